@@ -1,0 +1,25 @@
+# Helpers for the subsystem libraries and their test suites.
+
+# ovx_library(<name> <sources...> [LIBS <libs...>])
+# A static library for one subsystem folder; the folder itself is on the include path.
+function(ovx_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# ovx_test_suite(<name> SOURCES <files...> CLASSES <test classes...> LIBS <libs...>)
+# One test executable per subsystem; each test class is its own CTest entry.
+function(ovx_test_suite name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;CLASSES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ovxtestsupport ${ARG_LIBS})
+    foreach(cls ${ARG_CLASSES})
+        add_test(NAME ${name}.${cls} COMMAND ${name} ${cls})
+        set_tests_properties(${name}.${cls} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OVX_BUILD_DIR=${CMAKE_BINARY_DIR};OVX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+            TIMEOUT 600)
+    endforeach()
+endfunction()

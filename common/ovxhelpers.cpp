@@ -1,0 +1,108 @@
+#include "ovxhelpers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+static void pushUnlessOnTop(const QCursor &cursor)
+{
+    const QCursor *top = QGuiApplication::overrideCursor();
+    if (!top || top->shape() != cursor.shape())
+        QGuiApplication::setOverrideCursor(cursor);
+}
+
+void setOverrideCursorShape(const QCursor &cursor)
+{
+    pushUnlessOnTop(cursor);
+    processPendingEvents();
+}
+
+void setWaitCursor()
+{
+    setOverrideCursorShape(QCursor(Qt::WaitCursor));
+    processPendingEvents();
+}
+
+void restoreCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+    processPendingEvents();
+}
+
+void beginBusy(QWidget *widget)
+{
+    if (widget)
+        widget->setUpdatesEnabled(false);
+    pushUnlessOnTop(QCursor(Qt::WaitCursor));
+    processPendingEvents();
+}
+
+void endBusy(QWidget *widget)
+{
+    if (widget)
+        widget->setUpdatesEnabled(true);
+    QGuiApplication::restoreOverrideCursor();
+    processPendingEvents();
+}
+
+QSize availableScreenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+QPoint centredPosition(const QSize &available, const QSize &widget)
+{
+    // Arithmetic shift: rounds towards minus infinity.
+    return QPoint((available.width() - widget.width()) >> 1, (available.height() - widget.height()) >> 1);
+}
+
+QSize percentOfSize(const QSize &available, int widthPercent, int heightPercent)
+{
+    return QSize(int((widthPercent * available.width()) * 0.01), int((heightPercent * available.height()) * 0.01));
+}
+
+void centerOnScreen(QWidget *widget)
+{
+    widget->move(centredPosition(availableScreenSize(), widget->size()));
+}
+
+void resizeToScreen(QWidget *widget, int widthPercent, int heightPercent, bool centre)
+{
+    widget->resize(percentOfSize(availableScreenSize(), widthPercent, heightPercent));
+    if (centre)
+        centerOnScreen(widget);
+}
+
+void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre)
+{
+    const QSize size = percentOfSize(availableScreenSize(), widthPercent, 0);
+    widget->resize(size.width(), widget->height());
+    if (centre)
+        centerOnScreen(widget);
+}
+
+QStringList intListToStringList(const QList<int> &list)
+{
+    QStringList out;
+    out.reserve(list.size());
+    for (int v : list)
+        out << QString::number(v);
+    return out;
+}
+
+QList<int> stringListToIntList(const QStringList &list)
+{
+    QList<int> out;
+    out.reserve(list.size());
+    for (const QString &s : list)
+        out << s.toInt();
+    return out;
+}

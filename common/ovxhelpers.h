@@ -1,0 +1,38 @@
+#pragma once
+// Process-wide GUI helpers of both programs: the wait-cursor bracket, sizing and centring of
+// windows by the screen, and integer/string list conversions for settings values.
+#include <QCursor>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+// Pushes the wait cursor unless it is on top already; does not nest.
+void setWaitCursor();
+// Pushes the cursor unless the override cursor on top has the same shape.
+void setOverrideCursorShape(const QCursor &cursor);
+// Pops one override cursor (nothing on an empty stack).
+void restoreCursor();
+// Disables the widget's updates and shows the wait cursor; endBusy undoes both.
+void beginBusy(QWidget *widget);
+void endBusy(QWidget *widget);
+// Lets pending events run once.
+void processPendingEvents();
+
+// Size of the available area of the primary screen.
+QSize availableScreenSize();
+// Position that centres a widget of the given size in the available area, measured from the
+// desktop origin (negative when the widget is larger).
+QPoint centredPosition(const QSize &available, const QSize &widget);
+// Size that takes the given percentages of the available area.
+QSize percentOfSize(const QSize &available, int widthPercent, int heightPercent);
+
+void centerOnScreen(QWidget *widget);
+void resizeToScreen(QWidget *widget, int widthPercent, int heightPercent, bool centre);
+void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre);
+
+QStringList intListToStringList(const QList<int> &list);
+// A string that is no number gives 0 and is kept.
+QList<int> stringListToIntList(const QStringList &list);

@@ -1,0 +1,58 @@
+#include "ovxevents.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+OvxEvent::OvxEvent(int type, const QVariant &value)
+    : QEvent(static_cast<QEvent::Type>(type))
+{
+    values << value;
+}
+
+OvxEvent::OvxEvent(int type, const QVariant &first, const QVariant &second)
+    : QEvent(static_cast<QEvent::Type>(type))
+{
+    values << first << second;
+}
+
+OvxEvent::~OvxEvent() = default;
+
+OvxEventsController *OvxEventsController::instance()
+{
+    static QPointer<OvxEventsController> controller;
+    if (!controller) {
+        controller = new OvxEventsController;
+        controller->setParent(QCoreApplication::instance());
+    }
+    return controller;
+}
+
+bool OvxEventsController::subscribe(QObject *receiver, int type)
+{
+    return m_subscribers[type].insert(receiver).second;
+}
+
+void OvxEventsController::unsubscribe(QObject *receiver)
+{
+    for (auto it = m_subscribers.begin(); it != m_subscribers.end(); ++it)
+        it.value().erase(receiver);
+}
+
+template <typename Make> void OvxEventsController::postEach(int type, Make make)
+{
+    const auto it = m_subscribers.constFind(type);
+    if (it == m_subscribers.constEnd())
+        return;
+    for (QObject *receiver : it.value())
+        QCoreApplication::postEvent(receiver, make(), Qt::NormalEventPriority);
+}
+
+void OvxEventsController::post(int type, const QVariant &value)
+{
+    postEach(type, [&] { return new OvxEvent(type, value); });
+}
+
+void OvxEventsController::postPair(int type, const QVariant &first, const QVariant &second)
+{
+    postEach(type, [&] { return new OvxEvent(type, first, second); });
+}

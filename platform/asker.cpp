@@ -1,0 +1,108 @@
+#include "asker.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace ovx {
+
+namespace {
+Asker *g_asker = nullptr;
+
+QMessageBox::StandardButton simple(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                   const QString &text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton)
+{
+    AskRequest r;
+    r.icon = icon;
+    r.parent = parent;
+    r.title = title;
+    r.text = text;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    return Asker::instance()->ask(r).button;
+}
+} // namespace
+
+Asker::~Asker() = default;
+
+Asker *Asker::instance()
+{
+    static MessageBoxAsker fallback;
+    return g_asker ? g_asker : &fallback;
+}
+
+void Asker::setInstance(Asker *asker)
+{
+    g_asker = asker;
+}
+
+AskAnswer MessageBoxAsker::ask(const AskRequest &r)
+{
+    QMessageBox box(r.icon, r.title, r.text, r.buttons, r.parent);
+    if (!r.informativeText.isEmpty())
+        box.setInformativeText(r.informativeText);
+    if (!r.detailedText.isEmpty())
+        box.setDetailedText(r.detailedText);
+    QList<QAbstractButton *> custom;
+    for (int i = 0; i < r.customButtons.size(); ++i) {
+        const QMessageBox::ButtonRole role =
+            i < r.customRoles.size() ? r.customRoles.at(i) : QMessageBox::ActionRole;
+        custom << box.addButton(r.customButtons.at(i), role);
+    }
+    if (r.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(r.defaultButton);
+    else if (r.defaultCustomButton >= 0 && r.defaultCustomButton < custom.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(custom.at(r.defaultCustomButton)));
+    if (r.escapeButton != QMessageBox::NoButton)
+        box.setEscapeButton(r.escapeButton);
+    QCheckBox *check = nullptr;
+    if (!r.checkBoxText.isEmpty()) {
+        check = new QCheckBox(r.checkBoxText);
+        check->setChecked(r.checkBoxChecked);
+        box.setCheckBox(check);
+    }
+    box.exec();
+
+    AskAnswer a;
+    QAbstractButton *clicked = box.clickedButton();
+    const int idx = custom.indexOf(clicked);
+    if (idx >= 0)
+        a.customButton = idx;
+    else if (clicked)
+        a.button = box.standardButton(clicked);
+    else
+        a.button = r.escapeButton;
+    a.checkBoxChecked = check && check->isChecked();
+    return a;
+}
+
+QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    return simple(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    return simple(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    return simple(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    return simple(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+} // namespace ovx

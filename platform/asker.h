@@ -1,0 +1,72 @@
+#pragma once
+// Every message box and question of the programs passes through the asker, so tests can
+// answer them without modal dialogs.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ovx {
+
+struct AskRequest {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget *parent = nullptr;
+    QString title;
+    QString text;
+    QString informativeText;
+    QString detailedText;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    // Extra buttons with their own texts and roles, added after the standard buttons.
+    QStringList customButtons;
+    QList<QMessageBox::ButtonRole> customRoles;
+    int defaultCustomButton = -1;
+    // Optional check box under the text ("Diese Meldung nicht mehr anzeigen").
+    QString checkBoxText;
+    bool checkBoxChecked = false;
+};
+
+struct AskAnswer {
+    // A standard button, or QMessageBox::NoButton when a custom button was chosen.
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    // Index into customButtons, or -1.
+    int customButton = -1;
+    bool checkBoxChecked = false;
+};
+
+class Asker
+{
+public:
+    virtual ~Asker();
+    virtual AskAnswer ask(const AskRequest &request) = 0;
+
+    // The process-wide asker; a QMessageBox-based one unless replaced.
+    static Asker *instance();
+    // Replaces the asker (not owned); nullptr restores the default.
+    static void setInstance(Asker *asker);
+};
+
+// Shows real message boxes.
+class MessageBoxAsker : public Asker
+{
+public:
+    AskAnswer ask(const AskRequest &request) override;
+};
+
+// Convenience wrappers with the signatures of the QMessageBox statics.
+QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+} // namespace ovx

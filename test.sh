@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Install missing packages, build, and run every test under CTest.
+# SANITIZE=1 ./test.sh builds with AddressSanitizer and UBSan into build-sanitize/.
+set -euo pipefail
+top="$(cd "$(dirname "$0")" && pwd)"
+if [ "${SANITIZE:-0}" = 1 ]; then
+    build="$top/build-sanitize"
+    BUILD_TYPE=Debug "$top/tools/setup.sh" "$build" -DOVX_SANITIZE=ON
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    build="$top/build"
+    "$top/tools/setup.sh" "$build"
+fi
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,0 +1,123 @@
+#include "asker.h"
+#include "identity.h"
+#include "ovxtest.h"
+#include "privatetemp.h"
+#include "scriptedasker.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+class TestIdentity : public QObject
+{
+    Q_OBJECT
+private slots:
+    void userName_data()
+    {
+        QTest::addColumn<QByteArray>("username");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("USERNAME wins") << QByteArray("anna") << QByteArray("bert") << "anna";
+        QTest::newRow("USER when USERNAME empty") << QByteArray() << QByteArray("bert") << "bert";
+    }
+    void userName()
+    {
+        QFETCH(QByteArray, username);
+        QFETCH(QByteArray, user);
+        QFETCH(QString, expected);
+        const QByteArray oldUsername = qgetenv("USERNAME"), oldUser = qgetenv("USER");
+        username.isEmpty() ? qunsetenv("USERNAME") : qputenv("USERNAME", username);
+        qputenv("USER", user);
+        QCOMPARE(ovx::userName(), expected);
+        qputenv("USERNAME", oldUsername);
+        qputenv("USER", oldUser);
+    }
+    void userNameFallsBackToPasswd()
+    {
+        const QByteArray oldUsername = qgetenv("USERNAME"), oldUser = qgetenv("USER");
+        qunsetenv("USERNAME");
+        qunsetenv("USER");
+        QVERIFY(!ovx::userName().isEmpty());
+        qputenv("USERNAME", oldUsername);
+        qputenv("USER", oldUser);
+    }
+    void computerName()
+    {
+        qputenv("COMPUTERNAME", "BAUBUERO");
+        QCOMPARE(ovx::computerName(), QStringLiteral("BAUBUERO"));
+        qunsetenv("COMPUTERNAME");
+        QCOMPARE(ovx::computerName(), QSysInfo::machineHostName());
+    }
+};
+
+class TestPrivateTemp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void folderIsPrivate()
+    {
+        const QString dir = ovx::privateTempDir();
+        QVERIFY(!dir.isEmpty());
+        const QFileInfo info(dir);
+        QVERIFY(info.isDir());
+        QCOMPARE(info.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+                 QFileDevice::Permissions());
+        QCOMPARE(ovx::privateTempDir(), dir);
+    }
+    void fileIsCreatedExclusively()
+    {
+        const QString path = ovx::createPrivateTempFile(QStringLiteral("ovx_temp.1.2.pdf"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(QFileInfo(path).absolutePath(), ovx::privateTempDir());
+        QVERIFY(ovx::createPrivateTempFile(QStringLiteral("ovx_temp.1.2.pdf")).isEmpty());
+    }
+    void namesWithSeparatorsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("sub folder") << "a/b";
+        QTest::newRow("escape") << "../x";
+    }
+    void namesWithSeparatorsAreRefused()
+    {
+        QFETCH(QString, name);
+        QVERIFY(ovx::createPrivateTempFile(name).isEmpty());
+    }
+};
+
+class TestAsker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scriptedAskerRecordsAndAnswers()
+    {
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Yes);
+        QCOMPARE(ovx::question(nullptr, "Frage", "Speichern?"), QMessageBox::Yes);
+        QCOMPARE(ovx::warning(nullptr, "Warnung", "Achtung"), QMessageBox::Ok);
+        QCOMPARE(asker.titles(), QStringList({"Frage", "Warnung"}));
+        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Question);
+        QCOMPARE(asker.asked.at(1).icon, QMessageBox::Warning);
+    }
+    void unansweredQuestionTakesEscapeOrCancel()
+    {
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(ovx::question(nullptr, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+                 QMessageBox::Cancel);
+    }
+    void defaultAskerIsRestored()
+    {
+        ovx::Asker *before = ovx::Asker::instance();
+        {
+            ovxtest::ScriptedAsker asker;
+            QCOMPARE(ovx::Asker::instance(), static_cast<ovx::Asker *>(&asker));
+        }
+        QCOMPARE(ovx::Asker::instance(), before);
+    }
+};
+
+OVX_TEST_CLASS(TestIdentity)
+OVX_TEST_CLASS(TestPrivateTemp)
+OVX_TEST_CLASS(TestAsker)
+#include "tst_platform.moc"

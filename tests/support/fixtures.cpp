@@ -1,0 +1,88 @@
+#include "fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace ovxtest {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+namespace {
+template <typename Fn> bool withDb(const QString &path, Fn fn)
+{
+    const QString name = QStringLiteral("fixture-") + QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            ok = fn(db);
+            db.close();
+        } else {
+            qWarning("fixture: cannot open %s: %s", qPrintable(path), qPrintable(db.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+} // namespace
+
+bool execSql(const QString &path, const QStringList &statements)
+{
+    return withDb(path, [&](QSqlDatabase &db) {
+        for (const QString &s : statements) {
+            if (s.trimmed().isEmpty())
+                continue;
+            QSqlQuery q(db);
+            if (!q.exec(s)) {
+                qWarning("fixture SQL failed: %s: %s", qPrintable(s), qPrintable(q.lastError().text()));
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool createSqliteFile(const QString &path, const QStringList &statements)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    return execSql(path, statements);
+}
+
+QStringList queryColumn(const QString &path, const QString &sql)
+{
+    QStringList out;
+    withDb(path, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            qWarning("fixture query failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            return false;
+        }
+        while (q.next())
+            out << q.value(0).toString();
+        return true;
+    });
+    return out;
+}
+
+} // namespace ovxtest

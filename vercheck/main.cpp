@@ -1,0 +1,5 @@
+// vercheck, the update checker.
+int main()
+{
+    return 0;
+}
