@@ -6,7 +6,8 @@ top="$(cd "$(dirname "$0")" && pwd)"
 if [ "${SANITIZE:-0}" = 1 ]; then
     build="$top/build-sanitize"
     BUILD_TYPE=Debug "$top/tools/setup.sh" "$build" -DOVX_SANITIZE=ON
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     build="$top/build"
