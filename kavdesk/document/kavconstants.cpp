@@ -1,7 +1,5 @@
 #include "kavconstants.h"
 
-#include <QDir>
-
 namespace KavKeys {
 const QString NumberOfBackups = QStringLiteral("file/NumberOfBackups");
 const QString FileSize = QStringLiteral("file/FileSize");
@@ -91,8 +89,3 @@ const QString TableViewPosColumn = QStringLiteral("pos");
 const QString EmptyField = QStringLiteral("empty");
 const QColor CompanyListBackground = QColor(235, 235, 235);
 } // namespace KavConst
-
-void kavInitResources()
-{
-    Q_INIT_RESOURCE(kavdatabase);
-}

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+#include "kavresources.h"
+
 namespace KavKeys {
 extern const QString NumberOfBackups;        // "file/NumberOfBackups"
 extern const QString FileSize;               // "file/FileSize"
@@ -95,6 +97,3 @@ extern const QString EmptyField;             // "empty", no column in the compan
 extern const QColor CompanyListBackground;   // light grey 235, 235, 235
 constexpr int DefaultImageSize = 1000;       // "foto/imagesize" default
 } // namespace KavConst
-
-// Registers the compiled-in resource bundle of the document store (SQL schemas).
-void kavInitResources();

@@ -1,4 +1,7 @@
 #include "kavhelpers.h"
+#include "kavresources.h"
+
+#include <QImage>
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
@@ -86,6 +89,19 @@ private slots:
     }
 };
 
+class TestResources : public QObject
+{
+    Q_OBJECT
+private slots:
+    void iconsAreCompiledIn()
+    {
+        kavInitResources();
+        const QImage icon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png"));
+        QVERIFY(!icon.isNull());
+    }
+};
+
+OVX_TEST_CLASS(TestResources)
 OVX_TEST_CLASS(TestSqlErrorReport)
 OVX_TEST_CLASS(TestSettings)
 #include "tst_helpers.moc"

@@ -1,0 +1,9 @@
+#include "kavresources.h"
+
+#include <QtGlobal>
+
+void kavInitResources()
+{
+    Q_INIT_RESOURCE(kavdatabase);
+    Q_INIT_RESOURCE(kavicons);
+}
