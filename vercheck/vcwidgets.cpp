@@ -53,8 +53,13 @@ QTextEdit *ResultDialogWidget::addEdit(const QString &name, const QString &text,
     edit->setReadOnly(true);
     edit->setAcceptRichText(false);
     edit->setPlainText(display_text(text));
-    if (!border)
+    if (!border) {
+        // Borderless read-only fields sit on the dialog's own background.
         edit->setFrameShape(QFrame::NoFrame);
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+        edit->setPalette(pal);
+    }
     place(edit, units);
     return edit;
 }
