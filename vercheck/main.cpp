@@ -1,5 +1,15 @@
-// vercheck, the update checker.
-int main()
+// vercheck, the update checker: one check, at most one dialog.
+#include "vcrun.h"
+#include "vcwidgets.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
 {
-    return 0;
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("vercheck"));
+    vercheck::WidgetPresenter presenter;
+    return vercheck::run_update_check(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(),
+                                      vercheck::local_data_folder(), presenter);
 }

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""A small HTTP server on 127.0.0.1 for the update checker's tests.
+
+Listens on an ephemeral port and prints "PORT <n>". For every connection it reads the request
+up to the blank line, stores the bytes received as <log>/request-<n>.bin, then sends the bytes
+of the reply file (read at each connection) and closes. With --pause-at K --pause S it sends
+the first K bytes, waits S seconds, then sends the rest.
+"""
+import argparse
+import os
+import socket
+import sys
+import time
+
+
+def read_request(conn):
+    data = b""
+    conn.settimeout(5)
+    try:
+        while b"\r\n\r\n" not in data and len(data) < 65536:
+            chunk = conn.recv(4096)
+            if not chunk:
+                break
+            data += chunk
+        # Catch anything sent after the blank line.
+        conn.settimeout(0.1)
+        while True:
+            chunk = conn.recv(4096)
+            if not chunk:
+                break
+            data += chunk
+    except (socket.timeout, OSError):
+        pass
+    return data
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--reply", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--pause-at", type=int, default=-1)
+    parser.add_argument("--pause", type=float, default=0)
+    args = parser.parse_args()
+
+    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind(("127.0.0.1", 0))
+    server.listen(8)
+    print("PORT %d" % server.getsockname()[1], flush=True)
+
+    count = 0
+    while True:
+        conn, _ = server.accept()
+        count += 1
+        request = read_request(conn)
+        path = os.path.join(args.log, "request-%d.bin" % count)
+        with open(path + ".part", "wb") as f:
+            f.write(request)
+        os.replace(path + ".part", path)
+        try:
+            with open(args.reply, "rb") as f:
+                reply = f.read()
+        except OSError:
+            reply = b""
+        try:
+            conn.settimeout(10)
+            if args.pause_at >= 0:
+                conn.sendall(reply[: args.pause_at])
+                time.sleep(args.pause)
+                conn.sendall(reply[args.pause_at:])
+            else:
+                conn.sendall(reply)
+        except OSError:
+            pass
+        conn.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
