@@ -16,6 +16,19 @@ namespace {
 const QString LanguageKey = QStringLiteral("language");
 const QString IconPath = QStringLiteral(":/KAVMainWindow/Resources/icon-texteditor-%1%2.png");
 constexpr double MinimumPointSize = 3.0;
+
+// A format with the one property that the setter sets.
+template <typename Value, typename Arg>
+QTextCharFormat formatWith(void (QTextCharFormat::*setter)(Arg), const Value &value)
+{
+    QTextCharFormat format;
+    (format.*setter)(value);
+    return format;
+}
+int weight(bool bold)
+{
+    return bold ? QFont::Bold : QFont::Normal;
+}
 } // namespace
 
 KAVTextEditor::KAVTextEditor(const QColor &colour, int mode, QWidget *parent)
@@ -107,53 +120,20 @@ void KAVTextEditor::applyColour(const QColor &colour)
     ui->pushButtonTextColor->setIcon(QIcon(square));
 }
 
-void KAVTextEditor::applyBold(bool bold)
+void KAVTextEditor::applyFormat(const QTextCharFormat &format)
 {
-    QTextCharFormat format;
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     mergeFormatOnWholeText(format);
     QFont font = ui->textEdit->font();
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    ui->textEdit->setFont(font);
-}
-
-void KAVTextEditor::applyItalic(bool italic)
-{
-    QTextCharFormat format;
-    format.setFontItalic(italic);
-    mergeFormatOnWholeText(format);
-    QFont font = ui->textEdit->font();
-    font.setItalic(italic);
-    ui->textEdit->setFont(font);
-}
-
-void KAVTextEditor::applyUnderline(bool underline)
-{
-    QTextCharFormat format;
-    format.setFontUnderline(underline);
-    mergeFormatOnWholeText(format);
-    QFont font = ui->textEdit->font();
-    font.setUnderline(underline);
-    ui->textEdit->setFont(font);
-}
-
-void KAVTextEditor::applyFamily(const QString &family)
-{
-    QTextCharFormat format;
-    format.setFontFamily(family);
-    mergeFormatOnWholeText(format);
-    QFont font = ui->textEdit->font();
-    font.setFamily(family);
-    ui->textEdit->setFont(font);
-}
-
-void KAVTextEditor::applyPointSize(double size)
-{
-    QTextCharFormat format;
-    format.setFontPointSize(size);
-    mergeFormatOnWholeText(format);
-    QFont font = ui->textEdit->font();
-    font.setPointSizeF(size);
+    if (format.hasProperty(QTextFormat::FontWeight))
+        font.setWeight(format.fontWeight());
+    if (format.hasProperty(QTextFormat::FontItalic))
+        font.setItalic(format.fontItalic());
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle))
+        font.setUnderline(format.fontUnderline());
+    if (format.hasProperty(QTextFormat::FontFamily))
+        font.setFamily(format.fontFamily());
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        font.setPointSizeF(format.fontPointSize());
     ui->textEdit->setFont(font);
 }
 
@@ -166,19 +146,19 @@ void KAVTextEditor::setText(const QString &text)
 void KAVTextEditor::setBold(bool bold)
 {
     ui->pushButtonTextBold->setChecked(bold);
-    applyBold(bold);
+    applyFormat(formatWith(&QTextCharFormat::setFontWeight, weight(bold)));
 }
 
 void KAVTextEditor::setItalic(bool italic)
 {
     ui->pushButtonTextItalic->setChecked(italic);
-    applyItalic(italic);
+    applyFormat(formatWith(&QTextCharFormat::setFontItalic, italic));
 }
 
 void KAVTextEditor::setUnderline(bool underline)
 {
     ui->pushButtonTextUnderline->setChecked(underline);
-    applyUnderline(underline);
+    applyFormat(formatWith(&QTextCharFormat::setFontUnderline, underline));
 }
 
 void KAVTextEditor::setTextColor(const QColor &colour)
@@ -193,14 +173,14 @@ void KAVTextEditor::setFontFamily(const QString &family)
 {
     const QString installed = ovx::installedFontFamily(family);
     ui->comboBoxFont->setCurrentIndex(ui->comboBoxFont->findText(installed, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    applyFamily(installed);
+    applyFormat(formatWith(&QTextCharFormat::setFontFamily, installed));
 }
 
 void KAVTextEditor::setFontSize(int size)
 {
     ui->comboBoxSize->setCurrentIndex(ui->comboBoxSize->findText(QString::number(size), Qt::MatchExactly | Qt::MatchCaseSensitive));
     if (size >= 1)
-        applyPointSize(size);
+        applyFormat(formatWith(&QTextCharFormat::setFontPointSize, qreal(size)));
 }
 
 void KAVTextEditor::setContextValue(double fontScale)
@@ -210,28 +190,28 @@ void KAVTextEditor::setContextValue(double fontScale)
 
 void KAVTextEditor::slotTextBold(bool checked)
 {
-    applyBold(checked);
+    applyFormat(formatWith(&QTextCharFormat::setFontWeight, weight(checked)));
     m_modified = true;
     emit textBold(checked);
 }
 
 void KAVTextEditor::slotTextItalic(bool checked)
 {
-    applyItalic(checked);
+    applyFormat(formatWith(&QTextCharFormat::setFontItalic, checked));
     m_modified = true;
     emit textItalic(checked);
 }
 
 void KAVTextEditor::slotTextUnderline(bool checked)
 {
-    applyUnderline(checked);
+    applyFormat(formatWith(&QTextCharFormat::setFontUnderline, checked));
     m_modified = true;
     emit textUnderline(checked);
 }
 
 void KAVTextEditor::slotTextFontFamily(const QString &family)
 {
-    applyFamily(family);
+    applyFormat(formatWith(&QTextCharFormat::setFontFamily, family));
     m_modified = true;
     emit fontFamilyChanged(family);
 }
@@ -241,7 +221,7 @@ void KAVTextEditor::slotTextSize(const QString &size)
     const double pointSize = size.toDouble();
     if (!(pointSize > 0))
         return;
-    applyPointSize(pointSize);
+    applyFormat(formatWith(&QTextCharFormat::setFontPointSize, pointSize));
     m_modified = true;
     emit fontSizeChanged(size.toInt());
 }

@@ -60,11 +60,8 @@ private:
     // Merges the format into the whole text and into the typing format.
     void mergeFormatOnWholeText(const QTextCharFormat &format);
     void applyColour(const QColor &colour);
-    void applyBold(bool bold);
-    void applyItalic(bool italic);
-    void applyUnderline(bool underline);
-    void applyFamily(const QString &family);
-    void applyPointSize(double size);
+    // Applies the format to the whole text, the typing format and the edit's font.
+    void applyFormat(const QTextCharFormat &format);
     bool changed() const;
 
     Ui::KAVPlainTextEditorClass *ui;

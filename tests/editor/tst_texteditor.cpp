@@ -187,7 +187,9 @@ private slots:
         QVERIFY(format.fontItalic());
         QVERIFY(format.fontUnderline());
         QCOMPARE(format.foreground().color(), QColor(Qt::red));
-        QVERIFY(textEdit(&editor)->font().bold());
+        const QFont font = textEdit(&editor)->font();
+        QVERIFY(font.bold() && font.italic() && font.underline());
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     }
     void setBoldRunsTheToggleHandlerOnlyOnAChange()
     {
