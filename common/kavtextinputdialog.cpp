@@ -1,0 +1,60 @@
+#include "kavtextinputdialog.h"
+
+#include "ui_kavtextinputdialog.h"
+
+#include <QRegExpValidator>
+
+KAVTextInputDialog::KAVTextInputDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(new Ui::KAVTextInputDialogClass)
+{
+    ui->setupUi(this);
+    connect(ui->leText, &QLineEdit::textChanged, this, &KAVTextInputDialog::updateOkButton);
+}
+
+KAVTextInputDialog::~KAVTextInputDialog()
+{
+    delete m_validator;
+    delete ui;
+}
+
+void KAVTextInputDialog::setup(const QString &title, const QIcon &icon, const QString &header,
+                               const QString &label, const QString &text, int minimumWidth,
+                               int minimumHeight, const QRegExp &pattern)
+{
+    setWindowTitle(title);
+    setWindowIcon(icon);
+    ui->lblHeader->setText(header);
+    ui->lblText->setText(label);
+    ui->leText->setText(text);
+    setMinimumSize(minimumWidth, minimumHeight);
+    if (!pattern.isEmpty()) {
+        delete m_validator;
+        m_validator = new QRegExpValidator(pattern, ui->leText);
+        ui->leText->setValidator(m_validator);
+    }
+    updateOkButton();
+    resize(minimumSizeHint());
+}
+
+QString KAVTextInputDialog::text() const
+{
+    return ui->leText->text();
+}
+
+void KAVTextInputDialog::on_pushButtonOK_clicked()
+{
+    // The validator only blocks what can never match; a partial text is not an answer.
+    if (ui->leText->hasAcceptableInput())
+        accept();
+}
+
+void KAVTextInputDialog::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void KAVTextInputDialog::updateOkButton()
+{
+    ui->pushButtonOK->setEnabled(ui->leText->hasAcceptableInput());
+}

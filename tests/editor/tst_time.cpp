@@ -1,0 +1,271 @@
+#include "covxtimevalidator.h"
+#include "kavtimeedit.h"
+#include "kavtimepickerwidget.h"
+#include "kavuserinput.h"
+#include "ovxtest.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(QValidator::State)
+
+class TestTimeValidator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void validate_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QValidator::State>("state");
+        const auto ok = QValidator::Acceptable;
+        const auto bad = QValidator::Invalid;
+        QTest::newRow("empty") << "" << ok;
+        QTest::newRow("colon only") << ":" << bad;
+        QTest::newRow("no hour") << ":30" << bad;
+        QTest::newRow("hour 7") << "7" << ok;
+        QTest::newRow("hour 07") << "07" << ok;
+        QTest::newRow("hour and colon") << "23:" << ok;
+        QTest::newRow("one-digit minute") << "7:5" << ok;
+        QTest::newRow("hh:mm") << "07:45" << ok;
+        QTest::newRow("leading zeros") << "0023:0059" << ok;
+        QTest::newRow("hour 24") << "24" << bad;
+        QTest::newRow("hour 25") << "25" << bad;
+        QTest::newRow("minute 60") << "12:60" << bad;
+        QTest::newRow("second colon") << "7:30:" << bad;
+        QTest::newRow("blank in minute") << "7: 5" << bad;
+        QTest::newRow("leading blank") << " 7" << bad;
+        QTest::newRow("letter") << "7:a" << bad;
+        QTest::newRow("sign") << "+5" << bad;
+        QTest::newRow("eleven nines") << "99999999999" << bad;
+        QTest::newRow("minute too long for int") << "7:99999999999" << bad;
+    }
+    void validate()
+    {
+        QFETCH(QString, input);
+        QFETCH(QValidator::State, state);
+        COvxTimeValidator validator;
+        int pos = input.size();
+        QCOMPARE(validator.validate(input, pos), state);
+        QCOMPARE(pos, input.size());
+    }
+};
+
+class TestTimeEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typing_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("25 refused at the 5") << "25" << "2";
+        QTest::newRow("23:59 key by key") << "23:59" << "23:59";
+        QTest::newRow(":30 refused at the colon") << ":30" << "3";
+        QTest::newRow("second colon") << "7:30:" << "7:30";
+        QTest::newRow("minute 60") << "12:60" << "12:6";
+        QTest::newRow("leading blank") << " 7" << "7";
+    }
+    void typing()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        KAVTimeEdit edit;
+        QTest::keyClicks(&edit, keys);
+        QCOMPARE(edit.text(), text);
+    }
+    void pastedRunOfNinesIsRefused()
+    {
+        KAVTimeEdit edit;
+        edit.insert(QStringLiteral("99999999999"));
+        QCOMPARE(edit.text(), QString());
+    }
+    void reading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QTime>("orInvalid");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("7") << "7" << QTime(7, 0) << QTime(7, 0) << "07:00";
+        QTest::newRow("7:5") << "7:5" << QTime(7, 5) << QTime(7, 5) << "07:05";
+        QTest::newRow("23:") << "23:" << QTime(23, 0) << QTime(23, 0) << "23:00";
+        QTest::newRow("0") << "0" << QTime(0, 0) << QTime(0, 0) << "00:00";
+        QTest::newRow("empty") << "" << QTime(0, 0, 10) << QTime() << "";
+        QTest::newRow("unacceptable text kept") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
+    }
+    void reading()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        QFETCH(QTime, orInvalid);
+        QFETCH(QString, shown);
+        KAVTimeEdit edit;
+        edit.setText(text);
+        QCOMPARE(edit.time(), time);
+        QCOMPARE(edit.text(), shown);
+        edit.setText(text);
+        QCOMPARE(edit.timeOrInvalid(), orInvalid);
+        QCOMPARE(edit.timeOrInvalid().isValid(), orInvalid.isValid());
+    }
+    void writing_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight") << QTime(0, 0) << "";
+        QTest::newRow("empty marker") << QTime(0, 0, 10) << "";
+        QTest::newRow("00:05") << QTime(0, 5) << "00:05";
+        QTest::newRow("invalid") << QTime() << "";
+        QTest::newRow("seconds dropped") << QTime(13, 45, 30) << "13:45";
+    }
+    void writing()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        KAVTimeEdit edit;
+        edit.setText(QStringLiteral("11:11"));
+        QVERIFY(edit.setProperty("time", time));
+        QCOMPARE(edit.text(), shown);
+    }
+    void emptyFieldRoundTrips()
+    {
+        KAVTimeEdit edit;
+        edit.setTime(edit.time());
+        QCOMPARE(edit.text(), QString());
+        QCOMPARE(edit.property("time").toTime(), QTime(0, 0, 10));
+    }
+    void pickerButtonSitsInsideTheRightEnd()
+    {
+        KAVTimeEdit edit;
+        edit.resize(100, 24);
+        edit.show();
+        auto *button = edit.findChild<QToolButton *>();
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->geometry(), QRect(85, 1, 14, 22));
+    }
+};
+
+class TestTimePicker : public QObject
+{
+    Q_OBJECT
+
+    struct Opened {
+        KAVTimeEdit edit;
+        KAVTimePickerWidget *picker = nullptr;
+        QStringList checked() const
+        {
+            QStringList names;
+            const auto buttons = picker->findChildren<QPushButton *>();
+            for (QPushButton *b : buttons) {
+                if (b->isChecked())
+                    names << b->text();
+            }
+            names.sort();
+            return names;
+        }
+        QPushButton *button(const QString &name) const { return picker->findChild<QPushButton *>(name); }
+    };
+    // Opens the picker of a field that shows the given text, through the field's button.
+    static void open(Opened &o, const QString &text)
+    {
+        o.edit.setText(text);
+        o.picker = o.edit.findChild<KAVTimePickerWidget *>();
+        QVERIFY(o.picker);
+        o.edit.findChild<QToolButton *>()->click();
+        QVERIFY(o.picker->isVisible());
+    }
+
+private slots:
+    void nearestMinute_data()
+    {
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("button");
+        const QList<QPair<int, int>> rows{{0, 0}, {2, 0}, {3, 5}, {7, 5}, {8, 10}, {12, 10}, {13, 15},
+                                          {22, 20}, {23, 25}, {28, 30}, {32, 30}, {38, 40}, {42, 40},
+                                          {48, 50}, {52, 50}, {53, 55}, {57, 55}, {58, -1}, {59, -1}};
+        for (const auto &row : rows)
+            QTest::addRow("%d", row.first) << row.first << row.second;
+    }
+    void nearestMinute()
+    {
+        QFETCH(int, minute);
+        QFETCH(int, button);
+        QCOMPARE(KAVTimePickerWidget::nearestMinuteButton(minute), button);
+    }
+    void openedOn0941StoresAndGives0940()
+    {
+        Opened o;
+        open(o, QStringLiteral("09:41"));
+        QCOMPARE(o.checked(), QStringList({"9", ":40"}));
+        QSignalSpy ok(o.picker, &KAVTimePickerWidget::okClicked);
+        o.button(QStringLiteral("pushButtonOK"))->click();
+        QCOMPARE(ok.size(), 1);
+        QCOMPARE(ok.at(0).at(0).toTime(), QTime(9, 40));
+        QCOMPARE(o.edit.text(), QStringLiteral("09:40"));
+        QVERIFY(!o.picker->isVisible());
+    }
+    void minute58KeepsNoMinuteButton()
+    {
+        Opened o;
+        open(o, QStringLiteral("13:58"));
+        QCOMPARE(o.checked(), QStringList({"13"}));
+        o.button(QStringLiteral("pb_hour14"))->click();
+        QVERIFY(o.picker->isVisible());
+        QCOMPARE(o.checked(), QStringList({"14"}));
+        o.button(QStringLiteral("pushButtonOK"))->click();
+        QCOMPARE(o.edit.text(), QStringLiteral("14:58"));
+    }
+    void minuteClickFinishes()
+    {
+        setUserInputModified(false);
+        Opened o;
+        open(o, QStringLiteral("7"));
+        QCOMPARE(o.edit.text(), QStringLiteral("07:00"));
+        o.button(QStringLiteral("pb_hour16"))->click();
+        o.button(QStringLiteral("pb_time35"))->click();
+        QVERIFY(!o.picker->isVisible());
+        QCOMPARE(o.edit.text(), QStringLiteral("16:35"));
+        QVERIFY(userInputModified());
+    }
+    void emptyFieldOpensAtMidnightAndStaysEmpty()
+    {
+        Opened o;
+        open(o, QString());
+        QCOMPARE(o.checked(), QStringList({"0", ":00"}));
+        o.button(QStringLiteral("pb_hour0"))->click();
+        o.button(QStringLiteral("pb_time00"))->click();
+        QCOMPARE(o.edit.text(), QString());
+    }
+    void cancelAndEscapeLeaveTheField()
+    {
+        Opened o;
+        open(o, QStringLiteral("10:10"));
+        QSignalSpy ok(o.picker, &KAVTimePickerWidget::okClicked);
+        o.button(QStringLiteral("pb_hour3"))->click();
+        o.button(QStringLiteral("pushButtonCancel"))->click();
+        QVERIFY(!o.picker->isVisible());
+        o.edit.findChild<QToolButton *>()->click();
+        QCOMPARE(o.checked(), QStringList({"10", ":10"}));
+        QTest::keyClick(o.picker, Qt::Key_Escape);
+        QVERIFY(!o.picker->isVisible());
+        QCOMPARE(ok.size(), 0);
+        QCOMPARE(o.edit.text(), QStringLiteral("10:10"));
+    }
+    void pickerWindow()
+    {
+        KAVTimeEdit edit;
+        auto *picker = edit.findChild<KAVTimePickerWidget *>();
+        QCOMPARE(picker->windowTitle(), QStringLiteral("Uhrzeit auswählen"));
+        QVERIFY(picker->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(picker->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(picker->size(), QSize(360, 112));
+        const auto buttons = picker->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^pb_")));
+        QCOMPARE(buttons.size(), 36);
+        for (QPushButton *b : buttons)
+            QVERIFY(b->isFlat() && b->isCheckable() && b->autoExclusive());
+    }
+};
+
+OVX_TEST_CLASS(TestTimeValidator)
+OVX_TEST_CLASS(TestTimeEdit)
+OVX_TEST_CLASS(TestTimePicker)
+#include "tst_time.moc"
