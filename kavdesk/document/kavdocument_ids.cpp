@@ -10,11 +10,18 @@
 
 namespace {
 const QString IdField = QStringLiteral("id");
+const QString TableNameKey = QStringLiteral(":tablename");
+const QString NewIdKey = QStringLiteral(":newid");
 
-bool execLogged(QSqlQuery &query)
+// Prepares, binds and executes; a failure goes to the debug output.
+bool execLogged(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
 {
-    if (query.exec())
-        return true;
+    if (query.prepare(sql)) {
+        for (auto it = bindings.constBegin(); it != bindings.constEnd(); ++it)
+            query.bindValue(it.key(), it.value());
+        if (query.exec())
+            return true;
+    }
     qDebug("id_generator: %s", qPrintable(query.lastError().text()));
     return false;
 }
@@ -24,9 +31,8 @@ bool execLogged(QSqlQuery &query)
 int nextId(QSqlDatabase db, const QString &tableName)
 {
     QSqlQuery select(db);
-    select.prepare(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"));
-    select.bindValue(QStringLiteral(":tablename"), tableName);
-    if (!execLogged(select))
+    if (!execLogged(select, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
+                    {{TableNameKey, tableName}}))
         return 0;
     if (select.next()) {
         bool ok = false;
@@ -39,9 +45,8 @@ int nextId(QSqlDatabase db, const QString &tableName)
     if (!db.tables().contains(tableName) || db.record(tableName).indexOf(IdField) < 0)
         return 1;
     QSqlQuery max(db);
-    if (!max.prepare(QStringLiteral("SELECT MAX(id) FROM %1")
-                         .arg(db.driver()->escapeIdentifier(tableName, QSqlDriver::TableName)))
-        || !execLogged(max) || !max.next())
+    const QString table = db.driver()->escapeIdentifier(tableName, QSqlDriver::TableName);
+    if (!execLogged(max, QStringLiteral("SELECT MAX(id) FROM %1").arg(table), {}) || !max.next())
         return 0;
     return qMax(0, max.value(0).toInt()) + 1;
 }
@@ -49,19 +54,16 @@ int nextId(QSqlDatabase db, const QString &tableName)
 // Stores the id as the table's counter, creating the counter row when there is none.
 bool storeCounter(QSqlDatabase db, const QString &tableName, int id)
 {
+    const QVariantMap bindings{{TableNameKey, tableName}, {NewIdKey, id}};
     QSqlQuery update(db);
-    update.prepare(QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
-    update.bindValue(QStringLiteral(":newid"), id);
-    update.bindValue(QStringLiteral(":tablename"), tableName);
-    if (!execLogged(update))
+    if (!execLogged(update, QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"),
+                    bindings))
         return false;
     if (update.numRowsAffected() > 0)
         return true;
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :newid)"));
-    insert.bindValue(QStringLiteral(":tablename"), tableName);
-    insert.bindValue(QStringLiteral(":newid"), id);
-    return execLogged(insert);
+    return execLogged(insert, QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :newid)"),
+                      bindings);
 }
 
 bool execStatement(QSqlDatabase db, const QString &statement)
