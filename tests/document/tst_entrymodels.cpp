@@ -8,21 +8,32 @@
 #include <QSignalSpy>
 
 namespace {
-using Getter = KAVSqlTableModel *(KAVDocument::*)(int);
-
 // The getters in the order in which the document creates the models.
+using Getter = KAVSqlTableModel *(*)(KAVDocument *, int);
+#define OVX_GETTER(name) [](KAVDocument *doc, int id) { return doc->name(id); }
 const Getter Getters[] = {
-    &KAVDocument::modelEntryAttendee,          &KAVDocument::modelEntryWorkforce,
-    &KAVDocument::modelEntryTimeRecording,     &KAVDocument::modelEntryDelay,
-    &KAVDocument::modelEntryObstruction,       &KAVDocument::modelEntryDfcy,
-    &KAVDocument::modelEntryAcceptance,        &KAVDocument::modelEntryPhoto1,
-    &KAVDocument::modelEntryPhoto2,            &KAVDocument::modelEntryPhoto3,
-    &KAVDocument::modelEntryPhoto4,            &KAVDocument::modelEntryPhoto5,
-    &KAVDocument::modelEntryDirective,         &KAVDocument::modelEntryAuxiliaryservice,
-    &KAVDocument::modelEntryTelephoneNotice,   &KAVDocument::modelEntryConcern,
-    &KAVDocument::modelEntryConstructionmeasure, &KAVDocument::modelEntryConstructionmaterial,
-    &KAVDocument::modelEntryScheduleddelivery, &KAVDocument::modelEntryEquipment,
+    OVX_GETTER(modelEntryAttendee),
+    OVX_GETTER(modelEntryWorkforce),
+    OVX_GETTER(modelEntryTimeRecording),
+    OVX_GETTER(modelEntryDelay),
+    OVX_GETTER(modelEntryObstruction),
+    OVX_GETTER(modelEntryDfcy),
+    OVX_GETTER(modelEntryAcceptance),
+    OVX_GETTER(modelEntryPhoto1),
+    OVX_GETTER(modelEntryPhoto2),
+    OVX_GETTER(modelEntryPhoto3),
+    OVX_GETTER(modelEntryPhoto4),
+    OVX_GETTER(modelEntryPhoto5),
+    OVX_GETTER(modelEntryDirective),
+    OVX_GETTER(modelEntryAuxiliaryservice),
+    OVX_GETTER(modelEntryTelephoneNotice),
+    OVX_GETTER(modelEntryConcern),
+    OVX_GETTER(modelEntryConstructionmeasure),
+    OVX_GETTER(modelEntryConstructionmaterial),
+    OVX_GETTER(modelEntryScheduleddelivery),
+    OVX_GETTER(modelEntryEquipment),
 };
+#undef OVX_GETTER
 enum { Attendee, Workforce, TimeRecording, Delay, Obstruction, Defect, Acceptance, Photo1, Photo2, Photo3, Photo4,
        Photo5, Directive, AuxiliaryService, TelephoneNotice, Concern, Measure, Material, Delivery, Equipment };
 
@@ -78,7 +89,7 @@ private slots:
         QFETCH(int, category);
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *model = (doc->*Getters[getter])(17);
+        KAVSqlTableModel *model = Getters[getter](doc, 17);
         QVERIFY(model);
         QCOMPARE(model->tableKind(), kind);
         QCOMPARE(model->objectName(), KAVSqlTableModel::kindName(kind));
@@ -92,9 +103,9 @@ private slots:
         // The first request creates all twenty models of the report, later ones return them.
         QCOMPARE(tableModels(doc).size(), 20);
         for (const Getter g : Getters)
-            (doc->*g)(17);
+            g(doc, 17);
         QCOMPARE(tableModels(doc).size(), 20);
-        QCOMPARE((doc->*Getters[getter])(17), model);
+        QCOMPARE(Getters[getter](doc, 17), model);
     }
 
     // Column titles, kinds and lookup codes that differ between the categories.
@@ -141,7 +152,7 @@ private slots:
         QFETCH(int, lookup);
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *model = (doc->*Getters[getter])(1);
+        KAVSqlTableModel *model = Getters[getter](doc, 1);
         const int column = model->fieldIndex(field);
         QVERIFY(column >= 0);
         QCOMPARE(header(model, field), title);
@@ -214,7 +225,7 @@ private slots:
         diary.insert("entry_photo", {{"entry_id", 3}, {"type", 2}, {"pos", 1}, {"caption", "Riss"}});
         KAVDocument *doc = diary.open();
         for (const int g : {int(Photo1), int(Photo2), int(Photo5)}) {
-            KAVSqlTableModel *photos = (doc->*Getters[g])(3);
+            KAVSqlTableModel *photos = Getters[g](doc, 3);
             QVERIFY(!photos->columnKinds().contains(-1));
             QVERIFY(!photos->columnLookups().contains(-1));
             for (int column = 0; column < photos->columnCount(); ++column)
