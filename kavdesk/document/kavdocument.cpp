@@ -1,0 +1,73 @@
+#include "kavdocument.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavsqltablemodel.h"
+
+#include <QFile>
+
+namespace {
+KAVDocument *g_instance = nullptr;
+}
+
+KAVDocument::KAVDocument(QObject *parent)
+    : QObject(parent)
+{
+    g_instance = this;
+}
+
+KAVDocument::~KAVDocument()
+{
+    for (const QString &path : qAsConst(m_tempFiles))
+        QFile::remove(path);
+    for (const QString &path : qAsConst(m_filesToDelete))
+        QFile::remove(path);
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+KAVDocument *KAVDocument::instance()
+{
+    return g_instance;
+}
+
+QSqlDatabase &KAVDocument::database()
+{
+    static QSqlDatabase handle;
+    return handle;
+}
+
+void KAVDocument::resetMasterDataChanged()
+{
+    m_masterDataChanged = false;
+    m_companyOrderChanged = false;
+    m_lockedReportArchived = false;
+}
+
+void KAVDocument::decrementDeletionCount()
+{
+    m_deletedImages = qMax(0, m_deletedImages - 1);
+}
+
+void KAVDocument::resetDeletionCount()
+{
+    m_deletedAudios = 0;
+}
+
+void KAVDocument::addFileToRemove(const QString &path)
+{
+    m_filesToDelete.append(path);
+}
+
+int KAVDocument::readFile(const QString &path, QByteArray &data)
+{
+    if (path.isEmpty())
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return -1;
+    data = bytes;
+    return 0;
+}

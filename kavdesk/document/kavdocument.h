@@ -1,0 +1,211 @@
+#pragma once
+// The one open construction diary of the program: the paths of the diary file, its working
+// copy and lock file, the process-wide connection OVXDOC to the working copy, the table models
+// handed out to the editors, the document's temporary files and the flags of the diary.
+// Topics live in their own source files: kavdocument.cpp (object, state, small operations),
+// kavdocument_temp.cpp (temporary files), kavdocument_notice.cpp (personal-data notice),
+// kavdocument_connection.cpp (the connection), kavdocument_ids.cpp (id generator and
+// transaction bracket), kavdocument_entrymodels.cpp (category models of a report).
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+class KAVSqlTableModel;
+class KAVAllEntryTableModel;
+
+class KAVDocument : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool state_valid READ isValid)
+    Q_PROPERTY(bool state_new READ isNew)
+    Q_PROPERTY(bool state_modified READ isModified)
+    Q_PROPERTY(QString filepath READ filepath)
+    Q_PROPERTY(QString filepath_working_copy READ filepathWorkingCopy)
+    Q_PROPERTY(bool state_saved READ isSaved)
+
+public:
+    // Name of the connection to the working copy.
+    static const QString ConnectionName; // "OVXDOC"
+
+    explicit KAVDocument(QObject *parent = nullptr);
+    ~KAVDocument() override;
+
+    // The document created last (the main window's); null before and after it.
+    static KAVDocument *instance();
+    // The process-wide handle of the working copy's connection; empty while none is open.
+    static QSqlDatabase &database();
+
+    bool isValid() const { return m_valid; }
+    bool isNew() const { return m_new; }
+    // True in every state; the main window decides by the user-input-modified flag.
+    bool isModified() const { return true; }
+    QString filepath() const { return m_filepath; }
+    QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
+    bool isSaved() const { return m_saved; }
+    bool isSampleDocument() const { return m_sample; }
+    QString lockFilePath() const { return m_lockFilePath; }
+    bool isStructureExtended() const { return m_structureExtended; }
+
+    // Marks read by the main window when it saves, compacts or exports master data.
+    bool masterDataChanged() const { return m_masterDataChanged; }
+    void setMasterDataChanged() { m_masterDataChanged = true; }
+    bool companyOrderChanged() const { return m_companyOrderChanged; }
+    void setCompanyOrderChanged() { m_companyOrderChanged = true; }
+    bool lockedReportArchived() const { return m_lockedReportArchived; }
+    void setLockedReportArchived() { m_lockedReportArchived = true; }
+    void resetMasterDataChanged();
+
+    int deletedImageCount() const { return m_deletedImages; }
+    int deletedAudioCount() const { return m_deletedAudios; }
+    void decrementDeletionCount();
+    void resetDeletionCount();
+
+    // A new, empty file named from "ovx_temp.", the milliseconds since system start, a random
+    // number and the suffix (none for a null suffix), created exclusively in the process's
+    // private temporary folder. Empty only when that folder cannot be used.
+    QString tempFileName(const QString &suffix = QString());
+    // tempFileName, kept to be deleted when the document goes.
+    QString freeTempFile(const QString &suffix = QString());
+    // A temporary file handed to the document, deleted by the next save or close.
+    void addFileToRemove(const QString &path);
+    // 0 after reading the whole file; -1 for an empty path or an unreadable file.
+    int readFile(const QString &path, QByteArray &data);
+
+    void showDataProtectionNotice();
+
+    // Opens the SQLite file as the connection OVXDOC in exclusive locking mode and makes it
+    // the process-wide handle. On failure the connection stays registered on the handle and
+    // its lastError tells why. Create, open and save build on it; tests attach prepared files.
+    bool openDocumentConnection(const QString &path);
+    // Closes and removes OVXDOC and empties the handle; models on it must be gone first.
+    static void closeDocumentConnection();
+
+    // The nesting transaction bracket on the document's connection: only the outermost pair
+    // executes "BEGIN EXCLUSIVE TRANSACTION" and "COMMIT TRANSACTION". Each returns false
+    // when the statement it executed failed.
+    bool beginTransaction();
+    bool endTransaction();
+    int transactionDepth() const { return m_transactionDepth; }
+
+    // The next id of a table on any connection, or 0 when it cannot be read; a table without
+    // counter row continues after its highest id.
+    static int readIdCounter(QSqlDatabase db, const QString &tableName);
+    // Stores a used id as the table's counter (creating the row); false on failure.
+    static bool writeIdCounter(QSqlDatabase db, const QString &tableName, int newId);
+
+    // The twenty category models of a report, created together on the first request.
+    void ensureEntryModels(int entryId);
+    KAVSqlTableModel *modelEntryAttendee(int entryId);
+    KAVSqlTableModel *modelEntryWorkforce(int entryId);
+    KAVSqlTableModel *modelEntryTimeRecording(int entryId);
+    KAVSqlTableModel *modelEntryDelay(int entryId);
+    KAVSqlTableModel *modelEntryObstruction(int entryId);
+    KAVSqlTableModel *modelEntryDfcy(int entryId);
+    KAVSqlTableModel *modelEntryAcceptance(int entryId);
+    KAVSqlTableModel *modelEntryPhoto1(int entryId);
+    KAVSqlTableModel *modelEntryPhoto2(int entryId);
+    KAVSqlTableModel *modelEntryPhoto3(int entryId);
+    KAVSqlTableModel *modelEntryPhoto4(int entryId);
+    KAVSqlTableModel *modelEntryPhoto5(int entryId);
+    KAVSqlTableModel *modelEntryDirective(int entryId);
+    KAVSqlTableModel *modelEntryAuxiliaryservice(int entryId);
+    KAVSqlTableModel *modelEntryTelephoneNotice(int entryId);
+    KAVSqlTableModel *modelEntryConcern(int entryId);
+    KAVSqlTableModel *modelEntryConstructionmeasure(int entryId);
+    KAVSqlTableModel *modelEntryConstructionmaterial(int entryId);
+    KAVSqlTableModel *modelEntryScheduleddelivery(int entryId);
+    KAVSqlTableModel *modelEntryEquipment(int entryId);
+
+    // A document was attached or removed since the last compaction of the documents database.
+    bool documentsChanged = false;
+
+signals:
+    void documentOpened(KAVDocument *document);
+    void documentClosed(KAVDocument *document);
+    void checkForSubmit();
+    void showUserIds(KAVDocument *document);
+
+private slots:
+    void sqlTableIdGenerator(int row, QSqlRecord &record);
+
+private:
+    // The report categories, in the order of the category model maps.
+    enum EntryCategory {
+        CatAttendee,
+        CatWorkforce,
+        CatTimeRecording,
+        CatDelay,
+        CatObstruction,
+        CatDefect,
+        CatAcceptance,
+        CatPhoto1,
+        CatPhoto2,
+        CatPhoto3,
+        CatPhoto4,
+        CatPhoto5,
+        CatDirective,
+        CatAuxiliaryService,
+        CatTelephoneNotice,
+        CatConcern,
+        CatConstructionMeasure,
+        CatConstructionMaterial,
+        CatScheduledDelivery,
+        CatEquipment,
+        EntryCategoryCount
+    };
+
+    KAVSqlTableModel *entryModel(EntryCategory category, int entryId);
+    KAVSqlTableModel *createEntryModel(EntryCategory category, int entryId);
+    // Connects a model's primeInsert to the id generator; its inserts then need a drawn id.
+    void connectIdGenerator(KAVSqlTableModel *model);
+    // Deletes every category model and empties the maps.
+    void releaseEntryModels();
+
+    bool m_upgraded = false;
+    QStringList m_filesToDelete;
+    KAVSqlTableModel *m_modelMeta = nullptr;
+    KAVSqlTableModel *m_modelKav = nullptr;
+    KAVSqlTableModel *m_modelAddresslist = nullptr;
+    QMap<int, KAVSqlTableModel *> m_modelAddresslistItems;
+    KAVSqlTableModel *m_modelCompany1 = nullptr;
+    KAVSqlTableModel *m_modelCompany2 = nullptr;
+    KAVSqlTableModel *m_modelExternalEntryNumber = nullptr;
+    KAVAllEntryTableModel *m_modelEntryAll = nullptr;
+    QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
+    bool m_valid = false;
+    bool m_new = true;
+    bool m_saved = false;
+    QString m_filepath;
+    QString m_filepathWorkingCopy;
+    QString m_imageFolder;
+    QHash<int, QString> m_writtenImages;
+    QHash<int, QString> m_writtenThumbnails;
+    QStringList m_tempFiles;
+    QString m_scriptTempFile;
+    // Photo album state of the script view and the album upload.
+    QString m_photoAlbumFolder;
+    QString m_photoAlbumFileName;
+    QString m_photoAlbumFileSuffix;
+    int m_photoAlbumPhotosPerPage = 0;
+    QList<int> m_photoAlbumEntryIds;
+    int m_photoAlbumPageCount = 0;
+    QMap<int, QString> m_uploadImages;
+    QMap<int, QString> m_uploadThumbnails;
+    bool m_uploadToMakerServer = false;
+    int m_makerServerMaxImages = 0;
+    int m_deletedImages = 0;
+    int m_deletedAudios = 0;
+    int m_transactionDepth = 0;
+    QString m_fileVersion;
+    bool m_structureExtended = false;
+    bool m_sample = false;
+    QString m_lockFilePath;
+    bool m_masterDataChanged = false;
+    bool m_companyOrderChanged = false;
+    bool m_lockedReportArchived = false;
+};

@@ -1,0 +1,341 @@
+// The twenty category models of a report: created together on the first request for the
+// report, filtered to its rows, sorted by pos, and kept until the document releases them.
+#include "kavdocument.h"
+
+#include "kavsqltablemodel.h"
+
+#include <QCoreApplication>
+
+namespace {
+// Column kinds (QVariant type ids) and lookup codes that the category models use.
+constexpr int Bool = QVariant::Bool;
+constexpr int Int = QVariant::Int;
+constexpr int Double = QVariant::Double;
+constexpr int Text = QVariant::String;
+constexpr int Date = QVariant::Date;
+constexpr int Time = QVariant::Time;
+
+// Set-up of one column: title (translated in the KAVDocument context; null for none), kind
+// and lookup code (0 for none).
+struct ColumnSpec {
+    const char *field;
+    const char *title;
+    int kind;
+    int lookup;
+};
+
+// The title "Σ" of the person counts is set untranslated; columns name it by this address.
+const char Sigma[] = "\u03a3";
+
+struct CategorySpec {
+    int tableKind;
+    const char *table;
+    int type;     // value of column type, 0 for the untyped tables
+    int category; // category number of the model
+};
+
+// In the order of KAVDocument::EntryCategory.
+const CategorySpec Categories[] = {
+    {KAVSqlTableModel::KindAttendees, "entry_attendee", 0, 7},
+    {KAVSqlTableModel::KindWorkforce, "entry_workforce", 0, 8},
+    {KAVSqlTableModel::KindTimeRecording, "entry_time_recording", 0, 0},
+    {KAVSqlTableModel::KindDelays, "entry_progress", 1, 3},
+    {KAVSqlTableModel::KindObstructions, "entry_progress", 2, 1},
+    {KAVSqlTableModel::KindDefects, "entry_progress", 4, 2},
+    {KAVSqlTableModel::KindAcceptances, "entry_progress", 3, 4},
+    {KAVSqlTableModel::KindPhotosProgress, "entry_photo", 1, 0},
+    {KAVSqlTableModel::KindPhotosDefects, "entry_photo", 2, 0},
+    {KAVSqlTableModel::KindPhotosObstructions, "entry_photo", 3, 0},
+    {KAVSqlTableModel::KindPhotosMeasures, "entry_photo", 4, 0},
+    {KAVSqlTableModel::KindPhotosMaterials, "entry_photo", 5, 0},
+    {KAVSqlTableModel::KindDirectives, "entry_task", 1, 6},
+    {KAVSqlTableModel::KindAuxiliaryServices, "entry_task", 2, 5},
+    {KAVSqlTableModel::KindTelephoneNotices, "entry_telephone_notice", 0, 9},
+    {KAVSqlTableModel::KindConcerns, "entry_concern", 0, 10},
+    {KAVSqlTableModel::KindConstructionMeasures, "entry_constructionmeasure", 0, 0},
+    {KAVSqlTableModel::KindConstructionMaterials, "entry_constructionmaterial", 0, 0},
+    {KAVSqlTableModel::KindScheduledDeliveries, "entry_scheduleddelivery", 0, 0},
+    {KAVSqlTableModel::KindEquipment, "entry_equipment", 0, 0},
+};
+
+const ColumnSpec AttendeeColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Anwesende Person"), Int, 1},
+    {"comment", QT_TRANSLATE_NOOP("KAVDocument", "Kommentar"), Text, 0},
+};
+
+const ColumnSpec WorkforceColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 2},
+    {"comment", QT_TRANSLATE_NOOP("KAVDocument", "Tagewerk"), Text, 0},
+    {"person_count", Sigma, Int, 0},
+    {"person_type", QT_TRANSLATE_NOOP("KAVDocument", "Personen"), Text, 0},
+    {"man_hours", QT_TRANSLATE_NOOP("KAVDocument", "Mannstunden"), Double, 0},
+};
+
+const ColumnSpec TimeRecordingColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"workforce_id", nullptr, Int, 0},
+    {"person_count", Sigma, Int, 0},
+    {"person_type", QT_TRANSLATE_NOOP("KAVDocument", "Personen"), Text, 0},
+    {"time_from", QT_TRANSLATE_NOOP("KAVDocument", "von"), Time, 0},
+    {"time_to", QT_TRANSLATE_NOOP("KAVDocument", "bis"), Time, 0},
+    {"breaks", QT_TRANSLATE_NOOP("KAVDocument", "Pausen"), Int, 8},
+    {"hours", QT_TRANSLATE_NOOP("KAVDocument", "Mannstunden"), Double, 0},
+};
+
+// Shared by delays, obstructions, defects and acceptances; the company lookup and the
+// date column follow per category.
+const ColumnSpec ProgressColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"type", nullptr, Int, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 0},
+    {"image_cnt", nullptr, Int, 0},
+    {"roomname", nullptr, Text, 0},
+    {"roombook_number", nullptr, Text, 0},
+    {"description", QT_TRANSLATE_NOOP("KAVDocument", "Beschreibung"), Text, 0},
+};
+
+const ColumnSpec DefectExtraColumns[] = {
+    {"roomname", QT_TRANSLATE_NOOP("KAVDocument", "Raumname"), 0, 0},
+    {"roombook_number", QT_TRANSLATE_NOOP("KAVDocument", "Raumbuch-Nr."), 0, 0},
+    {"image_cnt", QT_TRANSLATE_NOOP("KAVDocument", "Bilder"), 0, 0},
+};
+
+// Shared by the five photo categories; company_id and relation_id follow.
+const ColumnSpec PhotoColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"pos", QT_TRANSLATE_NOOP("KAVDocument", "Position"), Int, 0},
+    {"type", nullptr, Int, 0},
+    {"photo_image_id", nullptr, Int, 0},
+    {"caption", QT_TRANSLATE_NOOP("KAVDocument", "Titel"), Text, 0},
+    {"comment", QT_TRANSLATE_NOOP("KAVDocument", "Kommentar"), Text, 0},
+    {"date", QT_TRANSLATE_NOOP("KAVDocument", "Datum"), Date, 0},
+};
+
+const ColumnSpec TaskColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"type", nullptr, Int, 0},
+    {"description", QT_TRANSLATE_NOOP("KAVDocument", "Beschreibung"), Text, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 3},
+};
+
+const ColumnSpec TelephoneNoticeColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"description", QT_TRANSLATE_NOOP("KAVDocument", "Beschreibung"), Text, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 5},
+    {"time", QT_TRANSLATE_NOOP("KAVDocument", "Uhrzeit"), Time, 0},
+};
+
+const ColumnSpec ConcernColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"description", QT_TRANSLATE_NOOP("KAVDocument", "Beschreibung"), Text, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 2},
+};
+
+const ColumnSpec MeasureColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"description", QT_TRANSLATE_NOOP("KAVDocument", "Beschreibung"), Text, 0},
+    {"timefrom", QT_TRANSLATE_NOOP("KAVDocument", "Von (Uhrzeit)"), Time, 0},
+    {"timeto", QT_TRANSLATE_NOOP("KAVDocument", "Bis (Uhrzeit)"), Time, 0},
+    {"location", QT_TRANSLATE_NOOP("KAVDocument", "Ort"), Text, 6},
+    {"kks", QT_TRANSLATE_NOOP("KAVDocument", "Notiz"), Text, 7},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 2},
+};
+
+const ColumnSpec MaterialColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 2},
+    {"material", QT_TRANSLATE_NOOP("KAVDocument", "Baustoff"), Text, 0},
+    {"quantity", QT_TRANSLATE_NOOP("KAVDocument", "Menge"), Double, 0},
+    {"unit", QT_TRANSLATE_NOOP("KAVDocument", "Einheit"), Text, 0},
+    {"process", QT_TRANSLATE_NOOP("KAVDocument", "Vorgang"), Text, 0},
+    {"note", QT_TRANSLATE_NOOP("KAVDocument", "Memo"), Text, 0},
+    {"material_temperature", QT_TRANSLATE_NOOP("KAVDocument", "°C"), Int, 0},
+    {"conditions", QT_TRANSLATE_NOOP("KAVDocument", "Verarbeitung"), Text, 0},
+    {"workflow", QT_TRANSLATE_NOOP("KAVDocument", "Arbeitsablauf"), Text, 0},
+    {"document", QT_TRANSLATE_NOOP("KAVDocument", "Dokument"), Text, 0},
+};
+
+const ColumnSpec DeliveryColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"deliverynumber", QT_TRANSLATE_NOOP("KAVDocument", "Nummer"), Text, 0},
+    {"deliveryindex", QT_TRANSLATE_NOOP("KAVDocument", "Index"), Text, 0},
+    {"deliverydate", QT_TRANSLATE_NOOP("KAVDocument", "Datum"), Date, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Eingegangen bei"), Int, 5},
+    {"comment", QT_TRANSLATE_NOOP("KAVDocument", "Kommentar"), Text, 0},
+    {"document", QT_TRANSLATE_NOOP("KAVDocument", "Dokument"), Text, 0},
+};
+
+const ColumnSpec EquipmentColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"entry_id", nullptr, Int, 0},
+    {"equipment", QT_TRANSLATE_NOOP("KAVDocument", "Gerät"), Text, 0},
+    {"operating_zone", QT_TRANSLATE_NOOP("KAVDocument", "Einsatzbereich"), Text, 0},
+    {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, 2},
+    {"entry_time", QT_TRANSLATE_NOOP("KAVDocument", "Zugang"), Time, 0},
+    {"exit_time", QT_TRANSLATE_NOOP("KAVDocument", "Abgang"), Time, 0},
+    {"operating_time", QT_TRANSLATE_NOOP("KAVDocument", "Einsatzzeit"), Int, 0},
+    {"downtime", QT_TRANSLATE_NOOP("KAVDocument", "Stillstand"), Int, 0},
+    {"downtime_reasons", QT_TRANSLATE_NOOP("KAVDocument", "Stillstandsgründe"), Text, 0},
+    {"comment", QT_TRANSLATE_NOOP("KAVDocument", "Notiz"), Text, 0},
+};
+
+void applyColumn(KAVSqlTableModel *model, const ColumnSpec &column)
+{
+    const QString field = QString::fromLatin1(column.field);
+    if (column.title) {
+        const QString title = column.title == Sigma ? QString::fromUtf8(Sigma)
+                                                    : QCoreApplication::translate("KAVDocument", column.title);
+        model->setFieldHeader(field, Qt::Horizontal, title, Qt::EditRole);
+    }
+    if (column.kind)
+        model->setColumnKind(field, column.kind);
+    if (column.lookup)
+        model->setColumnLookup(field, column.lookup);
+}
+
+template <size_t N> void applyColumns(KAVSqlTableModel *model, const ColumnSpec (&columns)[N])
+{
+    for (const ColumnSpec &column : columns)
+        applyColumn(model, column);
+}
+
+void setupProgressColumns(KAVSqlTableModel *model, int tableKind)
+{
+    applyColumns(model, ProgressColumns);
+    switch (tableKind) {
+    case KAVSqlTableModel::KindDelays:
+        applyColumn(model, {"date", QT_TRANSLATE_NOOP("KAVDocument", "Aufarbeitung"), Date, 0});
+        break;
+    case KAVSqlTableModel::KindObstructions:
+        applyColumn(model, {"date", QT_TRANSLATE_NOOP("KAVDocument", "Beseitigung"), Date, 0});
+        break;
+    case KAVSqlTableModel::KindDefects:
+        applyColumn(model, {"date", QT_TRANSLATE_NOOP("KAVDocument", "Beseitigung"), Date, 0});
+        applyColumns(model, DefectExtraColumns);
+        break;
+    default:
+        break;
+    }
+    model->setColumnLookup(QStringLiteral("company_id"), tableKind == KAVSqlTableModel::KindDefects ? 11 : 2);
+}
+
+void setupPhotoColumns(KAVSqlTableModel *model, int tableKind)
+{
+    applyColumns(model, PhotoColumns);
+    const bool defectPhotos = tableKind == KAVSqlTableModel::KindPhotosDefects;
+    const bool hasCompany = model->fieldIndex(QStringLiteral("company_id")) >= 0;
+    if (hasCompany)
+        applyColumn(model, {"company_id", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Int, defectPhotos ? 10 : 2});
+    if (defectPhotos)
+        applyColumn(model, {"relation_id", QT_TRANSLATE_NOOP("KAVDocument", "Mängelbeschreibung"), Int,
+                            hasCompany ? 9 : 0});
+}
+
+void setupColumns(KAVSqlTableModel *model, int tableKind)
+{
+    switch (tableKind) {
+    case KAVSqlTableModel::KindAttendees: applyColumns(model, AttendeeColumns); break;
+    case KAVSqlTableModel::KindWorkforce: applyColumns(model, WorkforceColumns); break;
+    case KAVSqlTableModel::KindTimeRecording: applyColumns(model, TimeRecordingColumns); break;
+    case KAVSqlTableModel::KindDelays:
+    case KAVSqlTableModel::KindObstructions:
+    case KAVSqlTableModel::KindDefects:
+    case KAVSqlTableModel::KindAcceptances: setupProgressColumns(model, tableKind); break;
+    case KAVSqlTableModel::KindPhotosProgress:
+    case KAVSqlTableModel::KindPhotosDefects:
+    case KAVSqlTableModel::KindPhotosObstructions:
+    case KAVSqlTableModel::KindPhotosMeasures:
+    case KAVSqlTableModel::KindPhotosMaterials: setupPhotoColumns(model, tableKind); break;
+    case KAVSqlTableModel::KindDirectives:
+    case KAVSqlTableModel::KindAuxiliaryServices: applyColumns(model, TaskColumns); break;
+    case KAVSqlTableModel::KindTelephoneNotices: applyColumns(model, TelephoneNoticeColumns); break;
+    case KAVSqlTableModel::KindConcerns: applyColumns(model, ConcernColumns); break;
+    case KAVSqlTableModel::KindConstructionMeasures: applyColumns(model, MeasureColumns); break;
+    case KAVSqlTableModel::KindConstructionMaterials: applyColumns(model, MaterialColumns); break;
+    case KAVSqlTableModel::KindScheduledDeliveries: applyColumns(model, DeliveryColumns); break;
+    case KAVSqlTableModel::KindEquipment: applyColumns(model, EquipmentColumns); break;
+    default: break;
+    }
+}
+} // namespace
+
+void KAVDocument::ensureEntryModels(int entryId)
+{
+    for (int category = 0; category < EntryCategoryCount; ++category) {
+        if (!m_entryModels[category].contains(entryId))
+            m_entryModels[category].insert(entryId, createEntryModel(EntryCategory(category), entryId));
+    }
+}
+
+KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entryId)
+{
+    const CategorySpec &spec = Categories[category];
+    auto *model = new KAVSqlTableModel(spec.tableKind, this, database());
+    if (spec.category != 0)
+        model->setCategory(spec.category);
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setTable(QString::fromLatin1(spec.table));
+    QString filter = QStringLiteral("entry_id = '%1'").arg(entryId);
+    if (spec.type != 0)
+        filter += QStringLiteral(" AND type = '%1'").arg(spec.type);
+    model->setFilter(filter);
+    model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
+    setupColumns(model, spec.tableKind);
+    model->select();
+    connectIdGenerator(model);
+    return model;
+}
+
+void KAVDocument::connectIdGenerator(KAVSqlTableModel *model)
+{
+    model->setIdFromGenerator(true);
+    connect(model, &QSqlTableModel::primeInsert, this, &KAVDocument::sqlTableIdGenerator);
+}
+
+void KAVDocument::releaseEntryModels()
+{
+    for (auto &models : m_entryModels) {
+        qDeleteAll(models);
+        models.clear();
+    }
+}
+
+KAVSqlTableModel *KAVDocument::entryModel(EntryCategory category, int entryId)
+{
+    ensureEntryModels(entryId);
+    return m_entryModels[category].value(entryId);
+}
+
+KAVSqlTableModel *KAVDocument::modelEntryAttendee(int entryId) { return entryModel(CatAttendee, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryWorkforce(int entryId) { return entryModel(CatWorkforce, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryTimeRecording(int entryId) { return entryModel(CatTimeRecording, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryDelay(int entryId) { return entryModel(CatDelay, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryObstruction(int entryId) { return entryModel(CatObstruction, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryDfcy(int entryId) { return entryModel(CatDefect, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryAcceptance(int entryId) { return entryModel(CatAcceptance, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryPhoto1(int entryId) { return entryModel(CatPhoto1, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryPhoto2(int entryId) { return entryModel(CatPhoto2, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryPhoto3(int entryId) { return entryModel(CatPhoto3, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryPhoto4(int entryId) { return entryModel(CatPhoto4, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryPhoto5(int entryId) { return entryModel(CatPhoto5, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryDirective(int entryId) { return entryModel(CatDirective, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryAuxiliaryservice(int entryId) { return entryModel(CatAuxiliaryService, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryTelephoneNotice(int entryId) { return entryModel(CatTelephoneNotice, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryConcern(int entryId) { return entryModel(CatConcern, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryConstructionmeasure(int entryId) { return entryModel(CatConstructionMeasure, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryConstructionmaterial(int entryId) { return entryModel(CatConstructionMaterial, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryScheduleddelivery(int entryId) { return entryModel(CatScheduledDelivery, entryId); }
+KAVSqlTableModel *KAVDocument::modelEntryEquipment(int entryId) { return entryModel(CatEquipment, entryId); }

@@ -1,0 +1,54 @@
+// The personal-data notice that the project-data dialog shows to German-language users.
+#include "kavdocument.h"
+
+#include "asker.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+const QString LanguageKey = QStringLiteral("language");
+const QString DontShowKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
+const QString ConsentUrl = QStringLiteral("https://www.tarvelo.de/datenschutz/muster-einwilligungserklaerung.html");
+constexpr int LanguageGerman = 42;
+constexpr int LanguageGermanUser = 53;
+
+QString noticeText()
+{
+    const QString link = QStringLiteral("<a href=\"%1\"><span style=\" text-decoration: underline; color:#0000ff;\">%1</span></a>")
+                             .arg(ConsentUrl);
+    return QStringLiteral("<p>")
+           + QString::fromUtf8("Wenn Sie hier personenbezogene Daten (gem. Art. 4 DSGVO) erfassen und Berichte mit diesen "
+                               "Daten veröffentlichen, oder per Cloud synchronisieren, müssen die betroffenen Personen sich "
+                               "zuvor damit einverstanden erklärt haben. ")
+           + QStringLiteral("<br><br>") + QString::fromUtf8("Muster-Einwilligungserklärung: ") + link
+           + QStringLiteral("<br><br>")
+           + QString::fromUtf8("Ein Personenbezug der Daten kann auch vermieden werden: durch Eingabe der Daten in "
+                               "generalisierter Form, z.B.: &quot;Architekt&quot;, &quot;Bauherr&quot;, oder über "
+                               "Initialen, z.B. &quot;Firma Müller Mitarbeiter AB&quot;. ")
+           + QStringLiteral("<br></p>");
+}
+} // namespace
+
+void KAVDocument::showDataProtectionNotice()
+{
+    QSettings settings;
+    const int language = settings.value(LanguageKey, int(QLocale::system().language())).toInt();
+    if (language != LanguageGerman && language != LanguageGermanUser)
+        return;
+    if (settings.value(DontShowKey, false).toBool())
+        return;
+
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.parent = qobject_cast<QWidget *>(parent());
+    request.title = QString::fromUtf8("Erfassung personenbezogener Daten");
+    request.text = noticeText();
+    request.buttons = QMessageBox::Ok;
+    request.checkBoxText = QString::fromUtf8("Diese Meldung nicht mehr anzeigen");
+    request.checkBoxChecked = false;
+    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    if (answer.checkBoxChecked)
+        settings.setValue(DontShowKey, true);
+}

@@ -1,0 +1,52 @@
+// Temporary files of the document: "ovx_temp." names, created exclusively in the process's
+// private temporary folder so that no other user can take or predict them.
+#include "kavdocument.h"
+
+#include "privatetemp.h"
+
+#include <QRandomGenerator>
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+// A free name turns up at once but for a clash of tick and random number; the bound only
+// stops a folder that refuses every file.
+constexpr int MaxAttempts = 100;
+
+// Milliseconds of the monotonic clock, which counts from system start.
+qint64 ticks()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QString candidateName(const QString &suffix)
+{
+    QString name = QStringLiteral("ovx_temp.%1.%2")
+                       .arg(ticks())
+                       .arg(QRandomGenerator::global()->bounded(RAND_MAX));
+    if (!suffix.isNull())
+        name += QLatin1Char('.') + suffix;
+    return name;
+}
+} // namespace
+
+QString KAVDocument::tempFileName(const QString &suffix)
+{
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        const QString path = ovx::createPrivateTempFile(candidateName(suffix));
+        if (!path.isEmpty())
+            return path;
+        if (ovx::privateTempDir().isEmpty())
+            break;
+    }
+    return QString();
+}
+
+QString KAVDocument::freeTempFile(const QString &suffix)
+{
+    const QString path = tempFileName(suffix);
+    if (!path.isEmpty())
+        m_tempFiles.append(path);
+    return path;
+}

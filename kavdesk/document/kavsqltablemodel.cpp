@@ -1,0 +1,264 @@
+#include "kavsqltablemodel.h"
+
+#include "kavdocument.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QtGlobal>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString PosField = QStringLiteral("pos");
+const QString CompanyIdField = QStringLiteral("company_id");
+const QString RelationIdField = QStringLiteral("relation_id");
+
+// Largest value of an int field over all rows, at least 0.
+int maxOfField(const KAVSqlTableModel *model, const QString &field)
+{
+    int result = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result = qMax(result, model->valueAt(row, field, Qt::DisplayRole).toInt());
+    return result;
+}
+
+// An int field equals the value; a null field equals nothing.
+bool fieldEquals(const KAVSqlTableModel *model, int row, const QString &field, int value)
+{
+    const QVariant v = model->valueAt(row, field, Qt::EditRole);
+    return !v.isNull() && v.toInt() == value;
+}
+} // namespace
+
+KAVSqlTableModel::KAVSqlTableModel(int tableKind, QObject *parent, QSqlDatabase db)
+    : QSqlTableModel(parent, db)
+    , m_document(qobject_cast<KAVDocument *>(parent))
+    , m_tableKind(tableKind)
+{
+    setObjectName(kindName(tableKind));
+}
+
+QString KAVSqlTableModel::kindName(int tableKind)
+{
+    switch (tableKind) {
+    case KindWorkforce: return tr("Bau-Besetzung");
+    case KindDelays: return tr("Verzüge");
+    case KindObstructions: return tr("Behinderungen");
+    case KindDefects: return tr("Mängel");
+    case KindAcceptances: return tr("Abnahmen");
+    case KindPhotosProgress: return tr("Bilder Leistungsstand");
+    case KindPhotosDefects: return tr("Bilder Mängel");
+    case KindPhotosObstructions: return tr("Bilder Behinderungen");
+    case KindDirectives: return tr("Weisungen");
+    case KindAuxiliaryServices: return tr("Zusatzleistungen");
+    case KindConstructionMeasures: return tr("Baumaßnahmen");
+    case KindConstructionMaterials: return tr("Baustoffe");
+    case KindScheduledDeliveries: return tr("Übergaben");
+    case KindMeta: return tr("Meta");
+    case KindKav: return tr("KAV");
+    case KindAddresslist: return tr("Addressliste");
+    case KindCompany1: return tr("Firma1");
+    case KindCompany2: return tr("Firma2");
+    case KindAddresslistItem: return tr("AddresslistEintrag");
+    case KindAttendees: return tr("Person");
+    case KindTelephoneNotices: return tr("Telefon-Notizen");
+    case KindConcerns: return tr("Bedenkenanmeldungen");
+    case KindTimeRecording: return tr("Zeiterfassung");
+    case KindEquipment: return tr("Geräte und Maschinen");
+    case KindPhotosMeasures: return tr("Bilder Baumaßnahmen");
+    case KindPhotosMaterials: return tr("Bilder Baustoffe");
+    default: return QString();
+    }
+}
+
+void KAVSqlTableModel::fetchAll()
+{
+    while (canFetchMore(QModelIndex()))
+        fetchMore(QModelIndex());
+}
+
+QModelIndex KAVSqlTableModel::cellIndex(int row, int column) const
+{
+    return index(row, column, QModelIndex());
+}
+
+QModelIndex KAVSqlTableModel::fieldCellIndex(int row, const QString &fieldName) const
+{
+    return cellIndex(row, fieldIndex(fieldName));
+}
+
+QModelIndex KAVSqlTableModel::fieldCellIndexById(int id, const QString &fieldName)
+{
+    const int row = rowById(id);
+    return row < 0 ? QModelIndex() : fieldCellIndex(row, fieldName);
+}
+
+QVariant KAVSqlTableModel::valueAt(int row, const QString &fieldName, int role) const
+{
+    return data(fieldCellIndex(row, fieldName), role);
+}
+
+QVariant KAVSqlTableModel::valueById(int id, const QString &fieldName, int role)
+{
+    return data(fieldCellIndexById(id, fieldName), role);
+}
+
+bool KAVSqlTableModel::setValueAt(int row, const QString &fieldName, const QVariant &value, int role)
+{
+    return setData(fieldCellIndex(row, fieldName), value, role);
+}
+
+bool KAVSqlTableModel::setValueById(int id, const QString &fieldName, const QVariant &value, int role)
+{
+    return setData(fieldCellIndexById(id, fieldName), value, role);
+}
+
+int KAVSqlTableModel::rowById(int id)
+{
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (valueAt(row, IdField, Qt::DisplayRole).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+int KAVSqlTableModel::rowByFirstColumn(int value)
+{
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (record(row).value(0).toInt() == value)
+            return row;
+    }
+    return -1;
+}
+
+int KAVSqlTableModel::appendRow(const QHash<QString, QVariant> &fields)
+{
+    fetchAll();
+    const int row = rowCount();
+    if (!insertRow(row))
+        return -1;
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        if (!setData(fieldCellIndex(row, it.key()), it.value(), Qt::EditRole))
+            return -1;
+    }
+    fetchAll();
+    return row;
+}
+
+int KAVSqlTableModel::maxPos()
+{
+    fetchAll();
+    if (fieldIndex(PosField) < 0)
+        return 0;
+    return maxOfField(this, PosField);
+}
+
+int KAVSqlTableModel::maxId()
+{
+    fetchAll();
+    return maxOfField(this, IdField);
+}
+
+bool KAVSqlTableModel::submitAllFetched()
+{
+    fetchAll();
+    if (!submitAll()) {
+        qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+        return false;
+    }
+    fetchAll();
+    return true;
+}
+
+void KAVSqlTableModel::setColumnKind(const QString &fieldName, int kind)
+{
+    const int column = fieldIndex(fieldName);
+    m_columnKinds.insert(column, kind);
+    m_columnFieldNames.insert(column, fieldName);
+}
+
+void KAVSqlTableModel::setColumnLookup(const QString &fieldName, int code)
+{
+    m_columnLookups.insert(fieldIndex(fieldName), code);
+}
+
+bool KAVSqlTableModel::setFieldHeader(const QString &fieldName, Qt::Orientation orientation, const QVariant &value,
+                                      int role)
+{
+    return setHeaderData(fieldIndex(fieldName), orientation, value, role);
+}
+
+bool KAVSqlTableModel::hasCompanyIdOfKindInt() const
+{
+    const int column = fieldIndex(CompanyIdField);
+    return column >= 0 && m_columnKinds.value(column) == QVariant::Int;
+}
+
+void KAVSqlTableModel::collectCompanyIds(QMap<int, int> &ids)
+{
+    if (!hasCompanyIdOfKindInt())
+        return;
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        const int id = valueAt(row, CompanyIdField, Qt::EditRole).toInt();
+        if (id >= 1 && !ids.contains(id))
+            ids.insert(id, -1);
+    }
+}
+
+void KAVSqlTableModel::replaceCompanyId(const QMap<int, int> &ids)
+{
+    if (!hasCompanyIdOfKindInt())
+        return;
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        const int id = valueAt(row, CompanyIdField, Qt::EditRole).toInt();
+        const int replacement = ids.value(id, -1);
+        if (id >= 1 && replacement != -1)
+            setValueAt(row, CompanyIdField, replacement, Qt::EditRole);
+    }
+    submitAllFetched();
+}
+
+void KAVSqlTableModel::clearRelation(int id)
+{
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (fieldEquals(this, row, RelationIdField, id))
+            setValueAt(row, RelationIdField, -1, Qt::EditRole);
+    }
+}
+
+void KAVSqlTableModel::setCompanyOfRelatedRows(int relationId, int companyId, int exceptedRow)
+{
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (row != exceptedRow && fieldEquals(this, row, RelationIdField, relationId))
+            setValueAt(row, CompanyIdField, companyId, Qt::EditRole);
+    }
+}
+
+void KAVSqlTableModel::slotHoursChangedByUser(const QModelIndex &index)
+{
+    emit hoursChangedByUser(index);
+}
+
+void KAVSqlTableModel::slotTimeRecordingTimeChangedByUser(const QModelIndex &index, bool isTime)
+{
+    emit timeRecordingTimeChangedByUser(index, isTime);
+}
+
+bool KAVSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
+{
+    if (m_idFromGenerator) {
+        const int idColumn = values.indexOf(IdField);
+        if (idColumn >= 0 && (values.isNull(idColumn) || values.value(idColumn).toInt() == 0)) {
+            setLastError(QSqlError(QString(), tr("Für die neue Zeile konnte keine Id vergeben werden."),
+                                   QSqlError::StatementError));
+            return false;
+        }
+    }
+    return QSqlTableModel::insertRowIntoTable(values);
+}

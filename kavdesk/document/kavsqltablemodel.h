@@ -1,0 +1,149 @@
+#pragma once
+// The table model through which kavdesk reads and writes every table of the open diary: rows
+// and fields addressed by field name and id, values converted to the column kinds that the
+// document records, and the whole result fetched before rows are counted or scanned.
+#include <QHash>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlTableModel>
+#include <QString>
+#include <QVariant>
+
+class KAVDocument;
+
+class KAVSqlTableModel : public QSqlTableModel
+{
+    Q_OBJECT
+public:
+    // Table kinds: the number that names one model and selects its table and rows.
+    enum TableKind {
+        KindWorkforce = 0,
+        KindDelays = 1,
+        KindObstructions = 2,
+        KindDefects = 3,
+        KindAcceptances = 4,
+        KindPhotosProgress = 5,
+        KindPhotosDefects = 6,
+        KindPhotosObstructions = 7,
+        KindDirectives = 8,
+        KindAuxiliaryServices = 9,
+        KindConstructionMeasures = 10,
+        KindConstructionMaterials = 11,
+        KindScheduledDeliveries = 12,
+        KindMeta = 13,
+        KindKav = 14,
+        KindAddresslist = 15,
+        KindCompany1 = 16,
+        KindCompany2 = 17,
+        KindAddresslistItem = 18,
+        KindAttendees = 19,
+        KindTelephoneNotices = 20,
+        KindConcerns = 21,
+        KindEntryAll = 22,
+        KindTimeRecording = 23,
+        KindEquipment = 24,
+        KindPhotosMeasures = 25,
+        KindPhotosMaterials = 26,
+    };
+
+    // The parent must be the KAVDocument; the model keeps it as its document.
+    KAVSqlTableModel(int tableKind, QObject *parent, QSqlDatabase db);
+
+    // Translated name of a table kind; empty for 22 and every number outside 0-26.
+    static QString kindName(int tableKind);
+
+    int tableKind() const { return m_tableKind; }
+    KAVDocument *document() const { return m_document; }
+    int category() const { return m_category; }
+    void setCategory(int category) { m_category = category; }
+    bool editableDelegate() const { return m_editableDelegate; }
+    void setEditableDelegate(bool editable) { m_editableDelegate = editable; }
+
+    // Rows get their id from the document's id generator; an insert whose id is still empty
+    // (no id could be drawn) is refused instead of letting SQLite pick one.
+    void setIdFromGenerator(bool on) { m_idFromGenerator = on; }
+    bool idFromGenerator() const { return m_idFromGenerator; }
+
+    // Fetches every row of the query result.
+    void fetchAll();
+    QModelIndex cellIndex(int row, int column) const;
+    QModelIndex fieldCellIndex(int row, const QString &fieldName) const;
+    QModelIndex fieldCellIndexById(int id, const QString &fieldName);
+
+    QVariant valueAt(int row, const QString &fieldName, int role = Qt::DisplayRole) const;
+    QVariant valueById(int id, const QString &fieldName, int role = Qt::DisplayRole);
+    bool setValueAt(int row, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
+    bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
+    // First row whose id equals the value; -1 when there is none.
+    int rowById(int id);
+    // First row whose stored first column equals the value; -1 when there is none.
+    int rowByFirstColumn(int value);
+
+    // Inserts a row at the end and sets the given fields; the row stays pending. Returns its
+    // row, or -1 when the insert or a field fails (the inserted row then stays pending).
+    int appendRow(const QHash<QString, QVariant> &fields);
+    // Largest pos (0 without a pos column, never below 0); largest id (never below 0).
+    int maxPos();
+    int maxId();
+    // submitAll between two fetchAll; a failure goes to the debug log only.
+    bool submitAllFetched();
+
+    void suspendSignals() { blockSignals(true); }
+    void resumeSignals() { blockSignals(false); }
+
+    // Column attributes, set by the document right after construction. An unknown field
+    // name is stored under column -1 and matches no cell.
+    void setColumnKind(const QString &fieldName, int kind);
+    void setColumnLookup(const QString &fieldName, int code);
+    bool setFieldHeader(const QString &fieldName, Qt::Orientation orientation, const QVariant &value,
+                        int role = Qt::EditRole);
+    // QVariant type id of the column, 0 when none was set; lookup code, 0 when none.
+    int columnKind(int column) const { return m_columnKinds.value(column); }
+    int columnLookup(int column) const { return m_columnLookups.value(column); }
+    const QMap<int, int> &columnKinds() const { return m_columnKinds; }
+    const QMap<int, int> &columnLookups() const { return m_columnLookups; }
+    const QMap<int, QString> &columnFieldNames() const { return m_columnFieldNames; }
+
+    // Company ids named by the rows (company_id of kind int, 1 or more) that the map lacks
+    // are added with -1; replaceCompanyId writes the known replacements and submits.
+    void collectCompanyIds(QMap<int, int> &ids);
+    void replaceCompanyId(const QMap<int, int> &ids);
+    // Defect photos: unlink the rows of a defect; give the rows of a defect one company.
+    void clearRelation(int id);
+    void setCompanyOfRelatedRows(int relationId, int companyId, int exceptedRow);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The stored form of a value for a column kind, and the read form of a stored value.
+    static QVariant toStoredValue(const QVariant &value, int kind);
+    static QVariant toReadValue(const QVariant &stored, int kind);
+
+signals:
+    void update_header();
+    void setItemFocus(int row, int column);
+    void setItemFocus(const QModelIndex &index);
+    void reselectRows(int row, int count);
+    void timeRecordingTimeChangedByUser(const QModelIndex &index, bool isTime);
+    void hoursChangedByUser(const QModelIndex &index);
+    void calculateHours4TimeRecording();
+
+public slots:
+    void slotHoursChangedByUser(const QModelIndex &index);
+    void slotTimeRecordingTimeChangedByUser(const QModelIndex &index, bool isTime);
+
+protected:
+    bool insertRowIntoTable(const QSqlRecord &values) override;
+
+private:
+    bool hasCompanyIdOfKindInt() const;
+
+    int m_category = 0;
+    KAVDocument *m_document = nullptr;
+    QMap<int, int> m_columnKinds;
+    QMap<int, int> m_columnLookups;
+    QMap<int, QString> m_columnFieldNames;
+    bool m_editableDelegate = false;
+    int m_tableKind = -1;
+    bool m_idFromGenerator = false;
+};

@@ -1,0 +1,240 @@
+// The diary document object: state, instance pointer, temporary files, small operations,
+// the personal-data notice and the connection OVXDOC.
+#include "diaryfixture.h"
+#include "fixtures.h"
+#include "kavdocument.h"
+#include "ovxtest.h"
+#include "privatetemp.h"
+#include "scriptedasker.h"
+
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextDocument>
+
+class TestDocumentObject : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshState()
+    {
+        KAVDocument doc;
+        QCOMPARE(doc.property("state_valid").toBool(), false);
+        QCOMPARE(doc.property("state_new").toBool(), true);
+        QCOMPARE(doc.property("state_saved").toBool(), false);
+        QCOMPARE(doc.property("state_modified").toBool(), true);
+        QCOMPARE(doc.property("filepath").toString(), QString());
+        QCOMPARE(doc.property("filepath_working_copy").toString(), QString());
+        QVERIFY(!doc.isSampleDocument());
+        QVERIFY(doc.lockFilePath().isEmpty());
+        QVERIFY(!doc.documentsChanged);
+        QCOMPARE(doc.transactionDepth(), 0);
+
+        QStringList properties;
+        const QMetaObject *meta = doc.metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            QVERIFY(!meta->property(i).isWritable());
+            properties << QString::fromLatin1(meta->property(i).name());
+        }
+        QCOMPARE(properties, QStringList({"state_valid", "state_new", "state_modified", "filepath",
+                                          "filepath_working_copy", "state_saved"}));
+        QStringList signalNames;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                signalNames << QString::fromLatin1(meta->method(i).methodSignature());
+        }
+        QCOMPARE(signalNames, QStringList({"documentOpened(KAVDocument*)", "documentClosed(KAVDocument*)",
+                                           "checkForSubmit()", "showUserIds(KAVDocument*)"}));
+    }
+
+    void instancePointer()
+    {
+        auto *first = new KAVDocument;
+        QCOMPARE(KAVDocument::instance(), first);
+        {
+            KAVDocument second;
+            QCOMPARE(KAVDocument::instance(), &second);
+        }
+        QCOMPARE(KAVDocument::instance(), nullptr);
+        delete first;
+        QCOMPARE(KAVDocument::instance(), nullptr);
+    }
+
+    void tempFileName_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("null suffix") << QString() << "^ovx_temp\\.\\d+\\.\\d+$";
+        QTest::newRow("empty suffix") << QString("") << "^ovx_temp\\.\\d+\\.\\d+\\.$";
+        QTest::newRow("pdf") << "pdf" << "^ovx_temp\\.\\d+\\.\\d+\\.pdf$";
+    }
+    void tempFileName()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, pattern);
+        KAVDocument doc;
+        const QString first = doc.tempFileName(suffix);
+        const QString second = doc.tempFileName(suffix);
+        QVERIFY(first != second);
+        for (const QString &path : {first, second}) {
+            const QFileInfo info(path);
+            QVERIFY2(QRegularExpression(pattern).match(info.fileName()).hasMatch(), qPrintable(path));
+            QCOMPARE(info.absolutePath(), ovx::privateTempDir());
+            // Created at once, so nobody else can take the name.
+            QVERIFY(info.exists());
+            QCOMPARE(info.size(), 0);
+        }
+        QCOMPARE(QFileInfo(ovx::privateTempDir()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+                 QFile::Permissions());
+    }
+
+    // Files handed out by freeTempFile and handed in by addFileToRemove go with the document.
+    void temporaryFilesGoWithTheDocument()
+    {
+        auto *doc = new KAVDocument;
+        const QString kept = doc->freeTempFile("pdf");
+        const QString plain = doc->tempFileName();
+        const QString handed = ovxtest::freshDir() + "/viewed.pdf";
+        QVERIFY(ovxtest::writeFile(handed, "x"));
+        doc->addFileToRemove(handed);
+        doc->addFileToRemove(ovxtest::freshDir() + "/missing.pdf");
+        QVERIFY(QFile::exists(kept));
+        delete doc;
+        QVERIFY(!QFile::exists(kept));
+        QVERIFY(!QFile::exists(handed));
+        QVERIFY(QFile::exists(plain));
+    }
+
+    void readFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("result");
+        QTest::newRow("empty path") << QString() << QByteArray() << -1;
+        QTest::newRow("missing file") << "missing.bin" << QByteArray() << -1;
+        QTest::newRow("empty file") << "empty.bin" << QByteArray("") << 0;
+        QTest::newRow("bytes") << "data.bin" << QByteArray("a\0b\r\n", 5) << 0;
+    }
+    void readFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, result);
+        QString path;
+        if (!name.isEmpty()) {
+            path = ovxtest::freshDir() + QLatin1Char('/') + name;
+            if (!content.isNull())
+                QVERIFY(ovxtest::writeFile(path, content));
+        }
+        KAVDocument doc;
+        QByteArray data("unchanged");
+        QCOMPARE(doc.readFile(path, data), result);
+        QCOMPARE(data, result == 0 ? content : QByteArray("unchanged"));
+    }
+
+    void counters()
+    {
+        KAVDocument doc;
+        doc.decrementDeletionCount();
+        QCOMPARE(doc.deletedImageCount(), 0);
+        doc.resetDeletionCount();
+        QCOMPARE(doc.deletedAudioCount(), 0);
+
+        doc.setMasterDataChanged();
+        doc.setCompanyOrderChanged();
+        doc.setLockedReportArchived();
+        QVERIFY(doc.masterDataChanged() && doc.companyOrderChanged() && doc.lockedReportArchived());
+        doc.resetMasterDataChanged();
+        QVERIFY(!doc.masterDataChanged() && !doc.companyOrderChanged() && !doc.lockedReportArchived());
+    }
+
+    void dataProtectionNotice_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("German") << 42 << true;
+        QTest::newRow("user translation 53") << 53 << true;
+        QTest::newRow("British English") << 31 << false;
+        QTest::newRow("Spanish") << 111 << false;
+        QTest::newRow("user translation 54") << 54 << false;
+    }
+    void dataProtectionNotice()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, shown);
+        ovxtest::clearSettings();
+        QSettings().setValue("language", language);
+        ovxtest::ScriptedAsker asker;
+        KAVDocument doc;
+        doc.showDataProtectionNotice();
+        QCOMPARE(asker.asked.size(), shown ? 1 : 0);
+        if (!shown)
+            return;
+        const ovx::AskRequest &box = asker.asked.first();
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.title, QString("Erfassung personenbezogener Daten"));
+        QCOMPARE(box.checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
+        QVERIFY(!box.checkBoxChecked);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(Qt::mightBeRichText(box.text));
+        QVERIFY(box.text.contains("(gem. Art. 4 DSGVO)"));
+        QVERIFY(box.text.contains("<br><br>Muster-Einwilligungserklärung: <a href=\""));
+        QVERIFY(box.text.contains("color:#0000ff"));
+        QVERIFY(box.text.contains("z.B.: &quot;Architekt&quot;, &quot;Bauherr&quot;"));
+        QVERIFY(box.text.contains("&quot;Firma Müller Mitarbeiter AB&quot;. <br>"));
+    }
+
+    void dataProtectionNoticeCheckBox()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue("language", 42);
+        ovxtest::ScriptedAsker asker;
+        KAVDocument doc;
+        asker.answer(QMessageBox::Ok, false);
+        doc.showDataProtectionNotice();
+        QVERIFY(!QSettings().contains("Messages/dontShowDataProtectionMsg"));
+        asker.answer(QMessageBox::Ok, true);
+        doc.showDataProtectionNotice();
+        QCOMPARE(QSettings().value("Messages/dontShowDataProtectionMsg").toBool(), true);
+        doc.showDataProtectionNotice();
+        QCOMPARE(asker.asked.size(), 2);
+    }
+
+    void documentConnection()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument doc;
+        QVERIFY(doc.openDocumentConnection(diary.path()));
+        QSqlDatabase &db = KAVDocument::database();
+        QCOMPARE(db.connectionName(), QString("OVXDOC"));
+        QVERIFY(db.isOpen());
+        QCOMPARE(db.databaseName(), diary.path());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("PRAGMA locking_mode"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QString("exclusive"));
+        query.finish();
+        KAVDocument::closeDocumentConnection();
+        QVERIFY(!QSqlDatabase::contains("OVXDOC"));
+        QVERIFY(!KAVDocument::database().isValid());
+    }
+
+    // A connection that does not open stays registered on the handle with its error.
+    void documentConnectionFailure()
+    {
+        KAVDocument doc;
+        const QString folder = ovxtest::freshDir();
+        QVERIFY(!doc.openDocumentConnection(folder + "/missing/diary.qk2"));
+        QVERIFY(QSqlDatabase::contains("OVXDOC"));
+        QVERIFY(KAVDocument::database().lastError().isValid());
+        QVERIFY(!QFile::exists(folder + "/missing/diary.qk2"));
+        KAVDocument::closeDocumentConnection();
+        QVERIFY(!QSqlDatabase::contains("OVXDOC"));
+    }
+};
+
+OVX_TEST_CLASS(TestDocumentObject)
+#include "tst_document.moc"

@@ -1,0 +1,313 @@
+// The table model: kinds, access by field name and id, fetching beyond the first batch,
+// appending, submitting, the company-id and relation operations, and value conversions.
+#include "diaryfixture.h"
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace {
+// A model over a whole table, set up the way the document sets up its models.
+KAVSqlTableModel *tableModel(KAVDocument *doc, const QString &table, int kind = KAVSqlTableModel::KindMeta)
+{
+    auto *model = new KAVSqlTableModel(kind, doc, KAVDocument::database());
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setTable(table);
+    model->select();
+    return model;
+}
+} // namespace
+
+class TestTableModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kindName_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << 0 << "Bau-Besetzung";
+        QTest::newRow("3") << 3 << "Mängel";
+        QTest::newRow("4") << 4 << "Abnahmen";
+        QTest::newRow("14") << 14 << "KAV";
+        QTest::newRow("21") << 21 << "Bedenkenanmeldungen";
+        QTest::newRow("22") << 22 << QString();
+        QTest::newRow("23") << 23 << "Zeiterfassung";
+        QTest::newRow("26") << 26 << "Bilder Baustoffe";
+        QTest::newRow("27") << 27 << QString();
+        QTest::newRow("-1") << -1 << QString();
+    }
+    void kindName()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QCOMPARE(KAVSqlTableModel::kindName(kind), name);
+        KAVDocument doc;
+        KAVSqlTableModel model(kind, &doc, QSqlDatabase());
+        QCOMPARE(model.objectName(), name);
+        QCOMPARE(model.tableKind(), kind);
+        QCOMPARE(model.document(), &doc);
+        QCOMPARE(model.category(), 0);
+    }
+
+    // Rows beyond the first batch of the query are found by id and seen by maxPos.
+    void rowsBeyondTheFirstFetch()
+    {
+        ovxtest::DiaryFixture diary;
+        QVERIFY(diary.exec("BEGIN"));
+        for (int i = 1; i <= 300; ++i)
+            diary.insert("entry_progress", {{"id", 1000 + i}, {"entry_id", 17}, {"type", 4}, {"pos", i}});
+        QVERIFY(diary.exec("COMMIT"));
+        KAVDocument *doc = diary.open();
+        KAVSqlTableModel *defects = doc->modelEntryDfcy(17);
+        QVERIFY(defects->rowCount() < 300);
+        QCOMPARE(defects->rowById(1295), 294);
+        QCOMPARE(defects->rowCount(), 300);
+        QCOMPARE(defects->valueById(1299, "pos").toInt(), 299);
+
+        KAVSqlTableModel *again = tableModel(doc, "entry_progress");
+        QVERIFY(again->rowCount() < 300);
+        QCOMPARE(again->maxPos(), 300);
+        KAVSqlTableModel *third = tableModel(doc, "entry_progress");
+        QCOMPARE(third->maxId(), 1300);
+    }
+
+    void maxPos_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QVariantList>("positions");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty table") << "entry_concern" << QVariantList() << 0;
+        QTest::newRow("no pos column") << "addresslist" << QVariantList({1, 2}) << 0;
+        QTest::newRow("negative positions") << "entry_concern" << QVariantList({-3, -1}) << 0;
+        QTest::newRow("largest") << "entry_concern" << QVariantList({3, 7, 5}) << 7;
+    }
+    void maxPos()
+    {
+        QFETCH(QString, table);
+        QFETCH(QVariantList, positions);
+        QFETCH(int, expected);
+        ovxtest::DiaryFixture diary;
+        for (const QVariant &pos : positions) {
+            if (table == "addresslist")
+                diary.insert(table, {{"name", pos}});
+            else
+                diary.insert(table, {{"entry_id", 1}, {"pos", pos}});
+        }
+        KAVDocument *doc = diary.open();
+        QCOMPARE(tableModel(doc, table)->maxPos(), expected);
+    }
+
+    void accessByIdAndRow()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        QCOMPARE(concerns->rowById(1), -1);
+        QCOMPARE(concerns->rowByFirstColumn(1), -1);
+        QCOMPARE(concerns->appendRow({{"id", 5}, {"entry_id", 1}, {"description", "a"}, {"pos", 1}}), 0);
+        QCOMPARE(concerns->appendRow({{"id", 5}, {"entry_id", 1}, {"description", "b"}, {"pos", 2}}), 1);
+        // Two rows of one id: the first is found.
+        QCOMPARE(concerns->rowById(5), 0);
+        QCOMPARE(concerns->rowByFirstColumn(5), 0);
+        QCOMPARE(concerns->valueById(5, "description").toString(), QString("a"));
+        QVERIFY(concerns->setValueById(5, "description", "c"));
+        QCOMPARE(concerns->valueAt(0, "description").toString(), QString("c"));
+        QVERIFY(!concerns->setValueById(6, "description", "d"));
+        QVERIFY(!concerns->valueById(6, "description").isValid());
+        QVERIFY(!concerns->fieldCellIndexById(6, "description").isValid());
+
+        const int past = concerns->rowCount();
+        QVERIFY(!concerns->valueAt(past, "description").isValid());
+        QVERIFY(!concerns->setValueAt(past, "description", "x"));
+        QVERIFY(!concerns->valueAt(0, "no_such_field").isValid());
+        QVERIFY(!concerns->fieldCellIndex(0, "no_such_field").isValid());
+    }
+
+    // A field the table lacks fails the append and leaves the inserted row pending.
+    void appendRowWithUnknownField()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        QCOMPARE(concerns->appendRow({{"no_such_field", 1}}), -1);
+        QCOMPARE(concerns->rowCount(), 1);
+        QCOMPARE(concerns->headerData(0, Qt::Vertical).toString(), QString("*"));
+        QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
+    }
+
+    // A failed submit goes to the debug log only and keeps the pending edits.
+    void failedSubmitIsLogged()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        ovxtest::ScriptedAsker asker;
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        QCOMPARE(concerns->appendRow({{"entry_id", 1}, {"pos", 1}}), 0);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: .*NOT NULL"));
+        QVERIFY(!concerns->submitAllFetched());
+        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(concerns->rowCount(), 1);
+        QVERIFY(concerns->isDirty());
+        QVERIFY(concerns->setValueAt(0, "description", "jetzt"));
+        QVERIFY(concerns->submitAllFetched());
+        QCOMPARE(diary.scalar("SELECT description FROM entry_concern").toString(), QString("jetzt"));
+    }
+
+    void collectAndReplaceCompanyIds()
+    {
+        ovxtest::DiaryFixture diary;
+        int pos = 0;
+        for (const QVariant &company : {QVariant(3), QVariant(0), QVariant(-1), QVariant(4), QVariant(), QVariant(3)})
+            diary.insert("entry_concern", {{"entry_id", 1}, {"company_id", company}, {"pos", ++pos}});
+        diary.insert("addresslist", {{"name", "Liste"}});
+        KAVDocument *doc = diary.open();
+
+        QMap<int, int> ids{{4, 9}};
+        tableModel(doc, "addresslist")->collectCompanyIds(ids);
+        QCOMPARE(ids, (QMap<int, int>{{4, 9}}));
+        // company_id must be an int column of the model.
+        tableModel(doc, "entry_concern")->collectCompanyIds(ids);
+        QCOMPARE(ids, (QMap<int, int>{{4, 9}}));
+
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        concerns->collectCompanyIds(ids);
+        QCOMPARE(ids, (QMap<int, int>{{3, -1}, {4, 9}}));
+        concerns->replaceCompanyId(ids);
+        QVERIFY(!concerns->isDirty());
+        QCOMPARE(diary.scalar("SELECT group_concat(IFNULL(company_id, 'null'), ' ') FROM "
+                              "(SELECT company_id FROM entry_concern ORDER BY pos)")
+                     .toString(),
+                 QString("3 0 -1 9 null 3"));
+    }
+
+    void relations()
+    {
+        ovxtest::DiaryFixture diary;
+        int pos = 0;
+        for (const QVariant &relation : {QVariant(5), QVariant(6), QVariant(5), QVariant()})
+            diary.insert("entry_photo",
+                         {{"entry_id", 1}, {"type", 2}, {"relation_id", relation}, {"company_id", 1}, {"pos", ++pos}});
+        KAVDocument *doc = diary.open();
+        KAVSqlTableModel *photos = doc->modelEntryPhoto2(1);
+
+        photos->clearRelation(7);
+        photos->setCompanyOfRelatedRows(7, 8, -1);
+        QVERIFY(!photos->isDirty());
+
+        photos->setCompanyOfRelatedRows(5, 8, 2);
+        QCOMPARE(photos->valueAt(0, "company_id", Qt::EditRole).toInt(), 8);
+        QCOMPARE(photos->valueAt(1, "company_id", Qt::EditRole).toInt(), 1);
+        QCOMPARE(photos->valueAt(2, "company_id", Qt::EditRole).toInt(), 1);
+
+        photos->clearRelation(5);
+        QCOMPARE(photos->valueAt(0, "relation_id", Qt::EditRole).toInt(), -1);
+        QCOMPARE(photos->valueAt(1, "relation_id", Qt::EditRole).toInt(), 6);
+        QCOMPARE(photos->valueAt(2, "relation_id", Qt::EditRole).toInt(), -1);
+        QVERIFY(photos->valueAt(3, "relation_id", Qt::EditRole).isNull());
+        // Nothing is submitted.
+        QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_photo WHERE relation_id = 5").toInt(), 2);
+    }
+};
+
+// The conversions that every read and write of a cell goes through.
+class TestValueConversion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void write_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("stored"); // as SQLite holds it; invalid for NULL
+        QTest::addColumn<QVariant>("read");   // edit role after submitting
+
+        const QDateTime moment(QDate(2024, 3, 5), QTime(13, 45, 10));
+        QTest::newRow("date and time into a date") << "date" << 14 << QVariant(moment) << QVariant("2024-03-05")
+                                                   << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("date and time into a time") << "time" << 15 << QVariant(moment)
+                                                   << QVariant("13:45:10.000") << QVariant(QTime(13, 45, 10));
+        QTest::newRow("25:00 into a time") << "time" << 15 << QVariant("25:00") << QVariant()
+                                           << QVariant(QVariant::Time);
+        QTest::newRow("07:30 into a time") << "time" << 15 << QVariant("07:30") << QVariant("07:30:00.000")
+                                           << QVariant(QTime(7, 30));
+        QTest::newRow("no date text") << "date" << 14 << QVariant("2024-02-30") << QVariant()
+                                      << QVariant(QVariant::Date);
+        QTest::newRow("text into a date") << "date" << 14 << QVariant("2024-02-29") << QVariant("2024-02-29")
+                                          << QVariant(QDate(2024, 2, 29));
+        QTest::newRow("null into an int") << "count" << 2 << QVariant() << QVariant() << QVariant(QVariant::Int);
+        QTest::newRow("number text into an int") << "count" << 2 << QVariant("12") << QVariant(12) << QVariant(12);
+        QTest::newRow("other text into an int") << "count" << 2 << QVariant("zwölf") << QVariant()
+                                                << QVariant(QVariant::Int);
+        QTest::newRow("null into a double") << "amount" << 6 << QVariant() << QVariant() << QVariant();
+        QTest::newRow("text into a double") << "amount" << 6 << QVariant("2.5") << QVariant(2.5) << QVariant(2.5);
+        QTest::newRow("true into a bool") << "count" << 1 << QVariant(true) << QVariant(1) << QVariant(true);
+        QTest::newRow("text into a date and time")
+            << "stamp" << 16 << QVariant("2024-03-05T08:00:00") << QVariant("2024-03-05T08:00:00.000")
+            << QVariant(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+        QTest::newRow("other text into a date and time") << "stamp" << 16 << QVariant("gestern") << QVariant()
+                                                         << QVariant(QVariant::DateTime);
+        QTest::newRow("int into a text") << "label" << 10 << QVariant(42) << QVariant("42") << QVariant("42");
+    }
+    void write()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, kind);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, read);
+
+        ovxtest::DiaryFixture diary;
+        QVERIFY(diary.exec("CREATE TABLE sample (id INTEGER NOT NULL PRIMARY KEY, date DATE, time TIME, "
+                           "count INTEGER, amount REAL, stamp DATETIME, label TEXT)"));
+        diary.insert("sample", {{"id", 1}});
+        KAVDocument *doc = diary.open();
+        auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, doc, KAVDocument::database());
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        model->setTable("sample");
+        model->setColumnKind(field, kind);
+        QVERIFY(model->select());
+
+        QVERIFY(model->setValueAt(0, field, value, Qt::EditRole));
+        QVERIFY(model->submitAllFetched());
+        const QVariant raw = diary.scalar(QStringLiteral("SELECT %1 FROM sample").arg(field));
+        if (stored.isValid()) {
+            QVERIFY2(!raw.isNull(), "stored value expected");
+            QCOMPARE(raw.toString(), stored.toString());
+        } else {
+            QVERIFY2(raw.isNull(), qPrintable(raw.toString()));
+        }
+        const QVariant edit = model->valueAt(0, field, Qt::EditRole);
+        QCOMPARE(edit.isValid(), read.isValid());
+        QCOMPARE(edit.userType(), read.userType());
+        QCOMPARE(edit.isNull(), read.isNull());
+        QCOMPARE(edit, read);
+        // The display role of a column without lookup reads the same.
+        QCOMPARE(model->valueAt(0, field, Qt::DisplayRole), read);
+    }
+
+    void columnsWithoutKindPassValuesThrough()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("entry_concern", {{"entry_id", 1}, {"description", "x"}, {"pos", 1}});
+        KAVDocument *doc = diary.open();
+        auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindConcerns, doc, KAVDocument::database());
+        model->setTable("entry_concern");
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        model->select();
+        QCOMPARE(model->valueAt(0, "pos", Qt::EditRole).userType(), int(QMetaType::LongLong));
+        QVERIFY(model->setValueAt(0, "pos", "7"));
+        QCOMPARE(model->valueAt(0, "pos", Qt::EditRole), QVariant("7"));
+        // Other roles are not converted.
+        model->setColumnKind("pos", QVariant::Int);
+        QCOMPARE(model->valueAt(0, "pos", Qt::ToolTipRole), QVariant());
+    }
+};
+
+OVX_TEST_CLASS(TestTableModel)
+OVX_TEST_CLASS(TestValueConversion)
+#include "tst_tablemodel.moc"
