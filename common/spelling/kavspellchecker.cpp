@@ -91,7 +91,7 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
     const QString named = encodingFromAffixFile(affPath);
     if (!named.isEmpty()) {
         m_encoding = named;
-        qDebug() << "Encoding set to" << m_encoding;
+        qDebug().noquote() << QStringLiteral("Encoding set to ") + m_encoding;
     } else {
         // A SET line after the first empty line still governs how Hunspell reads the files.
         const QString used = QString::fromStdString(m_hunspell->get_dict_encoding());
@@ -112,7 +112,7 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
 void KAVSpellChecker::loadUserWordList()
 {
     if (m_userWordListPath.isEmpty() || !m_ready) {
-        qDebug() << "User dictionary not set.";
+        qDebug().noquote() << "User dictionary not set.";
         return;
     }
     QFile file(m_userWordListPath);
@@ -170,7 +170,7 @@ void KAVSpellChecker::addToUserWordlist(const QString &word)
 {
     addWord(word);
     if (m_userWordListPath.isEmpty()) {
-        qDebug() << "User dictionary not set.";
+        qDebug().noquote() << "User dictionary not set.";
         return;
     }
     QFile file(m_userWordListPath);
