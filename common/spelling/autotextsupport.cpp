@@ -38,16 +38,46 @@ bool isShortcut(const QKeyEvent *event)
     return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
 }
 
-bool hasOtherModifier(const QKeyEvent *event)
+bool leftToPopup(KAVCompleter *completer, const QKeyEvent *event, bool escapeToo)
 {
-    return bool(event->modifiers() & ~(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!completer->popup()->isVisible())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return escapeToo;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool endsWord(const QKeyEvent *event)
+bool updatePrefix(KAVCompleter *completer, const QKeyEvent *event, const QString &prefix, bool shortcut,
+                  int maxPrefix)
 {
     static const QString endOfWord = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?,./;'[]\\-=");
-    const QString text = event->text();
-    return !text.isEmpty() && endOfWord.contains(text.right(1));
+    const QString typed = event->text();
+    const bool otherModifier =
+        event->modifiers() & ~(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!shortcut
+        && (otherModifier || typed.isEmpty() || prefix.isEmpty() || endOfWord.contains(typed.right(1)))) {
+        completer->popup()->hide();
+        return false;
+    }
+    if (prefix != completer->completionPrefix() || prefix.isEmpty()) {
+        if (completer->completionPrefix().size() < maxPrefix)
+            completer->setCompletionPrefix(prefix);
+        selectFirstRow(completer);
+    }
+    // The whole word is typed already.
+    if (completer->completionCount() == 1 && completer->currentCompletion() == prefix) {
+        completer->popup()->hide();
+        return false;
+    }
+    return true;
 }
 
 void selectFirstRow(KAVCompleter *completer)

@@ -4,9 +4,9 @@
 #include "kavcompleter.h"
 #include "ovxstate.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <limits>
 
 KAVCompleterLineEdit::KAVCompleterLineEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -74,42 +74,17 @@ void KAVCompleterLineEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QAbstractItemView *popup = m_completer->popup();
-    if (popup->isVisible()) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (autotext::leftToPopup(m_completer, event, true)) {
+        event->ignore();
+        return;
     }
     const bool shortcut = autotext::isShortcut(event);
     if (!shortcut)
         QLineEdit::keyPressEvent(event);
     if ((event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && event->text().isEmpty())
         return;
-
-    const QString prefix = text();
-    if (!shortcut
-        && (autotext::hasOtherModifier(event) || event->text().isEmpty() || prefix.isEmpty()
-            || autotext::endsWord(event))) {
-        popup->hide();
-        return;
-    }
-    if (prefix != m_completer->completionPrefix()) {
-        m_completer->setCompletionPrefix(prefix);
-        autotext::selectFirstRow(m_completer);
-    }
-    if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
-        popup->hide();
-        return;
-    }
-    m_completer->complete();
+    if (autotext::updatePrefix(m_completer, event, text(), shortcut, std::numeric_limits<int>::max()))
+        m_completer->complete();
 }
 
 void KAVCompleterLineEdit::on_toolButtonCompleter_clicked(bool)

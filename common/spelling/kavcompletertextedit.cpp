@@ -66,40 +66,15 @@ void KAVCompleterTextEdit::keyPressEvent(QKeyEvent *event)
         QTextEdit::keyPressEvent(event);
         return;
     }
-    QAbstractItemView *popup = m_completer->popup();
-    if (popup->isVisible()) {
-        switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (autotext::leftToPopup(m_completer, event, false)) {
+        event->ignore();
+        return;
     }
     const bool shortcut = autotext::isShortcut(event);
     if (!shortcut)
         QTextEdit::keyPressEvent(event);
-
-    const QString prefix = toPlainText().trimmed();
-    if (!shortcut
-        && (autotext::hasOtherModifier(event) || event->text().isEmpty() || prefix.isEmpty()
-            || autotext::endsWord(event))) {
-        popup->hide();
-        return;
-    }
-    if (prefix != m_completer->completionPrefix() || prefix.isEmpty()) {
-        if (m_completer->completionPrefix().size() < 1000)
-            m_completer->setCompletionPrefix(prefix);
-        autotext::selectFirstRow(m_completer);
-    }
-    if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
-        popup->hide();
-        return;
-    }
-    showPopup();
+    if (autotext::updatePrefix(m_completer, event, toPlainText().trimmed(), shortcut, 1000))
+        showPopup();
 }
 
 void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)

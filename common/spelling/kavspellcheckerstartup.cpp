@@ -117,8 +117,10 @@ SpellCheckerStartup setupSpellChecker(const SpellCheckerProfile &profile, const 
         else if (!spellChecker->init(result.dictionaryBase))
             result.outcome = SpellCheckerStartup::InitFailed;
     }
+    // An engine whose set-up failed stays off.
     if (spellChecker)
-        spellChecker->setActive(settings.value(profile.activeKey, true).toBool());
+        spellChecker->setActive(result.outcome == SpellCheckerStartup::Ready
+                                && settings.value(profile.activeKey, true).toBool());
 
     settings.setValue(profile.dialogXKey, 200);
     settings.setValue(profile.dialogYKey, 0);

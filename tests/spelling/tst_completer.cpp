@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(storedValues("Mängel", "Raumname"), words);
         c.reset();
         QCOMPARE(storedValues("Mängel", "Raumname"), left);
+        QVERIFY(QSettings().contains(listGroup("Mängel", "Raumname") + "/values/size"));
         QCOMPARE(storedKey(listGroup("Mängel", "Raumname") + "/values/size").toInt(), left.size());
     }
     void emptyColumnNameIsSimple()

@@ -117,6 +117,32 @@ private slots:
         QVERIFY(!field->completer()->popup()->isVisible());
         QCOMPARE(field->text(), QStringLiteral("w") + QLatin1Char(key));
     }
+    void escapeInPopupClosesIt()
+    {
+        auto *line = new KAVCompleterLineEdit;
+        auto *text = new KAVCompleterTextEdit;
+        FieldWindow w(line);
+        w.window.layout()->addWidget(text);
+        useWindList(*line);
+        text->setCompleter(new KAVCompleter(0, "Witterung Wind", 14, QString(), 3, text));
+        QTest::keyClick(line, 'w');
+        QAbstractItemView *popup = line->completer()->popup();
+        QVERIFY(popup->isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(line, &escape);
+        QVERIFY(!escape.isAccepted());   // left to the popup
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(line->text(), QStringLiteral("w"));
+
+        text->setFocus();
+        QTest::keyClick(text, 'w');
+        popup = text->completer()->popup();
+        QVERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(text->toPlainText(), QStringLiteral("w"));
+    }
     void wholeWordTypedClosesPopup()
     {
         storeValues("Witterung Wind", "simple", {"Sturm", "Sturmwind"});
