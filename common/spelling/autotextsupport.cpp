@@ -1,0 +1,114 @@
+#include "autotextsupport.h"
+
+#include "asker.h"
+#include "completereditor.h"
+#include "kavcompleter.h"
+#include "ovxstate.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QToolButton>
+
+namespace autotext {
+
+namespace {
+QString trField(const char *text)
+{
+    return QCoreApplication::translate("KAVCompleterTextEdit", text);
+}
+} // namespace
+
+QToolButton *createButton(QWidget *field)
+{
+    auto *button = new QToolButton(field);
+    button->setObjectName(QStringLiteral("toolButtonCompleter"));
+    button->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-completerbutton.png")));
+    button->setIconSize(QSize(8, 8));
+    button->setCursor(Qt::ArrowCursor);
+    button->setToolTip(trField("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in "
+                               "dieses Feld eingetragen wurden."));
+    button->hide();
+    return button;
+}
+
+bool isShortcut(const QKeyEvent *event)
+{
+    return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
+}
+
+bool leftToPopup(KAVCompleter *completer, const QKeyEvent *event, bool escapeToo)
+{
+    if (!completer->popup()->isVisible())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return escapeToo;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool updatePrefix(KAVCompleter *completer, const QKeyEvent *event, const QString &prefix, bool shortcut,
+                  int maxPrefix)
+{
+    static const QString endOfWord = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?,./;'[]\\-=");
+    const QString typed = event->text();
+    const bool otherModifier =
+        event->modifiers() & ~(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!shortcut
+        && (otherModifier || typed.isEmpty() || prefix.isEmpty() || endOfWord.contains(typed.right(1)))) {
+        completer->popup()->hide();
+        return false;
+    }
+    if (prefix != completer->completionPrefix() || prefix.isEmpty()) {
+        if (completer->completionPrefix().size() < maxPrefix)
+            completer->setCompletionPrefix(prefix);
+        selectFirstRow(completer);
+    }
+    // The whole word is typed already.
+    if (completer->completionCount() == 1 && completer->currentCompletion() == prefix) {
+        completer->popup()->hide();
+        return false;
+    }
+    return true;
+}
+
+void selectFirstRow(KAVCompleter *completer)
+{
+    completer->setCurrentRow(0);
+    completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+}
+
+void showEmptyListHint()
+{
+    QSettings settings;
+    if (settings.value(QStringLiteral("Messages/dontShowCompleterMsg"), false).toBool())
+        return;
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.parent = ovxMainWindow();
+    request.title = trField("Autotexte");
+    request.text = trField("Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
+                           "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
+                           "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
+                           "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
+                           "oder manuell neue Texte hinzufügen.\n");
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{trField("Autotexte bearbeiten"), trField("Schließen")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.checkBoxText = trField("Diese Meldung nicht mehr anzeigen");
+    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    if (answer.checkBoxChecked)
+        settings.setValue(QStringLiteral("Messages/dontShowCompleterMsg"), true);
+    if (answer.customButton == 0)
+        openWordListEditor();
+}
+
+} // namespace autotext

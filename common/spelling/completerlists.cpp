@@ -1,0 +1,311 @@
+#include "completerlists.h"
+
+#include "kavcompleter.h"
+#include "ovxstate.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+
+namespace {
+
+bool g_textsChanged = false;
+
+QStringList &tabTitles()
+{
+    static QStringList titles;
+    return titles;
+}
+
+std::function<void()> &fieldsSetup()
+{
+    static std::function<void()> setup;
+    return setup;
+}
+
+struct FactoryList {
+    int regIdx;
+    const char *table;
+    const char *column;
+    QVector<const char *> words;
+};
+
+// Stored words and names are those of the user-interface language (context CompleterEditor).
+const QVector<FactoryList> &factoryLists()
+{
+    static const QVector<FactoryList> lists = {
+        {0, QT_TRANSLATE_NOOP("CompleterEditor", "Witterung Bewölkung"), nullptr,
+         {QT_TRANSLATE_NOOP("CompleterEditor", "wolkenlos"), QT_TRANSLATE_NOOP("CompleterEditor", "heiter"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "wolkig"), QT_TRANSLATE_NOOP("CompleterEditor", "stark bewölkt"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "bedeckt")}},
+        {0, QT_TRANSLATE_NOOP("CompleterEditor", "Witterung Niederschlag"), nullptr,
+         {QT_TRANSLATE_NOOP("CompleterEditor", "trocken"), QT_TRANSLATE_NOOP("CompleterEditor", "Niesel"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Regen"), QT_TRANSLATE_NOOP("CompleterEditor", "Schauer"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Hagel"), QT_TRANSLATE_NOOP("CompleterEditor", "Schnee"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Gewitter"), QT_TRANSLATE_NOOP("CompleterEditor", "Nebel")}},
+        {0, QT_TRANSLATE_NOOP("CompleterEditor", "Witterung Wind"), nullptr,
+         {QT_TRANSLATE_NOOP("CompleterEditor", "windstill"), QT_TRANSLATE_NOOP("CompleterEditor", "windig"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "böig"), QT_TRANSLATE_NOOP("CompleterEditor", "stürmisch")}},
+        {5, QT_TRANSLATE_NOOP("CompleterEditor", "Baustoffe"), QT_TRANSLATE_NOOP("CompleterEditor", "Baustoff"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "Beispiel \"Beton\":"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Zement, Zuschläge, Zusatzmittel, Zusatzstoffe"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Betonfertigteile..., Bauteil..., Bauabschnitt..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Betonstahl..., Sorte...")}},
+        {5, QT_TRANSLATE_NOOP("CompleterEditor", "Baustoffe"), QT_TRANSLATE_NOOP("CompleterEditor", "Vorgang"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "geliefert"), QT_TRANSLATE_NOOP("CompleterEditor", "gelagert"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "eingebaut")}},
+        {5, QT_TRANSLATE_NOOP("CompleterEditor", "Baustoffe"), QT_TRANSLATE_NOOP("CompleterEditor", "Memo"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "Lieferschein-Nr.:"), QT_TRANSLATE_NOOP("CompleterEditor", "Chargen-Nr.:"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Lagerplatz:"), QT_TRANSLATE_NOOP("CompleterEditor", "Einbauort:")}},
+        {5, QT_TRANSLATE_NOOP("CompleterEditor", "Baustoffe"), QT_TRANSLATE_NOOP("CompleterEditor", "Einheit"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "m"), QT_TRANSLATE_NOOP("CompleterEditor", "m²"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "m³"), QT_TRANSLATE_NOOP("CompleterEditor", "kg"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "t")}},
+        {3, QT_TRANSLATE_NOOP("CompleterEditor", "Baumaßnahmen"), QT_TRANSLATE_NOOP("CompleterEditor", "Beschreibung"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "Beispiel \"Beton\":"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Beton einbringen, Betontemp., LuftTemp., Witterung..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Ausschal-Arbeiten..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Nachbehandlung, Methode, Dauer..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis..."),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Frischbetonuntersuchung..., "),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Tragwerk-Eingriffe")}},
+        {1, QT_TRANSLATE_NOOP("CompleterEditor", "Zeiterfassung"), QT_TRANSLATE_NOOP("CompleterEditor", "Personen"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "Personen"), QT_TRANSLATE_NOOP("CompleterEditor", "Bauleiter"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Polier/e"), QT_TRANSLATE_NOOP("CompleterEditor", "Vorarbeiter"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Facharbeiter"), QT_TRANSLATE_NOOP("CompleterEditor", "Helfer")}},
+        {2, QT_TRANSLATE_NOOP("CompleterEditor", "Mängel"), QT_TRANSLATE_NOOP("CompleterEditor", "Raumname"),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "Büro"), QT_TRANSLATE_NOOP("CompleterEditor", "Küche"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "WC"), QT_TRANSLATE_NOOP("CompleterEditor", "Flur"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "Treppenhaus"), QT_TRANSLATE_NOOP("CompleterEditor", "Zimmer")}},
+        {2, QT_TRANSLATE_NOOP("CompleterEditor", "Mängel"), QT_TRANSLATE_NOOP("CompleterEditor", "Raumbuch-Nr."),
+         {QT_TRANSLATE_NOOP("CompleterEditor", "UG-001"), QT_TRANSLATE_NOOP("CompleterEditor", "EG-001"),
+          QT_TRANSLATE_NOOP("CompleterEditor", "OG-001"), QT_TRANSLATE_NOOP("CompleterEditor", "DG-001")}},
+    };
+    return lists;
+}
+
+QString trEditor(const char *text)
+{
+    return QCoreApplication::translate("CompleterEditor", text);
+}
+
+QString trMain(const char *text)
+{
+    return QCoreApplication::translate("Main", text);
+}
+
+} // namespace
+
+int completerLanguage()
+{
+    return QSettings().value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+}
+
+QString completerLanguageGroup()
+{
+    return QStringLiteral("completer_%1").arg(completerLanguage());
+}
+
+bool completerTextsChanged()
+{
+    return g_textsChanged;
+}
+
+void setCompleterTextsChanged(bool changed)
+{
+    g_textsChanged = changed;
+}
+
+QString completerDisplayText(const QString &entry)
+{
+    QString text = entry;
+    text.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    text = text.simplified();
+    if (text.size() >= 60)
+        text.truncate(60);
+    return text;
+}
+
+QStringList readCompleterValues(QSettings &settings)
+{
+    QStringList values;
+    const int size = settings.beginReadArray(QStringLiteral("values"));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        const QString text = settings.value(QStringLiteral("centry")).toString();
+        if (!text.simplified().isEmpty())
+            values << text;
+    }
+    settings.endArray();
+    return values;
+}
+
+void writeCompleterValues(QSettings &settings, const QStringList &values)
+{
+    settings.remove(QStringLiteral("values"));
+    settings.beginWriteArray(QStringLiteral("values"), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("centry"), values.at(i));
+    }
+    settings.endArray();
+}
+
+void writeDefaultCompleterList(int regIdx, const QString &tableGroup, const QString &columnGroup,
+                               const QStringList &values)
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(tableGroup);
+    settings.beginGroup(columnGroup.isEmpty() ? QStringLiteral("simple") : columnGroup);
+    settings.setValue(QStringLiteral("regIdx"), regIdx);
+    writeCompleterValues(settings, values);
+    setCompleterTextsChanged(true);
+}
+
+void initDefaultCompleterLists(bool onlyIfMissing)
+{
+    const QString group = completerLanguageGroup();
+    {
+        QSettings settings;
+        if (onlyIfMissing && settings.childGroups().contains(group, Qt::CaseSensitive))
+            return;
+        settings.remove(group);
+        settings.setValue(QStringLiteral("init"), 1);
+    }
+    for (const FactoryList &list : factoryLists()) {
+        QStringList words;
+        for (const char *w : list.words)
+            words << trEditor(w);
+        writeDefaultCompleterList(list.regIdx, trEditor(list.table),
+                                  list.column ? trEditor(list.column) : QString(), words);
+    }
+}
+
+void ensureTimeRecordingPersonsList()
+{
+    const QString language = completerLanguageGroup();
+    const QString newGroup = language + QLatin1Char('/') + trMain("Zeiterfassung") + QLatin1Char('/') + trMain("Personen");
+    const QString oldTable = language + QLatin1Char('/') + trMain("Bau-Besetzung");
+    const QString oldGroup = oldTable + QLatin1Char('/') + trMain("Personen");
+    QSettings settings;
+    settings.beginGroup(newGroup);
+    const int present = settings.beginReadArray(QStringLiteral("values"));
+    settings.endArray();
+    settings.endGroup();
+    if (present > 0)
+        return;
+
+    settings.beginGroup(oldGroup);
+    const QStringList oldWords = readCompleterValues(settings);
+    const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
+    const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
+    settings.endGroup();
+
+    settings.beginGroup(newGroup);
+    if (oldWords.isEmpty()) {
+        settings.setValue(QStringLiteral("enabled"), 1);
+        settings.setValue(QStringLiteral("regIdx"), 1);
+        writeCompleterValues(settings, {trMain("Personen"), trMain("Bauleiter"), trMain("Polier/e"),
+                                        trMain("Vorarbeiter"), trMain("Facharbeiter"), trMain("Helfer")});
+    } else {
+        settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
+        if (regIdx >= 0)
+            settings.setValue(QStringLiteral("regIdx"), regIdx);
+        writeCompleterValues(settings, oldWords);
+    }
+    settings.endGroup();
+    if (!oldWords.isEmpty())
+        settings.remove(oldGroup);
+    setCompleterTextsChanged(true);
+}
+
+void setReportTabTitles(const QStringList &titles)
+{
+    tabTitles() = titles;
+}
+
+QString reportTabTitle(int index)
+{
+    return tabTitles().value(index);
+}
+
+const QVector<CompleterColumnRegistration> &completerColumnRegistrations()
+{
+    static const QVector<CompleterColumnRegistration> table = {
+        {0, {"comment"}, 1, false},
+        {19, {"comment"}, 1, false},
+        {1, {"description"}, 2, false},
+        {2, {"description"}, 2, false},
+        {21, {"description"}, 2, false},
+        {3, {"description", "roomname", "roombook_number"}, 2, false},
+        {4, {"description"}, 0, false},
+        {5, {"comment"}, 0, false},
+        {6, {"comment"}, 2, false},
+        {7, {"comment"}, 2, false},
+        {8, {"description"}, 3, true},
+        {9, {"description"}, 4, true},
+        {20, {"description"}, 4, true},
+        {10, {"description", "location", "kks"}, 3, true},
+        {11, {"workflow", "material", "unit", "note", "conditions", "process"}, 5, false},
+        {12, {"comment", "deliveryindex", "deliverynumber"}, 6, false},
+        {23, {"person_type"}, 1, false},
+        {24, {"operating_zone", "equipment", "comment", "downtime_reasons"}, 7, false},
+        {25, {"comment"}, 3, true},
+        {26, {"comment"}, 5, false},
+    };
+    return table;
+}
+
+void refreshColumnCompleter(int regIdx, const QString &tableGroup, int tableId, const QString &columnGroup,
+                            int columnId, bool force)
+{
+    KAVCompleter completer(regIdx, tableGroup, tableId, columnGroup, columnId);
+    if (!completer.tableIdStored() || !completer.columnIdStored())
+        completer.writeSettings(false);
+    completer.updateStoredTableId();
+    if (force)
+        completer.writeRegIdx(regIdx);
+}
+
+void registerCompleterColumns(int kind, const QString &tableGroup, const CompleterColumnLookup &lookup)
+{
+    for (const CompleterColumnRegistration &r : completerColumnRegistrations()) {
+        if (r.kind != kind)
+            continue;
+        for (const QString &field : r.fields) {
+            int column = -1;
+            QString title;
+            if (lookup(field, &column, &title))
+                refreshColumnCompleter(r.regIdx, tableGroup, kind, title, column, r.force);
+        }
+    }
+}
+
+void refreshCompleterRegistrations(QObject *root)
+{
+    const QList<KAVCompleter *> completers = root->findChildren<KAVCompleter *>();
+    for (KAVCompleter *c : completers) {
+        if (c->regIdx() == 3 && c->tableId() == 14 && (c->columnId() == 6 || c->columnId() == 9))
+            c->writeRegIdx(4);
+        else if (c->regIdx() == 4 && c->tableId() == 14 && c->columnId() == 7)
+            c->writeRegIdx(3);
+        c->readSettings();
+        if (!c->tableIdStored())
+            c->writeSettings(false);
+        c->updateStoredTableId();
+    }
+}
+
+void setCompleterFieldsSetup(std::function<void()> setup)
+{
+    fieldsSetup() = std::move(setup);
+}
+
+void runCompleterFieldsSetup()
+{
+    if (fieldsSetup() && ovxMainWindow())
+        fieldsSetup()();
+}

@@ -1,0 +1,219 @@
+#include "kavcompleter.h"
+
+#include "completerlists.h"
+#include "kavcompleterlineedit.h"
+#include "kavcompletertextedit.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStringListModel>
+
+KAVCompleter::KAVCompleter(int regIdx, const QString &tableName, int tableId, const QString &columnName,
+                           int columnId, QObject *parent)
+    : QCompleter(parent)
+    , m_regIdx(regIdx)
+    , m_tableName(tableName)
+    , m_columnName(columnName.isEmpty() ? QStringLiteral("simple") : columnName)
+    , m_tableId(tableId)
+    , m_columnId(columnId)
+{
+    initDefaultCompleterLists(true);
+    readSettings();
+    m_model = new QStringListModel(m_displayList, this);
+    setModel(m_model);
+    setCaseSensitivity(Qt::CaseInsensitive);
+    setCompletionMode(QCompleter::PopupCompletion);
+    if (auto *lineEdit = qobject_cast<KAVCompleterLineEdit *>(parent)) {
+        connect(lineEdit, &QLineEdit::editingFinished, this, &KAVCompleter::updateFromWidget);
+        lineEdit->updateCompleterModel(m_enabled);
+    } else if (auto *textEdit = qobject_cast<KAVCompleterTextEdit *>(parent)) {
+        textEdit->updateCompleterModel(m_enabled);
+    }
+    popup()->installEventFilter(this);
+}
+
+KAVCompleter::~KAVCompleter()
+{
+    // writeSettings(true), without refreshing a popup that goes away.
+    if (m_modified)
+        store();
+}
+
+QStringList KAVCompleter::applyChanges(QStringList list, const QVector<Change> &changes)
+{
+    for (const Change &c : changes) {
+        if (c.added) {
+            if (!list.contains(c.text))
+                list.prepend(c.text);
+        } else {
+            list.removeOne(c.text);
+        }
+    }
+    return list;
+}
+
+void KAVCompleter::setEntries(const QStringList &entries)
+{
+    m_entries = entries;
+    m_displayList.clear();
+    for (const QString &e : entries)
+        m_displayList << completerDisplayText(e);
+}
+
+void KAVCompleter::rebuildModel()
+{
+    // The completer deletes the model it owns when it gets a new one.
+    m_model = new QStringListModel(m_displayList, this);
+    setModel(m_model);
+}
+
+void KAVCompleter::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(m_tableName);
+    m_tableIdStored = settings.value(QStringLiteral("tableID"), -1).toInt() != -1;
+    settings.beginGroup(m_columnName);
+    m_enabled = settings.value(QStringLiteral("enabled"), true).toBool();
+    m_regIdx = settings.value(QStringLiteral("regIdx"), m_regIdx).toInt();
+    m_columnIdStored = settings.value(QStringLiteral("columnID"), -1).toInt() != -1;
+    setEntries(applyChanges(readCompleterValues(settings), m_pending));
+}
+
+QStringList KAVCompleter::store()
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(m_tableName);
+    settings.setValue(QStringLiteral("tableID"), m_tableId);
+    settings.beginGroup(m_columnName);
+    settings.setValue(QStringLiteral("enabled"), m_enabled);
+    settings.setValue(QStringLiteral("regIdx"), m_regIdx);
+    settings.setValue(QStringLiteral("columnID"), m_columnId);
+    const QStringList merged = applyChanges(readCompleterValues(settings), m_pending);
+    m_pending.clear();
+    writeCompleterValues(settings, merged);
+    setCompleterTextsChanged(true);
+    return merged;
+}
+
+void KAVCompleter::writeSettings(bool onlyIfModified)
+{
+    if (onlyIfModified && !m_modified)
+        return;
+    const QStringList merged = store();
+    if (merged != m_entries) {
+        setEntries(merged);
+        rebuildModel();
+    }
+}
+
+void KAVCompleter::writeRegIdx(int value)
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(m_tableName);
+    settings.beginGroup(m_columnName);
+    settings.setValue(QStringLiteral("regIdx"), value);
+}
+
+void KAVCompleter::updateStoredTableId()
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(m_tableName);
+    const int stored = settings.value(QStringLiteral("tableID"), -1).toInt();
+    if (stored != -1 && stored != m_tableId)
+        settings.setValue(QStringLiteral("tableID"), m_tableId);
+}
+
+void KAVCompleter::refreshModel()
+{
+    readSettings();
+    m_model->setStringList(m_displayList);
+    notifyField();
+}
+
+void KAVCompleter::notifyField()
+{
+    if (auto *lineEdit = qobject_cast<KAVCompleterLineEdit *>(parent()))
+        lineEdit->updateCompleterModel(m_enabled);
+    else if (auto *textEdit = qobject_cast<KAVCompleterTextEdit *>(parent()))
+        textEdit->updateCompleterModel(m_enabled);
+}
+
+void KAVCompleter::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    popup()->setEnabled(enabled);
+}
+
+void KAVCompleter::removeEntry(int position)
+{
+    if (position >= 0 && position < m_entries.size()) {
+        m_pending.append({false, m_entries.at(position)});
+        m_entries.removeAt(position);
+    }
+    if (position >= 0 && position < m_displayList.size()) {
+        m_displayList.removeAt(position);
+        m_model->removeRow(position);
+    }
+}
+
+QString KAVCompleter::fullEntry(const QString &displayText) const
+{
+    const int pos = m_displayList.indexOf(displayText);
+    if (pos >= 0 && pos < m_entries.size())
+        return m_entries.at(pos);
+    return displayText;
+}
+
+void KAVCompleter::appendEntry(const QString &entry)
+{
+    const QString text = entry.trimmed();
+    if (m_entries.contains(text) || text.simplified().isEmpty())
+        return;
+    m_modified = true;
+    m_entries.prepend(text);
+    m_displayList.prepend(completerDisplayText(text));
+    m_pending.append({true, text});
+    rebuildModel();
+    writeSettings(false);
+}
+
+void KAVCompleter::updateFromWidget()
+{
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(parent()))
+        appendEntry(lineEdit->text());
+}
+
+bool KAVCompleter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched == this
+        || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Delete)
+        return QCompleter::eventFilter(watched, event);
+    auto *view = qobject_cast<QAbstractItemView *>(watched);
+    if (!view)
+        return QCompleter::eventFilter(watched, event);
+
+    const QModelIndex current = view->currentIndex();
+    const int pos = m_displayList.indexOf(current.data(Qt::DisplayRole).toString());
+    if (current.isValid() && pos >= 0) {
+        m_displayList.removeAt(pos);
+        if (pos < m_entries.size()) {
+            m_pending.append({false, m_entries.at(pos)});
+            m_entries.removeAt(pos);
+        }
+        m_model->removeRow(pos);
+    }
+    QAbstractItemModel *shown = view->model();
+    QModelIndex next = shown->index(current.row(), current.column());
+    if (!next.isValid())
+        next = shown->index(qMax(0, current.row() - 1), current.column());
+    if (next.isValid())
+        view->setCurrentIndex(next);
+    m_modified = true;
+    return true;
+}

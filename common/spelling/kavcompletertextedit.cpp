@@ -1,0 +1,139 @@
+#include "kavcompletertextedit.h"
+
+#include "autotextsupport.h"
+#include "kavcompleter.h"
+#include "ovxstate.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QToolButton>
+
+KAVCompleterTextEdit::KAVCompleterTextEdit(QWidget *parent)
+    : QTextEdit(parent)
+    , m_toolButton(autotext::createButton(this))
+{
+    m_toolButton->setMinimumSize(16, 14);
+    connect(m_toolButton, &QToolButton::clicked, this, &KAVCompleterTextEdit::on_toolButtonCompleter_clicked);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &KAVCompleterTextEdit::checkCursorPosition);
+}
+
+KAVCompleterTextEdit::~KAVCompleterTextEdit()
+{
+    delete m_completer.data();
+}
+
+bool KAVCompleterTextEdit::listSwitchedOn() const
+{
+    return m_completer && m_completer->isEnabled();
+}
+
+void KAVCompleterTextEdit::setCompleter(KAVCompleter *completer)
+{
+    if (m_completer) {
+        disconnect(m_completer, nullptr, this, nullptr);
+        disconnect(this, &KAVCompleterTextEdit::updateCompleter, m_completer, nullptr);
+    }
+    m_completer = completer;
+    if (!completer)
+        return;
+    completer->setWidget(this);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    connect(completer, QOverload<const QString &>::of(&QCompleter::activated), this,
+            &KAVCompleterTextEdit::insertCompletion);
+    connect(this, &KAVCompleterTextEdit::updateCompleter, completer, &KAVCompleter::appendEntry);
+}
+
+void KAVCompleterTextEdit::updateCompleterModel(bool enabled)
+{
+    if (hasFocus())
+        m_toolButton->setVisible(enabled);
+    if (m_completer)
+        m_completer->setEnabled(enabled);
+}
+
+void KAVCompleterTextEdit::showPopup()
+{
+    QRect rect = cursorRect();
+    QAbstractItemView *popup = m_completer->popup();
+    rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
+    m_completer->complete(rect);
+}
+
+void KAVCompleterTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!listSwitchedOn()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (autotext::leftToPopup(m_completer, event, false)) {
+        event->ignore();
+        return;
+    }
+    const bool shortcut = autotext::isShortcut(event);
+    if (!shortcut)
+        QTextEdit::keyPressEvent(event);
+    if (autotext::updatePrefix(m_completer, event, toPlainText().trimmed(), shortcut, 1000))
+        showPopup();
+}
+
+void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
+{
+    if (!listSwitchedOn())
+        return;
+    if (m_completer->entryCount() == 0) {
+        autotext::showEmptyListHint();
+        return;
+    }
+    QTextCursor word = textCursor();
+    word.select(QTextCursor::WordUnderCursor);
+    const QString prefix = textCursor().position() == word.selectionStart() ? QString() : word.selectedText();
+    if (prefix != m_completer->completionPrefix()) {
+        m_completer->setCompletionPrefix(prefix);
+        autotext::selectFirstRow(m_completer);
+    }
+    showPopup();
+}
+
+void KAVCompleterTextEdit::insertCompletion(const QString &completion)
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(m_completer ? m_completer->fullEntry(completion) : completion);
+    setTextCursor(cursor);
+    setUserInputModified(true);
+}
+
+void KAVCompleterTextEdit::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    if (listSwitchedOn() && m_toolButton->isHidden()) {
+        m_toolButton->move(width() - m_toolButton->width() - frameWidth(), frameWidth() + 1);
+        m_toolButton->show();
+    }
+}
+
+void KAVCompleterTextEdit::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    emit updateCompleter(toPlainText());
+    m_toolButton->hide();
+}
+
+void KAVCompleterTextEdit::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    m_toolButton->resize(16, 14);
+    const int scroll = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() + 2 : 0;
+    m_toolButton->move(width() - m_toolButton->width() - frameWidth() - scroll, frameWidth() + 1);
+}
+
+void KAVCompleterTextEdit::checkCursorPosition()
+{
+    if (!hasFocus() || !listSwitchedOn())
+        return;
+    const int scroll = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+    m_toolButton->move(width() - m_toolButton->width() - frameWidth() - scroll, frameWidth() + 1);
+    const QRect cursor = cursorRect().translated(viewport()->pos());
+    m_toolButton->setVisible(!cursor.intersects(m_toolButton->geometry()));
+}

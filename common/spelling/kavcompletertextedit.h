@@ -1,0 +1,48 @@
+#pragma once
+// Multi-line text field with a learning word list: typing filters a popup of earlier texts,
+// choosing one replaces the paragraph's text before the cursor, and losing the focus hands the
+// whole text to the list (updateCompleter). Base of the spell-checked autotext field.
+#include <QPointer>
+#include <QTextEdit>
+
+class KAVCompleter;
+class QToolButton;
+
+class KAVCompleterTextEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit KAVCompleterTextEdit(QWidget *parent = nullptr);
+    ~KAVCompleterTextEdit() override;
+
+    // Takes the list (the previous one is only disconnected); nullptr removes it.
+    void setCompleter(KAVCompleter *completer);
+    KAVCompleter *completer() const { return m_completer; }
+    // While the field has the focus, shows or hides the autotext button; switches the list.
+    void updateCompleterModel(bool enabled);
+    void setAutotextButtonVisible(bool visible) { updateCompleterModel(visible); }
+
+    QToolButton *autotextButton() const { return m_toolButton; }
+
+signals:
+    void updateCompleter(const QString &text);
+
+public slots:
+    void checkCursorPosition();
+    void insertCompletion(const QString &completion);
+    void on_toolButtonCompleter_clicked(bool checked);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Opens the popup at the text cursor, wide enough for its entries.
+    void showPopup();
+    bool listSwitchedOn() const;
+
+    QPointer<KAVCompleter> m_completer;
+    QToolButton *m_toolButton = nullptr;
+};

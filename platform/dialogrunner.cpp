@@ -1,0 +1,27 @@
+#include "dialogrunner.h"
+
+#include <QDialog>
+
+namespace ovx {
+
+namespace {
+DialogRunner &runner()
+{
+    static DialogRunner r;
+    return r;
+}
+} // namespace
+
+int execDialog(QDialog *dialog)
+{
+    if (runner())
+        return runner()(dialog);
+    return dialog->exec();
+}
+
+void setDialogRunner(DialogRunner r)
+{
+    runner() = std::move(r);
+}
+
+} // namespace ovx

@@ -1,0 +1,16 @@
+#pragma once
+// Modal dialogs of our own run through one seam, so tests drive them without exec().
+#include <functional>
+
+class QDialog;
+
+namespace ovx {
+
+using DialogRunner = std::function<int(QDialog *)>;
+
+// Runs the dialog modally (QDialog::exec) or through the runner a test installed.
+int execDialog(QDialog *dialog);
+// Replaces exec() for every dialog run through execDialog; an empty runner restores exec().
+void setDialogRunner(DialogRunner runner);
+
+} // namespace ovx
