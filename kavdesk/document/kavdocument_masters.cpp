@@ -105,32 +105,40 @@ const ColumnSpec AddresslistItemColumns[] = {
 const char *const RichTextFields[] = {"progress", "tests", "interventions", "special_incidents", "notice"};
 
 const QString PosField = QStringLiteral("pos");
+
+// A model of the document on its connection, with its table and columns set up.
+template <typename Model, std::size_t N>
+Model *newModel(KAVDocument *document, int tableKind, const char *table, const ColumnSpec (&columns)[N],
+                bool manualSubmit = true)
+{
+    auto *model = new Model(tableKind, document, KAVDocument::database());
+    if (manualSubmit)
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setTable(QString::fromLatin1(table));
+    applyColumns(model, columns);
+    return model;
+}
 } // namespace
 
 void KAVDocument::setupMasterModels()
 {
+    const auto ready = [this](KAVSqlTableModel *model, bool ids) {
+        model->select();
+        if (ids)
+            connectIdGenerator(model);
+    };
     if (!m_modelMeta) {
-        m_modelMeta = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, this, database());
-        m_modelMeta->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        m_modelMeta->setTable(QStringLiteral("meta"));
-        applyColumns(m_modelMeta, MetaColumns);
-        m_modelMeta->select();
+        m_modelMeta = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindMeta, "meta", MetaColumns);
+        ready(m_modelMeta, false);
     }
     if (!m_modelKav) {
-        m_modelKav = new KAVSqlTableModel(KAVSqlTableModel::KindKav, this, database());
-        m_modelKav->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        m_modelKav->setTable(QStringLiteral("kav"));
-        applyColumns(m_modelKav, KavColumnSpecs);
-        m_modelKav->select();
-        connectIdGenerator(m_modelKav);
+        m_modelKav = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindKav, "kav", KavColumnSpecs);
+        ready(m_modelKav, true);
     }
     if (!m_modelAddresslist) {
-        m_modelAddresslist = new KAVSqlTableModel(KAVSqlTableModel::KindAddresslist, this, database());
-        m_modelAddresslist->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        m_modelAddresslist->setTable(QStringLiteral("addresslist"));
-        applyColumns(m_modelAddresslist, AddresslistColumns);
-        m_modelAddresslist->select();
-        connectIdGenerator(m_modelAddresslist);
+        m_modelAddresslist =
+            newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindAddresslist, "addresslist", AddresslistColumns);
+        ready(m_modelAddresslist, true);
     }
     const struct {
         KAVSqlTableModel *KAVDocument::*member;
@@ -147,30 +155,22 @@ void KAVDocument::setupMasterModels()
         KAVSqlTableModel *&model = this->*list.member;
         if (model)
             continue;
-        model = new KAVSqlTableModel(list.kind, this, database());
-        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        model->setTable(QStringLiteral("company"));
+        model = newModel<KAVSqlTableModel>(this, list.kind, "company", CompanyColumns);
         model->setFilter(QString::fromLatin1(list.filter));
         model->setSort(model->fieldIndex(PosField), Qt::AscendingOrder);
-        applyColumns(model, CompanyColumns);
         applyColumn(model, {"type", list.typeTitle, 0, 0});
-        model->select();
-        connectIdGenerator(model);
+        ready(model, true);
     }
     if (!m_modelEntryAll) {
-        m_modelEntryAll = new KAVAllEntryTableModel(KAVSqlTableModel::KindEntryAll, this, database());
-        m_modelEntryAll->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        m_modelEntryAll->setTable(QStringLiteral("entry"));
-        applyColumns(m_modelEntryAll, EntryColumns);
-        m_modelEntryAll->select();
-        connectIdGenerator(m_modelEntryAll);
+        m_modelEntryAll = newModel<KAVAllEntryTableModel>(this, KAVSqlTableModel::KindEntryAll, "entry", EntryColumns);
+        ready(m_modelEntryAll, true);
         tidyEntryRows();
     }
     if (!m_modelExternalEntryNumber) {
-        m_modelExternalEntryNumber = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, this, database());
-        m_modelExternalEntryNumber->setTable(QStringLiteral("external_entry_number"));
-        applyColumns(m_modelExternalEntryNumber, ExternalEntryNumberColumns);
-        m_modelExternalEntryNumber->select();
+        // Qt's default edit strategy: rows are written when the current row changes.
+        m_modelExternalEntryNumber = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindMeta, "external_entry_number",
+                                                                ExternalEntryNumberColumns, false);
+        ready(m_modelExternalEntryNumber, false);
     }
 }
 
@@ -200,10 +200,8 @@ void KAVDocument::setupAddresslistModels(int addresslistId)
 {
     if (m_modelAddresslistItems.contains(addresslistId))
         return;
-    auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindAddresslistItem, this, database());
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->setTable(QStringLiteral("addresslist_item"));
-    applyColumns(model, AddresslistItemColumns);
+    auto *model = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindAddresslistItem, "addresslist_item",
+                                             AddresslistItemColumns);
     model->setFilter(QStringLiteral("addresslist_id = '%1'").arg(addresslistId));
     model->select();
     m_modelAddresslistItems.insert(addresslistId, model);

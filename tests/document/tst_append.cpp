@@ -28,12 +28,7 @@ KAVDocument *openWithProject(ovxtest::DiaryFixture &diary, int entryCounter = 0)
 
 QStringList storedNumbers(ovxtest::DiaryFixture &diary)
 {
-    QStringList numbers;
-    QSqlQuery query(diary.db());
-    query.exec("SELECT number FROM entry ORDER BY id");
-    while (query.next())
-        numbers << query.value(0).toString();
-    return numbers;
+    return ovxtest::columnValues(diary.db(), "SELECT number FROM entry ORDER BY id");
 }
 
 // One row as stored in the file, by column name.

@@ -1,5 +1,6 @@
 // Creating a new diary: its rows, its state, the factory word lists through the installed
 // writer, and the synchronisation button through the document's shell.
+#include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentshell.h"
@@ -78,11 +79,7 @@ QVariant scalar(const QString &sql)
 
 QStringList column(const QString &sql)
 {
-    QStringList values;
-    QSqlQuery query = run(sql);
-    while (query.next())
-        values << query.value(0).toString();
-    return values;
+    return ovxtest::columnValues(KAVDocument::database(), sql);
 }
 
 QStringList tempEntries()

@@ -8,7 +8,6 @@
 #include "scriptedasker.h"
 
 #include <QApplication>
-#include <QSqlQuery>
 #include <climits>
 
 namespace {
@@ -21,12 +20,7 @@ void insertLockedReports(ovxtest::DiaryFixture &diary, const QStringList &number
 
 QStringList storedNumbers(ovxtest::DiaryFixture &diary)
 {
-    QStringList numbers;
-    QSqlQuery query(diary.db());
-    query.exec("SELECT number FROM entry ORDER BY id");
-    while (query.next())
-        numbers << query.value(0).toString();
-    return numbers;
+    return ovxtest::columnValues(diary.db(), "SELECT number FROM entry ORDER BY id");
 }
 } // namespace
 
