@@ -179,8 +179,8 @@ public:
     // Row of the report with the highest number (letters break ties), -1 without reports.
     int highestEntry(int &maxNumber, QChar &maxLetter);
     void updateEntryDraftMark(int row);
-    // Puts one "0" in front of every report number when the diary is not yet that wide
-    // (width 4 or 5 only), and submits.
+    // Puts one "0" in front of every report number and submits, showing a notice meanwhile;
+    // only for width 4 or 5, and not when the first report has that many digits already.
     void widenEntryNumbers(int width);
     bool hasUserIds();
 
@@ -202,6 +202,8 @@ public:
     bool isExportedCopy();
 
     // Appending: each returns the new row, left pending in its model, or -1.
+    // appendEntry numbers the report after the highest one, widening the diary first when the
+    // next number needs more digits; above 99999 it refuses with a message.
     int appendEntry();
     int appendEntryAttendee(int entryId);
     int appendEntryWorkforce(int entryId);
