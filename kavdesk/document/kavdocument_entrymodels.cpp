@@ -2,7 +2,7 @@
 // report, filtered to its rows, sorted by pos, and kept until the document releases them.
 #include "kavdocument.h"
 
-#include "kavcolumnspec.h"
+#include "kavcolumns.h"
 #include "kavsqltablemodel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "kavdocument.h"
 
 #include "kavallentrytablemodel.h"
-#include "kavcolumnspec.h"
+#include "kavcolumns.h"
 #include "kavsqltablemodel.h"
 
 #include <QTextDocument>

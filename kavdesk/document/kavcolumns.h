@@ -1,5 +1,5 @@
 #pragma once
-// Set-up of the columns of the document's table models from tables of column specs: title,
+// Set-up of the columns of the document's table models from tables of columns: title,
 // column kind and lookup code per field. Internal to the document store.
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "kavcolumnspec.h"
+#include "kavcolumns.h"
 
 #include "kavsqltablemodel.h"
 
