@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ovx {
 
 namespace {
 Asker *g_asker = nullptr;
+QPointer<QMessageBox> g_notice;
 
 QMessageBox::StandardButton simple(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                    const QString &text, QMessageBox::StandardButtons buttons,
@@ -25,6 +28,10 @@ QMessageBox::StandardButton simple(QMessageBox::Icon icon, QWidget *parent, cons
 } // namespace
 
 Asker::~Asker() = default;
+
+void Asker::showNotice(const AskRequest & /*request*/) {}
+
+void Asker::closeNotice() {}
 
 Asker *Asker::instance()
 {
@@ -75,6 +82,25 @@ AskAnswer MessageBoxAsker::ask(const AskRequest &r)
         a.button = r.escapeButton;
     a.checkBoxChecked = check && check->isChecked();
     return a;
+}
+
+void MessageBoxAsker::showNotice(const AskRequest &r)
+{
+    closeNotice();
+    g_notice = new QMessageBox(r.icon, r.title, r.text, QMessageBox::NoButton, r.parent);
+    // Explicitly, so that the box adds no OK button of its own.
+    g_notice->setStandardButtons(QMessageBox::NoButton);
+    g_notice->setAttribute(Qt::WA_DeleteOnClose);
+    g_notice->setModal(false);
+    g_notice->show();
+    QCoreApplication::processEvents();
+}
+
+void MessageBoxAsker::closeNotice()
+{
+    if (g_notice)
+        g_notice->close();
+    g_notice = nullptr;
 }
 
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,

@@ -41,6 +41,10 @@ class Asker
 public:
     virtual ~Asker();
     virtual AskAnswer ask(const AskRequest &request) = 0;
+    // A box without buttons shown without waiting while long work runs, until closeNotice;
+    // one at a time. The base shows nothing.
+    virtual void showNotice(const AskRequest &request);
+    virtual void closeNotice();
 
     // The process-wide asker; a QMessageBox-based one unless replaced.
     static Asker *instance();
@@ -53,6 +57,8 @@ class MessageBoxAsker : public Asker
 {
 public:
     AskAnswer ask(const AskRequest &request) override;
+    void showNotice(const AskRequest &request) override;
+    void closeNotice() override;
 };
 
 // Convenience wrappers with the signatures of the QMessageBox statics.

@@ -5,7 +5,13 @@
 // Topics live in their own source files: kavdocument.cpp (object, state, small operations),
 // kavdocument_temp.cpp (temporary files), kavdocument_notice.cpp (personal-data notice),
 // kavdocument_connection.cpp (the connection), kavdocument_ids.cpp (id generator and
-// transaction bracket), kavdocument_entrymodels.cpp (category models of a report).
+// transaction bracket), kavdocument_entrymodels.cpp (category models of a report),
+// kavdocument_masters.cpp (master-data and address-list models), kavdocument_numbers.cpp
+// (report numbers), kavdocument_meta.cpp (meta keys), kavdocument_append.cpp (appending
+// reports and rows), kavdocument_create.cpp (a new diary).
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -15,8 +21,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class KAVSqlTableModel;
 class KAVAllEntryTableModel;
+class KAVDocumentShell;
 
 class KAVDocument : public QObject
 {
@@ -124,6 +133,104 @@ public:
     // A document was attached or removed since the last compaction of the documents database.
     bool documentsChanged = false;
 
+    // ---- Master models, report numbers, meta keys, appending, creating a diary ----
+
+    // Writer of one factory word list for completion (the report editor's
+    // writeDefaultCompleterList): list index, group, list name, entries in order.
+    using CompleterListWriter =
+        std::function<void(int listIndex, const QString &group, const QString &list, const QStringList &entries)>;
+    // Installed once by the program; until then create writes no word lists.
+    static void setCompleterListWriter(CompleterListWriter writer);
+    // The main window's side of the document (not owned); until one is set its calls do nothing.
+    void setShell(KAVDocumentShell *shell) { m_shell = shell; }
+    KAVDocumentShell *shell() const { return m_shell; }
+
+    // A new, empty diary in a temporary file, opened as the working copy. False when a diary is
+    // open (nothing done) or a step failed (a message was shown).
+    bool create(bool hideSyncButton);
+
+    // The models of the tables not tied to a report; null until setupMasterModels and after
+    // releaseModels. setupMasterModels builds only the missing ones.
+    void setupMasterModels();
+    void setupAddresslistModels(int addresslistId);
+    KAVSqlTableModel *modelMeta() const { return m_modelMeta; }
+    KAVSqlTableModel *modelKav() const { return m_modelKav; }
+    KAVSqlTableModel *modelAddresslist() const { return m_modelAddresslist; }
+    KAVSqlTableModel *modelCompany1() const { return m_modelCompany1; }
+    KAVSqlTableModel *modelCompany2() const { return m_modelCompany2; }
+    KAVAllEntryTableModel *modelEntryAll() const { return m_modelEntryAll; }
+    KAVSqlTableModel *modelExternalEntryNumber() const { return m_modelExternalEntryNumber; }
+    // The item model of an address list, built on first use; never null.
+    KAVSqlTableModel *modelAddresslistItem(int addresslistId);
+    // Deletes every model the document holds (unsubmitted edits are lost).
+    void releaseModels();
+    // The text unchanged when it may be rich text, else its HTML form without paragraph margins.
+    static QString richTextOf(const QString &text);
+
+    // Report numbers of the rows of the all-reports model.
+    int entryNumberDigitCount(int row) const;
+    static int numberPrefixLength(const QString &text);
+    QString entryNumberText(int row) const;
+    int entryNumberValue(int row) const;
+    QChar entryNumberIndexLetter(int row) const;
+    QString externalEntryNumberText(int row) const;
+    QString entryNumberWithUserId(int row) const;
+    int maxEntryNumber();
+    // Row of the report with the highest number (letters break ties), -1 without reports.
+    int highestEntry(int &maxNumber, QChar &maxLetter);
+    void updateEntryDraftMark(int row);
+    // Puts one "0" in front of every report number and submits, showing a notice meanwhile;
+    // only for width 4 or 5, and not when the first report has that many digits already.
+    void widenEntryNumbers(int width);
+    bool hasUserIds();
+
+    // Keys of the meta table.
+    void fileVersion();
+    QString fileVersionText() const { return m_fileVersion; }
+    void setFileVersion(const QString &version);
+    QString velmoraDatabasePath();
+    void setVelmoraDatabasePath(const QString &path);
+    void clearVelmoraDatabasePath();
+    QDateTime masterDataImportVersion();
+    void setMasterDataImportVersion(const QDateTime &version);
+    int noFileSizeWarning();
+    void setNoFileSizeWarning();
+    int imageUploadAdvertisingMessage1Shown();
+    void setImageUploadAdvertisingMessage1Shown();
+    int imageUploadAdvertisingMessage2Shown();
+    void setImageUploadAdvertisingMessage2Shown();
+    bool isExportedCopy();
+
+    // Appending: each returns the new row, left pending in its model, or -1.
+    // appendEntry numbers the report after the highest one, widening the diary first when the
+    // next number needs more digits; above 99999 it refuses with a message.
+    int appendEntry();
+    int appendEntryAttendee(int entryId);
+    int appendEntryWorkforce(int entryId);
+    int appendEntryTimeRecording(int entryId, int workforceId);
+    int appendEntryDelay(int entryId);
+    int appendEntryObstruction(int entryId);
+    int appendEntryAcceptance(int entryId);
+    int appendEntryDfcy(int entryId);
+    int appendEntryDirective(int entryId);
+    int appendEntryAuxiliaryservice(int entryId);
+    int appendEntryConstructionmeasure(int entryId);
+    int appendEntryConstructionmaterial(int entryId);
+    int appendEntryScheduleddelivery(int entryId);
+    int appendEntryTelephoneNotice(int entryId);
+    int appendEntryConcern(int entryId);
+    int appendEntryEquipment(int entryId);
+    int appendEntryPhoto1(int entryId, const QDate &date, const QString &caption, int imageId);
+    int appendEntryPhoto2(int entryId, const QDate &date, const QString &caption, int imageId);
+    int appendEntryPhoto3(int entryId, const QDate &date, const QString &caption, int imageId);
+    int appendEntryPhoto4(int entryId, const QDate &date, const QString &caption, int imageId);
+    int appendEntryPhoto5(int entryId, const QDate &date, const QString &caption, int imageId);
+    int appendAddresslist();
+    int appendAddresslistItem(int addresslistId, bool active, bool bcc);
+    int appendCompany1(const QString &type);
+    int appendCompany2();
+    // ---- end of master models, report numbers, meta keys, appending, creating ----
+
 signals:
     void documentOpened(KAVDocument *document);
     void documentClosed(KAVDocument *document);
@@ -165,6 +272,26 @@ private:
     void connectIdGenerator(KAVSqlTableModel *model);
     // Deletes every category model and empties the maps.
     void releaseEntryModels();
+
+    // ---- Master models, report numbers, meta keys, appending, creating a diary ----
+    QString storedEntryNumber(int row) const;
+    // Row of a meta key, -1 when missing; the meta model is fetched first.
+    int metaRow(const QString &key);
+    QVariant metaValue(const QString &key);
+    // Writes the key's value (appending the row when missing) and submits the meta model.
+    void writeMeta(const QString &key, const QVariant &value);
+    void tidyEntryRows();
+    // Appends a row of a report category at the end of the model (pos after the largest).
+    int appendAtEnd(KAVSqlTableModel *model, QHash<QString, QVariant> values);
+    int appendEntryPhoto(KAVSqlTableModel *model, int type, int entryId, const QDate &date,
+                         const QString &caption, int imageId);
+    // False after the predecessor question was answered No.
+    bool confirmPredecessorNumbers(int highest, int width);
+    void writeFactoryCompleterLists();
+    // A new folder in the private temporary folder for pictures written out; empty on failure.
+    QString createImageFolder();
+    KAVDocumentShell *m_shell = nullptr;
+    // ---- end ----
 
     bool m_upgraded = false;
     QStringList m_filesToDelete;

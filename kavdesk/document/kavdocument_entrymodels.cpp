@@ -2,30 +2,11 @@
 // report, filtered to its rows, sorted by pos, and kept until the document releases them.
 #include "kavdocument.h"
 
+#include "kavcolumns.h"
 #include "kavsqltablemodel.h"
 
-#include <QCoreApplication>
-
 namespace {
-// Column kinds (QVariant type ids) and lookup codes that the category models use.
-constexpr int Bool = QVariant::Bool;
-constexpr int Int = QVariant::Int;
-constexpr int Double = QVariant::Double;
-constexpr int Text = QVariant::String;
-constexpr int Date = QVariant::Date;
-constexpr int Time = QVariant::Time;
-
-// Set-up of one column: title (translated in the KAVDocument context; null for none), kind
-// and lookup code (0 for none).
-struct ColumnSpec {
-    const char *field;
-    const char *title;
-    int kind;
-    int lookup;
-};
-
-// The title "Σ" of the person counts is set untranslated; columns name it by this address.
-const char Sigma[] = "\u03a3";
+using namespace KavColumns;
 
 struct CategorySpec {
     int tableKind;
@@ -191,26 +172,6 @@ const ColumnSpec EquipmentColumns[] = {
     {"downtime_reasons", QT_TRANSLATE_NOOP("KAVDocument", "Stillstandsgründe"), Text, 0},
     {"comment", QT_TRANSLATE_NOOP("KAVDocument", "Notiz"), Text, 0},
 };
-
-void applyColumn(KAVSqlTableModel *model, const ColumnSpec &column)
-{
-    const QString field = QString::fromLatin1(column.field);
-    if (column.title) {
-        const QString title = column.title == Sigma ? QString::fromUtf8(Sigma)
-                                                    : QCoreApplication::translate("KAVDocument", column.title);
-        model->setFieldHeader(field, Qt::Horizontal, title, Qt::EditRole);
-    }
-    if (column.kind)
-        model->setColumnKind(field, column.kind);
-    if (column.lookup)
-        model->setColumnLookup(field, column.lookup);
-}
-
-template <size_t N> void applyColumns(KAVSqlTableModel *model, const ColumnSpec (&columns)[N])
-{
-    for (const ColumnSpec &column : columns)
-        applyColumn(model, column);
-}
 
 void setupProgressColumns(KAVSqlTableModel *model, int tableKind)
 {

@@ -68,6 +68,17 @@ bool createDiaryFile(const QString &path)
     return result == KavSchema::ScriptResult::Ok;
 }
 
+QStringList columnValues(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QStringList result;
+    QSqlQuery query(db);
+    if (!execQuery(query, sql, values))
+        return result;
+    while (query.next())
+        result << query.value(0).toString();
+    return result;
+}
+
 DiaryFixture::DiaryFixture(const QString &dirName)
     : m_dir(freshDir(dirName))
     , m_path(m_dir + QStringLiteral("/diary.qk2"))

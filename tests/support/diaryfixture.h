@@ -4,6 +4,7 @@
 // OVXDOC so that the document's models work on it.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class KAVDocument;
@@ -12,6 +13,10 @@ namespace ovxtest {
 
 // Creates a diary file from the schema resource; false and a warning on failure.
 bool createDiaryFile(const QString &path);
+
+// The first column of every row of a query with positional bound values, as text; empty and a
+// warning when the query fails.
+QStringList columnValues(QSqlDatabase db, const QString &sql, const QVariantList &values = QVariantList());
 
 class DiaryFixture
 {

@@ -34,6 +34,17 @@ ovx::AskAnswer ScriptedAsker::ask(const ovx::AskRequest &request)
     return a;
 }
 
+void ScriptedAsker::showNotice(const ovx::AskRequest &request)
+{
+    asked << request;
+    ++openNotices;
+}
+
+void ScriptedAsker::closeNotice()
+{
+    openNotices = qMax(0, openNotices - 1);
+}
+
 void ScriptedAsker::answer(QMessageBox::StandardButton button, bool checkBox)
 {
     ovx::AskAnswer a;

@@ -14,6 +14,10 @@ public:
     ~ScriptedAsker() override;
 
     ovx::AskAnswer ask(const ovx::AskRequest &request) override;
+    // Notices are recorded in asked like every other box; openNotices counts those not closed.
+    void showNotice(const ovx::AskRequest &request) override;
+    void closeNotice() override;
+    int openNotices = 0;
 
     // Queue answers for the next boxes, in order.
     void answer(QMessageBox::StandardButton button, bool checkBox = false);

@@ -1,0 +1,189 @@
+// A new diary: built from the schema in a temporary file with the rows every diary has, opened
+// as the working copy and announced; it gets a real file with its first save.
+#include "kavdocument.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocumentshell.h"
+#include "kavschema.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QSqlError>
+#include <QWidget>
+
+namespace {
+KAVDocument::CompleterListWriter &completerListWriter()
+{
+    static KAVDocument::CompleterListWriter writer;
+    return writer;
+}
+
+// Ends the document's transaction when create is left early, so what ran is committed.
+class TransactionGuard
+{
+public:
+    explicit TransactionGuard(KAVDocument *document)
+        : m_document(document)
+    {
+        m_document->beginTransaction();
+    }
+    ~TransactionGuard() { finish(); }
+    TransactionGuard(const TransactionGuard &) = delete;
+    TransactionGuard &operator=(const TransactionGuard &) = delete;
+
+    void finish()
+    {
+        if (m_active)
+            m_document->endTransaction();
+        m_active = false;
+    }
+
+private:
+    KAVDocument *m_document;
+    bool m_active = true;
+};
+
+// A factory word list and the settings groups it lives in, below "completer_<language>".
+struct FactoryList {
+    const char *group;
+    const char *list;
+    int listIndex;
+    QList<const char *> entries;
+};
+
+const QString FileVersion = QStringLiteral("0.4");
+} // namespace
+
+void KAVDocument::setCompleterListWriter(CompleterListWriter writer)
+{
+    completerListWriter() = std::move(writer);
+}
+
+bool KAVDocument::create(bool hideSyncButton)
+{
+    if (m_valid)
+        return false;
+    m_upgraded = false;
+    m_sample = false;
+    m_filesToDelete = QStringList();
+    m_lockFilePath = QStringLiteral("");
+
+    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
+    const QString file = tempFileName(QString());
+    if (file.isEmpty()) {
+        ovx::critical(mainWindow, tr("Datenbankfehler"), tr("Die temporäre Datei konnte nicht angelegt werden."));
+        return false;
+    }
+    if (!openDocumentConnection(file)) {
+        ovx::critical(mainWindow, tr("Datenbankfehler"), database().lastError().text());
+        return false;
+    }
+
+    TransactionGuard transaction(this);
+    if (KavSchema::runScript(database(), KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok) {
+        ovx::critical(mainWindow, tr("interner Fehler"), tr("Datenbank-Initialisierung fehlgeschlagen."));
+        return false;
+    }
+    setupMasterModels();
+    m_fileVersion = FileVersion;
+
+    m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")}, {QStringLiteral("value"), FileVersion}});
+    m_modelMeta->appendRow(
+        {{QStringLiteral("key"), QStringLiteral("documentImport")}, {QStringLiteral("value"), QStringLiteral("noAction")}});
+    const QString empty = QStringLiteral("");
+    m_modelKav->appendRow({
+        {QStringLiteral("id"), 1},
+        {QStringLiteral("name"), tr("Neues Ostrand")},
+        {QStringLiteral("logo_image_id"), QVariant(QVariant::Int)},
+        {QStringLiteral("logo_align"), 2},
+        {QStringLiteral("headline_left"), tr("Neues Ostrand")},
+        {QStringLiteral("headline_center"), empty},
+        {QStringLiteral("headline_right"), empty},
+        {QStringLiteral("footer_left"), tr("Tarvelo")},
+        {QStringLiteral("footer_center"), tr("Ostrand")},
+        {QStringLiteral("footer_right"), tr("www.tarvelo.de")},
+        {QStringLiteral("createdate"), QDate::currentDate()},
+        {QStringLiteral("entrycounter"), 0},
+        {QStringLiteral("email_subject"), empty},
+        {QStringLiteral("email_body"), empty},
+        {QStringLiteral("display_empty_categories"), false},
+    });
+    m_modelMeta->submitAllFetched();
+    m_modelKav->submitAllFetched();
+
+    appendCompany1(tr("Bauherr"));
+    appendCompany1(tr("Bauleitung"));
+    appendCompany1(tr("Architekt"));
+    m_modelCompany1->submitAllFetched();
+
+    appendEntry();
+    m_modelEntryAll->submitAllFetched();
+    transaction.finish();
+
+    m_filepath = QStringLiteral("");
+    m_valid = true;
+    m_new = true;
+    m_saved = false;
+    m_filepathWorkingCopy = file;
+    m_imageFolder = createImageFolder();
+
+    emit documentOpened(this);
+
+    writeFactoryCompleterLists();
+    setUserInputModified(false);
+    resetMasterDataChanged();
+    documentsChanged = false;
+    if (hideSyncButton && m_shell)
+        m_shell->setSynchButtonVisible(false);
+    return true;
+}
+
+QString KAVDocument::createImageFolder()
+{
+    // The name comes as an exclusively created file; the folder takes its place.
+    const QString folder = tempFileName(QString());
+    if (folder.isEmpty() || !QFile::remove(folder) || !QDir::root().mkpath(folder))
+        return QString();
+    return folder;
+}
+
+void KAVDocument::writeFactoryCompleterLists()
+{
+    const CompleterListWriter &write = completerListWriter();
+    if (!write)
+        return;
+    const FactoryList lists[] = {
+        {QT_TRANSLATE_NOOP("KAVDocument", "Baustoffe"), QT_TRANSLATE_NOOP("KAVDocument", "Einheit"), 5,
+         {QT_TRANSLATE_NOOP("KAVDocument", "m"), QT_TRANSLATE_NOOP("KAVDocument", "m²"),
+          QT_TRANSLATE_NOOP("KAVDocument", "m³"), QT_TRANSLATE_NOOP("KAVDocument", "kg"),
+          QT_TRANSLATE_NOOP("KAVDocument", "t")}},
+        {QT_TRANSLATE_NOOP("KAVDocument", "Mängel"), QT_TRANSLATE_NOOP("KAVDocument", "Raumname"), 2,
+         {QT_TRANSLATE_NOOP("KAVDocument", "Büro"), QT_TRANSLATE_NOOP("KAVDocument", "Küche"),
+          QT_TRANSLATE_NOOP("KAVDocument", "WC"), QT_TRANSLATE_NOOP("KAVDocument", "Flur"),
+          QT_TRANSLATE_NOOP("KAVDocument", "Treppenhaus"), QT_TRANSLATE_NOOP("KAVDocument", "Zimmer")}},
+        {QT_TRANSLATE_NOOP("KAVDocument", "Mängel"), QT_TRANSLATE_NOOP("KAVDocument", "Raumbuch-Nr."), 2,
+         {QT_TRANSLATE_NOOP("KAVDocument", "UG-001"), QT_TRANSLATE_NOOP("KAVDocument", "EG-001"),
+          QT_TRANSLATE_NOOP("KAVDocument", "OG-001"), QT_TRANSLATE_NOOP("KAVDocument", "DG-001")}},
+    };
+    QSettings settings;
+    const int language = settings.value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    const QString root = QStringLiteral("completer_%1").arg(language);
+    for (const FactoryList &list : lists) {
+        const QString group = tr(list.group);
+        const QString name = tr(list.list);
+        settings.beginGroup(root + QLatin1Char('/') + group);
+        const bool exists = settings.childGroups().contains(name);
+        settings.endGroup();
+        if (exists)
+            continue;
+        QStringList entries;
+        for (const char *entry : list.entries)
+            entries << tr(entry);
+        write(list.listIndex, group, name, entries);
+    }
+}

@@ -1,0 +1,246 @@
+// The models of the tables that are not tied to a report: meta, the project row, the address
+// lists and their items, the two company lists, all reports and the predecessor numbers.
+#include "kavdocument.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavcolumns.h"
+#include "kavsqltablemodel.h"
+
+#include <QTextDocument>
+
+namespace {
+using namespace KavColumns;
+
+const ColumnSpec MetaColumns[] = {
+    {"key", nullptr, Text, 0},
+    {"value", nullptr, Text, 0},
+};
+
+const ColumnSpec KavColumnSpecs[] = {
+    {"id", nullptr, Int, 0},
+    {"name", nullptr, Text, 0},
+    {"logo_image_id", nullptr, Int, 0},
+    {"logo_align", nullptr, Int, 0},
+    {"headline_left", nullptr, Text, 0},
+    {"headline_center", nullptr, Text, 0},
+    {"headline_right", nullptr, Text, 0},
+    {"footer_left", nullptr, Text, 0},
+    {"footer_center", nullptr, Text, 0},
+    {"footer_right", nullptr, Text, 0},
+    {"createdate", nullptr, DateTime, 0},
+    {"entrycounter", nullptr, Int, 0},
+    {"display_empty_categories", nullptr, Bool, 0},
+};
+
+const ColumnSpec AddresslistColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"name", QT_TRANSLATE_NOOP("KAVDocument", "Adressenliste"), Text, 0},
+};
+
+// Both company lists; the title of type follows per list.
+const ColumnSpec CompanyColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"category", nullptr, Int, 0},
+    {"type", nullptr, Text, 0},
+    {"firstname", QT_TRANSLATE_NOOP("KAVDocument", "Vorname"), Text, 0},
+    {"lastname", QT_TRANSLATE_NOOP("KAVDocument", "Nachname"), Text, 0},
+    {"company", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Text, 0},
+    {"street", QT_TRANSLATE_NOOP("KAVDocument", "Straße"), Text, 0},
+    {"plz", QT_TRANSLATE_NOOP("KAVDocument", "PLZ"), Text, 0},
+    {"city", QT_TRANSLATE_NOOP("KAVDocument", "Stadt"), Text, 0},
+    {"telephone", QT_TRANSLATE_NOOP("KAVDocument", "Telefon"), Text, 0},
+    {"telefax", QT_TRANSLATE_NOOP("KAVDocument", "Fax"), Text, 0},
+    {"mobile", QT_TRANSLATE_NOOP("KAVDocument", "Handy"), Text, 0},
+    {"email", QT_TRANSLATE_NOOP("KAVDocument", "E-Mail"), Text, 0},
+};
+
+const ColumnSpec EntryColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"locked", nullptr, Int, 0},
+    {"persistent_document", nullptr, ByteArray, 0},
+    {"persistent_document_ct", nullptr, Text, 0},
+    {"number", QT_TRANSLATE_NOOP("KAVDocument", "Baubericht"), Text, 0},
+    {"inspection_date", QT_TRANSLATE_NOOP("KAVDocument", "Datum"), Date, 0},
+    {"inspection_time_from", nullptr, Time, 0},
+    {"inspection_time_to", nullptr, Time, 0},
+    {"env_time", nullptr, Time, 0},
+    {"env_weather1", nullptr, Text, 0},
+    {"env_weather2", nullptr, Text, 0},
+    {"env_weather3", nullptr, Text, 0},
+    {"env_temperature", nullptr, Text, 0},
+    {"env_humidity", nullptr, Text, 0},
+    {"progress", nullptr, Text, 0},
+    {"deficiencies", nullptr, Text, 0},
+    {"tests", nullptr, Text, 0},
+    {"interventions", nullptr, Text, 0},
+    {"special_incidents", nullptr, Text, 0},
+    {"construction_material_sample", nullptr, Bool, 0},
+    {"notice", nullptr, Text, 0},
+    {"print_notice", nullptr, Bool, 0},
+    {"print_telephone_notice", nullptr, Bool, 0},
+    {"user_id", QT_TRANSLATE_NOOP("KAVDocument", "Autor"), Text, 0},
+    {"creation_date", nullptr, DateTime, 0},
+    {"exported_by_app", nullptr, Bool, 0},
+    {"import_version", nullptr, DateTime, 0},
+};
+
+const ColumnSpec ExternalEntryNumberColumns[] = {
+    {"number", nullptr, Text, 0},
+    {"filepath", nullptr, Text, 0},
+};
+
+// Code 4: the cell shows no text, only its check box.
+const ColumnSpec AddresslistItemColumns[] = {
+    {"id", nullptr, Int, 0},
+    {"addresslist_id", nullptr, Int, 0},
+    {"active", QT_TRANSLATE_NOOP("KAVDocument", "AN"), Bool, 4},
+    {"bcc", QT_TRANSLATE_NOOP("KAVDocument", "BCC"), Bool, 4},
+    {"type", QT_TRANSLATE_NOOP("KAVDocument", "Typ/Gewerk"), Text, 0},
+    {"lastname", QT_TRANSLATE_NOOP("KAVDocument", "Nachname"), Text, 0},
+    {"company", QT_TRANSLATE_NOOP("KAVDocument", "Firma"), Text, 0},
+    {"email", QT_TRANSLATE_NOOP("KAVDocument", "E-Mail"), Text, 0},
+};
+
+// Report texts that the tidying pass turns into rich text; deficiencies stays as it is.
+const char *const RichTextFields[] = {"progress", "tests", "interventions", "special_incidents", "notice"};
+
+const QString PosField = QStringLiteral("pos");
+
+// A model of the document on its connection, with its table and columns set up.
+template <typename Model, std::size_t N>
+Model *newModel(KAVDocument *document, int tableKind, const char *table, const ColumnSpec (&columns)[N],
+                bool manualSubmit = true)
+{
+    auto *model = new Model(tableKind, document, KAVDocument::database());
+    if (manualSubmit)
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setTable(QString::fromLatin1(table));
+    applyColumns(model, columns);
+    return model;
+}
+} // namespace
+
+void KAVDocument::setupMasterModels()
+{
+    const auto ready = [this](KAVSqlTableModel *model, bool ids) {
+        model->select();
+        if (ids)
+            connectIdGenerator(model);
+    };
+    if (!m_modelMeta) {
+        m_modelMeta = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindMeta, "meta", MetaColumns);
+        ready(m_modelMeta, false);
+    }
+    if (!m_modelKav) {
+        m_modelKav = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindKav, "kav", KavColumnSpecs);
+        ready(m_modelKav, true);
+    }
+    if (!m_modelAddresslist) {
+        m_modelAddresslist =
+            newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindAddresslist, "addresslist", AddresslistColumns);
+        ready(m_modelAddresslist, true);
+    }
+    const struct {
+        KAVSqlTableModel *KAVDocument::*member;
+        int kind;
+        const char *filter;
+        const char *typeTitle;
+    } companyLists[] = {
+        {&KAVDocument::m_modelCompany1, KAVSqlTableModel::KindCompany1, "category = '1' OR category = '-1'",
+         QT_TRANSLATE_NOOP("KAVDocument", "Typ")},
+        {&KAVDocument::m_modelCompany2, KAVSqlTableModel::KindCompany2, "category = '2' OR category = '-2'",
+         QT_TRANSLATE_NOOP("KAVDocument", "Gewerk")},
+    };
+    for (const auto &list : companyLists) {
+        KAVSqlTableModel *&model = this->*list.member;
+        if (model)
+            continue;
+        model = newModel<KAVSqlTableModel>(this, list.kind, "company", CompanyColumns);
+        model->setFilter(QString::fromLatin1(list.filter));
+        model->setSort(model->fieldIndex(PosField), Qt::AscendingOrder);
+        applyColumn(model, {"type", list.typeTitle, 0, 0});
+        ready(model, true);
+    }
+    if (!m_modelEntryAll) {
+        m_modelEntryAll = newModel<KAVAllEntryTableModel>(this, KAVSqlTableModel::KindEntryAll, "entry", EntryColumns);
+        ready(m_modelEntryAll, true);
+        tidyEntryRows();
+    }
+    if (!m_modelExternalEntryNumber) {
+        // Qt's default edit strategy: rows are written when the current row changes.
+        m_modelExternalEntryNumber = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindMeta, "external_entry_number",
+                                                                ExternalEntryNumberColumns, false);
+        ready(m_modelExternalEntryNumber, false);
+    }
+}
+
+// Brings every draft mark in line with its locked flag and stores plain report texts as rich
+// text, each step submitted.
+void KAVDocument::tidyEntryRows()
+{
+    KAVAllEntryTableModel *reports = m_modelEntryAll;
+    reports->fetchAll();
+    for (int row = 0; row < reports->rowCount(); ++row)
+        updateEntryDraftMark(row);
+    reports->submitAllFetched();
+
+    reports->fetchAll();
+    for (int row = 0; row < reports->rowCount(); ++row) {
+        for (const char *name : RichTextFields) {
+            const QString field = QString::fromLatin1(name);
+            const QString text = reports->valueAt(row, field, Qt::EditRole).toString();
+            if (!Qt::mightBeRichText(text))
+                reports->setValueAt(row, field, richTextOf(text), Qt::EditRole);
+        }
+    }
+    reports->submitAllFetched();
+}
+
+void KAVDocument::setupAddresslistModels(int addresslistId)
+{
+    if (m_modelAddresslistItems.contains(addresslistId))
+        return;
+    auto *model = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindAddresslistItem, "addresslist_item",
+                                             AddresslistItemColumns);
+    model->setFilter(QStringLiteral("addresslist_id = '%1'").arg(addresslistId));
+    model->select();
+    m_modelAddresslistItems.insert(addresslistId, model);
+    connectIdGenerator(model);
+}
+
+KAVSqlTableModel *KAVDocument::modelAddresslistItem(int addresslistId)
+{
+    setupAddresslistModels(addresslistId);
+    return m_modelAddresslistItems.value(addresslistId);
+}
+
+void KAVDocument::releaseModels()
+{
+    delete m_modelMeta;
+    m_modelMeta = nullptr;
+    delete m_modelKav;
+    m_modelKav = nullptr;
+    delete m_modelAddresslist;
+    m_modelAddresslist = nullptr;
+    qDeleteAll(m_modelAddresslistItems);
+    m_modelAddresslistItems.clear();
+    delete m_modelCompany1;
+    m_modelCompany1 = nullptr;
+    delete m_modelCompany2;
+    m_modelCompany2 = nullptr;
+    delete m_modelExternalEntryNumber;
+    m_modelExternalEntryNumber = nullptr;
+    delete m_modelEntryAll;
+    m_modelEntryAll = nullptr;
+    releaseEntryModels();
+}
+
+QString KAVDocument::richTextOf(const QString &text)
+{
+    if (Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setDefaultStyleSheet(QStringLiteral("p {margin-top: 0px; margin-bottom: 0px;}"));
+    document.setHtml(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    return document.toHtml(QByteArray());
+}

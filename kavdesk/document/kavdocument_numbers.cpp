@@ -1,0 +1,143 @@
+// Report numbers of the rows of the all-reports model: reading, comparing, the draft mark and
+// the widening of all numbers by one digit.
+#include "kavdocument.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavreportnumber.h"
+#include "ovxhelpers.h"
+
+#include <QSqlRecord>
+#include <QWidget>
+
+namespace {
+const QString NumberField = QStringLiteral("number");
+const QString LockedField = QStringLiteral("locked");
+const QString UserIdField = QStringLiteral("user_id");
+} // namespace
+
+QString KAVDocument::storedEntryNumber(int row) const
+{
+    if (!m_modelEntryAll)
+        return QString();
+    return m_modelEntryAll->valueAt(row, NumberField).toString();
+}
+
+int KAVDocument::entryNumberDigitCount(int row) const
+{
+    return KavReportNumber::prefixLength(storedEntryNumber(row));
+}
+
+int KAVDocument::numberPrefixLength(const QString &text)
+{
+    return KavReportNumber::prefixLength(text);
+}
+
+QString KAVDocument::entryNumberText(int row) const
+{
+    return KavReportNumber::numberText(storedEntryNumber(row));
+}
+
+int KAVDocument::entryNumberValue(int row) const
+{
+    return KavReportNumber::value(storedEntryNumber(row));
+}
+
+QChar KAVDocument::entryNumberIndexLetter(int row) const
+{
+    return KavReportNumber::indexLetter(storedEntryNumber(row));
+}
+
+QString KAVDocument::externalEntryNumberText(int row) const
+{
+    if (!m_modelExternalEntryNumber)
+        return QString();
+    return KavReportNumber::numberText(m_modelExternalEntryNumber->valueAt(row, NumberField).toString());
+}
+
+QString KAVDocument::entryNumberWithUserId(int row) const
+{
+    if (!m_modelEntryAll)
+        return QString();
+    return KavReportNumber::withUserId(storedEntryNumber(row),
+                                       m_modelEntryAll->valueAt(row, UserIdField).toString());
+}
+
+int KAVDocument::maxEntryNumber()
+{
+    int maxNumber = 0;
+    QChar maxLetter;
+    highestEntry(maxNumber, maxLetter);
+    return qMax(0, maxNumber);
+}
+
+int KAVDocument::highestEntry(int &maxNumber, QChar &maxLetter)
+{
+    maxNumber = -1;
+    maxLetter = QChar();
+    int result = -1;
+    if (!m_modelEntryAll)
+        return result;
+    m_modelEntryAll->fetchAll();
+    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
+        const int value = entryNumberValue(row);
+        if (value > maxNumber) {
+            maxNumber = value;
+            maxLetter = entryNumberIndexLetter(row);
+            result = row;
+        } else if (value == maxNumber) {
+            const QChar letter = entryNumberIndexLetter(row);
+            if (!letter.isNull() && (maxLetter.isNull() || maxLetter < letter)) {
+                maxLetter = letter;
+                result = row;
+            }
+        }
+    }
+    return result;
+}
+
+void KAVDocument::updateEntryDraftMark(int row)
+{
+    if (!m_modelEntryAll)
+        return;
+    const bool locked = m_modelEntryAll->record(row).value(LockedField).toBool();
+    const QString stored = storedEntryNumber(row);
+    const QString tidied = KavReportNumber::withDraftMarkFor(stored, locked, tr(" (Entwurf)"));
+    if (tidied != stored)
+        m_modelEntryAll->setValueAt(row, NumberField, tidied);
+}
+
+void KAVDocument::widenEntryNumbers(int width)
+{
+    if ((width != 4 && width != 5) || !m_modelEntryAll || width == entryNumberDigitCount(0))
+        return;
+    setWaitCursor();
+    ovx::AskRequest notice;
+    notice.parent = qobject_cast<QWidget *>(parent());
+    notice.title = tr("Umstellung der Datenbank");
+    notice.text = tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
+                     "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
+                      .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
+                      .arg(width);
+    ovx::Asker::instance()->showNotice(notice);
+
+    m_modelEntryAll->fetchAll();
+    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row)
+        m_modelEntryAll->setValueAt(row, NumberField, QLatin1Char('0') + storedEntryNumber(row));
+    m_modelEntryAll->submitAllFetched();
+
+    ovx::Asker::instance()->closeNotice();
+    restoreCursor();
+}
+
+bool KAVDocument::hasUserIds()
+{
+    if (!m_modelEntryAll)
+        return false;
+    m_modelEntryAll->fetchAll();
+    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
+        if (!m_modelEntryAll->valueAt(row, UserIdField).toString().isEmpty())
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "kavdocumentshell.h"
+
+KAVDocumentShell::~KAVDocumentShell() = default;

@@ -1,0 +1,11 @@
+#pragma once
+// What the document asks of the main window: a small interface that the window implements and
+// sets on the document (KAVDocument::setShell); tests set their own. While none is set, the
+// document makes no such calls.
+class KAVDocumentShell
+{
+public:
+    virtual ~KAVDocumentShell();
+    // Shows or hides the report form's "Synchronisieren" button.
+    virtual void setSynchButtonVisible(bool visible) = 0;
+};

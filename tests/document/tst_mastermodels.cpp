@@ -1,0 +1,284 @@
+// The master-data and address-list models: set-up, the tidying of the reports when their
+// model is built, rich text, and the release of every model.
+#include "diaryfixture.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+#include "ovxtest.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTextDocument>
+
+namespace {
+using Accessor = KAVSqlTableModel *(*)(KAVDocument *);
+#define OVX_ACCESSOR(name) [](KAVDocument *doc) -> KAVSqlTableModel * { return doc->name(); }
+const Accessor Accessors[] = {
+    OVX_ACCESSOR(modelMeta),        OVX_ACCESSOR(modelKav),      OVX_ACCESSOR(modelAddresslist),
+    OVX_ACCESSOR(modelCompany1),    OVX_ACCESSOR(modelCompany2), OVX_ACCESSOR(modelEntryAll),
+    OVX_ACCESSOR(modelExternalEntryNumber),
+};
+#undef OVX_ACCESSOR
+enum { Meta, Kav, Addresslist, Company1, Company2, EntryAll, ExternalEntryNumber };
+
+QString header(KAVSqlTableModel *model, const QString &field)
+{
+    return model->headerData(model->fieldIndex(field), Qt::Horizontal).toString();
+}
+
+int kindOf(KAVSqlTableModel *model, const QString &field)
+{
+    return model->columnKind(model->fieldIndex(field));
+}
+} // namespace
+
+class TestMasterModels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nullBeforeSetup()
+    {
+        KAVDocument doc;
+        for (const Accessor accessor : Accessors)
+            QCOMPARE(accessor(&doc), nullptr);
+    }
+
+    void models_data()
+    {
+        QTest::addColumn<int>("accessor");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("strategy");
+        QTest::addColumn<bool>("ids");
+        QTest::newRow("meta") << int(Meta) << 13 << "meta" << "" << int(QSqlTableModel::OnManualSubmit) << false;
+        QTest::newRow("project") << int(Kav) << 14 << "kav" << "" << int(QSqlTableModel::OnManualSubmit) << true;
+        QTest::newRow("address lists") << int(Addresslist) << 15 << "addresslist" << ""
+                                       << int(QSqlTableModel::OnManualSubmit) << true;
+        QTest::newRow("persons") << int(Company1) << 16 << "company" << "category = '1' OR category = '-1'"
+                                 << int(QSqlTableModel::OnManualSubmit) << true;
+        QTest::newRow("companies") << int(Company2) << 17 << "company" << "category = '2' OR category = '-2'"
+                                   << int(QSqlTableModel::OnManualSubmit) << true;
+        QTest::newRow("reports") << int(EntryAll) << 22 << "entry" << "" << int(QSqlTableModel::OnManualSubmit) << true;
+        QTest::newRow("predecessor numbers") << int(ExternalEntryNumber) << 13 << "external_entry_number" << ""
+                                             << int(QSqlTableModel::OnRowChange) << false;
+    }
+    void models()
+    {
+        QFETCH(int, accessor);
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, filter);
+        QFETCH(int, strategy);
+        QFETCH(bool, ids);
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        KAVSqlTableModel *model = Accessors[accessor](doc);
+        QVERIFY(model);
+        QCOMPARE(model->tableKind(), kind);
+        QCOMPARE(model->tableName(), table);
+        QCOMPARE(model->filter(), filter);
+        QCOMPARE(int(model->editStrategy()), strategy);
+        QCOMPARE(model->idFromGenerator(), ids);
+        QCOMPARE(model->parent(), doc);
+        QCOMPARE(model->database().connectionName(), QString("OVXDOC"));
+    }
+
+    void columns_data()
+    {
+        QTest::addColumn<int>("accessor");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("meta value") << int(Meta) << "value" << "value" << 10;
+        QTest::newRow("project date") << int(Kav) << "createdate" << "createdate" << 16;
+        QTest::newRow("project flag") << int(Kav) << "display_empty_categories" << "display_empty_categories" << 1;
+        QTest::newRow("project untouched") << int(Kav) << "projectnumber" << "projectnumber" << 0;
+        QTest::newRow("address list") << int(Addresslist) << "name" << "Adressenliste" << 10;
+        QTest::newRow("person type") << int(Company1) << "type" << "Typ" << 10;
+        QTest::newRow("company type") << int(Company2) << "type" << "Gewerk" << 10;
+        QTest::newRow("street") << int(Company2) << "street" << "Straße" << 10;
+        QTest::newRow("mobile") << int(Company1) << "mobile" << "Handy" << 10;
+        QTest::newRow("company pos untouched") << int(Company1) << "pos" << "pos" << 0;
+        QTest::newRow("report author") << int(EntryAll) << "user_id" << "Autor" << 10;
+        QTest::newRow("report number") << int(EntryAll) << "number" << "Baubericht" << 10;
+        QTest::newRow("report date") << int(EntryAll) << "inspection_date" << "Datum" << 14;
+        QTest::newRow("report document") << int(EntryAll) << "persistent_document" << "persistent_document" << 12;
+        QTest::newRow("report import") << int(EntryAll) << "import_version" << "import_version" << 16;
+        QTest::newRow("report audio untouched") << int(EntryAll) << "progress_audio_id" << "progress_audio_id" << 0;
+        QTest::newRow("predecessor path") << int(ExternalEntryNumber) << "filepath" << "filepath" << 10;
+    }
+    void columns()
+    {
+        QFETCH(int, accessor);
+        QFETCH(QString, field);
+        QFETCH(QString, title);
+        QFETCH(int, kind);
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        KAVSqlTableModel *model = Accessors[accessor](doc);
+        QVERIFY(model->fieldIndex(field) >= 0);
+        QCOMPARE(header(model, field), title);
+        QCOMPARE(kindOf(model, field), kind);
+    }
+
+    // Each list holds its category and the archived copies, ordered by pos.
+    void companyLists()
+    {
+        ovxtest::DiaryFixture diary;
+        struct Row { int id, category, pos; };
+        for (const Row &r : {Row{1, 1, 3}, Row{2, 2, 1}, Row{3, -1, 1}, Row{4, 1, 2}, Row{5, -2, 2}, Row{6, 3, 1}})
+            diary.insert("company", {{"id", r.id}, {"category", r.category}, {"pos", r.pos}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        const auto ids = [](KAVSqlTableModel *model) {
+            QList<int> result;
+            for (int row = 0; row < model->rowCount(); ++row)
+                result << model->valueAt(row, "id").toInt();
+            return result;
+        };
+        QCOMPARE(ids(doc->modelCompany1()), QList<int>({3, 4, 1}));
+        QCOMPARE(ids(doc->modelCompany2()), QList<int>({2, 5}));
+    }
+
+    // Building the reports model brings draft marks in line and stores plain texts as rich
+    // text; deficiencies and texts that may be rich text stay as they are.
+    void reportsTidied()
+    {
+        ovxtest::DiaryFixture diary;
+        const QString html = "<p>schon <b>fett</b></p>";
+        diary.insert("entry", {{"number", "042 (Entwurf)"}, {"locked", 1}, {"progress", "Estrich & Putz"},
+                               {"deficiencies", "Riss"}, {"tests", html}});
+        diary.insert("entry", {{"number", "043"}, {"locked", 0}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        QVERIFY(!doc->modelEntryAll()->isDirty());
+
+        QSqlQuery query(diary.db());
+        QVERIFY(query.exec("SELECT number, progress, deficiencies, tests, interventions, special_incidents, notice "
+                           "FROM entry ORDER BY id"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QString("042"));
+        const QString progress = query.value(1).toString();
+        QVERIFY(Qt::mightBeRichText(progress));
+        QTextDocument text;
+        text.setHtml(progress);
+        QCOMPARE(text.toPlainText(), QString("Estrich & Putz"));
+        QCOMPARE(query.value(2).toString(), QString("Riss"));
+        QCOMPARE(query.value(3).toString(), html);
+        for (int column = 4; column <= 6; ++column)
+            QVERIFY2(Qt::mightBeRichText(query.value(column).toString()), qPrintable(query.value(column).toString()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QString("043 (Entwurf)"));
+        QCOMPARE(query.value(2).toString(), QString(""));
+    }
+
+    void richText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("plain") << "Beton C25/30 < geliefert" << false;
+        QTest::newRow("lines") << "erste Zeile\nzweite Zeile" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("rich") << "<b>fett</b>" << true;
+    }
+    void richText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, unchanged);
+        const QString result = KAVDocument::richTextOf(text);
+        if (unchanged) {
+            QCOMPARE(result, text);
+            return;
+        }
+        QVERIFY(Qt::mightBeRichText(result));
+        QVERIFY(result.contains("margin-top:0px; margin-bottom:0px;"));
+        QTextDocument document;
+        document.setHtml(result);
+        QCOMPARE(document.toPlainText(), text);
+    }
+
+    // A second set-up builds nothing and keeps pending edits.
+    void setupTwice()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("meta", {{"key", "fileversion"}, {"value", "0.4"}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        KAVSqlTableModel *meta = doc->modelMeta();
+        KAVAllEntryTableModel *reports = doc->modelEntryAll();
+        QVERIFY(meta->setValueAt(0, "value", "0.3"));
+        const int models = doc->findChildren<KAVSqlTableModel *>(QString(), Qt::FindDirectChildrenOnly).size();
+        doc->setupMasterModels();
+        QCOMPARE(doc->modelMeta(), meta);
+        QCOMPARE(doc->modelEntryAll(), reports);
+        QCOMPARE(doc->findChildren<KAVSqlTableModel *>(QString(), Qt::FindDirectChildrenOnly).size(), models);
+        QCOMPARE(meta->valueAt(0, "value").toString(), QString("0.3"));
+        QVERIFY(meta->isDirty());
+    }
+
+    void addresslistItems()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("addresslist_item", {{"id", 1}, {"addresslist_id", 5}, {"email", "a@example.org"}});
+        diary.insert("addresslist_item", {{"id", 2}, {"addresslist_id", 6}, {"email", "b@example.org"}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        KAVSqlTableModel *five = doc->modelAddresslistItem(5);
+        QCOMPARE(doc->modelAddresslistItem(5), five);
+        KAVSqlTableModel *six = doc->modelAddresslistItem(6);
+        QVERIFY(six != five);
+        QCOMPARE(five->tableKind(), 18);
+        QCOMPARE(five->filter(), QString("addresslist_id = '5'"));
+        QCOMPARE(five->rowCount(), 1);
+        QCOMPARE(five->valueAt(0, "email").toString(), QString("a@example.org"));
+        QVERIFY(five->idFromGenerator());
+        QCOMPARE(five->editStrategy(), QSqlTableModel::OnManualSubmit);
+        for (const char *field : {"active", "bcc"}) {
+            QCOMPARE(five->columnLookup(five->fieldIndex(field)), 4);
+            QCOMPARE(kindOf(five, field), 1);
+        }
+        QCOMPARE(header(five, "active"), QString("AN"));
+        QCOMPARE(header(five, "type"), QString("Typ/Gewerk"));
+    }
+
+    // Release deletes the master, item and category models and empties the members.
+    void release()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        QList<QPointer<KAVSqlTableModel>> models;
+        for (const Accessor accessor : Accessors)
+            models << accessor(doc);
+        models << doc->modelAddresslistItem(5) << doc->modelEntryDfcy(3);
+        doc->releaseModels();
+        for (const auto &model : models)
+            QVERIFY(model.isNull());
+        for (const Accessor accessor : Accessors)
+            QCOMPARE(accessor(doc), nullptr);
+        QVERIFY(doc->findChildren<KAVSqlTableModel *>().isEmpty());
+        // Built again on request, reading the file afresh.
+        doc->setupMasterModels();
+        QVERIFY(doc->modelMeta());
+        QVERIFY(doc->modelAddresslistItem(5) != nullptr);
+    }
+
+    // The predecessor numbers draw no id; their default strategy writes on row change.
+    void predecessorNumbersWithoutIds()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        KAVSqlTableModel *numbers = doc->modelExternalEntryNumber();
+        QCOMPARE(numbers->appendRow({{"number", "017"}, {"filepath", "/alt.qk2"}}), 0);
+        QVERIFY(numbers->submit());
+        QCOMPARE(diary.scalar("SELECT number FROM external_entry_number").toString(), QString("017"));
+        QCOMPARE(diary.scalar("SELECT COUNT(*) FROM id_generator").toInt(), 0);
+    }
+};
+
+OVX_TEST_CLASS(TestMasterModels)
+#include "tst_mastermodels.moc"

@@ -1,0 +1,307 @@
+// Report numbers: the text rules, the width and its limits, and the document's operations on
+// the numbers of a diary.
+#include "diaryfixture.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavreportnumber.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QApplication>
+#include <climits>
+
+namespace {
+// Reports with the given numbers, locked so that the draft marks are kept as written.
+void insertLockedReports(ovxtest::DiaryFixture &diary, const QStringList &numbers)
+{
+    for (const QString &number : numbers)
+        diary.insert("entry", {{"number", number}, {"locked", 1}});
+}
+
+QStringList storedNumbers(ovxtest::DiaryFixture &diary)
+{
+    return ovxtest::columnValues(diary.db(), "SELECT number FROM entry ORDER BY id");
+}
+} // namespace
+
+class TestReportNumberText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pieces_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("draft") << "042 (Entwurf)" << 3 << "042" << 42 << QString();
+        QTest::newRow("draft with letter") << "042a (Entwurf)" << 3 << "042a" << 42 << "a";
+        QTest::newRow("letter") << "042a" << 3 << "042a" << 42 << "a";
+        QTest::newRow("plain") << "042" << 3 << "042" << 42 << QString();
+        QTest::newRow("four digits") << "1000" << 4 << "1000" << 1000 << QString();
+        QTest::newRow("translated mark") << "042 (Draft)" << 3 << "042" << 42 << QString();
+        QTest::newRow("letter before mark without blank") << "042b(Entwurf)" << 3 << "042b" << 42 << "b";
+        QTest::newRow("empty") << "" << -1 << "" << 0 << QString();
+        QTest::newRow("no digits") << "Nr. 5 (Entwurf)" << -1 << "" << 0 << QString();
+        QTest::newRow("other decimal digits") << QString::fromUtf8("\u0664\u0662 (Entwurf)") << 2
+                                              << QString::fromUtf8("\u0664\u0662") << 0 << QString();
+        QTest::newRow("beyond int") << "99999999999" << 11 << "99999999999" << INT_MAX << QString();
+    }
+    void pieces()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, digits);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(QString, letter);
+        QCOMPARE(KavReportNumber::prefixLength(stored), digits);
+        QCOMPARE(KAVDocument::numberPrefixLength(stored), digits);
+        QCOMPARE(KavReportNumber::numberText(stored), text);
+        QCOMPARE(KavReportNumber::value(stored), value);
+        const QChar c = KavReportNumber::indexLetter(stored);
+        QCOMPARE(c.isNull() ? QString() : QString(c), letter);
+    }
+
+    void userId_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("before the draft mark") << "012 (Entwurf)" << "MB" << "012-MB (Entwurf)";
+        QTest::newRow("letter and mark") << "012a (Entwurf)" << "MB" << "012a-MB (Entwurf)";
+        QTest::newRow("at the end") << "012a" << "MB" << "012a-MB";
+        QTest::newRow("bracket first") << "(x)" << "MB" << "(x)-MB";
+        QTest::newRow("no id") << "012 (Entwurf)" << "" << "012 (Entwurf)";
+    }
+    void userId()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, userId);
+        QFETCH(QString, expected);
+        QCOMPARE(KavReportNumber::withUserId(stored, userId), expected);
+    }
+
+    void draftMark_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("locking cuts the mark") << "042 (Entwurf)" << true << "042";
+        QTest::newRow("locking keeps the letter") << "042a (Entwurf)" << true << "042a";
+        QTest::newRow("locked stays") << "042" << true << "042";
+        QTest::newRow("locked with letter stays") << "042a" << true << "042a";
+        QTest::newRow("unlocking adds the mark") << "042" << false << "042 (Entwurf)";
+        QTest::newRow("unlocking with letter") << "042a" << false << "042a (Entwurf)";
+        QTest::newRow("draft stays") << "042 (Entwurf)" << false << "042 (Entwurf)";
+        QTest::newRow("foreign locked kept") << "Nr. 5 (Entwurf)" << true << "Nr. 5 (Entwurf)";
+        QTest::newRow("empty unlocked kept") << "" << false << "";
+    }
+    void draftMark()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, locked);
+        QFETCH(QString, expected);
+        QCOMPARE(KavReportNumber::withDraftMarkFor(stored, locked, " (Entwurf)"), expected);
+    }
+
+    // The width after the highest number: widening from the diary's width one digit at a time
+    // as far as the next number needs, also when the highest number passed 999 or 9999.
+    void width_data()
+    {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty diary") << 0 << -1 << QList<int>() << 3 << false;
+        QTest::newRow("three digits") << 42 << 3 << QList<int>() << 3 << false;
+        QTest::newRow("998") << 998 << 3 << QList<int>() << 3 << false;
+        QTest::newRow("999") << 999 << 3 << QList<int>({4}) << 4 << false;
+        QTest::newRow("passed 999") << 1200 << 3 << QList<int>({4}) << 4 << false;
+        QTest::newRow("999 in a wide diary") << 999 << 4 << QList<int>() << 4 << false;
+        QTest::newRow("999 in a five-digit diary") << 999 << 5 << QList<int>() << 5 << false;
+        QTest::newRow("9999") << 9999 << 4 << QList<int>({5}) << 5 << false;
+        QTest::newRow("passed 9999") << 12000 << 4 << QList<int>({5}) << 5 << false;
+        QTest::newRow("9999 in three digits") << 9999 << 3 << QList<int>({4, 5}) << 5 << false;
+        QTest::newRow("foreign first number") << 1200 << -1 << QList<int>() << 4 << false;
+        QTest::newRow("99998") << 99998 << 5 << QList<int>() << 5 << false;
+        QTest::newRow("99999") << 99999 << 5 << QList<int>() << 6 << true;
+        QTest::newRow("above 99999") << 150000 << 6 << QList<int>() << 6 << true;
+        QTest::newRow("largest int") << INT_MAX << 10 << QList<int>() << 10 << true;
+    }
+    void width()
+    {
+        QFETCH(int, highest);
+        QFETCH(int, firstWidth);
+        QFETCH(QList<int>, steps);
+        QFETCH(int, width);
+        QFETCH(bool, refused);
+        QCOMPARE(KavReportNumber::exceedsLimit(highest), refused);
+        if (!refused)
+            QCOMPARE(KavReportNumber::wideningSteps(highest, firstWidth), steps);
+        QCOMPARE(KavReportNumber::nextNumberWidth(highest, firstWidth), width);
+    }
+
+    void padding()
+    {
+        QCOMPARE(KavReportNumber::padded(1, 3), QString("001"));
+        QCOMPARE(KavReportNumber::padded(43, 4), QString("0043"));
+        QCOMPARE(KavReportNumber::padded(1000, 3), QString("1000"));
+    }
+};
+
+class TestReportNumbers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void rowsOfTheDiary()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("entry", {{"number", "042 (Entwurf)"}, {"locked", 0}, {"user_id", "MB"}});
+        diary.insert("entry", {{"number", "042a"}, {"locked", 1}});
+        diary.insert("entry", {{"number", "012 (Entwurf)"}, {"locked", 0}, {"user_id", "MB"}});
+        diary.insert("external_entry_number", {{"number", "0099b (Entwurf)"}, {"filepath", "/alt/alt.qk2"}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        QCOMPARE(doc->entryNumberDigitCount(0), 3);
+        QCOMPARE(doc->entryNumberText(0), QString("042"));
+        QCOMPARE(doc->entryNumberValue(0), 42);
+        QVERIFY(doc->entryNumberIndexLetter(0).isNull());
+        QCOMPARE(doc->entryNumberIndexLetter(1), QChar('a'));
+        QCOMPARE(doc->entryNumberWithUserId(2), QString("012-MB (Entwurf)"));
+        QCOMPARE(doc->entryNumberWithUserId(1), QString("042a"));
+        QCOMPARE(doc->externalEntryNumberText(0), QString("0099b"));
+        QCOMPARE(doc->maxEntryNumber(), 42);
+        // A missing row reads as an empty number.
+        QCOMPARE(doc->entryNumberDigitCount(7), -1);
+        QCOMPARE(doc->entryNumberValue(7), 0);
+        QVERIFY(doc->entryNumberIndexLetter(7).isNull());
+    }
+
+    void highestEntry_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("maxNumber");
+        QTest::addColumn<QString>("maxLetter");
+        QTest::newRow("greatest letter") << QStringList({"007", "007b", "007a"}) << 1 << 7 << "b";
+        QTest::newRow("equal numbers: the first") << QStringList({"007", "007"}) << 0 << 7 << QString();
+        QTest::newRow("letter beats none") << QStringList({"007", "007a"}) << 1 << 7 << "a";
+        QTest::newRow("letter first") << QStringList({"007a", "007"}) << 0 << 7 << "a";
+        QTest::newRow("equal letters: the first") << QStringList({"007a", "005", "007a"}) << 0 << 7 << "a";
+        QTest::newRow("value beats letter") << QStringList({"005z", "012", "009"}) << 1 << 12 << QString();
+        QTest::newRow("no reports") << QStringList() << -1 << -1 << QString();
+        QTest::newRow("no digits") << QStringList({"Nr. x", "Nr. y"}) << 0 << 0 << QString();
+    }
+    void highestEntry()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(int, row);
+        QFETCH(int, maxNumber);
+        QFETCH(QString, maxLetter);
+        ovxtest::DiaryFixture diary;
+        insertLockedReports(diary, numbers);
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        int number = 99;
+        QChar letter('q');
+        QCOMPARE(doc->highestEntry(number, letter), row);
+        QCOMPARE(number, maxNumber);
+        QCOMPARE(letter.isNull() ? QString() : QString(letter), maxLetter);
+        QCOMPARE(doc->maxEntryNumber(), qMax(0, maxNumber));
+    }
+
+    // The draft mark follows the locked flag of the model's record, pending edits included.
+    void draftMarkFollowsLock()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("entry", {{"number", "042 (Entwurf)"}, {"locked", 0}});
+        diary.insert("entry", {{"number", "043"}, {"locked", 1}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        KAVAllEntryTableModel *reports = doc->modelEntryAll();
+        QVERIFY(reports->setValueAt(0, "locked", 1));
+        QVERIFY(reports->setValueAt(1, "locked", 0));
+        doc->updateEntryDraftMark(0);
+        doc->updateEntryDraftMark(1);
+        QCOMPARE(reports->valueAt(0, "number").toString(), QString("042"));
+        QCOMPARE(reports->valueAt(1, "number").toString(), QString("043 (Entwurf)"));
+        // Nothing is submitted here.
+        QCOMPARE(storedNumbers(diary), QStringList({"042 (Entwurf)", "043"}));
+    }
+
+    void userIds_data()
+    {
+        QTest::addColumn<QVariantList>("userIds");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("no reports") << QVariantList() << false;
+        QTest::newRow("empty and null") << QVariantList({"", QVariant(QVariant::String)}) << false;
+        QTest::newRow("one id") << QVariantList({"", "MB", QVariant(QVariant::String)}) << true;
+    }
+    void userIds()
+    {
+        QFETCH(QVariantList, userIds);
+        QFETCH(bool, expected);
+        ovxtest::DiaryFixture diary;
+        for (const QVariant &id : userIds)
+            diary.insert("entry", {{"number", "001"}, {"locked", 1}, {"user_id", id}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        QCOMPARE(doc->hasUserIds(), expected);
+    }
+
+    void widening()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        insertLockedReports(diary, {"001", "012a", "999"});
+        diary.insert("entry", {{"number", "998b (Entwurf)"}, {"locked", 0}});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        doc->widenEntryNumbers(4);
+        QCOMPARE(storedNumbers(diary), QStringList({"0001", "0012a", "0999", "0998b (Entwurf)"}));
+        QCOMPARE(doc->entryNumberDigitCount(0), 4);
+        QCOMPARE(asker.titles(), QStringList({"Umstellung der Datenbank"}));
+        QCOMPARE(asker.texts(), QStringList({"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
+                                             "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige "
+                                             "Minuten dauern."}));
+        QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(asker.openNotices, 0);
+        QVERIFY(!QApplication::overrideCursor());
+
+        // Each call adds one "0", whatever the length; width 5 names 10000.
+        doc->widenEntryNumbers(5);
+        QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b (Entwurf)"}));
+        QVERIFY(asker.texts().last().startsWith("Der Baubericht Nr. 10000 wird angelegt. Die Datenbank wird jetzt "
+                                                "auf 5-stellige"));
+    }
+
+    void wideningRefused_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("width");
+        QTest::newRow("already four digits") << "0001" << 4;
+        QTest::newRow("width 6") << "00001" << 6;
+        QTest::newRow("width 3") << "01" << 3;
+    }
+    void wideningRefused()
+    {
+        QFETCH(QString, first);
+        QFETCH(int, width);
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        insertLockedReports(diary, {first, "0042"});
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        doc->widenEntryNumbers(width);
+        QCOMPARE(storedNumbers(diary), QStringList({first, "0042"}));
+        QVERIFY(asker.asked.isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestReportNumberText)
+OVX_TEST_CLASS(TestReportNumbers)
+#include "tst_reportnumber.moc"
