@@ -3,6 +3,8 @@
 // and are written once per image id for the layout and photo-album scripts.
 #include "kavdocument.h"
 
+#include "savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,19 +16,6 @@ QString pictureFileName(bool thumbnail, int imageId)
 {
     return thumbnail ? QStringLiteral("image-%1-thumbnail.jpg").arg(imageId)
                      : QStringLiteral("image-%1.jpg").arg(imageId);
-}
-
-// Writes the bytes through a temporary file in the same folder; false leaves no file behind.
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 } // namespace
 
@@ -84,7 +73,7 @@ QString KAVDocument::writtenPictureFile(PictureKind kind, int imageId)
     if (bytes.isNull())
         return QString();
     const QString path = QDir(m_imageFolder).filePath(pictureFileName(thumbnail, imageId));
-    if (!writeWholeFile(path, bytes))
+    if (!ovx::saveWholeFile(path, bytes))
         return QString();
     written.insert(imageId, path);
     return path;

@@ -101,6 +101,18 @@ private:
     QString m_path;
 };
 
+// Report 10 deleted ("delete report"), "save" or "close" on a documents file; -2 for any other.
+int runOperation(const QString &operation, const QString &documentsPath, QWidget *window = nullptr)
+{
+    if (operation == "save")
+        return KavDocuments::purge(documentsPath, window);
+    if (operation == "close")
+        return KavDocuments::reset(documentsPath, window);
+    if (operation == "delete report")
+        return KavDocuments::setStatusOfEntry(documentsPath, 10, window);
+    return -2;
+}
+
 bool createDocumentsFile(const QString &path)
 {
     return KavDocuments::create(path, nullptr) == KavDocuments::Created;
@@ -273,11 +285,11 @@ private slots:
         QTest::newRow("attach, delete, save: gone") << "attach A a1; delete A; save" << "";
         QTest::newRow("attach, delete, close: gone") << "attach A a1; delete A; close" << "";
         QTest::newRow("delete leaves the other table") << "attach A a1; attach B b1; save; delete A" << "A:a1:2 B:b1:0";
-        QTest::newRow("report deleted") << "attach A a1; attach C c1; save; attach B b1; delete report 10"
+        QTest::newRow("report deleted") << "attach A a1; attach C c1; save; attach B b1; delete report"
                                         << "A:a1:2 C:c1:0 B:b1:3";
-        QTest::newRow("report deleted, save") << "attach A a1; attach C c1; save; attach B b1; delete report 10; save"
+        QTest::newRow("report deleted, save") << "attach A a1; attach C c1; save; attach B b1; delete report; save"
                                               << "C:c1:0";
-        QTest::newRow("report deleted, close") << "attach A a1; attach C c1; save; attach B b1; delete report 10; close"
+        QTest::newRow("report deleted, close") << "attach A a1; attach C c1; save; attach B b1; delete report; close"
                                                << "A:a1:0 C:c1:0";
         QTest::newRow("replace saved") << "attach A a1; save; attach A a2" << "A:a1:2 A:a2:1";
         QTest::newRow("replace saved, close: old back") << "attach A a1; save; attach A a2; close" << "A:a1:0";
@@ -296,16 +308,10 @@ private slots:
             const QStringList words = event.split(' ');
             if (words.at(0) == "attach")
                 QVERIFY(file.attach(Records.value(words.at(1)), words.at(2)));
-            else if (words.at(0) == "delete" && words.at(1) == "report")
-                QCOMPARE(KavDocuments::setStatusOfEntry(file.path(), words.at(2).toInt(), nullptr), 0);
-            else if (words.at(0) == "delete")
+            else if (event == "delete A" || event == "delete B")
                 QCOMPARE(file.remove(Records.value(words.at(1))), 0);
-            else if (words.at(0) == "save")
-                QCOMPARE(KavDocuments::purge(file.path(), nullptr), 0);
-            else if (words.at(0) == "close")
-                QCOMPARE(KavDocuments::reset(file.path(), nullptr), 0);
             else
-                QFAIL(qPrintable(event));
+                QCOMPARE(runOperation(event, file.path()), 0);
         }
         QCOMPARE(file.rows().join(' '), rows);
         QVERIFY(asker.asked.isEmpty());
@@ -365,60 +371,50 @@ private slots:
         const QByteArray before = ovxtest::readFile(path);
         if (operation == "close")
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL Error: no such column"));
-        const int result = operation == "save" ? KavDocuments::purge(path, nullptr) : KavDocuments::reset(path, nullptr);
-        QCOMPARE(result, -1);
+        QCOMPARE(runOperation(operation, path), -1);
         QCOMPARE(asker.titles(), titles);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT id || ':' || status FROM documents ORDER BY id"),
                  QStringList({"1:1", "2:2"}));
         QCOMPARE(ovxtest::readFile(path), before);
     }
 
-    void damagedFile_data()
+    // A damaged file fails at its first statement, a path that SQLite cannot open fails at once.
+    void unusableFile_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::newRow("report deleted") << "delete report";
-        QTest::newRow("save") << "save";
+        QTest::addColumn<bool>("damaged"); // else a folder stands at the path
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("onWindow");
+        const int warning = QMessageBox::Warning;
+        const int critical = QMessageBox::Critical;
+        const QString openError = "Datenbankfehler Dokumente-Datenbank";
+        QTest::newRow("damaged, report deleted") << "delete report" << true << "SQL Error" << warning << false;
+        QTest::newRow("damaged, save") << "save" << true << "SQL Error" << warning << false;
+        QTest::newRow("folder, report deleted") << "delete report" << false << openError << critical << true;
+        QTest::newRow("folder, save") << "save" << false << openError << critical << true;
+        QTest::newRow("folder, close") << "close" << false << openError << critical << true;
     }
-    void damagedFile()
+    void unusableFile()
     {
         QFETCH(QString, operation);
+        QFETCH(bool, damaged);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(bool, onWindow);
         ovxtest::ScriptedAsker asker;
         const QString path = ovxtest::freshDir() + "/Projekt.qkb";
-        QVERIFY(ovxtest::writeFile(path, QByteArray(4096, 'x')));
-        const int result = operation == "save" ? KavDocuments::purge(path, nullptr)
-                                               : KavDocuments::setStatusOfEntry(path, 10, nullptr);
-        QCOMPARE(result, -1);
-        QCOMPARE(asker.titles(), QStringList({"SQL Error"}));
-        QVERIFY(asker.asked.first().parent == nullptr);
-        QCOMPARE(ovxtest::readFile(path), QByteArray(4096, 'x'));
-    }
-
-    void unopenableFile_data()
-    {
-        QTest::addColumn<QString>("operation");
-        QTest::newRow("report deleted") << "delete report";
-        QTest::newRow("save") << "save";
-        QTest::newRow("close") << "close";
-    }
-    void unopenableFile()
-    {
-        QFETCH(QString, operation);
-        ovxtest::ScriptedAsker asker;
-        const QString dir = ovxtest::freshDir();
-        QVERIFY(QDir().mkpath(dir + "/Projekt.qkb"));
-        QWidget window;
-        KAVDocument document(&window);
-        int result = 0;
-        if (operation == "close")
-            result = document.resetDocumentsStatus(dir + "/Projekt.qk2");
-        else if (operation == "save")
-            result = KavDocuments::purge(dir + "/Projekt.qkb", &window);
+        if (damaged)
+            QVERIFY(ovxtest::writeFile(path, QByteArray(4096, 'x')));
         else
-            result = KavDocuments::setStatusOfEntry(dir + "/Projekt.qkb", 1, &window);
-        QCOMPARE(result, -1);
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler Dokumente-Datenbank"}));
-        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
-        QCOMPARE(asker.asked.first().parent, &window);
+            QVERIFY(QDir().mkpath(path));
+        QWidget window;
+        QCOMPARE(runOperation(operation, path, &window), -1);
+        QCOMPARE(asker.titles(), QStringList({title}));
+        QCOMPARE(int(asker.asked.first().icon), icon);
+        QCOMPARE(asker.asked.first().parent, onWindow ? &window : nullptr);
+        if (damaged)
+            QCOMPARE(ovxtest::readFile(path), QByteArray(4096, 'x'));
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
     }
 
