@@ -1,9 +1,10 @@
 #include "vcfiles.h"
 
+#include "savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vercheck {
 
@@ -73,14 +74,7 @@ FolderResult create_folder(const QString &path)
 
 bool write_data_file(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ovx::saveWholeFile(path, bytes);
 }
 
 bool says_no_messages(const QString &path)

@@ -8,7 +8,9 @@
 // transaction bracket), kavdocument_entrymodels.cpp (category models of a report),
 // kavdocument_masters.cpp (master-data and address-list models), kavdocument_numbers.cpp
 // (report numbers), kavdocument_meta.cpp (meta keys), kavdocument_append.cpp (appending
-// reports and rows), kavdocument_create.cpp (a new diary).
+// reports and rows), kavdocument_create.cpp (a new diary), kavdocument_images.cpp,
+// kavdocument_imagefiles.cpp and kavdocument_documents.cpp (pictures, picture files and
+// attached documents).
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
@@ -16,16 +18,19 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
 class KAVSqlTableModel;
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
+class QWidget;
 
 class KAVDocument : public QObject
 {
@@ -230,6 +235,73 @@ public:
     int appendCompany1(const QString &type);
     int appendCompany2();
     // ---- end of master models, report numbers, meta keys, appending, creating ----
+    // ---- Pictures, dictations, picture files, attached documents -------------------------
+    // kavdocument_images.cpp: rows of table image (picture and thumbnail as JPEG, quality 100)
+    // and of table audio on the working copy. None of these shows a message.
+
+    // A picture file turned upright by its EXIF orientation and scaled to fit the photo size
+    // ("foto/imagesize"); the new image id, or -1.
+    int insertImageFromFile(const QString &path);
+    // A picture at its own size (a new sketch); the new image id, or -1.
+    int insertImage(const QPixmap &pixmap);
+    // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.
+    int storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize);
+    // The stored bytes; null when there is no such row or the query fails.
+    QByteArray imageData(int imageId);
+    QByteArray thumbnailData(int imageId);
+    // The stored bytes decoded; null when there are none or they don't decode.
+    QPixmap imagePixmap(int imageId);
+    QPixmap thumbnailPixmap(int imageId);
+    // Content types and sizes of picture and thumbnail; false (map untouched) without a row.
+    bool imageMetadata(int imageId, QVariantMap &metadata);
+    QList<int> allImageIds();
+    // Photos that show the image; -1 when the query fails.
+    int imageUseCount(int imageId);
+    // Each true when its statement ran, whether or not the row existed.
+    bool deleteImage(int imageId);
+    bool deleteAudio(int audioId);
+
+    // kavdocument_imagefiles.cpp: pictures as files. The image folder is a private temporary
+    // folder of the open diary: create and open make it, close removes it with its files.
+    bool createImageFolder();
+    void removeImageFolder();
+    QString imageFolder() const { return m_imageFolder; }
+    // Writes the picture in the format of the path's suffix, replacing a file there:
+    // 0 written, 1 no picture, 2 the file was not written.
+    int saveImageToFile(int imageId, const QString &path);
+    // The stored bytes as image-<id>.jpg or image-<id>-thumbnail.jpg in the image folder,
+    // written once per id: the full path, or empty on failure.
+    QString imagePath(int imageId);
+    QString thumbnailPath(int imageId);
+    // The same files, recorded for the photo-album upload: the file name, or empty.
+    QString imagePathForUpload(int imageId);
+    QString thumbnailPathForUpload(int imageId);
+    // Empties the upload records.
+    void resetPhotoAlbumState();
+    // The recorded upload files: the pictures by id, then the thumbnails by id.
+    QStringList photoAlbumImageNames() const;
+
+    // kavdocument_documents.cpp: the attached-documents database beside the diary
+    // (kavdocumentsdb.h has the rules). Results: openDocumentsDatabase 0 created, 1 cannot
+    // open, 2 schema unreadable, 3 a statement failed, 4 commit failed; the status operations
+    // 0 done (or no database), 1 or -1 failed.
+    static QString documentsPath(const QString &diaryPath);
+    int openDocumentsDatabase(const QString &path);
+    static bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId);
+    static int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status);
+    static int setDocumentsStatusOfEntry(KAVDocument *document, int entryId);
+    static int purgeDocumentsDatabase(KAVDocument *document);
+    int resetDocumentsStatus(const QString &path);
+
+private:
+    enum class PictureKind { Picture, Thumbnail };
+    QByteArray pictureData(PictureKind kind, int imageId);
+    QString writtenPictureFile(PictureKind kind, int imageId);
+    QString uploadPictureFile(PictureKind kind, int imageId);
+    // Deletes the files written for an image, so that no one gets an outdated picture.
+    void dropWrittenPictureFiles(int imageId);
+    QWidget *mainWindow() const;
+    // ---- end of pictures, dictations, picture files, attached documents ------------------
 
 signals:
     void documentOpened(KAVDocument *document);
@@ -288,8 +360,6 @@ private:
     // False after the predecessor question was answered No.
     bool confirmPredecessorNumbers(int highest, int width);
     void writeFactoryCompleterLists();
-    // A new folder in the private temporary folder for pictures written out; empty on failure.
-    QString createImageFolder();
     KAVDocumentShell *m_shell = nullptr;
     // ---- end ----
 

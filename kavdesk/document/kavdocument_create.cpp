@@ -130,7 +130,7 @@ bool KAVDocument::create(bool hideSyncButton)
     m_new = true;
     m_saved = false;
     m_filepathWorkingCopy = file;
-    m_imageFolder = createImageFolder();
+    createImageFolder();
 
     emit documentOpened(this);
 
@@ -141,15 +141,6 @@ bool KAVDocument::create(bool hideSyncButton)
     if (hideSyncButton && m_shell)
         m_shell->setSynchButtonVisible(false);
     return true;
-}
-
-QString KAVDocument::createImageFolder()
-{
-    // The name comes as an exclusively created file; the folder takes its place.
-    const QString folder = tempFileName(QString());
-    if (folder.isEmpty() || !QFile::remove(folder) || !QDir::root().mkpath(folder))
-        return QString();
-    return folder;
 }
 
 void KAVDocument::writeFactoryCompleterLists()

@@ -8,6 +8,7 @@
 namespace KavSchema {
 
 const QString DiaryCreateScript = QStringLiteral(":/KAVDatabase/Resources/database_create.sql");
+const QString DocumentsCreateScript = QStringLiteral(":/KAVDatabase/Resources/documentDB_create.sql");
 
 ScriptResult runScript(QSqlDatabase db, const QString &resourcePath, QSqlError *error)
 {

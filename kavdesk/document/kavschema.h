@@ -8,6 +8,8 @@
 namespace KavSchema {
 // Schema of a new diary.
 extern const QString DiaryCreateScript; // ":/KAVDatabase/Resources/database_create.sql"
+// Schema of a new attached-documents database.
+extern const QString DocumentsCreateScript; // ":/KAVDatabase/Resources/documentDB_create.sql"
 
 enum class ScriptResult {
     Ok,

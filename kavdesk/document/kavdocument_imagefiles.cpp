@@ -1,0 +1,133 @@
+// Stored pictures as files: an export in the format the target's suffix names, and the
+// picture and thumbnail files of the image folder, which hold the stored JPEG bytes unchanged
+// and are written once per image id for the layout and photo-album scripts.
+#include "kavdocument.h"
+
+#include "savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+QString pictureFileName(bool thumbnail, int imageId)
+{
+    return thumbnail ? QStringLiteral("image-%1-thumbnail.jpg").arg(imageId)
+                     : QStringLiteral("image-%1.jpg").arg(imageId);
+}
+} // namespace
+
+bool KAVDocument::createImageFolder()
+{
+    const QString path = tempFileName();
+    if (path.isEmpty())
+        return false;
+    QFile::remove(path);
+    if (!QDir().mkpath(path))
+        return false;
+    m_imageFolder = path;
+    return true;
+}
+
+void KAVDocument::removeImageFolder()
+{
+    for (QHash<int, QString> *written : {&m_writtenImages, &m_writtenThumbnails}) {
+        for (const QString &file : qAsConst(*written))
+            QFile::remove(file);
+        written->clear();
+    }
+    if (!m_imageFolder.isEmpty())
+        QDir().rmdir(m_imageFolder);
+    m_imageFolder.clear();
+    resetPhotoAlbumState();
+}
+
+int KAVDocument::saveImageToFile(int imageId, const QString &path)
+{
+    const QPixmap pixmap = imagePixmap(imageId);
+    if (pixmap.isNull())
+        return 1;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(pixmap.toImage())) {
+        file.cancelWriting();
+        return 2;
+    }
+    return file.commit() ? 0 : 2;
+}
+
+QString KAVDocument::writtenPictureFile(PictureKind kind, int imageId)
+{
+    const bool thumbnail = kind == PictureKind::Thumbnail;
+    QHash<int, QString> &written = thumbnail ? m_writtenThumbnails : m_writtenImages;
+    const auto found = written.constFind(imageId);
+    if (found != written.constEnd())
+        return found.value();
+    if (m_imageFolder.isEmpty())
+        return QString();
+    const QByteArray bytes = pictureData(kind, imageId);
+    if (bytes.isNull())
+        return QString();
+    const QString path = QDir(m_imageFolder).filePath(pictureFileName(thumbnail, imageId));
+    if (!ovx::saveWholeFile(path, bytes))
+        return QString();
+    written.insert(imageId, path);
+    return path;
+}
+
+QString KAVDocument::uploadPictureFile(PictureKind kind, int imageId)
+{
+    const QString path = writtenPictureFile(kind, imageId);
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    QMap<int, QString> &upload = kind == PictureKind::Thumbnail ? m_uploadThumbnails : m_uploadImages;
+    upload.insert(imageId, info.absoluteFilePath());
+    return info.fileName();
+}
+
+QString KAVDocument::imagePath(int imageId)
+{
+    return writtenPictureFile(PictureKind::Picture, imageId);
+}
+
+QString KAVDocument::thumbnailPath(int imageId)
+{
+    return writtenPictureFile(PictureKind::Thumbnail, imageId);
+}
+
+QString KAVDocument::imagePathForUpload(int imageId)
+{
+    return uploadPictureFile(PictureKind::Picture, imageId);
+}
+
+QString KAVDocument::thumbnailPathForUpload(int imageId)
+{
+    return uploadPictureFile(PictureKind::Thumbnail, imageId);
+}
+
+void KAVDocument::resetPhotoAlbumState()
+{
+    m_uploadImages.clear();
+    m_uploadThumbnails.clear();
+}
+
+QStringList KAVDocument::photoAlbumImageNames() const
+{
+    return QStringList(m_uploadImages.values()) + QStringList(m_uploadThumbnails.values());
+}
+
+void KAVDocument::dropWrittenPictureFiles(int imageId)
+{
+    for (QHash<int, QString> *written : {&m_writtenImages, &m_writtenThumbnails}) {
+        const QString path = written->take(imageId);
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+    m_uploadImages.remove(imageId);
+    m_uploadThumbnails.remove(imageId);
+}

@@ -1,0 +1,337 @@
+#include "kavdocumentsdb.h"
+
+#include "asker.h"
+#include "kavdocument.h"
+#include "kavsqlexec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+namespace KavDocuments {
+
+const QString ConnectionName = QStringLiteral("DOCUMENTS");
+
+namespace {
+const QString SqlErrorTitle = QStringLiteral("SQL Error");
+const QString TableNameKey = QStringLiteral(":tablename");
+const QString RecordIdKey = QStringLiteral(":record_id");
+// A free name turns up at once but for a clash of random numbers; the bound only stops a
+// folder that refuses every file.
+constexpr int MaxTempAttempts = 100;
+
+void showSqlError(const QSqlError &error)
+{
+    ovx::warning(nullptr, SqlErrorTitle, error.text());
+}
+
+void showInitialisationFailure(QWidget *parent)
+{
+    ovx::critical(parent, KAVDocument::tr("interner Fehler"), KAVDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
+}
+
+// "BEGIN EXCLUSIVE TRANSACTION" on construction; rolled back unless finished. On a
+// connection whose owner already holds a transaction the begin fails and the owner's
+// transaction covers the statements.
+class Transaction
+{
+public:
+    explicit Transaction(QSqlDatabase db)
+        : m_db(db)
+    {
+        QSqlQuery begin(m_db);
+        m_open = begin.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
+        if (!m_open)
+            m_error = begin.lastError();
+    }
+    ~Transaction()
+    {
+        if (m_open)
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool isOpen() const { return m_open; }
+    QSqlError error() const { return m_error; }
+
+    // Commits an open transaction; false (and error set) when the commit fails.
+    bool commit()
+    {
+        if (!m_open)
+            return true;
+        QSqlQuery commit(m_db);
+        if (!commit.exec(QStringLiteral("COMMIT TRANSACTION"))) {
+            m_error = commit.lastError();
+            return false;
+        }
+        m_open = false;
+        return true;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+    QSqlError m_error;
+};
+
+struct Statement {
+    QString sql;
+    QVariantMap bindings;
+};
+
+enum class ErrorReport { WarningBox, DebugOutput };
+
+// Runs the statements on the documents file in one transaction.
+int runOnFile(const QString &documentsPath, QWidget *parent, const QList<Statement> &statements,
+              ErrorReport report)
+{
+    if (documentsPath.isEmpty() || !QFileInfo::exists(documentsPath))
+        return 0;
+    Connection connection(documentsPath);
+    if (!connection.isOpen()) {
+        ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-Datenbank"), connection.lastError().text());
+        return -1;
+    }
+    QSqlError error;
+    {
+        Transaction transaction(connection.database());
+        bool ok = transaction.isOpen();
+        error = transaction.error();
+        for (const Statement &statement : statements) {
+            if (!ok)
+                break;
+            QSqlQuery query(connection.database());
+            ok = KavSql::execPrepared(query, statement.sql, statement.bindings);
+            if (!ok)
+                error = query.lastError();
+        }
+        if (ok && transaction.commit())
+            return 0;
+        if (ok)
+            error = transaction.error();
+    }
+    if (report == ErrorReport::WarningBox)
+        showSqlError(error);
+    else
+        qDebug("SQL Error: %s", qPrintable(error.text()));
+    return -1;
+}
+
+// An empty file of a new name beside the path, created exclusively; empty on failure with the
+// reason in errorText.
+QString createFileBeside(const QString &path, QString &errorText)
+{
+    for (int attempt = 0; attempt < MaxTempAttempts; ++attempt) {
+        const QString candidate =
+            QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return candidate;
+        errorText = file.errorString();
+        if (!file.exists())
+            break;
+    }
+    return QString();
+}
+
+// Builds the schema and the file version on the new file; Created or the failure.
+CreateResult buildDatabase(const QString &path, QWidget *parent, const QString &script)
+{
+    Connection connection(path);
+    if (!connection.isOpen()) {
+        ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), connection.lastError().text());
+        return CannotOpen;
+    }
+    QSqlQuery(connection.database()).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    {
+        Transaction transaction(connection.database());
+        switch (KavSchema::runScript(connection.database(), script)) {
+        case KavSchema::ScriptResult::Ok:
+            break;
+        case KavSchema::ScriptResult::ResourceMissing:
+            showInitialisationFailure(parent);
+            return SchemaUnreadable;
+        case KavSchema::ScriptResult::StatementFailed:
+            showInitialisationFailure(parent);
+            return StatementFailed;
+        }
+        if (!transaction.commit()) {
+            qDebug("%s", qPrintable(transaction.error().text()));
+            return CommitFailed;
+        }
+    }
+    return writeFileVersionMeta(connection.database()) ? Created : StatementFailed;
+}
+} // namespace
+
+QString documentsPath(const QString &diaryPath)
+{
+    if (diaryPath.isEmpty())
+        return QString();
+    return diaryPath.left(diaryPath.size() - 4) + QStringLiteral(".qkb");
+}
+
+Connection::Connection(const QString &path)
+    : m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName))
+{
+    m_db.setDatabaseName(path);
+    m_db.open();
+}
+
+Connection::~Connection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(ConnectionName);
+}
+
+CreateResult create(const QString &path, QWidget *parent, const QString &script)
+{
+    if (QFileInfo::exists(path)) {
+        showInitialisationFailure(parent);
+        return StatementFailed;
+    }
+    QString errorText;
+    const QString newFile = createFileBeside(path, errorText);
+    if (newFile.isEmpty()) {
+        ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), errorText);
+        return CannotOpen;
+    }
+    CreateResult result = buildDatabase(newFile, parent, script);
+    if (result == Created) {
+        QFile file(newFile);
+        if (!file.rename(path)) {
+            ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), file.errorString());
+            result = CannotOpen;
+        }
+    }
+    if (result != Created)
+        QFile::remove(newFile);
+    return result;
+}
+
+bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId)
+{
+    QSqlError error;
+    {
+        Transaction transaction(db);
+        QSqlQuery markSaved(db);
+        QSqlQuery dropAdded(db);
+        if (!KavSql::execPrepared(markSaved,
+                                  QStringLiteral("UPDATE documents SET status = :deleted WHERE tableName = :tablename "
+                                                 "AND record_id = :record_id AND status = :saved"),
+                                  {{QStringLiteral(":deleted"), SavedDeleted}, {TableNameKey, tableName},
+                                   {RecordIdKey, recordId}, {QStringLiteral(":saved"), Saved}}))
+            error = markSaved.lastError();
+        else if (!KavSql::execPrepared(dropAdded,
+                                       QStringLiteral("DELETE FROM documents WHERE tableName = :tablename "
+                                                      "AND record_id = :record_id AND status = :added"),
+                                       {{TableNameKey, tableName}, {RecordIdKey, recordId}, {QStringLiteral(":added"), Added}}))
+            error = dropAdded.lastError();
+        else if (transaction.commit())
+            return true;
+        else
+            error = transaction.error();
+    }
+    showSqlError(error);
+    return false;
+}
+
+int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status)
+{
+    const QVariantMap record{{TableNameKey, tableName},
+                             {RecordIdKey, recordId},
+                             {QStringLiteral(":status1"), Saved},
+                             {QStringLiteral(":status2"), Added}};
+    QSqlError error;
+    {
+        Transaction transaction(db);
+        QSqlQuery select(db);
+        if (status == SavedDeleted) {
+            if (!KavSql::execPrepared(select,
+                                      QStringLiteral("SELECT status FROM documents WHERE tableName = :tablename AND "
+                                                     "record_id = :record_id AND (status = :status1 OR status = :status2);"),
+                                      record)) {
+                showSqlError(select.lastError());
+                return 1;
+            }
+            if (select.next() && select.value(0).toInt() == Added)
+                status = AddedDeleted;
+            select.finish();
+        }
+        QVariantMap bindings = record;
+        bindings.insert(QStringLiteral(":status"), status);
+        QSqlQuery update(db);
+        if (!KavSql::execPrepared(update,
+                                  QStringLiteral("UPDATE documents SET status = :status WHERE tableName = :tablename AND "
+                                                 "record_id = :record_id AND (status = :status1 OR status = :status2)"),
+                                  bindings))
+            error = update.lastError();
+        else if (transaction.commit())
+            return 0;
+        else
+            error = transaction.error();
+    }
+    showSqlError(error);
+    return 1;
+}
+
+int setStatusOfEntry(const QString &documentsPath, int entryId, QWidget *parent)
+{
+    const QString newStatus = QStringLiteral(":newStatus");
+    const QString entry = QStringLiteral(":entryId");
+    const QString oldStatus = QStringLiteral(":oldStatus");
+    return runOnFile(documentsPath, parent,
+                     {{QStringLiteral("UPDATE documents SET status = :newStatus WHERE entry_id = :entryId AND "
+                                      "status = :oldStatus;"),
+                       {{newStatus, AddedDeleted}, {entry, entryId}, {oldStatus, Added}}},
+                      {QStringLiteral("UPDATE documents SET status = :newStatus WHERE entry_id = :entryId AND "
+                                      "status == :oldStatus;"),
+                       {{newStatus, SavedDeleted}, {entry, entryId}, {oldStatus, Saved}}}},
+                     ErrorReport::WarningBox);
+}
+
+namespace {
+const QString RemoveStatement = QStringLiteral("DELETE FROM documents WHERE status = :status1 OR status = :status2;");
+const QString ForgetOrigStatement =
+    QStringLiteral("UPDATE documents SET orig_record_id = -1, orig_entry_id = -1 WHERE orig_record_id > -1");
+} // namespace
+
+int purge(const QString &documentsPath, QWidget *parent)
+{
+    return runOnFile(documentsPath, parent,
+                     {{QStringLiteral("UPDATE documents SET status = :newSstatus WHERE status = :oldStatus;"),
+                       {{QStringLiteral(":newSstatus"), Saved}, {QStringLiteral(":oldStatus"), Added}}},
+                      {RemoveStatement,
+                       {{QStringLiteral(":status1"), SavedDeleted}, {QStringLiteral(":status2"), AddedDeleted}}},
+                      {ForgetOrigStatement, {}}},
+                     ErrorReport::WarningBox);
+}
+
+int reset(const QString &documentsPath, QWidget *parent)
+{
+    return runOnFile(documentsPath, parent,
+                     {{QStringLiteral("UPDATE documents SET status = :newStatus WHERE status = :oldStatus;"),
+                       {{QStringLiteral(":newStatus"), Saved}, {QStringLiteral(":oldStatus"), SavedDeleted}}},
+                      {RemoveStatement, {{QStringLiteral(":status1"), Added}, {QStringLiteral(":status2"), AddedDeleted}}},
+                      {QStringLiteral("UPDATE documents SET record_id = orig_record_id, entry_id = orig_entry_id "
+                                      "WHERE orig_record_id > -1 AND orig_entry_id > -1"),
+                       {}},
+                      {ForgetOrigStatement, {}}},
+                     ErrorReport::DebugOutput);
+}
+
+} // namespace KavDocuments
+
+bool writeFileVersionMeta(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (KavSql::execPrepared(query,
+                             QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('fileversion', :actVersion);"),
+                             {{QStringLiteral(":actVersion"), QStringLiteral("0.1")}}))
+        return true;
+    ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), query.lastError().text());
+    return false;
+}
