@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -47,8 +48,33 @@ void replaceFollowing(QTextDocument *document, QTextCursor from, const QString &
     edit.endEditBlock();
 }
 
-// Walks the document word by word and asks the dialog about each rejected word. Touches
-// nothing after the field has gone away under an open dialog.
+// The next word from position on that the check asks about: a token of the word finder
+// that the highlighter would look up, without leading non-letters, that the engine rejects.
+// False at the end of the document.
+bool nextRejectedWord(QTextDocument *document, int position, const KAVSpellChecker &checker, int *start, int *end)
+{
+    for (QTextBlock block = document->findBlock(position); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const int offset = block.position();
+        for (const spelling::TextRange &token : spelling::tokens(text)) {
+            if (offset + token.start < position || token.length <= 1 || text.at(token.start) == QLatin1Char('\\'))
+                continue;
+            int first = token.start;
+            const int last = token.start + token.length;
+            while (first < last && !text.at(first).isLetter())
+                ++first;
+            if (first < last && !checker.spell(text.mid(first, last - first))) {
+                *start = offset + first;
+                *end = offset + last;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Steps through the rejected words and asks the dialog about each. Touches nothing after the
+// field has gone away under an open dialog.
 CheckEnd walkDocument(const QPointer<QTextEdit> &field, KAVSpellCheckerDialog *dialog, KAVSpellChecker *checker)
 {
     QTextDocument *document = field->document();
@@ -57,50 +83,38 @@ CheckEnd walkDocument(const QPointer<QTextEdit> &field, KAVSpellCheckerDialog *d
     current.format.setForeground(QColor(QStringLiteral("#000000")));
 
     bool found = false;
-    QTextCursor walk(document);
-    while (!walk.atEnd()) {
-        const int before = walk.position();
-        walk.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-        QString word = walk.selectedText();
-        while (!word.isEmpty() && !word.at(0).isLetter() && walk.anchor() < walk.position()) {
-            walk = selection(document, walk.anchor() + 1, walk.position());
-            word = walk.selectedText();
-        }
-        if (!word.isEmpty() && !checker->spell(word)) {
-            found = true;
-            const int start = walk.anchor();
-            const int end = walk.position();
-            QTextCursor caret(document);
-            caret.setPosition(start);
-            field->setTextCursor(caret);
-            field->ensureCursorVisible();
-            current.cursor = walk;
-            field->setExtraSelections({current});
+    int position = 0;
+    int start = 0;
+    int end = 0;
+    while (nextRejectedWord(document, position, *checker, &start, &end)) {
+        found = true;
+        QTextCursor word = selection(document, start, end);
+        const QString text = word.selectedText();
+        QTextCursor caret(document);
+        caret.setPosition(start);
+        field->setTextCursor(caret);
+        field->ensureCursorVisible();
+        current.cursor = word;
+        field->setExtraSelections({current});
 
-            const KAVSpellCheckerDialog::SpellCheckAction action = dialog->checkWord(word);
-            if (!field)
-                return CheckEnd::FieldGone;
+        const KAVSpellCheckerDialog::SpellCheckAction action = dialog->checkWord(text);
+        if (!field)
+            return CheckEnd::FieldGone;
 
-            walk = selection(document, start, end);
-            field->setTextCursor(walk);
-            field->setExtraSelections({});
-            if (action == KAVSpellCheckerDialog::AbortCheck)
-                break;
-            if (action == KAVSpellCheckerDialog::ReplaceOnce) {
-                walk.insertText(dialog->replacementText());
-            } else if (action == KAVSpellCheckerDialog::ReplaceAll) {
-                const QString replacement = dialog->replacementText();
-                walk.insertText(replacement);
-                const int resume = walk.position();
-                replaceFollowing(document, walk, word, replacement);
-                walk.setPosition(resume);
-                field->setTextCursor(walk);
-            }
+        word = selection(document, start, end);
+        field->setTextCursor(word);
+        field->setExtraSelections({});
+        position = end;
+        if (action == KAVSpellCheckerDialog::AbortCheck)
+            break;
+        if (action == KAVSpellCheckerDialog::ReplaceOnce || action == KAVSpellCheckerDialog::ReplaceAll) {
+            const QString replacement = dialog->replacementText();
+            word.insertText(replacement);
+            position = word.position();
+            if (action == KAVSpellCheckerDialog::ReplaceAll)
+                replaceFollowing(document, word, text, replacement);
+            field->setTextCursor(word);
         }
-        walk.clearSelection();
-        walk.movePosition(QTextCursor::NextWord);
-        if (walk.position() <= before && !walk.atEnd())
-            walk.setPosition(before + 1);
     }
     return found ? CheckEnd::FoundErrors : CheckEnd::NothingFound;
 }
