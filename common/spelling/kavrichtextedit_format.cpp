@@ -42,8 +42,7 @@ QColor chooseColor(QWidget *parent, const QColor &initial)
 
 void KAVRichTextEdit::mergeFormat(const QTextCharFormat &format)
 {
-    QTextCursor cursor = ui->textedit->textCursor();
-    cursor.mergeCharFormat(format);
+    // With a selection the edit merges it into the selection, else into the typing format.
     ui->textedit->mergeCurrentCharFormat(format);
     ui->textedit->setFocus();
 }
