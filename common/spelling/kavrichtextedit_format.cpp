@@ -13,14 +13,6 @@
 
 namespace {
 
-template <typename Value, typename Arg>
-QTextCharFormat formatWith(void (QTextCharFormat::*setter)(Arg), const Value &value)
-{
-    QTextCharFormat format;
-    (format.*setter)(value);
-    return format;
-}
-
 // Paragraph breaks and embedded objects (images) keep their formats when text is coloured.
 bool keepsFormat(QChar c)
 {
@@ -50,27 +42,34 @@ void KAVRichTextEdit::mergeFormat(const QTextCharFormat &format)
 void KAVRichTextEdit::setTextBold()
 {
     undoLearnedEntry();
-    mergeFormat(formatWith(&QTextCharFormat::setFontWeight, ui->btnBold->isChecked() ? QFont::Bold : QFont::Normal));
+    QTextCharFormat format;
+    format.setFontWeight(ui->btnBold->isChecked() ? QFont::Bold : QFont::Normal);
+    mergeFormat(format);
 }
 
 void KAVRichTextEdit::setTextItalic()
 {
     undoLearnedEntry();
-    mergeFormat(formatWith(&QTextCharFormat::setFontItalic, ui->btnItalic->isChecked()));
+    QTextCharFormat format;
+    format.setFontItalic(ui->btnItalic->isChecked());
+    mergeFormat(format);
 }
 
 void KAVRichTextEdit::setTextUnderlined()
 {
     undoLearnedEntry();
-    mergeFormat(formatWith(&QTextCharFormat::setUnderlineStyle, ui->btnUnderline->isChecked()
-                                                                     ? QTextCharFormat::SingleUnderline
-                                                                     : QTextCharFormat::NoUnderline));
+    QTextCharFormat format;
+    format.setUnderlineStyle(ui->btnUnderline->isChecked() ? QTextCharFormat::SingleUnderline
+                                                           : QTextCharFormat::NoUnderline);
+    mergeFormat(format);
 }
 
 void KAVRichTextEdit::setTextStrikeOut()
 {
     undoLearnedEntry();
-    mergeFormat(formatWith(&QTextCharFormat::setFontStrikeOut, ui->btnStrikeOut->isChecked()));
+    QTextCharFormat format;
+    format.setFontStrikeOut(ui->btnStrikeOut->isChecked());
+    mergeFormat(format);
 }
 
 void KAVRichTextEdit::applyBrush(const QColor &colour, bool background)
