@@ -475,6 +475,18 @@ private slots:
         last.movePosition(QTextCursor::End);
         QCOMPARE(last.charFormat().fontPointSize(), 8.25);
     }
+    void emptyCellTypedAtTheShownSize()
+    {
+        ReportFixture report(QStringLiteral(""));
+        QVERIFY(report.isValid());
+        QString shown;
+        runDialog(report, QDialogButtonBox::Ok, QStringLiteral("Neu"), &shown);
+        QVERIFY(report.model()->submitAll());
+        const QString stored = report.storedProgress();
+        QVERIFY(stored.contains(QStringLiteral("font-size:8.25pt;")));
+        QVERIFY(!stored.contains(QStringLiteral("10.25pt")));
+        QCOMPARE(QTextDocumentFragment::fromHtml(stored).toPlainText(), QStringLiteral("Neu"));
+    }
     void otherSizesStay()
     {
         ReportFixture report(QStringLiteral("<p><span style=\" font-size:14pt;\">Groß</span></p>"));
