@@ -4,6 +4,7 @@
 #include "kavspellchecker.h"
 #include "ui_kavspellcheckerdialog.h"
 
+#include <QPointer>
 #include <QSettings>
 
 KAVSpellCheckerDialog::KAVSpellCheckerDialog(KAVSpellChecker *spellChecker, QWidget *parent)
@@ -53,7 +54,10 @@ KAVSpellCheckerDialog::SpellCheckAction KAVSpellCheckerDialog::checkWord(const Q
 
     QSettings settings;
     move(settings.value(m_keyX, 200).toInt(), settings.value(m_keyY, 0).toInt());
+    const QPointer<KAVSpellCheckerDialog> alive(this);
     ovx::execDialog(this);
+    if (!alive) // destroyed with the field under check while it was open
+        return AbortCheck;
     settings.setValue(m_keyX, pos().x());
     settings.setValue(m_keyY, pos().y());
     return m_result;

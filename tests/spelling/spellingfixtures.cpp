@@ -34,6 +34,16 @@ QString installedDictionaries()
     return ovxtest::buildDir() + QStringLiteral("/Dictionaries");
 }
 
+KAVSpellChecker *useGermanDictionary(const QString &userWordList)
+{
+    delete spellChecker;
+    spellChecker = new KAVSpellChecker(userWordList);
+    if (!spellChecker->init(installedDictionaries() + QStringLiteral("/kav_DE")))
+        qWarning("the German dictionary of the build tree cannot be loaded");
+    spellChecker->setActive(true);
+    return spellChecker;
+}
+
 void dropSpellChecker()
 {
     delete spellChecker;

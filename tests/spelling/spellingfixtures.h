@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class KAVSpellChecker;
+
 namespace spellingtest {
 
 // Words of the tiny German dictionary.
@@ -17,6 +19,10 @@ QString writeDictionary(const QString &dir, const QString &name, const QString &
 
 // The dictionary folder of the build tree (kav_DE, kav_EN, kav_USA, kav_ES).
 QString installedDictionaries();
+
+// Makes the process-wide engine from the build tree's German dictionary, active, with the user
+// word list at userWordList (created empty when missing).
+KAVSpellChecker *useGermanDictionary(const QString &userWordList);
 
 // Deletes the process-wide engine a test created.
 void dropSpellChecker();
