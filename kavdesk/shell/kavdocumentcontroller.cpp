@@ -14,6 +14,7 @@ KAVDocumentControllerHost::~KAVDocumentControllerHost() = default;
 KAVDocumentController::KAVDocumentController(KAVDocumentControllerHost *host, KAVCloudSync *sync)
     : m_host(host)
     , m_sync(sync)
+    , m_isWritable([](const QString &path) { return QFileInfo(path).isWritable(); })
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class KAVCloudSync;
 class KAVDocumentLifecycle;
@@ -60,6 +61,9 @@ public:
     void setDocument(KAVDocumentLifecycle *document) { m_document = document; }
     KAVDocumentLifecycle *document() const { return m_document; }
     void setCloudSync(KAVCloudSync *sync) { m_sync = sync; }
+    // Whether the diary file may be written (QFileInfo::isWritable unless replaced, e.g. by
+    // tests that run as a user who may write everything).
+    void setWritableCheck(std::function<bool(const QString &)> check) { m_isWritable = std::move(check); }
     bool hasOpenDocument() const;
 
     bool newDocument(bool hideSyncButton);
@@ -115,4 +119,5 @@ private:
     KAVDocumentControllerHost *m_host;
     KAVCloudSync *m_sync;
     KAVDocumentLifecycle *m_document = nullptr;
+    std::function<bool(const QString &)> m_isWritable;
 };

@@ -93,7 +93,7 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
 
     SavePlan plan;
     plan.oldPath = m_document->filepath();
-    const bool readOnly = !saveAs && !plan.oldPath.isEmpty() && !QFileInfo(plan.oldPath).isWritable();
+    const bool readOnly = !saveAs && !plan.oldPath.isEmpty() && !m_isWritable(plan.oldPath);
     if (readOnly && explicitSave && !askSaveReadOnly(plan.oldPath))
         return Cancelled;
 
@@ -144,6 +144,8 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
                       tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         return Failed;
     }
+    // A save under a new name renames the window.
+    m_host->documentStateChanged();
     m_sync->syncCompleterTexts();
     if (oldSynchronised && !plan.cloudSkipped && !runCloudSteps(plan))
         return Failed;
