@@ -50,6 +50,8 @@ int main(int argc, char *argv[])
     kavSetMainWindow(&window);
     window.restoreWindowSettings();
     window.show();
+    // The splash keeps its four seconds over the main window.
+    splash.raise();
     // The display-scaling notice concerns Windows builds only; on Linux there is none.
 
     window.openStartDocument(kavTakeStartDocument(QCoreApplication::arguments()));

@@ -1,5 +1,6 @@
-// Renders resources/splash.jpg, the start picture of kavdesk: the product name on a plain
-// background. Run once when the picture is to change:
+// Renders resources/splash.jpg, the start picture of kavdesk: the product name in a band at the
+// foot of a plain background (the splash writes the name once more in its middle). Run once when
+// the picture is to change:
 //   g++ -std=c++17 -fPIC tools/make_splash.cpp $(pkg-config --cflags --libs Qt5Gui) -o /tmp/make_splash
 //   QT_QPA_PLATFORM=offscreen /tmp/make_splash resources/splash.jpg
 #include <QFont>
@@ -17,17 +18,11 @@ int main(int argc, char **argv)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRect(0, 232, 480, 68), QColor(38, 64, 90));
-    QFont name(QStringLiteral("DejaVu Sans"));
-    name.setPixelSize(34);
-    name.setWeight(QFont::Bold);
-    painter.setFont(name);
-    painter.setPen(QColor(226, 234, 242));
-    painter.drawText(QRect(0, 40, 480, 60), Qt::AlignCenter, QStringLiteral("Ostrand"));
     QFont line(QStringLiteral("DejaVu Sans"));
     line.setPixelSize(15);
     painter.setFont(line);
     painter.setPen(QColor(170, 190, 210));
-    painter.drawText(QRect(0, 232, 480, 68), Qt::AlignCenter, QStringLiteral("Bautagebuch"));
+    painter.drawText(QRect(0, 232, 480, 68), Qt::AlignCenter, QStringLiteral("Ostrand  \u00b7  Bautagebuch"));
     painter.end();
     return image.save(QString::fromLocal8Bit(argv[1]), nullptr, 90) ? 0 : 1;
 }

@@ -102,9 +102,11 @@ QDockWidget *KAVMainWindow::createDock(const QString &objectName, const QString 
     auto *dock = new QDockWidget(title, this);
     dock->setObjectName(objectName);
     dock->setFeatures(features);
-    // The dock's own widget (report list, calendar, print preview, search) takes this place.
+    // The dock's own widget (report list, calendar, print preview, search) takes this place;
+    // until then an empty area wide enough for the title.
     auto *content = new QWidget(dock);
     content->setObjectName(objectName + QStringLiteral("Contents"));
+    content->setMinimumWidth(200);
     dock->setWidget(content);
     addDockWidget(area, dock);
     return dock;
