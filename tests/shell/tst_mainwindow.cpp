@@ -323,6 +323,20 @@ private slots:
         QCOMPARE(fake.window->windowTitle(), QStringLiteral("Neues Dokument - Ostrand"));
     }
 
+    // With a synchronisation, exactly one of the two cloud commands is enabled.
+    void cloudCommandsAfterANewDiary()
+    {
+        QSettings().setValue(QStringLiteral("syncCloud/activeCloud"), 1);
+        FakeWindow fake(true);
+        QVERIFY(fake.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
+        QVERIFY(!fake.window->form().action(QStringLiteral("actionStopCloudSync"))->isEnabled());
+
+        // Without one both stay disabled.
+        FakeWindow plain;
+        QVERIFY(!plain.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
+        QVERIFY(!plain.window->form().action(QStringLiteral("actionStopCloudSync"))->isEnabled());
+    }
+
     void cloudCommandsFollowTheCloudChoice_data()
     {
         QTest::addColumn<int>("stored");

@@ -24,6 +24,18 @@ QList<QStringList> loggedStarts(const QString &log)
     }
     return starts;
 }
+
+// Runs the program with the start hook until it ends; false when it does not.
+bool runProgram(QProcess &process, const QString &log, const QString &exitCodes, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OVX_TEST_START_LOG"), log);
+    environment.insert(QStringLiteral("OVX_TEST_EXIT_CODES"), exitCodes);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(ovxtest::buildDir() + QStringLiteral("/bin/kavdesk"), arguments);
+    return process.waitForFinished(60000);
+}
 } // namespace
 
 class TestRestart : public QObject
@@ -38,13 +50,7 @@ private slots:
         const QStringList arguments{QStringLiteral("-x"), QStringLiteral("zwei Wörter"), QStringLiteral("'$HOME'")};
 
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("OVX_TEST_START_LOG"), log);
-        environment.insert(QStringLiteral("OVX_TEST_EXIT_CODES"), QStringLiteral("1000,0"));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, arguments);
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(runProgram(process, log, QStringLiteral("1000,0"), arguments));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         // The process status keeps the low byte of 1000.
         QCOMPARE(process.exitCode(), 1000 & 0xff);
@@ -58,16 +64,9 @@ private slots:
 
     void otherExitCodesEndTheProgram()
     {
-        const QString program = ovxtest::buildDir() + QStringLiteral("/bin/kavdesk");
         const QString log = ovxtest::freshDir() + QStringLiteral("/starts.log");
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("OVX_TEST_START_LOG"), log);
-        environment.insert(QStringLiteral("OVX_TEST_EXIT_CODES"), QStringLiteral("3"));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, QStringList());
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(runProgram(process, log, QStringLiteral("3"), QStringList()));
         QCOMPARE(process.exitCode(), 3);
         QTest::qWait(500);
         QCOMPARE(loggedStarts(log).size(), 1);
