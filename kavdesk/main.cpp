@@ -1,17 +1,72 @@
-// kavdesk, the construction diary program.
-#include <QApplication>
-#include <QMainWindow>
-
+// kavdesk, the construction diary program: the start in its fixed order, the event loop and
+// the restart after a language change.
+#include "asker.h"
 #include "kavconstants.h"
+#include "kavmainwindow.h"
+#include "kavshellglobals.h"
+#include "kavshellhooks.h"
+#include "kavstartup.h"
+#include "keypresseater.h"
+#include "myproxystyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSplashScreen>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     kavInitResources();
+    QApplication app(argc, argv);
+    app.setStyle(new MyProxyStyle);
+    kavSetDisplayScale(kavComputeDisplayScale());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QCoreApplication::addLibraryPath(QDir::cleanPath(programDir + QStringLiteral("/./plugins")));
+
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tarvelo.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ostrand"));
+
+    const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
+    QLocale::setDefault(language.locale());
+    kavInstallTranslators(language, programDir);
+
+    QSplashScreen splash(QPixmap(KavConst::SplashResource));
+    kavShowSplash(splash);
+
+    KAVShellHooks &hooks = kavShellHooks();
+    if (hooks.setUpSpellChecker)
+        hooks.setUpSpellChecker();
+
+    const KAVSilentUpdateCheck updateCheck(programDir);
+
+    if (!kavHasSqliteDriver()) {
+        ovx::critical(nullptr, QCoreApplication::translate("Main", "Fehler"),
+                      QCoreApplication::translate("Main", "Ihre QT-Installation unterstützt SQLITE nicht. Bitte "
+                                                          "kontaktieren Sie den Softwarehersteller."));
+        return 0;
+    }
+
+    KAVMainWindow window;
+    kavSetMainWindow(&window);
+    window.restoreWindowSettings();
     window.show();
-    return app.exec();
+    // The splash keeps its four seconds over the main window.
+    splash.raise();
+    // The display-scaling notice concerns Windows builds only; on Linux there is none.
+
+    window.openStartDocument(kavTakeStartDocument(QCoreApplication::arguments()));
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+
+    KeyPressEater keyWatcher;
+    app.installEventFilter(&keyWatcher);
+    if (hooks.reportSpellCheckerProblems)
+        hooks.reportSpellCheckerProblems();
+    kavWriteTimeRecordingWordList(language.code);
+
+    kavApplyTestStartHook(QCoreApplication::arguments());
+    const int exitCode = app.exec();
+    if (exitCode == KavRestartExitCode)
+        kavRestartProgram(QCoreApplication::arguments());
+    kavSetMainWindow(nullptr);
+    return exitCode;
 }

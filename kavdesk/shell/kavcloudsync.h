@@ -1,0 +1,84 @@
+#pragma once
+// The cloud-folder synchronisation and the exchange engine as the main window's document
+// decisions use them. KAVNoCloudSync stands for a program without synchronisation: no file is
+// synchronised, no folder known, nothing imported or written.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class KAVCloudSync
+{
+public:
+    virtual ~KAVCloudSync();
+
+    // False while the program has no synchronisation; its commands then stay disabled.
+    virtual bool isAvailable() const = 0;
+
+    // The documents under automatic and under manual synchronisation.
+    virtual QStringList syncFiles() const = 0;
+    virtual QStringList manualSyncFiles() const = 0;
+    virtual bool isSyncFile(const QString &path) const = 0;
+    virtual bool isManualSyncFile(const QString &path) const = 0;
+    virtual void removeSyncFile(const QString &path) = 0;
+    virtual void removeMissingManualSyncFiles() = 0;
+    // The synchronisation folder of the active cloud; empty when none is chosen or it does not
+    // exist, which is told to the user unless quiet.
+    virtual QString cloudFolder(bool quiet) = 0;
+    // Synchronises one document with its cloud copy, telling the user about problems itself.
+    virtual int syncOneFile(const QString &path, const QString &cloudFolder) = 0;
+    virtual QDateTime lastSyncTime(const QString &path) const = 0;
+    // A free backup name in folder for a copy of fileName.
+    virtual QString cloudBackupName(const QString &folder, const QString &fileName) = 0;
+    // 0 when the local document was copied into the cloud folder.
+    virtual int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) = 0;
+    // Copies the cloud copy over the local document after a numbered backup of it; 0 and 5
+    // count as success. *backupName receives the backup really made (empty when none was).
+    virtual int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) = 0;
+    // Writes the word lists into the cloud when they changed.
+    virtual void syncCompleterTexts() = 0;
+
+    // Exchange files waiting in the cloud folder for the diary, and their import into the open
+    // diary; the import returns true when master data came in.
+    virtual QStringList pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder) = 0;
+    virtual bool importAllExchangeFiles(const QString &cloudFolder, const QStringList &files) = 0;
+    // Fills the master-data file for the mobile app on the open connection; false after its
+    // own message.
+    virtual bool buildMasterDataFile(QSqlDatabase database) = 0;
+    // The question to export the master data of a manually synchronised diary.
+    virtual void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) = 0;
+    // Automatically synchronised documents with a newer version waiting, and their sync.
+    virtual QStringList filesNeedingSync() = 0;
+    virtual void syncAllFiles() = 0;
+    // Imports an exchange file named at start into the new untitled diary.
+    virtual void importExchangeFileDialog(const QString &path) = 0;
+    // The master-data export into a follow-up diary.
+    virtual void exportMasterData() = 0;
+};
+
+class KAVNoCloudSync : public KAVCloudSync
+{
+public:
+    bool isAvailable() const override { return false; }
+    QStringList syncFiles() const override { return {}; }
+    QStringList manualSyncFiles() const override { return {}; }
+    bool isSyncFile(const QString &) const override { return false; }
+    bool isManualSyncFile(const QString &) const override { return false; }
+    void removeSyncFile(const QString &) override {}
+    void removeMissingManualSyncFiles() override {}
+    QString cloudFolder(bool) override { return QString(); }
+    int syncOneFile(const QString &, const QString &) override { return 0; }
+    QDateTime lastSyncTime(const QString &) const override { return QDateTime(); }
+    QString cloudBackupName(const QString &, const QString &) override { return QString(); }
+    int copyLocalFileToCloud(const QString &, const QString &) override { return 1; }
+    int copyCloudFileToLocal(const QString &, const QString &, QString *backupName) override;
+    void syncCompleterTexts() override {}
+    QStringList pendingExchangeFiles(const QString &, const QString &) override { return {}; }
+    bool importAllExchangeFiles(const QString &, const QStringList &) override { return false; }
+    bool buildMasterDataFile(QSqlDatabase) override { return false; }
+    void askMasterDataExport(bool, bool) override {}
+    QStringList filesNeedingSync() override { return {}; }
+    void syncAllFiles() override {}
+    void importExchangeFileDialog(const QString &) override {}
+    void exportMasterData() override {}
+};

@@ -1,0 +1,249 @@
+#include "kavdocumentcontroller.h"
+
+#include "asker.h"
+#include "kavcloudsync.h"
+#include "kavdocumentlifecycle.h"
+#include "kavfiledialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+KAVDocumentControllerHost::~KAVDocumentControllerHost() = default;
+
+KAVDocumentController::KAVDocumentController(KAVDocumentControllerHost *host, KAVCloudSync *sync)
+    : m_host(host)
+    , m_sync(sync)
+    , m_isWritable([](const QString &path) { return QFileInfo(path).isWritable(); })
+{
+}
+
+bool KAVDocumentController::hasOpenDocument() const
+{
+    return m_document && m_document->isValid();
+}
+
+bool KAVDocumentController::newDocument(bool hideSyncButton)
+{
+    if (!m_document)
+        return false;
+    if (saveDocument(false, false) != Done)
+        return false;
+    if (hasOpenDocument() && !closeDocument(false))
+        return false;
+    if (!m_document->create(hideSyncButton)) {
+        m_host->documentStateChanged();
+        ovx::critical(m_host->dialogParent(), tr("Fehler"),
+                      tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
+        return false;
+    }
+    m_host->setCloudSyncState(false);
+    m_sync->syncCompleterTexts();
+    m_host->documentStateChanged();
+    return true;
+}
+
+int KAVDocumentController::openDocument(const QString &requested, bool fromFileList, bool skipSaveQuestion)
+{
+    if (!m_document)
+        return Failed;
+    if (!skipSaveQuestion) {
+        const int answer = saveDocument(false, false);
+        if (answer != Done)
+            return answer;
+    }
+    QString path = requested;
+    if (path.isNull())
+        path = m_host->askOpenFileName(tr("Dokument öffnen"), tr("Ostrand (*.qk2)"), FileDialogDBOpen);
+    if (path.isEmpty())
+        return Failed;
+
+    const QString quietCloud = m_sync->cloudFolder(true);
+    if (!quietCloud.isEmpty() && QFileInfo(quietCloud).isDir() && isInsideFolder(path, quietCloud)) {
+        ovx::critical(m_host->dialogParent(), tr("Datei öffnen"),
+                      tr("Sie können kein Ostrand aus Ihrem Cloud-Ordner öffnen.\nUm die automatische "
+                         "Synchronisation für die Datei %1 einzuschalten, klicken Sie:\n"
+                         "Synchronisation->Automatisch->Erst-Import eines Ostrands von anderem Gerät per Cloud")
+                          .arg(QDir::toNativeSeparators(path)));
+        return Failed;
+    }
+    if (hasOpenDocument() && !closeDocument(false))
+        return Failed;
+
+    const bool synchronised = m_sync->isSyncFile(path);
+    m_host->setCloudSyncState(synchronised);
+    QString cloud;
+    QStringList pending;
+    if (synchronised) {
+        cloud = m_sync->cloudFolder(false);
+        if (cloud.isEmpty())
+            return Failed;
+        const int synced = m_sync->syncOneFile(path, cloud);
+        if (synced == -6 || synced == -4 || synced == -3 || synced == -2)
+            m_sync->removeSyncFile(path);
+        pending = m_sync->pendingExchangeFiles(path, cloud);
+    }
+
+    bool errorToReport = true;
+    const bool opened = m_document->open(path, &errorToReport);
+    m_host->documentStateChanged();
+    if (!opened) {
+        if (errorToReport)
+            ovx::critical(m_host->dialogParent(), tr("Fehler"),
+                          tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
+        return Failed;
+    }
+    return finishOpen(fromFileList, cloud, pending);
+}
+
+int KAVDocumentController::finishOpen(bool fromFileList, const QString &cloud, const QStringList &pending)
+{
+    m_sync->syncCompleterTexts();
+    bool masterDataIn = false;
+    if (!pending.isEmpty())
+        importPendingExchangeFiles(cloud, pending, &masterDataIn);
+    if (!fromFileList)
+        m_host->addRecentFile(m_document->filepath());
+    showFileSizeNotice();
+    if (!pending.isEmpty()) {
+        if (masterDataIn)
+            m_document->setMasterDataChanged(true);
+        saveDocument(false, true);
+    }
+    return Done;
+}
+
+void KAVDocumentController::importPendingExchangeFiles(const QString &cloud, const QStringList &files,
+                                                       bool *masterDataIn)
+{
+    *masterDataIn = m_sync->importAllExchangeFiles(cloud, files);
+    m_host->documentStateChanged();
+    m_host->showFirstReport();
+}
+
+void KAVDocumentController::showFileSizeNotice()
+{
+    if (m_document->noFileSizeWarning() || m_document->isExportedCopy())
+        return;
+    const qint64 limit = QSettings().value(QStringLiteral("file/FileSize"), 100).toInt();
+    const qint64 size = megabytes(QFileInfo(m_document->filepath()).size());
+    if (size <= limit)
+        return;
+    const KAVFileSizeAnswer answer = m_host->showFileSizeNotice(
+        tr("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei anlegen, indem Sie die "
+           "Stammdaten exportieren.")
+            .arg(size));
+    if (answer.dontShowAgain) {
+        m_document->setNoFileSizeWarning();
+        saveDocument(false, true);
+    }
+    if (answer.ok)
+        m_sync->exportMasterData();
+}
+
+bool KAVDocumentController::closeDocument(bool askFirst)
+{
+    if (!hasOpenDocument())
+        return true;
+    if (askFirst && saveDocument(false, false) != Done)
+        return false;
+    if (!m_document->close()) {
+        ovx::critical(m_host->dialogParent(), tr("Fehler"),
+                      tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
+        return false;
+    }
+    m_host->documentStateChanged();
+    return true;
+}
+
+void KAVDocumentController::fileNew()
+{
+    newDocument(true);
+}
+
+void KAVDocumentController::fileOpen()
+{
+    openFromFileList(QString(), false);
+}
+
+void KAVDocumentController::openFromFileList(const QString &path, bool fromFileList)
+{
+    // A failure that kept the old diary open leaves it open; one that closed it starts a new one.
+    if (openDocument(path, fromFileList, false) == Failed && !hasOpenDocument())
+        newDocument(true);
+}
+
+void KAVDocumentController::fileSave()
+{
+    if (hasOpenDocument()) {
+        const QString path = m_document->filepath();
+        if (!path.isEmpty() && m_sync->isSyncFile(path)) {
+            const QString cloud = m_sync->cloudFolder(false);
+            if (!cloud.isEmpty()) {
+                const QStringList pending = m_sync->pendingExchangeFiles(path, cloud);
+                bool masterDataIn = false;
+                if (!pending.isEmpty())
+                    importPendingExchangeFiles(cloud, pending, &masterDataIn);
+                if (masterDataIn)
+                    m_document->setMasterDataChanged(true);
+            }
+        }
+    }
+    saveDocument(false, true);
+}
+
+void KAVDocumentController::fileSaveAs()
+{
+    if (hasOpenDocument() && m_document->isSampleDocument()) {
+        ovx::warning(m_host->dialogParent(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
+        return;
+    }
+    saveDocument(true, true);
+}
+
+void KAVDocumentController::finishWindowClose()
+{
+    m_sync->syncCompleterTexts();
+    const QStringList files = m_sync->filesNeedingSync();
+    if (files.isEmpty())
+        return;
+    QString text = tr("Für folgende Dateien liegen neue Versionen vor:\n\n");
+    for (const QString &file : files)
+        text += file + QLatin1Char('\n');
+    text += tr("\nAutomatische Synchronisation jetzt starten?\n");
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Question;
+    request.parent = m_host->dialogParent();
+    request.title = tr("Automatische Synchronisation");
+    request.text = text;
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Automatische Synchronisation starten"), tr("Abbrechen")};
+    request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
+    if (ovx::Asker::instance()->ask(request).customButton == 0)
+        m_sync->syncAllFiles();
+}
+
+QString KAVDocumentController::windowTitle(const KAVDocumentLifecycle *document)
+{
+    if (!document || !document->isValid())
+        return tr("Ostrand");
+    if (document->filepath().isEmpty())
+        return tr("Neues Dokument - Ostrand");
+    return tr("%0 - Ostrand").arg(QDir(document->filepath()).dirName());
+}
+
+bool KAVDocumentController::isInsideFolder(const QString &filePath, const QString &folder)
+{
+    const auto canonical = [](const QString &path) {
+        const QFileInfo info(path);
+        const QString resolved = info.canonicalFilePath();
+        return resolved.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : resolved;
+    };
+    const QString fileFolder = canonical(QFileInfo(filePath).absolutePath());
+    QString base = canonical(folder);
+    if (fileFolder == base)
+        return true;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return fileFolder.startsWith(base);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The main window's decisions about the one diary: new, open, the save question, save as,
+// close and the window's close. It reaches the document, the cloud synchronisation and the
+// window through narrow interfaces, so every decision runs without a screen.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class KAVCloudSync;
+class KAVDocumentLifecycle;
+class QFileInfo;
+class QWidget;
+
+// What the file-size notice answered.
+struct KAVFileSizeAnswer {
+    bool dontShowAgain = false;
+    bool ok = false;
+};
+
+// The window side of the decisions: dialogs, the report editor and the window's own state.
+class KAVDocumentControllerHost
+{
+public:
+    virtual ~KAVDocumentControllerHost();
+
+    virtual QWidget *dialogParent() = 0;
+    // File dialogs with a remembered folder per purpose; empty when cancelled.
+    virtual QString askOpenFileName(const QString &caption, const QString &filter, int purpose) = 0;
+    virtual QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
+                                    int purpose) = 0;
+    virtual KAVFileSizeAnswer showFileSizeNotice(const QString &text) = 0;
+
+    // The report editor: commit pending edits, its current row, go to a row, show the first
+    // report and redraw.
+    virtual void askForSubmit() = 0;
+    virtual int currentReportRow() = 0;
+    virtual void gotoReport(int row) = 0;
+    virtual void showFirstReport() = 0;
+
+    // True when the open document is synchronised automatically: switches the two cloud
+    // commands (exactly one of them enabled).
+    virtual void setCloudSyncState(bool synchronised) = 0;
+    virtual void addRecentFile(const QString &path) = 0;
+    // The document was created, opened or closed.
+    virtual void documentStateChanged() = 0;
+};
+
+class KAVDocumentController
+{
+    Q_DECLARE_TR_FUNCTIONS(KAVMainWindow)
+
+public:
+    // Results of saveDocument and openDocument.
+    enum Result { Done = 0, Cancelled = 1, Failed = 2 };
+
+    KAVDocumentController(KAVDocumentControllerHost *host, KAVCloudSync *sync);
+
+    // Neither is owned; a null document means the program has no document store yet.
+    void setDocument(KAVDocumentLifecycle *document) { m_document = document; }
+    KAVDocumentLifecycle *document() const { return m_document; }
+    void setCloudSync(KAVCloudSync *sync) { m_sync = sync; }
+    // Whether the diary file may be written (QFileInfo::isWritable unless replaced, e.g. by
+    // tests that run as a user who may write everything).
+    void setWritableCheck(std::function<bool(const QString &)> check) { m_isWritable = std::move(check); }
+    bool hasOpenDocument() const;
+
+    bool newDocument(bool hideSyncButton);
+    // A null path asks with the open dialog.
+    int openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion);
+    int saveDocument(bool saveAs, bool explicitSave);
+    // True when no document is open afterwards.
+    bool closeDocument(bool askFirst);
+
+    // File menu commands.
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    // Opens a file (a null path asks); a failure that left no diary open starts a new one,
+    // one that kept the old diary open leaves it.
+    void openFromFileList(const QString &path, bool fromFileList);
+    // After the window's geometry was stored: the word lists into the cloud and the question
+    // about automatically synchronised files with newer versions.
+    void finishWindowClose();
+
+    // "%0 - Ostrand", "Neues Dokument - Ostrand" or "Ostrand".
+    static QString windowTitle(const KAVDocumentLifecycle *document);
+    // Whether filePath lies in folder or below it, decided on canonical paths at a separator.
+    static bool isInsideFolder(const QString &filePath, const QString &folder);
+    // Whole megabytes of 1024000 bytes.
+    static qint64 megabytes(qint64 bytes) { return bytes / 1024000; }
+    // A file's modification time cut to whole seconds.
+    static QDateTime fileModifiedSeconds(const QFileInfo &info);
+
+private:
+    enum Answer { Save, Discard, Cancel };
+    enum CloudChoice { NoConflict, KeepLocal, KeepCloud };
+    struct SavePlan;
+
+    Answer askSaveQuestion(bool readOnly, const QString &path);
+    // The explicit save of a write-protected file: false when the user cancels.
+    bool askSaveReadOnly(const QString &path);
+    // Opening steps after the file is open: exchange files, recent files, size notice.
+    int finishOpen(bool fromFileList, const QString &cloud, const QStringList &pending);
+    void importPendingExchangeFiles(const QString &cloud, const QStringList &files, bool *masterDataIn);
+    void showFileSizeNotice();
+    // The cloud copy before saving in place: folder, copy and the conflict question.
+    void checkCloudBeforeSave(SavePlan &plan);
+    // Cloud steps after a successful save; false when the diary could not be opened again.
+    bool runCloudSteps(SavePlan &plan);
+    void keepLocalBackup(const QString &cloudCopy, const QString &backup);
+    bool keepCloudCopy(const QString &localPath, const QString &cloudCopy);
+    void writeMasterDataFile();
+    void refreshAfterDecision(int row, bool syncSwitchedOff);
+    void askMasterDataQuestion();
+
+    KAVDocumentControllerHost *m_host;
+    KAVCloudSync *m_sync;
+    KAVDocumentLifecycle *m_document = nullptr;
+    std::function<bool(const QString &)> m_isWritable;
+};

@@ -1,0 +1,345 @@
+// The save decision: the question, the target, the cloud check before saving, the save itself
+// and the cloud steps after it.
+#include "kavdocumentcontroller.h"
+
+#include "asker.h"
+#include "kavcloudsync.h"
+#include "kavdocumentlifecycle.h"
+#include "kavfiledialogs.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace {
+const QString MasterDataConnection = QStringLiteral("MD_EXCHANGE_DB");
+}
+
+struct KAVDocumentController::SavePlan {
+    QString oldPath;
+    QString target;          // empty: the current file
+    bool dialogShown = false;
+    bool cloudSkipped = false;
+    bool syncSwitchedOff = false;
+    QString cloud;
+    QString cloudCopy;
+    QString cloudBackup;     // the free name offered for the cloud copy in a conflict
+    CloudChoice choice = NoConflict;
+};
+
+QDateTime KAVDocumentController::fileModifiedSeconds(const QFileInfo &info)
+{
+    return QDateTime::fromSecsSinceEpoch(info.lastModified().toSecsSinceEpoch());
+}
+
+KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOnly, const QString &path)
+{
+    QWidget *parent = m_host->dialogParent();
+    if (readOnly) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Question;
+        request.parent = parent;
+        request.title = tr("Dokument geändert");
+        request.text = tr("Das Dokument wurde geändert.\nDie Datei \n%1\nist jedoch schreibgeschützt.\n\nMöchten "
+                          "Sie die Änderungen in einer neuen Datei speichern?")
+                           .arg(QDir::toNativeSeparators(path));
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Speichern unter"), tr("Verwerfen"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole, QMessageBox::RejectRole};
+        switch (ovx::Asker::instance()->ask(request).customButton) {
+        case 0:
+            return Save;
+        case 1:
+            return Discard;
+        default:
+            return Cancel;
+        }
+    }
+    switch (ovx::question(parent, tr("Dokument geändert"),
+                          tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton)) {
+    case QMessageBox::Save:
+        return Save;
+    case QMessageBox::Discard:
+        return Discard;
+    default:
+        return Cancel;
+    }
+}
+
+bool KAVDocumentController::askSaveReadOnly(const QString &path)
+{
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Question;
+    request.parent = m_host->dialogParent();
+    request.title = tr("Dokument speichern");
+    request.text = tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\n"
+                      "Möchten Sie die Änderungen in einer neuen Datei speichern?")
+                       .arg(QDir::toNativeSeparators(path));
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Speichern unter"), tr("Abbrechen")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    return ovx::Asker::instance()->ask(request).customButton != 1;
+}
+
+int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
+{
+    if (!hasOpenDocument())
+        return Done;
+    m_host->askForSubmit();
+
+    SavePlan plan;
+    plan.oldPath = m_document->filepath();
+    const bool readOnly = !saveAs && !plan.oldPath.isEmpty() && !m_isWritable(plan.oldPath);
+    if (readOnly && explicitSave && !askSaveReadOnly(plan.oldPath))
+        return Cancelled;
+
+    // Only an explicit save or the user's input make anything to save.
+    if (!explicitSave && !userInputModified()) {
+        askMasterDataQuestion();
+        return Done;
+    }
+    const int row = m_host->currentReportRow();
+    if (!explicitSave) {
+        switch (askSaveQuestion(readOnly, plan.oldPath)) {
+        case Cancel:
+            return Cancelled;
+        case Discard:
+            m_document->setMasterDataChanged(false);
+            refreshAfterDecision(row, false);
+            askMasterDataQuestion();
+            return Done;
+        case Save:
+            break;
+        }
+    }
+
+    const bool oldSynchronised = !plan.oldPath.isEmpty() && m_sync->isSyncFile(plan.oldPath);
+    if (saveAs || readOnly || m_document->isNew()) {
+        plan.target = m_host->askSaveFileName(tr("Datei speichern"), plan.oldPath, tr("Ostrand (*.qk2)"),
+                                              FileDialogDBSave);
+        if (plan.target.isEmpty())
+            return Cancelled;
+        plan.dialogShown = true;
+        if (oldSynchronised && !m_sync->isSyncFile(plan.target)) {
+            ovx::warning(m_host->dialogParent(), tr("Automatische Synchronisation"),
+                         tr("Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist "
+                            "unter einem anderen Namen / Ordner.\nFür diese neue Datei ist automatische "
+                            "Synchronisation ausgeschaltet."));
+            plan.cloudSkipped = true;
+            plan.syncSwitchedOff = true;
+        }
+    }
+    if (oldSynchronised && !plan.cloudSkipped && !plan.dialogShown)
+        checkCloudBeforeSave(plan);
+
+    const int result = m_document->save(plan.target);
+    if (result == Cancelled)
+        return Cancelled;
+    if (result != Done) {
+        ovx::critical(m_host->dialogParent(), tr("Fehler"),
+                      tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+        return Failed;
+    }
+    // A save under a new name renames the window.
+    m_host->documentStateChanged();
+    m_sync->syncCompleterTexts();
+    if (oldSynchronised && !plan.cloudSkipped && !runCloudSteps(plan))
+        return Failed;
+    if (hasOpenDocument())
+        m_host->addRecentFile(m_document->filepath());
+    refreshAfterDecision(row, plan.syncSwitchedOff);
+    askMasterDataQuestion();
+    return Done;
+}
+
+void KAVDocumentController::checkCloudBeforeSave(SavePlan &plan)
+{
+    if (m_document->isStructureExtended())
+        ovx::warning(m_host->dialogParent(), tr("Automatische Synchronisation"),
+                     tr("Sie speichern ein Dokument, dessen Struktur erweitert wurde.\nFür dieses Dokument ist die "
+                        "Synchronisation mit einem mobilen Endgerät eingeschaltet.\nUm eine fehlerfreie "
+                        "Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version "
+                        "der Ostrand-App installieren!\n"));
+    plan.cloud = m_sync->cloudFolder(false);
+    if (plan.cloud.isEmpty()) {
+        plan.cloudSkipped = true;
+        return;
+    }
+    const QFileInfo local(plan.oldPath);
+    plan.cloudCopy = QDir::toNativeSeparators(plan.cloud + QLatin1Char('/') + local.fileName());
+    const QFileInfo cloudCopy(plan.cloudCopy);
+    if (!cloudCopy.exists())
+        return;
+    const QDateTime lastSync = m_sync->lastSyncTime(plan.oldPath);
+    if (!lastSync.isValid() || lastSync == fileModifiedSeconds(cloudCopy))
+        return;
+
+    plan.cloudBackup = m_sync->cloudBackupName(local.absolutePath(), local.fileName());
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Warning;
+    request.parent = m_host->dialogParent();
+    request.title = tr("Automatische Synchronisation");
+    request.text =
+        tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n") +
+        tr("Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:\n\n1. Das "
+           "von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.\n  Die Cloud-Version wird dann unter \n"
+           "  %1\n  gesichert.\n\n2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.\n  Ihre "
+           "Änderungen werden dann unter \n  %2\n  gesichert.\n")
+            .arg(plan.cloudBackup, QDir::toNativeSeparators(plan.oldPath + QStringLiteral(".bak")));
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")};
+    request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
+    switch (ovx::Asker::instance()->ask(request).customButton) {
+    case 0:
+        plan.choice = KeepLocal;
+        break;
+    case 1:
+        plan.choice = KeepCloud;
+        break;
+    default:
+        plan.choice = NoConflict;
+        break;
+    }
+}
+
+bool KAVDocumentController::runCloudSteps(SavePlan &plan)
+{
+    const QString local = m_document->filepath();
+    if (plan.cloud.isEmpty()) {
+        // Saved under another name that is synchronised as well: the copy goes by the new name.
+        plan.cloud = m_sync->cloudFolder(false);
+        if (plan.cloud.isEmpty())
+            return true;
+    }
+    if (plan.choice == KeepCloud)
+        return keepCloudCopy(local, plan.cloudCopy);
+    if (plan.choice == KeepLocal)
+        keepLocalBackup(plan.cloudCopy, plan.cloudBackup);
+    const QString name = QFileInfo(local).fileName();
+    if (m_sync->copyLocalFileToCloud(local, QDir::toNativeSeparators(plan.cloud + QLatin1Char('/') + name)) != 0)
+        ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),
+                      tr("Die automatische Synchronisation ist fehlgeschlagen.\nDas Dokument %1 konnte nicht in den "
+                         "Cloud Ordner\n%2\nkopiert werden.")
+                          .arg(name, QDir::toNativeSeparators(plan.cloud)));
+    if (m_document->masterDataChanged() || m_document->companyOrderChanged() || m_document->reportsClosed())
+        writeMasterDataFile();
+    return true;
+}
+
+void KAVDocumentController::keepLocalBackup(const QString &cloudCopy, const QString &backup)
+{
+    if (!backup.isEmpty() && QFile::copy(cloudCopy, backup))
+        ovx::information(m_host->dialogParent(), tr("Backup der Cloud-Datei"),
+                         tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
+                             .arg(QDir::toNativeSeparators(cloudCopy), QDir::toNativeSeparators(backup)));
+    else
+        ovx::critical(m_host->dialogParent(), tr("Backup der Cloud-Datei"),
+                      tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht nach\n%2\n"
+                         "kopiert werden.")
+                          .arg(QDir::toNativeSeparators(cloudCopy), QDir::toNativeSeparators(backup)));
+}
+
+bool KAVDocumentController::keepCloudCopy(const QString &local, const QString &cloudCopy)
+{
+    const QFileInfo info(local);
+    if (!m_document->close()) {
+        ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),
+                      tr("Fehler beim Schließen des Dokuments.\nDie Cloud-Datei %1 konnte nicht in den Ordner\n%2\n"
+                         "kopiert werden.")
+                          .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+        return true;
+    }
+    m_host->documentStateChanged();
+    QString backup;
+    const int copied = m_sync->copyCloudFileToLocal(cloudCopy, local, &backup);
+    if (copied != 0 && copied != 5)
+        ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),
+                      tr("Die automatische Synchronisation ist fehlgeschlagen.\nDie Cloud-Datei %1 konnte nicht in "
+                         "den Ordner\n%2\nkopiert werden.")
+                          .arg(info.fileName(), QDir::toNativeSeparators(local)));
+    else if (!backup.isEmpty())
+        // Told only now that the backup exists, under the name it really got.
+        ovx::information(m_host->dialogParent(), tr("Datei Backup"),
+                         tr("Von der Datei\n%1\n wurde eine Sicherungskopie erstellt unter\n%2.")
+                             .arg(info.fileName(), QFileInfo(backup).fileName()));
+    bool errorToReport = true;
+    const bool opened = m_document->open(local, &errorToReport);
+    m_host->documentStateChanged();
+    if (!opened) {
+        ovx::critical(m_host->dialogParent(), tr("Dateifehler"),
+                      tr("Fehler beim Öffnen des Dokuments\n%1\n.\n").arg(QDir::toNativeSeparators(local)));
+        return false;
+    }
+    return true;
+}
+
+void KAVDocumentController::writeMasterDataFile()
+{
+    // Without a cloud folder the user has been told by cloudFolder; the save itself stands.
+    const QString cloud = m_sync->cloudFolder(false);
+    if (cloud.isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(cloud + QLatin1Char('/') +
+                                                  QFileInfo(m_document->filepath()).completeBaseName() +
+                                                  QStringLiteral(".qkm"));
+    const QString backup = file + QStringLiteral(".bck");
+    bool movedAside = false;
+    if (QFile::exists(file)) {
+        QFile::remove(backup);
+        movedAside = QFile::rename(file, backup);
+        if (!movedAside) {
+            ovx::critical(m_host->dialogParent(), tr("Dateifehler"),
+                          tr("Die Datei\n%1\nkonnte nicht ersetzt werden.").arg(file));
+            return;
+        }
+    }
+    bool built = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), MasterDataConnection);
+        database.setDatabaseName(file);
+        built = m_sync->buildMasterDataFile(database);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(MasterDataConnection);
+    if (built) {
+        m_document->setMasterDataChanged(false);
+    } else {
+        QFile::remove(file);
+        if (movedAside)
+            QFile::rename(backup, file);
+    }
+    QFile::remove(backup);
+}
+
+void KAVDocumentController::refreshAfterDecision(int row, bool syncSwitchedOff)
+{
+    if (hasOpenDocument()) {
+        m_document->refreshReportNumbers();
+        m_host->gotoReport(row);
+        OvxEventsController::instance()->post(OvxSelectRow, row);
+        m_document->refreshReportNumbers();
+    }
+    setUserInputModified(false);
+    if (syncSwitchedOff)
+        m_host->setCloudSyncState(false);
+}
+
+void KAVDocumentController::askMasterDataQuestion()
+{
+    if (!hasOpenDocument())
+        return;
+    const QString path = m_document->filepath();
+    if (path.isEmpty() || !m_sync->isManualSyncFile(path))
+        return;
+    const bool masterData = m_document->masterDataChanged();
+    if (m_document->reportsClosed() && !masterData)
+        m_sync->askMasterDataExport(false, true);
+    else if (m_document->companyOrderChanged() && !masterData)
+        m_sync->askMasterDataExport(true, false);
+    else if (masterData)
+        m_sync->askMasterDataExport(false, false);
+}

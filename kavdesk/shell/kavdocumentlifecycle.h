@@ -1,0 +1,46 @@
+#pragma once
+// What the main window does with the one diary: create, open, save and close it and read the
+// state its decisions depend on. The main window talks to the document only through this
+// interface; an adapter over KAVDocument implements it, tests implement it with a fake.
+#include <QString>
+
+class KAVDocumentLifecycle
+{
+public:
+    virtual ~KAVDocumentLifecycle();
+
+    // A new untitled diary, opened; resets the user-input-modified flag. The flag true hides
+    // the report editor's synchronisation button.
+    virtual bool create(bool hideSyncButton) = 0;
+    // Opens a diary file. *errorToReport is true when a failure was not told to the user yet.
+    virtual bool open(const QString &path, bool *errorToReport) = 0;
+    // Saves to path (empty: the current file). 0 saved (the user-input-modified flag is reset);
+    // 1 not saved after telling the user why; 2 failed after the document's own message.
+    virtual int save(const QString &path) = 0;
+    // Drops the working copy and the lock file; false when closing failed.
+    virtual bool close() = 0;
+
+    virtual bool isValid() const = 0;
+    virtual bool isNew() const = 0;
+    virtual bool isSampleDocument() const = 0;
+    // The diary file (".qk2"); empty for a new diary.
+    virtual QString filepath() const = 0;
+
+    // Change flags: the schema was upgraded on opening; master data, company order, reports
+    // closed since the last master-data export.
+    virtual bool isStructureExtended() const = 0;
+    virtual bool masterDataChanged() const = 0;
+    virtual void setMasterDataChanged(bool changed) = 0;
+    virtual bool companyOrderChanged() const = 0;
+    virtual bool reportsClosed() const = 0;
+
+    // The diary's own mark against the file-size notice, and whether it is a copy left behind by
+    // a master-data export.
+    virtual bool noFileSizeWarning() const = 0;
+    virtual void setNoFileSizeWarning() = 0;
+    virtual bool isExportedCopy() const = 0;
+
+    // Reloads every row of the model of all reports and brings each report's number text up to
+    // date (draft marker).
+    virtual void refreshReportNumbers() = 0;
+};

@@ -1,0 +1,140 @@
+#include "kavfiledialogs.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+namespace {
+const QString Group = QStringLiteral("fileDialogPaths");
+
+QString baseFolder()
+{
+    QSettings settings;
+    if (settings.contains(QStringLiteral("currentDirectory")))
+        return settings.value(QStringLiteral("currentDirectory")).toString();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+} // namespace
+
+QString fileDialogPurposeKey(int purpose)
+{
+    switch (purpose) {
+    case FileDialogDBOpen:
+        return QStringLiteral("DBOpenPath");
+    case FileDialogDBSave:
+        return QStringLiteral("DBSavePath");
+    case FileDialogDocumentAdd:
+        return QStringLiteral("documentAddPath");
+    case FileDialogImportExport:
+        return QStringLiteral("importExportPath");
+    case FileDialogImageAdd:
+        return QStringLiteral("imageAddPath");
+    case FileDialogImageAddDirectory:
+        return QStringLiteral("imageAddDirectoryPath");
+    case FileDialogReportExchangeFile:
+        return QStringLiteral("reportExchangeFilePath");
+    default:
+        return QString();
+    }
+}
+
+QDir fileDialogStartFolder(int purpose)
+{
+    QString folder = baseFolder();
+    const QString key = fileDialogPurposeKey(purpose);
+    if (!key.isEmpty())
+        folder = QSettings().value(Group + QLatin1Char('/') + key, folder).toString();
+    return QDir(QDir::toNativeSeparators(folder));
+}
+
+QString fileDialogStartLocation(int purpose, const QString &name)
+{
+    const QDir start = fileDialogStartFolder(purpose);
+    return name.isNull() ? start.absolutePath() : start.absoluteFilePath(name);
+}
+
+void fileDialogRememberFolder(const QString &path, int purpose, bool isFolder)
+{
+    if (path.isEmpty())
+        return;
+    const QString key = fileDialogPurposeKey(purpose);
+    if (key.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString folder = isFolder ? info.absoluteFilePath() : info.absolutePath();
+    QSettings().setValue(Group + QLatin1Char('/') + key, folder);
+}
+
+QString fileDialogGetOpenFileName(QWidget *parent, const QString &caption, const QString &name,
+                                  const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                                  int purpose)
+{
+    const QString file = QFileDialog::getOpenFileName(parent, caption, fileDialogStartLocation(purpose, name),
+                                                      filter, selectedFilter, options);
+    fileDialogRememberFolder(file, purpose, false);
+    return file;
+}
+
+QStringList fileDialogGetOpenFileNames(QWidget *parent, const QString &caption, const QString &name,
+                                       const QString &filter, QString *selectedFilter,
+                                       QFileDialog::Options options, int purpose)
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        parent, caption, fileDialogStartLocation(purpose, name), filter, selectedFilter, options);
+    if (!files.isEmpty())
+        fileDialogRememberFolder(files.first(), purpose, false);
+    return files;
+}
+
+QString fileDialogGetSaveFileName(QWidget *parent, const QString &caption, const QString &name,
+                                  const QString &filter, QString *selectedFilter, QFileDialog::Options options,
+                                  int purpose)
+{
+    const QString file = QFileDialog::getSaveFileName(parent, caption, fileDialogStartLocation(purpose, name),
+                                                      filter, selectedFilter, options);
+    fileDialogRememberFolder(file, purpose, false);
+    return file;
+}
+
+QString fileDialogGetExistingDirectory(QWidget *parent, const QString &caption, const QString &name,
+                                       QFileDialog::Options options, int purpose)
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(parent, caption, fileDialogStartLocation(purpose, name), options);
+    fileDialogRememberFolder(folder, purpose, true);
+    return folder;
+}
+
+QString fileDialogGetExistingDirectoryAt(QWidget *parent, const QString &caption, QFileDialog::Options options,
+                                         int purpose)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, caption, fileDialogStartFolder(purpose).absolutePath(), options);
+    fileDialogRememberFolder(folder, purpose, true);
+    return folder;
+}
+
+QString fileDialogGetSaveFileNameWithFilter(bool *cancelled, QWidget *parent, const QString &caption,
+                                            const QString &filter, QFileDialog::Options options, int purpose)
+{
+    auto *dialog = new QFileDialog(parent, caption, fileDialogStartFolder(purpose).absolutePath(), filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOptions(options);
+    QString result;
+    if (dialog->exec() == QDialog::Accepted) {
+        const QStringList files = dialog->selectedFiles();
+        if (!files.isEmpty() && !files.first().isEmpty())
+            result = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+        if (cancelled)
+            *cancelled = false;
+    } else if (cancelled) {
+        *cancelled = true;
+    }
+    delete dialog;
+    fileDialogRememberFolder(result, purpose, false);
+    return result;
+}

@@ -1,0 +1,204 @@
+#include "kavmainwindow.h"
+
+#include "kavcloudsync.h"
+#include "kavconfigdialogs.h"
+#include "kavdocument.h"
+#include "kavdocumentlifecycle.h"
+#include "kavshellhooks.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+std::unique_ptr<KAVCloudSync> createCloudSync()
+{
+    const auto &hook = kavShellHooks().cloudSync;
+    KAVCloudSync *sync = hook ? hook() : nullptr;
+    if (!sync)
+        sync = new KAVNoCloudSync;
+    return std::unique_ptr<KAVCloudSync>(sync);
+}
+} // namespace
+
+QStringList KAVMainWindow::availableCommands()
+{
+    return {QStringLiteral("actionFileExit"), QStringLiteral("actionFotos_verkleinern"),
+            QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning")};
+}
+
+QStringList KAVMainWindow::documentCommands()
+{
+    return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"), QStringLiteral("actionFileSave"),
+            QStringLiteral("actionFileSaveAs")};
+}
+
+KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , m_sync(createCloudSync())
+    , m_controller(this, m_sync.get())
+{
+    QSettings settings;
+    m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
+    m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
+    if (m_activeCloud == 0 && !m_sync->syncFiles().isEmpty()) {
+        m_activeCloud = 1;
+        settings.setValue(QStringLiteral("syncCloud/activeCloud"), m_activeCloud);
+    }
+    if (m_activeCloud == 2) {
+        m_driveAccountFolder = settings.value(QStringLiteral("syncCloud/activeDriveAccountFolder")).toString();
+        m_driveAccountEmail = settings.value(QStringLiteral("syncCloud/activeDriveAccountEmail")).toString();
+    }
+
+    m_form.setupUi(this);
+    m_form.action(QStringLiteral("actionBerichte_bearbeiten"))->setVisible(false);
+    for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
+                             "actionShowCloudSyncFiles"})
+        m_form.action(QString::fromLatin1(name))->setVisible(m_activeCloud != 0);
+    QMetaObject::connectSlotsByName(this);
+
+    createDocks();
+
+    m_document = new KAVDocument(this);
+    connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
+    connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
+    connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
+    if (const auto &hook = kavShellHooks().documentLifecycle)
+        m_lifecycle.reset(hook(m_document));
+    m_controller.setDocument(m_lifecycle.get());
+    applyCommandStates();
+    if (m_lifecycle)
+        newDocument(false);
+    updateWindowTitle();
+
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &KAVMainWindow::updateStatusBar);
+    m_clock->start(1000);
+
+    updateRecentFilesMenu();
+    updateSyncFilesMenu();
+    const auto &spellActive = kavShellHooks().spellCheckerActive;
+    m_form.action(QStringLiteral("actionStartSpellChecking"))
+        ->setText(spellActive && spellActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+
+    m_sync->syncAllFiles();
+    m_sync->removeMissingManualSyncFiles();
+}
+
+KAVMainWindow::~KAVMainWindow()
+{
+    // The controller and the lifecycle go before the document they point to.
+    m_controller.setDocument(nullptr);
+    m_lifecycle.reset();
+}
+
+QDockWidget *KAVMainWindow::createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
+                                       QDockWidget::DockWidgetFeatures features)
+{
+    auto *dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName);
+    dock->setFeatures(features);
+    // The dock's own widget (report list, calendar, print preview, search) takes this place;
+    // until then an empty area wide enough for the title.
+    auto *content = new QWidget(dock);
+    content->setObjectName(objectName + QStringLiteral("Contents"));
+    content->setMinimumWidth(200);
+    dock->setWidget(content);
+    addDockWidget(area, dock);
+    return dock;
+}
+
+void KAVMainWindow::createDocks()
+{
+    const QDockWidget::DockWidgetFeatures floating =
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    m_dockEntryList = createDock(QStringLiteral("dockWidgetEntryList"), tr("Bautagesberichte"), Qt::RightDockWidgetArea,
+                                 QDockWidget::DockWidgetClosable);
+    m_dockEntryDate = createDock(QStringLiteral("dockWidgetEntryDate"), tr("Bauberichts-Kalender"),
+                                 Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable);
+    m_dockPrintPreview =
+        createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"), Qt::LeftDockWidgetArea, floating);
+    m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating);
+    for (QDockWidget *dock : {m_dockPrintPreview, m_dockSearch}) {
+        dock->setFloating(true);
+        dock->hide();
+    }
+}
+
+void KAVMainWindow::applyCommandStates()
+{
+    const QStringList available = availableCommands();
+    const QStringList documentBound = documentCommands();
+    for (QAction *action : m_form.actions()) {
+        const QString name = action->objectName();
+        action->setEnabled(available.contains(name) || (m_lifecycle && documentBound.contains(name)));
+    }
+}
+
+void KAVMainWindow::restoreWindowSettings()
+{
+    QSettings settings;
+    const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const QByteArray state = settings.value(QStringLiteral("MainWindow/windowState")).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state, 0);
+}
+
+void KAVMainWindow::slotDocumentOpened(KAVDocument *)
+{
+    updateWindowTitle();
+}
+
+void KAVMainWindow::slotDocumentClosed(KAVDocument *)
+{
+    updateWindowTitle();
+}
+
+void KAVMainWindow::slotCheckForSubmit()
+{
+    askForSubmit();
+}
+
+void KAVMainWindow::refreshEntryWidget()
+{
+    showFirstReport();
+}
+
+void KAVMainWindow::updateWindowTitle()
+{
+    setWindowTitle(KAVDocumentController::windowTitle(m_lifecycle.get()));
+}
+
+void KAVMainWindow::updateStatusBar()
+{
+    statusBar()->showMessage(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+}
+
+void KAVMainWindow::on_actionFileExit_triggered()
+{
+    close();
+}
+
+void KAVMainWindow::on_actionFileSizeWarning_triggered()
+{
+    KAVFileSizeConfigDialog dialog(this);
+    dialog.exec();
+}
+
+void KAVMainWindow::on_actionFotos_verkleinern_triggered()
+{
+    KAVFotoConfigDialog dialog(this);
+    dialog.exec();
+}
+
+void KAVMainWindow::on_actionNumberOfBackups_triggered()
+{
+    KAVBackupConfigDialog dialog(this);
+    dialog.exec();
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The one top-level window of kavdesk: menus, tool bar, docks and status bar around the report
+// editor, the one diary document and the decisions about it. Construction and commands live in
+// kavmainwindow.cpp, the document's lifecycle and the file lists in kavmainwindow_document.cpp.
+#include "kavdocumentcontroller.h"
+#include "kavmainwindowform.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+class KAVCloudSync;
+class KAVDocument;
+class KAVDocumentLifecycle;
+struct KAVStartDocument;
+class QDockWidget;
+class QTimer;
+
+class KAVMainWindow : public QMainWindow, private KAVDocumentControllerHost
+{
+    Q_OBJECT
+public:
+    explicit KAVMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~KAVMainWindow() override;
+
+    KAVDocument *document() const { return m_document; }
+    KAVMainWindowForm &form() { return m_form; }
+    KAVCloudSync *cloudSync() const { return m_sync.get(); }
+    int activeCloud() const { return m_activeCloud; }
+
+    // The document's lifecycle (results as in KAVDocumentController).
+    bool newDocument(bool hideSyncButton);
+    int openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion);
+    int saveDocument(bool saveAs, bool explicitSave);
+    bool closeDocument(bool askFirst);
+    // The diary or exchange file named by a restart or the command line.
+    void openStartDocument(const KAVStartDocument &start);
+    // "MainWindow/geometry" and "MainWindow/windowState", when stored.
+    void restoreWindowSettings();
+
+    // Recent files, most recent first, mirrored in "recentFileList".
+    QStringList recentFiles() const { return m_recentFiles; }
+    void addRecentFile(const QString &path) override;
+    void removeRecentFile(const QString &path);
+    void updateRecentFilesMenu();
+    void updateSyncFilesMenu();
+
+    // Commands that work in this build; every other action of the form is disabled.
+    static QStringList availableCommands();
+    // Commands that need the document store's lifecycle.
+    static QStringList documentCommands();
+
+signals:
+    void rehighlightAllSpellCheckerWidgets();
+    void signal_startSpellCheckerDialog();
+
+public slots:
+    void slotDocumentOpened(KAVDocument *document);
+    void slotDocumentClosed(KAVDocument *document);
+    void slotCheckForSubmit();
+    void refreshEntryWidget();
+    void updateWindowTitle();
+    void updateStatusBar();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_actionFileNew_triggered();
+    void on_actionFileOpen_triggered();
+    void on_actionFileSave_triggered();
+    void on_actionFileSaveAs_triggered();
+    void on_actionFileExit_triggered();
+    void on_actionFileSizeWarning_triggered();
+    void on_actionFotos_verkleinern_triggered();
+    void on_actionNumberOfBackups_triggered();
+    void slot_actionRecentFile_triggered();
+    void slot_actionSyncFile_triggered();
+
+private:
+    // KAVDocumentControllerHost
+    QWidget *dialogParent() override { return this; }
+    QString askOpenFileName(const QString &caption, const QString &filter, int purpose) override;
+    QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
+                            int purpose) override;
+    KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
+    void askForSubmit() override;
+    int currentReportRow() override;
+    void gotoReport(int row) override;
+    void showFirstReport() override;
+    void setCloudSyncState(bool synchronised) override;
+    void documentStateChanged() override;
+
+    void createDocks();
+    QDockWidget *createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
+                            QDockWidget::DockWidgetFeatures features);
+    void applyCommandStates();
+    void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
+
+    KAVMainWindowForm m_form;
+    QDockWidget *m_dockEntryList = nullptr;
+    QDockWidget *m_dockPrintPreview = nullptr;
+    QDockWidget *m_dockEntryDate = nullptr;
+    QDockWidget *m_dockSearch = nullptr;
+    KAVDocument *m_document = nullptr;
+    std::unique_ptr<KAVCloudSync> m_sync;
+    std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
+    KAVDocumentController m_controller;
+    QTimer *m_clock = nullptr;
+    QStringList m_recentFiles;
+    int m_activeCloud = 0;
+    QString m_driveAccountFolder;
+    QString m_driveAccountEmail;
+};

@@ -1,0 +1,199 @@
+// The main window's side of the document's lifecycle: the file commands, the dialogs the
+// decisions ask through, the close of the window and the recent and synchronised file lists.
+#include "kavcloudsync.h"
+#include "kavfiledialogs.h"
+#include "kavfilesizedialog.h"
+#include "kavmainwindow.h"
+#include "kavstartup.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+const QString RecentFilesKey = QStringLiteral("recentFileList");
+}
+
+bool KAVMainWindow::newDocument(bool hideSyncButton)
+{
+    return m_controller.newDocument(hideSyncButton);
+}
+
+int KAVMainWindow::openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion)
+{
+    return m_controller.openDocument(path, fromFileList, skipSaveQuestion);
+}
+
+int KAVMainWindow::saveDocument(bool saveAs, bool explicitSave)
+{
+    return m_controller.saveDocument(saveAs, explicitSave);
+}
+
+bool KAVMainWindow::closeDocument(bool askFirst)
+{
+    return m_controller.closeDocument(askFirst);
+}
+
+void KAVMainWindow::openStartDocument(const KAVStartDocument &start)
+{
+    switch (start.kind) {
+    case KAVStartDocument::Diary:
+        openDocument(start.path, false, true);
+        break;
+    case KAVStartDocument::ExchangeFile:
+        if (newDocument(true))
+            m_sync->importExchangeFileDialog(start.path);
+        break;
+    case KAVStartDocument::None:
+        break;
+    }
+}
+
+void KAVMainWindow::on_actionFileNew_triggered()
+{
+    m_controller.fileNew();
+}
+
+void KAVMainWindow::on_actionFileOpen_triggered()
+{
+    m_controller.fileOpen();
+}
+
+void KAVMainWindow::on_actionFileSave_triggered()
+{
+    m_controller.fileSave();
+}
+
+void KAVMainWindow::on_actionFileSaveAs_triggered()
+{
+    m_controller.fileSaveAs();
+}
+
+void KAVMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_controller.closeDocument(true)) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("MainWindow/windowState"), saveState(0));
+    m_controller.finishWindowClose();
+    delete m_dockEntryList;
+    m_dockEntryList = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+QString KAVMainWindow::askOpenFileName(const QString &caption, const QString &filter, int purpose)
+{
+    return fileDialogGetOpenFileName(this, caption, QString(), filter, nullptr, QFileDialog::Options(), purpose);
+}
+
+QString KAVMainWindow::askSaveFileName(const QString &caption, const QString &name, const QString &filter,
+                                       int purpose)
+{
+    return fileDialogGetSaveFileName(this, caption, name, filter, nullptr, QFileDialog::Options(), purpose);
+}
+
+KAVFileSizeAnswer KAVMainWindow::showFileSizeNotice(const QString &text)
+{
+    KAVFileSizeDialog dialog(this, text);
+    dialog.exec();
+    KAVFileSizeAnswer answer;
+    answer.dontShowAgain = dialog.isDontShowAgainChecked();
+    answer.ok = dialog.wasOkClicked();
+    return answer;
+}
+
+// The report editor settles, reports its row and navigates once it stands in widgetEntry.
+void KAVMainWindow::askForSubmit()
+{
+}
+
+int KAVMainWindow::currentReportRow()
+{
+    return -1;
+}
+
+void KAVMainWindow::gotoReport(int)
+{
+}
+
+void KAVMainWindow::showFirstReport()
+{
+}
+
+void KAVMainWindow::setCloudSyncState(bool synchronised)
+{
+    if (!m_sync->isAvailable())
+        return;
+    m_form.action(QStringLiteral("actionStartCloudSync"))->setEnabled(!synchronised);
+    m_form.action(QStringLiteral("actionStopCloudSync"))->setEnabled(synchronised);
+}
+
+void KAVMainWindow::documentStateChanged()
+{
+    updateWindowTitle();
+}
+
+void KAVMainWindow::addRecentFile(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.removeAll(absolute);
+    m_recentFiles.prepend(absolute);
+    QSettings().setValue(RecentFilesKey, m_recentFiles);
+    updateRecentFilesMenu();
+}
+
+void KAVMainWindow::removeRecentFile(const QString &path)
+{
+    m_recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
+    QSettings().setValue(RecentFilesKey, m_recentFiles);
+    updateRecentFilesMenu();
+}
+
+void KAVMainWindow::addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot)
+{
+    QAction *action = menu->addAction(QIcon(QStringLiteral(":/KAVMainWindow/Resources/") + icon),
+                                      QFileInfo(path).fileName());
+    action->setData(path);
+    // Opening a file needs the document store.
+    action->setEnabled(m_lifecycle != nullptr);
+    connect(action, SIGNAL(triggered(bool)), this, slot);
+}
+
+void KAVMainWindow::updateRecentFilesMenu()
+{
+    QMenu *menu = m_form.menu(QStringLiteral("menuFileRecent"));
+    menu->clear();
+    for (const QString &path : qAsConst(m_recentFiles))
+        addFileAction(menu, path, QStringLiteral("1 Datei/03-datei-recent.ico"), SLOT(slot_actionRecentFile_triggered()));
+}
+
+void KAVMainWindow::updateSyncFilesMenu()
+{
+    QMenu *menu = m_form.menu(QStringLiteral("menuSyncFiles"));
+    menu->clear();
+    const QStringList automatic = m_sync->syncFiles();
+    const QStringList manual = m_sync->manualSyncFiles();
+    menu->menuAction()->setVisible(!automatic.isEmpty() || !manual.isEmpty());
+    for (const QString &path : automatic)
+        addFileAction(menu, path, QStringLiteral("3 Synch/01-synchronisieren-auto.ico"),
+                      SLOT(slot_actionSyncFile_triggered()));
+    for (const QString &path : manual)
+        addFileAction(menu, path, QStringLiteral("3 Synch/02-synchronisieren-manuell.ico"),
+                      SLOT(slot_actionSyncFile_triggered()));
+}
+
+void KAVMainWindow::slot_actionRecentFile_triggered()
+{
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        m_controller.openFromFileList(action->data().toString(), true);
+}
+
+void KAVMainWindow::slot_actionSyncFile_triggered()
+{
+    slot_actionRecentFile_triggered();
+}

@@ -1,0 +1,7 @@
+#include "kavshellhooks.h"
+
+KAVShellHooks &kavShellHooks()
+{
+    static KAVShellHooks hooks;
+    return hooks;
+}

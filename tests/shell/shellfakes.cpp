@@ -1,0 +1,149 @@
+#include "shellfakes.h"
+
+#include "asker.h"
+#include "kavuserinput.h"
+#include "scriptedasker.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+namespace shelltest {
+
+bool FakeLifecycle::create(bool hideSyncButton)
+{
+    calls << QStringLiteral("create:%1").arg(hideSyncButton);
+    if (!createResult)
+        return false;
+    openAt(QString());
+    setUserInputModified(false);
+    return true;
+}
+
+bool FakeLifecycle::open(const QString &filePath, bool *errorToReport)
+{
+    calls << QStringLiteral("open:") + filePath;
+    if (!openResult) {
+        *errorToReport = openErrorToReport;
+        return false;
+    }
+    openAt(filePath);
+    return true;
+}
+
+int FakeLifecycle::save(const QString &target)
+{
+    calls << QStringLiteral("save:") + target;
+    if (sample)
+        return 1;
+    if (saveResult == 0) {
+        if (!target.isEmpty())
+            path = target;
+        setUserInputModified(false);
+    }
+    return saveResult;
+}
+
+bool FakeLifecycle::close()
+{
+    calls << QStringLiteral("close");
+    if (!closeResult)
+        return false;
+    valid = false;
+    return true;
+}
+
+void FakeLifecycle::setNoFileSizeWarning()
+{
+    calls << QStringLiteral("noFileSizeWarning");
+    noSizeWarning = true;
+}
+
+void FakeLifecycle::openAt(const QString &filePath)
+{
+    valid = true;
+    path = filePath;
+    masterData = companyOrder = reportsClosedFlag = structureExtended = false;
+}
+
+QStringList FakeLifecycle::operations() const
+{
+    QStringList out = calls;
+    out.removeAll(QStringLiteral("refresh"));
+    return out;
+}
+
+QString FakeCloudSync::cloudFolder(bool quiet)
+{
+    calls << QStringLiteral("cloudFolder:%1").arg(quiet);
+    if (folders.isEmpty())
+        return QString();
+    return folders.size() > 1 ? folders.takeFirst() : folders.first();
+}
+
+int FakeCloudSync::syncOneFile(const QString &path, const QString &)
+{
+    calls << QStringLiteral("syncOneFile:") + path;
+    return syncResult;
+}
+
+QString FakeCloudSync::cloudBackupName(const QString &, const QString &)
+{
+    return backupName;
+}
+
+int FakeCloudSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath)
+{
+    calls << QStringLiteral("copyUp:") + localPath + QStringLiteral("->") + cloudPath;
+    return copyUpResult;
+}
+
+int FakeCloudSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backup)
+{
+    calls << QStringLiteral("copyDown:") + cloudPath + QStringLiteral("->") + localPath;
+    if (auto *asker = dynamic_cast<ovxtest::ScriptedAsker *>(ovx::Asker::instance()))
+        boxesAtCopyDown = asker->asked.size();
+    *backup = copyDownResult == 0 ? copyDownBackup : QString();
+    return copyDownResult;
+}
+
+bool FakeCloudSync::importAllExchangeFiles(const QString &, const QStringList &files)
+{
+    calls << QStringLiteral("importAll:") + files.join(QLatin1Char(','));
+    return masterDataIn;
+}
+
+bool FakeCloudSync::buildMasterDataFile(QSqlDatabase database)
+{
+    calls << QStringLiteral("buildMasterDataFile:") + database.connectionName();
+    if (!buildResult)
+        return false;
+    if (!database.open())
+        return false;
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("CREATE TABLE meta (key TEXT, value TEXT)"));
+}
+
+void FakeCloudSync::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
+{
+    calls << QStringLiteral("askMasterDataExport:%1,%2").arg(companyOrderChanged).arg(reportsClosed);
+}
+
+QString FakeHost::askOpenFileName(const QString &caption, const QString &filter, int purpose)
+{
+    calls << QStringLiteral("openDialog:%1|%2|%3").arg(caption, filter).arg(purpose);
+    return openAnswer;
+}
+
+QString FakeHost::askSaveFileName(const QString &caption, const QString &name, const QString &filter, int purpose)
+{
+    calls << QStringLiteral("saveDialog:%1|%2|%3|%4").arg(caption, name, filter).arg(purpose);
+    return saveAnswer;
+}
+
+KAVFileSizeAnswer FakeHost::showFileSizeNotice(const QString &text)
+{
+    sizeNotices << text;
+    return sizeAnswer;
+}
+
+} // namespace shelltest

@@ -1,0 +1,128 @@
+#pragma once
+// Stand-ins for the document store, the cloud synchronisation and the window, recording what
+// the document decisions ask of them.
+#include "kavcloudsync.h"
+#include "kavdocumentcontroller.h"
+#include "kavdocumentlifecycle.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace shelltest {
+
+// A diary in memory: create, open, save and close succeed or fail as set.
+class FakeLifecycle : public KAVDocumentLifecycle
+{
+public:
+    bool create(bool hideSyncButton) override;
+    bool open(const QString &path, bool *errorToReport) override;
+    int save(const QString &path) override;
+    bool close() override;
+    bool isValid() const override { return valid; }
+    bool isNew() const override { return path.isEmpty(); }
+    bool isSampleDocument() const override { return sample; }
+    QString filepath() const override { return path; }
+    bool isStructureExtended() const override { return structureExtended; }
+    bool masterDataChanged() const override { return masterData; }
+    void setMasterDataChanged(bool changed) override { masterData = changed; }
+    bool companyOrderChanged() const override { return companyOrder; }
+    bool reportsClosed() const override { return reportsClosedFlag; }
+    bool noFileSizeWarning() const override { return noSizeWarning; }
+    void setNoFileSizeWarning() override;
+    bool isExportedCopy() const override { return exportedCopy; }
+    void refreshReportNumbers() override { calls << QStringLiteral("refresh"); }
+
+    // Makes an open diary at path (empty: untitled).
+    void openAt(const QString &filePath);
+    // The calls without the report-number refreshes.
+    QStringList operations() const;
+
+    bool valid = false;
+    bool sample = false;
+    QString path;
+    bool createResult = true;
+    bool openResult = true;
+    bool openErrorToReport = true;
+    bool closeResult = true;
+    int saveResult = 0;
+    bool structureExtended = false;
+    bool masterData = false;
+    bool companyOrder = false;
+    bool reportsClosedFlag = false;
+    bool noSizeWarning = false;
+    bool exportedCopy = false;
+    QStringList calls;
+};
+
+// A synchronisation whose lists, folder and results are set by the test.
+class FakeCloudSync : public KAVCloudSync
+{
+public:
+    bool isAvailable() const override { return true; }
+    QStringList syncFiles() const override { return synced; }
+    QStringList manualSyncFiles() const override { return manual; }
+    bool isSyncFile(const QString &path) const override { return synced.contains(path); }
+    bool isManualSyncFile(const QString &path) const override { return manual.contains(path); }
+    void removeSyncFile(const QString &path) override { calls << QStringLiteral("removeSyncFile:") + path; }
+    void removeMissingManualSyncFiles() override {}
+    QString cloudFolder(bool quiet) override;
+    int syncOneFile(const QString &path, const QString &) override;
+    QDateTime lastSyncTime(const QString &) const override { return lastSync; }
+    QString cloudBackupName(const QString &folder, const QString &fileName) override;
+    int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override;
+    int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) override;
+    void syncCompleterTexts() override { calls << QStringLiteral("syncCompleterTexts"); }
+    QStringList pendingExchangeFiles(const QString &, const QString &) override { return pending; }
+    bool importAllExchangeFiles(const QString &, const QStringList &files) override;
+    bool buildMasterDataFile(QSqlDatabase database) override;
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
+    QStringList filesNeedingSync() override { return needingSync; }
+    void syncAllFiles() override { calls << QStringLiteral("syncAllFiles"); }
+    void importExchangeFileDialog(const QString &path) override { calls << QStringLiteral("importExchange:") + path; }
+    void exportMasterData() override { calls << QStringLiteral("exportMasterData"); }
+
+    QStringList synced;
+    QStringList manual;
+    // Answers of cloudFolder in turn; the last one repeats.
+    QStringList folders;
+    int syncResult = 0;
+    QDateTime lastSync;
+    QString backupName;
+    int copyUpResult = 0;
+    int copyDownResult = 0;
+    QString copyDownBackup;
+    QStringList pending;
+    bool masterDataIn = false;
+    bool buildResult = true;
+    QStringList needingSync;
+    QStringList calls;
+    // Number of boxes the asker had shown when the cloud copy came down.
+    int boxesAtCopyDown = -1;
+};
+
+// The window side: dialogs answer from fields, everything else is recorded.
+class FakeHost : public KAVDocumentControllerHost
+{
+public:
+    QWidget *dialogParent() override { return nullptr; }
+    QString askOpenFileName(const QString &caption, const QString &filter, int purpose) override;
+    QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
+                            int purpose) override;
+    KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
+    void askForSubmit() override { calls << QStringLiteral("submit"); }
+    int currentReportRow() override { return row; }
+    void gotoReport(int r) override { calls << QStringLiteral("goto:%1").arg(r); }
+    void showFirstReport() override { calls << QStringLiteral("first"); }
+    void setCloudSyncState(bool synchronised) override { calls << QStringLiteral("cloudState:%1").arg(synchronised); }
+    void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:") + path; }
+    void documentStateChanged() override {}
+
+    QString openAnswer;
+    QString saveAnswer;
+    KAVFileSizeAnswer sizeAnswer;
+    int row = 3;
+    QStringList calls;
+    QStringList sizeNotices;
+};
+
+} // namespace shelltest

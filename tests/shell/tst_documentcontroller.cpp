@@ -1,0 +1,625 @@
+#include "kavuserinput.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "shellfakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+using namespace shelltest;
+
+namespace {
+const QString Changed = QStringLiteral("Dokument geändert");
+
+// Answers a box: "Save", "Discard", "Cancel" or "custom<n>".
+void queueAnswers(ovxtest::ScriptedAsker &asker, const QStringList &answers)
+{
+    for (const QString &a : answers) {
+        if (a.startsWith(QLatin1String("custom")))
+            asker.answerCustom(a.mid(6).toInt());
+        else if (a == QLatin1String("Save"))
+            asker.answer(QMessageBox::Save);
+        else if (a == QLatin1String("Discard"))
+            asker.answer(QMessageBox::Discard);
+        else
+            asker.answer(QMessageBox::Cancel);
+    }
+}
+
+bool writeSized(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+} // namespace
+
+class TestDocumentController : public QObject
+{
+    Q_OBJECT
+private:
+    FakeLifecycle m_doc;
+    FakeCloudSync m_sync;
+    FakeHost m_host;
+    std::unique_ptr<KAVDocumentController> m_controller;
+    QSet<QString> m_readOnly;
+    QString m_dir;
+
+    void fresh()
+    {
+        m_doc = FakeLifecycle();
+        m_sync = FakeCloudSync();
+        m_host = FakeHost();
+        m_readOnly.clear();
+        m_controller = std::make_unique<KAVDocumentController>(&m_host, &m_sync);
+        m_controller->setDocument(&m_doc);
+        m_controller->setWritableCheck([this](const QString &path) { return !m_readOnly.contains(path); });
+        m_dir = ovxtest::freshDir();
+        setUserInputModified(false);
+    }
+    QString diary(const QString &name = QStringLiteral("Baustelle.qk2")) const { return m_dir + QLatin1Char('/') + name; }
+
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        fresh();
+    }
+
+    // The save question and its outcomes, row by row.
+    void saveDecision_data()
+    {
+        QTest::addColumn<bool>("explicitSave");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("userInput");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("sample");
+        QTest::addColumn<bool>("untitled");
+        QTest::addColumn<int>("saveResult");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("dialogAnswer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("saveCall");
+        QTest::addColumn<bool>("inputAfter");
+
+        const QString current = QStringLiteral("save:");
+        const QString other = QStringLiteral("/neu/Kopie.qk2");
+        const QString toOther = QStringLiteral("save:") + other;
+        const QStringList none;
+        QTest::newRow("no input, implicit: nothing") << false << false << false << false << false << false << 0 << none
+                                                     << QString() << 0 << none << QString() << false;
+        QTest::newRow("input, Save") << false << false << true << false << false << false << 0 << QStringList{"Save"}
+                                     << QString() << 0 << QStringList{Changed} << current << false;
+        QTest::newRow("input, Discard") << false << false << true << false << false << false << 0
+                                        << QStringList{"Discard"} << QString() << 0 << QStringList{Changed} << QString()
+                                        << false;
+        QTest::newRow("input, Cancel") << false << false << true << false << false << false << 0
+                                       << QStringList{"Cancel"} << QString() << 1 << QStringList{Changed} << QString()
+                                       << true;
+        QTest::newRow("explicit without input saves") << true << false << false << false << false << false << 0 << none
+                                                      << QString() << 0 << none << current << false;
+        QTest::newRow("explicit save as") << true << true << false << false << false << false << 0 << none << other << 0
+                                          << none << toOther << false;
+        QTest::newRow("save as, dialog cancelled") << true << true << true << false << false << false << 0 << none
+                                                   << QString() << 1 << none << QString() << true;
+        QTest::newRow("untitled, Save asks for a name") << false << false << true << false << false << true << 0
+                                                        << QStringList{"Save"} << other << 0 << QStringList{Changed}
+                                                        << toOther << false;
+        QTest::newRow("read-only, Speichern unter") << false << false << true << true << false << false << 0
+                                                    << QStringList{"custom0"} << other << 0 << QStringList{Changed}
+                                                    << toOther << false;
+        QTest::newRow("read-only, Verwerfen") << false << false << true << true << false << false << 0
+                                              << QStringList{"custom1"} << QString() << 0 << QStringList{Changed}
+                                              << QString() << false;
+        QTest::newRow("read-only, Abbrechen") << false << false << true << true << false << false << 0
+                                              << QStringList{"custom2"} << QString() << 1 << QStringList{Changed}
+                                              << QString() << true;
+        QTest::newRow("read-only explicit, Abbrechen")
+            << true << false << false << true << false << false << 0 << QStringList{"custom1"} << QString() << 1
+            << QStringList{"Dokument speichern"} << QString() << false;
+        QTest::newRow("read-only explicit, Speichern unter")
+            << true << false << false << true << false << false << 0 << QStringList{"custom0"} << other << 0
+            << QStringList{"Dokument speichern"} << toOther << false;
+        QTest::newRow("sample, Save: refused by the document")
+            << false << false << true << false << true << false << 0 << QStringList{"Save"} << QString() << 1
+            << QStringList{Changed} << current << true;
+        QTest::newRow("save fails") << false << false << true << false << false << false << 2 << QStringList{"Save"}
+                                    << QString() << 2 << QStringList{Changed, "Fehler"} << current << true;
+    }
+    void saveDecision()
+    {
+        QFETCH(bool, explicitSave);
+        QFETCH(bool, saveAs);
+        QFETCH(bool, userInput);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, sample);
+        QFETCH(bool, untitled);
+        QFETCH(int, saveResult);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, dialogAnswer);
+        QFETCH(int, result);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, saveCall);
+        QFETCH(bool, inputAfter);
+
+        m_doc.openAt(untitled ? QString() : diary());
+        m_doc.sample = sample;
+        m_doc.saveResult = saveResult;
+        if (readOnly)
+            m_readOnly.insert(diary());
+        m_host.saveAnswer = dialogAnswer;
+        setUserInputModified(userInput);
+        ovxtest::ScriptedAsker asker;
+        queueAnswers(asker, answers);
+
+        QCOMPARE(m_controller->saveDocument(saveAs, explicitSave), result);
+        QCOMPARE(asker.titles(), boxes);
+        const QStringList saves = m_doc.operations().filter(QStringLiteral("save:"));
+        QCOMPARE(saves, saveCall.isEmpty() ? QStringList() : QStringList{saveCall});
+        QCOMPARE(userInputModified(), inputAfter);
+        QVERIFY(m_host.calls.startsWith(QStringLiteral("submit")));
+        QVERIFY(m_doc.valid);
+    }
+
+    void saveQuestionTexts()
+    {
+        m_doc.openAt(diary());
+        setUserInputModified(true);
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Cancel);
+        m_controller->saveDocument(false, false);
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(asker.asked.first().text, QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
+        QCOMPARE(asker.asked.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(asker.asked.first().defaultButton, QMessageBox::NoButton);
+
+        m_readOnly.insert(diary());
+        asker.answerCustom(2);
+        m_controller->saveDocument(false, false);
+        const ovx::AskRequest readOnly = asker.asked.last();
+        QCOMPARE(readOnly.customButtons, (QStringList{"Speichern unter", "Verwerfen", "Abbrechen"}));
+        QVERIFY(readOnly.text.contains(QDir::toNativeSeparators(diary())));
+        QVERIFY(readOnly.text.contains(QStringLiteral("ist jedoch schreibgeschützt")));
+    }
+
+    void saveThroughTheDialogRemembersNothingOnItsOwn()
+    {
+        m_doc.openAt(QString());
+        m_host.saveAnswer = diary();
+        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_host.calls.filter(QStringLiteral("saveDialog")),
+                 QStringList{QStringLiteral("saveDialog:Datei speichern||Ostrand (*.qk2)|2")});
+        QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
+    }
+
+    void discardRefreshesAndClearsMasterData()
+    {
+        m_doc.openAt(diary());
+        m_doc.masterData = true;
+        m_host.row = 7;
+        setUserInputModified(true);
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Discard);
+        QCOMPARE(m_controller->saveDocument(false, false), 0);
+        QVERIFY(!m_doc.masterData);
+        QCOMPARE(m_doc.calls.count(QStringLiteral("refresh")), 2);
+        QVERIFY(m_host.calls.contains(QStringLiteral("goto:7")));
+        // Closing right after asks nothing.
+        QVERIFY(m_controller->closeDocument(true));
+        QCOMPARE(asker.asked.size(), 1);
+    }
+
+    void newDocumentFlow()
+    {
+        m_doc.openAt(diary());
+        QVERIFY(m_controller->newDocument(true));
+        QCOMPARE(m_doc.operations(), (QStringList{"close", "create:1"}));
+        QVERIFY(m_host.calls.contains(QStringLiteral("cloudState:0")));
+        QVERIFY(m_sync.calls.contains(QStringLiteral("syncCompleterTexts")));
+
+        m_doc.createResult = false;
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(!m_controller->newDocument(true));
+        QCOMPARE(asker.texts(), QStringList{"Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"});
+        QVERIFY(!m_doc.valid);
+    }
+
+    void openFlow_data()
+    {
+        QTest::addColumn<bool>("openResult");
+        QTest::addColumn<bool>("errorToReport");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("opened") << true << true << 0 << QStringList();
+        QTest::newRow("failed, not told yet") << false << true << 2
+                                              << QStringList{"Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"};
+        QTest::newRow("failed, told by the document") << false << false << 2 << QStringList();
+    }
+    void openFlow()
+    {
+        QFETCH(bool, openResult);
+        QFETCH(bool, errorToReport);
+        QFETCH(int, result);
+        QFETCH(QStringList, boxes);
+        m_doc.openAt(QString());
+        m_doc.openResult = openResult;
+        m_doc.openErrorToReport = errorToReport;
+        m_host.openAnswer = diary();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(m_controller->openDocument(QString(), false, false), result);
+        QCOMPARE(asker.texts(), boxes);
+        QCOMPARE(m_host.calls.filter(QStringLiteral("openDialog")),
+                 QStringList{QStringLiteral("openDialog:Dokument öffnen|Ostrand (*.qk2)|1")});
+        QCOMPARE(m_doc.operations(), (QStringList{"close", "open:" + diary()}));
+        QCOMPARE(m_host.calls.contains(QStringLiteral("recent:") + diary()), openResult);
+        QVERIFY(m_host.calls.contains(QStringLiteral("cloudState:0")));
+    }
+
+    void openFromFileListKeepsTheRecentOrder()
+    {
+        m_doc.openAt(QString());
+        QCOMPARE(m_controller->openDocument(diary(), true, false), 0);
+        QVERIFY(m_host.calls.filter(QStringLiteral("recent:")).isEmpty());
+        QVERIFY(m_host.calls.filter(QStringLiteral("openDialog")).isEmpty());
+    }
+
+    void cancelledOpenDialogKeepsTheOpenDiary()
+    {
+        m_doc.openAt(diary());
+        m_host.openAnswer.clear();
+        m_controller->fileOpen();
+        QCOMPARE(m_doc.operations(), QStringList());
+        QVERIFY(m_doc.valid);
+        QCOMPARE(m_doc.path, diary());
+    }
+
+    void failedOpenAfterCloseStartsANewDiary()
+    {
+        m_doc.openAt(diary());
+        m_doc.openResult = false;
+        m_host.openAnswer = diary(QStringLiteral("Anderes.qk2"));
+        ovxtest::ScriptedAsker asker;
+        m_controller->fileOpen();
+        QCOMPARE(m_doc.operations(), (QStringList{"close", "open:" + diary("Anderes.qk2"), "create:1"}));
+        QVERIFY(m_doc.valid);
+    }
+
+    void openWithCancelAtTheQuestion()
+    {
+        m_doc.openAt(diary());
+        setUserInputModified(true);
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Cancel);
+        QCOMPARE(m_controller->openDocument(QString(), false, false), 1);
+        QCOMPARE(m_doc.operations(), QStringList());
+        QVERIFY(m_host.calls.filter(QStringLiteral("openDialog")).isEmpty());
+    }
+
+    void closeFailureKeepsTheDiary()
+    {
+        m_doc.openAt(diary());
+        m_doc.closeResult = false;
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(!m_controller->closeDocument(false));
+        QCOMPARE(asker.texts(), QStringList{"Beim Schließen des Dokuments ist ein Fehler aufgetreten!"});
+        QVERIFY(m_doc.valid);
+        m_doc.valid = false;
+        QVERIFY(m_controller->closeDocument(true));
+    }
+
+    void saveAsOfTheSample()
+    {
+        m_doc.openAt(diary());
+        m_doc.sample = true;
+        ovxtest::ScriptedAsker asker;
+        m_controller->fileSaveAs();
+        QCOMPARE(asker.titles(), QStringList{"Speichern"});
+        QCOMPARE(asker.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
+        QVERIFY(m_doc.operations().isEmpty());
+    }
+
+    void fileSizeNotice_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("100 MiB counts as 102 MB") << qint64(100) * 1024 * 1024 << -1 << false << "102";
+        QTest::newRow("exactly the limit") << qint64(100) * 1024000 << -1 << false << QString();
+        QTest::newRow("one MB over a limit of 0") << qint64(1024000) << 0 << false << "1";
+        QTest::newRow("marked diary") << qint64(1024000) << 0 << true << QString();
+    }
+    void fileSizeNotice()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(int, limit);
+        QFETCH(bool, marked);
+        QFETCH(QString, notice);
+        QVERIFY(writeSized(diary(), bytes));
+        if (limit >= 0)
+            QSettings().setValue(QStringLiteral("file/FileSize"), limit);
+        m_doc.noSizeWarning = marked;
+        m_doc.openAt(QString());
+        QCOMPARE(m_controller->openDocument(diary(), true, true), 0);
+        if (notice.isEmpty()) {
+            QVERIFY(m_host.sizeNotices.isEmpty());
+        } else {
+            QCOMPARE(m_host.sizeNotices,
+                     QStringList{QStringLiteral("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei "
+                                                "anlegen, indem Sie die Stammdaten exportieren.")
+                                     .arg(notice)});
+        }
+    }
+
+    void fileSizeNoticeAnswers()
+    {
+        QVERIFY(writeSized(diary(), 1024000));
+        QSettings().setValue(QStringLiteral("file/FileSize"), 0);
+        m_host.sizeAnswer.dontShowAgain = true;
+        m_host.sizeAnswer.ok = true;
+        m_controller->openDocument(diary(), true, true);
+        QCOMPARE(m_doc.operations(), (QStringList{"open:" + diary(), "noFileSizeWarning", "save:"}));
+        QVERIFY(m_sync.calls.contains(QStringLiteral("exportMasterData")));
+    }
+
+    void windowTitle_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("file") << true << "/daten/Baustelle Nord.qk2" << "Baustelle Nord.qk2 - Ostrand";
+        QTest::newRow("untitled") << true << QString() << "Neues Dokument - Ostrand";
+        QTest::newRow("none open") << false << "/daten/x.qk2" << "Ostrand";
+    }
+    void windowTitle()
+    {
+        QFETCH(bool, valid);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        m_doc.openAt(path);
+        m_doc.valid = valid;
+        QCOMPARE(KAVDocumentController::windowTitle(&m_doc), title);
+        QCOMPARE(KAVDocumentController::windowTitle(nullptr), QStringLiteral("Ostrand"));
+    }
+
+    // Inside the cloud folder is decided on canonical paths at a separator.
+    void insideCloudFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("in the folder") << "Cloud/a.qk2" << true;
+        QTest::newRow("below it") << "Cloud/Unter/a.qk2" << true;
+        QTest::newRow("sibling with the same start") << "CloudAlt/a.qk2" << false;
+        QTest::newRow("beside it") << "a.qk2" << false;
+        QTest::newRow("through a link into it") << "Verweis/a.qk2" << true;
+        QTest::newRow("with dots") << "CloudAlt/../Cloud/a.qk2" << true;
+    }
+    void insideCloudFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, inside);
+        for (const char *sub : {"Cloud/Unter", "CloudAlt"})
+            QVERIFY(QDir().mkpath(m_dir + QLatin1Char('/') + QLatin1String(sub)));
+        QVERIFY(QFile::link(m_dir + QStringLiteral("/Cloud"), m_dir + QStringLiteral("/Verweis")));
+        QCOMPARE(KAVDocumentController::isInsideFolder(m_dir + QLatin1Char('/') + file, m_dir + QStringLiteral("/Cloud")),
+                 inside);
+    }
+
+    void openingFromTheCloudFolderIsRefused()
+    {
+        const QString cloud = m_dir + QStringLiteral("/Cloud");
+        QVERIFY(QDir().mkpath(cloud + QStringLiteral("Alt")));
+        QVERIFY(QDir().mkpath(cloud));
+        m_sync.folders = QStringList{cloud};
+        m_doc.openAt(diary());
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("/a.qk2"), false, false), 2);
+        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+        QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(cloud + QStringLiteral("/a.qk2"))));
+        QCOMPARE(m_doc.operations(), QStringList());
+
+        // A sibling folder whose name starts like the cloud folder is no part of it.
+        QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("Alt/a.qk2"), false, false), 0);
+        QCOMPARE(asker.asked.size(), 1);
+    }
+
+    void openingASynchronisedDiary()
+    {
+        const QString cloud = ovxtest::freshDir();
+        m_sync.synced = QStringList{diary()};
+        m_sync.folders = QStringList{QString(), cloud};
+        m_sync.syncResult = -3;
+        m_sync.pending = QStringList{QStringLiteral("Baustelle.2024-01-01T10-00-00.qkz")};
+        m_sync.masterDataIn = true;
+        QCOMPARE(m_controller->openDocument(diary(), false, true), 0);
+        QVERIFY(m_host.calls.contains(QStringLiteral("cloudState:1")));
+        QVERIFY(m_sync.calls.contains(QStringLiteral("removeSyncFile:") + diary()));
+        QVERIFY(m_sync.calls.contains(QStringLiteral("importAll:Baustelle.2024-01-01T10-00-00.qkz")));
+        QVERIFY(m_host.calls.contains(QStringLiteral("first")));
+        // The imported reports are saved at once.
+        QCOMPARE(m_doc.operations().last(), QStringLiteral("save:"));
+    }
+
+    // A conflict answered "Cloud-Version behalten" reports the backup only after it was made,
+    // under its real name.
+    void keepCloudReportsTheRealBackup_data()
+    {
+        QTest::addColumn<int>("copyResult");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("copied with a backup")
+            << 0 << "Baustelle.qk2.3.bak" << QStringList{"Automatische Synchronisation", "Datei Backup"};
+        QTest::newRow("copied without a backup") << 5 << QString() << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("copy failed") << 2 << QString()
+                                     << QStringList{"Automatische Synchronisation", "Fehler Cloud Synchronisation"};
+    }
+    void keepCloudReportsTheRealBackup()
+    {
+        QFETCH(int, copyResult);
+        QFETCH(QString, backup);
+        QFETCH(QStringList, boxes);
+        const QString cloud = ovxtest::freshDir();
+        QFile cloudCopy(cloud + QStringLiteral("/Baustelle.qk2"));
+        QVERIFY(cloudCopy.open(QIODevice::WriteOnly));
+        cloudCopy.close();
+        m_doc.openAt(diary());
+        m_sync.synced = QStringList{diary()};
+        m_sync.folders = QStringList{cloud};
+        m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
+        m_sync.copyDownResult = copyResult;
+        m_sync.copyDownBackup = backup.isEmpty() ? QString() : m_dir + QLatin1Char('/') + backup;
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(1);
+        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(asker.titles(), boxes);
+        QCOMPARE(m_sync.boxesAtCopyDown, 1);
+        if (!backup.isEmpty())
+            QVERIFY(asker.texts().last().endsWith(backup + QLatin1Char('.')));
+        QCOMPARE(m_doc.operations(), (QStringList{"save:", "close", "open:" + diary()}));
+        QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
+    }
+
+    void keepLocalBacksUpTheCloudCopyAndCopiesUp()
+    {
+        const QString cloud = ovxtest::freshDir();
+        QFile cloudCopy(cloud + QStringLiteral("/Baustelle.qk2"));
+        QVERIFY(cloudCopy.open(QIODevice::WriteOnly));
+        cloudCopy.write("cloud");
+        cloudCopy.close();
+        m_doc.openAt(diary());
+        m_sync.synced = QStringList{diary()};
+        m_sync.folders = QStringList{cloud};
+        m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
+        m_sync.backupName = diary(QStringLiteral("Baustelle (Cloud 1).qk2"));
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
+        QVERIFY(asker.asked.first().text.contains(m_sync.backupName));
+        QFile backup(m_sync.backupName);
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), QByteArray("cloud"));
+        QCOMPARE(m_sync.calls.filter(QStringLiteral("copyUp")),
+                 QStringList{QStringLiteral("copyUp:") + diary() + QStringLiteral("->") + cloud + QStringLiteral("/Baustelle.qk2")});
+    }
+
+    // A missing cloud folder is told on its own; the successful save stays a success.
+    void missingCloudFolderDoesNotFailTheSave()
+    {
+        const QString cloud = ovxtest::freshDir();
+        m_doc.openAt(diary());
+        m_doc.masterData = true;
+        m_sync.synced = QStringList{diary()};
+        m_sync.folders = QStringList{cloud, QString()};
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
+        QVERIFY(m_sync.calls.filter(QStringLiteral("buildMasterDataFile")).isEmpty());
+        QVERIFY(m_doc.masterData);
+    }
+
+    void masterDataFileForTheApp_data()
+    {
+        QTest::addColumn<bool>("built");
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<bool>("masterDataAfter");
+        QTest::newRow("built") << true << QByteArray("SQLite format 3") << false;
+        QTest::newRow("failed: the old file comes back") << false << QByteArray("old") << true;
+    }
+    void masterDataFileForTheApp()
+    {
+        QFETCH(bool, built);
+        QFETCH(QByteArray, left);
+        QFETCH(bool, masterDataAfter);
+        const QString cloud = ovxtest::freshDir();
+        const QString file = cloud + QStringLiteral("/Baustelle.qkm");
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        m_doc.openAt(diary());
+        m_doc.masterData = true;
+        m_sync.synced = QStringList{diary()};
+        m_sync.folders = QStringList{cloud};
+        m_sync.buildResult = built;
+        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_sync.calls.filter(QStringLiteral("buildMasterDataFile")),
+                 QStringList{QStringLiteral("buildMasterDataFile:MD_EXCHANGE_DB")});
+        QFile result(file);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QVERIFY(result.readAll().startsWith(left));
+        QVERIFY(!QFile::exists(file + QStringLiteral(".bck")));
+        QCOMPARE(m_doc.masterData, masterDataAfter);
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MD_EXCHANGE_DB")));
+    }
+
+    void saveAsOfASynchronisedDiary()
+    {
+        m_doc.openAt(diary());
+        m_sync.synced = QStringList{diary()};
+        m_host.saveAnswer = diary(QStringLiteral("Neu.qk2"));
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(m_controller->saveDocument(true, true), 0);
+        QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
+        QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
+        QVERIFY(m_sync.calls.filter(QStringLiteral("cloudFolder")).isEmpty());
+        QCOMPARE(m_host.calls.last(), QStringLiteral("cloudState:0"));
+    }
+
+    void masterDataQuestionOfManualSync_data()
+    {
+        QTest::addColumn<bool>("masterData");
+        QTest::addColumn<bool>("companyOrder");
+        QTest::addColumn<bool>("reportsClosed");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("nothing changed") << false << false << false << QString();
+        QTest::newRow("reports closed") << false << true << true << "askMasterDataExport:0,1";
+        QTest::newRow("company order") << false << true << false << "askMasterDataExport:1,0";
+        QTest::newRow("master data") << true << true << true << "askMasterDataExport:0,0";
+    }
+    void masterDataQuestionOfManualSync()
+    {
+        QFETCH(bool, masterData);
+        QFETCH(bool, companyOrder);
+        QFETCH(bool, reportsClosed);
+        QFETCH(QString, question);
+        m_doc.openAt(diary());
+        m_doc.masterData = masterData;
+        m_doc.companyOrder = companyOrder;
+        m_doc.reportsClosedFlag = reportsClosed;
+        m_sync.manual = QStringList{diary()};
+        QCOMPARE(m_controller->saveDocument(false, false), 0);
+        QCOMPARE(m_sync.calls.filter(QStringLiteral("askMasterDataExport")),
+                 question.isEmpty() ? QStringList() : QStringList{question});
+    }
+
+    void windowCloseOffersWaitingSynchronisation()
+    {
+        m_sync.needingSync = QStringList{QStringLiteral("/a/Eins.qk2"), QStringLiteral("/a/Zwei.qk2")};
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        m_controller->finishWindowClose();
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/a/Eins.qk2\n"
+                                                           "/a/Zwei.qk2\n\nAutomatische Synchronisation jetzt starten?\n")});
+        QVERIFY(m_sync.calls.contains(QStringLiteral("syncAllFiles")));
+        m_sync.calls.clear();
+        asker.answerCustom(1);
+        m_controller->finishWindowClose();
+        QVERIFY(!m_sync.calls.contains(QStringLiteral("syncAllFiles")));
+    }
+
+    void withoutADocumentStore()
+    {
+        KAVDocumentController controller(&m_host, &m_sync);
+        QVERIFY(!controller.newDocument(true));
+        QCOMPARE(controller.openDocument(diary(), false, true), 2);
+        QCOMPARE(controller.saveDocument(false, true), 0);
+        QVERIFY(controller.closeDocument(true));
+    }
+};
+
+OVX_TEST_CLASS(TestDocumentController)
+#include "tst_documentcontroller.moc"

@@ -1,0 +1,77 @@
+// Runs the real program as a child: the test-only start hook ends its event loop at once with
+// the exit code 1000, and the program must start itself again with the same arguments.
+#include "ovxtest.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace {
+QList<QStringList> loggedStarts(const QString &log)
+{
+    QList<QStringList> starts;
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return starts;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QStringList arguments;
+        for (const QJsonValue &value : QJsonDocument::fromJson(line).array())
+            arguments << value.toString();
+        starts << arguments;
+    }
+    return starts;
+}
+
+// Runs the program with the start hook until it ends; false when it does not.
+bool runProgram(QProcess &process, const QString &log, const QString &exitCodes, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OVX_TEST_START_LOG"), log);
+    environment.insert(QStringLiteral("OVX_TEST_EXIT_CODES"), exitCodes);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(ovxtest::buildDir() + QStringLiteral("/bin/kavdesk"), arguments);
+    return process.waitForFinished(60000);
+}
+} // namespace
+
+class TestRestart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exitCode1000StartsTheProgramAgain()
+    {
+        const QString program = ovxtest::buildDir() + QStringLiteral("/bin/kavdesk");
+        QVERIFY2(QFile::exists(program), qPrintable(program));
+        const QString log = ovxtest::freshDir() + QStringLiteral("/starts.log");
+        const QStringList arguments{QStringLiteral("-x"), QStringLiteral("zwei Wörter"), QStringLiteral("'$HOME'")};
+
+        QProcess process;
+        QVERIFY(runProgram(process, log, QStringLiteral("1000,0"), arguments));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        // The process status keeps the low byte of 1000.
+        QCOMPARE(process.exitCode(), 1000 & 0xff);
+
+        // The restarted program is detached; it logs its start and ends with 0 at once.
+        QTRY_COMPARE_WITH_TIMEOUT(loggedStarts(log).size(), 2, 60000);
+        const QList<QStringList> starts = loggedStarts(log);
+        QCOMPARE(starts.at(0), arguments);
+        QCOMPARE(starts.at(1), arguments);
+    }
+
+    void otherExitCodesEndTheProgram()
+    {
+        const QString log = ovxtest::freshDir() + QStringLiteral("/starts.log");
+        QProcess process;
+        QVERIFY(runProgram(process, log, QStringLiteral("3"), QStringList()));
+        QCOMPARE(process.exitCode(), 3);
+        QTest::qWait(500);
+        QCOMPARE(loggedStarts(log).size(), 1);
+    }
+};
+
+OVX_TEST_CLASS(TestRestart)
+#include "tst_restart.moc"
