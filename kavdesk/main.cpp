@@ -6,6 +6,7 @@
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
+#include "kavwiring.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
 
+    kavWireSubsystems(programDir);
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

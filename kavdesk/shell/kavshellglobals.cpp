@@ -1,8 +1,10 @@
 #include "kavshellglobals.h"
 
+#include "kavmainwindow.h"
+#include "ovxstate.h"
+
 namespace {
 float g_displayScale = 1.0f;
-KAVMainWindow *g_mainWindow = nullptr;
 } // namespace
 
 float kavDisplayScale()
@@ -15,12 +17,13 @@ void kavSetDisplayScale(float scale)
     g_displayScale = scale;
 }
 
+// The window is kept once, as the process-wide parent that both programs' shared code reads.
 KAVMainWindow *kavMainWindow()
 {
-    return g_mainWindow;
+    return qobject_cast<KAVMainWindow *>(ovxMainWindow());
 }
 
 void kavSetMainWindow(KAVMainWindow *window)
 {
-    g_mainWindow = window;
+    setOvxMainWindow(window);
 }
