@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace autotext {
@@ -38,7 +40,7 @@ bool isShortcut(const QKeyEvent *event)
     return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
 }
 
-bool leftToPopup(KAVCompleter *completer, const QKeyEvent *event, bool escapeToo)
+bool leftToPopup(QCompleter *completer, const QKeyEvent *event, bool escapeToo)
 {
     if (!completer->popup()->isVisible())
         return false;
@@ -55,8 +57,7 @@ bool leftToPopup(KAVCompleter *completer, const QKeyEvent *event, bool escapeToo
     }
 }
 
-bool updatePrefix(KAVCompleter *completer, const QKeyEvent *event, const QString &prefix, bool shortcut,
-                  int maxPrefix)
+bool updatePrefix(QCompleter *completer, const QKeyEvent *event, const QString &prefix, bool shortcut, int maxPrefix)
 {
     static const QString endOfWord = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?,./;'[]\\-=");
     const QString typed = event->text();
@@ -80,10 +81,39 @@ bool updatePrefix(KAVCompleter *completer, const QKeyEvent *event, const QString
     return true;
 }
 
-void selectFirstRow(KAVCompleter *completer)
+void selectFirstRow(QCompleter *completer)
 {
     completer->setCurrentRow(0);
     completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+}
+
+void showPopupAt(QCompleter *completer, QRect cursorRect)
+{
+    QAbstractItemView *popup = completer->popup();
+    cursorRect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
+    completer->complete(cursorRect);
+}
+
+void textEditKeyPress(QCompleter *completer, QTextEdit *field, QKeyEvent *event,
+                      const std::function<void()> &fieldHandlesKey)
+{
+    if (leftToPopup(completer, event, false)) {
+        event->ignore();
+        return;
+    }
+    const bool shortcut = isShortcut(event);
+    if (!shortcut)
+        fieldHandlesKey();
+    if (updatePrefix(completer, event, field->toPlainText().trimmed(), shortcut, 1000))
+        showPopupAt(completer, field->cursorRect());
+}
+
+void replaceParagraphStart(QTextEdit *field, const QString &text)
+{
+    QTextCursor cursor = field->textCursor();
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    field->setTextCursor(cursor);
 }
 
 void showEmptyListHint()

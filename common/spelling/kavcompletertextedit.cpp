@@ -4,7 +4,6 @@
 #include "kavcompleter.h"
 #include "ovxstate.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QToolButton>
@@ -37,10 +36,7 @@ void KAVCompleterTextEdit::setCompleter(KAVCompleter *completer)
     m_completer = completer;
     if (!completer)
         return;
-    completer->setWidget(this);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    connect(completer, QOverload<const QString &>::of(&QCompleter::activated), this,
-            &KAVCompleterTextEdit::insertCompletion);
+    autotext::attachCompleter(completer, this, &KAVCompleterTextEdit::insertCompletion);
     connect(this, &KAVCompleterTextEdit::updateCompleter, completer, &KAVCompleter::appendEntry);
 }
 
@@ -52,29 +48,13 @@ void KAVCompleterTextEdit::updateCompleterModel(bool enabled)
         m_completer->setEnabled(enabled);
 }
 
-void KAVCompleterTextEdit::showPopup()
-{
-    QRect rect = cursorRect();
-    QAbstractItemView *popup = m_completer->popup();
-    rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
-    m_completer->complete(rect);
-}
-
 void KAVCompleterTextEdit::keyPressEvent(QKeyEvent *event)
 {
     if (!listSwitchedOn()) {
         QTextEdit::keyPressEvent(event);
         return;
     }
-    if (autotext::leftToPopup(m_completer, event, false)) {
-        event->ignore();
-        return;
-    }
-    const bool shortcut = autotext::isShortcut(event);
-    if (!shortcut)
-        QTextEdit::keyPressEvent(event);
-    if (autotext::updatePrefix(m_completer, event, toPlainText().trimmed(), shortcut, 1000))
-        showPopup();
+    autotext::textEditKeyPress(m_completer, this, event, [this, event] { QTextEdit::keyPressEvent(event); });
 }
 
 void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
@@ -92,15 +72,12 @@ void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
         m_completer->setCompletionPrefix(prefix);
         autotext::selectFirstRow(m_completer);
     }
-    showPopup();
+    autotext::showPopupAt(m_completer, cursorRect());
 }
 
 void KAVCompleterTextEdit::insertCompletion(const QString &completion)
 {
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(m_completer ? m_completer->fullEntry(completion) : completion);
-    setTextCursor(cursor);
+    autotext::replaceParagraphStart(this, m_completer ? m_completer->fullEntry(completion) : completion);
     setUserInputModified(true);
 }
 

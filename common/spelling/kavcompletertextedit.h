@@ -39,8 +39,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Opens the popup at the text cursor, wide enough for its entries.
-    void showPopup();
     bool listSwitchedOn() const;
 
     QPointer<KAVCompleter> m_completer;
