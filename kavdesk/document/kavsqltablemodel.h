@@ -173,10 +173,13 @@ private:
     bool dropCopy(const QMimeData *mime, const QModelIndex &parent);
     bool dropPhotoMove(const QMimeData *mime, const QModelIndex &parent);
     bool dropRowMove(const QMimeData *mime, const QModelIndex &parent);
+    // The row dropped on, found again after the pending edits were submitted (when asked);
+    // -1 for a drop between rows or a row that the submit removed.
+    int targetRowAfterSubmit(const QModelIndex &parent, bool submitFirst);
     // Submits the pending edits in one transaction; on failure nothing is written and the rows
     // are read again.
     bool submitAllAtOnce();
-    // Tells views and proxies once that rows were rewritten while signals were blocked.
+    // Tells views and proxies once that the rows were rewritten while signals were blocked.
     void announceRewrittenRows();
 
     int m_category = 0;

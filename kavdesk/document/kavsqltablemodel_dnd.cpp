@@ -232,25 +232,22 @@ bool KAVSqlTableModel::dropMimeData(const QMimeData *data, Qt::DropAction action
 
 bool KAVSqlTableModel::dropCopy(const QMimeData *mime, const QModelIndex &parent)
 {
-    QSignalBlocker blocker(this);
     DragPayload payload;
     if (!readPayload(this, mime, payload))
         return false;
     const QString table = tableName();
     // The copied times of a time recording stay pending until the hours are computed.
     const bool timeRecording = table == EntryTimeRecording;
-    if (!timeRecording)
-        submitAllFetched();
-    if (!parent.isValid())
+    const int target = targetRowAfterSubmit(parent, !timeRecording);
+    if (target < 0)
         return false;
-    fetchAll();
-    const int target = parent.row();
     const int source = payloadRow(this, payload, payload.ids.first());
     if (source < 0 || valueAt(source, IdField, Qt::EditRole) == valueAt(target, IdField, Qt::EditRole))
         return false;
     if (!sameCategory(this, source, target))
         return false;
 
+    QSignalBlocker blocker(this);
     const QSqlRecord fields = record();
     for (int column = 0; column < fields.count(); ++column) {
         if (!keptByCopy(table, fields.fieldName(column)))
@@ -267,7 +264,6 @@ bool KAVSqlTableModel::dropCopy(const QMimeData *mime, const QModelIndex &parent
 
 bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &parent)
 {
-    QSignalBlocker blocker(this);
     DragPayload payload;
     if (!readPayload(this, mime, payload))
         return false;
@@ -279,11 +275,10 @@ bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &p
                          tr("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"), QMessageBox::Ok);
         return false;
     }
-    submitAllFetched();
-    if (!parent.isValid())
+    const int target = targetRowAfterSubmit(parent, true);
+    if (target < 0)
         return false;
-    fetchAll();
-    // Submitting reads the rows again; the block must still be one.
+    // Submitting read the rows again; the block must still be one.
     rows = payloadRows(this, payload);
     if (rows.isEmpty() || !isBlock(rows))
         return false;
@@ -291,9 +286,9 @@ bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &p
     const int count = rows.size();
     const int first = rows.first();
     const int last = rows.last();
-    const int target = parent.row();
     const int targetPos = posAt(this, target);
     int newFirst = first;
+    QSignalBlocker blocker(this);
     if (target < first) {
         for (int row = target; row < first; ++row)
             setValueAt(row, PosField, posAt(this, row) + count);
@@ -321,15 +316,12 @@ bool KAVSqlTableModel::dropRowMove(const QMimeData *mime, const QModelIndex &par
 {
     if (m_document && tableName() == Company)
         m_document->setCompanyOrderChanged();
-    QSignalBlocker blocker(this);
     DragPayload payload;
     if (!readPayload(this, mime, payload))
         return false;
-    submitAllFetched();
-    if (!parent.isValid())
+    const int target = targetRowAfterSubmit(parent, true);
+    if (target < 0)
         return false;
-    fetchAll();
-    const int target = parent.row();
     const int source = payloadRow(this, payload, payload.ids.first());
     if (source < 0 || posAt(this, source) == posAt(this, target) || !sameCategory(this, source, target))
         return false;
@@ -345,6 +337,7 @@ bool KAVSqlTableModel::dropRowMove(const QMimeData *mime, const QModelIndex &par
             positions.append({row, posAt(this, row - 1)});
     }
     positions.append({source, posAt(this, target)});
+    QSignalBlocker blocker(this);
     for (const auto &position : positions)
         setValueAt(position.first, PosField, position.second);
     const bool ok = submitAllAtOnce();
@@ -353,6 +346,19 @@ bool KAVSqlTableModel::dropRowMove(const QMimeData *mime, const QModelIndex &par
     if (ok)
         emit setItemFocus(cellIndex(target, parent.column()));
     return ok;
+}
+
+int KAVSqlTableModel::targetRowAfterSubmit(const QModelIndex &parent, bool submitFirst)
+{
+    // Submitting reads the rows again, and a submitted removal shifts the rows below it, so
+    // the target is found again by its id.
+    const bool onRow = parent.isValid() && parent.model() == this;
+    const QVariant targetId = onRow ? valueAt(parent.row(), IdField, Qt::EditRole) : QVariant();
+    if (submitFirst)
+        submitAllFetched();
+    if (!onRow || targetId.isNull())
+        return -1;
+    return rowById(targetId.toInt());
 }
 
 bool KAVSqlTableModel::submitAllAtOnce()

@@ -231,6 +231,19 @@ private slots:
         QVERIFY(concerns->submitAllFetched());
     }
 
+    // Pending removals are submitted before the move; the rows the user saw are moved.
+    void rowsFoundAgainAfterSubmit()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openReport(diary);
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        QVERIFY(concerns->removeRows(0, 1));
+        const std::unique_ptr<QMimeData> data = drag(concerns, {3});
+        QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 2, "description"));
+        QCOMPARE(positions(diary, "entry_concern"), (QStringList{"202:2", "203:4", "204:3"}));
+        QCOMPARE(idsInRowOrder(concerns), (QStringList{"202", "204", "203"}));
+    }
+
     void rowMoveOntoEqualPosition()
     {
         ovxtest::DiaryFixture diary;
