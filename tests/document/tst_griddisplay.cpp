@@ -358,64 +358,76 @@ class TestCellEditors : public QObject
 {
     Q_OBJECT
 private slots:
+    // The editor kind of a column after an editing set-up, and after a read-only one.
     void editorKinds_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("kind");
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
-        row("defects description") << "defects" << "description" << 54;
-        row("defects room") << "defects" << "roomname" << 19;
-        row("defects date") << "defects" << "date" << 35;
-        row("defects pictures") << "defects" << "image_cnt" << 51;
-        row("defects company") << "defects" << "company_id" << 55;
-        row("delays description") << "delays" << "description" << 20;
-        row("delays room book") << "delays" << "roombook_number" << 20;
-        row("delays company") << "delays" << "company_id" << 2;
-        row("obstructions description") << "obstructions" << "description" << 18;
-        row("acceptances description") << "acceptances" << "description" << 21;
-        row("directives description") << "directives" << "description" << 23;
-        row("auxiliary services description") << "auxiliary services" << "description" << 22;
-        row("directives company") << "directives" << "company_id" << 3;
-        row("attendees person") << "attendees" << "company_id" << 1;
-        row("attendees comment") << "attendees" << "comment" << 24;
-        row("workforce comment") << "workforce" << "comment" << 25;
-        row("workforce man hours") << "workforce" << "man_hours" << 38;
-        row("time recording from") << "time recording" << "time_from" << 44;
-        row("time recording breaks") << "time recording" << "breaks" << 42;
-        row("time recording hours") << "time recording" << "hours" << 43;
-        row("time recording persons") << "time recording" << "person_count" << 15;
-        row("time recording type") << "time recording" << "person_type" << 5;
-        row("defect photos defect") << "defect photos" << "relation_id" << 52;
-        row("defect photos company") << "defect photos" << "company_id" << 53;
-        row("defect photos date") << "defect photos" << "date" << 13;
-        row("defect photos comment") << "defect photos" << "comment" << 30;
-        row("telephone company") << "telephone notices" << "company_id" << 17;
-        row("telephone time") << "telephone notices" << "time" << 14;
-        row("measures location") << "measures" << "location" << 33;
-        row("measures note") << "measures" << "kks" << 34;
-        row("materials quantity") << "materials" << "quantity" << 39;
-        row("materials document") << "materials" << "document" << 31;
-        row("deliveries number") << "deliveries" << "deliverynumber" << 26;
-        row("equipment downtime") << "equipment" << "downtime" << 50;
-        row("equipment entry") << "equipment" << "entry_time" << 47;
-        row("concerns description") << "concerns" << "description" << 37;
-        row("companies email") << "companies" << "email" << 56;
-        row("reports print flag") << "reports" << "print_notice" << 4;
-        row("reports date") << "reports" << "inspection_date" << 13;
-        row("no kind of its own") << "defects" << "pos" << 0;
+        row("defects description") << "defects" << "description" << false << 54;
+        row("defects room") << "defects" << "roomname" << false << 19;
+        row("defects date") << "defects" << "date" << false << 35;
+        row("defects pictures") << "defects" << "image_cnt" << false << 51;
+        row("defects company") << "defects" << "company_id" << false << 55;
+        row("delays description") << "delays" << "description" << false << 20;
+        row("delays room book") << "delays" << "roombook_number" << false << 20;
+        row("delays company") << "delays" << "company_id" << false << 2;
+        row("obstructions description") << "obstructions" << "description" << false << 18;
+        row("acceptances description") << "acceptances" << "description" << false << 21;
+        row("directives description") << "directives" << "description" << false << 23;
+        row("auxiliary services description") << "auxiliary services" << "description" << false << 22;
+        row("directives company") << "directives" << "company_id" << false << 3;
+        row("attendees person") << "attendees" << "company_id" << false << 1;
+        row("attendees comment") << "attendees" << "comment" << false << 24;
+        row("workforce comment") << "workforce" << "comment" << false << 25;
+        row("workforce man hours") << "workforce" << "man_hours" << false << 38;
+        row("time recording from") << "time recording" << "time_from" << false << 44;
+        row("time recording breaks") << "time recording" << "breaks" << false << 42;
+        row("time recording hours") << "time recording" << "hours" << false << 43;
+        row("time recording persons") << "time recording" << "person_count" << false << 15;
+        row("time recording type") << "time recording" << "person_type" << false << 5;
+        row("defect photos defect") << "defect photos" << "relation_id" << false << 52;
+        row("defect photos company") << "defect photos" << "company_id" << false << 53;
+        row("defect photos date") << "defect photos" << "date" << false << 13;
+        row("defect photos comment") << "defect photos" << "comment" << false << 30;
+        row("telephone company") << "telephone notices" << "company_id" << false << 17;
+        row("telephone time") << "telephone notices" << "time" << false << 14;
+        row("measures location") << "measures" << "location" << false << 33;
+        row("measures note") << "measures" << "kks" << false << 34;
+        row("materials quantity") << "materials" << "quantity" << false << 39;
+        row("materials document") << "materials" << "document" << false << 31;
+        row("deliveries number") << "deliveries" << "deliverynumber" << false << 26;
+        row("equipment downtime") << "equipment" << "downtime" << false << 50;
+        row("equipment entry") << "equipment" << "entry_time" << false << 47;
+        row("concerns description") << "concerns" << "description" << false << 37;
+        row("companies email") << "companies" << "email" << false << 56;
+        row("reports print flag") << "reports" << "print_notice" << false << 4;
+        row("reports date") << "reports" << "inspection_date" << false << 13;
+        row("no kind of its own") << "defects" << "pos" << false << 0;
+        row("read-only reports number") << "reports" << "number" << true << 0;
+        row("read-only reports date") << "reports" << "inspection_date" << true << 0;
+        row("read-only reports locked") << "reports" << "locked" << true << 16;
+        row("read-only materials document") << "materials" << "document" << true << 32;
+        row("read-only deliveries document") << "deliveries" << "document" << true << 32;
+        row("read-only workforce company") << "workforce" << "company_id" << true << 16;
+        row("read-only defects description") << "defects" << "description" << true << 16;
     }
     void editorKinds()
     {
         QFETCH(QString, model);
         QFETCH(QString, field);
+        QFETCH(bool, readOnly);
         QFETCH(int, kind);
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *m = entryModel(doc, model);
         QTableView view;
-        KAVItemDelegate *delegate = m->createItemDelegate(&view, 3, false);
-        QVERIFY(m->editableDelegate());
+        m->createItemDelegate(&view, 3, !readOnly);
+        KAVItemDelegate *delegate = m->createItemDelegate(&view, 3, readOnly);
+        QCOMPARE(m->editableDelegate(), !readOnly);
+        QCOMPARE(delegate->columnEditors().contains(m->fieldIndex(field)), readOnly || kind != 0);
         QCOMPARE(delegate->columnEditor(m->fieldIndex(field)), kind);
     }
 
@@ -431,35 +443,6 @@ private slots:
         KAVItemDelegate *delegate = items->createItemDelegate(&view, 0, false);
         QCOMPARE(delegate->columnEditor(items->fieldIndex("active")), 16);
         QCOMPARE(delegate->columnEditor(items->fieldIndex("bcc")), 16);
-    }
-
-    void readOnly_data()
-    {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("reports number") << "reports" << "number" << 0;
-        QTest::newRow("reports date") << "reports" << "inspection_date" << 0;
-        QTest::newRow("reports locked") << "reports" << "locked" << 16;
-        QTest::newRow("materials document") << "materials" << "document" << 32;
-        QTest::newRow("deliveries document") << "deliveries" << "document" << 32;
-        QTest::newRow("workforce company") << "workforce" << "company_id" << 16;
-        QTest::newRow("defects description") << "defects" << "description" << 16;
-    }
-    void readOnly()
-    {
-        QFETCH(QString, model);
-        QFETCH(QString, field);
-        QFETCH(int, kind);
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *m = entryModel(doc, model);
-        QTableView view;
-        m->createItemDelegate(&view, 0, false);
-        KAVItemDelegate *delegate = m->createItemDelegate(&view, 0, true);
-        QVERIFY(!m->editableDelegate());
-        QVERIFY(delegate->columnEditors().contains(m->fieldIndex(field)));
-        QCOMPARE(delegate->columnEditor(m->fieldIndex(field)), kind);
     }
 
     void delegateBelongsToTheModel()
