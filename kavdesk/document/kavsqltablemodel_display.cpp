@@ -13,7 +13,6 @@
 #include <QPixmap>
 
 namespace {
-const QString IdField = QStringLiteral("id");
 const QString TypeField = QStringLiteral("type");
 const QString EntryProgress = QStringLiteral("entry_progress");
 const QString EntryPhoto = QStringLiteral("entry_photo");
