@@ -6,6 +6,8 @@ class KAVDocumentShell
 {
 public:
     virtual ~KAVDocumentShell();
+    // The report whose defect photos the main window's defect-photo manager shows; 0 for none.
+    virtual int defectPhotoEntryId() const;
     // Shows or hides the report form's "Synchronisieren" button.
     virtual void setSynchButtonVisible(bool visible) = 0;
 };

@@ -2,7 +2,11 @@
 // The table model through which kavdesk reads and writes every table of the open diary: rows
 // and fields addressed by field name and id, values converted to the column kinds that the
 // document records, and the whole result fetched before rows are counted or scanned.
+// Topics: kavsqltablemodel.cpp (access), kavsqltablemodel_values.cpp (conversions),
+// kavsqltablemodel_display.cpp (cells shown and edited, cell editors),
+// kavsqltablemodel_dnd.cpp (row drag and drop).
 #include <QHash>
+#include <QStringList>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
@@ -10,6 +14,8 @@
 #include <QVariant>
 
 class KAVDocument;
+class KAVItemDelegate;
+class QAbstractItemView;
 
 class KAVSqlTableModel : public QSqlTableModel
 {
@@ -112,8 +118,29 @@ public:
     void clearRelation(int id);
     void setCompanyOfRelatedRows(int relationId, int companyId, int exceptedRow);
 
+    // Cells: typed values, company names, minutes, the defect of a photo, the photo tool tip,
+    // the camera icon of defect rows, check boxes, and the row colours of pending inserts
+    // (light green) and removals (light red).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Converts to the column kind and writes into the model; nothing is submitted.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The cell editor of a grid showing this model, owned by the model, with the editor kind of
+    // every column; read-only makes every typed or looked-up column a cell without editor.
+    KAVItemDelegate *createItemDelegate(QAbstractItemView *view, int tabNumber, bool readOnly);
+
+    // Row drag and drop between the grids of this model: MIME type
+    // "application/vnd.ostrand2." + table name; the payload names the process, the table
+    // kind, the report and the dragged rows' ids, and a drop refuses any other payload.
+    QString dragMimeType() const;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+    // The base class's operations, announcing the pending rows' marks to the views.
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
     // The stored form of a value for a column kind, and the read form of a stored value.
     static QVariant toStoredValue(const QVariant &value, int kind);
@@ -137,6 +164,23 @@ protected:
 
 private:
     bool hasCompanyIdOfKindInt() const;
+    QVariant lookupDisplay(int code, const QVariant &value) const;
+    QVariant photoToolTip(int row) const;
+    void setupEditorKinds(KAVItemDelegate *delegate);
+    void setupReadOnlyEditors(KAVItemDelegate *delegate);
+    // The tables whose rows are copied and moved by dropping one row onto another.
+    static bool isRowDropTable(const QString &table);
+    bool dropCopy(const QMimeData *mime, const QModelIndex &parent);
+    bool dropPhotoMove(const QMimeData *mime, const QModelIndex &parent);
+    bool dropRowMove(const QMimeData *mime, const QModelIndex &parent);
+    // The row dropped on, found again after the pending edits were submitted (when asked);
+    // -1 for a drop between rows or a row that the submit removed.
+    int targetRowAfterSubmit(const QModelIndex &parent, bool submitFirst);
+    // Submits the pending edits in one transaction; on failure nothing is written and the rows
+    // are read again.
+    bool submitAllAtOnce();
+    // Tells views and proxies once that the rows were rewritten while signals were blocked.
+    void announceRewrittenRows();
 
     int m_category = 0;
     KAVDocument *m_document = nullptr;

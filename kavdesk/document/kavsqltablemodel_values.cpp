@@ -1,4 +1,4 @@
-// Reading and writing cells: values are converted to the column kind on the way in and out.
+// Values converted to the column kind on the way into and out of the model.
 #include "kavsqltablemodel.h"
 
 #include <QDateTime>
@@ -56,22 +56,4 @@ QVariant KAVSqlTableModel::toStoredValue(const QVariant &value, int kind)
     if (value.isValid() && !value.isNull())
         return convertedTo(value, kind);
     return nullOf(kind);
-}
-
-QVariant KAVSqlTableModel::data(const QModelIndex &index, int role) const
-{
-    const QVariant v = QSqlTableModel::data(index, role);
-    if (role == Qt::EditRole || role == Qt::DisplayRole)
-        return toReadValue(v, columnKind(index.column()));
-    return v;
-}
-
-bool KAVSqlTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    QVariant stored = value;
-    if (role == Qt::EditRole || role == Qt::DisplayRole)
-        stored = toStoredValue(value, columnKind(index.column()));
-    const bool ok = QSqlTableModel::setData(index, stored, role);
-    fetchAll();
-    return ok;
 }

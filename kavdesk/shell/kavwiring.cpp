@@ -1,7 +1,10 @@
 #include "kavwiring.h"
 
 #include "completerlists.h"
+#include "kavdatawidgetmapper.h"
 #include "kavdocument.h"
+#include "kavrichtextedit.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavshellhooks.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckerstartup.h"
@@ -9,6 +12,10 @@
 void kavWireSubsystems(const QString &programDir)
 {
     KAVDocument::setCompleterListWriter(writeDefaultCompleterList);
+    KAVDataWidgetMapper::setRichTextEditorLookup([](QWidget *widget) -> QTextEdit * {
+        auto *rich = qobject_cast<KAVRichTextEdit *>(widget);
+        return rich ? rich->editor() : nullptr;
+    });
 
     KAVShellHooks &hooks = kavShellHooks();
     static SpellCheckerStartup spellStartup;

@@ -1,0 +1,75 @@
+#include "kavitemdelegate.h"
+
+#include "kavsqltablemodel.h"
+
+namespace {
+QString &sharedTextValue()
+{
+    static QString text;
+    return text;
+}
+
+QPointer<QObject> &sharedObjectValue()
+{
+    static QPointer<QObject> object;
+    return object;
+}
+
+KAVItemDelegate::Factory &factory()
+{
+    static KAVItemDelegate::Factory maker;
+    return maker;
+}
+} // namespace
+
+KAVItemDelegate::KAVItemDelegate(int tabNumber, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_tabNumber(tabNumber)
+{
+    sharedTextValue().clear();
+    sharedObjectValue().clear();
+}
+
+void KAVItemDelegate::setColumnEditor(int column, int editorKind)
+{
+    m_columnEditors.insert(column, editorKind);
+}
+
+void KAVItemDelegate::setColumnEditorByName(KAVSqlTableModel *model, const QString &fieldName, int editorKind)
+{
+    setColumnEditor(model ? model->fieldIndex(fieldName) : -1, editorKind);
+}
+
+QString KAVItemDelegate::sharedText()
+{
+    return sharedTextValue();
+}
+
+void KAVItemDelegate::setSharedText(const QString &text)
+{
+    sharedTextValue() = text;
+}
+
+QObject *KAVItemDelegate::sharedObject()
+{
+    return sharedObjectValue();
+}
+
+void KAVItemDelegate::setSharedObject(QObject *object)
+{
+    sharedObjectValue() = object;
+}
+
+void KAVItemDelegate::setFactory(Factory maker)
+{
+    factory() = std::move(maker);
+}
+
+KAVItemDelegate *KAVItemDelegate::create(int tabNumber, QObject *parent)
+{
+    if (factory()) {
+        if (KAVItemDelegate *delegate = factory()(tabNumber, parent))
+            return delegate;
+    }
+    return new KAVItemDelegate(tabNumber, parent);
+}
