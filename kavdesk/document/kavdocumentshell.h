@@ -1,11 +1,16 @@
 #pragma once
 // What the document asks of the main window: a small interface that the window implements and
 // sets on the document (KAVDocument::setShell); tests set their own. While none is set, the
-// document makes no such calls.
+// document makes no such calls (a question then counts as answered no).
+#include <QString>
+
 class KAVDocumentShell
 {
 public:
     virtual ~KAVDocumentShell();
     // Shows or hides the report form's "Synchronisieren" button.
     virtual void setSynchButtonVisible(bool visible) = 0;
+    // True when the absolute form of the path is on the list of diaries under automatic
+    // synchronisation.
+    virtual bool isSyncFile(const QString &path) const = 0;
 };
