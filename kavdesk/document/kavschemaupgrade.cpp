@@ -436,26 +436,41 @@ bool KavSchemaUpgrade::fillTimeRecording()
                          {QStringLiteral(":id"), counter}});
 }
 
-// The three groups of a workforce row become one person count and one person type.
-bool KavSchemaUpgrade::rebuildWorkforce()
+// A table built anew through a temporary backup table: every row of the old table goes
+// through the converter into the backup, then the table is dropped, created with the new
+// definition and filled from the backup.
+bool KavSchemaUpgrade::rebuildThroughBackup(const QString &table, const QString &definition,
+                                            const QString &backupInsert, const RowConverter &convert)
 {
-    const QString definition = QStringLiteral(
-        "(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT NULL,company_id INTEGER,comment TEXT NOT NULL,"
-        "person_count INTEGER NOT NULL,person_type  TEXT NOT NULL,man_hours REAL);");
-    if (!exec(QStringLiteral("CREATE TEMPORARY TABLE entry_workforce_backup") + definition))
+    const QString backup = table + QStringLiteral("_backup");
+    if (!exec(QStringLiteral("CREATE TEMPORARY TABLE %1%2").arg(backup, definition)))
         return false;
     QSqlQuery select(m_db);
-    if (!execPrepared(select, QStringLiteral("SELECT * FROM entry_workforce"), {}))
+    if (!execPrepared(select, QStringLiteral("SELECT * FROM %1").arg(table), {}))
         return false;
     QSqlQuery insert(m_db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO entry_workforce_backup (id, entry_id, company_id, comment, "
-                                       "person_count, person_type) VALUES (:id, :entry_id, :company_id, :comment, "
-                                       ":count, :type);"))) {
+    if (!insert.prepare(backupInsert)) {
         m_error = insert.lastError();
         return false;
     }
     while (select.next()) {
-        const QSqlRecord row = select.record();
+        convert(select.record(), insert);
+        if (!insert.exec()) {
+            m_error = insert.lastError();
+            return false;
+        }
+    }
+    select.finish();
+    return exec(QStringLiteral("DROP TABLE %1;").arg(table)) &&
+           exec(QStringLiteral("CREATE TABLE %1%2").arg(table, definition)) &&
+           exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2;").arg(table, backup)) &&
+           exec(QStringLiteral("DROP TABLE %1;").arg(backup));
+}
+
+// The three groups of a workforce row become one person count and one person type.
+bool KavSchemaUpgrade::rebuildWorkforce()
+{
+    const auto convert = [](const QSqlRecord &row, QSqlQuery &insert) {
         const QString type1 = row.value(QStringLiteral("type1")).toString();
         const QString type2 = row.value(QStringLiteral("type2")).toString();
         const QString type3 = row.value(QStringLiteral("type3")).toString();
@@ -477,44 +492,24 @@ bool KavSchemaUpgrade::rebuildWorkforce()
         insert.bindValue(QStringLiteral(":comment"), notNullText(row.value(QStringLiteral("comment"))));
         insert.bindValue(QStringLiteral(":count"), count);
         insert.bindValue(QStringLiteral(":type"), notNullText(personType));
-        if (!insert.exec()) {
-            m_error = insert.lastError();
-            return false;
-        }
-    }
-    select.finish();
-    return exec(QStringLiteral("DROP TABLE entry_workforce;")) &&
-           exec(QStringLiteral("CREATE TABLE entry_workforce") + definition) &&
-           exec(QStringLiteral("INSERT INTO entry_workforce SELECT * FROM entry_workforce_backup;")) &&
-           exec(QStringLiteral("DROP TABLE entry_workforce_backup;"));
+    };
+    return rebuildThroughBackup(
+        QStringLiteral("entry_workforce"),
+        QStringLiteral("(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT NULL,company_id INTEGER,comment TEXT NOT "
+                       "NULL,person_count INTEGER NOT NULL,person_type  TEXT NOT NULL,man_hours REAL);"),
+        QStringLiteral("INSERT INTO entry_workforce_backup (id, entry_id, company_id, comment, person_count, "
+                       "person_type) VALUES (:id, :entry_id, :company_id, :comment, :count, :type);"),
+        convert);
 }
 
 // Materials get quantity and unit; the two check boxes of the old layout become an "OK, "
 // in front of their texts.
 bool KavSchemaUpgrade::rebuildMaterials()
 {
-    const QString definition = QStringLiteral(
-        "(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT NULL,material TEXT NOT NULL,quantity REAL,unit TEXT,"
-        "process TEXT NOT NULL,company_id INTEGER,material_temperature INTEGER NOT NULL,conditions TEXT NOT NULL,"
-        "workflow TEXT NOT NULL,note TEXT NOT NULL,document TEXT);");
-    if (!exec(QStringLiteral("CREATE TEMPORARY TABLE entry_constructionmaterial_backup") + definition))
-        return false;
-    QSqlQuery select(m_db);
-    if (!execPrepared(select, QStringLiteral("SELECT * FROM entry_constructionmaterial"), {}))
-        return false;
-    QSqlQuery insert(m_db);
-    if (!insert.prepare(QStringLiteral(
-            "INSERT INTO entry_constructionmaterial_backup (id, entry_id, material, process, company_id, "
-            "material_temperature, conditions, workflow, note, document) VALUES (:id, :entry_id, :material, "
-            ":process, :company_id, :material_temperature, :conditions, :workflow, :note, :document);"))) {
-        m_error = insert.lastError();
-        return false;
-    }
-    const QString ok = QStringLiteral("OK, ");
-    while (select.next()) {
-        const QSqlRecord row = select.record();
+    const auto convert = [](const QSqlRecord &row, QSqlQuery &insert) {
         const auto text = [&row](const char *field) { return notNullText(row.value(QLatin1String(field))); };
         const auto number = [&row](const char *field) { return row.value(QLatin1String(field)).toInt(); };
+        const QString ok = QStringLiteral("OK, ");
         QString conditions = text("conditions");
         QString workflow = text("workflow");
         if (row.value(QStringLiteral("conditions_ok")).toBool())
@@ -531,15 +526,15 @@ bool KavSchemaUpgrade::rebuildMaterials()
         insert.bindValue(QStringLiteral(":workflow"), workflow);
         insert.bindValue(QStringLiteral(":note"), text("note"));
         insert.bindValue(QStringLiteral(":document"), row.value(QStringLiteral("document")).toString());
-        if (!insert.exec()) {
-            m_error = insert.lastError();
-            return false;
-        }
-    }
-    select.finish();
-    return exec(QStringLiteral("DROP TABLE entry_constructionmaterial;")) &&
-           exec(QStringLiteral("CREATE TABLE entry_constructionmaterial") + definition) &&
-           exec(QStringLiteral("INSERT INTO entry_constructionmaterial SELECT * FROM "
-                               "entry_constructionmaterial_backup;")) &&
-           exec(QStringLiteral("DROP TABLE entry_constructionmaterial_backup;"));
+    };
+    return rebuildThroughBackup(
+        QStringLiteral("entry_constructionmaterial"),
+        QStringLiteral("(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT NULL,material TEXT NOT NULL,quantity "
+                       "REAL,unit TEXT,process TEXT NOT NULL,company_id INTEGER,material_temperature INTEGER NOT NULL,"
+                       "conditions TEXT NOT NULL,workflow TEXT NOT NULL,note TEXT NOT NULL,document TEXT);"),
+        QStringLiteral("INSERT INTO entry_constructionmaterial_backup (id, entry_id, material, process, company_id, "
+                       "material_temperature, conditions, workflow, note, document) VALUES (:id, :entry_id, "
+                       ":material, :process, :company_id, :material_temperature, :conditions, :workflow, :note, "
+                       ":document);"),
+        convert);
 }

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class QSqlQuery;
+class QSqlRecord;
 
 class KavSchemaUpgrade
 {
@@ -53,18 +56,20 @@ public:
     QSqlError error() const { return m_error; }
     QString missingTable() const { return m_missingTable; }
 
+private:
     // The column definitions of a CREATE TABLE text in order, split at the commas outside
     // parentheses and quotes; the name of one definition without its quotes.
     static QStringList columnDefinitions(const QString &createStatement);
     static QString definitionName(const QString &definition);
-
-private:
     bool runStep(const Step &step);
     bool exec(const QString &statement);
     bool execPrepared(QSqlQuery &query, const QString &statement, const QVariantMap &bindings);
     bool addProgressDate();
     bool rebuildProgressWithNullableDate();
     bool fillTimeRecording();
+    using RowConverter = std::function<void(const QSqlRecord &row, QSqlQuery &insert)>;
+    bool rebuildThroughBackup(const QString &table, const QString &definition, const QString &backupInsert,
+                              const RowConverter &convert);
     bool rebuildWorkforce();
     bool rebuildMaterials();
     bool missing(const QString &table, const QString &column) const;

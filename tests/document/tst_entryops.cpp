@@ -79,6 +79,17 @@ KAVDocument *openDiary(ovxtest::DiaryFixture &diary)
     return doc;
 }
 
+// The attached-documents database beside the diary with rows (id, entry_id, name, status);
+// its path, or empty on failure.
+QString documentsOf(ovxtest::DiaryFixture &diary, const QString &rows)
+{
+    const QString path = KAVDocument::documentsPath(diary.path());
+    if (KavDocuments::create(path, nullptr) != KavDocuments::Created ||
+        !ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES " + rows}))
+        return QString();
+    return path;
+}
+
 int rowOfEntry(KAVDocument *doc, int entryId)
 {
     return doc->modelEntryAll()->rowById(entryId);
@@ -212,10 +223,8 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
-        const QString documents = KAVDocument::documentsPath(diary.path());
-        QCOMPARE(KavDocuments::create(documents, nullptr), KavDocuments::Created);
-        QVERIFY(ovxtest::execSql(documents, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES "
-                                             "(1, 1, 'a.pdf', 0), (2, 1, 'b.pdf', 1), (3, 2, 'c.pdf', 0)"}));
+        const QString documents = documentsOf(diary, "(1, 1, 'a.pdf', 0), (2, 1, 'b.pdf', 1), (3, 2, 'c.pdf', 0)");
+        QVERIFY(!documents.isEmpty());
 
         QVERIFY(doc->deleteEntry(rowOfEntry(doc, 1)));
         QCOMPARE(column(diary, "SELECT id FROM entry"), QStringList({"2"}));
@@ -252,10 +261,8 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
-        const QString documents = KAVDocument::documentsPath(diary.path());
-        QCOMPARE(KavDocuments::create(documents, nullptr), KavDocuments::Created);
-        QVERIFY(ovxtest::execSql(documents, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES "
-                                             "(1, 1, 'a.pdf', 0)"}));
+        const QString documents = documentsOf(diary, "(1, 1, 'a.pdf', 0)");
+        QVERIFY(!documents.isEmpty());
         QVERIFY(diary.exec("CREATE TRIGGER fail_here BEFORE DELETE ON entry_photo WHEN OLD.type = 3 "
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);

@@ -134,6 +134,15 @@ QString firstLayoutDiary()
     return path;
 }
 
+// The first-layout diary after one pass of opening; empty when a step failed.
+QString openedFirstLayout()
+{
+    const QString path = firstLayoutDiary();
+    ovxtest::ScriptedAsker asker;
+    OpenPass pass(path);
+    return !path.isEmpty() && pass.run() ? path : QString();
+}
+
 QStringList rows(const QString &path, const QString &sql)
 {
     return ovxtest::queryColumn(path, sql);
@@ -263,13 +272,8 @@ private slots:
     // the groups merged into one count and one type.
     void workforceGroups()
     {
-        const QString path = firstLayoutDiary();
+        const QString path = openedFirstLayout();
         QVERIFY(!path.isEmpty());
-        ovxtest::ScriptedAsker asker;
-        {
-            OpenPass pass(path);
-            QVERIFY(pass.run());
-        }
         QCOMPARE(rows(path, "SELECT id || ':' || entry_id || ':' || workforce_id || ':' || person_count || ':' || "
                             "person_type || ':' || pos FROM entry_time_recording ORDER BY id"),
                  QStringList({"1:1:1:2:Maurer:1", "2:1:1:1:Maurer:2", "3:2:2:4:Helfer:3", "4:2:3:1:Meister:4",
@@ -284,13 +288,8 @@ private slots:
     // The check boxes of the old materials become "OK, " in front of their texts.
     void materialChecks()
     {
-        const QString path = firstLayoutDiary();
+        const QString path = openedFirstLayout();
         QVERIFY(!path.isEmpty());
-        ovxtest::ScriptedAsker asker;
-        {
-            OpenPass pass(path);
-            QVERIFY(pass.run());
-        }
         QCOMPARE(rows(path, "SELECT id || '|' || conditions || '|' || workflow || '|' || quote(quantity) || '|' || "
                             "quote(unit) || '|' || material FROM entry_constructionmaterial ORDER BY id"),
                  QStringList({"1|OK, trocken|OK, |NULL|NULL|Beton", "2|nass|zügig|NULL|NULL|Mörtel"}));
