@@ -52,9 +52,11 @@ bool storeCounter(QSqlDatabase db, QSqlError *error, int lastId)
     return false;
 }
 
-// The position a new defect of a report takes after the report's defects: largest pos, at least 0.
-const QString DefectMaxPos = QStringLiteral(
-    "(SELECT MAX(0, IFNULL(MAX(d.pos), 0)) FROM entry_progress d WHERE d.entry_id = %1 AND d.type = 4)");
+// The largest pos of each report's defects (at least 0), joined as "last" on the report id
+// given; a report without defects has none.
+const QString LastDefectPos = QStringLiteral(
+    "LEFT JOIN (SELECT entry_id, MAX(0, MAX(pos)) AS pos FROM entry_progress WHERE type = 4 GROUP BY entry_id) "
+    "AS last ON last.entry_id = %1");
 } // namespace
 
 namespace KavDataRepair {
@@ -116,11 +118,11 @@ bool linkDefectPhotos(QSqlDatabase db, QSqlError *error)
              QStringLiteral("CREATE TEMP TABLE kav_repair_new AS SELECT g.entry_id AS entry_id, g.comment AS comment, "
                             "g.company AS company, g.photos AS photos, ph.company_raw AS company_raw, "
                             ":base + ROW_NUMBER() OVER (ORDER BY g.first_seq) AS new_id, "
-                            "%1 + ROW_NUMBER() OVER (PARTITION BY g.entry_id ORDER BY g.first_seq) AS new_pos "
-                            "FROM (SELECT entry_id, comment, company, MIN(seq) AS first_seq, COUNT(*) AS photos "
-                            "FROM kav_repair_photo WHERE defect_id IS NULL GROUP BY entry_id, comment, company) AS g "
-                            "JOIN kav_repair_photo ph ON ph.seq = g.first_seq")
-                 .arg(DefectMaxPos.arg(QStringLiteral("g.entry_id"))),
+                            "IFNULL(last.pos, 0) + ROW_NUMBER() OVER (PARTITION BY g.entry_id ORDER BY g.first_seq) "
+                            "AS new_pos FROM (SELECT entry_id, comment, company, MIN(seq) AS first_seq, COUNT(*) AS "
+                            "photos FROM kav_repair_photo WHERE defect_id IS NULL GROUP BY entry_id, comment, company) "
+                            "AS g JOIN kav_repair_photo ph ON ph.seq = g.first_seq %1")
+                 .arg(LastDefectPos.arg(QStringLiteral("g.entry_id"))),
              {{QStringLiteral(":base"), base}}))
         return false;
     int created = 0;
@@ -156,9 +158,9 @@ bool convertDeficienciesText(QSqlDatabase db, QSqlError *error)
     if (!run(db, error,
              QStringLiteral("INSERT INTO entry_progress (id, entry_id, type, roomname, roombook_number, description, "
                             "company_id, date, pos, image_cnt) SELECT :base + ROW_NUMBER() OVER (ORDER BY e.id), "
-                            "e.id, 4, '', '', e.deficiencies, NULL, NULL, %1 + 1, 0 FROM entry e "
+                            "e.id, 4, '', '', e.deficiencies, NULL, NULL, IFNULL(last.pos, 0) + 1, 0 FROM entry e %1 "
                             "WHERE e.deficiencies IS NOT NULL AND e.deficiencies <> '' ORDER BY e.id")
-                 .arg(DefectMaxPos.arg(QStringLiteral("e.id"))),
+                 .arg(LastDefectPos.arg(QStringLiteral("e.id"))),
              {{QStringLiteral(":base"), base}}, &created))
         return false;
     if (created == 0)
