@@ -340,8 +340,8 @@ public:
     static int nextTableId(QSqlDatabase db, const QString &tableName);
     static bool storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id);
 
-    // Opening's step after a successful upgrade: the document is valid, not new, not saved,
-    // and holds the paths of the diary file and its working copy.
+    // Opening's step once the working copy is ready for the models: the document is valid,
+    // not new, not saved, and holds the paths of the diary file and its working copy.
     void markOpened(const QString &filePath, const QString &workingCopyPath);
 
     // kavdocument_upgrade.cpp: the schema map of the document's connection and the columns of

@@ -366,6 +366,29 @@ private slots:
         QCOMPARE(doc->modelEntryAll()->rowCount(), 2);
         QCOMPARE(doc->modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 2);
     }
+
+    // Inside a caller's bracket the failed copy leaves the rollback to the caller's end,
+    // which takes the caller's own writes with it.
+    void failureInsideCallersBracket()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openDiary(diary);
+        QVERIFY(doc);
+        QVERIFY(diary.exec("INSERT INTO entry_equipment (id, entry_id, equipment, operating_zone, downtime_reasons, "
+                           "comment, pos) VALUES (1, 1, 'Kran', '', '', '', 1)"));
+        QVERIFY(diary.exec("CREATE TRIGGER fail_here BEFORE INSERT ON entry_equipment "
+                           "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        const QStringList before = everything(diary);
+        QVERIFY(doc->beginTransaction());
+        QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('caller', 'x')"));
+        QCOMPARE(doc->copyEntry(rowOfEntry(doc, 1)), -1);
+        QCOMPARE(doc->transactionDepth(), 1);
+        QVERIFY(!doc->endTransaction());
+        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(everything(diary), before);
+        QCOMPARE(column(diary, "SELECT COUNT(*) FROM meta WHERE key = 'caller'"), QStringList({"0"}));
+    }
 };
 
 OVX_TEST_CLASS(TestLockEntry)
