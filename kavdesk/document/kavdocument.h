@@ -10,7 +10,9 @@
 // (report numbers), kavdocument_meta.cpp (meta keys), kavdocument_append.cpp (appending
 // reports and rows), kavdocument_create.cpp (a new diary), kavdocument_images.cpp,
 // kavdocument_imagefiles.cpp and kavdocument_documents.cpp (pictures, picture files and
-// attached documents).
+// attached documents), kavdocument_lock.cpp, kavdocument_delete.cpp and kavdocument_copy.cpp
+// (locking, deleting and copying reports), kavdocument_upgrade.cpp and kavdocument_repairs.cpp
+// (schema upgrade and data repairs at open).
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
@@ -20,6 +22,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -302,6 +305,79 @@ private:
     void dropWrittenPictureFiles(int imageId);
     QWidget *mainWindow() const;
     // ---- end of pictures, dictations, picture files, attached documents ------------------
+
+public:
+    // ---- Locking, deleting and copying reports; schema upgrade and data repairs ----------
+    // A report is named by its row in the model of all reports. Each of setEntryLocked,
+    // deleteEntry and copyEntry runs in one bracket of the document's transaction: a failed
+    // write rolls the whole operation back, reloads the models and is reported
+    // (reportSqlError); inside a caller's bracket the caller's outermost end rolls back.
+
+    // kavdocument_lock.cpp: writes locked, brings the draft mark in line and freezes the
+    // companies the report names; false after a failure, else the report row's submit.
+    bool setEntryLocked(int row, bool locked);
+    // Copies every company the report's existing category models name into an archived row
+    // (category -1 / -2) and points the rows at the copies. False when a write failed.
+    bool freezeCompaniesOfEntry(int row);
+    void collectEntryCompanyIds(int row, QMap<int, int> &companyIds);
+    bool archiveCompanies(QMap<int, int> &companyIds);
+    // The id of the archived copy of a company list row (list 1 or 2), or -1.
+    int archiveCompany(int row, int list);
+    bool replaceCompanyInEntryTables(int row, const QMap<int, int> &companyIds);
+
+    // kavdocument_delete.cpp: the report with its category rows, photos (a picture goes with
+    // its last user), dictation; its attached documents are marked deleted after the commit.
+    bool deleteEntry(int row);
+    // kavdocument_copy.cpp: a new draft repeating the report without photos, dictation and
+    // documents; its row, or -1 when none was made.
+    int copyEntry(int row);
+
+    // Ends a bracket as failed: the outermost level executes "ROLLBACK TRANSACTION", an inner
+    // level leaves it to the outermost endTransaction, which then rolls back and gives false.
+    bool rollbackTransaction();
+    // Inside the caller's transaction: the next id of a table (0 when it cannot be read), and
+    // storing a used id as its counter.
+    static int nextTableId(QSqlDatabase db, const QString &tableName);
+    static bool storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id);
+
+    // Opening's step once the working copy is ready for the models: the document is valid,
+    // not new, not saved, and holds the paths of the diary file and its working copy.
+    void markOpened(const QString &filePath, const QString &workingCopyPath);
+
+    // kavdocument_upgrade.cpp: the schema map of the document's connection and the columns of
+    // one CREATE TABLE text (kavschemaupgrade.h has the rules).
+    static QHash<QString, QHash<QString, QString>> tableSchemas();
+    static QHash<QString, QString> tableColumns(const QString &createStatement);
+    // Opening's schema step on the working copy (OVXDOC), with the map opening read for its
+    // table check and the diary's path (for the choice of the structure message). All steps
+    // run in one transaction; false after a failure, which is rolled back (a failed statement
+    // shows "SQL Error"; a missing table shows nothing of its own) with the wait cursor off.
+    bool upgradeSchema(const QString &filePath, const QHash<QString, QHash<QString, QString>> &schemas);
+    bool isUpgraded() const { return m_upgraded; }
+    bool defectLinkAdded() const { return m_defectLinkAdded; }
+    // Opening shows its "older version" message at its end only when this is true.
+    bool olderVersionNoticeDue() const { return m_upgraded && !m_structureMessageShown; }
+    // kavdocument_repairs.cpp: opening's data repairs, after the master models and the file
+    // version are read, in one transaction. False after a failure (rolled back, "SQL Error").
+    bool repairData();
+
+private:
+    // The category models a freeze looks at, in their order; only those that exist.
+    QList<KAVSqlTableModel *> companyModelsOfEntry(int entryId) const;
+    // Submits and keeps the model's error for the report of a failed operation.
+    bool submitModel(KAVSqlTableModel *model);
+    // Commits when ok, else rolls back; false when the work did not reach the file.
+    bool finishTransaction(bool ok);
+    // After a rollback: drops pending edits and reads the master models and the category
+    // models of the given reports again.
+    void reloadModels(const QList<int> &entryIds);
+    // Shows the error kept by the failed operation (a general text when it kept none).
+    void reportOperationError(const QString &functionName, int line);
+    QSqlError m_operationError;
+    bool m_rollbackPending = false;
+    bool m_defectLinkAdded = false;
+    bool m_structureMessageShown = false;
+    // ---- end of locking, deleting, copying, upgrade and repairs --------------------------
 
 signals:
     void documentOpened(KAVDocument *document);

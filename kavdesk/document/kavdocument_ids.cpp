@@ -77,6 +77,7 @@ bool execStatement(QSqlDatabase db, const QString &statement)
 
 const QString BeginStatement = QStringLiteral("BEGIN EXCLUSIVE TRANSACTION");
 const QString CommitStatement = QStringLiteral("COMMIT TRANSACTION");
+const QString RollbackStatement = QStringLiteral("ROLLBACK TRANSACTION");
 } // namespace
 
 bool KAVDocument::beginTransaction()
@@ -97,7 +98,37 @@ bool KAVDocument::endTransaction()
     --m_transactionDepth;
     if (m_transactionDepth > 0)
         return true;
+    if (m_rollbackPending) {
+        m_rollbackPending = false;
+        execStatement(database(), RollbackStatement);
+        return false;
+    }
     return execStatement(database(), CommitStatement);
+}
+
+bool KAVDocument::rollbackTransaction()
+{
+    if (m_transactionDepth <= 0) {
+        qDebug("KAVDocument::rollbackTransaction without beginTransaction");
+        return false;
+    }
+    --m_transactionDepth;
+    if (m_transactionDepth > 0) {
+        m_rollbackPending = true;
+        return true;
+    }
+    m_rollbackPending = false;
+    return execStatement(database(), RollbackStatement);
+}
+
+int KAVDocument::nextTableId(QSqlDatabase db, const QString &tableName)
+{
+    return nextId(db, tableName);
+}
+
+bool KAVDocument::storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id)
+{
+    return storeCounter(db, tableName, id);
 }
 
 void KAVDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
@@ -140,7 +171,7 @@ bool KAVDocument::writeIdCounter(QSqlDatabase db, const QString &tableName, int 
     if (!execStatement(db, BeginStatement))
         return false;
     if (!storeCounter(db, tableName, newId)) {
-        execStatement(db, QStringLiteral("ROLLBACK TRANSACTION"));
+        execStatement(db, RollbackStatement);
         return false;
     }
     return execStatement(db, CommitStatement);

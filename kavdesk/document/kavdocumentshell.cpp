@@ -6,3 +6,8 @@ int KAVDocumentShell::defectPhotoEntryId() const
 {
     return 0;
 }
+
+bool KAVDocumentShell::isSyncFile(const QString &) const
+{
+    return false;
+}

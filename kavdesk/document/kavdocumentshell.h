@@ -1,7 +1,9 @@
 #pragma once
 // What the document asks of the main window: a small interface that the window implements and
 // sets on the document (KAVDocument::setShell); tests set their own. While none is set, the
-// document makes no such calls.
+// document makes no such calls (a question then counts as answered no).
+#include <QString>
+
 class KAVDocumentShell
 {
 public:
@@ -10,4 +12,7 @@ public:
     virtual int defectPhotoEntryId() const;
     // Shows or hides the report form's "Synchronisieren" button.
     virtual void setSynchButtonVisible(bool visible) = 0;
+    // True when the absolute form of the path is on the list of diaries under automatic
+    // synchronisation; false by default.
+    virtual bool isSyncFile(const QString &path) const;
 };

@@ -23,6 +23,7 @@ class RecordingShell : public KAVDocumentShell
 {
 public:
     void setSynchButtonVisible(bool visible) override { calls << visible; }
+    bool isSyncFile(const QString &) const override { return false; }
     QList<bool> calls;
 };
 

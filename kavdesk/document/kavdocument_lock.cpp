@@ -1,0 +1,122 @@
+// Locking a report: the draft mark leaves its number and every person and company its rows
+// name is frozen as an archived copy (category -1 or -2) that later edits of the lists miss.
+#include "kavdocument.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavsqltablemodel.h"
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString PosField = QStringLiteral("pos");
+const QString CategoryField = QStringLiteral("category");
+const QString LockedField = QStringLiteral("locked");
+
+int entryIdOfRow(KAVSqlTableModel *reports, int row)
+{
+    return reports->valueAt(row, IdField, Qt::EditRole).toInt();
+}
+} // namespace
+
+bool KAVDocument::setEntryLocked(int row, bool locked)
+{
+    if (!m_modelEntryAll)
+        return false;
+    m_operationError = QSqlError();
+    const int entryId = entryIdOfRow(m_modelEntryAll, row);
+    beginTransaction();
+    m_modelEntryAll->setValueAt(row, LockedField, locked);
+    updateEntryDraftMark(row);
+    const bool ok = freezeCompaniesOfEntry(row) && submitModel(m_modelEntryAll);
+    if (finishTransaction(ok))
+        return true;
+    reloadModels({entryId});
+    reportOperationError(QStringLiteral("setEntryLocked"), __LINE__);
+    return false;
+}
+
+bool KAVDocument::freezeCompaniesOfEntry(int row)
+{
+    QMap<int, int> companyIds;
+    collectEntryCompanyIds(row, companyIds);
+    if (!archiveCompanies(companyIds) || !replaceCompanyInEntryTables(row, companyIds))
+        return false;
+    if (!companyIds.isEmpty())
+        m_lockedReportArchived = true;
+    return true;
+}
+
+void KAVDocument::collectEntryCompanyIds(int row, QMap<int, int> &companyIds)
+{
+    if (!m_modelEntryAll)
+        return;
+    for (KAVSqlTableModel *model : companyModelsOfEntry(entryIdOfRow(m_modelEntryAll, row)))
+        model->collectCompanyIds(companyIds);
+}
+
+bool KAVDocument::archiveCompanies(QMap<int, int> &companyIds)
+{
+    if (!m_modelCompany1 || !m_modelCompany2)
+        return false;
+    m_modelCompany1->fetchAll();
+    m_modelCompany2->fetchAll();
+    const struct {
+        KAVSqlTableModel *model;
+        int list;
+        int archivedCategory;
+    } lists[] = {{m_modelCompany2, 2, -2}, {m_modelCompany1, 1, -1}};
+    for (const auto &list : lists) {
+        const int rows = list.model->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            const int id = list.model->valueAt(row, IdField, Qt::EditRole).toInt();
+            if (!companyIds.contains(id) ||
+                list.model->valueAt(row, CategoryField, Qt::EditRole).toInt() == list.archivedCategory)
+                continue;
+            const int copyId = archiveCompany(row, list.list);
+            // A copy that did not reach the table leaves its row pending in the list.
+            if (list.model->isDirty()) {
+                m_operationError = list.model->lastError();
+                return false;
+            }
+            if (copyId >= 0)
+                companyIds[id] = copyId;
+        }
+    }
+    return true;
+}
+
+int KAVDocument::archiveCompany(int row, int list)
+{
+    KAVSqlTableModel *model = list == 1 ? m_modelCompany1 : list == 2 ? m_modelCompany2 : nullptr;
+    if (!model)
+        return -1;
+    if (model->valueAt(row, IdField, Qt::EditRole).toInt() <= 0)
+        return -1;
+    const int newRow = list == 1 ? appendCompany1(QStringLiteral("")) : appendCompany2();
+    if (newRow < 0)
+        return -1;
+    const QSqlRecord fields = model->record();
+    for (int column = 0; column < fields.count(); ++column) {
+        const QString field = fields.fieldName(column);
+        if (field == IdField || field == PosField)
+            continue;
+        model->setValueAt(newRow, field, model->valueAt(row, field, Qt::EditRole), Qt::EditRole);
+    }
+    model->setValueAt(newRow, CategoryField, list == 1 ? -1 : -2);
+    const int copyId = model->valueAt(newRow, IdField, Qt::EditRole).toInt();
+    model->submitAllFetched();
+    return copyId;
+}
+
+bool KAVDocument::replaceCompanyInEntryTables(int row, const QMap<int, int> &companyIds)
+{
+    if (!m_modelEntryAll)
+        return false;
+    for (KAVSqlTableModel *model : companyModelsOfEntry(entryIdOfRow(m_modelEntryAll, row))) {
+        model->replaceCompanyId(companyIds);
+        if (model->isDirty()) {
+            m_operationError = model->lastError();
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,78 @@
+// The frame of the report operations that write many models at once: one transaction, the
+// error of the model that failed, and the models read again after a rollback.
+#include "kavdocument.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavhelpers.h"
+#include "kavsqltablemodel.h"
+
+#include <QSqlQuery>
+
+bool KAVDocument::submitModel(KAVSqlTableModel *model)
+{
+    if (model->submitAllFetched())
+        return true;
+    m_operationError = model->lastError();
+    return false;
+}
+
+bool KAVDocument::finishTransaction(bool ok)
+{
+    if (!ok) {
+        rollbackTransaction();
+        return false;
+    }
+    if (endTransaction())
+        return true;
+    if (m_transactionDepth == 0) {
+        // A failed commit can leave the transaction open; nothing of it may stay.
+        QSqlQuery rollback(database());
+        rollback.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    if (m_operationError.type() == QSqlError::NoError)
+        m_operationError = QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
+                                     QSqlError::TransactionError);
+    return false;
+}
+
+void KAVDocument::reloadModels(const QList<int> &entryIds)
+{
+    const auto reload = [](KAVSqlTableModel *model) {
+        if (!model)
+            return;
+        model->revertAll();
+        model->select();
+    };
+    reload(m_modelKav);
+    reload(m_modelCompany1);
+    reload(m_modelCompany2);
+    reload(m_modelEntryAll);
+    for (const int entryId : entryIds) {
+        for (auto &models : m_entryModels)
+            reload(models.value(entryId));
+    }
+}
+
+QList<KAVSqlTableModel *> KAVDocument::companyModelsOfEntry(int entryId) const
+{
+    static const EntryCategory order[] = {
+        CatAttendee,         CatWorkforce,        CatDelay,           CatObstruction,        CatDefect,
+        CatAcceptance,       CatPhoto1,           CatPhoto2,          CatPhoto3,             CatPhoto4,
+        CatPhoto5,           CatDirective,        CatAuxiliaryService, CatConstructionMeasure,
+        CatConstructionMaterial, CatScheduledDelivery, CatTelephoneNotice, CatConcern,        CatEquipment,
+    };
+    QList<KAVSqlTableModel *> models;
+    for (const EntryCategory category : order) {
+        if (KAVSqlTableModel *model = m_entryModels[category].value(entryId))
+            models << model;
+    }
+    return models;
+}
+
+void KAVDocument::reportOperationError(const QString &functionName, int line)
+{
+    if (m_operationError.type() == QSqlError::NoError)
+        m_operationError = QSqlError(QString(), tr("Ein Schritt der Bearbeitung ist fehlgeschlagen."),
+                                     QSqlError::StatementError);
+    reportSqlError(m_operationError, QStringLiteral("KAVDocument"), functionName, line);
+}

@@ -1,0 +1,45 @@
+// Opening's data repairs: the companies of locked reports in files of the first versions,
+// then the set-based repairs of kavdatarepair.h, all in one transaction.
+#include "kavdocument.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavdatarepair.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "ovxhelpers.h"
+
+bool KAVDocument::repairData()
+{
+    KAVAllEntryTableModel *reports = m_modelEntryAll;
+    if (!reports)
+        return false;
+    m_operationError = QSqlError();
+    QSqlDatabase db = database();
+    beginTransaction();
+    bool ok = true;
+    if (m_fileVersion == QLatin1String("0.1") || m_fileVersion == QLatin1String("0.0")) {
+        reports->fetchAll();
+        const int count = reports->rowCount();
+        for (int row = 0; ok && row < count; ++row) {
+            if (!reports->valueAt(row, QStringLiteral("locked"), Qt::EditRole).toBool())
+                continue;
+            ensureEntryModels(reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt());
+            ok = freezeCompaniesOfEntry(row);
+        }
+        if (ok)
+            setUserInputModified(true);
+    }
+    ok = ok && KavDataRepair::renumberPhotoPositions(db, &m_operationError) &&
+         KavDataRepair::copyDefectCompanyToPhotos(db, &m_operationError) &&
+         (!m_defectLinkAdded || KavDataRepair::linkDefectPhotos(db, &m_operationError)) &&
+         KavDataRepair::convertDeficienciesText(db, &m_operationError);
+    const bool done = finishTransaction(ok);
+    // The statements wrote past the models: every model reads its rows again.
+    reloadModels(m_entryModels[0].keys());
+    if (done)
+        return true;
+    restoreCursor();
+    ovx::warning(nullptr, QStringLiteral("SQL Error"), m_operationError.text());
+    return false;
+}
