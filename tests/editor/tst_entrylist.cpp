@@ -1,5 +1,6 @@
 // The report list: its columns and order, the bus events of a change of report, the finished
 // state of the list's own rows, and the pie menu.
+#include "busrecorder.h"
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -14,32 +15,9 @@
 #include <QSignalSpy>
 
 namespace {
-// Records the bus events of the given types in the order they arrive.
-class BusSpy : public QObject
-{
-public:
-    explicit BusSpy(std::initializer_list<int> types)
-    {
-        for (int type : types)
-            OvxEventsController::instance()->subscribe(this, type);
-    }
-    ~BusSpy() override { OvxEventsController::instance()->unsubscribe(this); }
-    // "type:value" of each event.
-    QStringList got;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (auto *busEvent = dynamic_cast<OvxEvent *>(event)) {
-            const QVariant value = busEvent->values.value(0);
-            got << QStringLiteral("%1:%2").arg(int(event->type())).arg(value.isValid() ? value.toString() : "-");
-        }
-    }
-};
-
 // Reports 1 (finished) to 4; report 4 has a date in another form. Sorted newest first the rows
 // hold the reports 4, 3, 2, 1.
-KAVDocument *openReports(ovxtest::DiaryFixture &diary, bool withAuthor = false)
+KAVDocument *openReports(ovxtest::DiaryFixture &diary)
 {
     struct Report {
         int id;
@@ -53,12 +31,30 @@ KAVDocument *openReports(ovxtest::DiaryFixture &diary, bool withAuthor = false)
                               {4, "004", "08.05.2024", 0}};
     for (const Report &r : reports)
         diary.insert("entry", {{"id", r.id}, {"number", r.number}, {"inspection_date", r.date}, {"locked", r.locked},
-                               {"user_id", withAuthor && r.id == 2 ? QVariant("7") : QVariant("")}});
+                               {"user_id", ""}});
     KAVDocument *doc = diary.open();
     if (doc)
         doc->setupMasterModels();
     return doc;
 }
+
+// The list over the fixture's reports, shown when asked.
+struct OpenList {
+    ovxtest::DiaryFixture diary;
+    KAVDocument *doc = nullptr;
+    KAVEntryListWidget list;
+
+    explicit OpenList(bool shown)
+    {
+        doc = openReports(diary);
+        list.slotDocumentOpened(doc);
+        if (!shown)
+            return;
+        list.resize(300, 400);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+    }
+};
 
 QStringList visibleColumnsInOrder(KAVTableView *view)
 {
@@ -126,10 +122,9 @@ private slots:
 
     void authorColumn()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReports(diary);
-        KAVEntryListWidget list;
-        list.slotDocumentOpened(doc);
+        OpenList open(false);
+        KAVDocument *doc = open.doc;
+        KAVEntryListWidget &list = open.list;
         KAVTableView *view = list.tableView();
         QCOMPARE(visibleColumnsInOrder(view), (QStringList{"number", "inspection_date"}));
 
@@ -155,73 +150,62 @@ private slots:
     // Moving between rows with the keys: the report left, the row to show, the report shown.
     void changeOfReportPostsInOrder()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReports(diary);
-        KAVEntryListWidget list;
-        list.slotDocumentOpened(doc);
-        list.resize(300, 400);
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        OpenList open(true);
+        KAVEntryListWidget &list = open.list;
         KAVTableView *view = list.tableView();
         view->setCurrentIndex(numberCell(list, 1));
         QCoreApplication::processEvents();
-        BusSpy bus({OvxGotoReport, OvxSaveGridLayout, OvxRestoreGridLayout});
+        ovxtest::BusRecorder bus({OvxGotoReport, OvxSaveGridLayout, OvxRestoreGridLayout});
         QSignalSpy dates(&list, &KAVEntryListWidget::dateSelected);
 
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(view->currentIndex().row(), 2);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.got, (QStringList{"1007:3", "1001:2", "1008:2"}));
+        QCOMPARE(bus.summary(), (QStringList{"1007:3", "1001:2", "1008:2"}));
         QCOMPARE(dates.count(), 1);
         QCOMPARE(dates.first().first().toDate(), QDate(2024, 5, 7));
 
         // A date in another form moves no calendar, but the report is still shown.
-        bus.got.clear();
+        bus.events.clear();
         view->setCurrentIndex(numberCell(list, 0));
         QCoreApplication::processEvents();
-        QCOMPARE(bus.got, (QStringList{"1007:2", "1001:0", "1008:4"}));
+        QCOMPARE(bus.summary(), (QStringList{"1007:2", "1001:0", "1008:4"}));
         QCOMPARE(dates.count(), 1);
     }
 
     // The first click after opening has no previous row; the click shows the report.
     void firstClickShowsTheReport()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReports(diary);
-        KAVEntryListWidget list;
-        list.slotDocumentOpened(doc);
-        list.resize(300, 400);
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        OpenList open(true);
+        KAVEntryListWidget &list = open.list;
         KAVTableView *view = list.tableView();
         // Showing the list gave it a first current row; a diary just opened has none.
         view->selectionModel()->clearCurrentIndex();
         QCoreApplication::processEvents();
-        BusSpy bus({OvxGotoReport, OvxSaveGridLayout, OvxRestoreGridLayout});
+        ovxtest::BusRecorder bus({OvxGotoReport, OvxSaveGridLayout, OvxRestoreGridLayout});
         QSignalSpy dates(&list, &KAVEntryListWidget::dateSelected);
         const QPoint at = view->visualRect(numberCell(list, 2)).center();
         QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.got, (QStringList{"1007:-", "1001:2", "1008:2"}));
+        QCOMPARE(bus.summary(), (QStringList{"1007:-", "1001:2", "1008:2"}));
         QCOMPARE(dates.count(), 1);
         QCOMPARE(dates.first().first().toDate(), QDate(2024, 5, 7));
         // A second click on the same row shows nothing again.
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
-        QCOMPARE(bus.got.size(), 3);
+        QCOMPARE(bus.events.size(), 3);
     }
 
     // Only the list's own rows tell whether its current report is finished.
     void finishedStateFromItsOwnTableOnly()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReports(diary);
+        OpenList open(false);
+        KAVDocument *doc = open.doc;
+        KAVEntryListWidget &list = open.list;
         for (int i = 1; i <= 4; ++i)
-            diary.insert("entry_concern", {{"id", 200 + i}, {"entry_id", 1}, {"pos", i}});
-        KAVEntryListWidget list;
-        list.slotDocumentOpened(doc);
+            open.diary.insert("entry_concern", {{"id", 200 + i}, {"entry_id", 1}, {"pos", i}});
         QCoreApplication::processEvents();
         QSignalSpy locked(&list, &KAVEntryListWidget::rowChangedToLockedEntry);
         QSignalSpy unlocked(&list, &KAVEntryListWidget::rowChangedToUnlockedEntry);
@@ -258,13 +242,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, received);
         QFETCH(QString, states);
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReports(diary);
-        KAVEntryListWidget list;
-        list.slotDocumentOpened(doc);
-        list.resize(300, 400);
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        OpenList open(true);
+        KAVEntryListWidget &list = open.list;
         QtPieMenu *pie = list.pieMenu();
         QCOMPARE(pie->count(), 7);
         QCOMPARE(pie->innerRadius(), 10);

@@ -1,13 +1,13 @@
 // The report list and the calendar in the main window's docks, over a new diary: what the
 // window connects between them, the document and the report editor.
 #include "advancedcalendar.h"
+#include "fakereporteditor.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
 #include "kavmainwindow.h"
-#include "kavreporteditorport.h"
 #include "kavresources.h"
 #include "kavshellhooks.h"
 #include "kavtableview.h"
@@ -20,26 +20,8 @@
 #include <QDockWidget>
 
 namespace {
-class RecordingEditor : public KAVReportEditorPort
-{
-public:
-    void actionAskForSubmit() override { calls << QStringLiteral("submit"); }
-    void actionGoto(int row, int tab) override { calls << QStringLiteral("goto:%1:%2").arg(row).arg(tab); }
-    bool actionGotoDate(const QDate &date) override
-    {
-        calls << QStringLiteral("gotoDate:") + date.toString(Qt::ISODate);
-        return dates.contains(date);
-    }
-    void actionCopy() override { calls << QStringLiteral("copy"); }
-    void actionDelete() override { calls << QStringLiteral("delete"); }
-    void actionEntryChangeUID() override { calls << QStringLiteral("changeUID"); }
-    void actionAlterNumber() override { calls << QStringLiteral("alterNumber"); }
-    QStringList calls;
-    QList<QDate> dates;
-};
-
 struct DockedWindow {
-    RecordingEditor editor;
+    ovxtest::FakeReportEditor editor;
     std::unique_ptr<KAVMainWindow> window;
     KAVEntryListWidget *list = nullptr;
     KAVEntryDateWidget *calendar = nullptr;
@@ -146,7 +128,7 @@ private slots:
     {
         DockedWindow docked(true);
         createDiary(docked.window->document());
-        docked.editor.dates = {QDate(2024, 5, 7)};
+        docked.editor.reportDates = {QDate(2024, 5, 7)};
         AdvancedCalendar *calendar = docked.calendar->calendar();
         docked.calendar->slot_dateSelected(QDate(2024, 5, 7));
         calendar->setSelectedDate(QDate(2024, 5, 9));

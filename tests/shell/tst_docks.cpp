@@ -1,7 +1,8 @@
 // The main window's docks and view commands, the report list's commands on the report editor,
 // the calendar's jump and the script-error box.
+#include "busrecorder.h"
+#include "fakereporteditor.h"
 #include "kavmainwindow.h"
-#include "kavreporteditorport.h"
 #include "kavresources.h"
 #include "kavshellhooks.h"
 #include "ovxevents.h"
@@ -25,46 +26,10 @@ const QString DateKey = QStringLiteral("MainWindow/showDockWidgetEntryDate");
 const QString ListHintTitle = QStringLiteral("Bautagesberichte wieder einschalten");
 const QString DateHintTitle = QStringLiteral("Bauberichts-Kalender wieder einschalten");
 
-// Records the commands the window runs on the report editor.
-class FakeReportEditor : public KAVReportEditorPort
-{
-public:
-    void actionAskForSubmit() override { calls << QStringLiteral("submit"); }
-    void actionGoto(int row, int tab) override { calls << QStringLiteral("goto:%1:%2").arg(row).arg(tab); }
-    bool actionGotoDate(const QDate &date) override
-    {
-        calls << QStringLiteral("gotoDate:") + date.toString(Qt::ISODate);
-        return reportDates.contains(date);
-    }
-    void actionCopy() override { calls << QStringLiteral("copy"); }
-    void actionDelete() override { calls << QStringLiteral("delete"); }
-    void actionEntryChangeUID() override { calls << QStringLiteral("changeUID"); }
-    void actionAlterNumber() override { calls << QStringLiteral("alterNumber"); }
-
-    QStringList calls;
-    QList<QDate> reportDates;
-};
-
-// Rows that event 1003 asked the views to select.
-class SelectRowSpy : public QObject
-{
-public:
-    SelectRowSpy() { OvxEventsController::instance()->subscribe(this, OvxSelectRow); }
-    ~SelectRowSpy() override { OvxEventsController::instance()->unsubscribe(this); }
-    QList<int> rows;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (auto *busEvent = dynamic_cast<OvxEvent *>(event))
-            rows << busEvent->values.value(0).toInt();
-    }
-};
-
 // A shown window over a fake diary, with or without a report editor.
 struct Window {
     FakeLifecycle *doc = new FakeLifecycle;
-    FakeReportEditor editor;
+    ovxtest::FakeReportEditor editor;
     std::unique_ptr<KAVMainWindow> window;
 
     explicit Window(bool withEditor = true)
@@ -274,11 +239,11 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(QList<int>, selected);
         Window w;
-        SelectRowSpy selects;
+        ovxtest::BusRecorder selects({OvxSelectRow});
         QVERIFY(w.invoke(slot.constData(), Q_ARG(int, 4)));
         QCoreApplication::processEvents();
         QCOMPARE(w.editor.calls, calls);
-        QCOMPARE(selects.rows, selected);
+        QCOMPARE(selects.firstValues(), selected);
     }
 
     void calendarJump_data()

@@ -1,6 +1,7 @@
 // The grid widget: row heights, width rules, the hint over an empty grid, mouse hooks, the event
 // bus, sorting, the enlarged copy, row drags, and removing a row with its linked data.
 #include "asker.h"
+#include "busrecorder.h"
 #include "diaryfixture.h"
 #include "dialogrunner.h"
 #include "fixtures.h"
@@ -38,30 +39,6 @@ constexpr int Entry = 10;
 using Rule = KAVTableView::WidthRule;
 using RuleMap = QMap<int, Rule>;
 using WidthMap = QMap<int, int>;
-
-// Records the bus events of the given types that reach it.
-class BusSpy : public QObject
-{
-public:
-    explicit BusSpy(std::initializer_list<int> types)
-    {
-        for (int type : types)
-            OvxEventsController::instance()->subscribe(this, type);
-    }
-    ~BusSpy() override { OvxEventsController::instance()->unsubscribe(this); }
-    struct Got {
-        int type;
-        QVector<QVariant> values;
-    };
-    QList<Got> got;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (auto *busEvent = dynamic_cast<OvxEvent *>(event))
-            got << Got{int(event->type()), busEvent->values};
-    }
-};
 
 class DefectShell : public KAVDocumentShell
 {
@@ -165,6 +142,44 @@ void showAndPaint(QWidget *view)
     QVERIFY(QTest::qWaitForWindowExposed(view));
     view->grab();
 }
+
+// The fixture's grids by name; the "empty" ones belong to a report without rows.
+KAVSqlTableModel *gridModel(KAVDocument *doc, const QString &name)
+{
+    if (name == "workforce") return doc->modelEntryWorkforce(Entry);
+    if (name == "defects") return doc->modelEntryDfcy(Entry);
+    if (name == "delays") return doc->modelEntryDelay(Entry);
+    if (name == "materials") return doc->modelEntryConstructionmaterial(Entry);
+    if (name == "deliveries") return doc->modelEntryScheduleddelivery(Entry);
+    if (name == "concerns") return doc->modelEntryConcern(Entry);
+    if (name == "empty concerns") return doc->modelEntryConcern(99);
+    if (name == "empty progress photos") return doc->modelEntryPhoto1(99);
+    if (name == "empty material photos") return doc->modelEntryPhoto5(99);
+    if (name == "reports") return doc->modelEntryAll();
+    if (name == "persons") return doc->modelCompany1();
+    if (name == "companies") return doc->modelCompany2();
+    return nullptr;
+}
+
+// A view over one grid of the fixture's report; prepare runs on the file before it is opened.
+struct Grid {
+    ovxtest::DiaryFixture diary;
+    KAVDocument *doc = nullptr;
+    KAVSqlTableModel *model = nullptr;
+    KAVTableView view;
+
+    explicit Grid(const QString &name, bool shown = false,
+                  const std::function<void(ovxtest::DiaryFixture &)> &prepare = {})
+    {
+        if (prepare)
+            prepare(diary);
+        doc = openReport(diary);
+        model = gridModel(doc, name);
+        view.setModel(model);
+        if (shown)
+            showAndPaint(&view);
+    }
+};
 } // namespace
 
 Q_DECLARE_METATYPE(KAVTableView::WidthRule)
@@ -245,10 +260,8 @@ private slots:
     // The shares are of the width the view leaves beside the scroll bar and the row header.
     void adjustColumnWidthsOnAModel()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        view.setModel(doc->modelEntryConcern(Entry));
+        Grid grid("concerns");
+        KAVTableView &view = grid.view;
         view.hideAllColumns();
         view.setColumnHiddenByName("description", false);
         view.setColumnHiddenByName("pos", false);
@@ -262,10 +275,10 @@ private slots:
         QCOMPARE(view.columnWidth(view.columnIndex("pos")), 50);
         QCOMPARE(view.columnWidth(view.columnIndex("description")), available - 50);
         QVERIFY(!view.verticalHeader()->isHidden());
-        QCOMPARE(view.columnIndex("description"), doc->modelEntryConcern(Entry)->fieldIndex("description"));
+        QCOMPARE(view.columnIndex("description"), grid.model->fieldIndex("description"));
 
         // A new model clears the rules.
-        view.setModel(doc->modelEntryConcern(Entry));
+        view.setModel(grid.model);
         QVERIFY(view.widthRules().isEmpty());
         KAVTableView bare;
         QCOMPARE(bare.columnIndex("description"), -1);
@@ -273,12 +286,9 @@ private slots:
 
     void companyDefaultShares()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        view.setModel(doc->modelCompany1());
-        showAndPaint(&view);
-        KAVSqlTableModel *companies = doc->modelCompany1();
+        Grid grid("persons", true);
+        KAVSqlTableModel *companies = grid.model;
+        const KAVTableView &view = grid.view;
         int total = 0;
         for (const char *field : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
                                   "telefax", "mobile", "email"}) {
@@ -294,12 +304,9 @@ private slots:
     {
         QSettings().setValue("Geometries/ProjectData/Company2ColumnWidths",
                              QStringList{"51", "52", "53", "54", "55", "56", "57", "58", "59", "60", "61", "62"});
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        view.setModel(doc->modelCompany2());
-        showAndPaint(&view);
-        KAVSqlTableModel *companies = doc->modelCompany2();
+        Grid grid("companies", true);
+        KAVSqlTableModel *companies = grid.model;
+        const KAVTableView &view = grid.view;
         QCOMPARE(view.widthRules().value(companies->fieldIndex("type")).value, 51);
         QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).value, 61);
         QCOMPARE(view.widthRules().value(companies->fieldIndex("email")).mode, int(KAVTableView::FixedWidth));
@@ -311,24 +318,17 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("hint");
-        QTest::newRow("empty concerns") << "concerns" << true;
-        QTest::newRow("concerns with rows") << "concerns of the report" << false;
-        QTest::newRow("empty progress photos") << "photos 1" << false;
-        QTest::newRow("empty material photos") << "photos 5" << false;
+        QTest::newRow("empty concerns") << "empty concerns" << true;
+        QTest::newRow("concerns with rows") << "concerns" << false;
+        QTest::newRow("empty progress photos") << "empty progress photos" << false;
+        QTest::newRow("empty material photos") << "empty material photos" << false;
     }
     void hintOverAnEmptyGrid()
     {
         QFETCH(QString, grid);
         QFETCH(bool, hint);
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *model = grid == "concerns"          ? doc->modelEntryConcern(99)
-                                  : grid == "photos 1"        ? doc->modelEntryPhoto1(99)
-                                  : grid == "photos 5"        ? doc->modelEntryPhoto5(99)
-                                                              : doc->modelEntryConcern(Entry);
-        KAVTableView view;
-        view.setModel(model);
-        showAndPaint(&view);
+        Grid fixture(grid, true);
+        KAVTableView &view = fixture.view;
         QLabel *label = hintLabel(&view);
         QCOMPARE(label->text(), QStringLiteral("Doppelklick für neue Zeile"));
         QCOMPARE(label->isVisible(), hint);
@@ -352,12 +352,8 @@ private slots:
     void doubleClickOnEmptySpace()
     {
         QFETCH(bool, reportList);
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        view.setModel(reportList ? static_cast<KAVSqlTableModel *>(doc->modelEntryAll())
-                                 : doc->modelEntryConcern(Entry));
-        showAndPaint(&view);
+        Grid grid(reportList ? "reports" : "concerns", true);
+        KAVTableView &view = grid.view;
         QSignalSpy add(&view, &KAVTableView::signalButtonAddClicked);
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, view.viewport()->height() - 5));
         QCOMPARE(add.count(), reportList ? 0 : 1);
@@ -388,12 +384,9 @@ private slots:
 
     void rightClickEmitsTheCurrentIndex()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
-        view.setModel(concerns);
-        showAndPaint(&view);
+        Grid grid("concerns", true);
+        KAVTableView &view = grid.view;
+        KAVSqlTableModel *concerns = grid.model;
         QSignalSpy right(&view, &KAVTableView::right_mouse_btn_signal);
         const QPoint onRow2 = view.visualRect(concerns->cellIndex(2, 3)).center();
         QTest::mousePress(view.viewport(), Qt::RightButton, Qt::NoModifier, onRow2);
@@ -427,14 +420,9 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, hook);
         QFETCH(bool, becomesCurrent);
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *model = grid == "workforce" ? doc->modelEntryWorkforce(Entry)
-                                  : grid == "defects" ? doc->modelEntryDfcy(Entry)
-                                                      : doc->modelEntryDelay(Entry);
-        KAVTableView view;
-        view.setModel(model);
-        showAndPaint(&view);
+        Grid fixture(grid, true);
+        KAVTableView &view = fixture.view;
+        KAVSqlTableModel *model = fixture.model;
         QSignalSpy timeRecording(&view, &KAVTableView::mouseClick4TimeRecording);
         QSignalSpy photos(&view, &KAVTableView::mouseClick4DeficienyImageDialog);
         view.scrollTo(model->cellIndex(0, column));
@@ -455,39 +443,34 @@ private slots:
     // The current row goes out on the bus with the rows and the view that posts it.
     void currentRowChangePostsItsSender()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
-        view.setModel(concerns);
-        BusSpy bus({OvxCurrentRowChanged});
+        Grid grid("concerns");
+        KAVTableView &view = grid.view;
+        KAVSqlTableModel *concerns = grid.model;
+        ovxtest::BusRecorder bus({OvxCurrentRowChanged});
         view.setCurrentIndex(concerns->cellIndex(1, 3));
         view.setCurrentIndex(concerns->cellIndex(3, 3));
         QCoreApplication::processEvents();
-        QCOMPARE(bus.got.size(), 2);
-        QCOMPARE(bus.got.at(0).values.at(0).toInt(), 1);
-        QCOMPARE(bus.got.at(0).values.at(1).toInt(), -1);
-        QCOMPARE(bus.got.at(1).values.at(0).toInt(), 3);
-        QCOMPARE(bus.got.at(1).values.at(1).toInt(), 1);
-        QCOMPARE(bus.got.at(1).values.at(2).value<QObject *>(), &view);
+        QCOMPARE(bus.events.size(), 2);
+        QCOMPARE(bus.events.at(0).values.at(0).toInt(), 1);
+        QCOMPARE(bus.events.at(0).values.at(1).toInt(), -1);
+        QCOMPARE(bus.events.at(1).values.at(0).toInt(), 3);
+        QCOMPARE(bus.events.at(1).values.at(1).toInt(), 1);
+        QCOMPARE(bus.events.at(1).values.at(2).value<QObject *>(), &view);
     }
 
     void selectRowEvent()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
-        view.setModel(concerns);
-        showAndPaint(&view);
-        BusSpy bus({OvxCurrentRowChanged});
+        Grid grid("concerns", true);
+        KAVTableView &view = grid.view;
+        KAVSqlTableModel *concerns = grid.model;
+        ovxtest::BusRecorder bus({OvxCurrentRowChanged});
         OvxEventsController::instance()->post(OvxSelectRow, 2);
         QCoreApplication::processEvents();
         QCOMPARE(view.currentIndex(), concerns->cellIndex(2, 4));
         QVERIFY(view.selectionModel()->isSelected(concerns->cellIndex(2, 4)));
         QVERIFY(!concerns->signalsBlocked());
         // Selecting for the bus posts no row change of its own.
-        QVERIFY(bus.got.isEmpty());
+        QVERIFY(bus.events.isEmpty());
         // A row the model does not have leaves the selection.
         OvxEventsController::instance()->post(OvxSelectRow, 17);
         QCoreApplication::processEvents();
@@ -496,10 +479,8 @@ private slots:
 
     void editableEvent()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        view.setModel(doc->modelEntryConcern(Entry));
+        Grid grid("concerns");
+        KAVTableView &view = grid.view;
         auto *delegate = qobject_cast<KAVItemDelegate *>(view.itemDelegate());
         QVERIFY(delegate);
         QCOMPARE(delegate->tabNumber(), 0);
@@ -548,13 +529,8 @@ private slots:
         QFETCH(bool, painted);
         QFETCH(bool, valid);
         QFETCH(bool, restored);
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        KAVTableView view;
-        view.setModel(grid == "reports" ? static_cast<KAVSqlTableModel *>(doc->modelEntryAll())
-                                        : doc->modelEntryConcern(Entry));
-        if (painted)
-            showAndPaint(&view);
+        Grid fixture(grid, painted);
+        KAVTableView &view = fixture.view;
         view.setColumnWidth(3, 123);
         view.setRowHeight(0, 44);
         QCoreApplication::processEvents();
@@ -577,10 +553,10 @@ private slots:
     // Sorting submits first, keeps the current record and stores a company list's order.
     void sortingKeepsTheCurrentRecord()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
         kavResetCompanyListSorts();
-        KAVSqlTableModel *persons = doc->modelCompany1();
+        Grid grid("persons");
+        KAVSqlTableModel *persons = grid.model;
+        // Owners enable sorting before they give the view a model.
         KAVTableView view;
         view.setSortingEnabled(true);
         view.setModel(persons);
@@ -598,7 +574,7 @@ private slots:
         QCOMPARE(order, (QStringList{"Zander", "Meier", "Albers"}));
         QCOMPARE(view.currentIndex(), persons->cellIndex(1, lastname));
         QVERIFY(view.selectionModel()->isSelected(persons->cellIndex(1, lastname)));
-        QCOMPARE(diary.scalar("SELECT firstname FROM company WHERE id = 2").toString(), QStringLiteral("Anna"));
+        QCOMPARE(grid.diary.scalar("SELECT firstname FROM company WHERE id = 2").toString(), QStringLiteral("Anna"));
         QCOMPARE(kavCompanyListSort(1).column, QStringLiteral("lastname"));
         QCOMPARE(kavCompanyListSort(1).order, Qt::DescendingOrder);
         QCOMPARE(kavCompanyListSort(2).column, QStringLiteral("pos"));
@@ -608,8 +584,8 @@ private slots:
         // Sorting a category grid stores nothing.
         KAVTableView concerns;
         concerns.setSortingEnabled(true);
-        concerns.setModel(doc->modelEntryConcern(Entry));
-        concerns.sortByColumn(doc->modelEntryConcern(Entry)->fieldIndex("description"), Qt::AscendingOrder);
+        concerns.setModel(grid.doc->modelEntryConcern(Entry));
+        concerns.sortByColumn(grid.doc->modelEntryConcern(Entry)->fieldIndex("description"), Qt::AscendingOrder);
         QCOMPARE(kavCompanyListSort(1).column, QStringLiteral("lastname"));
         kavResetCompanyListSorts();
     }
@@ -776,13 +752,11 @@ private slots:
 
     void answeredNoChangesNothing()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
+        Grid grid("workforce");
+        KAVTableView &view = grid.view;
+        KAVSqlTableModel *workforce = grid.model;
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::No);
-        KAVTableView view;
-        KAVSqlTableModel *workforce = doc->modelEntryWorkforce(Entry);
-        view.setModel(workforce);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
@@ -798,13 +772,10 @@ private slots:
 
     void nothingSelected()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
+        Grid grid("workforce");
         ovxtest::ScriptedAsker asker;
-        KAVTableView view;
-        view.setModel(doc->modelEntryWorkforce(Entry));
-        QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
-        view.slotButtonDeleteClicked();
+        QSignalSpy removed(&grid.view, &KAVTableView::signalButtonDeleteClicked);
+        grid.view.slotButtonDeleteClicked();
         QCOMPARE(removed.count(), 1);
         QVERIFY(asker.asked.isEmpty());
     }
@@ -840,19 +811,15 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QStringList, submitted);
         const int row = 0;
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
+        Grid fixture(grid);
+        ovxtest::DiaryFixture &diary = fixture.diary;
+        KAVDocument *doc = fixture.doc;
+        KAVSqlTableModel *model = fixture.model;
+        KAVTableView &view = fixture.view;
         const QString documents = createDocuments(diary, doc);
         QVERIFY(!documents.isEmpty());
-        KAVSqlTableModel *model = grid == "workforce"   ? doc->modelEntryWorkforce(Entry)
-                                  : grid == "defects"   ? doc->modelEntryDfcy(Entry)
-                                  : grid == "materials" ? doc->modelEntryConstructionmaterial(Entry)
-                                  : grid == "delays"    ? doc->modelEntryDelay(Entry)
-                                                        : doc->modelEntryScheduleddelivery(Entry);
         const QStringList before = linkedData(diary, documents);
         ovxtest::ScriptedAsker asker;
-        KAVTableView view;
-        view.setModel(model);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         const int id = model->valueAt(row, "id", Qt::EditRole).toInt();
 
@@ -890,21 +857,21 @@ private slots:
     // When the removal cannot be written, neither are its linked data.
     void failedSubmitLeavesTheLinkedData()
     {
-        ovxtest::DiaryFixture diary;
-        QVERIFY(diary.exec("CREATE TRIGGER refuse BEFORE DELETE ON entry_workforce WHEN OLD.id = 301 "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        KAVDocument *doc = openReport(diary);
-        const QString documents = createDocuments(diary, doc);
-        const QStringList before = linkedData(diary, documents);
+        Grid grid("workforce", false, [](ovxtest::DiaryFixture &diary) {
+            QVERIFY(diary.exec("CREATE TRIGGER refuse BEFORE DELETE ON entry_workforce WHEN OLD.id = 301 "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        });
+        KAVDocument *doc = grid.doc;
+        KAVSqlTableModel *workforce = grid.model;
+        KAVTableView &view = grid.view;
+        const QString documents = createDocuments(grid.diary, doc);
+        const QStringList before = linkedData(grid.diary, documents);
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::Yes);
-        KAVSqlTableModel *workforce = doc->modelEntryWorkforce(Entry);
-        KAVTableView view;
-        view.setModel(workforce);
         view.setCurrentIndex(workforce->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
         QVERIFY(!workforce->submitAllFetched());
-        QCOMPARE(linkedData(diary, documents), before);
+        QCOMPARE(linkedData(grid.diary, documents), before);
         QCOMPARE(doc->modelEntryTimeRecording(Entry)->rowCount(), 3);
         QVERIFY(workforce->hasLinkedCleanup(301));
         QCOMPARE(doc->transactionDepth(), 0);
@@ -917,14 +884,13 @@ private slots:
     // Without the documents database a material row is removed and nothing is marked.
     void noDocumentsDatabase()
     {
-        ovxtest::DiaryFixture diary;
-        KAVDocument *doc = openReport(diary);
-        doc->setFilepath(diary.path());
+        Grid grid("materials");
+        ovxtest::DiaryFixture &diary = grid.diary;
+        grid.doc->setFilepath(diary.path());
+        KAVSqlTableModel *materials = grid.model;
+        KAVTableView &view = grid.view;
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::Yes);
-        KAVSqlTableModel *materials = doc->modelEntryConstructionmaterial(Entry);
-        KAVTableView view;
-        view.setModel(materials);
         QSignalSpy removed(&view, &KAVTableView::signalButtonDeleteClicked);
         view.setCurrentIndex(materials->cellIndex(0, 3));
         view.slotButtonDeleteClicked();
