@@ -201,13 +201,14 @@ void KAVTableView::selectRowById(int row)
     const KAVSqlTableModel *table = tableModel();
     const QModelIndex index = table ? table->cellIndex(row, PersonCountColumn) : QModelIndex();
     if (index.isValid()) {
+        const bool wasSelecting = m_selectionInProgress;
         m_selectionInProgress = true;
-        model()->blockSignals(true);
+        const bool wasBlocked = model()->blockSignals(true);
         setCurrentIndex(index);
         selectRow(row);
         scrollTo(index);
-        model()->blockSignals(false);
-        m_selectionInProgress = false;
+        model()->blockSignals(wasBlocked);
+        m_selectionInProgress = wasSelecting;
     }
     setFocus(Qt::OtherFocusReason);
 }
@@ -219,10 +220,10 @@ void KAVTableView::slotSetItemFocus(int row, int col)
     if (!index.isValid())
         return;
     m_selectionInProgress = true;
-    model()->blockSignals(true);
+    const bool wasBlocked = model()->blockSignals(true);
     selectRowById(row);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
-    model()->blockSignals(false);
+    model()->blockSignals(wasBlocked);
     m_selectionInProgress = false;
     setFocus(Qt::OtherFocusReason);
 }

@@ -475,6 +475,12 @@ private slots:
         OvxEventsController::instance()->post(OvxSelectRow, 17);
         QCoreApplication::processEvents();
         QCOMPARE(view.currentIndex(), concerns->cellIndex(2, 4));
+        // Focusing a cell makes column 4 of its row current.
+        view.slotSetItemFocus(3, 2);
+        QCOMPARE(view.currentIndex(), concerns->cellIndex(3, 4));
+        QVERIFY(!concerns->signalsBlocked());
+        QCoreApplication::processEvents();
+        QVERIFY(bus.events.isEmpty());
     }
 
     void editableEvent()
