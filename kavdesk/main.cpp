@@ -2,6 +2,7 @@
 // the restart after a language change.
 #include "asker.h"
 #include "kavconstants.h"
+#include "kaveditorwiring.h"
 #include "kavmainwindow.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     kavShowSplash(splash);
 
     kavWireSubsystems(programDir);
+    kavWireReportEditor();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

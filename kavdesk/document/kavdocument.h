@@ -62,6 +62,9 @@ public:
     // True in every state; the main window decides by the user-input-modified flag.
     bool isModified() const { return true; }
     QString filepath() const { return m_filepath; }
+    // Names the diary file of the open working copy (create and open set it; tests that attach a
+    // prepared file through openDocumentConnection name it here).
+    void setFilepath(const QString &path) { m_filepath = path; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     bool isSaved() const { return m_saved; }
     bool isSampleDocument() const { return m_sample; }

@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtGlobal>
 
@@ -12,6 +13,12 @@ const QString IdField = QStringLiteral("id");
 const QString PosField = QStringLiteral("pos");
 const QString CompanyIdField = QStringLiteral("company_id");
 const QString RelationIdField = QStringLiteral("relation_id");
+
+bool runStatement(const QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery query(db);
+    return query.exec(statement);
+}
 
 // Largest value of an int field over all rows, at least 0.
 int maxOfField(const KAVSqlTableModel *model, const QString &field)
@@ -170,6 +177,20 @@ bool KAVSqlTableModel::submitAllFetched()
     }
     fetchAll();
     return true;
+}
+
+bool KAVSqlTableModel::inOneTransaction(const std::function<bool()> &work)
+{
+    // Inside an open bracket of the document the outer transaction decides.
+    const bool own = !m_document || m_document->transactionDepth() == 0;
+    const QSqlDatabase db = database();
+    bool ok = !own || runStatement(db, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
+    ok = ok && work();
+    if (own && ok)
+        ok = runStatement(db, QStringLiteral("COMMIT TRANSACTION"));
+    if (!ok && own)
+        runStatement(db, QStringLiteral("ROLLBACK TRANSACTION"));
+    return ok;
 }
 
 void KAVSqlTableModel::setColumnKind(const QString &fieldName, int kind)

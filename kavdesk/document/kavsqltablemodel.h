@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class KAVDocument;
 class KAVItemDelegate;
 class QAbstractItemView;
@@ -118,6 +120,21 @@ public:
     void clearRelation(int id);
     void setCompanyOfRelatedRows(int relationId, int companyId, int exceptedRow);
 
+    // Removing a row together with the data linked to it: the time recording of a workforce
+    // row, the defect photos of a progress row (detached: relation_id -1) and the attached
+    // documents of a material or delivery row (marked deleted, status 2 or 3). Scheduled for the
+    // row before it is removed; carried out when the removal is submitted, in one transaction
+    // with it, and dropped when the row is reverted or the rows are selected again.
+    void scheduleLinkedCleanup(int row);
+    bool hasLinkedCleanup(int id) const { return m_linkedCleanups.contains(id); }
+    // The attached-documents database whose rows a removal from this table marks deleted:
+    // empty for other tables, without a document or when the diary has no such file.
+    QString linkedDocumentsPath() const;
+
+    bool select() override;
+    void clear() override;
+    void revertRow(int row) override;
+
     // Cells: typed values, company names, minutes, the defect of a photo, the photo tool tip,
     // the camera icon of defect rows, check boxes, and the row colours of pending inserts
     // (light green) and removals (light red).
@@ -161,6 +178,7 @@ public slots:
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool deleteRowFromTable(int row) override;
 
 private:
     bool hasCompanyIdOfKindInt() const;
@@ -179,6 +197,13 @@ private:
     // Submits the pending edits in one transaction; on failure nothing is written and the rows
     // are read again.
     bool submitAllAtOnce();
+    // Runs the work in a transaction of its own (committed when it succeeds, rolled back when it
+    // fails); inside an open bracket of the document the outer transaction decides.
+    bool inOneTransaction(const std::function<bool()> &work);
+    // The scheduled clean-up of a removed row; false when a step failed.
+    bool cleanUpLinkedData(int id, int entryId);
+    // The linked models read again after a failed clean-up.
+    void reloadLinkedModels(int entryId);
     // Tells views and proxies once that the rows were rewritten while signals were blocked.
     void announceRewrittenRows();
 
@@ -190,4 +215,6 @@ private:
     bool m_editableDelegate = false;
     int m_tableKind = -1;
     bool m_idFromGenerator = false;
+    // Removed rows with scheduled clean-up: row id -> report id.
+    QHash<int, int> m_linkedCleanups;
 };

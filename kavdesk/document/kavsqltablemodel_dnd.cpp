@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVector>
 
@@ -74,16 +73,6 @@ bool decodePayload(const QByteArray &bytes, DragPayload &payload)
         payload.ids.append(id);
     }
     return in.status() == QDataStream::Ok && in.atEnd();
-}
-
-const QString BeginStatement = QStringLiteral("BEGIN EXCLUSIVE TRANSACTION");
-const QString CommitStatement = QStringLiteral("COMMIT TRANSACTION");
-const QString RollbackStatement = QStringLiteral("ROLLBACK TRANSACTION");
-
-bool runStatement(const QSqlDatabase &db, const QString &statement)
-{
-    QSqlQuery query(db);
-    return query.exec(statement);
 }
 
 int posAt(const KAVSqlTableModel *model, int row)
@@ -363,16 +352,8 @@ int KAVSqlTableModel::targetRowAfterSubmit(const QModelIndex &parent, bool submi
 
 bool KAVSqlTableModel::submitAllAtOnce()
 {
-    // Inside an open bracket of the document the outer transaction decides.
-    const bool own = !m_document || m_document->transactionDepth() == 0;
-    const QSqlDatabase db = database();
-    bool ok = !own || runStatement(db, BeginStatement);
-    ok = ok && submitAllFetched();
-    if (own && ok)
-        ok = runStatement(db, CommitStatement);
+    const bool ok = inOneTransaction([this] { return submitAllFetched(); });
     if (!ok) {
-        if (own)
-            runStatement(db, RollbackStatement);
         select();
         fetchAll();
     }

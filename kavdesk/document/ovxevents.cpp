@@ -15,6 +15,12 @@ OvxEvent::OvxEvent(int type, const QVariant &first, const QVariant &second)
     values << first << second;
 }
 
+OvxEvent::OvxEvent(int type, const QVector<QVariant> &values)
+    : QEvent(static_cast<QEvent::Type>(type))
+    , values(values)
+{
+}
+
 OvxEvent::~OvxEvent() = default;
 
 OvxEventsController *OvxEventsController::instance()
@@ -55,4 +61,9 @@ void OvxEventsController::post(int type, const QVariant &value)
 void OvxEventsController::postPair(int type, const QVariant &first, const QVariant &second)
 {
     postEach(type, [&] { return new OvxEvent(type, first, second); });
+}
+
+void OvxEventsController::postValues(int type, const QVector<QVariant> &values)
+{
+    postEach(type, [&] { return new OvxEvent(type, values); });
 }

@@ -12,7 +12,7 @@
 // Event types of the bus (1004 and 1005 are not used).
 enum OvxEventType {
     OvxGotoReport = 1001,         // row of the report in the report list
-    OvxCurrentRowChanged = 1002,  // current row, previous row
+    OvxCurrentRowChanged = 1002,  // current row, previous row, the posting view (QObject *)
     OvxSelectRow = 1003,          // row
     OvxEditableState = 1006,      // editable
     OvxSaveGridLayout = 1007,     // report id
@@ -24,6 +24,7 @@ class OvxEvent : public QEvent
 public:
     OvxEvent(int type, const QVariant &value);
     OvxEvent(int type, const QVariant &first, const QVariant &second);
+    OvxEvent(int type, const QVector<QVariant> &values);
     ~OvxEvent() override;
 
     QVector<QVariant> values;
@@ -40,6 +41,8 @@ public:
     void unsubscribe(QObject *receiver);
     void post(int type, const QVariant &value);
     void postPair(int type, const QVariant &first, const QVariant &second);
+    // Posts the values in their order; for events that carry more than two.
+    void postValues(int type, const QVector<QVariant> &values);
 
 private:
     OvxEventsController() = default;

@@ -1,5 +1,6 @@
 #include "kavmainwindow.h"
 
+#include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
@@ -27,8 +28,10 @@ std::unique_ptr<KAVCloudSync> createCloudSync()
 
 QStringList KAVMainWindow::availableCommands()
 {
-    return {QStringLiteral("actionFileExit"), QStringLiteral("actionFotos_verkleinern"),
-            QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning")};
+    return {QStringLiteral("actionFileExit"),        QStringLiteral("actionFotos_verkleinern"),
+            QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
+            QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
+            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -67,6 +70,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
+    if (const auto &hook = kavShellHooks().reportEditor)
+        m_reportEditor = hook(this);
+    wireEntryDocks();
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -96,39 +102,6 @@ KAVMainWindow::~KAVMainWindow()
     m_lifecycle.reset();
 }
 
-QDockWidget *KAVMainWindow::createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
-                                       QDockWidget::DockWidgetFeatures features)
-{
-    auto *dock = new QDockWidget(title, this);
-    dock->setObjectName(objectName);
-    dock->setFeatures(features);
-    // The dock's own widget (report list, calendar, print preview, search) takes this place;
-    // until then an empty area wide enough for the title.
-    auto *content = new QWidget(dock);
-    content->setObjectName(objectName + QStringLiteral("Contents"));
-    content->setMinimumWidth(200);
-    dock->setWidget(content);
-    addDockWidget(area, dock);
-    return dock;
-}
-
-void KAVMainWindow::createDocks()
-{
-    const QDockWidget::DockWidgetFeatures floating =
-        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    m_dockEntryList = createDock(QStringLiteral("dockWidgetEntryList"), tr("Bautagesberichte"), Qt::RightDockWidgetArea,
-                                 QDockWidget::DockWidgetClosable);
-    m_dockEntryDate = createDock(QStringLiteral("dockWidgetEntryDate"), tr("Bauberichts-Kalender"),
-                                 Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable);
-    m_dockPrintPreview =
-        createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"), Qt::LeftDockWidgetArea, floating);
-    m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating);
-    for (QDockWidget *dock : {m_dockPrintPreview, m_dockSearch}) {
-        dock->setFloating(true);
-        dock->hide();
-    }
-}
-
 void KAVMainWindow::applyCommandStates()
 {
     const QStringList available = availableCommands();
@@ -150,9 +123,16 @@ void KAVMainWindow::restoreWindowSettings()
         restoreState(state, 0);
 }
 
-void KAVMainWindow::slotDocumentOpened(KAVDocument *)
+void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
 {
     updateWindowTitle();
+    // The calendar draws the dates of the reports in bold, and follows their changes.
+    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    if (m_entryDate && reports) {
+        connect(reports, SIGNAL(reportDatesChanged(QList<QDate>)), m_entryDate, SLOT(setAvailableDates(QList<QDate>)),
+                Qt::UniqueConnection);
+        reports->updateDates();
+    }
 }
 
 void KAVMainWindow::slotDocumentClosed(KAVDocument *)

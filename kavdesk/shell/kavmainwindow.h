@@ -8,12 +8,15 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class KAVCloudSync;
 class KAVDocument;
 class KAVDocumentLifecycle;
+class KAVReportEditorPort;
 struct KAVStartDocument;
+class QDate;
 class QDockWidget;
 class QTimer;
 
@@ -62,6 +65,8 @@ public slots:
     void refreshEntryWidget();
     void updateWindowTitle();
     void updateStatusBar();
+    // The error box of a script run on the window's behalf; the run goes on.
+    void slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +83,29 @@ private slots:
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
 
+    // View commands: each toggles; the two docks remember their state.
+    void on_actionViewToolbar_triggered();
+    void on_actionViewStatusbar_triggered();
+    void on_actionViewEntryList_triggered();
+    void on_actionEntrySearchByDate_triggered();
+    // The docks' close buttons and toggle actions; the first closing shows how to bring a dock
+    // back.
+    void slot_dockEntryListCloseButtonClicked();
+    void slot_dockEntryDateCloseButtonClicked();
+    void slot_dockEntryListViewActionTriggered(bool visible);
+    void slot_dockEntryDateViewActionTriggered(bool visible);
+    // A date clicked in the calendar: the report editor submits and goes to the first report
+    // of that date; valid tells whether there was one.
+    void slot_dockWidgetEntryDate_dateSelected(const QDate &date, bool &valid);
+    // Commands of the report list's pie menu for the report in a row of the report model.
+    void slot_dockWidgetEntryList_doEntryAllAlterNumber(int row);
+    void slot_dockWidgetEntryList_doEntryAllCopy(int row);
+    void slot_dockWidgetEntryList_doEntryAllDelete(int row);
+    void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
+    // The list's current report is finished or not: "Löschen" and "Nummer ändern" follow.
+    void slot_dockWidgetEntryList_doEntryDisableDelete();
+    void slot_dockWidgetEntryList_doEntryEnableDelete();
+
 private:
     // KAVDocumentControllerHost
     QWidget *dialogParent() override { return this; }
@@ -93,8 +121,21 @@ private:
     void documentStateChanged() override;
 
     void createDocks();
+    // A dock with the content the hook builds (an empty area without one).
     QDockWidget *createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
-                            QDockWidget::DockWidgetFeatures features);
+                            QDockWidget::DockWidgetFeatures features,
+                            const std::function<QWidget *(QWidget *)> &contentHook);
+    // A right-hand dock shown or closed by its setting, with its close button and toggle action.
+    void setUpRightDock(QDockWidget *dock, const QString &key, const char *closeSlot, const char *toggleSlot);
+    // The connections of the report list and the calendar with the window, the document and
+    // each other.
+    void wireEntryDocks();
+    // The report-list hint, once per run: shown when still pending.
+    void showClosingHint(const QString &title, const QString &text);
+    void toggleDock(QDockWidget *dock, const QString &key);
+    // The four steps of a pie command: submit, go to the row, select it everywhere, command.
+    bool gotoListRow(int row);
+    bool documentIsOpen() const;
     void applyCommandStates();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
 
@@ -103,6 +144,10 @@ private:
     QDockWidget *m_dockPrintPreview = nullptr;
     QDockWidget *m_dockEntryDate = nullptr;
     QDockWidget *m_dockSearch = nullptr;
+    QWidget *m_entryList = nullptr;
+    QWidget *m_entryDate = nullptr;
+    bool m_closingHintPending = false;
+    KAVReportEditorPort *m_reportEditor = nullptr;
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;

@@ -83,6 +83,7 @@ void KAVMainWindow::closeEvent(QCloseEvent *event)
     m_controller.finishWindowClose();
     delete m_dockEntryList;
     m_dockEntryList = nullptr;
+    m_entryList = nullptr;
     QMainWindow::closeEvent(event);
 }
 

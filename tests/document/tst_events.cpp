@@ -69,6 +69,20 @@ private slots:
         QCOMPARE(r.got.at(1).values, QVector<QVariant>({4, 2}));
         QCOMPARE(r.got.at(2).type, 1008);
     }
+    void moreValuesInTheirOrder()
+    {
+        Receiver r;
+        QObject sender;
+        auto *bus = OvxEventsController::instance();
+        bus->subscribe(&r, OvxCurrentRowChanged);
+        bus->postValues(OvxCurrentRowChanged, {4, 2, QVariant::fromValue(&sender)});
+        QCoreApplication::processEvents();
+        QCOMPARE(r.got.size(), 1);
+        QCOMPARE(r.got.at(0).values.size(), 3);
+        QCOMPARE(r.got.at(0).values.at(0).toInt(), 4);
+        QCOMPARE(r.got.at(0).values.at(1).toInt(), 2);
+        QCOMPARE(r.got.at(0).values.at(2).value<QObject *>(), &sender);
+    }
     void unsubscribe()
     {
         Receiver r, never;

@@ -1,0 +1,274 @@
+#include "kaventrylistwidget.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "ovxevents.h"
+#include "qtpiemenu.h"
+#include "ui_kaventrylistwidget.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QMetaMethod>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString NumberField = QStringLiteral("number");
+const QString DateField = QStringLiteral("inspection_date");
+const QString UserIdField = QStringLiteral("user_id");
+const QString LockedField = QStringLiteral("locked");
+const QString IconPrefix = QStringLiteral(":/KAVMainWindow/Resources/");
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr int PieInnerRadius = 10;
+constexpr int PieOuterRadius = 90;
+constexpr int AuthorWidth = 40;
+
+using PieSignal = void (KAVEntryListWidget::*)(int);
+const PieSignal PieSignals[KAVEntryListWidget::PieItemCount] = {
+    &KAVEntryListWidget::doEntryAllAlterNumber, &KAVEntryListWidget::doEntryAllPrint,
+    &KAVEntryListWidget::doEntryAllPdf,         &KAVEntryListWidget::doEntryAllCopy,
+    &KAVEntryListWidget::doEntryAllDelete,      &KAVEntryListWidget::doEntryAllMail,
+    &KAVEntryListWidget::doEntryAllChangeUID};
+
+struct PieItemSpec {
+    const char *icon;
+    const char *slot;
+};
+const PieItemSpec PieItems[KAVEntryListWidget::PieItemCount] = {
+    {"5 Baubericht/07-baubericht-nummer.ico", SLOT(slotEntryAlterNumber())},
+    {"2 Drucken/toolbar-drucken-baubericht.ico", SLOT(slotEntryPrint())},
+    {"2 Drucken/toolbar-drucken-pdf.ico", SLOT(slotEntryPdf())},
+    {"5 Baubericht/02-baubericht-kopieren.ico", SLOT(slotEntryCopy())},
+    {"5 Baubericht/03-baubericht-löschen.ico", SLOT(slotEntryDelete())},
+    {"5 Baubericht/09-baubericht-email.ico", SLOT(slotEntryMail())},
+    {"5 Baubericht/08-stammdaten-autor.ico", SLOT(slotEntryChangeUID())},
+};
+} // namespace
+
+KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::KAVEntryListWidgetClass>())
+{
+    ui->setupUi(this);
+    KAVTableView *table = ui->tableViewEntriesAll;
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAddButtonVisible(false);
+    table->setEnlargeButtonVisible(false);
+    table->setRemoveButtonVisible(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSortingEnabled(true);
+
+    m_pieMenu = new QtPieMenu(QString(), this, nullptr, PieInnerRadius, PieOuterRadius);
+    for (const PieItemSpec &item : PieItems)
+        m_pieMenu->insertItem(QIcon(IconPrefix + QString::fromUtf8(item.icon)), this, item.slot);
+    connect(table, &KAVTableView::right_mouse_btn_signal, this, &KAVEntryListWidget::display_piemenu);
+
+    OvxEventsController::instance()->subscribe(this, OvxCurrentRowChanged);
+}
+
+KAVEntryListWidget::~KAVEntryListWidget()
+{
+    OvxEventsController::instance()->unsubscribe(this);
+}
+
+KAVTableView *KAVEntryListWidget::tableView() const
+{
+    return ui->tableViewEntriesAll;
+}
+
+void KAVEntryListWidget::slotDocumentOpened(KAVDocument *document)
+{
+    m_model = document ? document->modelEntryAll() : nullptr;
+    if (!m_model)
+        return;
+    m_model->fetchAll();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        document->updateEntryDraftMark(row);
+    m_model->submit();
+
+    const bool authors = document->hasUserIds();
+    KAVTableView *table = ui->tableViewEntriesAll;
+    table->setModel(m_model);
+    table->hideAllColumns();
+    showColumns(authors);
+    table->sortByColumn(m_model->fieldIndex(NumberField), Qt::DescendingOrder);
+    if (authors)
+        moveAuthorAfterNumber();
+    table->viewport()->update();
+    // Pending edits are committed before a re-sort.
+    connect(table, &KAVTableView::beforeSorting, document, &KAVDocument::checkForSubmit, Qt::UniqueConnection);
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &KAVEntryListWidget::rowChanged,
+            Qt::UniqueConnection);
+}
+
+void KAVEntryListWidget::slotShowUserIds(KAVDocument *document)
+{
+    if (!m_model || !document)
+        return;
+    const bool authors = document->hasUserIds();
+    showColumns(authors);
+    if (authors)
+        moveAuthorAfterNumber();
+    ui->tableViewEntriesAll->viewport()->update();
+}
+
+void KAVEntryListWidget::showColumns(bool authors)
+{
+    KAVTableView *table = ui->tableViewEntriesAll;
+    table->setColumnHiddenByName(UserIdField, !authors);
+    table->setColumnHiddenByName(NumberField, false);
+    table->setColumnHiddenByName(DateField, false);
+    table->setColumnHiddenByName(LockedField, true);
+    if (authors) {
+        table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
+        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 60);
+        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 40);
+    } else {
+        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 50);
+        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 50);
+    }
+    table->adjustColumnWidths();
+    table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void KAVEntryListWidget::moveAuthorAfterNumber()
+{
+    QHeaderView *header = ui->tableViewEntriesAll->horizontalHeader();
+    const int author = header->visualIndex(m_model->fieldIndex(UserIdField));
+    const int number = header->visualIndex(m_model->fieldIndex(NumberField));
+    header->moveSection(author, author > number ? number + 1 : number);
+}
+
+void KAVEntryListWidget::slotDocumentClosed(KAVDocument *)
+{
+    KAVTableView *table = ui->tableViewEntriesAll;
+    if (table->selectionModel())
+        disconnect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                   &KAVEntryListWidget::rowChanged);
+    table->setModel(nullptr);
+    m_model = nullptr;
+}
+
+void KAVEntryListWidget::slot_entryWidget_currentRowChanged(int)
+{
+}
+
+QVariant KAVEntryListWidget::reportId(int row) const
+{
+    return m_model ? m_model->valueAt(row, IdField, Qt::EditRole) : QVariant();
+}
+
+bool KAVEntryListWidget::isLocked(int row) const
+{
+    return m_model && m_model->valueAt(row, LockedField, Qt::EditRole).toBool();
+}
+
+void KAVEntryListWidget::announceReportChange(const QVariant &leftReportId, int gotoRow)
+{
+    OvxEventsController *bus = OvxEventsController::instance();
+    bus->post(OvxSaveGridLayout, leftReportId);
+    bus->post(OvxGotoReport, gotoRow);
+    m_rowChangePending = false;
+    if (m_model) {
+        const QDate date = QDate::fromString(m_model->valueAt(m_currentRow, DateField, Qt::EditRole).toString(),
+                                             DateFormat);
+        if (date.isValid())
+            emit dateSelected(date);
+    }
+    bus->post(OvxRestoreGridLayout, reportId(m_currentRow));
+}
+
+void KAVEntryListWidget::rowChanged(const QModelIndex &actIndex, const QModelIndex &prevIndex)
+{
+    if (!actIndex.isValid() || !prevIndex.isValid())
+        return;
+    m_currentRow = actIndex.row();
+    m_previousRow = prevIndex.row();
+    m_rowChangePending = true;
+    if (m_currentRow != m_previousRow)
+        announceReportChange(reportId(m_previousRow), m_currentRow);
+}
+
+void KAVEntryListWidget::on_tableViewEntriesAll_clicked(const QModelIndex &index)
+{
+    // The first row made current has no previous row, so rowChanged left it to the click.
+    if (m_rowChangePending && m_currentRow >= 0 && m_previousRow == -1)
+        announceReportChange(reportId(-1), index.row());
+}
+
+void KAVEntryListWidget::customEvent(QEvent *event)
+{
+    auto *busEvent = dynamic_cast<OvxEvent *>(event);
+    if (!busEvent || int(event->type()) != OvxCurrentRowChanged || busEvent->values.size() < 3)
+        return;
+    // Every grid posts 1002; only the rows of the list's own table are rows of its model.
+    if (busEvent->values.at(2).value<QObject *>() != ui->tableViewEntriesAll)
+        return;
+    m_currentRow = busEvent->values.at(0).toInt();
+    m_previousRow = busEvent->values.at(1).toInt();
+    m_rowChangePending = true;
+    if (!m_model)
+        return;
+    if (isLocked(m_currentRow))
+        emit rowChangedToLockedEntry();
+    else
+        emit rowChangedToUnlockedEntry();
+}
+
+bool KAVEntryListWidget::isPieCommandReceived(int item) const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(PieSignals[item]));
+}
+
+void KAVEntryListWidget::display_piemenu(const QModelIndex &index)
+{
+    m_pieRow = index.row();
+    const bool locked = isLocked(m_pieRow);
+    for (int item = 0; item < PieItemCount; ++item) {
+        const bool draftOnly = item == PieAlterNumber || item == PieDelete;
+        m_pieMenu->setItemEnabled(isPieCommandReceived(item) && !(draftOnly && locked), item);
+    }
+    m_pieMenu->popup(QCursor::pos());
+}
+
+void KAVEntryListWidget::emitPieCommand(int item)
+{
+    const int row = m_pieRow;
+    m_pieRow = -1;
+    if (row != -1)
+        emit(this->*PieSignals[item])(row);
+}
+
+void KAVEntryListWidget::slotEntryAlterNumber()
+{
+    emitPieCommand(PieAlterNumber);
+}
+
+void KAVEntryListWidget::slotEntryPrint()
+{
+    emitPieCommand(PiePrint);
+}
+
+void KAVEntryListWidget::slotEntryPdf()
+{
+    emitPieCommand(PiePdf);
+}
+
+void KAVEntryListWidget::slotEntryCopy()
+{
+    emitPieCommand(PieCopy);
+}
+
+void KAVEntryListWidget::slotEntryDelete()
+{
+    emitPieCommand(PieDelete);
+}
+
+void KAVEntryListWidget::slotEntryMail()
+{
+    emitPieCommand(PieMail);
+}
+
+void KAVEntryListWidget::slotEntryChangeUID()
+{
+    emitPieCommand(PieChangeUID);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The content of the report-list dock: every report of the open diary, newest number first.
+// The row that becomes current is shown by the report editor (through the event bus), moves the
+// calendar to the report's date and tells the main window whether the report is finished. A
+// right click opens a pie menu of seven commands for the current report; the list hands each
+// command on as a signal, and offers only the commands whose signal someone receives.
+#include <QDate>
+#include <QWidget>
+
+#include <memory>
+
+class KAVAllEntryTableModel;
+class KAVTableView;
+namespace Ui {
+class KAVEntryListWidgetClass;
+}
+class KAVDocument;
+class QtPieMenu;
+
+class KAVEntryListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The pie menu's items, in their order.
+    enum PieItem {
+        PieAlterNumber = 0,
+        PiePrint,
+        PiePdf,
+        PieCopy,
+        PieDelete,
+        PieMail,
+        PieChangeUID,
+        PieItemCount
+    };
+
+    explicit KAVEntryListWidget(QWidget *parent = nullptr);
+    ~KAVEntryListWidget() override;
+
+    KAVTableView *tableView() const;
+    QtPieMenu *pieMenu() const { return m_pieMenu; }
+    KAVAllEntryTableModel *reportModel() const { return m_model; }
+
+signals:
+    void doEntryAllAlterNumber(int row);
+    void doEntryAllPrint(int row);
+    void doEntryAllPdf(int row);
+    void doEntryAllCopy(int row);
+    void doEntryAllDelete(int row);
+    void doEntryAllMail(int row);
+    void doEntryAllChangeUID(int row);
+    // The inspection date of the report that became current.
+    void dateSelected(const QDate &date);
+    void rowChangedToLockedEntry();
+    void rowChangedToUnlockedEntry();
+
+public slots:
+    void slotDocumentOpened(KAVDocument *document);
+    void slotDocumentClosed(KAVDocument *document);
+    // Shows the author column while at least one report has an author.
+    void slotShowUserIds(KAVDocument *document);
+    void slot_entryWidget_currentRowChanged(int row);
+    void rowChanged(const QModelIndex &actIndex, const QModelIndex &prevIndex);
+
+protected:
+    // Event 1002 of the list's own table: the current report's finished state.
+    void customEvent(QEvent *event) override;
+
+private slots:
+    void on_tableViewEntriesAll_clicked(const QModelIndex &index);
+    void display_piemenu(const QModelIndex &index);
+    void slotEntryAlterNumber();
+    void slotEntryPrint();
+    void slotEntryPdf();
+    void slotEntryCopy();
+    void slotEntryDelete();
+    void slotEntryMail();
+    void slotEntryChangeUID();
+
+private:
+    // Shows number, inspection date and (with authors) the author, with their widths.
+    void showColumns(bool authors);
+    void moveAuthorAfterNumber();
+    QVariant reportId(int row) const;
+    bool isLocked(int row) const;
+    // 1007 for the report left, 1001 for the row to show, the new date, 1008 for the report
+    // shown; always in this order.
+    void announceReportChange(const QVariant &leftReportId, int gotoRow);
+    void emitPieCommand(int item);
+    // Someone carries out the item's command.
+    bool isPieCommandReceived(int item) const;
+
+    std::unique_ptr<Ui::KAVEntryListWidgetClass> ui;
+    KAVAllEntryTableModel *m_model = nullptr;
+    QtPieMenu *m_pieMenu = nullptr;
+    int m_pieRow = -1;
+    int m_currentRow = -1;
+    int m_previousRow = -1;
+    bool m_rowChangePending = false;
+};

@@ -1,0 +1,243 @@
+// The docks around the report editor and the view commands that show and hide them, the report
+// list's pie commands and the calendar's jump, and the box for script errors.
+#include "kavmainwindow.h"
+
+#include "asker.h"
+#include "kavdocument.h"
+#include "kavdocumentlifecycle.h"
+#include "kavreporteditorport.h"
+#include "kavshellhooks.h"
+#include "ovxevents.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+const QString EntryListKey = QStringLiteral("MainWindow/showDockWidgetEntryList");
+const QString EntryDateKey = QStringLiteral("MainWindow/showDockWidgetEntryDate");
+const QStringList ListCommandsOfDrafts{QStringLiteral("actionEntryDelete"), QStringLiteral("actionEntryAlterNumber")};
+} // namespace
+
+QDockWidget *KAVMainWindow::createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
+                                       QDockWidget::DockWidgetFeatures features,
+                                       const std::function<QWidget *(QWidget *)> &contentHook)
+{
+    auto *dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName);
+    dock->setFeatures(features);
+    QWidget *content = contentHook ? contentHook(dock) : nullptr;
+    if (!content) {
+        // Until its subsystem is there, an empty area wide enough for the title.
+        content = new QWidget(dock);
+        content->setObjectName(objectName + QStringLiteral("Contents"));
+        content->setMinimumWidth(200);
+    }
+    dock->setWidget(content);
+    addDockWidget(area, dock);
+    return dock;
+}
+
+void KAVMainWindow::createDocks()
+{
+    const KAVShellHooks &hooks = kavShellHooks();
+    const QDockWidget::DockWidgetFeatures floating =
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    m_dockEntryList = createDock(QStringLiteral("dockWidgetEntryList"), tr("Bautagesberichte"), Qt::RightDockWidgetArea,
+                                 QDockWidget::DockWidgetClosable, hooks.createEntryListWidget);
+    if (hooks.createEntryListWidget)
+        m_entryList = m_dockEntryList->widget();
+    m_dockEntryDate = createDock(QStringLiteral("dockWidgetEntryDate"), tr("Bauberichts-Kalender"),
+                                 Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable, hooks.createEntryDateWidget);
+    if (hooks.createEntryDateWidget)
+        m_entryDate = m_dockEntryDate->widget();
+    m_dockPrintPreview =
+        createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"), Qt::LeftDockWidgetArea, floating, {});
+    m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating, {});
+    for (QDockWidget *dock : {m_dockPrintPreview, m_dockSearch}) {
+        dock->setFloating(true);
+        dock->hide();
+    }
+    m_closingHintPending = true;
+    setUpRightDock(m_dockEntryList, EntryListKey, SLOT(slot_dockEntryListCloseButtonClicked()),
+                   SLOT(slot_dockEntryListViewActionTriggered(bool)));
+    setUpRightDock(m_dockEntryDate, EntryDateKey, SLOT(slot_dockEntryDateCloseButtonClicked()),
+                   SLOT(slot_dockEntryDateViewActionTriggered(bool)));
+}
+
+void KAVMainWindow::setUpRightDock(QDockWidget *dock, const QString &key, const char *closeSlot,
+                                   const char *toggleSlot)
+{
+    // Closed right away by its setting, without a hint.
+    if (!QSettings().value(key, true).toBool())
+        dock->close();
+    if (auto *button = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")))
+        connect(button, SIGNAL(clicked()), this, closeSlot);
+    connect(dock->toggleViewAction(), SIGNAL(triggered(bool)), this, toggleSlot);
+}
+
+void KAVMainWindow::wireEntryDocks()
+{
+    if (m_entryList) {
+        connect(m_document, SIGNAL(documentOpened(KAVDocument *)), m_entryList, SLOT(slotDocumentOpened(KAVDocument *)));
+        connect(m_document, SIGNAL(documentClosed(KAVDocument *)), m_entryList, SLOT(slotDocumentClosed(KAVDocument *)));
+        connect(m_document, SIGNAL(showUserIds(KAVDocument *)), m_entryList, SLOT(slotShowUserIds(KAVDocument *)));
+        connect(m_entryList, SIGNAL(rowChangedToLockedEntry()), this,
+                SLOT(slot_dockWidgetEntryList_doEntryDisableDelete()));
+        connect(m_entryList, SIGNAL(rowChangedToUnlockedEntry()), this,
+                SLOT(slot_dockWidgetEntryList_doEntryEnableDelete()));
+        // The list offers only the commands someone carries out: these four need the report
+        // editor; printing, PDF and mail come with the report printout and the mail dialog.
+        if (m_reportEditor) {
+            connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
+                    SLOT(slot_dockWidgetEntryList_doEntryAllAlterNumber(int)));
+            connect(m_entryList, SIGNAL(doEntryAllCopy(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllCopy(int)));
+            connect(m_entryList, SIGNAL(doEntryAllDelete(int)), this,
+                    SLOT(slot_dockWidgetEntryList_doEntryAllDelete(int)));
+            connect(m_entryList, SIGNAL(doEntryAllChangeUID(int)), this,
+                    SLOT(slot_dockWidgetEntryList_doEntryAllChangeUID(int)));
+        }
+    }
+    if (m_entryList && m_entryDate)
+        connect(m_entryList, SIGNAL(dateSelected(QDate)), m_entryDate, SLOT(slot_dateSelected(QDate)));
+    if (m_entryDate)
+        connect(m_entryDate, SIGNAL(dateSelected(QDate, bool &)), this,
+                SLOT(slot_dockWidgetEntryDate_dateSelected(QDate, bool &)));
+}
+
+bool KAVMainWindow::documentIsOpen() const
+{
+    return m_lifecycle ? m_lifecycle->isValid() : m_document->isValid();
+}
+
+void KAVMainWindow::on_actionViewToolbar_triggered()
+{
+    m_form.mainToolBar->setVisible(m_form.mainToolBar->isHidden());
+}
+
+void KAVMainWindow::on_actionViewStatusbar_triggered()
+{
+    m_form.statusBar->setVisible(m_form.statusBar->isHidden());
+}
+
+void KAVMainWindow::toggleDock(QDockWidget *dock, const QString &key)
+{
+    const bool show = dock->isHidden();
+    dock->setVisible(show);
+    QSettings().setValue(key, show);
+}
+
+void KAVMainWindow::on_actionViewEntryList_triggered()
+{
+    toggleDock(m_dockEntryList, EntryListKey);
+}
+
+void KAVMainWindow::on_actionEntrySearchByDate_triggered()
+{
+    toggleDock(m_dockEntryDate, EntryDateKey);
+}
+
+void KAVMainWindow::showClosingHint(const QString &title, const QString &text)
+{
+    if (!m_closingHintPending)
+        return;
+    m_closingHintPending = false;
+    ovx::information(this, title, text, QMessageBox::Ok);
+}
+
+void KAVMainWindow::slot_dockEntryListCloseButtonClicked()
+{
+    slot_dockEntryListViewActionTriggered(false);
+}
+
+void KAVMainWindow::slot_dockEntryDateCloseButtonClicked()
+{
+    slot_dockEntryDateViewActionTriggered(false);
+}
+
+void KAVMainWindow::slot_dockEntryListViewActionTriggered(bool visible)
+{
+    if (!visible)
+        showClosingHint(tr("Bautagesberichte wieder einschalten"),
+                        tr("Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die "
+                           "Symbolleiste oder die Menüleiste wieder einschalten."));
+    QSettings().setValue(EntryListKey, visible);
+}
+
+void KAVMainWindow::slot_dockEntryDateViewActionTriggered(bool visible)
+{
+    if (!visible)
+        showClosingHint(tr("Bauberichts-Kalender wieder einschalten"),
+                        tr("Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste "
+                           "oder die Menüleiste wieder einschalten."));
+    QSettings().setValue(EntryDateKey, visible);
+}
+
+void KAVMainWindow::slot_dockWidgetEntryDate_dateSelected(const QDate &date, bool &valid)
+{
+    if (!documentIsOpen() || !m_reportEditor)
+        return;
+    m_reportEditor->actionAskForSubmit();
+    valid = m_reportEditor->actionGotoDate(date);
+}
+
+bool KAVMainWindow::gotoListRow(int row)
+{
+    if (!m_reportEditor)
+        return false;
+    m_reportEditor->actionAskForSubmit();
+    m_reportEditor->actionGoto(row, -1);
+    OvxEventsController::instance()->post(OvxSelectRow, row);
+    return true;
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
+{
+    // The pie menu's row is the current report: no navigation.
+    if (!m_reportEditor)
+        return;
+    m_reportEditor->actionAskForSubmit();
+    m_reportEditor->actionAlterNumber();
+    updateWindowTitle();
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)
+{
+    if (gotoListRow(row))
+        m_reportEditor->actionCopy();
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllDelete(int row)
+{
+    if (gotoListRow(row))
+        m_reportEditor->actionDelete();
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID(int row)
+{
+    if (gotoListRow(row))
+        m_reportEditor->actionEntryChangeUID();
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()
+{
+    for (const QString &name : ListCommandsOfDrafts)
+        m_form.action(name)->setEnabled(false);
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
+{
+    // Only commands that this build carries out.
+    const QStringList available = availableCommands();
+    for (const QString &name : ListCommandsOfDrafts)
+        m_form.action(name)->setEnabled(available.contains(name));
+}
+
+void KAVMainWindow::slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message)
+{
+    ovx::critical(this, tr("Fehler"),
+                  tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),
+                  QMessageBox::Ok);
+}

@@ -1,0 +1,379 @@
+#include "kavtableview.h"
+
+#include "kavitemdelegate.h"
+#include "kavshellglobals.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+const QString IconPrefix = QStringLiteral(":/KAVMainWindow/Resources/");
+const QString EntryTable = QStringLiteral("entry");
+const QString WorkforceTable = QStringLiteral("entry_workforce");
+const QString ProgressTable = QStringLiteral("entry_progress");
+const QString TimeRecordingTable = QStringLiteral("entry_time_recording");
+const QString IdField = QStringLiteral("id");
+const QString EntryIdField = QStringLiteral("entry_id");
+const QString TypeField = QStringLiteral("type");
+// Columns that the mouse hooks know by number.
+constexpr int PersonCountColumn = 4;
+constexpr int ManHoursColumn = 6;
+constexpr int ImageCountColumn = 9;
+constexpr int DefectType = 4;
+constexpr int ButtonIconSize = 10;
+
+// The index of the tab that holds the widget: the page is the child of a stacked widget met on
+// the way up, the tab widget the first one met; 0 when no tab widget encloses it.
+int enclosingTabIndex(QWidget *widget)
+{
+    QWidget *page = nullptr;
+    for (QWidget *child = widget; child && child->parentWidget(); child = child->parentWidget()) {
+        QWidget *parent = child->parentWidget();
+        if (qobject_cast<QStackedWidget *>(parent))
+            page = child;
+        if (auto *tabs = qobject_cast<QTabWidget *>(parent))
+            return tabs->indexOf(page);
+    }
+    return 0;
+}
+} // namespace
+
+KAVTableView::KAVTableView(QWidget *parent)
+    : QTableView(parent)
+{
+    horizontalHeader()->setSortIndicatorShown(false);
+
+    m_addButton = createButton(QStringLiteral("icon-tableview-plus.png"), tr("Eintrag hinzufügen"));
+    m_removeButton = createButton(QStringLiteral("icon-tableview-minus.png"), tr("Eintrag entfernen"));
+    m_enlargeButton = createButton(QStringLiteral("icon-tableview-zoom1.png"), tr("Tabelle vergrößern"));
+    // Each widget added with top alignment goes above the ones before it: from the top the
+    // buttons read enlarge, add, remove.
+    addScrollBarWidget(m_removeButton, Qt::AlignTop);
+    addScrollBarWidget(m_addButton, Qt::AlignTop);
+    addScrollBarWidget(m_enlargeButton, Qt::AlignTop);
+    connect(m_addButton, &QToolButton::clicked, this, &KAVTableView::slotButtonAddClicked);
+    connect(m_removeButton, &QToolButton::clicked, this, &KAVTableView::slotButtonDeleteClicked);
+    connect(m_enlargeButton, &QToolButton::clicked, this, &KAVTableView::slotButtonBigviewClicked);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setCascadingSectionResizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    const int rowHeight = rowHeightForScale(kavDisplayScale());
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &KAVTableView::rowCountChanged);
+
+    OvxEventsController *bus = OvxEventsController::instance();
+    for (int type : {OvxSelectRow, OvxEditableState, OvxSaveGridLayout, OvxRestoreGridLayout})
+        bus->subscribe(this, type);
+    setDefaultDropAction(Qt::MoveAction);
+
+    m_hintLabel = new QLabel(tr("Doppelklick für neue Zeile"), this);
+    m_hintLabel->setAlignment(Qt::AlignCenter);
+    m_hintLabel->setWordWrap(true);
+    m_hintLabel->setMargin(20);
+    m_hintLabel->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
+    m_hintLabel->setGeometry(rect());
+    m_hintLabel->installEventFilter(this);
+
+    connect(this, &KAVTableView::signalButtonAddClicked, this, &KAVTableView::slotHideMsgLabel);
+}
+
+KAVTableView::~KAVTableView()
+{
+    OvxEventsController::instance()->unsubscribe(this);
+}
+
+QToolButton *KAVTableView::createButton(const QString &icon, const QString &toolTip)
+{
+    auto *button = new QToolButton(this);
+    button->setIcon(QIcon(IconPrefix + icon));
+    button->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
+    button->setToolTip(toolTip);
+    button->show();
+    return button;
+}
+
+void KAVTableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    if (KAVSqlTableModel *table = tableModel()) {
+        const int tabIndex = table->tableName() == TimeRecordingTable ? 1 : enclosingTabIndex(this);
+        setItemDelegate(table->createItemDelegate(this, tabIndex, false));
+    }
+    m_widthRules.clear();
+}
+
+KAVSqlTableModel *KAVTableView::tableModel() const
+{
+    if (auto *table = qobject_cast<KAVSqlTableModel *>(model()))
+        return table;
+    if (auto *proxy = qobject_cast<QAbstractProxyModel *>(model()))
+        return qobject_cast<KAVSqlTableModel *>(proxy->sourceModel());
+    return nullptr;
+}
+
+QString KAVTableView::tableName() const
+{
+    const KAVSqlTableModel *table = tableModel();
+    return table ? table->tableName() : QString();
+}
+
+void KAVTableView::hideAllColumns()
+{
+    if (!model())
+        return;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        setColumnHidden(column, true);
+}
+
+void KAVTableView::setColumnHiddenByName(const QString &field, bool hidden)
+{
+    const KAVSqlTableModel *table = tableModel();
+    const int column = table ? table->fieldIndex(field) : -1;
+    if (column >= 0)
+        setColumnHidden(column, hidden);
+}
+
+void KAVTableView::setColumnWidthByName(const QString &field, int mode, int value)
+{
+    const KAVSqlTableModel *table = tableModel();
+    if (!table)
+        return;
+    m_widthRules.insert(table->fieldIndex(field), WidthRule{mode, value});
+}
+
+int KAVTableView::columnIndex(const char *field) const
+{
+    const KAVSqlTableModel *table = tableModel();
+    return table ? table->fieldIndex(QString::fromLatin1(field)) : -1;
+}
+
+void KAVTableView::setButtonsEnabled(bool enabled)
+{
+    m_addButton->setEnabled(enabled);
+    m_removeButton->setEnabled(enabled);
+    m_enlargeButton->setEnabled(enabled);
+    if (!tableModel())
+        return;
+    if (auto *delegate = qobject_cast<KAVItemDelegate *>(itemDelegate()))
+        delegate->setReadOnly(!enabled);
+}
+
+void KAVTableView::setAddButtonVisible(bool visible)
+{
+    m_addButton->setVisible(visible);
+}
+
+void KAVTableView::setRemoveButtonVisible(bool visible)
+{
+    m_removeButton->setVisible(visible);
+}
+
+void KAVTableView::setEnlargeButtonVisible(bool visible)
+{
+    m_enlargeButton->setVisible(visible);
+}
+
+void KAVTableView::setSortIndicator(int column, Qt::SortOrder order)
+{
+    horizontalHeader()->setSortIndicator(column, order);
+}
+
+void KAVTableView::selectRowById(int row)
+{
+    const KAVSqlTableModel *table = tableModel();
+    const QModelIndex index = table ? table->cellIndex(row, PersonCountColumn) : QModelIndex();
+    if (index.isValid()) {
+        const bool wasSelecting = m_selectionInProgress;
+        m_selectionInProgress = true;
+        const bool wasBlocked = model()->blockSignals(true);
+        setCurrentIndex(index);
+        selectRow(row);
+        scrollTo(index);
+        model()->blockSignals(wasBlocked);
+        m_selectionInProgress = wasSelecting;
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KAVTableView::slotSetItemFocus(int row, int col)
+{
+    const KAVSqlTableModel *table = tableModel();
+    const QModelIndex index = table ? table->cellIndex(row, col) : QModelIndex();
+    if (!index.isValid())
+        return;
+    m_selectionInProgress = true;
+    const bool wasBlocked = model()->blockSignals(true);
+    selectRowById(row);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    model()->blockSignals(wasBlocked);
+    m_selectionInProgress = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KAVTableView::customEvent(QEvent *event)
+{
+    auto *busEvent = dynamic_cast<OvxEvent *>(event);
+    if (!busEvent || busEvent->values.isEmpty())
+        return;
+    const QVariant value = busEvent->values.first();
+    switch (int(event->type())) {
+    case OvxSelectRow:
+        selectRowById(value.toInt());
+        break;
+    case OvxEditableState:
+        setButtonsEnabled(value.toBool());
+        break;
+    case OvxSaveGridLayout:
+        if (m_firstPaintDone)
+            saveGeometryOf(value.toInt());
+        break;
+    case OvxRestoreGridLayout:
+        restoreGeometryOf(value.toInt());
+        break;
+    default:
+        break;
+    }
+}
+
+void KAVTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_selectionInProgress)
+        return;
+    QTableView::currentChanged(current, previous);
+    // The view names itself, so that a receiver can tell its own table's rows from others.
+    OvxEventsController::instance()->postValues(
+        OvxCurrentRowChanged, {current.row(), previous.row(), QVariant::fromValue(static_cast<QObject *>(this))});
+}
+
+void KAVTableView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // A right click neither selects nor moves the current cell.
+        if (currentIndex().isValid())
+            emit right_mouse_btn_signal(currentIndex());
+        return;
+    }
+    KAVSqlTableModel *table = tableModel();
+    const QModelIndex index = indexAt(event->pos());
+    if (event->button() != Qt::LeftButton || !table || !index.isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const int row = index.row();
+    const int column = index.column();
+    const QString name = table->tableName();
+    if (name == WorkforceTable && column >= PersonCountColumn && column <= ManHoursColumn) {
+        QTableView::mousePressEvent(event);
+        emit mouseClick4TimeRecording(row, table->valueAt(row, IdField, Qt::EditRole).toInt(),
+                                      table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
+    } else if (name == ProgressTable && column == ImageCountColumn) {
+        // Only defects have photos; the count of other rows takes no click at all.
+        if (table->valueAt(row, TypeField, Qt::EditRole).toInt() != DefectType)
+            return;
+        QTableView::mousePressEvent(event);
+        emit mouseClick4DeficienyImageDialog(row, table->valueAt(row, IdField, Qt::EditRole).toInt(),
+                                             table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
+    } else {
+        QTableView::mousePressEvent(event);
+    }
+}
+
+void KAVTableView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double-click on empty space asks for a new row, except in the report list.
+    if (tableModel() && !indexAt(event->pos()).isValid() && tableName() != EntryTable) {
+        setUserInputModified(true);
+        emit signalButtonAddClicked();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void KAVTableView::paintEvent(QPaintEvent *event)
+{
+    if (!m_firstPaintDone)
+        horizontalHeader()->setOffset(0);
+    horizontalHeader()->setStretchLastSection(true);
+    QTableView::paintEvent(event);
+    m_geometryValid = true;
+    if (!m_firstPaintDone) {
+        m_firstPaintDone = true;
+        applyFirstPaintWidths();
+    }
+    updateHintLabel();
+}
+
+void KAVTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    centreHintLabel(width());
+}
+
+void KAVTableView::centreHintLabel(int width)
+{
+    m_hintLabel->setGeometry(0, 0, width, height());
+}
+
+void KAVTableView::updateHintLabel()
+{
+    KAVSqlTableModel *table = tableModel();
+    if (table) {
+        table->fetchAll();
+        const int kind = table->tableKind();
+        const bool photos = kind == KAVSqlTableModel::KindPhotosProgress || kind == KAVSqlTableModel::KindPhotosDefects
+                            || kind == KAVSqlTableModel::KindPhotosObstructions
+                            || kind == KAVSqlTableModel::KindPhotosMeasures
+                            || kind == KAVSqlTableModel::KindPhotosMaterials;
+        if (table->rowCount() == 0 && !photos) {
+            centreHintLabel(width() - verticalScrollBar()->width());
+            m_hintLabel->show();
+            return;
+        }
+    }
+    m_hintLabel->hide();
+}
+
+void KAVTableView::slotHideMsgLabel()
+{
+    m_hintLabel->hide();
+}
+
+bool KAVTableView::eventFilter(QObject *obj, QEvent *event)
+{
+    if (obj == m_hintLabel && event->type() == QEvent::MouseButtonDblClick)
+        emit signalButtonAddClicked();
+    return false;
+}
+
+void KAVTableView::rowCountChanged(int oldCount, int newCount)
+{
+    QTableView::rowCountChanged(oldCount, newCount);
+    if (oldCount == 0 && newCount == 1 && tableName() != TimeRecordingTable) {
+        viewport()->repaint();
+        adjustColumnWidths();
+    }
+}
+
+void KAVTableView::slotButtonAddClicked()
+{
+    setUserInputModified(true);
+    emit signalButtonAddClicked();
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The one grid widget of kavdesk: a table view over a KAVSqlTableModel (directly or through a
+// proxy model) with add, remove and enlarge buttons beside its scroll bar, a hint over an empty
+// table, column widths from per-column rules, the event bus (select a row, follow the editable
+// state, keep column widths and row heights per report) and the mouse hooks of the report
+// editor's grids. The owner adds rows; the view only asks for them.
+// Topics: kavtableview.cpp (construction, events, mouse, rows), kavtableview_layout.cpp
+// (row heights, width rules, geometry per report), kavtableview_commands.cpp (remove,
+// enlarge, sort, drag).
+#include <QHash>
+#include <QMap>
+#include <QTableView>
+
+#include <functional>
+
+class KAVSqlTableModel;
+class QDrag;
+class QLabel;
+class QToolButton;
+
+class KAVTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    // Modes of a width rule.
+    enum WidthMode {
+        FixedWidth = 0,   // value: pixels
+        MinimumWidth = 1, // the header's minimum section size
+        ShareOfRest = 2,  // value: percentage of the width the other columns leave
+    };
+    struct WidthRule {
+        int mode = MinimumWidth;
+        int value = 0;
+    };
+
+    explicit KAVTableView(QWidget *parent = nullptr);
+    ~KAVTableView() override;
+
+    // Installs the model's cell editor (tab index from the enclosing tab widget; 1 for the time
+    // recording) and clears the width rules.
+    void setModel(QAbstractItemModel *model) override;
+    // The table model under the view: its model, or the source of its proxy model; else null.
+    KAVSqlTableModel *tableModel() const;
+    // The table name of the table model; empty without one.
+    QString tableName() const;
+
+    void hideAllColumns();
+    // Field names that the table model lacks are ignored.
+    void setColumnHiddenByName(const QString &field, bool hidden);
+    // Stores the rule of the field's column; it applies with adjustColumnWidths or the first
+    // paint. A field the model lacks stores the rule under column -1, which never applies.
+    void setColumnWidthByName(const QString &field, int mode, int value);
+    void adjustColumnWidths();
+    const QMap<int, WidthRule> &widthRules() const { return m_widthRules; }
+    void setWidthRules(const QMap<int, WidthRule> &rules) { m_widthRules = rules; }
+    // The field's column; -1 without a table model.
+    int columnIndex(const char *field) const;
+
+    // All three buttons and the cell editor's editable flag.
+    void setButtonsEnabled(bool enabled);
+    void setAddButtonVisible(bool visible);
+    void setRemoveButtonVisible(bool visible);
+    void setEnlargeButtonVisible(bool visible);
+    // False: the remove button only emits signalButtonDeleteClicked (the enlarged copy).
+    void setRemovesRowsItself(bool removes) { m_removesRowsItself = removes; }
+    bool removesRowsItself() const { return m_removesRowsItself; }
+    // Cleared by the owner when it points the view at another report; saving the geometry of a
+    // report needs a paint since then.
+    void setGeometryValid(bool valid) { m_geometryValid = valid; }
+    // Makes row current and selected (column 4 of the table model), without posting 1002;
+    // the view takes the keyboard focus in every case.
+    void selectRowById(int row);
+    void setSortIndicator(int column, Qt::SortOrder order);
+    // Enables sorting as QTableView does, but a change of the sort indicator sorts through
+    // sortByColumn (beforeSorting, submit, re-selection) instead of sorting the model directly.
+    void setSortingEnabled(bool enable);
+    // Sets the sort indicator and sorts as a click on the header does.
+    void sortByColumn(int column, Qt::SortOrder order);
+
+    // Row height at a display scale: 17 pixels strictly between 0.9 and 1.1, else the whole
+    // part of scale x 17 + 2.
+    static int rowHeightForScale(float scale);
+    // Section sizes that the rules give the visible columns (hidden[i] for column i): fixed
+    // columns their width, columns with mode 1 or without a rule the minimum section size, then
+    // every mode-2 column its percentage of what those left of available (truncated).
+    static QMap<int, int> ruledWidths(const QVector<bool> &hidden, const QMap<int, WidthRule> &rules, int available,
+                                      int minimumSection);
+
+    // Runs a drag the view started; tests replace it. Returns the action the drop took.
+    using DragRunner = std::function<Qt::DropAction(QDrag *drag, Qt::DropActions supported, Qt::DropAction preferred)>;
+    static void setDragRunner(DragRunner runner);
+
+signals:
+    void right_mouse_btn_signal(const QModelIndex &index);
+    void mouseClick4TimeRecording(int row, int workforceID, int entryID);
+    // The second argument carries the defect's id.
+    void mouseClick4DeficienyImageDialog(int row, int workforceID, int entryID);
+    void signalButtonAddClicked();
+    void signalButtonDeleteClicked();
+    void beforeSorting();
+
+public slots:
+    void slotButtonAddClicked();
+    // Asks, removes the first selected row with its linked data (pending until the owner
+    // submits) and emits signalButtonDeleteClicked.
+    void slotButtonDeleteClicked();
+    void slotSetItemFocus(int row, int col);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+protected slots:
+    void slotButtonBigviewClicked();
+    // The header's sort indicator changes once sorting is enabled: submits, sorts and keeps
+    // the current record selected.
+    void sortByColumn(int column);
+    virtual void rowCountChanged(int oldCount, int newCount);
+    void slotHideMsgLabel();
+
+protected:
+    void customEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // The model carries out a dropped move itself; after the drag nothing is cleared or removed.
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    QToolButton *createButton(const QString &icon, const QString &toolTip);
+    void centreHintLabel(int width);
+    void updateHintLabel();
+    void applyFirstPaintWidths();
+    void applyCompanyRules();
+    void saveGeometryOf(int reportId);
+    void restoreGeometryOf(int reportId);
+    // The documents database of the row could not be opened: told to the user, false.
+    bool documentsDatabaseOpens(KAVSqlTableModel *model);
+    void storeCompanySort(KAVSqlTableModel *model, int column);
+    static bool isCurrentDefectModel(KAVSqlTableModel *model);
+
+    QToolButton *m_addButton = nullptr;
+    QToolButton *m_removeButton = nullptr;
+    QToolButton *m_enlargeButton = nullptr;
+    bool m_removesRowsItself = true;
+    QMap<int, WidthRule> m_widthRules;
+    bool m_selectionInProgress = false;
+    bool m_firstPaintDone = false;
+    bool m_geometryValid = false;
+    QHash<int, QHash<int, int>> m_rowHeights;
+    QHash<int, QHash<int, int>> m_columnWidths;
+    QLabel *m_hintLabel = nullptr;
+};

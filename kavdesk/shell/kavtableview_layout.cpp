@@ -1,0 +1,149 @@
+// Row heights, column widths from the width rules, the company lists' stored widths, and the
+// column widths and row heights kept per report.
+#include "kavtableview.h"
+
+#include "kavconstants.h"
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSettings>
+
+#include <iterator>
+
+namespace {
+const QString EntryTable = QStringLiteral("entry");
+const QString CompanyTable = QStringLiteral("company");
+const QString TimeRecordingTable = QStringLiteral("entry_time_recording");
+constexpr int BaseRowHeight = 17;
+// Room left beside the columns besides the scroll bar and the row header.
+constexpr int WidthMargin = 5;
+
+// The company columns that the stored widths and the default shares cover, in order.
+const char *const CompanyColumns[] = {"type", "firstname", "lastname", "company", "street", "plz",
+                                      "city", "telephone", "telefax", "mobile", "email"};
+constexpr int CompanyShare = 9;
+constexpr int CompanyNameShare = 10;
+} // namespace
+
+int KAVTableView::rowHeightForScale(float scale)
+{
+    if (scale > 0.9f && scale < 1.1f)
+        return BaseRowHeight;
+    return int(scale * BaseRowHeight + 2);
+}
+
+QMap<int, int> KAVTableView::ruledWidths(const QVector<bool> &hidden, const QMap<int, WidthRule> &rules, int available,
+                                         int minimumSection)
+{
+    QMap<int, int> widths;
+    int remaining = available;
+    for (int column = 0; column < hidden.size(); ++column) {
+        if (hidden.at(column))
+            continue;
+        const auto rule = rules.constFind(column);
+        if (rule != rules.constEnd() && rule->mode == FixedWidth) {
+            widths.insert(column, rule->value);
+            remaining -= rule->value;
+        } else if (rule == rules.constEnd() || rule->mode == MinimumWidth) {
+            widths.insert(column, minimumSection);
+            remaining -= minimumSection;
+        }
+    }
+    for (int column = 0; column < hidden.size(); ++column) {
+        const auto rule = rules.constFind(column);
+        if (!hidden.at(column) && rule != rules.constEnd() && rule->mode == ShareOfRest)
+            widths.insert(column, rule->value * remaining / 100);
+    }
+    return widths;
+}
+
+void KAVTableView::adjustColumnWidths()
+{
+    if (model())
+        verticalHeader()->setVisible(model()->rowCount() > 0);
+    QHeaderView *header = horizontalHeader();
+    if (header->count() == 0)
+        return;
+    const int available =
+        width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - WidthMargin;
+    QVector<bool> hidden(header->count());
+    for (int column = 0; column < hidden.size(); ++column)
+        hidden[column] = isColumnHidden(column);
+    const QMap<int, int> widths = ruledWidths(hidden, m_widthRules, available, header->minimumSectionSize());
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+        header->resizeSection(it.key(), it.value());
+}
+
+void KAVTableView::applyFirstPaintWidths()
+{
+    const QString table = tableName();
+    if (table == TimeRecordingTable)
+        return;
+    if (table == CompanyTable)
+        applyCompanyRules();
+    adjustColumnWidths();
+}
+
+void KAVTableView::applyCompanyRules()
+{
+    KAVSqlTableModel *table = tableModel();
+    KAVDocument *document = table->document();
+    QString key;
+    if (document && table == document->modelCompany1())
+        key = KavKeys::Company1ColumnWidths;
+    else if (document && table == document->modelCompany2())
+        key = KavKeys::Company2ColumnWidths;
+    QSettings settings;
+    if (!key.isEmpty() && settings.contains(key)) {
+        // The project data dialog stores the widths from type on; the columns that a shorter
+        // list lacks get no rule, that is the minimum width.
+        const QStringList widths = settings.value(key).toStringList();
+        for (int i = 0; i < int(std::size(CompanyColumns)) && i < widths.size(); ++i)
+            setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), FixedWidth, widths.at(i).toInt());
+        return;
+    }
+    for (const char *column : CompanyColumns) {
+        const QString field = QString::fromLatin1(column);
+        setColumnWidthByName(field, ShareOfRest, field == CompanyTable ? CompanyNameShare : CompanyShare);
+    }
+}
+
+void KAVTableView::saveGeometryOf(int reportId)
+{
+    if (!m_geometryValid || tableName() == EntryTable || !model())
+        return;
+    QHash<int, int> widths;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        widths.insert(column, columnWidth(column));
+    if (!widths.isEmpty())
+        m_columnWidths.insert(reportId, widths);
+    QHash<int, int> heights;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        heights.insert(row, rowHeight(row));
+    if (!heights.isEmpty())
+        m_rowHeights.insert(reportId, heights);
+}
+
+void KAVTableView::restoreGeometryOf(int reportId)
+{
+    if (!model())
+        return;
+    const int rows = model()->rowCount();
+    const int columns = model()->columnCount();
+    const auto heights = m_rowHeights.constFind(reportId);
+    if (heights != m_rowHeights.constEnd() && rows > 0 && columns > 0) {
+        for (int row = 0; row < rows && row < heights->size(); ++row) {
+            if (heights->contains(row))
+                setRowHeight(row, heights->value(row));
+        }
+    }
+    const auto widths = m_columnWidths.constFind(reportId);
+    if (widths != m_columnWidths.constEnd() && columns > 0) {
+        for (int column = 0; column < columns && column < widths->size(); ++column) {
+            if (widths->contains(column))
+                setColumnWidth(column, widths->value(column));
+        }
+    }
+}

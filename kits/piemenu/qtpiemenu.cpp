@@ -1,0 +1,195 @@
+#include "qtpiemenu.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QtMath>
+
+namespace {
+// Method codes that SLOT() and SIGNAL() put in front of a signature.
+constexpr char SlotCode = '1';
+constexpr char SignalCode = '2';
+constexpr int MaxIconSize = 32;
+
+// The method a SLOT() or SIGNAL() string names on the receiver; invalid when there is none.
+QMetaMethod methodOf(const QObject *receiver, const QByteArray &member)
+{
+    if (!receiver || member.size() < 2 || (member.at(0) != SlotCode && member.at(0) != SignalCode))
+        return QMetaMethod();
+    const QByteArray signature = QMetaObject::normalizedSignature(member.constData() + 1);
+    const int index = receiver->metaObject()->indexOfMethod(signature.constData());
+    return index < 0 ? QMetaMethod() : receiver->metaObject()->method(index);
+}
+} // namespace
+
+QtPieMenu::QtPieMenu(const QString &title, QWidget *parent, const char *name, int innerRadius, int outerRadius)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+    , m_title(title)
+    , m_innerRadius(qMax(0, innerRadius))
+    , m_outerRadius(qMax(m_innerRadius + 1, outerRadius))
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    setWindowTitle(title);
+    setMouseTracking(true);
+    const int side = 2 * m_outerRadius + 1;
+    setFixedSize(side, side);
+    setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
+}
+
+void QtPieMenu::insertItem(const QIcon &icon, QObject *receiver, const char *member, int index)
+{
+    Item item;
+    item.icon = icon;
+    item.receiver = receiver;
+    item.member = QByteArray(member);
+    if (!methodOf(receiver, item.member).isValid())
+        qWarning("QtPieMenu::insertItem: no method %s", member ? member + 1 : "");
+    if (index < 0 || index > m_items.size())
+        index = m_items.size();
+    m_items.insert(index, item);
+    update();
+}
+
+QIcon QtPieMenu::itemIcon(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index).icon : QIcon();
+}
+
+void QtPieMenu::setItemEnabled(bool enabled, int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    m_items[index].enabled = enabled;
+    update();
+}
+
+bool QtPieMenu::isItemEnabled(int index) const
+{
+    return index >= 0 && index < m_items.size() && m_items.at(index).enabled;
+}
+
+void QtPieMenu::popup(const QPoint &globalPos)
+{
+    m_hovered = -1;
+    move(globalPos - QPoint(m_outerRadius, m_outerRadius));
+    show();
+    raise();
+}
+
+void QtPieMenu::activateItem(int index)
+{
+    if (!isItemEnabled(index))
+        return;
+    const Item item = m_items.at(index);
+    hide();
+    const QMetaMethod method = methodOf(item.receiver, item.member);
+    if (method.isValid())
+        method.invoke(item.receiver, Qt::DirectConnection);
+}
+
+int QtPieMenu::sectorAt(const QPointF &offset, int count, int innerRadius, int outerRadius)
+{
+    const qreal distance = qSqrt(offset.x() * offset.x() + offset.y() * offset.y());
+    if (count <= 0 || distance < innerRadius || distance > outerRadius)
+        return -1;
+    const qreal step = 360.0 / count;
+    // Clockwise from twelve o'clock; sector 0 reaches half a step to either side of it.
+    qreal clockwise = 90.0 - qRadiansToDegrees(qAtan2(-offset.y(), offset.x())) + step / 2;
+    while (clockwise < 0)
+        clockwise += 360.0;
+    while (clockwise >= 360.0)
+        clockwise -= 360.0;
+    return qMin(count - 1, int(clockwise / step));
+}
+
+int QtPieMenu::itemAt(const QPoint &pos) const
+{
+    return sectorAt(QPointF(pos) - centre(), m_items.size(), m_innerRadius, m_outerRadius);
+}
+
+QPointF QtPieMenu::centre() const
+{
+    return QPointF(m_outerRadius + 0.5, m_outerRadius + 0.5);
+}
+
+qreal QtPieMenu::itemAngle(int index) const
+{
+    return 90.0 - index * 360.0 / m_items.size();
+}
+
+void QtPieMenu::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = centre();
+    const QRectF outer(c.x() - m_outerRadius, c.y() - m_outerRadius, 2.0 * m_outerRadius, 2.0 * m_outerRadius);
+    const QRectF inner(c.x() - m_innerRadius, c.y() - m_innerRadius, 2.0 * m_innerRadius, 2.0 * m_innerRadius);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawEllipse(outer);
+    if (m_items.isEmpty())
+        return;
+
+    const qreal step = 360.0 / m_items.size();
+    const int ring = m_outerRadius - m_innerRadius;
+    const int iconSize = qBound(8, ring / 2, MaxIconSize);
+    const qreal iconRadius = (m_innerRadius + m_outerRadius) / 2.0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const qreal angle = itemAngle(i);
+        if (i == m_hovered && m_items.at(i).enabled) {
+            QPainterPath sector;
+            sector.moveTo(c);
+            sector.arcTo(outer, angle - step / 2, step);
+            sector.closeSubpath();
+            painter.fillPath(sector, palette().color(QPalette::Highlight));
+        }
+        const qreal border = qDegreesToRadians(angle - step / 2);
+        painter.drawLine(c + QPointF(qCos(border), -qSin(border)) * m_innerRadius,
+                         c + QPointF(qCos(border), -qSin(border)) * m_outerRadius);
+        const qreal middle = qDegreesToRadians(angle);
+        const QPointF at = c + QPointF(qCos(middle), -qSin(middle)) * iconRadius;
+        const QRect iconRect(qRound(at.x() - iconSize / 2.0), qRound(at.y() - iconSize / 2.0), iconSize, iconSize);
+        m_items.at(i).icon.paint(&painter, iconRect, Qt::AlignCenter,
+                                 m_items.at(i).enabled ? QIcon::Normal : QIcon::Disabled);
+    }
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawEllipse(inner);
+}
+
+void QtPieMenu::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = itemAt(event->pos());
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        update();
+    }
+}
+
+void QtPieMenu::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = itemAt(event->pos());
+    if (index < 0)
+        hide();
+    else
+        activateItem(index);
+}
+
+void QtPieMenu::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        hide();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void QtPieMenu::hideEvent(QHideEvent *event)
+{
+    m_hovered = -1;
+    QWidget::hideEvent(event);
+}

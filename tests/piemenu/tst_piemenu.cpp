@@ -1,0 +1,135 @@
+// The radial menu: which item a point hits, enabling, and choosing an item.
+#include "ovxtest.h"
+#include "qtpiemenu.h"
+
+#include <QtMath>
+
+namespace {
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void first() { calls << QStringLiteral("first"); }
+    void second() { calls << QStringLiteral("second"); }
+};
+
+// A point at a distance from the centre, at an angle clockwise from twelve o'clock.
+QPointF polar(qreal distance, qreal clockwiseDegrees)
+{
+    const qreal radians = qDegreesToRadians(clockwiseDegrees);
+    return QPointF(distance * qSin(radians), -distance * qCos(radians));
+}
+
+QIcon someIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::blue);
+    return QIcon(pixmap);
+}
+} // namespace
+
+class TestPieMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sectors_data()
+    {
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("sector");
+        QTest::newRow("straight up") << polar(50, 0) << 7 << 0;
+        QTest::newRow("just left of up") << polar(50, -25) << 7 << 0;
+        QTest::newRow("just right of up") << polar(50, 25) << 7 << 0;
+        QTest::newRow("second clockwise") << polar(50, 360.0 / 7) << 7 << 1;
+        QTest::newRow("last, left of up") << polar(50, -360.0 / 7) << 7 << 6;
+        QTest::newRow("fourth of seven") << polar(50, 160) << 7 << 3;
+        QTest::newRow("right of four") << polar(50, 90) << 4 << 1;
+        QTest::newRow("left of four") << polar(50, 270) << 4 << 3;
+        QTest::newRow("in the hole") << polar(9, 90) << 7 << -1;
+        QTest::newRow("on the inner edge") << polar(10, 0) << 7 << 0;
+        QTest::newRow("on the outer edge") << polar(90, 0) << 7 << 0;
+        QTest::newRow("outside the ring") << polar(91, 0) << 7 << -1;
+        QTest::newRow("no items") << polar(50, 0) << 0 << -1;
+    }
+    void sectors()
+    {
+        QFETCH(QPointF, offset);
+        QFETCH(int, count);
+        QFETCH(int, sector);
+        QCOMPARE(QtPieMenu::sectorAt(offset, count, 10, 90), sector);
+    }
+
+    void constructionAndItems()
+    {
+        QWidget parent;
+        QtPieMenu menu(QString(), &parent, nullptr, 10, 90);
+        QCOMPARE(menu.title(), QString());
+        QCOMPARE(menu.innerRadius(), 10);
+        QCOMPARE(menu.outerRadius(), 90);
+        QVERIFY(menu.objectName().isEmpty());
+        QVERIFY(menu.windowFlags() & Qt::Popup);
+        Receiver receiver;
+        menu.insertItem(someIcon(), &receiver, SLOT(second()));
+        menu.insertItem(someIcon(), &receiver, SLOT(first()), 0);
+        QCOMPARE(menu.count(), 2);
+        QVERIFY(!menu.itemIcon(0).isNull());
+        QVERIFY(menu.isItemEnabled(1));
+        menu.setItemEnabled(false, 1);
+        QVERIFY(!menu.isItemEnabled(1));
+        QVERIFY(!menu.isItemEnabled(2));
+        menu.activateItem(1);
+        QVERIFY(receiver.calls.isEmpty());
+        menu.activateItem(0);
+        QCOMPARE(receiver.calls, QStringList{"first"});
+    }
+
+    void popupAndClicks()
+    {
+        QWidget parent;
+        QtPieMenu menu(QString(), &parent, nullptr, 10, 90);
+        Receiver receiver;
+        menu.insertItem(someIcon(), &receiver, SLOT(first()));
+        menu.insertItem(someIcon(), &receiver, SLOT(second()));
+        menu.setItemEnabled(false, 1);
+        const QPoint at(300, 200);
+        menu.popup(at);
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.geometry().center(), at);
+
+        // The disabled item: nothing happens, the menu stays.
+        const QPoint centre(menu.outerRadius(), menu.outerRadius());
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, centre + polar(50, 180).toPoint());
+        QVERIFY(receiver.calls.isEmpty());
+        QVERIFY(menu.isVisible());
+        // An enabled item: the menu goes, then the slot runs.
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, centre + polar(50, 0).toPoint());
+        QCOMPARE(receiver.calls, QStringList{"first"});
+        QVERIFY(!menu.isVisible());
+        // The hole only hides it.
+        menu.popup(at);
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(receiver.calls.size(), 1);
+        menu.popup(at);
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QVERIFY(!menu.isVisible());
+    }
+
+    // The icons are drawn in every state without complaint.
+    void paints()
+    {
+        QtPieMenu menu(QStringLiteral("Bericht"), nullptr, "pie", 10, 90);
+        Receiver receiver;
+        for (int i = 0; i < 7; ++i)
+            menu.insertItem(someIcon(), &receiver, SLOT(first()));
+        menu.setItemEnabled(false, 4);
+        QCOMPARE(menu.objectName(), QStringLiteral("pie"));
+        const QImage image = menu.grab().toImage();
+        QCOMPARE(image.size(), QSize(181, 181));
+    }
+};
+
+OVX_TEST_CLASS(TestPieMenu)
+#include "tst_piemenu.moc"

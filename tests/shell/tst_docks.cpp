@@ -1,0 +1,301 @@
+// The main window's docks and view commands, the report list's commands on the report editor,
+// the calendar's jump and the script-error box.
+#include "busrecorder.h"
+#include "fakereporteditor.h"
+#include "kavmainwindow.h"
+#include "kavresources.h"
+#include "kavshellhooks.h"
+#include "ovxevents.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "shellfakes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace shelltest;
+
+namespace {
+const QString ListKey = QStringLiteral("MainWindow/showDockWidgetEntryList");
+const QString DateKey = QStringLiteral("MainWindow/showDockWidgetEntryDate");
+const QString ListHintTitle = QStringLiteral("Bautagesberichte wieder einschalten");
+const QString DateHintTitle = QStringLiteral("Bauberichts-Kalender wieder einschalten");
+
+// A shown window over a fake diary, with or without a report editor.
+struct Window {
+    FakeLifecycle *doc = new FakeLifecycle;
+    ovxtest::FakeReportEditor editor;
+    std::unique_ptr<KAVMainWindow> window;
+
+    explicit Window(bool withEditor = true)
+    {
+        kavShellHooks().documentLifecycle = [this](KAVDocument *) { return doc; };
+        if (withEditor)
+            kavShellHooks().reportEditor = [this](KAVMainWindow *) { return &editor; };
+        window = std::make_unique<KAVMainWindow>();
+        kavShellHooks() = KAVShellHooks();
+        window->show();
+    }
+    QDockWidget *dock(const char *name) const { return window->findChild<QDockWidget *>(QString::fromLatin1(name)); }
+    QDockWidget *list() const { return dock("dockWidgetEntryList"); }
+    QDockWidget *calendar() const { return dock("dockWidgetEntryDate"); }
+    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
+    bool invoke(const char *slot, QGenericArgument argument = QGenericArgument())
+    {
+        return QMetaObject::invokeMethod(window.get(), slot, argument);
+    }
+};
+
+QAbstractButton *closeButton(QDockWidget *dock)
+{
+    return dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+}
+
+bool stored(const QString &key)
+{
+    return QSettings().value(key, true).toBool();
+}
+} // namespace
+
+class TestDocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        kavShellHooks() = KAVShellHooks();
+    }
+
+    void viewTogglesAreAvailable()
+    {
+        Window w;
+        for (const char *name : {"actionViewToolbar", "actionViewStatusbar", "actionViewEntryList",
+                                 "actionEntrySearchByDate"}) {
+            QVERIFY2(KAVMainWindow::availableCommands().contains(QString::fromLatin1(name)), name);
+            QVERIFY2(w.action(name)->isEnabled(), name);
+            QVERIFY(!w.action(name)->isCheckable());
+        }
+        // The photo album needs the script environment.
+        QVERIFY(!w.action("actionViewPhotoAlbum")->isEnabled());
+        QVERIFY(!w.action("actionUploadPhotoAlbum")->isEnabled());
+    }
+
+    void storedSettingsCloseTheDocksAtStart_data()
+    {
+        QTest::addColumn<QVariant>("list");
+        QTest::addColumn<QVariant>("calendar");
+        QTest::newRow("first start") << QVariant() << QVariant();
+        QTest::newRow("list off") << QVariant(false) << QVariant();
+        QTest::newRow("both off") << QVariant(false) << QVariant(false);
+    }
+    void storedSettingsCloseTheDocksAtStart()
+    {
+        QFETCH(QVariant, list);
+        QFETCH(QVariant, calendar);
+        QSettings settings;
+        if (list.isValid())
+            settings.setValue(ListKey, list);
+        if (calendar.isValid())
+            settings.setValue(DateKey, calendar);
+        ovxtest::ScriptedAsker asker;
+        Window w;
+        QCOMPARE(w.list()->isVisible(), !list.isValid());
+        QCOMPARE(w.calendar()->isVisible(), !calendar.isValid());
+        QVERIFY(!w.dock("dockWidgetPrintPreview")->isVisible());
+        QVERIFY(!w.dock("dockWidgetSearch")->isVisible());
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // The first dock closed by its button brings the hint; the second one does not.
+    void closingHintOnce()
+    {
+        ovxtest::ScriptedAsker asker;
+        {
+            Window w;
+            closeButton(w.calendar())->click();
+            QVERIFY(!w.calendar()->isVisible());
+            QCOMPARE(asker.titles(), QStringList{DateHintTitle});
+            QCOMPARE(asker.texts(), QStringList{"Sie können den Bauberichts-Kalender über einen rechten Mausklick auf "
+                                                "die Symbolleiste oder die Menüleiste wieder einschalten."});
+            QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+            QCOMPARE(asker.asked.first().parent, w.window.get());
+            QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            closeButton(w.list())->click();
+            QVERIFY(!w.list()->isVisible());
+            QCOMPARE(asker.asked.size(), 1);
+            QVERIFY(!stored(ListKey));
+            QVERIFY(!stored(DateKey));
+        }
+        Window again;
+        QVERIFY(!again.list()->isVisible());
+        QVERIFY(!again.calendar()->isVisible());
+    }
+
+    void toggleActions()
+    {
+        ovxtest::ScriptedAsker asker;
+        Window w;
+        w.list()->toggleViewAction()->trigger();
+        QVERIFY(!w.list()->isVisible());
+        QCOMPARE(asker.titles(), QStringList{ListHintTitle});
+        QCOMPARE(asker.texts(), QStringList{"Sie können die Liste der Bautagesberichte über einen rechten Mausklick "
+                                            "auf die Symbolleiste oder die Menüleiste wieder einschalten."});
+        QVERIFY(!stored(ListKey));
+        w.list()->toggleViewAction()->trigger();
+        QVERIFY(w.list()->isVisible());
+        QVERIFY(stored(ListKey));
+        // Hiding again after a hint was shown: no second hint.
+        w.calendar()->toggleViewAction()->trigger();
+        QVERIFY(!stored(DateKey));
+        QCOMPARE(asker.asked.size(), 1);
+        // The window's context menu offers the docks' toggle actions and the tool bar's.
+        std::unique_ptr<QMenu> menu(w.window->createPopupMenu());
+        QVERIFY(menu->actions().contains(w.list()->toggleViewAction()));
+        QVERIFY(menu->actions().contains(w.calendar()->toggleViewAction()));
+    }
+
+    void viewMenuToggles()
+    {
+        ovxtest::ScriptedAsker asker;
+        Window w;
+        w.action("actionViewEntryList")->trigger();
+        QVERIFY(!w.list()->isVisible());
+        QVERIFY(!stored(ListKey));
+        w.action("actionViewEntryList")->trigger();
+        QVERIFY(w.list()->isVisible());
+        QVERIFY(stored(ListKey));
+        w.action("actionEntrySearchByDate")->trigger();
+        QVERIFY(!w.calendar()->isVisible());
+        QVERIFY(!stored(DateKey));
+        QVERIFY(asker.asked.isEmpty());
+
+        QToolBar *toolBar = w.window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+        w.action("actionViewToolbar")->trigger();
+        QVERIFY(toolBar->isHidden());
+        w.action("actionViewToolbar")->trigger();
+        QVERIFY(!toolBar->isHidden());
+        w.action("actionViewStatusbar")->trigger();
+        QVERIFY(w.window->statusBar()->isHidden());
+        w.action("actionViewStatusbar")->trigger();
+        QVERIFY(!w.window->statusBar()->isHidden());
+        QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/showToolBar")));
+    }
+
+    void scriptErrorBox_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("error") << "print-entries.js" << 42 << "ReferenceError: page is not defined"
+                               << "Fehler in Datei print-entries.js Zeile 42!\n\nNachricht:\nReferenceError: page is "
+                                  "not defined";
+        QTest::newRow("empty message") << "common.js" << 7 << "" << "Fehler in Datei common.js Zeile 7!\n\nNachricht:\n";
+        QTest::newRow("percent signs stay") << "a%2.js" << 1 << "100%1"
+                                            << "Fehler in Datei a%2.js Zeile 1!\n\nNachricht:\n100%1";
+    }
+    void scriptErrorBox()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        ovxtest::ScriptedAsker asker;
+        KAVMainWindow window;
+        window.slot_scriptEnv_scriptErrorOccured(file, line, message);
+        QCOMPARE(asker.texts(), QStringList{text});
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(asker.asked.first().parent, &window);
+        QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // Copy, delete and author change: submit, go to the row, select it everywhere, command.
+    void pieCommands_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("copy") << QByteArray("slot_dockWidgetEntryList_doEntryAllCopy")
+                              << QStringList{"submit", "goto:4:-1", "copy"} << QList<int>{4};
+        QTest::newRow("delete") << QByteArray("slot_dockWidgetEntryList_doEntryAllDelete")
+                                << QStringList{"submit", "goto:4:-1", "delete"} << QList<int>{4};
+        QTest::newRow("author") << QByteArray("slot_dockWidgetEntryList_doEntryAllChangeUID")
+                                << QStringList{"submit", "goto:4:-1", "changeUID"} << QList<int>{4};
+        QTest::newRow("number: the row is the current report")
+            << QByteArray("slot_dockWidgetEntryList_doEntryAllAlterNumber") << QStringList{"submit", "alterNumber"}
+            << QList<int>{};
+    }
+    void pieCommands()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QStringList, calls);
+        QFETCH(QList<int>, selected);
+        Window w;
+        ovxtest::BusRecorder selects({OvxSelectRow});
+        QVERIFY(w.invoke(slot.constData(), Q_ARG(int, 4)));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.editor.calls, calls);
+        QCOMPARE(selects.firstValues(), selected);
+    }
+
+    void calendarJump_data()
+    {
+        QTest::addColumn<bool>("documentOpen");
+        QTest::addColumn<bool>("withEditor");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("calls");
+        const QDate report(2024, 5, 6);
+        QTest::newRow("date with a report") << true << true << report << true
+                                            << QStringList{"submit", "gotoDate:2024-05-06"};
+        QTest::newRow("date without a report") << true << true << report.addDays(1) << false
+                                               << QStringList{"submit", "gotoDate:2024-05-07"};
+        QTest::newRow("no document") << false << true << report << false << QStringList{};
+        QTest::newRow("no report editor") << true << false << report << false << QStringList{};
+    }
+    void calendarJump()
+    {
+        QFETCH(bool, documentOpen);
+        QFETCH(bool, withEditor);
+        QFETCH(QDate, date);
+        QFETCH(bool, valid);
+        QFETCH(QStringList, calls);
+        Window w(withEditor);
+        w.editor.reportDates = {QDate(2024, 5, 6)};
+        w.doc->valid = documentOpen;
+        bool found = false;
+        QVERIFY(QMetaObject::invokeMethod(w.window.get(), "slot_dockWidgetEntryDate_dateSelected", Q_ARG(QDate, date),
+                                          Q_ARG(bool &, found)));
+        QCOMPARE(found, valid);
+        QCOMPARE(w.editor.calls, calls);
+    }
+
+    // The list's finished report greys "Löschen" and "Nummer ändern"; a draft gives them back
+    // as far as this build carries them out.
+    void finishedReportsGreyTheirCommands()
+    {
+        Window w;
+        const QStringList available = KAVMainWindow::availableCommands();
+        QAction *remove = w.action("actionEntryDelete");
+        QAction *number = w.action("actionEntryAlterNumber");
+        QVERIFY(w.invoke("slot_dockWidgetEntryList_doEntryDisableDelete"));
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!number->isEnabled());
+        QVERIFY(w.invoke("slot_dockWidgetEntryList_doEntryEnableDelete"));
+        QCOMPARE(remove->isEnabled(), available.contains("actionEntryDelete"));
+        QCOMPARE(number->isEnabled(), available.contains("actionEntryAlterNumber"));
+        // The tool bar shows the same action.
+        QVERIFY(w.window->findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions().contains(remove));
+    }
+};
+
+OVX_TEST_CLASS(TestDocks)
+#include "tst_docks.moc"
