@@ -64,6 +64,28 @@ bool isNewerVersion(const QString &version)
         return false;
     return major > ownMajor || (major == ownMajor && minor > ownMinor);
 }
+
+enum class DummyRow { Written, InsertFailed, DeleteFailed };
+
+// Inserts and deletes the meta row "dummy" in one transaction, so that a program killed in
+// between leaves no such row behind. The first write takes SQLite's write lock.
+DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
+{
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("BEGIN TRANSACTION"));
+    DummyRow result = DummyRow::Written;
+    if (!query.exec(DummyInsert))
+        result = DummyRow::InsertFailed;
+    else if (!query.exec(DummyDelete))
+        result = DummyRow::DeleteFailed;
+    else if (!query.exec(QStringLiteral("COMMIT TRANSACTION")))
+        result = DummyRow::DeleteFailed;
+    if (result != DummyRow::Written) {
+        *error = query.lastError();
+        query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    return result;
+}
 } // namespace
 
 namespace {
@@ -238,13 +260,18 @@ KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &fileP
     bool damaged = false;
     QString deleteError;
     {
-        QSqlQuery query(db);
-        if (!query.exec(DummyInsert))
+        QSqlError error;
+        switch (writeDummyRow(db, &error)) {
+        case DummyRow::InsertFailed:
             locked = true;
-        else if (!query.exec(DummyDelete))
-            deleteError = query.lastError().text();
-        else
+            break;
+        case DummyRow::DeleteFailed:
+            deleteError = error.text();
+            break;
+        case DummyRow::Written:
             damaged = integrityCheck(db) != QLatin1String("ok");
+            break;
+        }
     }
     dropTestConnection(LockProbeConnection);
     if (!deleteError.isNull()) {
@@ -454,13 +481,7 @@ KAVDocument::Attach KAVDocument::attachWorkingCopy(const QString &workingCopy, Q
         return Attach::OpenFailed;
     }
     // The dummy row takes SQLite's write lock, which the exclusive mode keeps until close.
-    bool locked = false;
-    {
-        QSqlQuery query(database());
-        locked = query.exec(DummyInsert) && query.exec(DummyDelete);
-        if (!locked)
-            error = query.lastError();
-    }
+    const bool locked = writeDummyRow(database(), &error) == DummyRow::Written;
     if (locked)
         return Attach::Ok;
     closeDocumentConnection();
