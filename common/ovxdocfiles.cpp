@@ -1,7 +1,6 @@
 #include "ovxdocfiles.h"
 
 #include "identity.h"
-#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -41,7 +40,11 @@ bool writeLockFile(const QString &lockPath)
         computer = unknown();
     const QStringList lines{user, computer, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
                             QTime::currentTime().toString(QStringLiteral("hh:mm"))};
-    return ovx::saveWholeFile(lockPath, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    // Written without a flush to the disk: a flush here would wait for the whole working copy
+    // that was just written beside it.
+    QFile file(lockPath);
+    const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool readLockFile(const QString &lockPath, QStringList *lines)

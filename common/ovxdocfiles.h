@@ -12,7 +12,7 @@ QString workingCopyPath(const QString &path);
 // The path with its suffix replaced by "udf" (a path without a suffix gets "udf" appended).
 QString lockFilePath(const QString &path);
 // Writes the four lines user, computer, date (short format of the default locale) and time
-// "hh:mm", UTF-8, through a file replaced in one step; false when it cannot be written.
+// "hh:mm", UTF-8, replacing what the file held; false when it cannot be written.
 bool writeLockFile(const QString &lockPath);
 // Up to four lines of a lock file, stopping at the first missing one; false when the file is
 // missing or cannot be read.

@@ -67,23 +67,28 @@ bool isNewerVersion(const QString &version)
 
 enum class DummyRow { Written, InsertFailed, DeleteFailed };
 
-// Inserts and deletes the meta row "dummy" in one transaction, so that a program killed in
-// between leaves no such row behind. The first write takes SQLite's write lock.
+// Inserts and deletes the meta row "dummy" in a transaction that is then rolled back: it
+// tells whether the file takes a write and takes SQLite's write lock (which the exclusive
+// locking mode keeps until the connection closes), while nothing reaches the file and no
+// program killed in between leaves the row behind. With nothing to keep, nothing is flushed
+// either: a flush would wait for the whole working copy just written.
 DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
 {
     QSqlQuery query(db);
-    query.exec(QStringLiteral("BEGIN TRANSACTION"));
+    const QString synchronous =
+        query.exec(QStringLiteral("PRAGMA synchronous")) && query.next() ? query.value(0).toString() : QString();
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     DummyRow result = DummyRow::Written;
-    if (!query.exec(DummyInsert))
+    if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")) || !query.exec(DummyInsert))
         result = DummyRow::InsertFailed;
     else if (!query.exec(DummyDelete))
         result = DummyRow::DeleteFailed;
-    else if (!query.exec(QStringLiteral("COMMIT TRANSACTION")))
-        result = DummyRow::DeleteFailed;
-    if (result != DummyRow::Written) {
+    if (result != DummyRow::Written)
         *error = query.lastError();
-        query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    }
+    query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    bool known = false;
+    const int level = synchronous.toInt(&known);
+    query.exec(QStringLiteral("PRAGMA synchronous = %1").arg(known ? level : 2));
     return result;
 }
 } // namespace
