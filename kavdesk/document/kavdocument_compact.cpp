@@ -138,17 +138,13 @@ void KAVDocument::offerDocumentsDatabaseCompaction(bool clean)
     }
     if (freeMB < 0)
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = mainWindow();
-    request.title = tr("Dokumente-Datenbank bereinigen");
-    request.text = tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\nDadurch "
-                      "werden ca. %1 MB freigegeben.")
-                       .arg(freeMB);
-    request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{tr("Datenbank komprimieren"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    if (ovx::Asker::instance()->ask(request).customButton == 0)
+    const QString text = tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
+                            "Dadurch werden ca. %1 MB freigegeben.")
+                             .arg(freeMB);
+    if (ovx::askWithButtons(QMessageBox::Information, mainWindow(), tr("Dokumente-Datenbank bereinigen"), text,
+                            {tr("Datenbank komprimieren"), tr("Abbrechen")},
+                            {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+            .customButton == 0)
         compactDocumentsDatabase(true, clean);
 }
 

@@ -67,6 +67,21 @@ bool isNewerVersion(const QString &version)
 
 enum class DummyRow { Written, InsertFailed, DeleteFailed };
 
+// Writes on the connection are no longer flushed to the disk; returns the previous level of
+// PRAGMA synchronous for resumeFlushing.
+int suspendFlushing(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    const int level = query.exec(QStringLiteral("PRAGMA synchronous")) && query.next() ? query.value(0).toInt() : 2;
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    return level;
+}
+
+void resumeFlushing(QSqlDatabase db, int level)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
+}
+
 // Inserts and deletes the meta row "dummy" in a transaction that is then rolled back: it
 // tells whether the file takes a write and takes SQLite's write lock (which the exclusive
 // locking mode keeps until the connection closes), while nothing reaches the file and no
@@ -74,10 +89,8 @@ enum class DummyRow { Written, InsertFailed, DeleteFailed };
 // either: a flush would wait for the whole working copy just written.
 DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
 {
+    const int flushing = suspendFlushing(db);
     QSqlQuery query(db);
-    const QString synchronous =
-        query.exec(QStringLiteral("PRAGMA synchronous")) && query.next() ? query.value(0).toString() : QString();
-    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     DummyRow result = DummyRow::Written;
     if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")) || !query.exec(DummyInsert))
         result = DummyRow::InsertFailed;
@@ -86,14 +99,10 @@ DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
     if (result != DummyRow::Written)
         *error = query.lastError();
     query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    bool known = false;
-    const int level = synchronous.toInt(&known);
-    query.exec(QStringLiteral("PRAGMA synchronous = %1").arg(known ? level : 2));
+    resumeFlushing(db, flushing);
     return result;
 }
-} // namespace
 
-namespace {
 KAVDocument::WritableCheck &writableCheck()
 {
     static KAVDocument::WritableCheck check;
@@ -212,6 +221,10 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
         return false;
     }
     OvxDocFiles::writeLockFile(m_lockFilePath);
+    // What opening writes into a working copy it made follows from the diary file, and the next
+    // open writes it again if it is lost; a flush would only wait for the copy just made. A
+    // recovered working copy holds unsaved work and is flushed as always.
+    const int flushing = recovered ? -1 : suspendFlushing(database());
 
     const QHash<QString, QHash<QString, QString>> schemas = tableSchemas();
     for (const char *table : {"kav", "entry_photo", "entry_scheduleddelivery"}) {
@@ -237,6 +250,8 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
     documentsChanged = false;
     // A failed repair is rolled back and reported; the diary is usable without it.
     repairData();
+    if (flushing >= 0)
+        resumeFlushing(database(), flushing);
 
     restoreCursor();
     if (m_shell)
@@ -391,21 +406,17 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
                                "weiterarbeiten, drohen Datenverluste!\n");
     const QString openDamaged = tr("Beschädigte Datei öffnen");
     const QString cancel = tr("Abbrechen");
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Critical;
-    request.parent = mainWindow();
-    request.title = tr("Beschädigte Datenbank-Datei");
-    request.buttons = QMessageBox::NoButton;
+    const QString title = tr("Beschädigte Datenbank-Datei");
     // Escape and closing the box cancel: the damaged file is opened only when chosen.
     if (!backup.isEmpty()) {
-        request.text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
-                                    "wiederhergestellt werden (empfohlen)?")
-                                     .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
-                                                             QLocale::ShortFormat));
-        request.customButtons = QStringList{tr("Backup wiederherstellen"), openDamaged, cancel};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole};
-        request.defaultCustomButton = 0;
-        switch (ovx::Asker::instance()->ask(request).customButton) {
+        const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                          "wiederhergestellt werden (empfohlen)?")
+                                           .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
+                                                                   QLocale::ShortFormat));
+        switch (ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text,
+                                    {tr("Backup wiederherstellen"), openDamaged, cancel},
+                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole})
+                    .customButton) {
         case 0:
             return DamagedChoice::Restore;
         case 1:
@@ -417,13 +428,15 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
     const QString advice = tr("Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder "
                               "her.\nAnsonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue "
                               "Datei und arbeiten mit dieser Datei weiter.");
-    request.text = damaged + (count == 0 ? tr("Es existieren keine Backup-Dateien. ")
-                                         : tr("Die Backup-Dateien sind ebenfalls beschädigt. ")) +
-                   advice;
-    request.customButtons = QStringList{cancel, openDamaged};
-    request.customRoles = {QMessageBox::RejectRole, QMessageBox::DestructiveRole};
-    return ovx::Asker::instance()->ask(request).customButton == 1 ? DamagedChoice::OpenDamaged
-                                                                   : DamagedChoice::Cancel;
+    const QString text = damaged +
+                         (count == 0 ? tr("Es existieren keine Backup-Dateien. ")
+                                     : tr("Die Backup-Dateien sind ebenfalls beschädigt. ")) +
+                         advice;
+    return ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text, {cancel, openDamaged},
+                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole})
+                       .customButton == 1
+               ? DamagedChoice::OpenDamaged
+               : DamagedChoice::Cancel;
 }
 
 bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure)

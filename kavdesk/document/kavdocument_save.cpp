@@ -106,20 +106,14 @@ void KAVDocument::offerDatabaseCompaction()
     QSettings settings;
     if (!m_shell || !m_shell->canCompactDatabase() || settings.value(DontShowCompactKey, false).toBool())
         return;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = mainWindow();
-    request.title = tr("Speichern");
-    request.text = (pictures ? tr("Es wurden mehrere Bilder gelöscht.") : tr("Es wurden mehrere Diktate gelöscht.")) +
-                   tr("\n\nDas Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen "
-                      "der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die "
-                      "Datenbankdatei-Struktur wird neu organisiert.\nDieser Vorgang kann zu einer z.T. erheblichen "
-                      "Reduzierung der Dateigröße führen.\n");
-    request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{tr("Datenbank bereinigen"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    request.checkBoxText = tr("Diese Meldung nicht mehr anzeigen");
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    const QString text =
+        (pictures ? tr("Es wurden mehrere Bilder gelöscht.") : tr("Es wurden mehrere Diktate gelöscht.")) +
+        tr("\n\nDas Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der "
+           "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu "
+           "organisiert.\nDieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.\n");
+    const ovx::AskAnswer answer = ovx::askWithButtons(
+        QMessageBox::Information, mainWindow(), tr("Speichern"), text, {tr("Datenbank bereinigen"), tr("Abbrechen")},
+        {QMessageBox::AcceptRole, QMessageBox::RejectRole}, tr("Diese Meldung nicht mehr anzeigen"));
     if (answer.checkBoxChecked)
         settings.setValue(DontShowCompactKey, true);
     if (answer.customButton == 0)

@@ -1,36 +1,20 @@
 // The main window over the real document store: the adapter installed through the shell hook
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
-#include "diaryfixture.h"
-#include "fixtures.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
 #include "kavshellhooks.h"
 #include "kavuserinput.h"
+#include "lifecycle.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
 #include <QAction>
-#include <QDir>
+
+using namespace lifecycle;
 
 namespace {
-bool makeDiary(const QString &path)
-{
-    return ovxtest::createDiaryFile(path) &&
-           ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')"),
-                                   QStringLiteral("INSERT INTO meta (key, value) VALUES ('documentImport', 'noAction')")});
-}
-
-QStringList filesIn(const QString &dir)
-{
-    QStringList names;
-    for (const QString &name : QDir(dir).entryList(QDir::Files, QDir::Name))
-        if (!name.endsWith(QLatin1String("-journal")))
-            names << name;
-    return names;
-}
-
 // A main window over the document store, as kavdesk builds it.
 struct RealWindow {
     std::unique_ptr<KAVMainWindow> window;
