@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QVERIFY(!d->isValid());
         QCOMPARE(d->filepath(), path);
-        QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"Haus.qk2"});
         QVERIFY(!QFileInfo::exists(images));
         QVERIFY(connections().isEmpty());
         QVERIFY(!d->close());
