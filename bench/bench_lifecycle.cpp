@@ -4,7 +4,8 @@
 // (defaults 3000 reports with 20 rows in each category table and 5000 photos of about 200 KB,
 // about 1 GB). The diary is generated in the folder, which is deleted at the end. Prints
 // milliseconds and the peak resident memory of the program while it opens and saves; a save
-// flushes the file to the disk, so cp with a sync of the copy is printed as well.
+// flushes the file to the disk, so cp with a sync of the copy is printed as well. Each timed
+// step starts after a sync.
 #include "asker.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -25,6 +26,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 // Tables of a report's categories, each filled with this many rows per report.
@@ -215,6 +217,13 @@ qint64 peakMB()
     return -1;
 }
 
+// Every timed step starts with nothing waiting to be written, so that none pays for the
+// writing of the steps before it.
+void settle()
+{
+    ::sync();
+}
+
 void resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -253,10 +262,12 @@ int main(int argc, char **argv)
         out << "diary of " << reports << " reports, " << photos << " photos, " << QFileInfo(path).size() / 1048576
             << " MiB generated in " << timer.elapsed() << " ms\n";
         QByteArray check;
+        settle();
         const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
         const qint64 quick = runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")}, &check);
         QFile::remove(copy);
         // A save flushes the new file to the disk, which cp does not: the same copy with its flush.
+        settle();
         const qint64 cpAgain = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
         const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
         QFile::remove(copy);
@@ -268,6 +279,7 @@ int main(int argc, char **argv)
         resetPeak();
         KAVDocument document;
         bool reportFailure = true;
+        settle();
         timer.restart();
         const bool opened = document.open(path, reportFailure);
         const qint64 open = timer.elapsed();
@@ -276,15 +288,18 @@ int main(int argc, char **argv)
         out.flush();
         if (opened) {
             QSqlQuery(KAVDocument::database()).exec(QStringLiteral("UPDATE meta SET value = 'new' WHERE key = 'content'"));
+            settle();
             timer.restart();
             const int saved = document.save(QString());
             const qint64 save = timer.elapsed();
             out << "save (first, rotating the backups) " << save << " ms, peak " << peakMB() << " MB"
                 << (saved == 0 ? "" : " FAILED") << "\n";
+            settle();
             timer.restart();
             const int savedAgain = document.save(QString());
             out << "save (second) " << timer.elapsed() << " ms" << (savedAgain == 0 ? "" : " FAILED") << "\n";
             document.close();
+            settle();
             timer.restart();
             const bool reopened = document.open(path, reportFailure);
             out << "open (second) " << timer.elapsed() << " ms, peak " << peakMB() << " MB"
