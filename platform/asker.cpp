@@ -131,4 +131,20 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
     return simple(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
+AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                         const QStringList &buttons, const QList<QMessageBox::ButtonRole> &roles,
+                         const QString &checkBoxText)
+{
+    AskRequest r;
+    r.icon = icon;
+    r.parent = parent;
+    r.title = title;
+    r.text = text;
+    r.buttons = QMessageBox::NoButton;
+    r.customButtons = buttons;
+    r.customRoles = roles;
+    r.checkBoxText = checkBoxText;
+    return Asker::instance()->ask(r);
+}
+
 } // namespace ovx

@@ -75,4 +75,10 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
                                      QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// A box with buttons of its own (texts and roles, in order) and an optional check box; the
+// answer's customButton is the index of the button chosen, -1 when the box was closed.
+AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                         const QStringList &buttons, const QList<QMessageBox::ButtonRole> &roles,
+                         const QString &checkBoxText = QString());
+
 } // namespace ovx

@@ -12,7 +12,10 @@
 // kavdocument_imagefiles.cpp and kavdocument_documents.cpp (pictures, picture files and
 // attached documents), kavdocument_lock.cpp, kavdocument_delete.cpp and kavdocument_copy.cpp
 // (locking, deleting and copying reports), kavdocument_upgrade.cpp and kavdocument_repairs.cpp
-// (schema upgrade and data repairs at open).
+// (schema upgrade and data repairs at open), kavdocument_open.cpp, kavdocument_loosedocs.cpp,
+// kavdocument_backups.cpp, kavdocument_save.cpp, kavdocument_close.cpp,
+// kavdocument_compact.cpp and kavdocument_settingsbackup.cpp (the diary's lifecycle: opening,
+// backups, saving, closing, the documents database's compaction and the settings backup).
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
@@ -73,7 +76,7 @@ public:
 
     // Marks read by the main window when it saves, compacts or exports master data.
     bool masterDataChanged() const { return m_masterDataChanged; }
-    void setMasterDataChanged() { m_masterDataChanged = true; }
+    void setMasterDataChanged(bool changed = true) { m_masterDataChanged = changed; }
     bool companyOrderChanged() const { return m_companyOrderChanged; }
     void setCompanyOrderChanged() { m_companyOrderChanged = true; }
     bool lockedReportArchived() const { return m_lockedReportArchived; }
@@ -381,6 +384,100 @@ private:
     bool m_defectLinkAdded = false;
     bool m_structureMessageShown = false;
     // ---- end of locking, deleting, copying, upgrade and repairs --------------------------
+
+public:
+    // ---- Opening, backups, saving, closing, compaction, settings backup -----------------
+    // kavdocument_open.cpp: the diary file through its working copy ("<path>.workingcopy")
+    // under an exclusive SQLite lock and its lock file. True when the diary is open.
+    // reportFailure is set true first and false wherever the user was told everything
+    // already; the caller shows its own general message only when it is still true. A failure
+    // after the working copy was made closes the connection and removes the working copy and
+    // the lock file again, unless the working copy was one left by a lost run (it is kept).
+    bool open(const QString &filePath, bool &reportFailure);
+    // OVXDOC on the working copy again after a save, with its write lock taken, the master
+    // models built and documentOpened emitted; valid and not new. False after the message.
+    bool openMainConnection();
+
+    // kavdocument_backups.cpp: "ok" for an intact database (PRAGMA quick_check), any other
+    // text, an empty one included, for a damaged one.
+    static QString integrityCheck(QSqlDatabase db);
+    // The newest backup of path (index 0 first) that opens and passes the integrity test, or
+    // empty; *count receives the backups found up to where the search stopped. The search
+    // looks at the first max("file/NumberOfBackups", 8) names.
+    static QString findNewestIntactBackup(const QString &path, int *count);
+    // Puts a copy of the backup in the place of the damaged file, which keeps a name with
+    // "ERROR": the copy is made complete beside the file first, so a failed copy changes
+    // nothing. 0 restored, 1 empty path, 2 no such file, 3 the damaged file could not be moved
+    // aside, 4 the backup could not be copied (the damaged file is in its place then).
+    static int restoreBackup(const QString &filePath, const QString &backupPath, QString &damagedFileNewName,
+                             QString &errorText);
+
+    // kavdocument_save.cpp: makes the diary file (newPath empty) or newPath equal to the
+    // working copy. 0 saved; 1 refused or cancelled after telling why; 2 failed after a
+    // message, or no diary open. The new file is written and flushed beside the target and
+    // renamed over it; the previous diary keeps its backup name throughout.
+    int save(const QString &newPath);
+    // kavdocument_close.cpp: ends the work on the diary without saving. False when none was
+    // open, or when the working copy could not be deleted (a message was shown).
+    bool close();
+
+    // kavdocument_compact.cpp: the attached-documents database beside the diary.
+    // Deletes the documents rows whose material or delivery row no longer exists.
+    void cleanDocumentsDatabase(QSqlDatabase db);
+    // After a save or close: asks to compact when enough space can be won.
+    void offerDocumentsDatabaseCompaction(bool clean);
+    // VACUUM, interactive with notice, sizes and errors; false when it did not run.
+    bool compactDocumentsDatabase(bool interactive, bool clean);
+    // The MB ("MB" of 1,024,000 bytes) the offer names, or -1 when there is no offer: the file
+    // must be 30 MB or more and its space outside the documents 5 % of it or more.
+    static qint64 compactionOfferMB(qint64 fileBytes, qint64 documentBytes);
+    // The report of a compaction from the file sizes before and after.
+    static QString compactionReport(qint64 bytesBefore, qint64 bytesAfter);
+
+    // kavdocument_settingsbackup.cpp: the twelve rotating settings backups in the program's
+    // data folder, newest first: "OVX-Settings.01.sxf" ... "OVX-Settings.12.sxf".
+    static QString settingsBackupPath(int index);
+    // Rotates the backups and writes the newest through the installed writer; false when the
+    // folder cannot be made (message shown), no writer is installed or the writer failed.
+    bool backupSettings();
+    // The writer of a settings exchange file (path; false when not written), installed once by
+    // the program; until then no settings backup is written and none is rotated.
+    using SettingsFileWriter = std::function<bool(const QString &path)>;
+    static void setSettingsFileWriter(SettingsFileWriter writer);
+    // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests
+    // that run as a user who may write everything).
+    using WritableCheck = std::function<bool(const QString &path)>;
+    static void setWritableCheck(WritableCheck check);
+    static bool isWritable(const QString &path);
+
+private:
+    enum class Leftover { Failed, Reopen, OpenFresh };
+    enum class FileState { Failed, Intact, Damaged, Newer };
+    enum class DamagedChoice { Restore, OpenDamaged, Cancel };
+    enum class Attach { Ok, OpenFailed, LockFailed };
+    // Opening's steps (kavdocument_open.cpp).
+    Leftover checkLeftoverWorkingCopy(const QString &filePath, const QString &workingCopy, bool &reportFailure);
+    bool readSampleMark(const QString &filePath);
+    FileState checkFile(const QString &filePath);
+    DamagedChoice askAboutDamagedFile(const QString &filePath, QString &backup);
+    bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
+    QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);
+    bool removeAfterFailure(const QString &path);
+    void abandonOpen(const QString &filePath, const QString &workingCopy, bool madeByThisOpen);
+    // OVXDOC on the working copy in exclusive locking mode, its write lock taken by a dummy
+    // row; error tells why not.
+    Attach attachWorkingCopy(const QString &workingCopy, QSqlError &error);
+    bool reattach(bool clearNew);
+    // kavdocument_loosedocs.cpp: files of the "_files" folder into the documents database.
+    bool moveLooseDocuments(const QString &filePath, bool &moved);
+    // kavdocument_save.cpp
+    void offerDatabaseCompaction();
+    int saveToOwnFile();
+    bool keepPreviousAsBackup(const QString &filePath, int backups);
+    int saveUnderNewName(const QString &target);
+    int failSave(const QString &message, bool critical);
+    int finishSave();
+    // ---- end of opening, backups, saving, closing, compaction, settings backup ------------
 
 signals:
     void documentOpened(KAVDocument *document);

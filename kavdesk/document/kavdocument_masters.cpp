@@ -4,9 +4,14 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavcolumns.h"
+#include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTextDocument>
+
+#include <iterator>
 
 namespace {
 using namespace KavColumns;
@@ -175,25 +180,65 @@ void KAVDocument::setupMasterModels()
 }
 
 // Brings every draft mark in line with its locked flag and stores plain report texts as rich
-// text, each step submitted.
+// text. Only the values that change are written, in one transaction; the model then reads the
+// rows again.
 void KAVDocument::tidyEntryRows()
 {
-    KAVAllEntryTableModel *reports = m_modelEntryAll;
-    reports->fetchAll();
-    for (int row = 0; row < reports->rowCount(); ++row)
-        updateEntryDraftMark(row);
-    reports->submitAllFetched();
-
-    reports->fetchAll();
-    for (int row = 0; row < reports->rowCount(); ++row) {
-        for (const char *name : RichTextFields) {
-            const QString field = QString::fromLatin1(name);
-            const QString text = reports->valueAt(row, field, Qt::EditRole).toString();
-            if (!Qt::mightBeRichText(text))
-                reports->setValueAt(row, field, richTextOf(text), Qt::EditRole);
+    struct Change {
+        QVariant id;
+        QString field;
+        QString value;
+    };
+    QList<Change> changes;
+    {
+        QSqlQuery read(database());
+        read.setForwardOnly(true);
+        if (!read.exec(QStringLiteral("SELECT id, number, locked, progress, tests, interventions, special_incidents, "
+                                      "notice FROM entry")))
+            return;
+        const QString draftMark = tr(" (Entwurf)");
+        // Most texts are equal (empty above all); each is converted once.
+        QHash<QString, QString> richTexts;
+        while (read.next()) {
+            const QVariant id = read.value(0);
+            const QString number = read.value(1).toString();
+            const QString tidied = KavReportNumber::withDraftMarkFor(number, read.value(2).toBool(), draftMark);
+            if (tidied != number)
+                changes << Change{id, QStringLiteral("number"), tidied};
+            for (int i = 0; i < int(std::size(RichTextFields)); ++i) {
+                const QString text = read.value(3 + i).toString();
+                if (Qt::mightBeRichText(text))
+                    continue;
+                auto found = richTexts.find(text);
+                if (found == richTexts.end())
+                    found = richTexts.insert(text, richTextOf(text));
+                changes << Change{id, QString::fromLatin1(RichTextFields[i]), found.value()};
+            }
         }
     }
-    reports->submitAllFetched();
+    if (changes.isEmpty())
+        return;
+    // Like a model's submit, a failed write stops the pass and keeps what was written before.
+    beginTransaction();
+    {
+        // The field names come from the fixed list above, never from the file.
+        QHash<QString, QSqlQuery> updates;
+        for (const Change &change : qAsConst(changes)) {
+            auto update = updates.find(change.field);
+            if (update == updates.end()) {
+                update = updates.insert(change.field, QSqlQuery(database()));
+                update->prepare(QStringLiteral("UPDATE entry SET %1 = :value WHERE id = :id").arg(change.field));
+            }
+            update->bindValue(QStringLiteral(":value"), change.value);
+            update->bindValue(QStringLiteral(":id"), change.id);
+            if (!update->exec()) {
+                qDebug("SQL-Error: %s", qPrintable(update->lastError().text()));
+                break;
+            }
+        }
+    }
+    endTransaction();
+    m_modelEntryAll->select();
 }
 
 void KAVDocument::setupAddresslistModels(int addresslistId)

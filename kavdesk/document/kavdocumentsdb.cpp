@@ -1,12 +1,12 @@
 #include "kavdocumentsdb.h"
 
 #include "asker.h"
+#include "durablefile.h"
 #include "kavdocument.h"
 #include "kavsqlexec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 
 namespace KavDocuments {
@@ -17,9 +17,6 @@ namespace {
 const QString SqlErrorTitle = QStringLiteral("SQL Error");
 const QString TableNameKey = QStringLiteral(":tablename");
 const QString RecordIdKey = QStringLiteral(":record_id");
-// A free name turns up at once but for a clash of random numbers; the bound only stops a
-// folder that refuses every file.
-constexpr int MaxTempAttempts = 100;
 
 void showSqlError(const QSqlError &error)
 {
@@ -119,23 +116,6 @@ int runOnFile(const QString &documentsPath, QWidget *parent, const QList<Stateme
     return -1;
 }
 
-// An empty file of a new name beside the path, created exclusively; empty on failure with the
-// reason in errorText.
-QString createFileBeside(const QString &path, QString &errorText)
-{
-    for (int attempt = 0; attempt < MaxTempAttempts; ++attempt) {
-        const QString candidate =
-            QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return candidate;
-        errorText = file.errorString();
-        if (!file.exists())
-            break;
-    }
-    return QString();
-}
-
 // Builds the schema and the file version on the new file; Created or the failure.
 CreateResult buildDatabase(const QString &path, QWidget *parent, const QString &script)
 {
@@ -194,7 +174,7 @@ CreateResult create(const QString &path, QWidget *parent, const QString &script)
         return StatementFailed;
     }
     QString errorText;
-    const QString newFile = createFileBeside(path, errorText);
+    const QString newFile = ovx::createFileBeside(path, &errorText);
     if (newFile.isEmpty()) {
         ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), errorText);
         return CannotOpen;

@@ -11,3 +11,14 @@ bool KAVDocumentShell::isSyncFile(const QString &) const
 {
     return false;
 }
+
+void KAVDocumentShell::removeRecentFile(const QString &) {}
+
+bool KAVDocumentShell::canCompactDatabase() const
+{
+    return false;
+}
+
+void KAVDocumentShell::compactDatabase(bool) {}
+
+void KAVDocumentShell::sleep(int) {}

@@ -15,4 +15,14 @@ public:
     // True when the absolute form of the path is on the list of diaries under automatic
     // synchronisation; false by default.
     virtual bool isSyncFile(const QString &path) const;
+    // Takes the path off the list of recent files; nothing by default.
+    virtual void removeRecentFile(const QString &path);
+    // Whether the main window's database clean-up ("Datenbank bereinigen") is there; saving
+    // offers it only then. False by default.
+    virtual bool canCompactDatabase() const;
+    // The main window's database clean-up, followed by a save when asked; nothing by default.
+    virtual void compactDatabase(bool saveAfterwards);
+    // Blocks the calling thread for the given milliseconds while a notice is on screen; no
+    // pause by default.
+    virtual void sleep(int milliseconds);
 };

@@ -1,0 +1,38 @@
+// Closing a diary without saving: listeners let go, the models and the connection go, then the
+// working copy, and only after it the lock file; the attached-documents database returns to
+// the state of the last save.
+#include "kavdocument.h"
+
+#include "asker.h"
+
+#include <QDir>
+#include <QFile>
+
+bool KAVDocument::close()
+{
+    if (!m_valid)
+        return false;
+    emit documentClosed(this);
+    m_valid = false;
+    removeImageFolder();
+    releaseModels();
+    closeDocumentConnection();
+
+    const QString workingCopy = m_filepathWorkingCopy;
+    if (!QFile::remove(workingCopy) && QFile::exists(workingCopy)) {
+        // The lock file stays with it, so the next open takes it for a leftover of this user.
+        ovx::warning(mainWindow(), tr("Dateifehler"),
+                     tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
+        return false;
+    }
+    if (!m_lockFilePath.isEmpty())
+        QFile::remove(m_lockFilePath);
+    m_lockFilePath = QStringLiteral("");
+    for (const QString &path : qAsConst(m_filesToDelete))
+        QFile::remove(path);
+    m_filesToDelete.clear();
+    resetDocumentsStatus(m_filepath);
+    if (documentsChanged)
+        offerDocumentsDatabaseCompaction(false);
+    return true;
+}

@@ -1,0 +1,527 @@
+// Opening a diary: a working copy left by an earlier run (reopened, discarded or refused), the
+// tests on the file itself (sample, version, integrity with the offer of the newest intact
+// backup), the working copy under an exclusive lock with the lock file, then the schema
+// upgrade, the loose documents, the models and the data repairs.
+#include "kavdocument.h"
+
+#include "asker.h"
+#include "durablefile.h"
+#include "identity.h"
+#include "kavdocumentshell.h"
+#include "kavuserinput.h"
+#include "ovxdocfiles.h"
+#include "ovxhelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlQuery>
+
+namespace {
+const QString LockProbeConnection = QStringLiteral("OVXLOCK");
+const QString SampleTestConnection = QStringLiteral("DEMOTEST");
+const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
+const QString FormatVersion = QStringLiteral("0.4");
+const QString DummyInsert = QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');");
+const QString DummyDelete = QStringLiteral("DELETE FROM meta WHERE KEY='dummy';");
+const QString ExclusiveLocking = QStringLiteral("PRAGMA locking_mode = EXCLUSIVE");
+constexpr int SampleMark = 42;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A short-lived connection on the document's handle.
+QSqlDatabase &addTestConnection(const QString &name, const QString &path, const QString &options)
+{
+    QSqlDatabase &db = KAVDocument::database();
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(options);
+    return db;
+}
+
+void dropTestConnection(const QString &name)
+{
+    QSqlDatabase &db = KAVDocument::database();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+// A version text is newer than the program's when both parts of both versions are numbers
+// and it is greater; anything else counts as not newer.
+bool isNewerVersion(const QString &version)
+{
+    bool ok[4] = {false, false, false, false};
+    const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&ok[0]);
+    const int minor = version.section(QLatin1Char('.'), 1, 1).toInt(&ok[1]);
+    const int ownMajor = FormatVersion.section(QLatin1Char('.'), 0, 0).toInt(&ok[2]);
+    const int ownMinor = FormatVersion.section(QLatin1Char('.'), 1, 1).toInt(&ok[3]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+        return false;
+    return major > ownMajor || (major == ownMajor && minor > ownMinor);
+}
+
+enum class DummyRow { Written, InsertFailed, DeleteFailed };
+
+// Writes on the connection are no longer flushed to the disk; returns the previous level of
+// PRAGMA synchronous for resumeFlushing.
+int suspendFlushing(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    const int level = query.exec(QStringLiteral("PRAGMA synchronous")) && query.next() ? query.value(0).toInt() : 2;
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    return level;
+}
+
+void resumeFlushing(QSqlDatabase db, int level)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
+}
+
+// Inserts and deletes the meta row "dummy" in a transaction that is then rolled back: it
+// tells whether the file takes a write and takes SQLite's write lock (which the exclusive
+// locking mode keeps until the connection closes), while nothing reaches the file and no
+// program killed in between leaves the row behind. With nothing to keep, nothing is flushed
+// either: a flush would wait for the whole working copy just written.
+DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
+{
+    const int flushing = suspendFlushing(db);
+    QSqlQuery query(db);
+    DummyRow result = DummyRow::Written;
+    if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")) || !query.exec(DummyInsert))
+        result = DummyRow::InsertFailed;
+    else if (!query.exec(DummyDelete))
+        result = DummyRow::DeleteFailed;
+    if (result != DummyRow::Written)
+        *error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    resumeFlushing(db, flushing);
+    return result;
+}
+
+KAVDocument::WritableCheck &writableCheck()
+{
+    static KAVDocument::WritableCheck check;
+    return check;
+}
+} // namespace
+
+void KAVDocument::setWritableCheck(WritableCheck check)
+{
+    writableCheck() = std::move(check);
+}
+
+bool KAVDocument::isWritable(const QString &path)
+{
+    const WritableCheck &check = writableCheck();
+    return check ? check(path) : QFileInfo(path).isWritable();
+}
+
+bool KAVDocument::open(const QString &filePath, bool &reportFailure)
+{
+    reportFailure = true;
+    if (m_valid)
+        return false;
+    m_structureExtended = false;
+    resetMasterDataChanged();
+    QWidget *window = mainWindow();
+
+    if (!QFile::exists(filePath)) {
+        ovx::critical(window, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(filePath)));
+        if (m_shell)
+            m_shell->removeRecentFile(filePath);
+        reportFailure = false;
+        return false;
+    }
+
+    m_filesToDelete.clear();
+    m_lockFilePath = OvxDocFiles::lockFilePath(filePath);
+    setWaitCursor();
+    QString workingCopy = OvxDocFiles::workingCopyPath(filePath);
+
+    if (QFile::exists(workingCopy) &&
+        checkLeftoverWorkingCopy(filePath, workingCopy, reportFailure) == Leftover::Failed)
+        return false;
+    const bool recovered = QFile::exists(workingCopy);
+    if (recovered) {
+        restoreCursor();
+        ovx::information(window, tr("Datei öffnen"),
+                         tr("Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.\nDer "
+                            "letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand "
+                            "behalten wollen."));
+        setWaitCursor();
+    }
+
+    if (!readSampleMark(filePath))
+        return false;
+    if (!recovered) {
+        const FileState state = checkFile(filePath);
+        if (state == FileState::Failed)
+            return false;
+        if (state == FileState::Damaged) {
+            restoreCursor();
+            QString backup;
+            switch (askAboutDamagedFile(filePath, backup)) {
+            case DamagedChoice::Restore:
+                return restoreAndReopen(filePath, backup, reportFailure);
+            case DamagedChoice::Cancel:
+                reportFailure = false;
+                return false;
+            case DamagedChoice::OpenDamaged:
+                setWaitCursor();
+                break;
+            }
+        }
+        if (state == FileState::Newer) {
+            restoreCursor();
+            ovx::critical(window, tr("Datei öffnen"),
+                          tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion "
+                             "erstellt wurde."));
+            reportFailure = false;
+            return false;
+        }
+        workingCopy = makeWorkingCopy(filePath, workingCopy);
+        if (workingCopy.isEmpty()) {
+            restoreCursor();
+            ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+            return false;
+        }
+    }
+
+    if (!isWritable(workingCopy))
+        QFile::setPermissions(workingCopy,
+                              QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!isWritable(filePath)) {
+        restoreCursor();
+        ovx::warning(window, tr("Datei-Warnung"),
+                     tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
+                        "können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                        "hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.")
+                         .arg(native(filePath)));
+        setWaitCursor();
+    }
+
+    QSqlError error;
+    switch (attachWorkingCopy(workingCopy, error)) {
+    case Attach::Ok:
+        break;
+    case Attach::OpenFailed:
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), error.text());
+        abandonOpen(filePath, workingCopy, !recovered);
+        return false;
+    case Attach::LockFailed:
+        restoreCursor();
+        ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+        abandonOpen(filePath, workingCopy, !recovered);
+        return false;
+    }
+    OvxDocFiles::writeLockFile(m_lockFilePath);
+    // What opening writes into a working copy it made follows from the diary file, and the next
+    // open writes it again if it is lost; a flush would only wait for the copy just made. A
+    // recovered working copy holds unsaved work and is flushed as always.
+    const int flushing = recovered ? -1 : suspendFlushing(database());
+
+    const QHash<QString, QHash<QString, QString>> schemas = tableSchemas();
+    for (const char *table : {"kav", "entry_photo", "entry_scheduleddelivery"}) {
+        if (!schemas.contains(QString::fromLatin1(table))) {
+            restoreCursor();
+            ovx::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle %1 fehlt").arg(QString::fromLatin1(table)));
+            abandonOpen(filePath, workingCopy, !recovered);
+            return false;
+        }
+    }
+    bool moved = false;
+    // Both turn the wait cursor off and tell the user themselves.
+    if (!upgradeSchema(filePath, schemas) || !moveLooseDocuments(filePath, moved)) {
+        abandonOpen(filePath, workingCopy, !recovered);
+        return false;
+    }
+
+    setupMasterModels();
+    markOpened(filePath, workingCopy);
+    createImageFolder();
+    fileVersion();
+    setUserInputModified(moved);
+    documentsChanged = false;
+    // A failed repair is rolled back and reported; the diary is usable without it.
+    repairData();
+    if (flushing >= 0)
+        resumeFlushing(database(), flushing);
+
+    restoreCursor();
+    if (m_shell)
+        m_shell->setSynchButtonVisible(m_shell->isSyncFile(filePath));
+    if (olderVersionNoticeDue())
+        ovx::warning(window, tr("Datei-Warnung"),
+                     tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie "
+                        "das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das "
+                        "Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.\n"));
+    emit documentOpened(this);
+    return true;
+}
+
+KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &filePath, const QString &workingCopy,
+                                                            bool &reportFailure)
+{
+    // No waiting for a lock: a working copy held by a running program is reported at once.
+    QSqlDatabase &db = addTestConnection(LockProbeConnection, workingCopy, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    if (!db.open()) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+        dropTestConnection(LockProbeConnection);
+        return Leftover::Failed;
+    }
+    bool locked = false;
+    bool damaged = false;
+    QString deleteError;
+    {
+        QSqlError error;
+        switch (writeDummyRow(db, &error)) {
+        case DummyRow::InsertFailed:
+            locked = true;
+            break;
+        case DummyRow::DeleteFailed:
+            deleteError = error.text();
+            break;
+        case DummyRow::Written:
+            damaged = integrityCheck(db) != QLatin1String("ok");
+            break;
+        }
+    }
+    dropTestConnection(LockProbeConnection);
+    if (!deleteError.isNull()) {
+        restoreCursor();
+        ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), deleteError);
+        return Leftover::Failed;
+    }
+
+    QWidget *window = mainWindow();
+    if (locked) {
+        QStringList lines;
+        const bool readable = OvxDocFiles::readLockFile(m_lockFilePath, &lines);
+        while (lines.size() < 4)
+            lines << QString();
+        restoreCursor();
+        if (readable)
+            ovx::critical(window, tr("Datenbank in Bearbeitung"),
+                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                             "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                              .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
+        else
+            ovx::critical(window, tr("Datenbank in Bearbeitung"),
+                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+        reportFailure = false;
+        return Leftover::Failed;
+    }
+
+    bool discard = damaged;
+    bool keepLockFile = false;
+    if (!discard) {
+        QStringList lines;
+        if (!QFile::exists(m_lockFilePath)) {
+            discard = true;
+            keepLockFile = true;
+        } else if (OvxDocFiles::readLockFile(m_lockFilePath, &lines) && lines.size() >= 2) {
+            const QString user = ovx::userName();
+            const QString computer = ovx::computerName();
+            discard = !user.isEmpty() && !computer.isEmpty() && (lines.at(0) != user || lines.at(1) != computer);
+        }
+    }
+    if (!discard)
+        return Leftover::Reopen;
+    // The lost run's changes go, with what it added to the attached-documents database.
+    resetDocumentsStatus(filePath);
+    if (!removeAfterFailure(workingCopy) || (!keepLockFile && !removeAfterFailure(m_lockFilePath)))
+        return Leftover::Failed;
+    return Leftover::OpenFresh;
+}
+
+// Deletes a file that must go; false (and the message) when it stays.
+bool KAVDocument::removeAfterFailure(const QString &path)
+{
+    if (QFile::remove(path) || !QFile::exists(path))
+        return true;
+    restoreCursor();
+    ovx::warning(mainWindow(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(path)));
+    return false;
+}
+
+bool KAVDocument::readSampleMark(const QString &filePath)
+{
+    m_sample = false;
+    QSqlDatabase &db = addTestConnection(SampleTestConnection, filePath, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+        dropTestConnection(SampleTestConnection);
+        return false;
+    }
+    {
+        QSqlQuery query(db);
+        query.exec(ExclusiveLocking);
+        query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key"));
+        query.bindValue(QStringLiteral(":key"), QStringLiteral("isdp"));
+        if (query.exec() && query.next()) {
+            bool ok = false;
+            m_sample = query.value(0).toInt(&ok) == SampleMark && ok;
+        }
+    }
+    dropTestConnection(SampleTestConnection);
+    return true;
+}
+
+KAVDocument::FileState KAVDocument::checkFile(const QString &filePath)
+{
+    QSqlDatabase &db = addTestConnection(VersionTestConnection, filePath, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+        dropTestConnection(VersionTestConnection);
+        return FileState::Failed;
+    }
+    FileState state = FileState::Intact;
+    {
+        QSqlQuery query(db);
+        query.exec(ExclusiveLocking);
+        if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) && query.next() &&
+            isNewerVersion(query.value(0).toString()))
+            state = FileState::Newer;
+    }
+    if (state != FileState::Newer && integrityCheck(db) != QLatin1String("ok"))
+        state = FileState::Damaged;
+    dropTestConnection(VersionTestConnection);
+    return state;
+}
+
+KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &filePath, QString &backup)
+{
+    int count = 0;
+    backup = findNewestIntactBackup(filePath, &count);
+    const QString damaged = tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                               "weiterarbeiten, drohen Datenverluste!\n");
+    const QString openDamaged = tr("Beschädigte Datei öffnen");
+    const QString cancel = tr("Abbrechen");
+    const QString title = tr("Beschädigte Datenbank-Datei");
+    // Escape and closing the box cancel: the damaged file is opened only when chosen.
+    if (!backup.isEmpty()) {
+        const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                          "wiederhergestellt werden (empfohlen)?")
+                                           .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
+                                                                   QLocale::ShortFormat));
+        switch (ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text,
+                                    {tr("Backup wiederherstellen"), openDamaged, cancel},
+                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole})
+                    .customButton) {
+        case 0:
+            return DamagedChoice::Restore;
+        case 1:
+            return DamagedChoice::OpenDamaged;
+        default:
+            return DamagedChoice::Cancel;
+        }
+    }
+    const QString advice = tr("Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder "
+                              "her.\nAnsonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue "
+                              "Datei und arbeiten mit dieser Datei weiter.");
+    const QString text = damaged +
+                         (count == 0 ? tr("Es existieren keine Backup-Dateien. ")
+                                     : tr("Die Backup-Dateien sind ebenfalls beschädigt. ")) +
+                         advice;
+    return ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text, {cancel, openDamaged},
+                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole})
+                       .customButton == 1
+               ? DamagedChoice::OpenDamaged
+               : DamagedChoice::Cancel;
+}
+
+bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure)
+{
+    QString damagedName;
+    QString errorText;
+    if (restoreBackup(filePath, backup, damagedName, errorText) != 0) {
+        ovx::information(mainWindow(), tr("Backup wiederherstellen"),
+                         tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
+        return false;
+    }
+    ovx::information(mainWindow(), tr("Backup wiederherstellen"),
+                     tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie beschädigte "
+                        "Datei wurde umbenannt in %2.")
+                         .arg(native(damagedName)));
+    return open(filePath, reportFailure);
+}
+
+// The working copy beside the file, created here and nowhere else; the sample diary in a
+// folder that takes no file gets a temporary one. Empty when none could be made.
+QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &workingCopy)
+{
+    if (isWritable(QFileInfo(workingCopy).absolutePath())) {
+        QFile created(workingCopy);
+        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            created.close();
+            if (ovx::copyFileContent(filePath, workingCopy, false))
+                return workingCopy;
+            QFile::remove(workingCopy);
+        }
+    }
+    if (!m_sample)
+        return QString();
+    const QString temporary = freeTempFile(QStringLiteral("qk2"));
+    if (temporary.isEmpty() || !ovx::copyFileContent(filePath, temporary, false))
+        return QString();
+    return temporary;
+}
+
+// After a failure past the working copy: nothing of this open stays in the way of the next.
+// A working copy left by a lost run keeps its unsaved work and its lock file.
+void KAVDocument::abandonOpen(const QString &filePath, const QString &workingCopy, bool madeByThisOpen)
+{
+    releaseModels();
+    if (QSqlDatabase::contains(ConnectionName))
+        closeDocumentConnection();
+    if (!madeByThisOpen)
+        return;
+    QFile::remove(workingCopy);
+    QFile::remove(workingCopy + QStringLiteral("-journal"));
+    QFile::remove(m_lockFilePath);
+    resetDocumentsStatus(filePath);
+}
+
+KAVDocument::Attach KAVDocument::attachWorkingCopy(const QString &workingCopy, QSqlError &error)
+{
+    if (!openDocumentConnection(workingCopy)) {
+        error = database().lastError();
+        closeDocumentConnection();
+        return Attach::OpenFailed;
+    }
+    // The dummy row takes SQLite's write lock, which the exclusive mode keeps until close.
+    const bool locked = writeDummyRow(database(), &error) == DummyRow::Written;
+    if (locked)
+        return Attach::Ok;
+    closeDocumentConnection();
+    return Attach::LockFailed;
+}
+
+bool KAVDocument::reattach(bool clearNew)
+{
+    QSqlError error;
+    if (attachWorkingCopy(m_filepathWorkingCopy, error) != Attach::Ok) {
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), error.text());
+        return false;
+    }
+    m_valid = true;
+    if (clearNew)
+        m_new = false;
+    setupMasterModels();
+    emit documentOpened(this);
+    return true;
+}
+
+bool KAVDocument::openMainConnection()
+{
+    return reattach(true);
+}

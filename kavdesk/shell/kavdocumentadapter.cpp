@@ -1,0 +1,137 @@
+#include "kavdocumentadapter.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavcloudsync.h"
+#include "kavdocument.h"
+#include "kavmainwindow.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+KAVDocumentAdapter::KAVDocumentAdapter(KAVDocument *document, KAVMainWindow *window)
+    : m_document(document)
+    , m_window(window)
+{
+    m_document->setShell(this);
+}
+
+KAVDocumentAdapter::~KAVDocumentAdapter()
+{
+    if (m_document->shell() == this)
+        m_document->setShell(nullptr);
+}
+
+bool KAVDocumentAdapter::create(bool hideSyncButton)
+{
+    return m_document->create(hideSyncButton);
+}
+
+bool KAVDocumentAdapter::open(const QString &path, bool *errorToReport)
+{
+    bool reportFailure = true;
+    const bool opened = m_document->open(path, reportFailure);
+    if (errorToReport)
+        *errorToReport = reportFailure;
+    return opened;
+}
+
+int KAVDocumentAdapter::save(const QString &path)
+{
+    return m_document->save(path);
+}
+
+bool KAVDocumentAdapter::close()
+{
+    return m_document->close();
+}
+
+bool KAVDocumentAdapter::isValid() const
+{
+    return m_document->isValid();
+}
+
+bool KAVDocumentAdapter::isNew() const
+{
+    return m_document->isNew();
+}
+
+bool KAVDocumentAdapter::isSampleDocument() const
+{
+    return m_document->isSampleDocument();
+}
+
+QString KAVDocumentAdapter::filepath() const
+{
+    return m_document->filepath();
+}
+
+bool KAVDocumentAdapter::isStructureExtended() const
+{
+    return m_document->isStructureExtended();
+}
+
+bool KAVDocumentAdapter::masterDataChanged() const
+{
+    return m_document->masterDataChanged();
+}
+
+void KAVDocumentAdapter::setMasterDataChanged(bool changed)
+{
+    m_document->setMasterDataChanged(changed);
+}
+
+bool KAVDocumentAdapter::companyOrderChanged() const
+{
+    return m_document->companyOrderChanged();
+}
+
+bool KAVDocumentAdapter::reportsClosed() const
+{
+    return m_document->lockedReportArchived();
+}
+
+bool KAVDocumentAdapter::noFileSizeWarning() const
+{
+    return m_document->isValid() && m_document->noFileSizeWarning() != 0;
+}
+
+void KAVDocumentAdapter::setNoFileSizeWarning()
+{
+    if (m_document->isValid())
+        m_document->setNoFileSizeWarning();
+}
+
+bool KAVDocumentAdapter::isExportedCopy() const
+{
+    return m_document->isValid() && m_document->isExportedCopy();
+}
+
+void KAVDocumentAdapter::refreshReportNumbers()
+{
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    if (!reports)
+        return;
+    reports->select();
+    reports->fetchAll();
+    for (int row = 0; row < reports->rowCount(); ++row)
+        m_document->updateEntryDraftMark(row);
+}
+
+void KAVDocumentAdapter::setSynchButtonVisible(bool) {}
+
+bool KAVDocumentAdapter::isSyncFile(const QString &path) const
+{
+    return m_window && m_window->cloudSync() && m_window->cloudSync()->isSyncFile(QFileInfo(path).absoluteFilePath());
+}
+
+void KAVDocumentAdapter::removeRecentFile(const QString &path)
+{
+    if (m_window)
+        m_window->removeRecentFile(path);
+}
+
+void KAVDocumentAdapter::sleep(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(ulong(milliseconds));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The main window's two doors to the one KAVDocument: the lifecycle its decisions use (create,
+// open, save, close and the state they read) and the shell the document calls back (recent
+// files, the synchronisation list, the pause of a notice). Installed through the shell hook
+// documentLifecycle; the window owns it.
+#include "kavdocumentlifecycle.h"
+#include "kavdocumentshell.h"
+
+class KAVDocument;
+class KAVMainWindow;
+
+class KAVDocumentAdapter : public KAVDocumentLifecycle, public KAVDocumentShell
+{
+public:
+    // Sets itself as the document's shell; the window may be null (no window to call back).
+    KAVDocumentAdapter(KAVDocument *document, KAVMainWindow *window);
+    ~KAVDocumentAdapter() override;
+    KAVDocumentAdapter(const KAVDocumentAdapter &) = delete;
+    KAVDocumentAdapter &operator=(const KAVDocumentAdapter &) = delete;
+
+    // KAVDocumentLifecycle
+    bool create(bool hideSyncButton) override;
+    bool open(const QString &path, bool *errorToReport) override;
+    int save(const QString &path) override;
+    bool close() override;
+    bool isValid() const override;
+    bool isNew() const override;
+    bool isSampleDocument() const override;
+    QString filepath() const override;
+    bool isStructureExtended() const override;
+    bool masterDataChanged() const override;
+    void setMasterDataChanged(bool changed) override;
+    bool companyOrderChanged() const override;
+    bool reportsClosed() const override;
+    bool noFileSizeWarning() const override;
+    void setNoFileSizeWarning() override;
+    bool isExportedCopy() const override;
+    void refreshReportNumbers() override;
+
+    // KAVDocumentShell
+    // The report editor's button comes with the report editor; until then there is none.
+    void setSynchButtonVisible(bool visible) override;
+    bool isSyncFile(const QString &path) const override;
+    void removeRecentFile(const QString &path) override;
+    void sleep(int milliseconds) override;
+
+private:
+    KAVDocument *m_document;
+    KAVMainWindow *m_window;
+};

@@ -1,0 +1,172 @@
+#include "durablefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ovx {
+
+namespace {
+// A free name turns up at once but for a clash of random numbers; the bound only stops a
+// folder that refuses every file.
+constexpr int MaxAttempts = 100;
+constexpr qint64 ChunkSize = 1 << 20;
+
+void setError(QString *errorText, const QString &text)
+{
+    if (errorText)
+        *errorText = text;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// The kernel copies without a round trip through our memory; false (errno set) when it cannot
+// on these files, before anything was written, or after a failure.
+bool kernelCopy(int in, int out, bool *unsupported)
+{
+    *unsupported = false;
+    bool first = true;
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(ChunkSize) * 64, 0);
+        if (copied == 0)
+            return true;
+        if (copied < 0) {
+            if (errno == EINTR)
+                continue;
+            *unsupported = first && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP
+                                     || errno == EBADF || errno == EPERM);
+            return false;
+        }
+        first = false;
+    }
+}
+
+bool bufferCopy(int in, int out)
+{
+    QByteArray buffer(int(ChunkSize), Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (!writeAll(out, buffer.constData(), got))
+            return false;
+    }
+}
+} // namespace
+
+QString createFileBeside(const QString &path, QString *errorText)
+{
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        const QString candidate =
+            QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return candidate;
+        setError(errorText, file.errorString());
+        if (!file.exists())
+            break;
+    }
+    return QString();
+}
+
+bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        setError(errorText, systemError(errno));
+        return false;
+    }
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        setError(errorText, systemError(errno));
+        ::close(in);
+        return false;
+    }
+    bool unsupported = false;
+    bool ok = kernelCopy(in, out, &unsupported);
+    if (!ok && unsupported)
+        ok = bufferCopy(in, out);
+    if (ok && sync)
+        ok = ::fsync(out) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    ::close(in);
+    if (!ok)
+        setError(errorText, systemError(error));
+    return ok;
+}
+
+bool replaceFile(const QString &source, const QString &target, QString *errorText, bool takePermissions)
+{
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    if (takePermissions && ::stat(targetName.constData(), &old) == 0)
+        ::chmod(QFile::encodeName(source).constData(), old.st_mode & 07777);
+    if (::rename(QFile::encodeName(source).constData(), targetName.constData()) != 0) {
+        setError(errorText, systemError(errno));
+        return false;
+    }
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool copyFileSafely(const QString &source, const QString &target, QString *errorText)
+{
+    const QString fresh = createFileBeside(target, errorText);
+    if (fresh.isEmpty())
+        return false;
+    if (copyFileContent(source, fresh, true, errorText) && replaceFile(fresh, target, errorText))
+        return true;
+    QFile::remove(fresh);
+    return false;
+}
+
+bool linkFile(const QString &existing, const QString &newName)
+{
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) == 0;
+}
+
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace ovx

@@ -1,0 +1,35 @@
+#pragma once
+// File operations for replacing a user's file without a moment in which it is missing or half
+// written: the new content goes to a fresh file beside the target, is flushed to the disk and
+// then takes the target's place in one rename.
+#include <QString>
+
+namespace ovx {
+
+// A new, empty file of a fresh name beside path ("<path>.<8 hex digits>.tmp"), created
+// exclusively; empty on failure, with the reason in *errorText.
+QString createFileBeside(const QString &path, QString *errorText = nullptr);
+
+// Copies the bytes of source into target (created or truncated). With sync the target is
+// flushed to the disk (fsync) before the call returns. False on any read or write failure.
+bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);
+
+// Puts source in the place of target in one step, replacing an existing target (rename(2)
+// on the same file system), then flushes the folder. With takePermissions source first gets
+// the permissions of an existing target. False when the rename failed; both files are then as
+// they were.
+bool replaceFile(const QString &source, const QString &target, QString *errorText = nullptr,
+                 bool takePermissions = true);
+
+// Copies source to target through a fresh file beside target, flushed and renamed over it:
+// target is at every moment either the old file or the complete copy.
+bool copyFileSafely(const QString &source, const QString &target, QString *errorText = nullptr);
+
+// A second name for an existing file (a hard link); false where the file system has none or
+// newName exists.
+bool linkFile(const QString &existing, const QString &newName);
+
+// Flushes a folder's entries (new names, renames, removals) to the disk.
+bool syncFolder(const QString &folder);
+
+} // namespace ovx

@@ -1,0 +1,168 @@
+// The attached-documents database's compaction: the thresholds of the offer, the size report,
+// the offer and the compaction on a real file, a compaction that fails, and the clean-up of
+// rows whose record is gone.
+#include "fixtures.h"
+#include "kavdocument.h"
+#include "lifecycle.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QFileInfo>
+
+using namespace lifecycle;
+
+namespace {
+constexpr qint64 ProgramMB = 1024000;
+
+struct OpenDiary {
+    QString dir = ovxtest::freshDir();
+    QString path = dir + QStringLiteral("/Bau.qk2");
+    QString documents = dir + QStringLiteral("/Bau.qkb");
+};
+} // namespace
+
+class TestDocumentsCompaction : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void offerThresholds_data()
+    {
+        QTest::addColumn<qint64>("fileBytes");
+        QTest::addColumn<qint64>("documentBytes");
+        QTest::addColumn<qint64>("offered");
+        QTest::newRow("29 MB, nothing in it") << qint64(30719999) << qint64(0) << qint64(-1);
+        QTest::newRow("30 MB with 28 MB of documents") << qint64(30720000) << 28 * ProgramMB << qint64(2);
+        QTest::newRow("100 MB with 96 MB of documents") << 100 * ProgramMB << 96 * ProgramMB << qint64(-1);
+        QTest::newRow("100 MB with 95 MB of documents") << 100 * ProgramMB << 95 * ProgramMB << qint64(5);
+        QTest::newRow("beyond 2 GB") << 5000 * ProgramMB << 3000 * ProgramMB << qint64(2000);
+    }
+    void offerThresholds()
+    {
+        QFETCH(qint64, fileBytes);
+        QFETCH(qint64, documentBytes);
+        QFETCH(qint64, offered);
+        QCOMPARE(KAVDocument::compactionOfferMB(fileBytes, documentBytes), offered);
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<qint64>("after");
+        QTest::addColumn<QString>("text");
+        const QString reduced = QStringLiteral(
+            "Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.");
+        QTest::newRow("KB to KB") << qint64(800000) << qint64(500000) << reduced.arg("781 KB", "488 KB");
+        QTest::newRow("MB to KB") << qint64(2048000) << qint64(900000) << reduced.arg("2 MB", "878 KB");
+        QTest::newRow("MB to MB") << 9 * ProgramMB << 4 * ProgramMB << reduced.arg("9 MB", "4 MB");
+        QTest::newRow("unchanged") << 5 * ProgramMB << 5 * ProgramMB + 1000 << "Die Datenbank wurde erfolgreich bereinigt.\n";
+    }
+    void report()
+    {
+        QFETCH(qint64, before);
+        QFETCH(qint64, after);
+        QFETCH(QString, text);
+        QCOMPARE(KAVDocument::compactionReport(before, after), text);
+    }
+
+    void offerAndCompaction()
+    {
+        ovxtest::ScriptedAsker asker;
+        OpenDiary diary;
+        QVERIFY(makeDiary(diary.path) && createDocuments(diary.documents));
+        QList<DocumentRow> rows;
+        for (int id = 1; id <= 31; ++id)
+            rows << DocumentRow{id, 1, "entry_constructionmaterial", id, 0, "plan.pdf", QByteArray(int(ProgramMB), 'p')};
+        QVERIFY(addDocuments(diary.documents, rows));
+        QVERIFY(ovxtest::execSql(diary.documents, {"DELETE FROM documents WHERE id > 28"}));
+        const qint64 before = QFileInfo(diary.documents).size();
+        const qint64 freeMB = before / ProgramMB - 28;
+        QVERIFY(before / ProgramMB >= 30);
+
+        Document d;
+        QVERIFY(d.open(diary.path));
+        d->documentsChanged = true;
+        asker.answerCustom(1);
+        d->offerDocumentsDatabaseCompaction(false);
+        QCOMPARE(asker.titles(), QStringList{"Dokumente-Datenbank bereinigen"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Sie können jetzt die Dokumente-Datenbank komprimieren, um "
+                                                           "Speicherplatz zu sparen.\nDadurch werden ca. %1 MB "
+                                                           "freigegeben.")
+                                                .arg(freeMB)});
+        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank komprimieren", "Abbrechen"}));
+        QVERIFY(d->documentsChanged);
+        QCOMPARE(QFileInfo(diary.documents).size(), before);
+
+        asker.asked.clear();
+        asker.answerCustom(0);
+        d->offerDocumentsDatabaseCompaction(false);
+        const qint64 after = QFileInfo(diary.documents).size();
+        QVERIFY(after < before);
+        QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank bereinigen", "Dokumente-Datenbank komprimieren",
+                                              "Dokumente-Datenbank bereinigen"}));
+        QCOMPARE(asker.openNotices, 0);
+        QCOMPARE(d.shell.pauses, QList<int>{5000});
+        QCOMPARE(asker.texts().at(2), KAVDocument::compactionReport(before, after));
+        QVERIFY(!d->documentsChanged);
+        QCOMPARE(documentNames(diary.documents).size(), 28);
+    }
+
+    void failedCompactionIsNoSuccess()
+    {
+        ovxtest::ScriptedAsker asker;
+        OpenDiary diary;
+        QVERIFY(makeDiary(diary.path));
+        QVERIFY(ovxtest::writeFile(diary.documents, QByteArray(100000, 'x')));
+        Document d;
+        QVERIFY(d.open(diary.path));
+        d->documentsChanged = true;
+        QVERIFY(!d->compactDocumentsDatabase(false, false));
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(!d->compactDocumentsDatabase(true, false));
+        QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank komprimieren", "Dokumente-Datenbank komprimieren"}));
+        QVERIFY(asker.texts().at(1).startsWith(
+            QStringLiteral("Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.\n").arg(diary.documents)));
+        QCOMPARE(asker.asked.at(1).icon, QMessageBox::Critical);
+        QVERIFY(d->documentsChanged);
+        QCOMPARE(asker.openNotices, 0);
+    }
+
+    void missingDatabase()
+    {
+        ovxtest::ScriptedAsker asker;
+        OpenDiary diary;
+        QVERIFY(makeDiary(diary.path));
+        Document d;
+        QVERIFY(d.open(diary.path));
+        QVERIFY(!d->compactDocumentsDatabase(true, false));
+        QCOMPARE(asker.texts().last(), QStringLiteral("Die Dokumente-Datenbank %1 existiert nicht.").arg(diary.documents));
+    }
+
+    // Rows whose record is gone from its report go; others stay, whatever table they name.
+    void cleanUp()
+    {
+        ovxtest::ScriptedAsker asker;
+        OpenDiary diary;
+        QVERIFY(makeDiary(diary.path) && createDocuments(diary.documents));
+        QVERIFY(ovxtest::execSql(
+            diary.path,
+            {"INSERT INTO entry_constructionmaterial (id, entry_id, material, process, material_temperature, conditions, "
+             "workflow, note, document, pos) VALUES (1, 1, '', '', 0, '', '', '', 'a.pdf', 1)",
+             "INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex, deliverydate, comment, "
+             "document, pos) VALUES (2, 2, '', '', '2020-01-01', '', 'b.pdf', 1)"}));
+        QVERIFY(addDocuments(diary.documents, {{1, 1, "entry_constructionmaterial", 1, 0, "kept-material"},
+                                               {2, 1, "entry_constructionmaterial", 9, 0, "gone-material"},
+                                               {3, 2, "entry_scheduleddelivery", 2, 0, "kept-delivery"},
+                                               {4, 5, "entry_scheduleddelivery", 2, 0, "other-report"},
+                                               {5, 1, "x", 1, 0, "other-table"}}));
+        Document d;
+        QVERIFY(d.open(diary.path));
+        QVERIFY(d->compactDocumentsDatabase(false, true));
+        QCOMPARE(documentNames(diary.documents), QStringList({"kept-material:0", "kept-delivery:0", "other-table:0"}));
+        QVERIFY(asker.asked.isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestDocumentsCompaction)
+#include "tst_compaction.moc"

@@ -1,0 +1,491 @@
+// Opening and closing a diary: the working copy and the lock file, a working copy left by an
+// earlier run, the file version, a damaged file and its backups, the sample diary in a
+// read-only folder, the clean-up after a failed open, and a diary held by a second process.
+#include "fixtures.h"
+#include "identity.h"
+#include "kavdocument.h"
+#include "kavuserinput.h"
+#include "lifecycle.h"
+#include "ovxdocfiles.h"
+#include "ovxtest.h"
+#include "privatetemp.h"
+#include "scriptedasker.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace lifecycle;
+
+namespace {
+const QString Recovery = QStringLiteral(
+    "Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.\nDer letzte Bearbeitungsstand "
+    "wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.");
+const QString DamagedTitle = QStringLiteral("Beschädigte Datenbank-Datei");
+
+// True when a second connection may write the file (it is not held).
+bool writableByOthers(const QString &path)
+{
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            written = query.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('other', 'x')")) &&
+                      query.exec(QStringLiteral("DELETE FROM meta WHERE key = 'other'"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return written;
+}
+
+QStringList lockLines(const QString &lockFile)
+{
+    QStringList lines;
+    OvxDocFiles::readLockFile(lockFile, &lines);
+    return lines;
+}
+
+QStringList connections()
+{
+    QStringList names = QSqlDatabase::connectionNames();
+    names.sort();
+    return names;
+}
+
+int roleOf(const ovx::AskRequest &request, const QString &button)
+{
+    const int index = request.customButtons.indexOf(button);
+    return index < 0 ? -1 : int(request.customRoles.value(index));
+}
+} // namespace
+
+class TestOpenDiary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(true);
+    }
+
+    void opensThroughWorkingCopyAndClosesWithoutTrace()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path));
+        const QByteArray before = ovxtest::readFile(path);
+        Document d;
+        d.shell.syncFiles << path;
+        QSignalSpy opened(d.doc, &KAVDocument::documentOpened);
+        QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+
+        QVERIFY(d.open(path));
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(d->isValid() && !d->isNew() && !d->isSaved());
+        QCOMPARE(d->filepath(), path);
+        QCOMPARE(d->filepathWorkingCopy(), path + QStringLiteral(".workingcopy"));
+        QCOMPARE(d->lockFilePath(), dir + QStringLiteral("/Haus.udf"));
+        QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.workingcopy", "Haus.udf"}));
+        const QStringList lines = lockLines(d->lockFilePath());
+        QCOMPARE(lines.mid(0, 3), QStringList({ovx::userName(), ovx::computerName(),
+                                               QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)}));
+        QCOMPARE(lines.at(3).size(), 5);
+        QCOMPARE(d.shell.syncButton, QList<bool>{true});
+        QVERIFY(!userInputModified());
+        QCOMPARE(connections(), QStringList{"OVXDOC"});
+        QVERIFY(QFileInfo(d->imageFolder()).isDir());
+        QCOMPARE(openContent(), QStringLiteral("old"));
+        // The working copy is held: nobody else writes it; the diary file itself is untouched.
+        QVERIFY(!writableByOthers(d->filepathWorkingCopy()));
+        QCOMPARE(ovxtest::readFile(path), before);
+
+        const QString images = d->imageFolder();
+        QVERIFY(d->close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!d->isValid());
+        QCOMPARE(d->filepath(), path);
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"Haus.qk2"});
+        QVERIFY(!QFileInfo::exists(images));
+        QVERIFY(connections().isEmpty());
+        QVERIFY(!d->close());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void openWhileOpenChangesNothing()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(makeDiary(dir + QStringLiteral("/a.qk2")) && makeDiary(dir + QStringLiteral("/b.qk2")));
+        Document d;
+        QVERIFY(d.open(dir + QStringLiteral("/a.qk2")));
+        QVERIFY(!d.open(dir + QStringLiteral("/b.qk2")));
+        QVERIFY(d.reportFailure);
+        QCOMPARE(d->filepath(), dir + QStringLiteral("/a.qk2"));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/b.qk2.workingcopy")));
+    }
+
+    void missingFile()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(path)});
+        QCOMPARE(d.shell.removedRecent, QStringList{path});
+    }
+
+    void fileVersion_data()
+    {
+        QTest::addColumn<QVariant>("version"); // invalid: no row
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("0.5") << QVariant("0.5") << false;
+        QTest::newRow("1.0") << QVariant("1.0") << false;
+        QTest::newRow("0.4") << QVariant("0.4") << true;
+        QTest::newRow("0.3") << QVariant("0.3") << true;
+        QTest::newRow("no key") << QVariant() << true;
+        QTest::newRow("empty") << QVariant("") << true;
+        QTest::newRow("not numbers") << QVariant("x.5") << true;
+    }
+    void fileVersion()
+    {
+        QFETCH(QVariant, version);
+        QFETCH(bool, opens);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/V.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("DELETE FROM meta WHERE key = 'fileversion'")}));
+        if (version.isValid())
+            QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '%1')")
+                                                .arg(version.toString())}));
+        const QByteArray before = ovxtest::readFile(path);
+        Document d;
+        QCOMPARE(d.open(path), opens);
+        if (opens)
+            return;
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(asker.texts(), QStringList{"Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+                                            "Programmversion erstellt wurde."});
+        QCOMPARE(filesIn(dir), QStringList{"V.qk2"});
+        QCOMPARE(ovxtest::readFile(path), before);
+    }
+
+    // A working copy left behind: reopened for this user on this computer, else discarded.
+    void leftoverWorkingCopy_data()
+    {
+        QTest::addColumn<QVariant>("lock"); // lines, or invalid for no lock file
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("expected");
+        const QString user = ovx::userName();
+        const QString computer = ovx::computerName();
+        QTest::newRow("this user here") << QVariant(QStringList{user, computer, "1.2.20", "08:00"}) << false << "unsaved";
+        QTest::newRow("other user") << QVariant(QStringList{user + "x", computer, "1.2.20", "08:00"}) << false << "old";
+        QTest::newRow("other computer") << QVariant(QStringList{user, computer + "x", "1.2.20", "08:00"}) << false
+                                        << "old";
+        QTest::newRow("no lock file") << QVariant() << false << "old";
+        QTest::newRow("one line") << QVariant(QStringList{"someone"}) << false << "unsaved";
+        QTest::newRow("damaged") << QVariant(QStringList{user, computer, "1.2.20", "08:00"}) << true << "old";
+    }
+    void leftoverWorkingCopy()
+    {
+        QFETCH(QVariant, lock);
+        QFETCH(bool, damaged);
+        QFETCH(QString, expected);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/L.qk2");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QVERIFY(makeDiary(path) && makeDiary(workingCopy, "unsaved"));
+        if (damaged)
+            QVERIFY(addBulk(workingCopy) && damage(workingCopy));
+        if (lock.isValid())
+            QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/L.udf"), (lock.toStringList().join('\n') + '\n').toUtf8()));
+
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(openContent(), expected);
+        QCOMPARE(asker.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
+        QCOMPARE(lockLines(dir + QStringLiteral("/L.udf")).mid(0, 2), QStringList({ovx::userName(), ovx::computerName()}));
+        QVERIFY(d->close());
+        QCOMPARE(filesIn(dir), QStringList{"L.qk2"});
+    }
+
+    void damagedFileRestoredFromNewestIntactBackup()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
+        QVERIFY(makeDiary(path + QStringLiteral(".bak"), "bak") && addBulk(path + QStringLiteral(".bak")) &&
+                damage(path + QStringLiteral(".bak")));
+        QVERIFY(makeDiary(path + QStringLiteral(".01.bak"), "backup01"));
+        const QByteArray damagedBytes = ovxtest::readFile(path);
+        asker.answerCustom(0);
+
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(asker.titles(), QStringList({DamagedTitle, "Backup wiederherstellen"}));
+        const QString date = QLocale().toString(QFileInfo(path + ".01.bak").lastModified().date(), QLocale::ShortFormat);
+        QCOMPARE(asker.asked.at(0).text,
+                 QStringLiteral("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                                "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
+                                "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
+                     .arg(date));
+        QCOMPARE(asker.asked.at(1).text,
+                 QStringLiteral("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
+                                "beschädigte Datei wurde umbenannt in %1/P.ERROR.qk2.")
+                     .arg(dir));
+        QCOMPARE(openContent(), QStringLiteral("backup01"));
+        QCOMPARE(contentOf(path), QStringLiteral("backup01"));
+        QCOMPARE(ovxtest::readFile(dir + QStringLiteral("/P.ERROR.qk2")), damagedBytes);
+        QCOMPARE(contentOf(path + QStringLiteral(".01.bak")), QStringLiteral("backup01"));
+    }
+
+    // Escape, closing the box and "Abbrechen" cancel; the damaged file is never opened then.
+    void damagedQuestionCancels_data()
+    {
+        QTest::addColumn<QString>("backups"); // "intact", "damaged" or "none"
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("middle");
+        QTest::newRow("backup, escape") << "intact" << -1 << "Das neueste unbeschädigte Backup stammt vom ";
+        QTest::newRow("backup, Abbrechen") << "intact" << 2 << "Das neueste unbeschädigte Backup stammt vom ";
+        QTest::newRow("no backup, escape") << "none" << -1 << "Es existieren keine Backup-Dateien. ";
+        QTest::newRow("no backup, Abbrechen") << "none" << 0 << "Es existieren keine Backup-Dateien. ";
+        QTest::newRow("backups damaged, escape") << "damaged" << -1 << "Die Backup-Dateien sind ebenfalls beschädigt. ";
+    }
+    void damagedQuestionCancels()
+    {
+        QFETCH(QString, backups);
+        QFETCH(int, answer);
+        QFETCH(QString, middle);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
+        if (backups != QLatin1String("none")) {
+            QVERIFY(makeDiary(path + ".bak", "bak") && addBulk(path + ".bak"));
+            if (backups == QLatin1String("damaged"))
+                QVERIFY(damage(path + ".bak"));
+        }
+        const QStringList files = filesIn(dir);
+        const QByteArray before = ovxtest::readFile(path);
+        asker.answerCustom(answer);
+
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.asked.size(), 1);
+        const ovx::AskRequest &question = asker.asked.at(0);
+        QCOMPARE(question.title, DamagedTitle);
+        QCOMPARE(question.icon, QMessageBox::Critical);
+        QVERIFY2(question.text.contains(middle), qPrintable(question.text));
+        QCOMPARE(roleOf(question, "Abbrechen"), int(QMessageBox::RejectRole));
+        QVERIFY(roleOf(question, "Beschädigte Datei öffnen") != int(QMessageBox::RejectRole));
+        QCOMPARE(filesIn(dir), files);
+        QCOMPARE(ovxtest::readFile(path), before);
+        QVERIFY(connections().isEmpty());
+    }
+
+    void damagedFileOpenedWhenChosen()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
+        asker.answerCustom(1);
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(openContent(), QStringLiteral("broken"));
+        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Abbrechen", "Beschädigte Datei öffnen"}));
+    }
+
+    // The sample diary in a folder that takes no file gets a temporary working copy.
+    void sampleInReadOnlyFolder()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Muster.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('isdp', '42')")}));
+        WritableScope readOnly([dir](const QString &p) { return !p.startsWith(dir); });
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(d->isSampleDocument());
+        const QString workingCopy = d->filepathWorkingCopy();
+        QCOMPARE(QFileInfo(workingCopy).absolutePath(), ovx::privateTempDir());
+        QVERIFY(workingCopy.endsWith(QLatin1String(".qk2")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".workingcopy")));
+        QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
+        QVERIFY(asker.texts().at(0).startsWith(
+            QStringLiteral("Sie haben keine Schreibrechte für die Datei %1.\n").arg(path)));
+        QCOMPARE(openContent(), QStringLiteral("old"));
+
+        QCOMPARE(d->save(QString()), 1);
+        QCOMPARE(asker.texts().last(), QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
+        QVERIFY(d->close());
+        QVERIFY(!QFileInfo::exists(workingCopy));
+    }
+
+    void otherDiaryInReadOnlyFolderIsRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path));
+        WritableScope readOnly([dir](const QString &p) { return !p.startsWith(dir); });
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(d.reportFailure);
+        QCOMPARE(asker.texts(), QStringList{"Die Working Copy Datei konnte nicht erstellt werden."});
+        QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
+    }
+
+    // The working copy of a write-protected file is made writable; it stays readable.
+    void workingCopyKeepsReadPermission()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/R.qk2");
+        QVERIFY(makeDiary(path));
+        WritableScope check([](const QString &p) {
+            if (!p.endsWith(QLatin1String(".workingcopy")))
+                return true;
+            QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup);
+            return false;
+        });
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(QFile::permissions(d->filepathWorkingCopy()),
+                 QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::WriteOwner |
+                     QFileDevice::WriteUser);
+    }
+
+    // After a failed open nothing of it stays: the next open fails the same way, not as locked.
+    void failedOpenLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing table") << "DROP TABLE entry_photo" << "Datenbankfehler" << "Tabelle entry_photo fehlt";
+        QTest::newRow("no meta table") << "DROP TABLE meta" << "SQL Error" << "";
+    }
+    void failedOpenLeavesNothing()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/F.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {statement}));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ovxtest::ScriptedAsker asker;
+            Document d;
+            QVERIFY(!d.open(path));
+            QVERIFY(d.reportFailure);
+            QCOMPARE(asker.titles(), QStringList{title});
+            if (!text.isEmpty())
+                QCOMPARE(asker.texts(), QStringList{text});
+            QCOMPARE(filesIn(dir), QStringList{"F.qk2"});
+            QVERIFY(connections().isEmpty());
+            QVERIFY(!d->isValid());
+        }
+    }
+
+    // A recovered working copy keeps its unsaved work when the open fails.
+    void failedOpenKeepsRecoveredWorkingCopy()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/F.qk2");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QVERIFY(makeDiary(path) && makeDiary(workingCopy, "unsaved"));
+        QVERIFY(ovxtest::execSql(workingCopy, {QStringLiteral("DROP TABLE entry_scheduleddelivery")}));
+        QVERIFY(OvxDocFiles::writeLockFile(dir + QStringLiteral("/F.udf")));
+        Document d;
+        QVERIFY(!d.open(path));
+        QCOMPARE(asker.texts(), QStringList({Recovery, "Tabelle entry_scheduleddelivery fehlt"}));
+        QCOMPARE(filesIn(dir), QStringList({"F.qk2", "F.qk2.workingcopy", "F.udf"}));
+        QCOMPARE(contentOf(workingCopy), QStringLiteral("unsaved"));
+        QVERIFY(connections().isEmpty());
+    }
+};
+
+class TestSecondProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void lockedByAnotherProcess_data()
+    {
+        QTest::addColumn<bool>("lockFile");
+        QTest::newRow("with lock file") << true;
+        QTest::newRow("without lock file") << false;
+    }
+    void lockedByAnotherProcess()
+    {
+        QFETCH(bool, lockFile);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path));
+        QProcess holder;
+        holder.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("hold"), path});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+        const QString lock = dir + QStringLiteral("/Haus.udf");
+        const QStringList lines = lockLines(lock);
+        QCOMPARE(lines.size(), 4);
+        if (!lockFile)
+            QVERIFY(QFile::remove(lock));
+        const QByteArray workingCopy = ovxtest::readFile(path + QStringLiteral(".workingcopy"));
+
+        {
+            ovxtest::ScriptedAsker asker;
+            Document d;
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(!d.open(path));
+            QVERIFY(timer.elapsed() < 4000); // reported at once, no waiting for the lock
+            QVERIFY(!d.reportFailure);
+            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(asker.texts(),
+                     QStringList{lockFile ? QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in "
+                                                           "Bearbeitung ist von\nUser: %1\nComputer: %2\nseit dem %3 %4 "
+                                                           "Uhr.")
+                                                .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3))
+                                          : QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in "
+                                                           "Bearbeitung ist.")});
+            QCOMPARE(ovxtest::readFile(path + QStringLiteral(".workingcopy")), workingCopy);
+            QCOMPARE(QFileInfo::exists(lock), lockFile);
+            QVERIFY(connections().isEmpty());
+        }
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QCOMPARE(holder.exitCode(), 0);
+        QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
+        ovxtest::ScriptedAsker asker;
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(asker.asked.isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestOpenDiary)
+OVX_TEST_CLASS(TestSecondProcess)
+#include "tst_open.moc"

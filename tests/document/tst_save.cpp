@@ -1,0 +1,483 @@
+// Saving a diary: the rotating backups, the refusals, a failed save that leaves the previous
+// diary in place, saving under a new name, the compaction offer, and a second program killed
+// at random moments while it saves.
+#include "fixtures.h"
+#include "kavconstants.h"
+#include "kavdocument.h"
+#include "kavuserinput.h"
+#include "lifecycle.h"
+#include "oldlayouts.h"
+#include "ovxdocfiles.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <signal.h>
+#include <sys/types.h>
+
+using namespace lifecycle;
+
+namespace {
+QString backup(const QString &path, int index)
+{
+    return OvxDocFiles::backupPath(path, index);
+}
+
+// Marker files in the places of backups 0 .. count-1: "b0", "b1", ...
+bool writeBackupMarkers(const QString &path, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!ovxtest::writeFile(backup(path, i), QByteArray("b") + QByteArray::number(i)))
+            return false;
+    return true;
+}
+
+bool makeDocuments(const QString &documentsPath, const QStringList &rows)
+{
+    QList<DocumentRow> documents;
+    int id = 0;
+    for (const QString &row : rows) {
+        ++id;
+        documents << DocumentRow{id, 1, QStringLiteral("entry_constructionmaterial"), id,
+                                 row.section(':', 1, 1).toInt(), row.section(':', 0, 0)};
+    }
+    return createDocuments(documentsPath) && addDocuments(documentsPath, documents);
+}
+} // namespace
+
+class TestSaveDiary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        KAVDocument::setSettingsFileWriter(nullptr);
+    }
+    void cleanup() { KAVDocument::setSettingsFileWriter(nullptr); }
+
+    // With five backups the first save shifts all of them; a second touches only P.bak.
+    void rotationWithFiveBackups()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, 5));
+        const QByteArray original = ovxtest::readFile(path);
+        Document d;
+        QVERIFY(d.open(path));
+
+        QVERIFY(setOpenContent("v1"));
+        QCOMPARE(d->save(QString()), 0);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(contentOf(path), QStringLiteral("v1"));
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), original);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i - 1));
+        QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.01.bak", "P.qk2.02.bak", "P.qk2.03.bak", "P.qk2.04.bak",
+                                            "P.qk2.bak", "P.qk2.workingcopy", "P.udf"}));
+
+        const QByteArray first = ovxtest::readFile(path);
+        QList<QByteArray> numbered;
+        for (int i = 1; i <= 4; ++i)
+            numbered << ovxtest::readFile(backup(path, i));
+        QVERIFY(setOpenContent("v2"));
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(contentOf(path), QStringLiteral("v2"));
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), first);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), numbered.at(i - 1));
+        QCOMPARE(filesIn(dir).size(), 8);
+        QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+    }
+
+    void backupCount_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QStringList>("expected"); // per index after the save: "P" (the old file), "bN" or ""
+        QTest::newRow("one") << 1 << 2 << QStringList{"P", "b1"};
+        QTest::newRow("none") << 0 << 2 << QStringList{"b0", "b1"};
+        QStringList eleven{"P"};
+        for (int i = 0; i <= 9; ++i)
+            eleven << QStringLiteral("b%1").arg(i);
+        QTest::newRow("eleven") << 11 << 11 << eleven;
+    }
+    void backupCount()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, existing);
+        QFETCH(QStringList, expected);
+        QSettings().setValue(KavKeys::NumberOfBackups, setting);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "v0") && writeBackupMarkers(path, existing));
+        const QByteArray original = ovxtest::readFile(path);
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("v1"));
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(contentOf(path), QStringLiteral("v1"));
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), expected.at(i) == QLatin1String("P") ? original : expected.at(i).toLatin1());
+        QVERIFY(!QFileInfo::exists(backup(path, expected.size())));
+    }
+
+    void refusals()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path));
+        Document d;
+        QVERIFY(d.open(path));
+        QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+        {
+            WritableScope readOnly([path](const QString &p) { return p != path; });
+            QCOMPARE(d->save(QString()), 1);
+        }
+        QCOMPARE(asker.titles(), QStringList{"Speicher-Fehler"});
+        QVERIFY(asker.texts().at(0).startsWith(QStringLiteral("Sie können die Datei %1 nicht speichern").arg(path)));
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(d->isValid());
+        QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
+        QVERIFY(d->close());
+        QCOMPARE(d->save(QString()), 2);
+    }
+
+    // An upgraded file asks once before it is written in the current format.
+    void upgradedFileAsksBeforeSaving()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Alt.qk2");
+        QVERIFY(oldlayouts::createFile(path, oldlayouts::firstLayout()));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(d->isUpgraded());
+        asker.asked.clear();
+        asker.answer(QMessageBox::Cancel);
+        QCOMPARE(d->save(QString()), 1);
+        QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
+        QVERIFY(asker.texts().at(0).endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
+        asker.answer(QMessageBox::Ok);
+        QCOMPARE(d->save(QString()), 0);
+        QVERIFY(!d->isUpgraded());
+        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(asker.asked.size(), 2);
+    }
+
+    // A failed save says so and leaves the previous diary and its backups as they were.
+    void failedSaveKeepsPreviousDiary_data()
+    {
+        QTest::addColumn<bool>("workingCopyLost");
+        QTest::newRow("backup cannot take its name") << false;
+        QTest::newRow("working copy cannot be read") << true;
+    }
+    void failedSaveKeepsPreviousDiary()
+    {
+        QFETCH(bool, workingCopyLost);
+        QSettings().setValue(KavKeys::NumberOfBackups, 1);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "old"));
+        // A folder in the backup's place takes no file.
+        if (!workingCopyLost)
+            QVERIFY(ovxtest::writeFile(backup(path, 0) + QStringLiteral("/keep"), "x"));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        if (workingCopyLost)
+            QVERIFY(QFile::remove(d->filepathWorkingCopy()));
+        const QByteArray before = ovxtest::readFile(path);
+
+        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(ovxtest::readFile(path), before);
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        if (workingCopyLost) {
+            QCOMPARE(asker.texts().at(0),
+                     QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy")));
+            QVERIFY(!d->isValid());
+            return;
+        }
+        QCOMPARE(asker.texts(),
+                 QStringList{QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(backup(path, 0))});
+        QVERIFY(QFileInfo(backup(path, 0)).isDir());
+        // The document works on as before, on its unsaved working copy.
+        QVERIFY(d->isValid());
+        QCOMPARE(openContent(), QStringLiteral("new"));
+        QVERIFY(d->modelMeta());
+        QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
+    }
+
+    void saveUnderNewName()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Alt.qk2");
+        const QString target = dir + QStringLiteral("/Neu.qk2");
+        QVERIFY(makeDiary(path, "old") && writeBackupMarkers(path, 2));
+        QVERIFY(makeDocuments(dir + QStringLiteral("/Alt.qkb"), {"kept:0", "pending:1"}));
+        QVERIFY(ovxtest::writeFile(target, "someone's old file"));
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/Neu.qkb"), "stale"));
+        const QByteArray original = ovxtest::readFile(path);
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+
+        QCOMPARE(d->save(target), 0);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(d->filepath(), target);
+        QCOMPARE(d->filepathWorkingCopy(), target + QStringLiteral(".workingcopy"));
+        QCOMPARE(d->lockFilePath(), dir + QStringLiteral("/Neu.udf"));
+        QVERIFY(d->isValid() && !d->isNew() && d->isSaved());
+        QCOMPARE(contentOf(target), QStringLiteral("new"));
+        QCOMPARE(ovxtest::readFile(path), original);
+        QCOMPARE(filesIn(dir), QStringList({"Alt.qk2", "Alt.qk2.01.bak", "Alt.qk2.bak", "Alt.qkb", "Neu.qk2",
+                                            "Neu.qk2.workingcopy", "Neu.qkb", "Neu.udf"}));
+        QCOMPARE(ovxtest::readFile(backup(path, 0)), QByteArray("b0"));
+        // The pending document went with the new file; the old file is back at its last save.
+        QCOMPARE(documentNames(dir + QStringLiteral("/Neu.qkb")), QStringList({"kept:0", "pending:0"}));
+        QCOMPARE(documentNames(dir + QStringLiteral("/Alt.qkb")), QStringList{"kept:0"});
+    }
+
+    void saveUnderNameInUseIsRefused_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::newRow("working copy") << "Neu.qk2.workingcopy";
+        QTest::newRow("lock file") << "Neu.udf";
+    }
+    void saveUnderNameInUseIsRefused()
+    {
+        QFETCH(QString, inUse);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Alt.qk2");
+        const QString target = dir + QStringLiteral("/Neu.qk2");
+        QVERIFY(makeDiary(path, "old") && makeDiary(target, "theirs"));
+        QVERIFY(ovxtest::writeFile(dir + QLatin1Char('/') + inUse, "x"));
+        Document d;
+        QVERIFY(d.open(path));
+        QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+        QCOMPARE(d->save(target), 1);
+        QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+        QCOMPARE(contentOf(target), QStringLiteral("theirs"));
+        QCOMPARE(d->filepath(), path);
+        QCOMPARE(closed.count(), 0);
+    }
+
+    // The own name chosen in "Speichern unter" is a plain save: backups rotate, the attached
+    // documents stay.
+    void saveUnderOwnNameIsPlainSave()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/P.qkb"), {"kept:0"}));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(d->save(dir + QStringLiteral("/./P.qk2")), 0);
+        QCOMPARE(contentOf(path), QStringLiteral("new"));
+        QCOMPARE(contentOf(backup(path, 0)), QStringLiteral("old"));
+        QCOMPARE(documentNames(dir + QStringLiteral("/P.qkb")), QStringList{"kept:0"});
+        QCOMPARE(d->filepath(), path);
+    }
+
+    void newDiarySavedUnderName()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString target = dir + QStringLiteral("/Neu.qk2");
+        Document d;
+        QVERIFY(d->create(false));
+        const QString temporary = d->filepathWorkingCopy();
+        QCOMPARE(d->save(target), 0);
+        QVERIFY(!QFileInfo::exists(temporary));
+        QCOMPARE(filesIn(dir), QStringList({"Neu.qk2", "Neu.qk2.workingcopy", "Neu.udf"}));
+        QVERIFY(!d->isNew() && d->isSaved());
+        QCOMPARE(ovxtest::queryColumn(target, "SELECT name FROM kav"), QStringList{"Neues Ostrand"});
+        QVERIFY(d->close());
+        QCOMPARE(filesIn(dir), QStringList{"Neu.qk2"});
+    }
+
+    void saveReopensTheWorkingCopyHeld()
+    {
+        ovxtest::ScriptedAsker asker;
+        int written = 0;
+        KAVDocument::setSettingsFileWriter([&written](const QString &path) {
+            ++written;
+            return ovxtest::writeFile(path, "settings");
+        });
+        const QString path = ovxtest::freshDir() + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path));
+        Document d;
+        QVERIFY(d.open(path));
+        QSignalSpy opened(d.doc, &KAVDocument::documentOpened);
+        QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+        setUserInputModified(true);
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!userInputModified());
+        QVERIFY(d->modelMeta() && d->modelEntryAll());
+        QCOMPARE(written, 1);
+        QVERIFY(QFileInfo::exists(KAVDocument::settingsBackupPath(1)));
+        // Held again at once: a second connection cannot write the working copy.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(d->filepathWorkingCopy());
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(other.open());
+        QVERIFY(!QSqlQuery(other).exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('x', 'y')")));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
+    // Five deleted pictures or three deleted dictations offer the main window's clean-up.
+    void compactionOffer_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<int>("dictations");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QString>("firstLine"); // empty: no offer
+        QTest::newRow("4 and 2") << 4 << 2 << true << "";
+        QTest::newRow("5 pictures") << 5 << 0 << true << "Es wurden mehrere Bilder gelöscht.";
+        QTest::newRow("3 dictations") << 0 << 3 << true << "Es wurden mehrere Diktate gelöscht.";
+        QTest::newRow("no clean-up in the window") << 5 << 3 << false << "";
+    }
+    void compactionOffer()
+    {
+        QFETCH(int, pictures);
+        QFETCH(int, dictations);
+        QFETCH(bool, available);
+        QFETCH(QString, firstLine);
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path));
+        Document d;
+        d.shell.compaction = available;
+        QVERIFY(d.open(path));
+        for (int i = 1; i <= pictures; ++i)
+            QVERIFY(d->deleteImage(i));
+        for (int i = 1; i <= dictations; ++i)
+            QVERIFY(d->deleteAudio(i));
+        asker.answerCustom(0, true);
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->deletedImageCount(), firstLine.isEmpty() && available ? pictures : 0);
+        QCOMPARE(d->deletedAudioCount(), firstLine.isEmpty() && available ? dictations : 0);
+        if (firstLine.isEmpty()) {
+            QVERIFY(asker.asked.isEmpty());
+            QVERIFY(d.shell.compactions.isEmpty());
+            return;
+        }
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(asker.asked.at(0).title, QStringLiteral("Speichern"));
+        QVERIFY(asker.asked.at(0).text.startsWith(firstLine + QStringLiteral("\n\nDas Löschen von Daten")));
+        QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
+        QCOMPARE(d.shell.compactions, QList<bool>{false});
+        QVERIFY(QSettings().value(QStringLiteral("Messages/dontShowCompactDbMsg")).toBool());
+    }
+};
+
+// A second program saving the diary is killed at random moments: the diary it leaves opens and
+// passes the integrity test, with the old content or the new.
+class TestSaveInterrupted : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void killedWhileSaving()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/K.qk2");
+        QVERIFY(makeDiary(path, "0"));
+        // Large enough that the copy and its flush take a while.
+        QVERIFY(addBulk(path, 400, 20000));
+        const QString child = ovxtest::buildDir() + QStringLiteral("/tests/diarychild");
+
+        // One save that runs to its end tells how long a save takes.
+        qint64 saveTime = 0;
+        {
+            QProcess saver;
+            saver.start(child, {QStringLiteral("save"), path, QStringLiteral("1")});
+            QVERIFY(saver.waitForStarted());
+            QVERIFY(waitForLine(saver, "saving"));
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(waitForLine(saver, "saved"));
+            saveTime = qMax<qint64>(timer.elapsed(), 5);
+            QVERIFY(saver.waitForFinished(30000));
+            QCOMPARE(saver.exitCode(), 0);
+        }
+        QCOMPARE(contentOf(path), QStringLiteral("1"));
+
+        int killedDuringSave = 0;
+        for (int round = 2; round < 22; ++round) {
+            const QString before = contentOf(path);
+            QProcess saver;
+            saver.start(child, {QStringLiteral("save"), path, QString::number(round)});
+            QVERIFY(saver.waitForStarted());
+            QVERIFY(waitForLine(saver, "saving"));
+            QThread::msleep(QRandomGenerator::global()->bounded(int(saveTime * 12 / 10) + 1));
+            ::kill(pid_t(saver.processId()), SIGKILL);
+            saver.waitForFinished(30000);
+            killedDuringSave += !saver.readAll().contains("saved");
+
+            QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+            const QString after = contentOf(path);
+            QVERIFY2(after == before || after == QString::number(round), qPrintable(after));
+            const QString backupFile = OvxDocFiles::backupPath(path, 0);
+            if (QFileInfo::exists(backupFile))
+                QCOMPARE(quickCheck(backupFile), QStringLiteral("ok"));
+
+            // Opened by the program: the file, or the killed run's working copy after the
+            // recovery notice; either holds the old content or the new.
+            {
+                ovxtest::ScriptedAsker asker;
+                Document d;
+                QVERIFY2(d.open(path), qPrintable(asker.texts().join(QLatin1Char('|')) + filesIn(dir).join(',')));
+                const QString opened = openContent();
+                QVERIFY2(opened == before || opened == QString::number(round), qPrintable(opened));
+                QVERIFY(d->close());
+            }
+            // What the killed run left of its fresh files beside the diary goes.
+            for (const QString &name : filesIn(dir))
+                if (name.endsWith(QLatin1String(".tmp")))
+                    QFile::remove(dir + QLatin1Char('/') + name);
+            QCOMPARE(filesIn(dir).filter(QStringLiteral("workingcopy")), QStringList());
+        }
+        qInfo("killed during the save in %d of 20 rounds (a save takes about %lld ms)", killedDuringSave, saveTime);
+    }
+
+private:
+    static bool waitForLine(QProcess &process, const QByteArray &line)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000) {
+            while (process.canReadLine()) {
+                if (process.readLine().trimmed() == line)
+                    return true;
+            }
+            if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+};
+
+OVX_TEST_CLASS(TestSaveDiary)
+OVX_TEST_CLASS(TestSaveInterrupted)
+#include "tst_save.moc"

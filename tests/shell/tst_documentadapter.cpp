@@ -1,0 +1,99 @@
+// The main window over the real document store: the adapter installed through the shell hook
+// creates, opens, saves and closes diaries, and the document reaches the window through it.
+#include "kavdocument.h"
+#include "kavdocumentadapter.h"
+#include "kavmainwindow.h"
+#include "kavresources.h"
+#include "kavshellhooks.h"
+#include "kavuserinput.h"
+#include "lifecycle.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+
+using namespace lifecycle;
+
+namespace {
+// A main window over the document store, as kavdesk builds it.
+struct RealWindow {
+    std::unique_ptr<KAVMainWindow> window;
+    RealWindow()
+    {
+        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+        };
+        window = std::make_unique<KAVMainWindow>();
+        kavShellHooks() = KAVShellHooks();
+    }
+    ~RealWindow()
+    {
+        window->closeDocument(false);
+        window.reset();
+    }
+};
+} // namespace
+
+class TestDocumentAdapter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+
+    void newOpenSaveClose()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path));
+        RealWindow real;
+        KAVMainWindow &window = *real.window;
+        KAVDocument *document = window.document();
+        QVERIFY(document->shell());
+        QVERIFY(document->isValid() && document->isNew());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Neues Dokument - Ostrand"));
+        for (const QString &name : KAVMainWindow::documentCommands())
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+
+        QCOMPARE(window.openDocument(path, false, true), 0);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Haus.qk2 - Ostrand"));
+        QCOMPARE(window.recentFiles(), QStringList{path});
+        QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.workingcopy", "Haus.udf"}));
+        QCOMPARE(window.saveDocument(false, true), 0);
+        QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak", "Haus.qk2.workingcopy", "Haus.udf"}));
+        QVERIFY(window.closeDocument(false));
+        QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak"}));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // A missing recent file leaves the list through the document's call back to the window.
+    void missingRecentFileLeavesTheList()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
+        RealWindow real;
+        real.window->addRecentFile(path);
+        QCOMPARE(real.window->openDocument(path, true, true), 2);
+        QVERIFY(real.window->recentFiles().isEmpty());
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+    }
+
+    void windowGoesBeforeItsDocument()
+    {
+        QPointer<KAVDocument> document;
+        {
+            RealWindow real;
+            document = real.window->document();
+            QVERIFY(document->shell());
+        }
+        QVERIFY(!document);
+    }
+};
+
+OVX_TEST_CLASS(TestDocumentAdapter)
+#include "tst_documentadapter.moc"
