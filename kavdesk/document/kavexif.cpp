@@ -11,8 +11,8 @@ int orientation(const QByteArray &fileBytes)
     ExifData *data = exif_data_new();
     if (!data)
         return 0;
-    // Following the specification would add missing entries with default values; only what
-    // the file itself holds counts here.
+    // libexif would otherwise add missing entries with default values; only what the file
+    // itself holds counts here.
     exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_load_data(data, reinterpret_cast<const unsigned char *>(fileBytes.constData()),
                         static_cast<unsigned int>(fileBytes.size()));
