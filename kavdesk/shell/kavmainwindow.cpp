@@ -5,6 +5,7 @@
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
+#include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 
 #include <QAction>
@@ -93,6 +94,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     m_sync->syncAllFiles();
     m_sync->removeMissingManualSyncFiles();
+    if (m_reportEditor)
+        m_reportEditor->setSynchButtonVisible(false);
 }
 
 KAVMainWindow::~KAVMainWindow()
@@ -104,12 +107,14 @@ KAVMainWindow::~KAVMainWindow()
 
 void KAVMainWindow::applyCommandStates()
 {
-    const QStringList available = availableCommands();
-    const QStringList documentBound = documentCommands();
-    for (QAction *action : m_form.actions()) {
-        const QString name = action->objectName();
-        action->setEnabled(available.contains(name) || (m_lifecycle && documentBound.contains(name)));
-    }
+    for (QAction *action : m_form.actions())
+        action->setEnabled(isCommandAvailable(action->objectName()));
+}
+
+bool KAVMainWindow::isCommandAvailable(const QString &name) const
+{
+    return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
+           || (hasReportCommands() && reportCommands().contains(name));
 }
 
 void KAVMainWindow::restoreWindowSettings()

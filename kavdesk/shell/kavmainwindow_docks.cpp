@@ -89,8 +89,9 @@ void KAVMainWindow::wireEntryDocks()
         connect(m_entryList, SIGNAL(rowChangedToUnlockedEntry()), this,
                 SLOT(slot_dockWidgetEntryList_doEntryEnableDelete()));
         // The list offers only the commands someone carries out: these four need the report
-        // editor; printing, PDF and mail come with the report printout and the mail dialog.
-        if (m_reportEditor) {
+        // editor's commands on whole reports; printing, PDF and mail come with the report
+        // printout and the mail dialog.
+        if (hasReportCommands()) {
             connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
                     SLOT(slot_dockWidgetEntryList_doEntryAllAlterNumber(int)));
             connect(m_entryList, SIGNAL(doEntryAllCopy(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllCopy(int)));
@@ -230,9 +231,8 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
 {
     // Only commands that this build carries out.
-    const QStringList available = availableCommands();
     for (const QString &name : ListCommandsOfDrafts)
-        m_form.action(name)->setEnabled(available.contains(name));
+        m_form.action(name)->setEnabled(isCommandAvailable(name));
 }
 
 void KAVMainWindow::slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message)

@@ -666,9 +666,9 @@ private slots:
         QStringList calls;
         bool accept = false;
         kavShellHooks().runTimeRecording = [&](QWidget *parent, KAVDocument *document, int workforceId, int entryId,
-                                               KAVTimeRecordingResult *result) {
+                                               bool readOnly, KAVTimeRecordingResult *result) {
             calls << QStringLiteral("%1:%2:%3").arg(parent == &dialog).arg(document == doc).arg(workforceId)
-                         + QStringLiteral(":%1").arg(entryId);
+                         + QStringLiteral(":%1:%2").arg(entryId).arg(readOnly);
             *result = {7, true, 52.5, QStringLiteral("Helfer")};
             return accept;
         };
@@ -676,7 +676,7 @@ private slots:
         QVERIFY(!workforce->isDirty());
         accept = true;
         dialog.slot_startTimeRecording(0, 301, Entry);
-        QCOMPARE(calls, (QStringList{"1:1:301:10", "1:1:301:10"}));
+        QCOMPARE(calls, (QStringList{"1:1:301:10:0", "1:1:301:10:0"}));
         QCOMPARE(workforce->valueById(301, "person_count", Qt::EditRole).toInt(), 7);
         QCOMPARE(workforce->valueById(301, "man_hours", Qt::EditRole).toDouble(), 52.5);
         QCOMPARE(workforce->valueById(301, "person_type", Qt::EditRole).toString(), QStringLiteral("Helfer"));
