@@ -18,11 +18,12 @@ const QString IdField = QStringLiteral("id");
 constexpr QAbstractItemView::EditTriggers EditableTriggers(30);
 constexpr QAbstractItemView::EditTriggers LockedTriggers(31);
 
-// Puts roomname and roombook_number of a defect grid right after the description.
+// Puts roomname and roombook_number of a defect grid right after the description; a header
+// that kept its moves (the same model again) stays as it is.
 void moveDefectColumns(KAVTableView *grid)
 {
     QHeaderView *header = grid->horizontalHeader();
-    if (header->count() <= 7)
+    if (header->count() <= 7 || header->sectionsMoved())
         return;
     header->moveSection(6, 4);
     header->moveSection(7, 5);

@@ -71,9 +71,12 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
+    wireEntryDocks();
+    // After the report list: a newly opened diary's reports are sorted by the list before the
+    // report editor goes to the first of them.
     if (const auto &hook = kavShellHooks().reportEditor)
         m_reportEditor = hook(this);
-    wireEntryDocks();
+    wireReportListCommands();
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());

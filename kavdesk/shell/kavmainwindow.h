@@ -142,6 +142,8 @@ private:
     // The connections of the report list and the calendar with the window, the document and
     // each other.
     void wireEntryDocks();
+    // The report list's pie commands that the report editor carries out.
+    void wireReportListCommands();
     // The report-list hint, once per run: shown when still pending.
     void showClosingHint(const QString &title, const QString &text);
     void toggleDock(QDockWidget *dock, const QString &key);
