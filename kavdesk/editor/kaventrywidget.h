@@ -178,8 +178,11 @@ private:
     QList<KAVSqlTableModel *> reportModels(int entryId) const;
     // Goes to row r of a non-empty diary and posts it (1003); an empty diary shows none.
     void gotoAndPost(const std::function<int(int count)> &target);
-    // The row of the first report for which the test holds; -1 when none.
-    int findRow(const std::function<bool(int row)> &matches) const;
+    // Goes to the first report for which the test holds and posts its row (1003); false when
+    // there is none.
+    bool gotoFirstMatch(const std::function<bool(int row)> &matches);
+    // After a submit or a revert: the fields show the row again, the report is unmodified.
+    void showSettledReport();
     void appendRow(int grid);
     void printList(int listKind);
     // Lets the user draw a sketch for photo group 1 to 3 and shows its photo.

@@ -165,39 +165,33 @@ void KAVEntryWidget::actionToInvalid()
     actionGoto(-1);
 }
 
-int KAVEntryWidget::findRow(const std::function<bool(int row)> &matches) const
+bool KAVEntryWidget::gotoFirstMatch(const std::function<bool(int row)> &matches)
 {
     KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
     if (!reports)
-        return -1;
+        return false;
     reports->fetchAll();
     for (int row = 0; row < reports->rowCount(); ++row) {
-        if (matches(row))
-            return row;
+        if (matches(row)) {
+            actionGoto(row);
+            OvxEventsController::instance()->post(OvxSelectRow, row);
+            return true;
+        }
     }
-    return -1;
+    return false;
 }
 
 bool KAVEntryWidget::actionGotoNumber(const QString &number)
 {
-    const int row = findRow([this, &number](int r) { return m_document->entryNumberText(r) == number; });
-    if (row < 0)
-        return false;
-    actionGoto(row);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
-    return true;
+    return gotoFirstMatch([this, &number](int row) { return m_document->entryNumberText(row) == number; });
 }
 
 bool KAVEntryWidget::actionGotoDate(const QDate &date)
 {
-    const int row = findRow([this, &date](int r) {
-        return m_document->modelEntryAll()->valueAt(r, QStringLiteral("inspection_date"), Qt::EditRole).toDate() == date;
+    return gotoFirstMatch([this, &date](int row) {
+        return m_document->modelEntryAll()->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate()
+               == date;
     });
-    if (row < 0)
-        return false;
-    actionGoto(row);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
-    return true;
 }
 
 void KAVEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -224,12 +218,7 @@ void KAVEntryWidget::actionSubmit()
         for (const entrygrids::Spec &spec : entrygrids::specs())
             (m_document->*spec.model)(entryId)->submitAllFetched();
     }
-    // Filling the fields again is no input of the user's.
-    const bool userInput = userInputModified();
-    m_mapper->setCurrentRow(m_currentRow);
-    setUserInputModified(userInput);
-    m_modified = false;
-    updateGui();
+    showSettledReport();
 }
 
 void KAVEntryWidget::actionRevert()
@@ -243,6 +232,12 @@ void KAVEntryWidget::actionRevert()
             (m_document->*spec.model)(entryId)->revertAll();
     }
     reports->revertAll();
+    showSettledReport();
+}
+
+void KAVEntryWidget::showSettledReport()
+{
+    // Filling the fields again is no input of the user's.
     if (m_mapper) {
         const bool userInput = userInputModified();
         m_mapper->setCurrentRow(m_currentRow);

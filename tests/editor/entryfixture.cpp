@@ -2,7 +2,10 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavresources.h"
+#include "kavshellhooks.h"
 #include "kavtableview.h"
+#include "ovxtest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -75,6 +78,23 @@ bool EntryFixture::showActive()
     form->show();
     QApplication::setActiveWindow(form.get());
     return QTest::qWaitForWindowActive(form.get());
+}
+
+void EntryTestCase::initTestCase()
+{
+    kavInitResources();
+}
+
+void EntryTestCase::init()
+{
+    ovxtest::clearSettings();
+    cleanup();
+}
+
+void EntryTestCase::cleanup()
+{
+    kavShellHooks() = KAVShellHooks();
+    KAVEntryWidget::setReportCommandsFactory({});
 }
 
 QString plainText(const QVariant &html)

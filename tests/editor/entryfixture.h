@@ -5,6 +5,7 @@
 #include "diaryfixture.h"
 #include "kaventrywidget.h"
 
+#include <QObject>
 #include <QVariantMap>
 #include <memory>
 
@@ -46,5 +47,16 @@ public:
 
 // The plain text of a stored HTML text.
 QString plainText(const QVariant &html);
+
+// Base of the report form's test classes: the icons, and before and after every test fresh
+// settings, no shell hooks and no commands on whole reports.
+class EntryTestCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
 
 } // namespace editortest

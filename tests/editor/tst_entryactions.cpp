@@ -65,17 +65,10 @@ void installRecordingCommands(QStringList *log)
 }
 } // namespace
 
-class TestFinishedReport : public QObject
+class TestFinishedReport : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kavInitResources(); }
-    void init()
-    {
-        ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
-    }
-
     void gridsWithoutSelection()
     {
         EntryFixture f;
@@ -196,18 +189,10 @@ private slots:
     }
 };
 
-class TestEntryActions : public QObject
+class TestEntryActions : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kavInitResources(); }
-    void init()
-    {
-        ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
-    }
-    void cleanup() { KAVEntryWidget::setReportCommandsFactory({}); }
-
     void buttonsWaitForTheirSubsystems()
     {
         EntryFixture f;
@@ -357,22 +342,10 @@ private slots:
     }
 };
 
-class TestEntryInWindow : public QObject
+class TestEntryInWindow : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kavInitResources(); }
-    void init()
-    {
-        ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
-    }
-    void cleanup()
-    {
-        KAVEntryWidget::setReportCommandsFactory({});
-        kavShellHooks() = KAVShellHooks();
-    }
-
     void formIsTheCentralEditor()
     {
         kavWireReportEditor();

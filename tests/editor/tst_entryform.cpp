@@ -18,17 +18,10 @@
 
 using namespace editortest;
 
-class TestEntryForm : public QObject
+class TestEntryForm : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kavInitResources(); }
-    void init()
-    {
-        ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
-    }
-
     void tabNames()
     {
         KAVEntryWidget form;
@@ -144,9 +137,11 @@ private slots:
         QFETCH(QString, author);
         QFETCH(bool, finished);
         QFETCH(QString, line);
+        const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(KAVEntryWidget::entryInfoText(project, "012", author, QDate(2024, 3, 5), finished), line);
-        QLocale::setDefault(QLocale::c());
+        const QString shown = KAVEntryWidget::entryInfoText(project, "012", author, QDate(2024, 3, 5), finished);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, line);
     }
 
     void stateOfTheReports()

@@ -15,6 +15,7 @@
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
+#include "scriptedasker.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -42,17 +43,10 @@ using Navigation = void (KAVEntryWidget::*)();
 } // namespace
 Q_DECLARE_METATYPE(Navigation)
 
-class TestEntryNavigation : public QObject
+class TestEntryNavigation : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kavInitResources(); }
-    void init()
-    {
-        ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
-    }
-
     void emptyDiaryPostsNothing()
     {
         EntryFixture f(false);
@@ -199,17 +193,10 @@ private slots:
     }
 };
 
-class TestEntryEditing : public QObject
+class TestEntryEditing : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { kavInitResources(); }
-    void init()
-    {
-        ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
-    }
-
     // The commands of the window settle the report shown before they go to the next one.
     void typedTextSurvivesNextReport()
     {
@@ -270,7 +257,15 @@ private slots:
         f.widget<QLineEdit>("entrydataEnvHumidity")->setText("80");
         f.doc->modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
         f.reports()->setValueAt(0, "env_humidity", "80");
-        f.form->actionRevert();
+        // The form's discard button asks first; No keeps the edits.
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::No);
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
+        QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
+        QCOMPARE(asker.texts(), QStringList{"Möchten Sie die Änderungen tatsächlich verwerfen?"});
+        QVERIFY(f.form->isModified());
+        asker.answer(QMessageBox::Yes);
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvHumidity")->text(), QString());
         QCOMPARE(f.doc->modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);
         QVERIFY(!f.form->isModified());
