@@ -218,9 +218,11 @@ void KAVEntryWidget::setUpCompleters()
         {ui->entrydataSpecialIncident, 0, tr("Vorkommnisse"), 8},
         {ui->entrydataNotice, 4, tr("Notizen"), 9},
     };
-    for (const LongText &text : texts)
-        text.field->setCompleter(
-            new KAVCompleter(text.regIdx, text.tableGroup, EntryTableNumber, QString(), text.column, text.field->editor()));
+    for (const LongText &text : texts) {
+        auto *completer = new KAVCompleter(text.regIdx, text.tableGroup, EntryTableNumber, QString(), text.column,
+                                           text.field->editor());
+        text.field->setCompleter(completer);
+    }
 }
 
 QString KAVEntryWidget::tabName(int index)
@@ -344,10 +346,11 @@ void KAVEntryWidget::emitDisplayPhotos(int group, int row)
 
 bool KAVEntryWidget::photosAvailable(int group) const
 {
-    static const QMetaMethod photoSignals[] = {
-        QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos1), QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos2),
-        QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos3), QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos4),
-        QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos5)};
+    static const QMetaMethod photoSignals[] = {QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos1),
+                                               QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos2),
+                                               QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos3),
+                                               QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos4),
+                                               QMetaMethod::fromSignal(&KAVEntryWidget::displayPhotos5)};
     return group >= 1 && group <= 5 && isSignalConnected(photoSignals[group - 1]);
 }
 

@@ -48,8 +48,8 @@ void KAVEntryWidget::actionGoto(int row, int tab)
         for (KAVSqlTableModel *model : reportModels(entryId))
             disconnect(model, nullptr, this, nullptr);
         for (const entrygrids::Spec &spec : entrygrids::specs())
-            disconnect((m_document->*spec.model)(entryId), qOverload<const QModelIndex &>(&KAVSqlTableModel::setItemFocus),
-                       (*ui).*spec.view, nullptr);
+            disconnect((m_document->*spec.model)(entryId),
+                       qOverload<const QModelIndex &>(&KAVSqlTableModel::setItemFocus), (*ui).*spec.view, nullptr);
         actionRevert();
     }
 

@@ -281,10 +281,9 @@ void KAVEntryWidget::on_pbSynch_clicked()
     if (!m_document || !m_mainWindow)
         return;
     const QString title = tr("Automatische Synchronisation");
+    const QString question = tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?");
     if (userInputModified()
-        && ovx::question(this, title, tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?"),
-                         QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::No)
+        && ovx::question(this, title, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
 
     KAVCloudSync *sync = m_mainWindow->cloudSync();

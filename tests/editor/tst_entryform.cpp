@@ -91,8 +91,8 @@ private slots:
         KAVEntryWidget form;
         QCOMPARE(form.minimumSize(), QSize(850, 410));
         QCOMPARE(form.findChild<QLabel *>("labelEntryInfo")->text(), QString());
-        for (const char *name : {"pbPrintTimeRecording", "pbPrintDfcyList", "pbPrintDelayList", "pbPrintObstructionList",
-                                 "pbPrintMeasureList", "pbPrintDirectiveList", "pbPrintAuxiliaryServiceList",
+        for (const char *name : {"pbPrintTimeRecording", "pbPrintDfcyList", "pbPrintDelayList",
+                                 "pbPrintObstructionList", "pbPrintMeasureList", "pbPrintDirectiveList", "pbPrintAuxiliaryServiceList",
                                  "pbPrintMaterialList", "pbPrintDeliveryList", "pbPrintEquipmentList"}) {
             auto *button = form.findChild<QPushButton *>(name);
             QVERIFY2(button && button->text().isEmpty() && !button->icon().isNull(), name);
