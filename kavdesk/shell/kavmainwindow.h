@@ -150,8 +150,9 @@ private:
     // The four steps of a pie command: submit, go to the row, select it everywhere, command.
     bool gotoListRow(int row);
     bool documentIsOpen() const;
-    // The report editor carries out the commands on whole reports; and a diary is open.
+    // The report editor carries out the commands on whole reports.
     bool hasReportCommands() const;
+    // That, and a diary is open.
     bool reportCommandReady() const;
     // Enabled in this build: available, or its subsystem is there.
     bool isCommandAvailable(const QString &name) const;
