@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMetaProperty>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -218,9 +219,20 @@ void KAVDataWidgetMapper::clearWidgets()
         if (!it.value())
             continue;
         const QByteArray propertyName = m_propertyNames.value(it.key());
-        const QVariant current = widgetValue(it.value(), propertyName);
-        setWidgetValue(it.value(), propertyName, QVariant(current.userType(), nullptr));
+        setWidgetValue(it.value(), propertyName, emptyValue(it.value(), propertyName));
     }
+}
+
+QVariant KAVDataWidgetMapper::emptyValue(QWidget *widget, const QByteArray &propertyName) const
+{
+    // The type comes from the property's declaration: reading a field to learn it could make
+    // the field react (a date field warns about an empty text).
+    if (propertyName == RichTextProperty)
+        return QVariant(QVariant::String);
+    const int index = widget->metaObject()->indexOfProperty(propertyName.constData());
+    if (index < 0)
+        return QVariant(widget->property(propertyName.constData()).userType(), nullptr);
+    return QVariant(widget->metaObject()->property(index).userType(), nullptr);
 }
 
 QVariant KAVDataWidgetMapper::widgetValue(QWidget *widget, const QByteArray &propertyName) const

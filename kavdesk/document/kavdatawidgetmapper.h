@@ -65,6 +65,8 @@ private:
     bool readRow(int row, int firstColumn, int lastColumn);
     bool writeRow(int row);
     void clearWidgets();
+    // A null value of the type the widget's property holds.
+    QVariant emptyValue(QWidget *widget, const QByteArray &propertyName) const;
     // The value of a mapping as the widget holds it; for "richtext" its inner editor holds it.
     QVariant widgetValue(QWidget *widget, const QByteArray &propertyName) const;
     void setWidgetValue(QWidget *widget, const QByteArray &propertyName, const QVariant &value);

@@ -30,6 +30,22 @@ KAVItemDelegate::KAVItemDelegate(int tabNumber, QObject *parent)
     sharedObjectValue().clear();
 }
 
+QWidget *KAVItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const
+{
+    if (m_readOnly)
+        return nullptr;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+bool KAVItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index)
+{
+    if (m_readOnly)
+        return false;
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
 void KAVItemDelegate::setColumnEditor(int column, int editorKind)
 {
     m_columnEditors.insert(column, editorKind);

@@ -86,8 +86,16 @@ public:
     QAbstractItemView *view() const { return m_view; }
     void setView(QAbstractItemView *view) { m_view = view; }
     int tabNumber() const { return m_tabNumber; }
+    // Read-only (a finished report): no cell of the grid takes an edit. Subclasses that make
+    // editors of their own ask isReadOnly before they make one.
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    // While read-only: no editor, and no check box changes its state.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
 
     // Stores the editor kind of a column, replacing an earlier one.
     void setColumnEditor(int column, int editorKind);

@@ -1,12 +1,46 @@
 #include "kaveditorwiring.h"
 
+#include "kavdocument.h"
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
+#include "kaventrywidget.h"
+#include "kavmainwindow.h"
 #include "kavshellhooks.h"
+
+#include <QLayout>
+
+namespace {
+// The report form takes the place of the window's widgetEntry and follows its document.
+KAVReportEditorPort *placeReportEditor(KAVMainWindow *window)
+{
+    QWidget *placeholder = window->form().widgetEntry;
+    QWidget *area = placeholder ? placeholder->parentWidget() : nullptr;
+    auto *editor = new KAVEntryWidget(area);
+    editor->setObjectName(QStringLiteral("widgetEntry"));
+    if (area && area->layout()) {
+        delete area->layout()->replaceWidget(placeholder, editor);
+        delete placeholder;
+    }
+    window->form().widgetEntry = editor;
+    editor->setMainWindow(window);
+
+    KAVDocument *document = window->document();
+    QObject::connect(document, &KAVDocument::documentOpened, editor, &KAVEntryWidget::slotDocumentOpened);
+    QObject::connect(document, &KAVDocument::documentClosed, editor, &KAVEntryWidget::slotDocumentClosed);
+    QObject::connect(window, &KAVMainWindow::rehighlightAllSpellCheckerWidgets, editor,
+                     &KAVEntryWidget::slot_rehighlight);
+    if (auto *list = window->findChild<KAVEntryListWidget *>())
+        QObject::connect(editor, &KAVEntryWidget::currentRowChanged, list,
+                         &KAVEntryListWidget::slot_entryWidget_currentRowChanged);
+    editor->updateGui();
+    return editor;
+}
+} // namespace
 
 void kavWireReportEditor()
 {
     KAVShellHooks &hooks = kavShellHooks();
     hooks.createEntryListWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryListWidget(parent); };
     hooks.createEntryDateWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryDateWidget(parent); };
+    hooks.reportEditor = placeReportEditor;
 }

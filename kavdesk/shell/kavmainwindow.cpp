@@ -5,6 +5,7 @@
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
+#include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 
 #include <QAction>
@@ -70,9 +71,12 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
+    wireEntryDocks();
+    // After the report list: a newly opened diary's reports are sorted by the list before the
+    // report editor goes to the first of them.
     if (const auto &hook = kavShellHooks().reportEditor)
         m_reportEditor = hook(this);
-    wireEntryDocks();
+    wireReportListCommands();
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -93,6 +97,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     m_sync->syncAllFiles();
     m_sync->removeMissingManualSyncFiles();
+    if (m_reportEditor)
+        m_reportEditor->setSynchButtonVisible(false);
 }
 
 KAVMainWindow::~KAVMainWindow()
@@ -104,12 +110,14 @@ KAVMainWindow::~KAVMainWindow()
 
 void KAVMainWindow::applyCommandStates()
 {
-    const QStringList available = availableCommands();
-    const QStringList documentBound = documentCommands();
-    for (QAction *action : m_form.actions()) {
-        const QString name = action->objectName();
-        action->setEnabled(available.contains(name) || (m_lifecycle && documentBound.contains(name)));
-    }
+    for (QAction *action : m_form.actions())
+        action->setEnabled(isCommandAvailable(action->objectName()));
+}
+
+bool KAVMainWindow::isCommandAvailable(const QString &name) const
+{
+    return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
+           || (hasReportCommands() && reportCommands().contains(name));
 }
 
 void KAVMainWindow::restoreWindowSettings()

@@ -1,7 +1,8 @@
 #pragma once
 // The one top-level window of kavdesk: menus, tool bar, docks and status bar around the report
 // editor, the one diary document and the decisions about it. Construction and commands live in
-// kavmainwindow.cpp, the document's lifecycle and the file lists in kavmainwindow_document.cpp.
+// kavmainwindow.cpp, the document's lifecycle and the file lists in kavmainwindow_document.cpp,
+// the docks in kavmainwindow_docks.cpp, the report commands in kavmainwindow_reports.cpp.
 #include "kavdocumentcontroller.h"
 #include "kavmainwindowform.h"
 
@@ -53,6 +54,8 @@ public:
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
     static QStringList documentCommands();
+    // Commands on whole reports: enabled while the report editor carries them out.
+    static QStringList reportCommands();
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
@@ -82,6 +85,15 @@ private slots:
     void on_actionNumberOfBackups_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
+
+    // Report commands: each settles the report shown first, except renumbering and the
+    // author, which settle it themselves; nothing without an open diary.
+    void on_actionEntryNew_triggered();
+    void on_actionEntryInsert_triggered();
+    void on_actionEntryCopy_triggered();
+    void on_actionEntryDelete_triggered();
+    void on_actionEntryAlterNumber_triggered();
+    void on_actionEntryChangeUID_triggered();
 
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
@@ -130,12 +142,20 @@ private:
     // The connections of the report list and the calendar with the window, the document and
     // each other.
     void wireEntryDocks();
+    // The report list's pie commands that the report editor carries out.
+    void wireReportListCommands();
     // The report-list hint, once per run: shown when still pending.
     void showClosingHint(const QString &title, const QString &text);
     void toggleDock(QDockWidget *dock, const QString &key);
     // The four steps of a pie command: submit, go to the row, select it everywhere, command.
     bool gotoListRow(int row);
     bool documentIsOpen() const;
+    // The report editor carries out the commands on whole reports.
+    bool hasReportCommands() const;
+    // That, and a diary is open.
+    bool reportCommandReady() const;
+    // Enabled in this build: available, or its subsystem is there.
+    bool isCommandAvailable(const QString &name) const;
     void applyCommandStates();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
 

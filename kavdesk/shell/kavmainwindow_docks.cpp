@@ -88,23 +88,27 @@ void KAVMainWindow::wireEntryDocks()
                 SLOT(slot_dockWidgetEntryList_doEntryDisableDelete()));
         connect(m_entryList, SIGNAL(rowChangedToUnlockedEntry()), this,
                 SLOT(slot_dockWidgetEntryList_doEntryEnableDelete()));
-        // The list offers only the commands someone carries out: these four need the report
-        // editor; printing, PDF and mail come with the report printout and the mail dialog.
-        if (m_reportEditor) {
-            connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
-                    SLOT(slot_dockWidgetEntryList_doEntryAllAlterNumber(int)));
-            connect(m_entryList, SIGNAL(doEntryAllCopy(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllCopy(int)));
-            connect(m_entryList, SIGNAL(doEntryAllDelete(int)), this,
-                    SLOT(slot_dockWidgetEntryList_doEntryAllDelete(int)));
-            connect(m_entryList, SIGNAL(doEntryAllChangeUID(int)), this,
-                    SLOT(slot_dockWidgetEntryList_doEntryAllChangeUID(int)));
-        }
     }
     if (m_entryList && m_entryDate)
         connect(m_entryList, SIGNAL(dateSelected(QDate)), m_entryDate, SLOT(slot_dateSelected(QDate)));
     if (m_entryDate)
         connect(m_entryDate, SIGNAL(dateSelected(QDate, bool &)), this,
                 SLOT(slot_dockWidgetEntryDate_dateSelected(QDate, bool &)));
+}
+
+void KAVMainWindow::wireReportListCommands()
+{
+    // The list offers only the commands someone carries out: these four need the report
+    // editor's commands on whole reports; printing, PDF and mail come with the report printout
+    // and the mail dialog.
+    if (!m_entryList || !hasReportCommands())
+        return;
+    connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
+            SLOT(slot_dockWidgetEntryList_doEntryAllAlterNumber(int)));
+    connect(m_entryList, SIGNAL(doEntryAllCopy(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllCopy(int)));
+    connect(m_entryList, SIGNAL(doEntryAllDelete(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllDelete(int)));
+    connect(m_entryList, SIGNAL(doEntryAllChangeUID(int)), this,
+            SLOT(slot_dockWidgetEntryList_doEntryAllChangeUID(int)));
 }
 
 bool KAVMainWindow::documentIsOpen() const
@@ -230,9 +234,8 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
 {
     // Only commands that this build carries out.
-    const QStringList available = availableCommands();
     for (const QString &name : ListCommandsOfDrafts)
-        m_form.action(name)->setEnabled(available.contains(name));
+        m_form.action(name)->setEnabled(isCommandAvailable(name));
 }
 
 void KAVMainWindow::slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message)

@@ -4,6 +4,7 @@
 #include "kavfiledialogs.h"
 #include "kavfilesizedialog.h"
 #include "kavmainwindow.h"
+#include "kavreporteditorport.h"
 #include "kavstartup.h"
 
 #include <QAction>
@@ -108,22 +109,30 @@ KAVFileSizeAnswer KAVMainWindow::showFileSizeNotice(const QString &text)
     return answer;
 }
 
-// The report editor settles, reports its row and navigates once it stands in widgetEntry.
+// The report editor in widgetEntry settles, reports its row and navigates.
 void KAVMainWindow::askForSubmit()
 {
+    if (m_reportEditor)
+        m_reportEditor->actionAskForSubmit();
 }
 
 int KAVMainWindow::currentReportRow()
 {
-    return -1;
+    return m_reportEditor ? m_reportEditor->currentRow() : -1;
 }
 
-void KAVMainWindow::gotoReport(int)
+void KAVMainWindow::gotoReport(int row)
 {
+    if (m_reportEditor)
+        m_reportEditor->actionGoto(row, -1);
 }
 
 void KAVMainWindow::showFirstReport()
 {
+    if (!m_reportEditor)
+        return;
+    m_reportEditor->actionToFirst();
+    m_reportEditor->updateGui();
 }
 
 void KAVMainWindow::setCloudSyncState(bool synchronised)
@@ -137,6 +146,8 @@ void KAVMainWindow::setCloudSyncState(bool synchronised)
 void KAVMainWindow::documentStateChanged()
 {
     updateWindowTitle();
+    if (m_reportEditor)
+        m_reportEditor->updateGui();
 }
 
 void KAVMainWindow::addRecentFile(const QString &path)

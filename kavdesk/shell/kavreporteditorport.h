@@ -1,7 +1,7 @@
 #pragma once
-// What the main window's report commands ask of the report editor: the report list's pie menu
-// and the calendar reach the editor through it. The report editor implements it and hands it
-// to the window through the shell hook reportEditor.
+// What the main window asks of the report editor: its own report commands, the document's
+// decisions, the report list's pie menu and the calendar reach the editor through it. The
+// report editor implements it and hands it to the window through the shell hook reportEditor.
 #include <QDate>
 
 class KAVReportEditorPort
@@ -17,7 +17,21 @@ public:
     virtual void actionGoto(int row, int tab) = 0;
     // Shows the first report of that inspection date; false when there is none.
     virtual bool actionGotoDate(const QDate &date) = 0;
-    // The commands on the report shown; confirmations, refusals and messages are theirs.
+    // Shows the first report (none in an empty diary) and lets the report list select it.
+    virtual void actionToFirst() = 0;
+    // The row of the report shown; -1 for none.
+    virtual int currentRow() const = 0;
+    // Redraws the state line, the dictation button and the editable state.
+    virtual void updateGui() = 0;
+    virtual void setSynchButtonVisible(bool visible) = 0;
+
+    // The commands on whole reports: new, insert, renumber, author, delete and copy. They are
+    // carried out only while hasReportCommands is true; the window offers them no earlier.
+    // Confirmations, refusals and messages are theirs.
+    virtual bool hasReportCommands() const = 0;
+    // The new report's row; -1 when none was made.
+    virtual int actionNew() = 0;
+    virtual void actionInsert() = 0;
     virtual void actionCopy() = 0;
     virtual void actionDelete() = 0;
     virtual void actionEntryChangeUID() = 0;

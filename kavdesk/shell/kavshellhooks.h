@@ -1,9 +1,11 @@
 #pragma once
 // Where the shell meets subsystems that are wired in from outside: the document store's
 // lifecycle, the cloud synchronisation, the spell checker, the report editor with its report
-// list and calendar, and the dialogs the enlarged grid opens. main fills the hooks before it
+// list and calendar, and the dialogs the report form and its grids open. main fills the hooks before it
 // builds the main window; an empty hook means the subsystem is not there, and the commands
 // that need it stay disabled.
+#include <QModelIndex>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -45,13 +47,36 @@ struct KAVShellHooks {
     // window). Without it the report commands of the list and the calendar stay disabled.
     std::function<KAVReportEditorPort *(KAVMainWindow *window)> reportEditor;
     // The time-recording dialog of a workforce row, run modally; true when it was confirmed,
-    // with its results.
-    std::function<bool(QWidget *parent, KAVDocument *document, int workforceId, int entryId,
+    // with its results. A finished report's rows are shown read-only and its results are not
+    // written anywhere.
+    std::function<bool(QWidget *parent, KAVDocument *document, int workforceId, int entryId, bool readOnly,
                        KAVTimeRecordingResult *result)>
         runTimeRecording;
     // The photo manager of a photo category (1 to 5) for a report, run modally under a title.
     std::function<void(QWidget *parent, KAVDocument *document, int category, int entryId, const QString &title)>
         runPhotoManager;
+
+    // The dialogs of the subsystems the report form calls; without one its buttons stay
+    // disabled.
+    // The list printout dialog of a list kind (0 defects to 9 equipment) starting from a
+    // report, run modally; the project name begins the proposed file name.
+    std::function<void(QWidget *parent, KAVDocument *document, int entryId, int listKind, const QString &projectName)>
+        runListPrintout;
+    // The sketch editor on a new white picture for a photo group (1 to 3) of a report, run
+    // modally; on OK it stores the drawing as a new picture with a photo row of the group. The
+    // new picture's id, -1 when cancelled or nothing was stored.
+    std::function<int(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &pixmap, int group)>
+        runSketchEditor;
+    // The recorder of a dictation for the progress text of the report in that row of the model
+    // of all reports; true when a dictation was attached.
+    std::function<bool(QWidget *parent, KAVDocument *document, int row)> recordDictation;
+    // The player of the report's dictation (the cells of progress_audio_id and progress of its
+    // row, under the caption), run modally; false when the player could not start.
+    std::function<bool(QWidget *parent, KAVDocument *document, const QModelIndex &audioIndex,
+                       const QModelIndex &progressIndex, const QString &caption)>
+        playDictation;
+    // The defect-tracking program for the diary's linked defect project.
+    std::function<void(QWidget *parent, KAVDocument *document)> startVelmora;
 };
 
 KAVShellHooks &kavShellHooks();

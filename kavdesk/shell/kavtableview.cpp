@@ -298,10 +298,13 @@ void KAVTableView::mousePressEvent(QMouseEvent *event)
 
 void KAVTableView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // A double-click on empty space asks for a new row, except in the report list.
+    // A double-click on empty space asks for a new row, except in the report list; not while
+    // adding is disabled (a finished report).
     if (tableModel() && !indexAt(event->pos()).isValid() && tableName() != EntryTable) {
-        setUserInputModified(true);
-        emit signalButtonAddClicked();
+        if (m_addButton->isEnabled()) {
+            setUserInputModified(true);
+            emit signalButtonAddClicked();
+        }
         return;
     }
     QTableView::mouseDoubleClickEvent(event);
@@ -358,7 +361,7 @@ void KAVTableView::slotHideMsgLabel()
 
 bool KAVTableView::eventFilter(QObject *obj, QEvent *event)
 {
-    if (obj == m_hintLabel && event->type() == QEvent::MouseButtonDblClick)
+    if (obj == m_hintLabel && event->type() == QEvent::MouseButtonDblClick && m_addButton->isEnabled())
         emit signalButtonAddClicked();
     return false;
 }

@@ -1,15 +1,12 @@
 #include "kavtableviewdialog.h"
 
-#include "kavdocument.h"
-#include "kavshellhooks.h"
+#include "kavreportrowdialogs.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "ovxstate.h"
 #include "ui_kavtableviewdialog.h"
 
 namespace {
-// Photo category of the defect photos.
-constexpr int DefectPhotos = 2;
 constexpr double DialogShare = 0.9;
 } // namespace
 
@@ -41,25 +38,11 @@ void KAVTableViewDialog::on_pushButtonClose_clicked()
 void KAVTableViewDialog::slot_startTimeRecording(int, int workforceID, int entryID)
 {
     KAVSqlTableModel *table = ui->tableView->tableModel();
-    KAVDocument *document = table ? table->document() : nullptr;
-    const auto &run = kavShellHooks().runTimeRecording;
-    if (!document || !run)
-        return;
-    KAVTimeRecordingResult result;
-    if (!run(this, document, workforceID, entryID, &result))
-        return;
-    KAVSqlTableModel *workforce = document->modelEntryWorkforce(entryID);
-    workforce->setValueById(workforceID, QStringLiteral("person_count"), result.personCount);
-    workforce->setValueById(workforceID, QStringLiteral("man_hours"),
-                            result.hasValidTotal ? QVariant(result.totalHours) : QVariant(QString()));
-    workforce->setValueById(workforceID, QStringLiteral("person_type"), result.personType);
+    kavRunTimeRecording(this, table ? table->document() : nullptr, workforceID, entryID);
 }
 
 void KAVTableViewDialog::slot_entrydataDfcy_startImageAssignDialog(int, int, int entryId)
 {
     KAVSqlTableModel *table = ui->tableView->tableModel();
-    KAVDocument *document = table ? table->document() : nullptr;
-    const auto &run = kavShellHooks().runPhotoManager;
-    if (document && run)
-        run(this, document, DefectPhotos, entryId, tr("Bilder Mängel"));
+    kavRunDefectPhotos(this, table ? table->document() : nullptr, entryId);
 }

@@ -26,6 +26,8 @@ struct DockedWindow {
     KAVEntryListWidget *list = nullptr;
     KAVEntryDateWidget *calendar = nullptr;
 
+    // withEditor false: the report form itself, which carries out no commands on whole reports
+    // in this build.
     explicit DockedWindow(bool withEditor)
     {
         kavWireReportEditor();
@@ -114,7 +116,7 @@ private slots:
         QCoreApplication::processEvents();
     }
 
-    void withoutReportEditorThePieOffersNothing()
+    void withoutReportCommandsThePieOffersNothing()
     {
         DockedWindow bare(false);
         createDiary(bare.window->document());

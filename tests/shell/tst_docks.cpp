@@ -279,19 +279,23 @@ private slots:
     }
 
     // The list's finished report greys "Löschen" and "Nummer ändern"; a draft gives them back
-    // as far as this build carries them out.
+    // as far as the report editor carries them out.
     void finishedReportsGreyTheirCommands()
     {
         Window w;
-        const QStringList available = KAVMainWindow::availableCommands();
         QAction *remove = w.action("actionEntryDelete");
         QAction *number = w.action("actionEntryAlterNumber");
+        QVERIFY(remove->isEnabled());
         QVERIFY(w.invoke("slot_dockWidgetEntryList_doEntryDisableDelete"));
         QVERIFY(!remove->isEnabled());
         QVERIFY(!number->isEnabled());
         QVERIFY(w.invoke("slot_dockWidgetEntryList_doEntryEnableDelete"));
-        QCOMPARE(remove->isEnabled(), available.contains("actionEntryDelete"));
-        QCOMPARE(number->isEnabled(), available.contains("actionEntryAlterNumber"));
+        QVERIFY(remove->isEnabled());
+        QVERIFY(number->isEnabled());
+        w.editor.reportCommands = false;
+        QVERIFY(w.invoke("slot_dockWidgetEntryList_doEntryEnableDelete"));
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!number->isEnabled());
         // The tool bar shows the same action.
         QVERIFY(w.window->findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions().contains(remove));
     }

@@ -666,9 +666,9 @@ private slots:
         QStringList calls;
         bool accept = false;
         kavShellHooks().runTimeRecording = [&](QWidget *parent, KAVDocument *document, int workforceId, int entryId,
-                                               KAVTimeRecordingResult *result) {
+                                               bool readOnly, KAVTimeRecordingResult *result) {
             calls << QStringLiteral("%1:%2:%3").arg(parent == &dialog).arg(document == doc).arg(workforceId)
-                         + QStringLiteral(":%1").arg(entryId);
+                         + QStringLiteral(":%1:%2").arg(entryId).arg(readOnly);
             *result = {7, true, 52.5, QStringLiteral("Helfer")};
             return accept;
         };
@@ -676,7 +676,7 @@ private slots:
         QVERIFY(!workforce->isDirty());
         accept = true;
         dialog.slot_startTimeRecording(0, 301, Entry);
-        QCOMPARE(calls, (QStringList{"1:1:301:10", "1:1:301:10"}));
+        QCOMPARE(calls, (QStringList{"1:1:301:10:0", "1:1:301:10:0"}));
         QCOMPARE(workforce->valueById(301, "person_count", Qt::EditRole).toInt(), 7);
         QCOMPARE(workforce->valueById(301, "man_hours", Qt::EditRole).toDouble(), 52.5);
         QCOMPARE(workforce->valueById(301, "person_type", Qt::EditRole).toString(), QStringLiteral("Helfer"));
@@ -691,6 +691,20 @@ private slots:
         };
         dialog.slot_entrydataDfcy_startImageAssignDialog(0, 501, Entry);
         QCOMPARE(photoCall, QStringLiteral("1:1:2:10:Bilder Mängel"));
+
+        // A finished report: the time recording shows it read-only and writes nothing, the
+        // defect photos stay closed.
+        QVERIFY(diary.exec("UPDATE entry SET locked = 1 WHERE id = ?", {Entry}));
+        doc->modelEntryAll()->select();
+        QVERIFY(workforce->submitAllFetched());
+        calls.clear();
+        photoCall.clear();
+        dialog.slot_startTimeRecording(0, 302, Entry);
+        QCOMPARE(calls, QStringList{"1:1:302:10:1"});
+        QVERIFY(!workforce->isDirty());
+        QCOMPARE(workforce->valueById(302, "person_count", Qt::EditRole).toInt(), 5);
+        dialog.slot_entrydataDfcy_startImageAssignDialog(0, 501, Entry);
+        QVERIFY(photoCall.isEmpty());
     }
 
     // A row moved by drag and drop keeps every value: after the model's move nothing clears

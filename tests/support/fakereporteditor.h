@@ -13,12 +13,28 @@ class FakeReportEditor : public KAVReportEditorPort
 {
 public:
     void actionAskForSubmit() override { calls << QStringLiteral("submit"); }
-    void actionGoto(int row, int tab) override { calls << QStringLiteral("goto:%1:%2").arg(row).arg(tab); }
+    void actionGoto(int row, int tab) override
+    {
+        calls << QStringLiteral("goto:%1:%2").arg(row).arg(tab);
+        row_ = row;
+    }
     bool actionGotoDate(const QDate &date) override
     {
         calls << QStringLiteral("gotoDate:") + date.toString(Qt::ISODate);
         return reportDates.contains(date);
     }
+    void actionToFirst() override { calls << QStringLiteral("first"); }
+    int currentRow() const override { return row_; }
+    // Redraws and the synchronisation button are counted apart from the commands.
+    void updateGui() override { ++updates; }
+    void setSynchButtonVisible(bool visible) override { synchVisible = visible; }
+    bool hasReportCommands() const override { return reportCommands; }
+    int actionNew() override
+    {
+        calls << QStringLiteral("new");
+        return -1;
+    }
+    void actionInsert() override { calls << QStringLiteral("insert"); }
     void actionCopy() override { calls << QStringLiteral("copy"); }
     void actionDelete() override { calls << QStringLiteral("delete"); }
     void actionEntryChangeUID() override { calls << QStringLiteral("changeUID"); }
@@ -26,6 +42,10 @@ public:
 
     QStringList calls;
     QList<QDate> reportDates;
+    bool reportCommands = true;
+    int updates = 0;
+    int synchVisible = -1;
+    int row_ = -1;
 };
 
 } // namespace ovxtest

@@ -1,0 +1,324 @@
+// The report shown: changing it, the navigation, the modified flag, submit and revert, and the
+// editable state.
+#include "kaventrywidget.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavdatawidgetmapper.h"
+#include "kavshellhooks.h"
+#include "kaventrywidgetgrids.h"
+#include "kavspellcheckercompletertextedit.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+
+#include <QHeaderView>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+constexpr QAbstractItemView::EditTriggers EditableTriggers(30);
+constexpr QAbstractItemView::EditTriggers LockedTriggers(31);
+
+// Puts roomname and roombook_number of a defect grid right after the description; a header
+// that kept its moves (the same model again) stays as it is.
+void moveDefectColumns(KAVTableView *grid)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    if (header->count() <= 7 || header->sectionsMoved())
+        return;
+    header->moveSection(6, 4);
+    header->moveSection(7, 5);
+}
+} // namespace
+
+QList<KAVSqlTableModel *> KAVEntryWidget::reportModels(int entryId) const
+{
+    QList<KAVSqlTableModel *> models{m_document->modelEntryAll()};
+    for (const entrygrids::Spec &spec : entrygrids::specs())
+        models << (m_document->*spec.model)(entryId);
+    return models;
+}
+
+void KAVEntryWidget::actionGoto(int row, int tab)
+{
+    const bool userInput = userInputModified();
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+
+    if (m_currentRow != -1 && reports) {
+        const int entryId = currentEntryId();
+        for (KAVSqlTableModel *model : reportModels(entryId))
+            disconnect(model, nullptr, this, nullptr);
+        for (const entrygrids::Spec &spec : entrygrids::specs())
+            disconnect((m_document->*spec.model)(entryId),
+                       qOverload<const QModelIndex &>(&KAVSqlTableModel::setItemFocus), (*ui).*spec.view, nullptr);
+        actionRevert();
+    }
+
+    m_currentRow = -1;
+    if (row >= -1 && reports) {
+        reports->fetchAll();
+        if (row < reports->rowCount())
+            m_currentRow = row;
+    }
+
+    if (m_currentRow == -1) {
+        for (const entrygrids::Spec &spec : entrygrids::specs())
+            ((*ui).*spec.view)->setModel(nullptr);
+        // The fields show no report's values.
+        if (m_mapper)
+            m_mapper->setCurrentRow(-1);
+    } else {
+        m_mapper->setCurrentRow(m_currentRow);
+        const int entryId = currentEntryId();
+        showReportInGrids(entryId);
+        connect(reports, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
+        for (const entrygrids::Spec &spec : entrygrids::specs()) {
+            KAVSqlTableModel *model = (m_document->*spec.model)(entryId);
+            connect(model, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
+            connect(model, qOverload<const QModelIndex &>(&KAVSqlTableModel::setItemFocus), (*ui).*spec.view,
+                    &QAbstractItemView::setCurrentIndex);
+        }
+        if (tab >= 1 && tab <= 7)
+            ui->tabWidget->setCurrentIndex(tab - 1);
+
+        const QList<QPair<KAVRichTextEdit *, QString>> texts{
+            {ui->entrydataProgress, QStringLiteral("progress")},
+            {ui->entrydataSpecialIncident, QStringLiteral("special_incidents")},
+            {ui->entrydataIntervention, QStringLiteral("interventions")},
+            {ui->entrydataTests, QStringLiteral("tests")},
+            {ui->entrydataNotice, QStringLiteral("notice")},
+        };
+        for (int position = 0; position < texts.size(); ++position) {
+            KAVSpellCheckerCompleterTextEdit *editor = texts[position].first->editor();
+            editor->setModel(reports);
+            editor->setModelIndex(reports->fieldCellIndex(m_currentRow, texts[position].second));
+            editor->setColumnName(texts[position].second);
+            editor->setTitleKind(position);
+        }
+    }
+
+    m_modified = false;
+    updateGui();
+    emit currentRowChanged(m_currentRow);
+    setUserInputModified(userInput);
+}
+
+void KAVEntryWidget::showReportInGrids(int entryId)
+{
+    for (int index = 0; index < entrygrids::GridCount; ++index) {
+        const entrygrids::Spec &spec = entrygrids::specs()[index];
+        KAVTableView *grid = (*ui).*spec.view;
+        grid->setModel((m_document->*spec.model)(entryId));
+        grid->hideAllColumns();
+        for (const entrygrids::Column &column : spec.columns) {
+            grid->setColumnHiddenByName(QString::fromLatin1(column.field), false);
+            grid->setColumnWidthByName(QString::fromLatin1(column.field), column.mode, column.value);
+        }
+        // A new model brings the header's own order back: the defect grid repeats its moves.
+        if (index == entrygrids::Defects)
+            moveDefectColumns(grid);
+        grid->adjustColumnWidths();
+        grid->setSortingEnabled(false);
+    }
+}
+
+void KAVEntryWidget::gotoAndPost(const std::function<int(int count)> &target)
+{
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    int count = 0;
+    if (reports) {
+        reports->fetchAll();
+        count = reports->rowCount();
+    }
+    if (count == 0) {
+        actionGoto(-1);
+        return;
+    }
+    const int row = target(count);
+    actionGoto(row);
+    OvxEventsController::instance()->post(OvxSelectRow, row);
+}
+
+void KAVEntryWidget::actionToFirst()
+{
+    gotoAndPost([](int) { return 0; });
+}
+
+void KAVEntryWidget::actionToLast()
+{
+    gotoAndPost([](int count) { return count - 1; });
+}
+
+void KAVEntryWidget::actionToNext()
+{
+    const int current = m_currentRow;
+    gotoAndPost([current](int count) { return qMin(count - 1, current + 1); });
+}
+
+void KAVEntryWidget::actionToPrevious()
+{
+    const int current = m_currentRow;
+    gotoAndPost([current](int) { return qMax(0, current - 1); });
+}
+
+void KAVEntryWidget::actionToInvalid()
+{
+    actionGoto(-1);
+}
+
+bool KAVEntryWidget::gotoFirstMatch(const std::function<bool(int row)> &matches)
+{
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    if (!reports)
+        return false;
+    reports->fetchAll();
+    for (int row = 0; row < reports->rowCount(); ++row) {
+        if (matches(row)) {
+            actionGoto(row);
+            OvxEventsController::instance()->post(OvxSelectRow, row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KAVEntryWidget::actionGotoNumber(const QString &number)
+{
+    return gotoFirstMatch([this, &number](int row) { return m_document->entryNumberText(row) == number; });
+}
+
+bool KAVEntryWidget::actionGotoDate(const QDate &date)
+{
+    return gotoFirstMatch([this, &date](int row) {
+        return m_document->modelEntryAll()->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate()
+               == date;
+    });
+}
+
+void KAVEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    auto *model = qobject_cast<KAVSqlTableModel *>(sender());
+    if (model && model->tableName() == QLatin1String("entry")) {
+        if (m_currentRow >= topLeft.row() && m_currentRow <= bottomRight.row())
+            m_modified = true;
+    } else {
+        m_modified = true;
+    }
+    updateGui();
+}
+
+void KAVEntryWidget::actionSubmit()
+{
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    if (!m_mapper || !reports)
+        return;
+    m_mapper->submit();
+    reports->submitAllFetched();
+    if (m_currentRow != -1) {
+        const int entryId = currentEntryId();
+        for (const entrygrids::Spec &spec : entrygrids::specs())
+            (m_document->*spec.model)(entryId)->submitAllFetched();
+    }
+    showSettledReport();
+}
+
+void KAVEntryWidget::actionRevert()
+{
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    if (!reports)
+        return;
+    if (m_currentRow != -1) {
+        const int entryId = currentEntryId();
+        for (const entrygrids::Spec &spec : entrygrids::specs())
+            (m_document->*spec.model)(entryId)->revertAll();
+    }
+    reports->revertAll();
+    showSettledReport();
+}
+
+void KAVEntryWidget::showSettledReport()
+{
+    // Filling the fields again is no input of the user's.
+    if (m_mapper) {
+        const bool userInput = userInputModified();
+        m_mapper->setCurrentRow(m_currentRow);
+        setUserInputModified(userInput);
+    }
+    m_modified = false;
+    updateGui();
+}
+
+void KAVEntryWidget::setFormFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KAVEntryWidget::actionAskForSubmit()
+{
+    if (!m_mapper || !m_document || m_currentRow == -1)
+        return;
+    setFormFocus();
+    if (m_modified)
+        actionSubmit();
+}
+
+void KAVEntryWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) != OvxGotoReport)
+        return;
+    auto *busEvent = dynamic_cast<OvxEvent *>(event);
+    if (!busEvent || busEvent->values.isEmpty())
+        return;
+    if (m_modified && m_mapper && m_document && m_currentRow != -1) {
+        setFormFocus();
+        actionSubmit();
+    }
+    actionGoto(busEvent->values.first().toInt());
+}
+
+void KAVEntryWidget::on_pushButtonRevert_clicked()
+{
+    if (ovx::question(this, tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
+                      QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::No)
+        actionRevert();
+}
+
+void KAVEntryWidget::setEditable(bool editable)
+{
+    m_editable = editable;
+    OvxEventsController::instance()->post(OvxEditableState, editable);
+
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             ui->entrydataInspectionDate, ui->entrydataInspectionTimeFrom, ui->entrydataInspectionTimeTo,
+             ui->entrydataEnvWeather1, ui->entrydataEnvWeather2, ui->entrydataEnvWeather3,
+             ui->entrydataEnvTemperature, ui->entrydataEnvHumidity, ui->entrydataEnvTime, ui->entrydataProgress,
+             ui->entrydataSpecialIncident, ui->entrydataIntervention, ui->entrydataTests, ui->entrydataNotice,
+             ui->entrydataConstructionMaterialSample, ui->entrydataPrintTelephoneNotice, ui->entrydataPrintNotice})
+        field->setEnabled(editable);
+    // Buttons whose part of the program is missing stay disabled.
+    const QList<QPushButton *> photos{ui->pushButtonPhotos1, ui->pushButtonPhotos2, ui->pushButtonPhotos3,
+                                      ui->pushButtonPhotos4, ui->pushButtonPhotos5};
+    for (int group = 1; group <= photos.size(); ++group)
+        photos[group - 1]->setEnabled(editable && photosAvailable(group));
+    const bool sketches = bool(kavShellHooks().runSketchEditor);
+    for (QPushButton *button : {ui->pushButtonSketch1, ui->pushButtonSketch2, ui->pushButtonSketch3})
+        button->setEnabled(editable && sketches);
+    const KAVShellHooks &hooks = kavShellHooks();
+    ui->pbAudio->setEnabled(editable && hooks.recordDictation && hooks.playDictation);
+    ui->pushButtonFinish->setEnabled(editable && hasReportCommands());
+
+    for (const entrygrids::Spec &spec : entrygrids::specs()) {
+        KAVTableView *grid = (*ui).*spec.view;
+        grid->setDragEnabled(editable);
+        grid->setAcceptDrops(editable);
+        grid->setDropIndicatorShown(editable);
+        if (editable) {
+            grid->setEditTriggers(EditableTriggers);
+            grid->setSelectionMode(QAbstractItemView::SingleSelection);
+            grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        } else {
+            grid->setEditTriggers(LockedTriggers);
+            grid->setSelectionMode(QAbstractItemView::NoSelection);
+        }
+    }
+}

@@ -1,0 +1,309 @@
+// What the form's grids and buttons start: new rows, the check boxes, the list printouts, the
+// time recording, the defect photos, sketches, the dictation, the defect-tracking program and
+// the synchronisation of the diary. The dialogs come from the subsystems that own them (shell
+// hooks); a finished report is changed by none of them.
+#include "kaventrywidget.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavcloudsync.h"
+#include "kaventrywidgetgrids.h"
+#include "kavmainwindow.h"
+#include "kavreportrowdialogs.h"
+#include "kavshellhooks.h"
+#include "kavuserinput.h"
+
+#include <QPixmap>
+#include <QSettings>
+
+namespace {
+constexpr int ProjectRowId = 1;
+// List kinds of the list printouts.
+enum ListKind {
+    DefectList = 0,
+    ObstructionList = 1,
+    DelayList = 2,
+    DirectiveList = 3,
+    AuxiliaryServiceList = 4,
+    MaterialList = 5,
+    MeasureList = 6,
+    DeliveryList = 7,
+    TimeSheetList = 8,
+    EquipmentList = 9,
+};
+} // namespace
+
+bool KAVEntryWidget::acceptsNewRows() const
+{
+    return m_document && m_currentRow != -1 && !kavIsReportLocked(m_document, currentEntryId());
+}
+
+void KAVEntryWidget::appendRow(int grid)
+{
+    // A finished report takes no rows, by whatever way they are asked for.
+    if (!acceptsNewRows())
+        return;
+    (m_document->*entrygrids::specs()[grid].append)(currentEntryId());
+}
+
+void KAVEntryWidget::slot_entrydataAttendees_addButtonClicked()
+{
+    appendRow(entrygrids::Attendees);
+}
+
+void KAVEntryWidget::slot_entrydataWorkforce_addButtonClicked()
+{
+    appendRow(entrygrids::Workforce);
+}
+
+void KAVEntryWidget::slot_entrydataDelay_addButtonClicked()
+{
+    appendRow(entrygrids::Delay);
+}
+
+void KAVEntryWidget::slot_entrydataObstruction_addButtonClicked()
+{
+    appendRow(entrygrids::Obstruction);
+}
+
+void KAVEntryWidget::slot_entrydataDfcy_addButtonClicked()
+{
+    appendRow(entrygrids::Defects);
+}
+
+void KAVEntryWidget::slot_entrydataAcceptance_addButtonClicked()
+{
+    appendRow(entrygrids::Acceptance);
+}
+
+void KAVEntryWidget::slot_entrydataDirective_addButtonClicked()
+{
+    appendRow(entrygrids::Directive);
+}
+
+void KAVEntryWidget::slot_entrydataAuxiliaryService_addButtonClicked()
+{
+    appendRow(entrygrids::AuxiliaryService);
+}
+
+void KAVEntryWidget::slot_entrydataConstructionMeasures_addButtonClicked()
+{
+    appendRow(entrygrids::ConstructionMeasures);
+}
+
+void KAVEntryWidget::slot_entrydataConstructionMaterial_addButtonClicked()
+{
+    appendRow(entrygrids::ConstructionMaterial);
+}
+
+void KAVEntryWidget::slot_entrydataScheduledDelivery_addButtonClicked()
+{
+    appendRow(entrygrids::ScheduledDelivery);
+}
+
+void KAVEntryWidget::slot_entrydataTelephoneNotice_addButtonClicked()
+{
+    appendRow(entrygrids::TelephoneNotice);
+}
+
+void KAVEntryWidget::slot_entrydataConcern_addButtonClicked()
+{
+    appendRow(entrygrids::Concern);
+}
+
+void KAVEntryWidget::slot_entrydataEquipment_addButtonClicked()
+{
+    appendRow(entrygrids::Equipment);
+}
+
+void KAVEntryWidget::slot_entrydataConstructionMaterialSample_stateChanged(int)
+{
+    setUserInputModified(true);
+}
+
+void KAVEntryWidget::slot_entrydataPrintNotice_stateChanged(int)
+{
+    setUserInputModified(true);
+}
+
+void KAVEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
+{
+    setUserInputModified(true);
+}
+
+void KAVEntryWidget::printList(int listKind)
+{
+    const auto &run = kavShellHooks().runListPrintout;
+    if (!m_document || !run)
+        return;
+    KAVSqlTableModel *project = m_document->modelKav();
+    const QString name = project ? project->valueById(ProjectRowId, QStringLiteral("name"), Qt::EditRole).toString()
+                                 : QString();
+    run(this, m_document, currentEntryId(), listKind, name);
+}
+
+void KAVEntryWidget::slot_pbPrintDfcyListClicked()
+{
+    printList(DefectList);
+}
+
+void KAVEntryWidget::slot_pbPrintObstructionListClicked()
+{
+    printList(ObstructionList);
+}
+
+void KAVEntryWidget::slot_pbPrintDelayListClicked()
+{
+    printList(DelayList);
+}
+
+void KAVEntryWidget::slot_pbPrintDirectiveListClicked()
+{
+    printList(DirectiveList);
+}
+
+void KAVEntryWidget::slot_pbPrintAuxiliaryServiceListClicked()
+{
+    printList(AuxiliaryServiceList);
+}
+
+void KAVEntryWidget::slot_pbPrintMaterialListClicked()
+{
+    printList(MaterialList);
+}
+
+void KAVEntryWidget::slot_pbPrintMeasureListClicked()
+{
+    printList(MeasureList);
+}
+
+void KAVEntryWidget::slot_pbPrintDeliveryListClicked()
+{
+    printList(DeliveryList);
+}
+
+void KAVEntryWidget::slot_pbPrintTimeRecordingClicked()
+{
+    printList(TimeSheetList);
+}
+
+void KAVEntryWidget::slot_pbPrintEquipmentListClicked()
+{
+    printList(EquipmentList);
+}
+
+void KAVEntryWidget::slot_entrydataWorkforce_startTimeRecording(int, int workforceID, int entryID)
+{
+    if (m_document && kavRunTimeRecording(this, m_document, workforceID, entryID))
+        updateWorkforceCount();
+}
+
+void KAVEntryWidget::slot_entrydataDfcy_startImageAssignDialog(int, int, int entryId)
+{
+    kavRunDefectPhotos(this, m_document, entryId);
+}
+
+void KAVEntryWidget::createSketch(int group)
+{
+    const auto &run = kavShellHooks().runSketchEditor;
+    if (!m_document || !run || group < 1 || group > 3 || !acceptsNewRows())
+        return;
+    QSettings settings;
+    QPixmap pixmap(settings.value(QStringLiteral("sketch/width"), 800).toInt(),
+                   settings.value(QStringLiteral("sketch/height"), 600).toInt());
+    pixmap.fill(Qt::white);
+    const int entryId = currentEntryId();
+    const int imageId = run(this, m_document, entryId, pixmap, group);
+    if (imageId == -1)
+        return;
+    KAVSqlTableModel *photos = group == 1   ? m_document->modelEntryPhoto1(entryId)
+                               : group == 2 ? m_document->modelEntryPhoto2(entryId)
+                                            : m_document->modelEntryPhoto3(entryId);
+    if (!photos)
+        return;
+    photos->fetchAll();
+    int row = -1;
+    for (int r = 0; r < photos->rowCount() && row == -1; ++r) {
+        if (photos->valueAt(r, QStringLiteral("photo_image_id"), Qt::EditRole).toInt() == imageId)
+            row = r;
+    }
+    emitDisplayPhotos(group, row);
+}
+
+void KAVEntryWidget::on_pushButtonSketch1_clicked()
+{
+    createSketch(1);
+}
+
+void KAVEntryWidget::on_pushButtonSketch2_clicked()
+{
+    createSketch(2);
+}
+
+void KAVEntryWidget::on_pushButtonSketch3_clicked()
+{
+    createSketch(3);
+}
+
+void KAVEntryWidget::on_pbAudio_clicked()
+{
+    const KAVShellHooks &hooks = kavShellHooks();
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    if (!reports || m_currentRow == -1 || !hooks.recordDictation || !hooks.playDictation)
+        return;
+    const int row = m_currentRow;
+    if (reports->valueAt(row, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt() < 1
+        && !hooks.recordDictation(this, m_document, row))
+        return;
+
+    const QString number = reports->valueAt(row, QStringLiteral("number"), Qt::EditRole).toString();
+    QString shown = number.left(number.indexOf(QLatin1Char('('))).trimmed();
+    const QString author = reports->valueAt(row, QStringLiteral("user_id"), Qt::EditRole).toString().trimmed();
+    if (!author.isEmpty())
+        shown += QLatin1Char('-') + author;
+    const QString caption = tr("Diktat zum Leistungsstand") + tr(" (Baubericht %1)").arg(shown);
+    if (hooks.playDictation(this, m_document, reports->fieldCellIndex(row, QStringLiteral("progress_audio_id")),
+                            reports->fieldCellIndex(row, QStringLiteral("progress")), caption))
+        updateGui();
+    else
+        ovx::warning(this, tr("Audioplayer"), tr("Initialisierung des Audioplayers fehlgeschlagen."), QMessageBox::Ok);
+}
+
+void KAVEntryWidget::on_pbStartVelmora_clicked()
+{
+    const auto &start = kavShellHooks().startVelmora;
+    if (m_document && start)
+        start(this, m_document);
+}
+
+void KAVEntryWidget::on_pbSynch_clicked()
+{
+    if (!m_document || !m_mainWindow)
+        return;
+    const QString title = tr("Automatische Synchronisation");
+    const QString question = tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren fortsetzen?");
+    if (userInputModified()
+        && ovx::question(this, title, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        return;
+
+    KAVCloudSync *sync = m_mainWindow->cloudSync();
+    const QString path = m_document->filepath();
+    bool imported = false;
+    bool masterDataIn = false;
+    if (sync && sync->isSyncFile(path)) {
+        const QString folder = sync->cloudFolder(false);
+        const QStringList files = folder.isEmpty() ? QStringList() : sync->pendingExchangeFiles(path, folder);
+        if (!files.isEmpty()) {
+            masterDataIn = sync->importAllExchangeFiles(folder, files);
+            imported = true;
+            m_mainWindow->updateWindowTitle();
+            actionToFirst();
+            updateGui();
+        }
+    }
+    if (masterDataIn)
+        m_document->setMasterDataChanged();
+    m_mainWindow->saveDocument(false, true);
+    if (!imported)
+        ovx::information(this, title, tr("Es liegen keine Importdateien vor."), QMessageBox::Ok);
+}

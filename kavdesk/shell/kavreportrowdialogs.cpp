@@ -1,0 +1,43 @@
+#include "kavreportrowdialogs.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavshellhooks.h"
+
+#include <QCoreApplication>
+
+namespace {
+// Photo category of the defect photos.
+constexpr int DefectPhotos = 2;
+} // namespace
+
+bool kavIsReportLocked(KAVDocument *document, int entryId)
+{
+    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    return reports && reports->valueById(entryId, QStringLiteral("locked"), Qt::EditRole).toBool();
+}
+
+bool kavRunTimeRecording(QWidget *parent, KAVDocument *document, int workforceId, int entryId)
+{
+    const auto &run = kavShellHooks().runTimeRecording;
+    if (!document || !run)
+        return false;
+    const bool readOnly = kavIsReportLocked(document, entryId);
+    KAVTimeRecordingResult result;
+    if (!run(parent, document, workforceId, entryId, readOnly, &result) || readOnly)
+        return false;
+    KAVSqlTableModel *workforce = document->modelEntryWorkforce(entryId);
+    workforce->setValueById(workforceId, QStringLiteral("person_count"), result.personCount);
+    workforce->setValueById(workforceId, QStringLiteral("man_hours"),
+                            result.hasValidTotal ? QVariant(result.totalHours) : QVariant(QString()));
+    workforce->setValueById(workforceId, QStringLiteral("person_type"), result.personType);
+    return true;
+}
+
+void kavRunDefectPhotos(QWidget *parent, KAVDocument *document, int entryId)
+{
+    const auto &run = kavShellHooks().runPhotoManager;
+    if (!document || !run || kavIsReportLocked(document, entryId))
+        return;
+    run(parent, document, DefectPhotos, entryId, QCoreApplication::translate("KAVEntryWidget", "Bilder Mängel"));
+}

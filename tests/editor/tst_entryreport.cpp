@@ -1,0 +1,416 @@
+// Changing the report shown and writing it: navigation with its bus events, the grids pointed
+// at the report, the modified flag, submit and revert, the edits that survive a change of
+// report and those that do not, and the round trip of the report-level fields.
+#include "busrecorder.h"
+#include "entryfixture.h"
+#include "kavallentrytablemodel.h"
+#include "kavdateedit.h"
+#include "kavdocument.h"
+#include "kavresources.h"
+#include "kavrichtextedit.h"
+#include "kavshellhooks.h"
+#include "kavspellcheckercompletertextedit.h"
+#include "kavtableview.h"
+#include "kavtimeedit.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using namespace editortest;
+
+namespace {
+QStringList visibleFields(KAVTableView *grid)
+{
+    QStringList fields;
+    auto *model = grid->tableModel();
+    for (int visual = 0; visual < grid->horizontalHeader()->count(); ++visual) {
+        const int column = grid->horizontalHeader()->logicalIndex(visual);
+        if (!grid->isColumnHidden(column))
+            fields << model->record().fieldName(column);
+    }
+    return fields;
+}
+
+// Every navigation slot of the form, by name.
+using Navigation = void (KAVEntryWidget::*)();
+} // namespace
+Q_DECLARE_METATYPE(Navigation)
+
+class TestEntryNavigation : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    void emptyDiaryPostsNothing()
+    {
+        EntryFixture f(false);
+        ovxtest::BusRecorder bus({OvxSelectRow});
+        QSignalSpy rows(f.form.get(), &KAVEntryWidget::currentRowChanged);
+        f.form->actionToFirst();
+        f.form->actionToLast();
+        f.form->actionToNext();
+        f.form->actionToPrevious();
+        QCoreApplication::processEvents();
+        QVERIFY(bus.events.isEmpty());
+        QCOMPARE(f.form->currentRow(), -1);
+        QCOMPARE(rows.count(), 4);
+        QCOMPARE(rows.last().first().toInt(), -1);
+        QVERIFY(!f.form->hasPrevious());
+        QVERIFY(!f.form->hasNext());
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<Navigation>("slot");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << 2 << Navigation(&KAVEntryWidget::actionToFirst) << 0;
+        QTest::newRow("last") << 0 << Navigation(&KAVEntryWidget::actionToLast) << 2;
+        QTest::newRow("next") << 0 << Navigation(&KAVEntryWidget::actionToNext) << 1;
+        QTest::newRow("next at the end") << 2 << Navigation(&KAVEntryWidget::actionToNext) << 2;
+        QTest::newRow("next from none") << -1 << Navigation(&KAVEntryWidget::actionToNext) << 0;
+        QTest::newRow("previous") << 2 << Navigation(&KAVEntryWidget::actionToPrevious) << 1;
+        QTest::newRow("previous at the start") << 0 << Navigation(&KAVEntryWidget::actionToPrevious) << 0;
+    }
+    void navigation()
+    {
+        QFETCH(int, start);
+        QFETCH(Navigation, slot);
+        QFETCH(int, row);
+        EntryFixture f;
+        f.form->actionGoto(start);
+        QCoreApplication::processEvents();
+        ovxtest::BusRecorder bus({OvxSelectRow});
+        (f.form.get()->*slot)();
+        QCOMPARE(f.form->currentRow(), row);
+        QCoreApplication::processEvents();
+        QCOMPARE(bus.summary(), QStringList{QStringLiteral("1003:%1").arg(row)});
+        QCOMPARE(f.form->hasPrevious(), row > 0);
+        QCOMPARE(f.form->hasNext(), row < 2);
+    }
+
+    void rowsOutsideTheDiaryShowNoReport()
+    {
+        EntryFixture f;
+        for (int row : {5, 3, -7}) {
+            f.form->actionGoto(1);
+            f.form->actionGoto(row);
+            QCOMPARE(f.form->currentRow(), -1);
+            for (const char *name : GridNames)
+                QVERIFY2(!f.grid(name)->model(), name);
+            // The fields show no report's values either.
+            QCOMPARE(f.widget<QLineEdit>("entrydataEnvWeather1")->text(), QString());
+        }
+    }
+
+    void gotoNumberAndDate()
+    {
+        EntryFixture f;
+        ovxtest::BusRecorder bus({OvxSelectRow});
+        QVERIFY(f.form->actionGotoNumber("002"));
+        QCOMPARE(f.form->currentRow(), 1);
+        QVERIFY(!f.form->actionGotoNumber("004"));
+        QCOMPARE(f.form->currentRow(), 1);
+        QVERIFY(f.form->actionGotoDate(QDate(2024, 3, 6)));
+        QCOMPARE(f.form->currentRow(), 2);
+        QVERIFY(!f.form->actionGotoDate(QDate(2024, 3, 7)));
+        QCOMPARE(f.form->currentRow(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(bus.summary(), (QStringList{"1003:1", "1003:2"}));
+    }
+
+    // Each grid shows its category of the report shown, with the listed columns.
+    void gridsShowTheReport()
+    {
+        EntryFixture f;
+        f.form->actionGoto(0);
+        QCOMPARE(f.grid("entrydataWorkforce")->model(), f.doc->modelEntryWorkforce(Report1));
+        QCOMPARE(f.grid("entrydataDfcy")->model(), f.doc->modelEntryDfcy(Report1));
+        QCOMPARE(f.grid("entrydataAuxiliaryService")->model(), f.doc->modelEntryAuxiliaryservice(Report1));
+        QCOMPARE(visibleFields(f.grid("entrydataWorkforce")),
+                 (QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}));
+        const QMap<int, KAVTableView::WidthRule> rules = f.grid("entrydataWorkforce")->widthRules();
+        const int count = f.doc->modelEntryWorkforce(Report1)->fieldIndex("person_count");
+        QCOMPARE(rules.value(count).mode, int(KAVTableView::FixedWidth));
+        QCOMPARE(rules.value(count).value, 30);
+        QVERIFY(!f.grid("entrydataWorkforce")->isSortingEnabled());
+        // The defects read description, room, room-book number, company, date, photos; also
+        // after a change of report.
+        const QStringList defects{"description", "roomname", "roombook_number", "company_id", "date", "image_cnt"};
+        QCOMPARE(visibleFields(f.grid("entrydataDfcy")), defects);
+        f.form->actionGoto(1);
+        QCOMPARE(f.grid("entrydataDfcy")->model(), f.doc->modelEntryDfcy(Report2));
+        QCOMPARE(visibleFields(f.grid("entrydataDfcy")), defects);
+        f.form->actionGoto(0);
+        QCOMPARE(visibleFields(f.grid("entrydataDfcy")), defects);
+    }
+
+    void tabArgument()
+    {
+        EntryFixture f;
+        auto *tabs = f.widget<QTabWidget>("tabWidget");
+        f.form->actionGoto(1, 3);
+        QCOMPARE(tabs->currentIndex(), 2);
+        f.form->actionGoto(0, 8);
+        QCOMPARE(tabs->currentIndex(), 2);
+        f.form->actionGoto(0, 7);
+        QCOMPARE(tabs->currentIndex(), 6);
+    }
+
+    // Loading a report's fields is no input of the user's, whatever the widgets do.
+    void changeOfReportKeepsTheUserInputFlag()
+    {
+        EntryFixture f;
+        for (bool flag : {false, true}) {
+            setUserInputModified(flag);
+            f.form->actionGoto(1);
+            QCOMPARE(userInputModified(), flag);
+            f.form->actionGoto(0);
+            QCOMPARE(userInputModified(), flag);
+        }
+    }
+
+    // The report list's row (event 1001): a modified report is written first.
+    void reportListEvent()
+    {
+        EntryFixture f;
+        f.reports()->setValueAt(0, "env_weather1", "Sonne");
+        QVERIFY(f.form->isModified());
+        QCoreApplication::postEvent(f.form.get(), new OvxEvent(OvxGotoReport, 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.form->currentRow(), 2);
+        QCOMPARE(f.stored(Report1, "env_weather1").toString(), QStringLiteral("Sonne"));
+        // Other events are not the form's.
+        QCoreApplication::postEvent(f.form.get(), new OvxEvent(OvxSelectRow, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.form->currentRow(), 2);
+    }
+};
+
+class TestEntryEditing : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    // The commands of the window settle the report shown before they go to the next one.
+    void typedTextSurvivesNextReport()
+    {
+        EntryFixture f;
+        QVERIFY(f.showActive());
+        KAVSpellCheckerCompleterTextEdit *editor = f.widget<KAVRichTextEdit>("entrydataProgress")->editor();
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, " und Betonage");
+        QVERIFY(!f.form->isModified());
+        f.form->actionAskForSubmit();
+        f.form->actionToNext();
+        QCOMPARE(f.form->currentRow(), 1);
+        QCOMPARE(plainText(f.stored(Report1, "progress")), QStringLiteral("Erdarbeiten und Betonage"));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Schalung"));
+    }
+
+    void changeWithoutSubmitIsDiscarded()
+    {
+        EntryFixture f;
+        f.reports()->setValueAt(0, "env_weather1", "Regen");
+        f.doc->appendEntryConcern(Report1);
+        QVERIFY(f.form->isModified());
+        f.form->actionToNext();
+        QVERIFY(!f.form->isModified());
+        QCOMPARE(f.stored(Report1, "env_weather1").toString(), QString());
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
+        QCOMPARE(f.doc->modelEntryConcern(Report1)->rowCount(), 0);
+    }
+
+    void modifiedFlag()
+    {
+        EntryFixture f;
+        f.form->actionGoto(1);
+        // A number written into another report leaves the shown one unmodified.
+        f.reports()->setValueAt(0, "number", "099 (Entwurf)");
+        f.reports()->setValueAt(2, "env_weather2", "Schnee");
+        QVERIFY(!f.form->isModified());
+        f.reports()->setValueAt(1, "env_weather2", "Schnee");
+        QVERIFY(f.form->isModified());
+        f.form->actionRevert();
+        QVERIFY(!f.form->isModified());
+        // Any change of a category of the report shown counts.
+        f.doc->appendEntryEquipment(Report2);
+        QVERIFY(f.form->isModified());
+        f.form->actionSubmit();
+        QVERIFY(!f.form->isModified());
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_equipment WHERE entry_id = ?", {Report2}).toInt(), 1);
+        // The categories of a report not shown are none of the form's business.
+        f.doc->appendEntryEquipment(Report1);
+        QVERIFY(!f.form->isModified());
+    }
+
+    void revertDropsTheReportsEdits()
+    {
+        EntryFixture f;
+        f.widget<QLineEdit>("entrydataEnvHumidity")->setText("80");
+        f.doc->modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
+        f.reports()->setValueAt(0, "env_humidity", "80");
+        // The form's discard button asks first; No keeps the edits.
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::No);
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
+        QCOMPARE(asker.titles(), QStringList{"Änderungen verwerfen"});
+        QCOMPARE(asker.texts(), QStringList{"Möchten Sie die Änderungen tatsächlich verwerfen?"});
+        QVERIFY(f.form->isModified());
+        asker.answer(QMessageBox::Yes);
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
+        QCOMPARE(f.widget<QLineEdit>("entrydataEnvHumidity")->text(), QString());
+        QCOMPARE(f.doc->modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);
+        QVERIFY(!f.form->isModified());
+    }
+
+    // All seventeen report-level fields: shown from the row, written back by submit, shown
+    // again after a change of report.
+    void roundTripOfTheFields()
+    {
+        EntryFixture f(true, {{"inspection_time_from", "07:30:00.000"}, {"inspection_time_to", "16:45:00.000"},
+                              {"env_time", "12:15:00.000"}, {"env_weather1", "heiter"}, {"env_weather2", "trocken"},
+                              {"env_weather3", "Böen"}, {"env_temperature", "18"}, {"env_humidity", "65"},
+                              {"tests", "Druckprobe"}, {"interventions", "Durchbruch"},
+                              {"special_incidents", "Unfall"}, {"notice", "Notiz"},
+                              {"construction_material_sample", 1}, {"print_telephone_notice", 0},
+                              {"print_notice", 1}});
+        struct Field {
+            const char *widget;
+            const char *column;
+            const char *property;
+            QVariant before;
+            QVariant after;
+        };
+        const QList<Field> fields{
+            {"entrydataInspectionDate", "inspection_date", "date", QDate(2024, 3, 4), QDate(2024, 4, 1)},
+            {"entrydataInspectionTimeFrom", "inspection_time_from", "time", QTime(7, 30), QTime(6, 5)},
+            {"entrydataInspectionTimeTo", "inspection_time_to", "time", QTime(16, 45), QTime(18, 0)},
+            {"entrydataEnvTime", "env_time", "time", QTime(12, 15), QTime(9, 40)},
+            {"entrydataEnvWeather1", "env_weather1", "text", "heiter", "bedeckt"},
+            {"entrydataEnvWeather2", "env_weather2", "text", "trocken", "Niesel"},
+            {"entrydataEnvWeather3", "env_weather3", "text", "Böen", "windstill"},
+            {"entrydataEnvTemperature", "env_temperature", "text", "18", "-3"},
+            {"entrydataEnvHumidity", "env_humidity", "text", "65", "90"},
+            {"entrydataProgress", "progress", "plainText", "Erdarbeiten", "Dach gedeckt"},
+            {"entrydataTests", "tests", "plainText", "Druckprobe", "Dichtheit"},
+            {"entrydataIntervention", "interventions", "plainText", "Durchbruch", "keine"},
+            {"entrydataSpecialIncident", "special_incidents", "plainText", "Unfall", "Besuch"},
+            {"entrydataNotice", "notice", "plainText", "Notiz", "Rückruf"},
+            {"entrydataConstructionMaterialSample", "construction_material_sample", "checked", true, false},
+            {"entrydataPrintTelephoneNotice", "print_telephone_notice", "checked", false, true},
+            {"entrydataPrintNotice", "print_notice", "checked", true, false},
+        };
+        QCOMPARE(fields.size(), 17);
+        auto target = [&f](const Field &field) -> QObject * {
+            QWidget *widget = f.widget<QWidget>(field.widget);
+            if (auto *rich = qobject_cast<KAVRichTextEdit *>(widget))
+                return rich->editor();
+            return widget;
+        };
+        auto storedAs = [&f](const Field &field) {
+            const QVariant value = f.stored(Report1, field.column);
+            switch (field.before.userType()) {
+            case QMetaType::QDate:
+                return QVariant(value.toDate());
+            case QMetaType::QTime:
+                return QVariant(value.toTime());
+            case QMetaType::Bool:
+                return QVariant(value.toBool());
+            default:
+                return QVariant(QString::fromLatin1(field.property) == "plainText" ? plainText(value)
+                                                                                   : value.toString());
+            }
+        };
+        f.form->actionGoto(0);
+        for (const Field &field : fields)
+            QCOMPARE(target(field)->property(field.property), field.before);
+        for (const Field &field : fields)
+            QVERIFY(target(field)->setProperty(field.property, field.after));
+        f.form->actionSubmit();
+        for (const Field &field : fields)
+            QCOMPARE(storedAs(field), field.after);
+        f.form->actionGoto(1);
+        f.form->actionGoto(0);
+        for (const Field &field : fields)
+            QCOMPARE(target(field)->property(field.property), field.after);
+    }
+
+    void checkBoxesMarkUserInput()
+    {
+        EntryFixture f;
+        for (const char *name : {"entrydataConstructionMaterialSample", "entrydataPrintNotice",
+                                 "entrydataPrintTelephoneNotice"}) {
+            setUserInputModified(false);
+            auto *box = f.widget<QCheckBox>(name);
+            box->setChecked(!box->isChecked());
+            QVERIFY2(userInputModified(), name);
+        }
+    }
+
+    // Each grid's add request appends a row of its own category at the end of the report.
+    void newRows_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("type");
+        QTest::newRow("defects") << "entrydataDfcy" << "entry_progress" << 4;
+        QTest::newRow("delays") << "entrydataDelay" << "entry_progress" << 1;
+        QTest::newRow("obstructions") << "entrydataObstruction" << "entry_progress" << 2;
+        QTest::newRow("acceptances") << "entrydataAcceptance" << "entry_progress" << 3;
+        QTest::newRow("directives") << "entrydataDirective" << "entry_task" << 1;
+        QTest::newRow("auxiliary services") << "entrydataAuxiliaryService" << "entry_task" << 2;
+        QTest::newRow("workforce") << "entrydataWorkforce" << "entry_workforce" << -1;
+        QTest::newRow("attendees") << "entrydataAttendees" << "entry_attendee" << -1;
+        QTest::newRow("measures") << "entrydataConstructionMeasures" << "entry_constructionmeasure" << -1;
+        QTest::newRow("materials") << "entrydataConstructionMaterial" << "entry_constructionmaterial" << -1;
+        QTest::newRow("deliveries") << "entrydataScheduledDelivery" << "entry_scheduleddelivery" << -1;
+        QTest::newRow("telephone notes") << "entrydataTelephoneNotice" << "entry_telephone_notice" << -1;
+        QTest::newRow("concerns") << "entrydataConcern" << "entry_concern" << -1;
+        QTest::newRow("equipment") << "entrydataEquipment" << "entry_equipment" << -1;
+    }
+    void newRows()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, table);
+        QFETCH(int, type);
+        EntryFixture f;
+        KAVTableView *view = f.grid(qPrintable(grid));
+        KAVSqlTableModel *model = view->tableModel();
+        const int before = model->rowCount();
+        const int maxPos = model->maxPos();
+        view->slotButtonAddClicked();
+        QCOMPARE(model->rowCount(), before + 1);
+        const int row = model->rowCount() - 1;
+        QCOMPARE(model->tableName(), table);
+        QCOMPARE(model->valueAt(row, "entry_id", Qt::EditRole).toInt(), Report1);
+        QCOMPARE(model->valueAt(row, "pos", Qt::EditRole).toInt(), maxPos + 1);
+        if (type > 0)
+            QCOMPARE(model->valueAt(row, "type", Qt::EditRole).toInt(), type);
+        // Only this grid's model grew; nothing is written before the report is.
+        for (const char *other : GridNames) {
+            if (grid != QLatin1String(other))
+                QVERIFY2(!f.grid(other)->tableModel()->isDirty(), other);
+        }
+        QVERIFY(f.form->isModified());
+        f.form->actionSubmit();
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE entry_id = ?").arg(table);
+        QVariantList values{Report1};
+        if (type > 0) {
+            sql += QStringLiteral(" AND type = ?");
+            values << type;
+        }
+        QCOMPARE(f.diary.scalar(sql, values).toInt(), before + 1);
+    }
+};
+
+OVX_TEST_CLASS(TestEntryNavigation)
+OVX_TEST_CLASS(TestEntryEditing)
+#include "tst_entryreport.moc"
