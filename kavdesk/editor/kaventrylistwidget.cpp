@@ -235,7 +235,36 @@ void KAVEntryListWidget::emitPieCommand(int item)
     const int row = m_pieRow;
     m_pieRow = -1;
     if (row != -1)
-        emit(this->*PieSignals[item])(row);
+        emitPieSignal(item, row);
+}
+
+void KAVEntryListWidget::emitPieSignal(int item, int row)
+{
+    switch (item) {
+    case PieAlterNumber:
+        emit doEntryAllAlterNumber(row);
+        break;
+    case PiePrint:
+        emit doEntryAllPrint(row);
+        break;
+    case PiePdf:
+        emit doEntryAllPdf(row);
+        break;
+    case PieCopy:
+        emit doEntryAllCopy(row);
+        break;
+    case PieDelete:
+        emit doEntryAllDelete(row);
+        break;
+    case PieMail:
+        emit doEntryAllMail(row);
+        break;
+    case PieChangeUID:
+        emit doEntryAllChangeUID(row);
+        break;
+    default:
+        break;
+    }
 }
 
 void KAVEntryListWidget::slotEntryAlterNumber()

@@ -86,6 +86,7 @@ private:
     // shown; always in this order.
     void announceReportChange(const QVariant &leftReportId, int gotoRow);
     void emitPieCommand(int item);
+    void emitPieSignal(int item, int row);
     // Someone carries out the item's command.
     bool isPieCommandReceived(int item) const;
 
