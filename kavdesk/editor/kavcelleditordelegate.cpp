@@ -405,6 +405,11 @@ bool KAVCellEditorDelegate::eventFilter(QObject *object, QEvent *event)
     // Return starts a new line of a text; the keypad's Enter commits.
     if (key && key->key() == Qt::Key_Return && editor->inherits("QTextEdit"))
         return false;
+    if (key && key->key() == Qt::Key_Enter && editor->inherits("QTextEdit")) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
     if (key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Escape)) {
         auto *text = qobject_cast<KAVSpellCheckerCompleterTextEdit *>(editor);
         if (text && isRefusedCell(text->modelIndex())) {
@@ -413,6 +418,12 @@ bool KAVCellEditorDelegate::eventFilter(QObject *object, QEvent *event)
                 return true;
             clearRefusal();
         }
+    }
+    // Qt leaves Tab to a text edit; in a cell it commits and moves on.
+    if (key && key->key() == Qt::Key_Tab && editor->inherits("QTextEdit")) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+        return true;
     }
     if (event->type() == QEvent::FocusOut && qobject_cast<COvxCompanyComboBox *>(editor)) {
         // The chooser's own list or "Neu..." dialog takes the focus for a while.
