@@ -41,6 +41,7 @@ void KAVDocument::resetMasterDataChanged()
     m_masterDataChanged = false;
     m_companyOrderChanged = false;
     m_lockedReportArchived = false;
+    m_companyListsEdited = false;
 }
 
 void KAVDocument::decrementDeletionCount()

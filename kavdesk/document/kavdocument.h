@@ -81,6 +81,10 @@ public:
     void setCompanyOrderChanged() { m_companyOrderChanged = true; }
     bool lockedReportArchived() const { return m_lockedReportArchived; }
     void setLockedReportArchived() { m_lockedReportArchived = true; }
+    // A company cell or row was edited; the project data dialog's OK turns it into the
+    // master-data mark. Cleared with that mark.
+    bool companyListsEdited() const { return m_companyListsEdited; }
+    void setCompanyListsEdited(bool edited = true) { m_companyListsEdited = edited; }
     void resetMasterDataChanged();
 
     int deletedImageCount() const { return m_deletedImages; }
@@ -100,6 +104,8 @@ public:
     int readFile(const QString &path, QByteArray &data);
 
     void showDataProtectionNotice();
+    // The same notice over another window.
+    static void showDataProtectionNotice(QWidget *parent);
 
     // Opens the SQLite file as the connection OVXDOC in exclusive locking mode and makes it
     // the process-wide handle. On failure the connection stays registered on the handle and
@@ -581,4 +587,5 @@ private:
     bool m_masterDataChanged = false;
     bool m_companyOrderChanged = false;
     bool m_lockedReportArchived = false;
+    bool m_companyListsEdited = false;
 };

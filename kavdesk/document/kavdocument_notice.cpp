@@ -33,6 +33,11 @@ QString noticeText()
 
 void KAVDocument::showDataProtectionNotice()
 {
+    showDataProtectionNotice(qobject_cast<QWidget *>(parent()));
+}
+
+void KAVDocument::showDataProtectionNotice(QWidget *parent)
+{
     QSettings settings;
     const int language = settings.value(LanguageKey, int(QLocale::system().language())).toInt();
     if (language != LanguageGerman && language != LanguageGermanUser)
@@ -42,7 +47,7 @@ void KAVDocument::showDataProtectionNotice()
 
     ovx::AskRequest request;
     request.icon = QMessageBox::Information;
-    request.parent = qobject_cast<QWidget *>(parent());
+    request.parent = parent;
     request.title = QString::fromUtf8("Erfassung personenbezogener Daten");
     request.text = noticeText();
     request.buttons = QMessageBox::Ok;

@@ -5,8 +5,10 @@
 #include "kavuserinput.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -85,15 +87,27 @@ void KAVDateEdit::queueFormatWarning()
     if (m_warningQueued)
         return;
     m_warningQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_warningQueued = false;
-        showFormatWarning();
+    // A cell editor is gone by then; its window still takes the warning.
+    QPointer<KAVDateEdit> field(this);
+    QPointer<QWidget> window(this->window());
+    QTimer::singleShot(0, qApp, [field, window] {
+        if (field) {
+            field->m_warningQueued = false;
+            field->showFormatWarning();
+        } else {
+            warnFormat(window);
+        }
     });
 }
 
 void KAVDateEdit::showFormatWarning()
 {
-    ovx::warning(this, tr("Format-Fehler"),
+    warnFormat(this);
+}
+
+void KAVDateEdit::warnFormat(QWidget *parent)
+{
+    ovx::warning(parent, tr("Format-Fehler"),
                  tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"),
                  QMessageBox::Ok);
 }

@@ -43,6 +43,7 @@ protected:
 private:
     QDate readDate(bool emptyIsNull);
     void queueFormatWarning();
+    static void warnFormat(QWidget *parent);
 
     QCalendarWidget *m_calendar;
     QToolButton *m_popupButton;

@@ -1,11 +1,13 @@
 #include "kaveditorwiring.h"
 
+#include "kavcelleditordelegate.h"
 #include "kavdocument.h"
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "kavshellhooks.h"
+#include "kavtimerecordingwidget.h"
 
 #include <QLayout>
 
@@ -35,6 +37,25 @@ KAVReportEditorPort *placeReportEditor(KAVMainWindow *window)
     editor->updateGui();
     return editor;
 }
+
+// The time recording of a workforce row; its results when it was confirmed.
+bool runTimeRecording(QWidget *parent, KAVDocument *document, int workforceId, int entryId, bool readOnly,
+                      KAVTimeRecordingResult *result)
+{
+    KAVTimeRecordingWidget dialog(parent);
+    dialog.setWorkforceId(workforceId);
+    dialog.setEntryId(entryId);
+    dialog.setDocument(document);
+    dialog.setModel(document->modelEntryTimeRecording(entryId));
+    dialog.setReadOnly(readOnly);
+    if (dialog.run() != QDialog::Accepted)
+        return false;
+    result->personCount = dialog.personCount();
+    result->hasValidTotal = dialog.hasValidTotal();
+    result->totalHours = dialog.totalHours();
+    result->personType = dialog.personTypes();
+    return true;
+}
 } // namespace
 
 void kavWireReportEditor()
@@ -43,4 +64,7 @@ void kavWireReportEditor()
     hooks.createEntryListWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryListWidget(parent); };
     hooks.createEntryDateWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryDateWidget(parent); };
     hooks.reportEditor = placeReportEditor;
+    hooks.runTimeRecording = runTimeRecording;
+    KAVItemDelegate::setFactory(
+        [](int tabNumber, QObject *parent) -> KAVItemDelegate * { return new KAVCellEditorDelegate(tabNumber, parent); });
 }

@@ -217,6 +217,9 @@ void KAVEntryWidget::actionSubmit()
         const int entryId = currentEntryId();
         for (const entrygrids::Spec &spec : entrygrids::specs())
             (m_document->*spec.model)(entryId)->submitAllFetched();
+        // The companies the defect grid passed on to the defect photos go with the report.
+        if (KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId))
+            photos->submitAllFetched();
     }
     showSettledReport();
 }
@@ -230,6 +233,8 @@ void KAVEntryWidget::actionRevert()
         const int entryId = currentEntryId();
         for (const entrygrids::Spec &spec : entrygrids::specs())
             (m_document->*spec.model)(entryId)->revertAll();
+        if (KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId))
+            photos->revertAll();
     }
     reports->revertAll();
     showSettledReport();

@@ -20,7 +20,7 @@ class QWidget;
 // What the time-recording dialog of a workforce row gives back when it was confirmed.
 struct KAVTimeRecordingResult {
     int personCount = 0;
-    // Every row of the time recording gave valid hours.
+    // At least one row of the time recording has hours.
     bool hasValidTotal = false;
     double totalHours = 0.0;
     QString personType;

@@ -1,0 +1,148 @@
+#include "covxcompanycombobox.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "kavcompanydialog.h"
+#include "kavcompanyformat.h"
+#include "kavdocument.h"
+#include "kavhelpers.h"
+#include "kavitemdelegate.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QSqlError>
+
+namespace {
+const QString Blank = QStringLiteral(" ");
+const QString IdField = QStringLiteral("id");
+constexpr int PersonList = 1;
+constexpr int CompanyList = 2;
+} // namespace
+
+COvxCompanyComboBox::COvxCompanyComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    connect(this, &COvxCompanyComboBox::clear, this, &QComboBox::clearEditText);
+}
+
+void COvxCompanyComboBox::setEditorKind(int kind)
+{
+    m_editorKind = kind;
+    disconnect(this, qOverload<int>(&QComboBox::activated), this, nullptr);
+    switch (kind) {
+    case KAVItemDelegate::PersonChooser:
+        connect(this, qOverload<int>(&QComboBox::activated), this, &COvxCompanyComboBox::slot_selectedPersonChanged);
+        break;
+    case KAVItemDelegate::PersonOrCompanyChooser:
+        connect(this, qOverload<int>(&QComboBox::activated), this, &COvxCompanyComboBox::slot_selectedEntryChanged);
+        break;
+    default:
+        connect(this, qOverload<int>(&QComboBox::activated), this,
+                &COvxCompanyComboBox::slot_selectedCompanyChanged);
+        break;
+    }
+}
+
+void COvxCompanyComboBox::slot_selectedCompanyChanged(int index)
+{
+    if (index != 0)
+        setUserInputModified(true);
+    else if (m_document)
+        createEntry(KAVCompanyDialog::CompanyMode);
+}
+
+void COvxCompanyComboBox::slot_selectedPersonChanged(int index)
+{
+    if (index != 0)
+        setUserInputModified(true);
+    else if (m_document)
+        createEntry(KAVCompanyDialog::PersonMode);
+}
+
+void COvxCompanyComboBox::slot_selectedEntryChanged(int index)
+{
+    if (index != 0)
+        setUserInputModified(true);
+    else if (m_document)
+        createEntry(KAVCompanyDialog::PersonOrCompanyMode);
+}
+
+void COvxCompanyComboBox::createEntry(int mode)
+{
+    KAVCompanyDialog dialog(mode, this);
+    if (ovx::execDialog(&dialog) != QDialog::Accepted) {
+        // "Neu..." stays current, so the cell keeps its value.
+        setEditable(true);
+        clearEditText();
+        emit clear();
+        setEditable(false);
+        setUserInputModified(true);
+        return;
+    }
+    const QString company = dialog.enteredCompanyText();
+    const QString name = dialog.enteredNameText();
+    const QString type = dialog.enteredTypeText();
+    int list = CompanyList;
+    if (mode == KAVCompanyDialog::PersonMode)
+        list = PersonList;
+    else if (mode == KAVCompanyDialog::PersonOrCompanyMode)
+        list = dialog.enteredKind() == KAVCompanyDialog::PersonKind ? PersonList : CompanyList;
+    const bool format1 = mode == KAVCompanyDialog::CompanyMode && m_editorKind != KAVItemDelegate::CompanyChooserFormat2;
+    const QString text = format1 ? formatCompanyOutput1ForCombo(company, name, type, Blank)
+                                 : formatCompanyOutput2ForCombo(company, name, type, Blank);
+    // A person chosen in the dialog for both lists goes right after "Neu...".
+    const int position = mode == KAVCompanyDialog::PersonOrCompanyMode && list == PersonList ? 1 : count();
+    insertItem(position, QIcon(), text, -1);
+    setCurrentIndex(position);
+
+    const int id = storeEntry(list, company, name, type);
+    if (id < 0) {
+        removeItem(position);
+        setCurrentIndex(0);
+    } else {
+        setItemData(position, id);
+        if (mode != KAVCompanyDialog::PersonOrCompanyMode)
+            m_document->setMasterDataChanged();
+    }
+    setUserInputModified(true);
+}
+
+int COvxCompanyComboBox::storeEntry(int list, const QString &company, const QString &name, const QString &type)
+{
+    KAVSqlTableModel *model = list == PersonList ? m_document->modelCompany1() : m_document->modelCompany2();
+    if (!model)
+        return -1;
+    const int row = list == PersonList ? m_document->appendCompany1(type) : m_document->appendCompany2();
+    bool ok = row >= 0 && model->setValueAt(row, QStringLiteral("lastname"), name)
+              && model->setValueAt(row, QStringLiteral("company"), company);
+    if (ok && list == CompanyList)
+        ok = model->setValueAt(row, QStringLiteral("type"), type);
+    const int id = ok ? model->valueAt(row, IdField, Qt::EditRole).toInt() : -1;
+    if (ok && model->submitAllFetched())
+        return id;
+    const QSqlError error = model->lastError();
+    model->revertAll();
+    if (error.type() != QSqlError::NoError)
+        reportSqlError(error, QStringLiteral("COvxCompanyComboBox"), QStringLiteral("storeEntry"), __LINE__);
+    else
+        ovx::critical(this, tr("Fehler"), tr("Der neue Eintrag konnte nicht gespeichert werden."));
+    return -1;
+}
+
+void COvxCompanyComboBox::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    qDebug("Combo offen");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+}
+
+void COvxCompanyComboBox::showPopup()
+{
+    view()->setMinimumWidth(view()->sizeHintForColumn(0));
+    qDebug("ShowPopup");
+    QComboBox::showPopup();
+}

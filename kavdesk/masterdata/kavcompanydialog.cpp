@@ -1,0 +1,79 @@
+#include "kavcompanydialog.h"
+
+#include "kavdocument.h"
+#include "ui_kavcompanydialog.h"
+
+namespace {
+constexpr int CompactHeight = 125;
+}
+
+KAVCompanyDialog::KAVCompanyDialog(int mode, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::KAVCompanyDialogClass>())
+{
+    ui->setupUi(this);
+    setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::WindowContextHelpButtonHint);
+
+    QString title;
+    switch (mode) {
+    case PersonMode:
+        m_kind = PersonKind;
+        title = tr("Am Bau beteiligte Person anlegen");
+        ui->lbl_type->setText(tr("Typ:"));
+        break;
+    case PersonOrCompanyMode:
+        title = tr("Am Bau beteiligte Person / Baufirma anlegen");
+        ui->rdBt_addPerson->setChecked(false);
+        ui->rdBt_addCompany->setChecked(true);
+        break;
+    default:
+        title = tr("Gewerk / Baufirma anlegen");
+        break;
+    }
+    setWindowTitle(title);
+    setToolTip(title);
+    if (mode != PersonOrCompanyMode) {
+        ui->gBx_changeType->hide();
+        resize(width(), CompactHeight);
+    }
+    ui->le_company->setFocus(Qt::OtherFocusReason);
+}
+
+KAVCompanyDialog::~KAVCompanyDialog() = default;
+
+void KAVCompanyDialog::on_pBt_ok_clicked()
+{
+    m_companyText = ui->le_company->text();
+    m_nameText = ui->le_name->text();
+    m_typeText = ui->le_type->text();
+    if (m_companyText.isEmpty() && m_nameText.isEmpty() && m_typeText.isEmpty()) {
+        reject();
+        return;
+    }
+    KAVDocument::showDataProtectionNotice(this);
+    accept();
+}
+
+void KAVCompanyDialog::on_pBt_cancel_clicked()
+{
+    m_companyText.clear();
+    m_nameText.clear();
+    m_typeText.clear();
+    reject();
+}
+
+void KAVCompanyDialog::on_rdBt_addPerson_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ui->lbl_type->setText(tr("Typ:"));
+    m_kind = PersonKind;
+}
+
+void KAVCompanyDialog::on_rdBt_addCompany_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ui->lbl_type->setText(tr("Gewerk:"));
+    m_kind = CompanyKind;
+}

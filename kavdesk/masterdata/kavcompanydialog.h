@@ -1,0 +1,52 @@
+#pragma once
+// The small form in which the user creates one new person or trade/company from a company
+// chooser of a report grid: company, last name and type, and in mode 3 which of the two it is.
+// It writes nothing; the chooser appends the row to company list 1 or 2.
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class KAVCompanyDialogClass;
+}
+
+class KAVCompanyDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // What the dialog may create.
+    enum Mode {
+        CompanyMode = 1,         // a trade or company (list 2)
+        PersonMode = 2,          // a person (list 1)
+        PersonOrCompanyMode = 3, // the user chooses
+    };
+    // The kinds, equal to the company lists' category values.
+    enum Kind {
+        PersonKind = 1,
+        CompanyKind = 2,
+    };
+
+    KAVCompanyDialog(int mode, QWidget *parent = nullptr);
+    ~KAVCompanyDialog() override;
+
+    // The texts as typed (untrimmed) and the kind, valid after the dialog ran.
+    QString enteredCompanyText() const { return m_companyText; }
+    QString enteredNameText() const { return m_nameText; }
+    QString enteredTypeText() const { return m_typeText; }
+    int enteredKind() const { return m_kind; }
+
+private slots:
+    // Accepts when a field holds anything (after the personal-data notice), else rejects.
+    void on_pBt_ok_clicked();
+    void on_pBt_cancel_clicked();
+    void on_rdBt_addPerson_toggled(bool checked);
+    void on_rdBt_addCompany_toggled(bool checked);
+
+private:
+    std::unique_ptr<Ui::KAVCompanyDialogClass> ui;
+    int m_kind = CompanyKind;
+    QString m_companyText;
+    QString m_nameText;
+    QString m_typeText;
+};

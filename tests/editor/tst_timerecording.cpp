@@ -1,0 +1,312 @@
+// The time recording of a workforce row: hours from the times through the cell editors, the
+// total, OK with its results in the workforce row, Cancel, a finished report, a failed write and
+// the remembered sizes.
+#include "cellfixture.h"
+#include "dialogrunner.h"
+#include "kavcelleditordelegate.h"
+#include "kavconstants.h"
+#include "kavdocument.h"
+#include "kavallentrytablemodel.h"
+#include "kaveditorwiring.h"
+#include "kavreportrowdialogs.h"
+#include "kavsqltablemodel.h"
+#include "kavtableview.h"
+#include "kavtimerecordingwidget.h"
+#include "scriptedasker.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+using namespace celltest;
+
+namespace {
+// Workforce row 31 has no time recording yet.
+constexpr int Workforce = 31;
+
+// The dialog of workforce row 31, set up as the callers set it up.
+struct Recording {
+    explicit Recording(CellFixture &f)
+        : owned(std::make_unique<KAVTimeRecordingWidget>())
+        , dialog(owned.get())
+    {
+        dialog->setWorkforceId(Workforce);
+        dialog->setEntryId(Report);
+        dialog->setDocument(f.doc);
+        dialog->setModel(f.doc->modelEntryTimeRecording(Report));
+    }
+    // The dialog the program runs.
+    explicit Recording(KAVTimeRecordingWidget *running)
+        : dialog(running)
+    {
+    }
+    KAVTableView *grid() const { return dialog->tableView(); }
+    KAVCellEditorDelegate *delegate() const { return qobject_cast<KAVCellEditorDelegate *>(grid()->itemDelegate()); }
+    QModelIndex cell(int row, const char *field) const
+    {
+        return grid()->model()->index(row, grid()->tableModel()->fieldIndex(QString::fromLatin1(field)));
+    }
+    bool type(int row, const char *field, const QString &text) const
+    {
+        return typeIntoCell(delegate(), grid(), cell(row, field), text);
+    }
+    QVariant value(int row, const char *field) const { return cell(row, field).data(Qt::EditRole); }
+    QString total() const { return dialog->findChild<QLineEdit *>("totalHours")->text(); }
+    // A new row with persons, times and breaks typed into its cells; its grid row.
+    int addRow(const QString &persons, const QString &from, const QString &to, const QString &breaks,
+               const QString &kind = QString())
+    {
+        dialog->slot_addButtonClicked();
+        const int row = grid()->model()->rowCount() - 1;
+        type(row, "person_count", persons);
+        if (!kind.isEmpty())
+            type(row, "person_type", kind);
+        if (!from.isEmpty())
+            type(row, "time_from", from);
+        if (!to.isEmpty())
+            type(row, "time_to", to);
+        if (!breaks.isEmpty())
+            type(row, "breaks", breaks);
+        return row;
+    }
+    std::unique_ptr<KAVTimeRecordingWidget> owned;
+    KAVTimeRecordingWidget *dialog;
+};
+} // namespace
+
+class TestTimeRecording : public CellTestCase
+{
+    Q_OBJECT
+private slots:
+    void hoursFromTheTimes_data()
+    {
+        QTest::addColumn<QString>("persons");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("breaks");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("07:00-16:00, 60 min, 3 persons") << "3" << "07:00" << "16:00" << "60" << 24.0 << "24,00";
+        QTest::newRow("22:00-06:00") << "1" << "22:00" << "06:00" << "" << 8.0 << "8,00";
+        QTest::newRow("08:00-08:00") << "2" << "08:00" << "08:00" << "" << 0.0 << "0,00";
+        QTest::newRow("nobody") << "0" << "07:00" << "16:00" << "" << 0.0 << "0,00";
+    }
+    void hoursFromTheTimes()
+    {
+        QFETCH(QString, persons);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, breaks);
+        QFETCH(double, hours);
+        QFETCH(QString, total);
+        CellFixture f;
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        QCOMPARE(r.grid()->model()->rowCount(), 0);
+        const int row = r.addRow(persons, from, to, breaks);
+        QCOMPARE(r.value(row, "hours").toDouble(), hours);
+        QCOMPARE(r.total(), total);
+        QVERIFY(r.dialog->hasValidTotal());
+        QVERIFY(r.dialog->isModified());
+    }
+
+    void onlyOneTimeGivesNoHours()
+    {
+        CellFixture f;
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        const int row = r.addRow("2", "07:00", "", "");
+        QVERIFY(r.value(row, "hours").isNull());
+        QCOMPARE(r.total(), QString());
+        QVERIFY(r.type(row, "time_to", "11:00"));
+        QCOMPARE(r.value(row, "hours").toDouble(), 8.0);
+        // Emptying a time empties the hours.
+        QVERIFY(r.type(row, "time_to", ""));
+        QVERIFY(r.value(row, "hours").isNull());
+        QCOMPARE(r.total(), QString());
+    }
+
+    void typedHoursReplaceTheTimes()
+    {
+        CellFixture f;
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        const int row = r.addRow("2", "07:00", "16:00", "30");
+        QCOMPARE(r.value(row, "hours").toDouble(), 17.0);
+        QVERIFY(r.type(row, "hours", "12,5"));
+        QCOMPARE(r.value(row, "hours").toDouble(), 12.5);
+        QVERIFY(r.value(row, "time_from").isNull());
+        QVERIFY(r.value(row, "time_to").isNull());
+        QVERIFY(r.value(row, "breaks").isNull());
+        QCOMPARE(r.total(), QString("12,50"));
+        // A new person count without times empties the typed hours.
+        QVERIFY(r.type(row, "person_count", "3"));
+        QVERIFY(r.value(row, "hours").isNull());
+        QCOMPARE(r.total(), QString());
+    }
+
+    void personCountFollowsTheTimes()
+    {
+        CellFixture f;
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        const int row = r.addRow("1", "07:00", "15:00", "");
+        QVERIFY(r.type(row, "person_count", "2"));
+        QCOMPARE(r.value(row, "hours").toDouble(), 16.0);
+        QCOMPARE(r.total(), QString("16,00"));
+    }
+
+    void breaksLongerThanTheWorkingTimeAreRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        CellFixture f;
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        const int row = r.addRow("2", "08:00", "09:00", "90");
+        QCOMPARE(asker.texts(), QStringList{QString::fromUtf8("Die Pausen dürfen nicht länger als die Arbeitszeit sein.")});
+        QVERIFY(r.value(row, "breaks").isNull());
+        QCOMPARE(r.value(row, "hours").toDouble(), 2.0);
+    }
+
+    // Through the program's hook, as the report form runs it: OK writes the rows and leaves the
+    // results in the workforce row, which is saved with the report.
+    void okGivesTheWorkforceRowItsResults()
+    {
+        CellFixture f;
+        kavWireReportEditor();
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
+            Recording r(w);
+            r.addRow("2", "07:00", "16:00", "", "A");
+            r.addRow("1", "", "", "", "A");
+            r.addRow("1", "22:00", "06:00", "", "B");
+            r.addRow("0", "", "", "");
+            w->findChild<QPushButton *>("pushButtonOk")->click();
+            return w->result();
+        });
+        QVERIFY(kavRunTimeRecording(nullptr, f.doc, Workforce, Report));
+        QCOMPARE(f.value("workforce", Workforce, "person_count").toInt(), 4);
+        QCOMPARE(f.value("workforce", Workforce, "man_hours").toDouble(), 26.0);
+        QCOMPARE(f.value("workforce", Workforce, "person_type").toString(), QString("A, B"));
+        QCOMPARE(ovxtest::columnValues(f.diary.db(),
+                                       "SELECT person_type FROM entry_time_recording WHERE workforce_id = ? ORDER BY pos",
+                                       {Workforce}),
+                 (QStringList{"A", "A", "B", ""}));
+        // The results wait for the report.
+        QCOMPARE(f.stored("entry_workforce", Workforce, "person_count").toInt(), 0);
+        // The other workforce row's time recording is untouched.
+        QCOMPARE(f.model("time recording")->rowCount(), 5);
+    }
+
+    void noHoursGiveEmptyManHours()
+    {
+        CellFixture f;
+        kavWireReportEditor();
+        f.model("workforce")->setValueById(Workforce, "man_hours", 3.0);
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
+            Recording(w).addRow("2", "", "", "", "Maler");
+            w->findChild<QPushButton *>("pushButtonOk")->click();
+            return w->result();
+        });
+        QVERIFY(kavRunTimeRecording(nullptr, f.doc, Workforce, Report));
+        QVERIFY(f.value("workforce", Workforce, "man_hours").isNull());
+        QCOMPARE(f.value("workforce", Workforce, "person_count").toInt(), 2);
+        QCOMPARE(f.value("workforce", Workforce, "person_type").toString(), QString("Maler"));
+    }
+
+    void cancelAsksBeforeDropping()
+    {
+        ovxtest::ScriptedAsker asker;
+        CellFixture f;
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        r.addRow("2", "07:00", "16:00", "");
+        asker.answer(QMessageBox::Abort);
+        r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
+        QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
+        QCOMPARE(asker.titles(), QStringList{QString::fromUtf8("Änderungen verwerfen")});
+        QCOMPARE(r.grid()->model()->rowCount(), 1);
+        asker.answer(QMessageBox::Ok);
+        r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
+        QCOMPARE(r.dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!f.model("time recording")->isDirty());
+        QCOMPARE(f.model("time recording")->rowCount(), 1);
+    }
+
+    void failedWriteKeepsTheDialogOpen()
+    {
+        ovxtest::ScriptedAsker asker;
+        CellFixture f;
+        QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_time_recording "
+                             "BEGIN SELECT RAISE(ABORT, 'Zeiterfassung gesperrt'); END"));
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        r.addRow("2", "07:00", "16:00", "", "Maurer");
+        r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("Zeiterfassung gesperrt"));
+        QVERIFY(r.dialog->result() != QDialog::Accepted);
+        QCOMPARE(r.grid()->model()->rowCount(), 1);
+
+        QVERIFY(f.diary.exec("DROP TRIGGER refuse"));
+        r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
+        QCOMPARE(r.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(r.dialog->personTypes(), QString("Maurer"));
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry_time_recording WHERE workforce_id = ?", {Workforce}).toInt(),
+                 1);
+    }
+
+    void finishedReportIsReadOnly()
+    {
+        CellFixture f;
+        f.diary.insert("entry_time_recording", {{"id", 41}, {"entry_id", Report}, {"workforce_id", Workforce},
+                                                {"person_count", 2}, {"hours", 16.0}, {"pos", 2}});
+        f.model("time recording")->select();
+        f.doc->modelEntryAll()->setValueById(Report, "locked", 1);
+        Recording r(f);
+        QVERIFY(r.dialog->prepare());
+        QVERIFY(r.dialog->isReadOnly());
+        QVERIFY(r.dialog->findChild<QPushButton *>("pushButtonCancel")->isHidden());
+        QVERIFY(r.delegate()->isReadOnly());
+        QVERIFY(!r.delegate()->createEditor(r.grid()->viewport(), QStyleOptionViewItem(), r.cell(0, "person_count")));
+        r.dialog->slot_addButtonClicked();
+        QCOMPARE(r.grid()->model()->rowCount(), 1);
+        r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
+        QCOMPARE(r.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(r.dialog->totalHours(), 16.0);
+    }
+
+    void sizesAreRemembered()
+    {
+        CellFixture f;
+        {
+            Recording r(f);
+            QVERIFY(r.dialog->prepare());
+            r.dialog->resize(640, 300);
+            r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
+        }
+        QSettings settings;
+        QCOMPARE(settings.value(KavKeys::TimeRecordingColumns).toStringList().size(),
+                 f.model("time recording")->columnCount());
+        QCOMPARE(settings.value(KavKeys::TimeRecordingWidth).toInt(), 640);
+        QCOMPARE(settings.value(KavKeys::TimeRecordingHeight).toInt(), 300);
+        Recording again(f);
+        QVERIFY(again.dialog->prepare());
+        QCOMPARE(again.dialog->size(), QSize(640, 300));
+    }
+
+    void withoutReportNothingRuns()
+    {
+        CellFixture f;
+        KAVTimeRecordingWidget dialog;
+        dialog.setDocument(f.doc);
+        QCOMPARE(dialog.run(), int(QDialog::Rejected));
+        KAVTimeRecordingWidget noDocument;
+        noDocument.setEntryId(Report);
+        QVERIFY(!noDocument.prepare());
+    }
+};
+
+OVX_TEST_CLASS(TestTimeRecording)
+#include "tst_timerecording.moc"
