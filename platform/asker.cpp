@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +52,8 @@ AskAnswer MessageBoxAsker::ask(const AskRequest &r)
         box.setInformativeText(r.informativeText);
     if (!r.detailedText.isEmpty())
         box.setDetailedText(r.detailedText);
+    if (!r.windowIcon.isEmpty())
+        box.setWindowIcon(QIcon(r.windowIcon));
     QList<QAbstractButton *> custom;
     for (int i = 0; i < r.customButtons.size(); ++i) {
         const QMessageBox::ButtonRole role =

@@ -26,6 +26,8 @@ struct AskRequest {
     // Optional check box under the text ("Diese Meldung nicht mehr anzeigen").
     QString checkBoxText;
     bool checkBoxChecked = false;
+    // Resource path of the box's window icon; empty for the application's.
+    QString windowIcon;
 };
 
 struct AskAnswer {

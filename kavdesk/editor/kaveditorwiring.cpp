@@ -3,6 +3,7 @@
 #include "kavcelleditordelegate.h"
 #include "kavdocument.h"
 #include "kaventrydatewidget.h"
+#include "kaventryreportactions.h"
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
@@ -65,6 +66,8 @@ void kavWireReportEditor()
     hooks.createEntryDateWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryDateWidget(parent); };
     hooks.reportEditor = placeReportEditor;
     hooks.runTimeRecording = runTimeRecording;
+    KAVEntryWidget::setReportCommandsFactory(
+        [](KAVEntryWidget *form) -> KAVEntryReportCommands * { return new KAVEntryReportActions(form); });
     KAVItemDelegate::setFactory(
         [](int tabNumber, QObject *parent) -> KAVItemDelegate * { return new KAVCellEditorDelegate(tabNumber, parent); });
 }

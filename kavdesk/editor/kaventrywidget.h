@@ -95,7 +95,7 @@ public slots:
     void actionSubmit();
     void actionRevert();
     void actionAlterNumber() override;
-    void actionSettingsChangeUID();
+    void actionSettingsChangeUID() override;
     void actionEntryChangeUID() override;
     void actionAskForSubmit() override;
     void slot_rehighlight();

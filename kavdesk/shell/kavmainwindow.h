@@ -94,6 +94,7 @@ private slots:
     void on_actionEntryDelete_triggered();
     void on_actionEntryAlterNumber_triggered();
     void on_actionEntryChangeUID_triggered();
+    void on_actionSettingsChangeUID_triggered();
 
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();

@@ -8,7 +8,8 @@ QStringList KAVMainWindow::reportCommands()
 {
     return {QStringLiteral("actionEntryNew"),    QStringLiteral("actionEntryInsert"),
             QStringLiteral("actionEntryCopy"),   QStringLiteral("actionEntryDelete"),
-            QStringLiteral("actionEntryAlterNumber"), QStringLiteral("actionEntryChangeUID")};
+            QStringLiteral("actionEntryAlterNumber"), QStringLiteral("actionEntryChangeUID"),
+            QStringLiteral("actionSettingsChangeUID")};
 }
 
 bool KAVMainWindow::hasReportCommands() const
@@ -66,5 +67,13 @@ void KAVMainWindow::on_actionEntryChangeUID_triggered()
     if (!reportCommandReady())
         return;
     m_reportEditor->actionEntryChangeUID();
+    updateWindowTitle();
+}
+
+void KAVMainWindow::on_actionSettingsChangeUID_triggered()
+{
+    if (!reportCommandReady())
+        return;
+    m_reportEditor->actionSettingsChangeUID();
     updateWindowTitle();
 }

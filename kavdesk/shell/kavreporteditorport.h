@@ -35,5 +35,7 @@ public:
     virtual void actionCopy() = 0;
     virtual void actionDelete() = 0;
     virtual void actionEntryChangeUID() = 0;
+    // The user id this installation gives new reports.
+    virtual void actionSettingsChangeUID() = 0;
     virtual void actionAlterNumber() = 0;
 };

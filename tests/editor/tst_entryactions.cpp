@@ -356,9 +356,8 @@ private slots:
         QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("widgetEntry")).size(), 1);
         QVERIFY(window.centralWidget()->isAncestorOf(form));
         QVERIFY(!form->findChild<QPushButton *>("pbSynch")->isVisible());
-        // The commands on whole reports are not there yet.
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
 
         QVERIFY(window.document()->create(false));
         QCOMPARE(form->document(), window.document());
@@ -401,8 +400,8 @@ private slots:
     void reportCommandsOfTheWindow()
     {
         QStringList log;
-        installRecordingCommands(&log);
         kavWireReportEditor();
+        installRecordingCommands(&log);
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         for (const QString &name : KAVMainWindow::reportCommands())

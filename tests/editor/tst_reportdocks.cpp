@@ -9,6 +9,7 @@
 #include "kaventrylistwidget.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
+#include "kaventrywidget.h"
 #include "kavshellhooks.h"
 #include "kavtableview.h"
 #include "ovxevents.h"
@@ -26,14 +27,16 @@ struct DockedWindow {
     KAVEntryListWidget *list = nullptr;
     KAVEntryDateWidget *calendar = nullptr;
 
-    // withEditor false: the report form itself, which carries out no commands on whole reports
-    // in this build.
+    // withEditor false: the report form itself, without its commands on whole reports.
     explicit DockedWindow(bool withEditor)
     {
         kavWireReportEditor();
         if (withEditor)
             kavShellHooks().reportEditor = [this](KAVMainWindow *) { return &editor; };
+        else
+            KAVEntryWidget::setReportCommandsFactory({});
         window = std::make_unique<KAVMainWindow>();
+        KAVEntryWidget::setReportCommandsFactory({});
         kavShellHooks() = KAVShellHooks();
         list = qobject_cast<KAVEntryListWidget *>(
             window->findChild<QDockWidget *>(QStringLiteral("dockWidgetEntryList"))->widget());

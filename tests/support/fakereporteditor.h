@@ -38,6 +38,7 @@ public:
     void actionCopy() override { calls << QStringLiteral("copy"); }
     void actionDelete() override { calls << QStringLiteral("delete"); }
     void actionEntryChangeUID() override { calls << QStringLiteral("changeUID"); }
+    void actionSettingsChangeUID() override { calls << QStringLiteral("settingsUID"); }
     void actionAlterNumber() override { calls << QStringLiteral("alterNumber"); }
 
     QStringList calls;

@@ -1,0 +1,223 @@
+// The shared steps of the commands on whole reports, and finishing, deleting and copying.
+#include "kaventryreportactions.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kaventrywidget.h"
+#include "kavhelpers.h"
+#include "kavsqlexec.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+#include "ovxhelpers.h"
+
+#include <QSet>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString LockedField = QStringLiteral("locked");
+const QString AudioIdField = QStringLiteral("progress_audio_id");
+const QString DeleteIcon = QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/03-baubericht-löschen.ico");
+constexpr int PendingDictation = 1;
+constexpr int CompletedDictation = 2;
+
+QSet<int> entryIds(KAVSqlTableModel *reports)
+{
+    QSet<int> ids;
+    reports->fetchAll();
+    for (int row = 0; row < reports->rowCount(); ++row)
+        ids.insert(reports->valueAt(row, IdField, Qt::EditRole).toInt());
+    return ids;
+}
+} // namespace
+
+KAVEntryReportActions::KAVEntryReportActions(KAVEntryWidget *form)
+    : m_form(form)
+{
+}
+
+KAVDocument *KAVEntryReportActions::document() const
+{
+    return m_form->document();
+}
+
+KAVAllEntryTableModel *KAVEntryReportActions::reports() const
+{
+    return document() ? document()->modelEntryAll() : nullptr;
+}
+
+int KAVEntryReportActions::entryIdAt(int row) const
+{
+    return reports()->valueAt(row, IdField, Qt::EditRole).toInt();
+}
+
+bool KAVEntryReportActions::isLocked(int row) const
+{
+    return reports()->valueAt(row, LockedField, Qt::EditRole).toBool();
+}
+
+void KAVEntryReportActions::showReport(int entryId)
+{
+    KAVAllEntryTableModel *all = reports();
+    all->fetchAll();
+    const int row = all->rowById(entryId);
+    if (row < 0)
+        return;
+    m_form->actionGoto(row);
+    OvxEventsController::instance()->post(OvxSelectRow, row);
+}
+
+bool KAVEntryReportActions::writeModel(KAVSqlTableModel *model, const char *functionName, int line)
+{
+    if (model->submitAllFetched())
+        return true;
+    reportSqlError(model->lastError(), QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
+    model->revertAll();
+    return false;
+}
+
+QString KAVEntryReportActions::finishQuestion(int audioId, const QVariant &status)
+{
+    QString text = tr("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.");
+    if (audioId > 0) {
+        // A dictation whose status could not be read counts as one of any other status.
+        const int recording = status.isValid() ? status.toInt() : 0;
+        if (recording == PendingDictation)
+            text += tr("\nDer Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des "
+                       "Berichts gelöscht.");
+        else if (recording == CompletedDictation)
+            text += tr("\nDer Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim Abschließen des "
+                       "Berichts gelöscht.");
+        else
+            text += tr("\nDer Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des Berichts "
+                       "gelöscht.");
+    }
+    return text + tr(" Fortsetzen?");
+}
+
+QVariant KAVEntryReportActions::dictationStatus(int audioId) const
+{
+    QSqlQuery query(KAVDocument::database());
+    const bool ran = KavSql::execPrepared(query, QStringLiteral("SELECT recording_status FROM audio WHERE id = :id"),
+                                          {{QStringLiteral(":id"), audioId}});
+    if (ran && query.next())
+        return query.value(0);
+    if (!ran || query.lastError().isValid())
+        ovx::warning(nullptr, tr("SQL Error"), query.lastError().text());
+    return QVariant();
+}
+
+void KAVEntryReportActions::finishReport()
+{
+    KAVDocument *doc = document();
+    if (!doc || m_form->currentRow() == -1)
+        return;
+    m_form->actionAskForSubmit();
+    const int row = m_form->currentRow();
+    const int entryId = entryIdAt(row);
+    const int audioId = reports()->valueAt(row, AudioIdField, Qt::EditRole).toInt();
+    const QVariant status = audioId > 0 ? dictationStatus(audioId) : QVariant();
+    if (ovx::question(m_form, tr("Bericht abschließen"), finishQuestion(audioId, status),
+                      QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    // The form lets go of the report while its row is written and read again.
+    m_form->actionGoto(-1);
+    setWaitCursor();
+    // Deleting the dictation and locking are kept or dropped together.
+    doc->beginTransaction();
+    bool ok = true;
+    if (audioId > 0) {
+        ok = doc->deleteAudio(audioId);
+        if (ok)
+            reports()->setValueAt(row, AudioIdField, 0);
+        else
+            reportSqlError(KAVDocument::database().lastError(), QStringLiteral("KAVEntryWidget"),
+                           QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
+    }
+    // A failed lock has been reported and has reloaded the models.
+    ok = ok && doc->setEntryLocked(row, true);
+    if (ok) {
+        if (doc->endTransaction()) {
+            // The diary changed by a click: closing it must ask before this is lost.
+            setUserInputModified(true);
+        } else {
+            reportSqlError(KAVDocument::database().lastError(), QStringLiteral("KAVEntryWidget"),
+                           QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
+            reports()->revertAll();
+            reports()->select();
+        }
+    } else {
+        doc->rollbackTransaction();
+        reports()->revertAll();
+    }
+    restoreCursor();
+    showReport(entryId);
+}
+
+void KAVEntryReportActions::actionDelete()
+{
+    KAVDocument *doc = document();
+    const int row = m_form->currentRow();
+    if (!doc || row == -1)
+        return;
+    ovx::AskRequest request;
+    request.parent = m_form;
+    request.title = tr("Bericht löschen");
+    request.windowIcon = DeleteIcon;
+    if (isLocked(row)) {
+        request.icon = QMessageBox::Information;
+        request.text = tr("Sie können einen abgeschlossenen Bericht nicht löschen!");
+        ovx::Asker::instance()->ask(request);
+        return;
+    }
+    request.icon = QMessageBox::Question;
+    request.text = tr("Möchten Sie den Bericht wirklich löschen?");
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    if (ovx::Asker::instance()->ask(request).button != QMessageBox::Yes)
+        return;
+
+    m_form->actionGoto(-1);
+    if (doc->deleteEntry(row)) {
+        setUserInputModified(true);
+        emit doc->showUserIds(doc);
+    }
+    KAVAllEntryTableModel *all = reports();
+    all->fetchAll();
+    const int count = all->rowCount();
+    if (count == 0) {
+        m_form->actionGoto(-1);
+        return;
+    }
+    const int next = qMin(row, count - 1);
+    m_form->actionGoto(next);
+    OvxEventsController::instance()->post(OvxSelectRow, next);
+}
+
+void KAVEntryReportActions::actionCopy()
+{
+    KAVDocument *doc = document();
+    const int row = m_form->currentRow();
+    if (!doc || row == -1)
+        return;
+    const QSet<int> before = entryIds(reports());
+    m_form->actionGoto(-1);
+    if (doc->copyEntry(row) >= 0) {
+        setUserInputModified(true);
+        emit doc->showUserIds(doc);
+        // The copy is the one report that was not there before.
+        const QSet<int> copies = entryIds(reports()) - before;
+        if (copies.size() == 1) {
+            showReport(*copies.begin());
+            return;
+        }
+    }
+    // Refused: the newest report, at the top or the bottom of the list.
+    KAVAllEntryTableModel *all = reports();
+    all->fetchAll();
+    if (all->rowCount() > 0 && doc->entryNumberValue(0) < doc->entryNumberValue(all->rowCount() - 1))
+        m_form->actionToLast();
+    else
+        m_form->actionToFirst();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The report form's commands on whole reports, carried out on the form's diary: a new report,
+// a report inserted under a number of the user's choice, a new number, the author of a report
+// and the installation's user id, finishing, deleting and copying. kavWireReportEditor installs
+// them for every report form. A report just made is followed by its id, not by its number or
+// row, since writing the report model sorts the rows again.
+// Topics: kaventryreportactions.cpp (shared steps, finishing, deleting, copying),
+// kaventryreportactions_numbers.cpp (new, inserted and renumbered reports),
+// kaventryreportactions_authors.cpp (author and user id).
+#include "kaventryreportcommands.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariant>
+
+class KAVAllEntryTableModel;
+class KAVDocument;
+class KAVSqlTableModel;
+class QWidget;
+
+class KAVEntryReportActions : public KAVEntryReportCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(KAVEntryWidget)
+public:
+    explicit KAVEntryReportActions(KAVEntryWidget *form);
+
+    int actionNew() override;
+    void actionInsert() override;
+    void actionAlterNumber() override;
+    void actionEntryChangeUID() override;
+    void actionSettingsChangeUID() override;
+    void finishReport() override;
+    void actionDelete() override;
+    void actionCopy() override;
+
+    // The finishing question for a report's dictation id and the dictation's recording status
+    // (invalid when it has none).
+    static QString finishQuestion(int audioId, const QVariant &status);
+
+private:
+    KAVDocument *document() const;
+    KAVAllEntryTableModel *reports() const;
+    int entryIdAt(int row) const;
+    bool isLocked(int row) const;
+    // Shows the report with that id and lets every table select its row (bus event 1003);
+    // nothing is shown when there is no such report.
+    void showReport(int entryId);
+    // Writes a model; a failure is shown and its pending changes are dropped.
+    bool writeModel(KAVSqlTableModel *model, const char *functionName, int line);
+
+    // kaventryreportactions_numbers.cpp
+    // Whether a report other than the excepted row has the number text.
+    bool numberInUse(const QString &number, int exceptedRow) const;
+    // False when a predecessor file used the number and the user does not want it again.
+    bool confirmPredecessorNumber(const QString &number, QWidget *parent) const;
+    int entryCounter() const;
+    void setEntryCounter(int counter);
+    // Writes the project row (the counter), then the reports (a number); false after a
+    // failure, which leaves neither pending.
+    bool writeNumberAndCounter(const char *functionName, int line);
+
+    // kaventryreportactions_authors.cpp
+    // Runs the user-id input; false when it was cancelled.
+    bool askUserId(const QString &title, const QString &prompt, const QString &label, const QString &text,
+                   int minimumWidth, int minimumHeight, QString &entered);
+
+    // kaventryreportactions.cpp
+    // The recording status of a dictation, invalid without a row (an SQL error is shown).
+    QVariant dictationStatus(int audioId) const;
+
+    KAVEntryWidget *m_form;
+};

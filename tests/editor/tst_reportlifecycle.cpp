@@ -1,0 +1,274 @@
+// Finishing, deleting and copying reports, and the report commands reached from the main
+// window with the report form's own commands.
+#include "busrecorder.h"
+#include "entryfixture.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kaveditorwiring.h"
+#include "kavmainwindow.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+#include "ovxtest.h"
+#include "reportactionsfixture.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace editortest;
+
+namespace {
+const QString FinishFirst =
+    QStringLiteral("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.");
+constexpr int NoDictation = -1;
+constexpr int MissingDictation = -2;
+} // namespace
+
+class TestFinishingReports : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    void finishQuestion_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("no dictation") << NoDictation << "";
+        QTest::newRow("pending") << 1
+                                 << "\nDer Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim "
+                                    "Abschließen des Berichts gelöscht.";
+        QTest::newRow("completed") << 2
+                                   << "\nDer Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim "
+                                      "Abschließen des Berichts gelöscht.";
+        QTest::newRow("other status") << 0
+                                      << "\nDer Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des "
+                                         "Berichts gelöscht.";
+        QTest::newRow("no dictation row") << MissingDictation
+                                          << "\nDer Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen "
+                                             "des Berichts gelöscht.";
+    }
+    // The question names the dictation by its status; Yes removes the dictation and leaves the
+    // report finished and read-only.
+    void finishQuestion()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, sentence);
+        ovxtest::ScriptedAsker asker;
+        installReportActions();
+        EntryFixture f(true, {{"progress_audio_id", status == NoDictation ? 0 : 5}});
+        if (status >= 0)
+            f.diary.insert("audio", {{"id", 5}, {"recording", QByteArray("RIFF")}, {"recording_status", status}});
+        f.form->actionToFirst();
+        f.reports()->setValueAt(0, "env_weather1", "Sonne");
+        auto *finish = f.widget<QPushButton>("pushButtonFinish");
+        QVERIFY(finish->isEnabled());
+
+        asker.answer(QMessageBox::No);
+        finish->click();
+        QCOMPARE(asker.titles(), QStringList{"Bericht abschließen"});
+        QCOMPARE(asker.texts(), QStringList{FinishFirst + sentence + " Fortsetzen?"});
+        // The pending edit was written before the question; No changes nothing more.
+        QCOMPARE(f.stored(Report1, "env_weather1").toString(), QStringLiteral("Sonne"));
+        QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), status >= 0 ? 1 : 0);
+
+        setUserInputModified(false);
+        asker.answer(QMessageBox::Yes);
+        finish->click();
+        QCOMPARE(f.stored(Report1, "locked").toInt(), 1);
+        QCOMPARE(f.stored(Report1, "number").toString(), QStringLiteral("001"));
+        QCOMPARE(f.stored(Report1, "progress_audio_id").toInt(), 0);
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), 0);
+        QCOMPARE(f.form->currentEntryId(), Report1);
+        QVERIFY(!finish->isEnabled());
+        QVERIFY(!f.widget<QWidget>("entrydataProgress")->isEnabled());
+        QVERIFY(userInputModified());
+    }
+
+    // A status that cannot be read is reported; the question still comes.
+    void unreadableDictationStatus()
+    {
+        ovxtest::ScriptedAsker asker;
+        installReportActions();
+        EntryFixture f(true, {{"progress_audio_id", 5}});
+        QVERIFY(f.diary.exec("DROP TABLE audio"));
+        f.form->actionToFirst();
+        asker.asked.clear();
+        asker.answer(QMessageBox::Ok);
+        asker.answer(QMessageBox::No);
+        f.widget<QPushButton>("pushButtonFinish")->click();
+        QCOMPARE(asker.titles(), (QStringList{"SQL Error", "Bericht abschließen"}));
+        QVERIFY(asker.asked.first().parent == nullptr);
+        QVERIFY(asker.texts().last().contains("enthält ein Diktat."));
+        QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
+    }
+};
+
+class TestDeletingCopying : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    void finishedReportStays()
+    {
+        ovxtest::ScriptedAsker asker;
+        installReportActions();
+        EntryFixture f;
+        f.form->actionGoto(2);
+        f.form->actionDelete();
+        QCOMPARE(asker.asked.size(), 1);
+        const ovx::AskRequest &box = asker.asked.first();
+        QCOMPARE(box.title, QStringLiteral("Bericht löschen"));
+        QCOMPARE(box.text, QStringLiteral("Sie können einen abgeschlossenen Bericht nicht löschen!"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.windowIcon, QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/03-baubericht-löschen.ico"));
+        QVERIFY(!QIcon(box.windowIcon).isNull());
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry").toInt(), 3);
+        QCOMPARE(f.form->currentEntryId(), Finished);
+    }
+
+    void declined()
+    {
+        ovxtest::ScriptedAsker asker;
+        installReportActions();
+        EntryFixture f;
+        f.form->actionToFirst();
+        asker.answer(QMessageBox::No);
+        f.form->actionDelete();
+        QCOMPARE(asker.texts(), QStringList{"Möchten Sie den Bericht wirklich löschen?"});
+        QCOMPARE(asker.asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry").toInt(), 3);
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry_workforce WHERE entry_id = 10").toInt(), 2);
+    }
+
+    void deleteGoesToTheNeighbour_data()
+    {
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("posted");
+        QTest::newRow("last of five") << 5 << 4 << "004" << QList<int>{3};
+        QTest::newRow("row 2 of five") << 5 << 2 << "004" << QList<int>{2};
+        QTest::newRow("only report") << 1 << 0 << "" << QList<int>{};
+    }
+    void deleteGoesToTheNeighbour()
+    {
+        QFETCH(int, reports);
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, posted);
+        ovxtest::ScriptedAsker asker;
+        QStringList numbers;
+        for (int n = 1; n <= reports; ++n)
+            numbers << QStringLiteral("00%1 (Entwurf)").arg(n);
+        NumberedDiary d(numbers, reports);
+        d.form->actionGoto(row);
+        QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
+        ovxtest::BusRecorder bus({OvxSelectRow});
+        setUserInputModified(false);
+        asker.answer(QMessageBox::Yes);
+        d.form->actionDelete();
+        QCOMPARE(d.storedNumbers().size(), reports - 1);
+        QVERIFY(!d.storedNumbers().contains(numbers[row]));
+        QCOMPARE(d.shownNumber(), shown);
+        QVERIFY(userInputModified());
+        QCOMPARE(authors.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(bus.firstValues(), posted);
+    }
+
+    // The copy is shown wherever the list puts it.
+    void copyShowsTheCopy_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("row");
+        QTest::newRow("newest first") << int(Qt::DescendingOrder) << 0;
+        QTest::newRow("oldest first") << int(Qt::AscendingOrder) << 3;
+    }
+    void copyShowsTheCopy()
+    {
+        QFETCH(int, order);
+        QFETCH(int, row);
+        NumberedDiary d({"001 (Entwurf)", "002 (Entwurf)", "003 (Entwurf)"}, 3);
+        d.diary.exec("UPDATE entry SET progress = 'Dach' WHERE id = 2");
+        d.reports()->select();
+        d.sortByNumber(Qt::SortOrder(order));
+        d.form->actionGoto(1);
+        QCOMPARE(d.form->currentEntryId(), 2);
+        d.reports()->setValueAt(1, "progress", "verworfen");
+        QSignalSpy authors(d.doc, &KAVDocument::showUserIds);
+        ovxtest::BusRecorder bus({OvxSelectRow});
+        setUserInputModified(false);
+        d.form->actionCopy();
+        QCOMPARE(d.form->currentRow(), row);
+        QCOMPARE(d.shownNumber(), QStringLiteral("004"));
+        QVERIFY(d.form->currentEntryId() > 3);
+        QCOMPARE(plainText(d.diary.scalar("SELECT progress FROM entry WHERE id = ?", {d.form->currentEntryId()})),
+                 QStringLiteral("Dach"));
+        QVERIFY(userInputModified());
+        QCOMPARE(authors.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(bus.firstValues(), QList<int>{row});
+    }
+
+    void refusedCopyShowsTheNewest()
+    {
+        ovxtest::ScriptedAsker asker;
+        NumberedDiary d({"99998 (Entwurf)", "99999 (Entwurf)"}, 2);
+        d.form->actionToFirst();
+        d.form->actionCopy();
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(d.storedNumbers().size(), 2);
+        QCOMPARE(d.shownNumber(), QStringLiteral("99999"));
+    }
+
+    void nothingWithoutReport()
+    {
+        ovxtest::ScriptedAsker asker;
+        NumberedDiary d({"001 (Entwurf)"}, 1);
+        d.form->actionGoto(-1);
+        d.form->actionDelete();
+        d.form->actionCopy();
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(d.storedNumbers().size(), 1);
+    }
+};
+
+class TestReportCommandsInWindow : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    // A new diary of the main window takes new reports, with the installation's user id.
+    void windowCommands()
+    {
+        ovxtest::ScriptedAsker asker;
+        kavWireReportEditor();
+        KAVMainWindow window;
+        auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(window.document()->create(false));
+        KAVDocument *doc = window.document();
+        {
+            DialogScript script(enterText("KM"));
+            window.form().action("actionSettingsChangeUID")->trigger();
+        }
+        QCOMPARE(QSettings().value("entry/UID").toString(), QStringLiteral("KM"));
+        window.form().action("actionEntryNew")->trigger();
+        QCOMPARE(doc->entryNumberText(form->currentRow()), QStringLiteral("002"));
+        QCOMPARE(doc->modelEntryAll()->valueAt(form->currentRow(), "user_id", Qt::EditRole).toString(),
+                 QStringLiteral("KM"));
+        QVERIFY(userInputModified());
+
+        asker.answer(QMessageBox::Yes);
+        window.form().action("actionEntryDelete")->trigger();
+        doc->modelEntryAll()->fetchAll();
+        QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
+        QCOMPARE(doc->entryNumberText(form->currentRow()), QStringLiteral("001"));
+    }
+};
+
+OVX_TEST_CLASS(TestFinishingReports)
+OVX_TEST_CLASS(TestDeletingCopying)
+OVX_TEST_CLASS(TestReportCommandsInWindow)
+#include "tst_reportlifecycle.moc"
