@@ -341,7 +341,7 @@ public:
     // its last user), dictation; its attached documents are marked deleted after the commit.
     bool deleteEntry(int row);
     // kavdocument_copy.cpp: a new draft repeating the report without photos, dictation and
-    // documents; its row, or -1 when none was made.
+    // documents; its row once written, or -1 when none was made.
     int copyEntry(int row);
 
     // Ends a bracket as failed: the outermost level executes "ROLLBACK TRANSACTION", an inner

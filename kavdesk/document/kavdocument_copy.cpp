@@ -123,8 +123,9 @@ int KAVDocument::copyEntry(int row)
         ok = submitModel(defects);
     }
 
+    // Writing the reports sorted them again: the copy is found by its id.
     if (finishTransaction(ok))
-        return newRow;
+        return reports->rowById(newId);
     reloadModels({sourceId, newId});
     if (newRow >= 0)
         reportOperationError(QStringLiteral("copyEntry"), __LINE__);

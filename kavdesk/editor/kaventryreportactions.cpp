@@ -11,8 +11,6 @@
 #include "ovxevents.h"
 #include "ovxhelpers.h"
 
-#include <QSet>
-
 namespace {
 const QString IdField = QStringLiteral("id");
 const QString LockedField = QStringLiteral("locked");
@@ -20,15 +18,6 @@ const QString AudioIdField = QStringLiteral("progress_audio_id");
 const QString DeleteIcon = QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/03-baubericht-löschen.ico");
 constexpr int PendingDictation = 1;
 constexpr int CompletedDictation = 2;
-
-QSet<int> entryIds(KAVSqlTableModel *reports)
-{
-    QSet<int> ids;
-    reports->fetchAll();
-    for (int row = 0; row < reports->rowCount(); ++row)
-        ids.insert(reports->valueAt(row, IdField, Qt::EditRole).toInt());
-    return ids;
-}
 } // namespace
 
 KAVEntryReportActions::KAVEntryReportActions(KAVEntryWidget *form)
@@ -201,17 +190,13 @@ void KAVEntryReportActions::actionCopy()
     const int row = m_form->currentRow();
     if (!doc || row == -1)
         return;
-    const QSet<int> before = entryIds(reports());
     m_form->actionGoto(-1);
-    if (doc->copyEntry(row) >= 0) {
+    const int copy = doc->copyEntry(row);
+    if (copy >= 0) {
         setUserInputModified(true);
         emit doc->showUserIds(doc);
-        // The copy is the one report that was not there before.
-        const QSet<int> copies = entryIds(reports()) - before;
-        if (copies.size() == 1) {
-            showReport(*copies.begin());
-            return;
-        }
+        showReport(entryIdAt(copy));
+        return;
     }
     // Refused: the newest report, at the top or the bottom of the list.
     KAVAllEntryTableModel *all = reports();
