@@ -1,14 +1,19 @@
 #include "ovxdocfiles.h"
 
 #include "identity.h"
+#include "privatetemp.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <QTime>
+
+#include <chrono>
+#include <cstdlib>
 
 namespace OvxDocFiles {
 
@@ -30,7 +35,7 @@ QString lockFilePath(const QString &path)
     return path.left(path.size() - suffix.size()) + QStringLiteral("udf");
 }
 
-bool writeLockFile(const QString &lockPath)
+bool writeLockFile(const QString &lockPath, bool withProcessId)
 {
     QString user = ovx::userName();
     if (user.isEmpty())
@@ -38,8 +43,10 @@ bool writeLockFile(const QString &lockPath)
     QString computer = ovx::computerName();
     if (computer.isEmpty())
         computer = unknown();
-    const QStringList lines{user, computer, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+    QStringList lines{user, computer, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
                             QTime::currentTime().toString(QStringLiteral("hh:mm"))};
+    if (withProcessId)
+        lines << QString::number(QCoreApplication::applicationPid());
     // Written without a flush to the disk: a flush here would wait for the whole working copy
     // that was just written beside it.
     QFile file(lockPath);
@@ -71,12 +78,36 @@ QString backupPath(const QString &path, int index)
 
 QString freeDamagedName(const QString &path)
 {
+    return freeAsideName(path, QStringLiteral("ERROR"));
+}
+
+QString freeAsideName(const QString &path, const QString &word)
+{
     const QString suffix = QFileInfo(path).suffix();
     const QString base = path.left(path.size() - suffix.size());
-    QString name = base + QStringLiteral("ERROR.") + suffix;
+    QString name = base + word + QLatin1Char('.') + suffix;
     for (int k = 1; QFileInfo::exists(name); ++k)
-        name = QString::fromLatin1(k < 10 ? "%1ERROR.0%2.%3" : "%1ERROR.%2.%3").arg(base, QString::number(k), suffix);
+        name = QString::fromLatin1(k < 10 ? "%1%4.0%2.%3" : "%1%4.%2.%3").arg(base, QString::number(k), suffix, word);
     return name;
+}
+
+QString createTempFile(const QString &prefix, const QString &suffix)
+{
+    // A free name turns up at once but for a clash of tick and random number; the bound only
+    // stops a folder that refuses every file.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        using namespace std::chrono;
+        const qint64 ticks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        QString name = QStringLiteral("%1.%2.%3").arg(prefix).arg(ticks).arg(QRandomGenerator::global()->bounded(RAND_MAX));
+        if (!suffix.isNull())
+            name += QLatin1Char('.') + suffix;
+        const QString path = ovx::createPrivateTempFile(name);
+        if (!path.isEmpty())
+            return path;
+        if (ovx::privateTempDir().isEmpty())
+            break;
+    }
+    return QString();
 }
 
 } // namespace OvxDocFiles

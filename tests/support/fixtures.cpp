@@ -85,4 +85,30 @@ QStringList queryColumn(const QString &path, const QString &sql)
     return out;
 }
 
+QString quickCheck(const QString &path)
+{
+    return queryColumn(path, QStringLiteral("PRAGMA quick_check")).join(QString());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (!name.endsWith(QLatin1String("-journal")))
+            names << name;
+    return names;
+}
+
+bool damageTable(const QString &path, const QString &table)
+{
+    const QStringList roots = queryColumn(
+        path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+    const int root = roots.value(0).toInt();
+    QFile file(path);
+    if (root < 2 || !file.open(QIODevice::ReadWrite))
+        return false;
+    file.seek(qint64(root - 1) * 4096 + 100);
+    return file.write(QByteArray(200, '\xff')) == 200;
+}
+
 } // namespace ovxtest

@@ -18,4 +18,12 @@ bool execSql(const QString &path, const QStringList &statements);
 // Runs one query and returns the first column of every row.
 QStringList queryColumn(const QString &path, const QString &sql);
 
+// PRAGMA quick_check of an SQLite file on its own read-only connection, the rows joined.
+QString quickCheck(const QString &path);
+// Names of the files in the folder, sorted, without SQLite journals.
+QStringList filesIn(const QString &folder);
+// Overwrites the b-tree header of the table's root page; the file's header and other tables
+// stay readable.
+bool damageTable(const QString &path, const QString &table);
+
 } // namespace ovxtest
