@@ -3,24 +3,17 @@
 #include "kavdocument.h"
 
 #include "kavconstants.h"
-#include "kavexif.h"
 #include "kavsqlexec.h"
+#include "ovxpicture.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSettings>
-#include <QTransform>
 
 namespace {
-constexpr int ThumbnailEdge = 240;
 const QString JpegContentType = QStringLiteral("image/jpeg");
-
-QImage fitInto(const QImage &image, int edge)
-{
-    return image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
+using OvxPicture::fitInto;
 
 // The edge of the square into which imported photos are scaled.
 int photoSize()
@@ -28,34 +21,8 @@ int photoSize()
     return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
 }
 
-bool encodeJpeg(const QImage &image, QByteArray &bytes)
-{
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(100);
-    return writer.write(image);
-}
-
 // A picture and its thumbnail, encoded and ready for the image row.
-struct StoredPicture {
-    QByteArray image;
-    QSize imageSize;
-    QByteArray thumbnail;
-    QSize thumbnailSize;
-
-    // False when the thumbnail comes out empty or an encoding fails.
-    bool encode(const QImage &picture)
-    {
-        const QImage small = fitInto(picture, ThumbnailEdge);
-        if (small.isNull() || !encodeJpeg(picture, image) || !encodeJpeg(small, thumbnail))
-            return false;
-        imageSize = picture.size();
-        thumbnailSize = small.size();
-        return true;
-    }
-
+struct StoredPicture : OvxPicture::Encoded {
     QVariantMap bindings() const
     {
         return {{QStringLiteral(":image"), image},
@@ -89,14 +56,9 @@ const QString ImageIdKey = QStringLiteral(":id");
 int KAVDocument::insertImageFromFile(const QString &path)
 {
     const int size = photoSize();
-    QImage image;
-    if (!image.load(path))
+    const QImage image = OvxPicture::loadUpright(path);
+    if (image.isNull())
         return -1;
-    QByteArray bytes;
-    readFile(path, bytes);
-    const int rotation = KavExif::clockwiseRotation(KavExif::orientation(bytes));
-    if (rotation != 0)
-        image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
     StoredPicture picture;
     if (!picture.encode(fitInto(image, size)))
         return -1;

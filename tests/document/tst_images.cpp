@@ -35,42 +35,8 @@ QByteArray encode(const QImage &image, const char *format)
     return bytes;
 }
 
-// An APP1 segment with an EXIF block whose IFD 0 holds only the Orientation entry.
-QByteArray exifSegment(int orientation, bool bigEndian)
-{
-    QByteArray tiff;
-    auto put16 = [&](quint16 v) {
-        char b[2];
-        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
-        tiff.append(b, 2);
-    };
-    auto put32 = [&](quint32 v) {
-        char b[4];
-        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
-        tiff.append(b, 4);
-    };
-    tiff.append(bigEndian ? "MM" : "II");
-    put16(42);
-    put32(8);     // IFD 0 follows the header
-    put16(1);     // one entry
-    put16(0x0112); // Orientation
-    put16(3);     // SHORT
-    put32(1);
-    put16(quint16(orientation));
-    put16(0);     // rest of the value field
-    put32(0);     // no further IFD
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
-    const quint16 length = quint16(payload.size() + 2);
-    segment.append(char(length >> 8)).append(char(length & 0xFF));
-    return segment + payload;
-}
-
-// The JPEG with the EXIF segment right after its start marker.
-QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment)
-{
-    return jpeg.left(2) + segment + jpeg.mid(2);
-}
+using ovxtest::exifSegment;
+using ovxtest::withExif;
 
 QImage decode(const QByteArray &bytes)
 {

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <QtEndian>
 
 namespace ovxtest {
 
@@ -109,6 +110,41 @@ bool damageTable(const QString &path, const QString &table)
         return false;
     file.seek(qint64(root - 1) * 4096 + 100);
     return file.write(QByteArray(200, '\xff')) == 200;
+}
+
+QByteArray exifSegment(int orientation, bool bigEndian)
+{
+    QByteArray tiff;
+    auto put16 = [&](quint16 v) {
+        char b[2];
+        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 2);
+    };
+    auto put32 = [&](quint32 v) {
+        char b[4];
+        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 4);
+    };
+    tiff.append(bigEndian ? "MM" : "II");
+    put16(42);
+    put32(8);     // IFD 0 follows the header
+    put16(1);     // one entry
+    put16(0x0112); // Orientation
+    put16(3);     // SHORT
+    put32(1);
+    put16(quint16(orientation));
+    put16(0);     // rest of the value field
+    put32(0);     // no further IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    const quint16 length = quint16(payload.size() + 2);
+    segment.append(char(length >> 8)).append(char(length & 0xFF));
+    return segment + payload;
+}
+
+QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment)
+{
+    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 } // namespace ovxtest

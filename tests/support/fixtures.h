@@ -26,4 +26,9 @@ QStringList filesIn(const QString &folder);
 // stay readable.
 bool damageTable(const QString &path, const QString &table);
 
+// An APP1 segment with an EXIF block whose IFD 0 holds only the Orientation entry.
+QByteArray exifSegment(int orientation, bool bigEndian = false);
+// The JPEG with the EXIF segment right after its start marker.
+QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment);
+
 } // namespace ovxtest

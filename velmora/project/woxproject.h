@@ -10,7 +10,11 @@
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QPixmap>
 #include <QString>
+#include <QVariantMap>
+
+#include "woxrecords.h"
 
 class QWidget;
 class WOXProjectShell;
@@ -114,6 +118,68 @@ public:
     static QStringList defaultCompleterWords(int list);
     void initDefaultCompleterLists();
 
+    // Records and appends (rows are not submitted); the row, or -1.
+    static QString defectNumberText(int id);
+    int appendCompany(const QString &type);
+    int appendDefect(const WOXDefectRecord &defect);
+    int appendNewDefect();
+    int appendPhotoInfo(const WOXPhotoRecord &photo);
+    int appendPlanInfo(int planId, const QString &planName, const QString &planIndex, const QDate &date);
+    int appendStatus(const QString &status, const QString &color, int type, int reductionOption);
+    int appendMarker(const WOXMarkerRecord &marker);
+    int appendMarkerText(const WOXMarkerTextRecord &markerText);
+    int appendImportedReport(const WOXReportRecord &report);
+    int appendImportedClosedReportCompany(int ostrelId, int velmoraId);
+    int appendDeletedOstrelDefect(int ostrelId, const QString &number, int importedReportId);
+    int appendDeletedOstrelPhotoInfo(int defectId, int ostrelId);
+    int appendDeletedOstrelCompany(int ostrelId);
+    QList<int> markerIdsOfDefect(int defectId);
+    QList<int> markerTextIdsOfDefect(int defectId);
+    void removeMarkersOfDefect(int defectId);
+    void removeMarkerTextsOfDefect(int defectId);
+    int maxDefectId();
+
+    // Photos (table image) and plans (table plan).
+    int insertImage(const QString &path);
+    int storeImage(int imageId, const QPixmap &pixmap);
+    int storePlan(const QString &path, int maxSize, bool replace, int planId);
+    bool deleteImage(int imageId);
+    bool deletePlan(int planId);
+    QByteArray readImageBytes(int id);
+    QByteArray readPlanBytes(int id);
+    QPixmap readImagePixmap(int id);
+    QPixmap readPlanPixmap(int id);
+    QByteArray readImageThumbnail(int id);
+    QByteArray readPlanThumbnail(int id);
+    QPixmap readImageThumbnailPixmap(int id);
+    QPixmap readPlanThumbnailPixmap(int id);
+    int oversizedImageIds(int maxSize, QList<int> &ids);
+    int oversizedPlanIds(int maxSize, QList<int> &ids);
+    int shrinkImages(int maxSize, const QList<int> &ids);
+    int shrinkPlans(int maxSize, const QList<int> &ids);
+    void rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
+
+    // PDF plans through the converter bin/ptc/ptc; the plan id, or -1.
+    int importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId);
+    static QString converterPath();
+    // Another converter program (tests); empty restores bin/ptc/ptc beside the program.
+    static void setConverterPath(const QString &path);
+    // How long a conversion may run, in milliseconds (1000 s unless changed).
+    static int conversionTimeLimit() { return conversionTimeLimitRef(); }
+    static void setConversionTimeLimit(int milliseconds) { conversionTimeLimitRef() = milliseconds; }
+
+    // Compaction.
+    struct SizeText {
+        QString text;
+        bool inMegabytes;
+        qint64 number;
+        bool smallerThan(const SizeText &other) const;
+    };
+    // "%1 MB" with bytes / 1024000 when that is not 0, else "%1 KB" with bytes / 1024.
+    static SizeText sizeText(qint64 bytes);
+    static QString compactionResultText(qint64 before, qint64 after);
+    void compactDatabase(bool silent);
+
 public slots:
     void sqlTableIdGenerator(int row, QSqlRecord &record);
 
@@ -143,6 +209,9 @@ private:
     int saveToOwnFile();
     int saveUnderNewName(const QString &target);
     int failSave(const QString &title, const QString &message, bool critical);
+    int appendNumberedDefect(QVariantMap fields);
+    int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
+    static int &conversionTimeLimitRef();
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
     WOXProjectShell *m_shell = nullptr;

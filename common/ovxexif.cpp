@@ -1,8 +1,8 @@
-#include "kavexif.h"
+#include "ovxexif.h"
 
 #include <libexif/exif-data.h>
 
-namespace KavExif {
+namespace OvxExif {
 
 int orientation(const QByteArray &fileBytes)
 {
@@ -38,4 +38,4 @@ int clockwiseRotation(int orientation)
     }
 }
 
-} // namespace KavExif
+} // namespace OvxExif

@@ -3,7 +3,7 @@
 // tag value, so that neither libexif's texts nor the encoding of the path play a part.
 #include <QByteArray>
 
-namespace KavExif {
+namespace OvxExif {
 
 // The Orientation value of IFD 0 (1 to 8 in a sound file), or 0 when the bytes carry no
 // EXIF block or no such entry.
@@ -13,4 +13,4 @@ int orientation(const QByteArray &fileBytes);
 // 6, 270 for 8, 180 for 3. Mirrored and unknown orientations give 0: they stay unturned.
 int clockwiseRotation(int orientation);
 
-} // namespace KavExif
+} // namespace OvxExif
