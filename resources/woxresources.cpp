@@ -8,6 +8,7 @@ void woxInitResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(woxdatabase);
+        Q_INIT_RESOURCE(woxicons);
         return true;
     }();
     Q_UNUSED(registered)

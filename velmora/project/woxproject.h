@@ -168,6 +168,15 @@ public:
     static int conversionTimeLimit() { return conversionTimeLimitRef(); }
     static void setConversionTimeLimit(int milliseconds) { conversionTimeLimitRef() = milliseconds; }
 
+    // Deleting a row with what depends on it. A defect takes its markers, marker texts, photo
+    // rows and images along and, when it came from the diary, leaves a deleted_ostrel_defect row,
+    // all in one transaction; defects of a deleted status get status 0. Both are written at once;
+    // false (everything as before) on a failure. A deleted company is removed from the company
+    // model only (its dialog writes it); its defects lose their company.
+    bool deleteDefect(int row);
+    bool deleteStatus(int row);
+    bool deleteCompany(int row);
+
     // Compaction.
     struct SizeText {
         QString text;
@@ -210,6 +219,7 @@ private:
     int saveUnderNewName(const QString &target);
     int failSave(const QString &title, const QString &message, bool critical);
     int appendNumberedDefect(QVariantMap fields);
+    void reloadModels();
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
     static int &conversionTimeLimitRef();
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);

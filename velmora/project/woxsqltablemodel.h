@@ -64,11 +64,19 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // A date typed in the system's short format; two digits of a year are 2000 to 2099.
+    static QDate parseShortDate(const QString &text);
+    // A date in the system's short format with four digits of the year; empty for no date.
+    static QString shortDateText(const QDate &date);
+
 signals:
     void beforeSubmit();
     void afterSubmit();
 
 private:
+    QString displayText(int kind, const QModelIndex &index) const;
+    QString thumbnailToolTip(const QModelIndex &index) const;
+
     int m_kind;
     QObject *m_project;
     bool m_drawsIds = false;
