@@ -69,8 +69,8 @@ int WOXProject::saveProject(const QString &requestedPath)
         m_shell->storeSelectedRows();
     setFileVersion(FileVersion);
 
-    emit projectClosed();
     m_valid = false;
+    emit projectClosed();
     deleteTableModels();
     if (m_transactionDepth > 0)
         projectDatabase().commit();
@@ -189,8 +189,8 @@ bool WOXProject::closeProject()
 {
     if (!m_valid)
         return false;
-    emit projectClosed();
     m_valid = false;
+    emit projectClosed();
     deleteTableModels();
     closeConnection();
     if (!QFile::remove(m_filepathWorkingCopy) && QFile::exists(m_filepathWorkingCopy)) {
