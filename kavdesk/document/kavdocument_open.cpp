@@ -415,7 +415,8 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
                                                                    QLocale::ShortFormat));
         switch (ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text,
                                     {tr("Backup wiederherstellen"), openDamaged, cancel},
-                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole})
+                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole},
+                                    QString(), 0)
                     .customButton) {
         case 0:
             return DamagedChoice::Restore;
@@ -433,7 +434,7 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
                                      : tr("Die Backup-Dateien sind ebenfalls beschädigt. ")) +
                          advice;
     return ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text, {cancel, openDamaged},
-                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole})
+                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole}, QString(), 0)
                        .customButton == 1
                ? DamagedChoice::OpenDamaged
                : DamagedChoice::Cancel;

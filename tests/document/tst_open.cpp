@@ -295,6 +295,10 @@ private slots:
         QVERIFY2(question.text.contains(middle), qPrintable(question.text));
         QCOMPARE(roleOf(question, "Abbrechen"), int(QMessageBox::RejectRole));
         QVERIFY(roleOf(question, "Beschädigte Datei öffnen") != int(QMessageBox::RejectRole));
+        // Return never opens the damaged file: it restores the backup, or cancels without one.
+        QCOMPARE(question.customButtons.value(question.defaultCustomButton),
+                 backups == QLatin1String("intact") ? QStringLiteral("Backup wiederherstellen")
+                                                    : QStringLiteral("Abbrechen"));
         QCOMPARE(filesIn(dir), files);
         QCOMPARE(ovxtest::readFile(path), before);
         QVERIFY(connections().isEmpty());
