@@ -50,6 +50,8 @@ bool writeLockFile(const QString &lockPath)
 bool readLockFile(const QString &lockPath, QStringList *lines)
 {
     lines->clear();
+    if (!QFileInfo(lockPath).isFile())
+        return false;
     QFile file(lockPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;

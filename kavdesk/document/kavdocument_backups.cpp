@@ -63,7 +63,8 @@ QString KAVDocument::findNewestIntactBackup(const QString &path, int *count)
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
             db.setDatabaseName(name);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open() && integrityCheck(db) == QLatin1String("ok"))
+            // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
+            if (QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok"))
                 intact = name;
             db.close();
         }

@@ -138,6 +138,15 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
         return false;
     }
 
+    // SQLite would wait for ever on a FIFO or fail on a folder: only a regular file is a diary.
+    if (!QFileInfo(filePath).isFile()) {
+        ovx::critical(window, tr("Dateifehler"),
+                      tr("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht geöffnet werden.")
+                          .arg(native(filePath)));
+        reportFailure = false;
+        return false;
+    }
+
     m_filesToDelete.clear();
     m_lockFilePath = OvxDocFiles::lockFilePath(filePath);
     setWaitCursor();

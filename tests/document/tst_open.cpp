@@ -19,6 +19,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sys/stat.h>
+
 using namespace lifecycle;
 
 namespace {
@@ -145,6 +147,34 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(path)});
         QCOMPARE(d.shell.removedRecent, QStringList{path});
+    }
+
+    // Only a regular file is opened; a FIFO would hold SQLite inside open() for ever.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Rohr.qk2");
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
+                                                           "geöffnet werden.")
+                                                .arg(path)});
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Rohr.qk2"});
+        QVERIFY(connections().isEmpty());
     }
 
     void fileVersion_data()
