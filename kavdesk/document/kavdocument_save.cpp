@@ -43,6 +43,22 @@ bool isSameFile(const QString &a, const QString &b)
 }
 } // namespace
 
+// The files that stand beside a diary while it is edited are never a diary themselves: the
+// own working copy, lock file and attached-documents database, and any name of a working copy,
+// lock file or attached-documents database (whose own documents name would be itself).
+bool KAVDocument::isReservedTarget(const QString &path) const
+{
+    for (const QString &own : {m_filepathWorkingCopy, m_lockFilePath,
+                               m_filepath.isEmpty() ? QString() : documentsPath(m_filepath)})
+        if (isSameFile(path, own))
+            return true;
+    const QString name = QFileInfo(path).fileName();
+    for (const char *suffix : {".workingcopy", ".udf", ".qkb"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 int KAVDocument::save(const QString &requestedPath)
 {
     if (!m_valid)
@@ -67,6 +83,13 @@ int KAVDocument::save(const QString &requestedPath)
                         "im Menü 'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen Namen oder "
                         "in einen anderen Ordner zu speichern.\n")
                          .arg(native(m_filepath)));
+        return 1;
+    }
+    if (!newPath.isEmpty() && isReservedTarget(newPath)) {
+        ovx::critical(window, tr("Speichern unter"),
+                      tr("Die Datei\n%1\ngehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum "
+                         "Speichern gewählt werden.")
+                          .arg(native(newPath)));
         return 1;
     }
     // A diary open elsewhere keeps its file: the other program saves its working copy over it.
