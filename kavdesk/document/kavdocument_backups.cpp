@@ -106,7 +106,8 @@ int KAVDocument::restoreBackup(const QString &filePath, const QString &backupPat
         restoreCursor();
         return 3;
     }
-    if (!ovx::replaceFile(copy, filePath)) {
+    // What SQLite kept beside the damaged file must not be applied to the restored one.
+    if (!OvxDocFiles::moveSideFilesAside(filePath) || !ovx::replaceFile(copy, filePath)) {
         QFile::remove(copy);
         if (linked ? QFile::remove(damagedFileNewName) : QFile::rename(damagedFileNewName, filePath))
             damagedFileNewName.clear();

@@ -41,6 +41,12 @@ bool isSameFile(const QString &a, const QString &b)
         return true;
     return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
+// Journal, log or shared-memory files of SQLite beside a file about to be replaced belong to
+// the old file: SQLite would apply them to the new one. They are moved aside first.
+bool moveStaleSideFiles(const QString &path)
+{
+    return OvxDocFiles::moveSideFilesAside(path);
+}
 } // namespace
 
 // The files that stand beside a diary while it is edited are never a diary themselves: the
@@ -72,7 +78,11 @@ int KAVDocument::save(const QString &requestedPath)
     setFileVersion(FormatVersion);
 
     // The own file under a "new" name is a plain save; its attached documents stay in place.
-    const QString newPath = isSameFile(requestedPath, m_filepath) ? QString() : requestedPath;
+    // A link as the target leads to its file, which is replaced in its own folder.
+    const QString target = QFileInfo(requestedPath).isSymLink() && QFileInfo::exists(requestedPath)
+                               ? QFileInfo(requestedPath).canonicalFilePath()
+                               : requestedPath;
+    const QString newPath = isSameFile(target, m_filepath) ? QString() : target;
     if (newPath.isEmpty() && m_filepath.isEmpty()) {
         ovx::critical(window, tr("interner Fehler"), tr("Dateiname fehlt."));
         return 2;
@@ -94,7 +104,8 @@ int KAVDocument::save(const QString &requestedPath)
     }
     // A diary open elsewhere keeps its file: the other program saves its working copy over it.
     if (!newPath.isEmpty() &&
-        (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(OvxDocFiles::lockFilePath(newPath)))) {
+        (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(OvxDocFiles::lockFilePath(newPath)) ||
+         ovx::FileLock::isHeldElsewhere(newPath))) {
         ovx::critical(window, tr("Datenbank in Bearbeitung"),
                       tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie in Bearbeitung ist.")
                           .arg(native(newPath)));
@@ -149,6 +160,8 @@ int KAVDocument::saveToOwnFile()
     const QString workingCopy = m_filepathWorkingCopy;
     setWaitCursor();
     const QString copyFailed = tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
+    if (m_diaryLock.isLocked())
+        removeLeftoverTemporaryFiles(filePath);
     const QString fresh = ovx::createFileBeside(filePath);
     if (fresh.isEmpty() || !ovx::copyFileContent(workingCopy, fresh, true)) {
         if (!fresh.isEmpty())
@@ -160,10 +173,12 @@ int KAVDocument::saveToOwnFile()
         QFile::remove(fresh);
         return failSave(QString(), false);
     }
-    if (!ovx::replaceFile(fresh, filePath)) {
+    if (!moveStaleSideFiles(filePath) || !ovx::replaceFile(fresh, filePath)) {
         QFile::remove(fresh);
         return failSave(copyFailed, false);
     }
+    // The lock follows the diary to its new file.
+    m_diaryLock.lock(filePath);
     restoreCursor();
     return 0;
 }
@@ -231,18 +246,19 @@ int KAVDocument::saveUnderNewName(const QString &target)
         QFile::remove(freshDiary);
         return failSave(tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(newDocuments)), true);
     }
-    if (!ovx::replaceFile(freshDiary, target)) {
+    if (!moveStaleSideFiles(target) || !ovx::replaceFile(freshDiary, target)) {
         QFile::remove(freshDiary);
         if (!freshDocuments.isEmpty())
             QFile::remove(freshDocuments);
         return failSave(workingCopyFailed, true);
     }
-    if (!freshDocuments.isEmpty() && !ovx::replaceFile(freshDocuments, newDocuments)) {
+    if (!freshDocuments.isEmpty() && (!moveStaleSideFiles(newDocuments) || !ovx::replaceFile(freshDocuments, newDocuments))) {
         QFile::remove(freshDocuments);
         m_filepath = target;
         return failSave(tr("Fehler beim Kopieren der Dokumente Datenbank."), true);
     }
     m_filepath = target;
+    m_diaryLock.lock(target);
     // The old file's pending document changes now live in the copy.
     resetDocumentsStatus(oldPath);
 
