@@ -1,0 +1,97 @@
+// The report editor inside the real main window: what the window wires at start and what its
+// commands and notices leave behind.
+#include "asker.h"
+#include "diaryfixture.h"
+#include "entryfixture.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kaveditorwiring.h"
+#include "kavmainwindow.h"
+#include "kavshellglobals.h"
+#include "kavwiring.h"
+#include "ovxtest.h"
+#include "reportactionsfixture.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+
+using namespace editortest;
+
+namespace {
+
+// A main window as main builds it (report editor, report list and calendar), with a diary made
+// by code opened into the window's document. Report ids start at 1.
+class WindowDiary
+{
+public:
+    explicit WindowDiary(const std::function<void(ovxtest::DiaryFixture &)> &fill)
+    {
+        diary.insert("kav", {{"id", 1}, {"name", "Halle"}});
+        fill(diary);
+        diary.close();
+        installReportActions();
+        kavWireSubsystems(QCoreApplication::applicationDirPath());
+        kavWireReportEditor();
+        window = std::make_unique<KAVMainWindow>();
+        kavSetMainWindow(window.get());
+        form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry);
+        doc = window->document();
+        opened = window->openDocument(diary.path(), false, true) == 0;
+    }
+    ~WindowDiary()
+    {
+        window->closeDocument(false);
+        kavSetMainWindow(nullptr);
+    }
+    bool isValid() const { return form && opened && doc->isValid(); }
+    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
+
+    ovxtest::DiaryFixture diary;
+    std::unique_ptr<KAVMainWindow> window;
+    KAVEntryWidget *form = nullptr;
+    KAVDocument *doc = nullptr;
+    bool opened = false;
+};
+
+QList<QMessageBox *> visibleMessageBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+} // namespace
+
+class TestWindowNotices : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    // Report 1000 widens the diary under a notice without buttons; the real box goes away
+    // when the work is done.
+    void wideningNoticeCloses()
+    {
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.exec("UPDATE kav SET entrycounter = 999 WHERE id = 1");
+            diary.insert("entry", {{"id", 1}, {"number", "999 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+        });
+        QVERIFY(d.isValid());
+        ovx::MessageBoxAsker real;
+        ovx::Asker::setInstance(&real);
+        d.action("actionEntryNew")->trigger();
+        ovx::Asker::setInstance(nullptr);
+        QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("1000"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(visibleMessageBoxes().isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestWindowNotices)
+#include "tst_windowwiring.moc"
