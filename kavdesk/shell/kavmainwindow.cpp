@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
+#include "kavcompanyformat.h"
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
@@ -46,6 +47,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     , m_sync(createCloudSync())
     , m_controller(this, m_sync.get())
 {
+    // Every company cell and chooser shows its rows in the stored output formats.
+    loadCompanyOutputFormats();
     QSettings settings;
     m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
     m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();

@@ -7,6 +7,8 @@
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavsqltablemodel.h"
+#include "kavtableview.h"
 #include "kavshellglobals.h"
 #include "kavwiring.h"
 #include "ovxtest.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -93,5 +96,31 @@ private slots:
     }
 };
 
+class TestWindowWiring : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    // The company cells of the report form show the output formats stored in the settings.
+    void companyFormatsFromSettings()
+    {
+        QSettings settings;
+        settings.setValue("CompanyOutputFormats/format1Field2", "lastname");
+        settings.setValue("CompanyOutputFormats/format1Field3", "company");
+        settings.setValue("CompanyOutputFormats/format1Field3InBrackets", true);
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("company", {{"id", 5}, {"category", 2}, {"company", "Bau GmbH"}, {"lastname", "Meier"},
+                                     {"type", "Elektro"}, {"pos", 1}});
+            diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+            diary.insert("entry_workforce", {{"id", 11}, {"entry_id", 1}, {"company_id", 5}, {"pos", 1}});
+        });
+        QVERIFY(d.isValid());
+        KAVTableView *grid = d.form->findChild<KAVTableView *>("entrydataWorkforce");
+        const QModelIndex cell = grid->model()->index(0, d.form->document()->modelEntryWorkforce(1)->fieldIndex("company_id"));
+        QCOMPARE(cell.data().toString(), QStringLiteral("Meier  (Bau GmbH)"));
+    }
+};
+
 OVX_TEST_CLASS(TestWindowNotices)
+OVX_TEST_CLASS(TestWindowWiring)
 #include "tst_windowwiring.moc"
