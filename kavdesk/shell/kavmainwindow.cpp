@@ -2,12 +2,15 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
+#include "completereditor.h"
+#include "completerlists.h"
 #include "kavcompanyformat.h"
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
+#include "kavsqltablemodel.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -33,7 +36,8 @@ QStringList KAVMainWindow::availableCommands()
     return {QStringLiteral("actionFileExit"),        QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
-            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate")};
+            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
+            QStringLiteral("actionVorschlagtexte")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -97,6 +101,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     const auto &spellActive = kavShellHooks().spellCheckerActive;
     m_form.action(QStringLiteral("actionStartSpellChecking"))
         ->setText(spellActive && spellActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+    // The word-list editor registers the fields again before it loads and after it saves.
+    setCompleterFieldsSetup([this] { setupCompleterFields(); });
+    setupCompleterFields();
 
     m_sync->syncAllFiles();
     m_sync->removeMissingManualSyncFiles();
@@ -106,6 +113,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 KAVMainWindow::~KAVMainWindow()
 {
+    setCompleterFieldsSetup({});
     // The controller and the lifecycle go before the document they point to.
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
@@ -121,6 +129,21 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (hasReportCommands() && reportCommands().contains(name));
+}
+
+void KAVMainWindow::setupCompleterFields()
+{
+    refreshCompleterRegistrations(this);
+    const QList<KAVSqlTableModel *> models = findChildren<KAVSqlTableModel *>();
+    for (KAVSqlTableModel *model : models)
+        registerCompleterColumns(model->tableKind(), model->objectName(),
+                                 [model](const QString &field, int *column, QString *title) {
+                                     *column = model->fieldIndex(field);
+                                     if (*column < 0)
+                                         return false;
+                                     *title = model->headerData(*column, Qt::Horizontal).toString();
+                                     return true;
+                                 });
 }
 
 void KAVMainWindow::restoreWindowSettings()
@@ -192,4 +215,9 @@ void KAVMainWindow::on_actionNumberOfBackups_triggered()
 {
     KAVBackupConfigDialog dialog(this);
     dialog.exec();
+}
+
+void KAVMainWindow::on_actionVorschlagtexte_triggered()
+{
+    openWordListEditor();
 }

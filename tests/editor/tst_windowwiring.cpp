@@ -1,6 +1,8 @@
 // The report editor inside the real main window: what the window wires at start and what its
 // commands and notices leave behind.
 #include "asker.h"
+#include "completereditor.h"
+#include "completereditormodels.h"
 #include "diaryfixture.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
@@ -20,6 +22,7 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,6 +63,12 @@ public:
     KAVDocument *doc = nullptr;
     bool opened = false;
 };
+
+void oneReport(ovxtest::DiaryFixture &diary)
+{
+    diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                           {"inspection_date", "2024-03-04"}});
+}
 
 QList<QMessageBox *> visibleMessageBoxes()
 {
@@ -118,6 +127,48 @@ private slots:
         KAVTableView *grid = d.form->findChild<KAVTableView *>("entrydataWorkforce");
         const QModelIndex cell = grid->model()->index(0, d.form->document()->modelEntryWorkforce(1)->fieldIndex("company_id"));
         QCOMPARE(cell.data().toString(), QStringLiteral("Meier  (Bau GmbH)"));
+    }
+
+    // The window registers the grid columns' word lists at start and the menu command opens
+    // the word-list editor, which lists them; the tab numbers of two text lists are mended.
+    void wordListsRegisteredAndEditorReachable()
+    {
+        QSettings settings;
+        settings.setValue("language", 42);
+        settings.setValue("completer_42/Prüfungen/simple/regIdx", 3);
+        settings.setValue("completer_42/Eingriffe/simple/regIdx", 4);
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QCOMPARE(settings.value("completer_42/Prüfungen/simple/regIdx").toInt(), 4);
+        QCOMPARE(settings.value("completer_42/Eingriffe/simple/regIdx").toInt(), 3);
+        QCOMPARE(settings.value("completer_42/Weisungen/tableID").toInt(), 8);
+        QCOMPARE(settings.value("completer_42/Weisungen/Beschreibung/regIdx").toInt(), 3);
+        QCOMPARE(settings.value("completer_42/Bau-Besetzung/Tagewerk/columnID").toInt(),
+                 d.doc->modelEntryWorkforce(1)->fieldIndex("comment"));
+
+        QAction *command = d.action("actionVorschlagtexte");
+        QVERIFY(command->isEnabled());
+        QStringList lists;
+        QWidget *parent = nullptr;
+        DialogScript script([&](QDialog *dialog) {
+            auto *editor = qobject_cast<CompleterEditor *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            parent = editor->parentWidget();
+            for (int row = 0; row < editor->listModel()->rowCount(); ++row)
+                lists << editor->listModel()->index(row, 0).data().toString();
+            return int(QDialog::Rejected);
+        });
+        command->trigger();
+        QCOMPARE(script.runs, 1);
+        QCOMPARE(parent, static_cast<QWidget *>(d.window.get()));
+        for (const char *list : {"Bau-Besetzung - Tagewerk", "Weisungen - Beschreibung", "Mängel - Raumbuch-Nr.",
+                                    "Baustoffe - Verarbeitung", "Geräte und Maschinen - Stillstandsgründe",
+                                    "Witterung Wind", "Notizen"}) {
+            const bool listed = std::any_of(lists.cbegin(), lists.cend(),
+                                            [&](const QString &text) { return text.endsWith(QString::fromUtf8(list)); });
+            QVERIFY2(listed, list);
+        }
     }
 };
 
