@@ -128,7 +128,8 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (hasReportCommands() && reportCommands().contains(name));
+           || (hasReportCommands() && reportCommands().contains(name))
+           || printoutCommandReady(name);
 }
 
 void KAVMainWindow::setupCompleterFields()
