@@ -81,7 +81,8 @@ QString findNewestIntactBackup(const QString &path, int configuredBackups, int *
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
             db.setDatabaseName(name);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open() && integrityCheck(db) == QLatin1String("ok"))
+            // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
+            if (QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok"))
                 intact = name;
             db.close();
         }
@@ -115,7 +116,8 @@ RestoreResult restoreBackup(const QString &path, const QString &backup, QString 
         *movedAsideTo = aside;
         return MoveAsideFailed;
     }
-    if (!ovx::replaceFile(copy, path)) {
+    // What SQLite kept beside the damaged file must not be applied to the restored one.
+    if (!OvxDocFiles::moveSideFilesAside(path) || !ovx::replaceFile(copy, path)) {
         QFile::remove(copy);
         if (!(linked ? QFile::remove(aside) : QFile::rename(aside, path)))
             *movedAsideTo = aside;
@@ -169,7 +171,8 @@ WriteResult writeOver(const QString &source, const QString &target, int backups,
         QFile::remove(fresh);
         return WriteResult::BackupFailed;
     }
-    if (!ovx::replaceFile(fresh, target)) {
+    // Side files SQLite left beside the old target belong to no file any more.
+    if (!OvxDocFiles::moveSideFilesAside(target) || !ovx::replaceFile(fresh, target)) {
         QFile::remove(fresh);
         return WriteResult::CopyFailed;
     }

@@ -46,8 +46,8 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
 
 enum class WriteResult { Written, CopyFailed, BackupFailed };
 // Writes source over target at once: the bytes go to a fresh file beside target, are flushed
-// to the disk, the previous target is kept as backup (backups >= 1, see keepAsNewestBackup)
-// and the fresh file is renamed over target. At every moment target is the old file or the
+// to the disk, the previous target is kept as backup (backups >= 1, see keepAsNewestBackup),
+// SQLite side files of the old target are moved aside and the fresh file is renamed over target. At every moment target is the old file or the
 // complete new one; with no backups the old one is never removed before that.
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn);

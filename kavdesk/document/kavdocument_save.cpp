@@ -11,6 +11,7 @@
 #include "kavdocumentshell.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
+#include "ovxdocstore.h"
 #include "ovxhelpers.h"
 
 #include <QDir>
@@ -30,18 +31,30 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Both name one file: the same absolute path, or the same file once links are resolved.
-bool isSameFile(const QString &a, const QString &b)
+using OvxDocFiles::isSameFile;
+// Journal, log or shared-memory files of SQLite beside a file about to be replaced belong to
+// the old file: SQLite would apply them to the new one. They are moved aside first.
+bool moveStaleSideFiles(const QString &path)
 {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
-        return true;
-    return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+    return OvxDocFiles::moveSideFilesAside(path);
 }
 } // namespace
+
+// The files that stand beside a diary while it is edited are never a diary themselves: the
+// own working copy, lock file and attached-documents database, and any name of a working copy,
+// lock file or attached-documents database (whose own documents name would be itself).
+bool KAVDocument::isReservedTarget(const QString &path) const
+{
+    for (const QString &own : {m_filepathWorkingCopy, m_lockFilePath,
+                               m_filepath.isEmpty() ? QString() : documentsPath(m_filepath)})
+        if (isSameFile(path, own))
+            return true;
+    const QString name = QFileInfo(path).fileName();
+    for (const char *suffix : {".workingcopy", ".udf", ".qkb"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 int KAVDocument::save(const QString &requestedPath)
 {
@@ -56,7 +69,11 @@ int KAVDocument::save(const QString &requestedPath)
     setFileVersion(FormatVersion);
 
     // The own file under a "new" name is a plain save; its attached documents stay in place.
-    const QString newPath = isSameFile(requestedPath, m_filepath) ? QString() : requestedPath;
+    // A link as the target leads to its file, which is replaced in its own folder.
+    const QString target = QFileInfo(requestedPath).isSymLink() && QFileInfo::exists(requestedPath)
+                               ? QFileInfo(requestedPath).canonicalFilePath()
+                               : requestedPath;
+    const QString newPath = isSameFile(target, m_filepath) ? QString() : target;
     if (newPath.isEmpty() && m_filepath.isEmpty()) {
         ovx::critical(window, tr("interner Fehler"), tr("Dateiname fehlt."));
         return 2;
@@ -69,9 +86,17 @@ int KAVDocument::save(const QString &requestedPath)
                          .arg(native(m_filepath)));
         return 1;
     }
+    if (!newPath.isEmpty() && isReservedTarget(newPath)) {
+        ovx::critical(window, tr("Speichern unter"),
+                      tr("Die Datei\n%1\ngehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum "
+                         "Speichern gewählt werden.")
+                          .arg(native(newPath)));
+        return 1;
+    }
     // A diary open elsewhere keeps its file: the other program saves its working copy over it.
     if (!newPath.isEmpty() &&
-        (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(OvxDocFiles::lockFilePath(newPath)))) {
+        (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(OvxDocFiles::lockFilePath(newPath)) ||
+         ovx::FileLock::isHeldElsewhere(newPath))) {
         ovx::critical(window, tr("Datenbank in Bearbeitung"),
                       tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie in Bearbeitung ist.")
                           .arg(native(newPath)));
@@ -125,59 +150,30 @@ int KAVDocument::saveToOwnFile()
     const QString filePath = m_filepath;
     const QString workingCopy = m_filepathWorkingCopy;
     setWaitCursor();
-    const QString copyFailed = tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
-    const QString fresh = ovx::createFileBeside(filePath);
-    if (fresh.isEmpty() || !ovx::copyFileContent(workingCopy, fresh, true)) {
-        if (!fresh.isEmpty())
-            QFile::remove(fresh);
-        return failSave(copyFailed, false);
-    }
+    if (m_diaryLock.isLocked())
+        removeLeftoverTemporaryFiles(filePath);
+    // The first save since opening or creating shifts every backup by one; later saves replace
+    // only the newest. The previous diary keeps its own name until the new one takes it.
+    QWidget *window = mainWindow();
     const int backups = QSettings().value(KavKeys::NumberOfBackups, DefaultBackups).toInt();
-    if (backups >= 1 && !keepPreviousAsBackup(filePath, backups)) {
-        QFile::remove(fresh);
+    const auto warn = [window](OvxDocStore::BackupStep step, const QString &path) {
+        const QString text = step == OvxDocStore::BackupStep::RemoveOldest
+                                 ? tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
+                                 : tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
+        ovx::warning(window, tr("Dateifehler"), text.arg(native(path)));
+    };
+    switch (OvxDocStore::writeOver(workingCopy, filePath, backups, !m_saved, warn)) {
+    case OvxDocStore::WriteResult::Written:
+        break;
+    case OvxDocStore::WriteResult::BackupFailed:
         return failSave(QString(), false);
+    case OvxDocStore::WriteResult::CopyFailed:
+        return failSave(tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)), false);
     }
-    if (!ovx::replaceFile(fresh, filePath)) {
-        QFile::remove(fresh);
-        return failSave(copyFailed, false);
-    }
+    // The lock follows the diary to its new file.
+    m_diaryLock.lock(filePath);
     restoreCursor();
     return 0;
-}
-
-// The first save since opening or creating shifts every backup by one; later saves replace
-// only the newest. The previous diary then gets the newest backup's name as a second name
-// (a copy where the file system has no links), so it never leaves its own. False when it
-// could not (a warning was shown); the diary is not to be replaced then.
-bool KAVDocument::keepPreviousAsBackup(const QString &filePath, int backups)
-{
-    QWidget *window = mainWindow();
-    if (!m_saved) {
-        const QString oldest = OvxDocFiles::backupPath(filePath, backups - 1);
-        if (backups > 1 && QFile::exists(oldest) && !QFile::remove(oldest))
-            ovx::warning(window, tr("Dateifehler"), tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(oldest)));
-        for (int index = backups - 1; index >= 1; --index) {
-            const QString from = OvxDocFiles::backupPath(filePath, index - 1);
-            if (QFile::exists(from) && !QFile::rename(from, OvxDocFiles::backupPath(filePath, index)))
-                ovx::warning(window, tr("Dateifehler"),
-                             tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(from)));
-        }
-    }
-    if (!QFile::exists(filePath))
-        return true;
-    const QString newest = OvxDocFiles::backupPath(filePath, 0);
-    QString staged = ovx::createFileBeside(newest);
-    bool ok = !staged.isEmpty();
-    if (ok) {
-        QFile::remove(staged);
-        ok = ovx::linkFile(filePath, staged) || ovx::copyFileContent(filePath, staged, true);
-        ok = ok && ovx::replaceFile(staged, newest, nullptr, false);
-        if (!ok)
-            QFile::remove(staged);
-    }
-    if (!ok)
-        ovx::warning(window, tr("Dateifehler"), tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(newest)));
-    return ok;
 }
 
 int KAVDocument::saveUnderNewName(const QString &target)
@@ -208,18 +204,19 @@ int KAVDocument::saveUnderNewName(const QString &target)
         QFile::remove(freshDiary);
         return failSave(tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(newDocuments)), true);
     }
-    if (!ovx::replaceFile(freshDiary, target)) {
+    if (!moveStaleSideFiles(target) || !ovx::replaceFile(freshDiary, target)) {
         QFile::remove(freshDiary);
         if (!freshDocuments.isEmpty())
             QFile::remove(freshDocuments);
         return failSave(workingCopyFailed, true);
     }
-    if (!freshDocuments.isEmpty() && !ovx::replaceFile(freshDocuments, newDocuments)) {
+    if (!freshDocuments.isEmpty() && (!moveStaleSideFiles(newDocuments) || !ovx::replaceFile(freshDocuments, newDocuments))) {
         QFile::remove(freshDocuments);
         m_filepath = target;
         return failSave(tr("Fehler beim Kopieren der Dokumente Datenbank."), true);
     }
     m_filepath = target;
+    m_diaryLock.lock(target);
     // The old file's pending document changes now live in the copy.
     resetDocumentsStatus(oldPath);
 

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -145,6 +146,21 @@ QByteArray exifSegment(int orientation, bool bigEndian)
 QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment)
 {
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+bool waitForLine(QProcess &process, const QByteArray &line)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000) {
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == line)
+                return true;
+        }
+        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
 }
 
 } // namespace ovxtest

@@ -1,6 +1,7 @@
 #pragma once
 // Builders for small fixture files made by code.
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -30,5 +31,9 @@ bool damageTable(const QString &path, const QString &table);
 QByteArray exifSegment(int orientation, bool bigEndian = false);
 // The JPEG with the EXIF segment right after its start marker.
 QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment);
+
+// Reads the process's output until a line equal to line (trimmed) comes; false when the
+// process ends or 30 s pass first.
+bool waitForLine(QProcess &process, const QByteArray &line);
 
 } // namespace ovxtest

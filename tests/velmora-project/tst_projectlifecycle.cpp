@@ -30,20 +30,7 @@ QString childProgram()
     return ovxtest::buildDir() + QStringLiteral("/tests/projectchild");
 }
 
-bool waitForLine(QProcess &process, const QByteArray &line)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        while (process.canReadLine()) {
-            if (process.readLine().trimmed() == line)
-                return true;
-        }
-        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
-            return false;
-    }
-    return false;
-}
+using ovxtest::waitForLine;
 
 // A working copy and lock file as a lost run leaves them: a copy of the file with its own
 // marker, and a lock file naming the holder.

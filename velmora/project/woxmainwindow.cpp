@@ -4,6 +4,7 @@
 
 #include "kavspellchecker.h"
 #include "ovxstate.h"
+#include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
 #include "woxproject.h"
 #include "woxresources.h"
@@ -250,6 +251,7 @@ void WOXMainWindow::buildCentralArea()
     m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     m_preview->setScene(&m_previewScene);
+    new WOXGraphicsViewZoom(m_preview);
     grid->addWidget(m_preview, 1, 1);
     m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "
                                   "Fenster können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf "

@@ -58,17 +58,7 @@ bool WOXProject::deleteDefect(int row)
         defects->removeRow(row);
         ok = defects->submitChanges(true);
     }
-    if (!ok) {
-        rollbackTransaction();
-        reloadModels();
-        return false;
-    }
-    if (!endTransaction()) {
-        reloadModels();
-        return false;
-    }
-    setUserInputModified(true);
-    return true;
+    return finishDeletion(ok);
 }
 
 bool WOXProject::deleteStatus(int row)
@@ -84,17 +74,7 @@ bool WOXProject::deleteStatus(int row)
         m_statusModel->removeRow(row);
         ok = m_statusModel->submitChanges(true);
     }
-    if (!ok) {
-        rollbackTransaction();
-        reloadModels();
-        return false;
-    }
-    if (!endTransaction()) {
-        reloadModels();
-        return false;
-    }
-    setUserInputModified(true);
-    return true;
+    return finishDeletion(ok);
 }
 
 bool WOXProject::deleteCompany(int row)
@@ -111,6 +91,19 @@ bool WOXProject::deleteCompany(int row)
     if (m_defectModel)
         replaceReferences(m_defectModel, QStringLiteral("company_id"), companyId, QVariant(QVariant::Int));
     return m_companyModel->removeRow(row);
+}
+
+// Ends the transaction of a deletion: committed when everything worked, rolled back otherwise.
+bool WOXProject::finishDeletion(bool ok)
+{
+    if (!ok)
+        rollbackTransaction();
+    if (!ok || !endTransaction()) {
+        reloadModels();
+        return false;
+    }
+    setUserInputModified(true);
+    return true;
 }
 
 // After a rolled-back change the models show what the working copy holds again.

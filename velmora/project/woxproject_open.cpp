@@ -240,7 +240,7 @@ WOXProject::Leftover WOXProject::checkLeftoverWorkingCopy(const QString &path, c
 
 bool WOXProject::setAsideRecovered(const QString &path, const QString &workingCopy, const QStringList &holder)
 {
-    const QString aside = OvxDocFiles::freeAsideName(path, QStringLiteral("RECOVERED"));
+    const QString aside = OvxDocFiles::freeDamagedName(path, QStringLiteral("RECOVERED"));
     if (!QFile::rename(workingCopy, aside)) {
         restoreCursor();
         ovx::warning(mainWindow(), tr("Dateifehler"),

@@ -26,17 +26,7 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Both name one file: the same absolute path, or the same file once links are resolved.
-bool isSameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
-        return true;
-    return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
-}
+using OvxDocFiles::isSameFile;
 } // namespace
 
 int WOXProject::saveProject(const QString &requestedPath)

@@ -1,0 +1,21 @@
+#include "kavprintoutwiring.h"
+
+#include "covxconfigdialog.h"
+#include "covxprintout.h"
+#include "dialogrunner.h"
+#include "kavprintpreviewwidget.h"
+#include "kavshellhooks.h"
+
+void kavWirePrintout()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.runPrintFontsDialog = [](QWidget *parent) {
+        COvxConfigDialog dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runPrintMarginsDialog = [](QWidget *parent) {
+        COvxPrintoutSettings dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
+}
