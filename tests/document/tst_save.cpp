@@ -373,6 +373,8 @@ private slots:
         QVERIFY(d->modelMeta() && d->modelEntryAll());
         QCOMPARE(written, 1);
         QVERIFY(QFileInfo::exists(KAVDocument::settingsBackupPath(1)));
+        QCOMPARE(QFile::permissions(KAVDocument::settingsBackupPath(1)),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         // Held again at once: a second connection cannot write the working copy.
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         other.setDatabaseName(d->filepathWorkingCopy());
