@@ -643,6 +643,38 @@ private slots:
         }
     }
 
+    // A diary without one of the columns a new diary has: added when SQLite can add it to a
+    // table with rows, else the open is refused with table and column.
+    void missingOriginalColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("nullable") << "tests" << true;
+        QTest::newRow("not null without default") << "progress" << false;
+    }
+    void missingOriginalColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(bool, opens);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/C.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("ALTER TABLE entry DROP COLUMN %1").arg(column)}));
+        const QByteArray before = ovxtest::readFile(path);
+        Document d;
+        QCOMPARE(d.open(path), opens);
+        if (opens) {
+            QVERIFY(KAVDocument::tableSchemas().value(QStringLiteral("entry")).contains(column));
+            QVERIFY(asker.asked.isEmpty());
+            return;
+        }
+        QVERIFY(d.reportFailure);
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Tabelle entry: Spalte %1 fehlt").arg(column)});
+        QCOMPARE(filesIn(dir), QStringList{"C.qk2"});
+        QCOMPARE(ovxtest::readFile(path), before);
+    }
+
     // A recovered working copy keeps its unsaved work when the open fails.
     void failedOpenKeepsRecoveredWorkingCopy()
     {
