@@ -232,6 +232,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     m_structureExtended = false;
     // The version of the diary opened before must not steer the repairs of this one.
     m_fileVersion.clear();
+    m_purgePending = false;
     resetMasterDataChanged();
     QWidget *window = mainWindow();
 
