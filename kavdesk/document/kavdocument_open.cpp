@@ -401,7 +401,13 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
 
     setupMasterModels();
     markOpened(filePath, workingCopy);
-    createImageFolder();
+    if (!createImageFolder()) {
+        restoreCursor();
+        ovx::warning(window, tr("Dateifehler"),
+                     tr("Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.\nBilder können "
+                        "nicht als Dateien bereitgestellt werden."));
+        setWaitCursor();
+    }
     fileVersion();
     setUserInputModified(moved);
     documentsChanged = false;

@@ -283,6 +283,38 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), before);
     }
 
+    // The version read from the diary opened before does not stay for one without a version.
+    void fileVersionOfPreviousDiaryIsForgotten()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(makeDiary(dir + QStringLiteral("/alt.qk2")) && makeDiary(dir + QStringLiteral("/ohne.qk2")));
+        QVERIFY(ovxtest::execSql(dir + QStringLiteral("/alt.qk2"),
+                                 {QStringLiteral("UPDATE meta SET value = '0.1' WHERE key = 'fileversion'")}));
+        QVERIFY(ovxtest::execSql(dir + QStringLiteral("/ohne.qk2"),
+                                 {QStringLiteral("DELETE FROM meta WHERE key = 'fileversion'")}));
+        Document d;
+        QVERIFY(d.open(dir + QStringLiteral("/alt.qk2")));
+        QCOMPARE(d->fileVersionText(), QStringLiteral("0.1"));
+        QVERIFY(d->close());
+        QVERIFY(d.open(dir + QStringLiteral("/ohne.qk2")));
+        QCOMPARE(d->fileVersionText(), QString());
+    }
+
+    // A lock file is four short lines: a foreign file's endless first line is not read whole.
+    void lockFileIsReadShort()
+    {
+        const QString lock = ovxtest::freshDir() + QStringLiteral("/X.udf");
+        QVERIFY(ovxtest::writeFile(lock, QByteArray(4 * 1024 * 1024, 'x') + "\nrechner\n"));
+        QStringList lines;
+        QVERIFY(OvxDocFiles::readLockFile(lock, &lines));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.at(0).size() <= 512);
+        QVERIFY(ovxtest::writeFile(lock, "anna\r\nrechner\r\n01.02.20\r\n08:00\r\nmehr\r\n"));
+        QVERIFY(OvxDocFiles::readLockFile(lock, &lines));
+        QCOMPARE(lines, QStringList({"anna", "rechner", "01.02.20", "08:00"}));
+    }
+
     // A working copy left behind: reopened for this user on this computer, else discarded.
     void leftoverWorkingCopy_data()
     {
