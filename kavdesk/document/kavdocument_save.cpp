@@ -210,7 +210,7 @@ bool KAVDocument::keepPreviousAsBackup(const QString &filePath, int backups)
     if (ok) {
         QFile::remove(staged);
         ok = ovx::linkFile(filePath, staged) || ovx::copyFileContent(filePath, staged, true);
-        ok = ok && ovx::replaceFile(staged, newest, nullptr, false);
+        ok = ok && ovx::replaceFileFreeingLater(staged, newest);
         if (!ok)
             QFile::remove(staged);
     }
