@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -245,6 +246,12 @@ void settle()
     ::sync();
 }
 
+qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
 void resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -288,20 +295,32 @@ int main(int argc, char **argv)
     if (generated) {
         out << "diary of " << reports << " reports, " << photos << " photos, " << QFileInfo(path).size() / 1048576
             << " MiB generated in " << timer.elapsed() << " ms\n";
+        // The machine may be shared: baselines and repeated steps are taken three times and
+        // their median is compared.
+        constexpr int Rounds = 3;
         QByteArray check;
-        settle();
-        const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
-        const qint64 quick = runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")}, &check);
-        QFile::remove(copy);
-        // A save flushes the new file to the disk, which cp does not: the same copy with its flush.
-        settle();
-        const qint64 cpAgain = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
-        const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
-        QFile::remove(copy);
-        out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check << ") = " << cp + quick
-            << " ms\n";
-        out << "cp " << cpAgain << " ms + sync of the copy " << flush << " ms = " << cpAgain + flush << " ms\n";
-        out.flush();
+        QList<qint64> openBaselines;
+        QList<qint64> saveBaselines;
+        for (int round = 0; round < Rounds; ++round) {
+            settle();
+            const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
+            const qint64 quick =
+                runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")}, &check);
+            QFile::remove(copy);
+            // A save flushes the new file to the disk, which cp does not: the same copy with its flush.
+            settle();
+            const qint64 cpAgain = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
+            const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
+            QFile::remove(copy);
+            out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check
+                << ") = " << cp + quick << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
+                << " ms = " << cpAgain + flush << " ms\n";
+            out.flush();
+            openBaselines << cp + quick;
+            saveBaselines << cpAgain + flush;
+        }
+        const qint64 openBaseline = median(openBaselines);
+        const qint64 saveBaseline = median(saveBaselines);
 
         resetPeak();
         KAVDocument document;
@@ -321,26 +340,40 @@ int main(int argc, char **argv)
             const qint64 save = timer.elapsed();
             out << "save (first, rotating the backups) " << save << " ms, peak " << peakMB() << " MB"
                 << (saved == 0 ? "" : " FAILED") << "\n";
-            settle();
-            timer.restart();
-            const int savedAgain = document.save(QString());
-            const qint64 saveAgain = timer.elapsed();
-            out << "save (second) " << saveAgain << " ms, peak " << peakMB() << " MB"
-                << (savedAgain == 0 ? "" : " FAILED") << "\n";
+            bool ok = saved == 0;
+            QList<qint64> saves;
+            for (int round = 0; round < Rounds; ++round) {
+                QSqlQuery(KAVDocument::database())
+                    .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
+                settle();
+                timer.restart();
+                const int savedAgain = document.save(QString());
+                saves << timer.elapsed();
+                ok = ok && savedAgain == 0;
+                out << "save (repeated) " << saves.last() << " ms, peak " << peakMB() << " MB"
+                    << (savedAgain == 0 ? "" : " FAILED") << "\n";
+            }
             document.close();
-            settle();
-            timer.restart();
-            const bool reopened = document.open(path, reportFailure);
-            out << "open (second) " << timer.elapsed() << " ms, peak " << peakMB() << " MB"
-                << (reopened ? "" : " FAILED") << "\n";
-            document.close();
-            status = saved == 0 && savedAgain == 0 && reopened ? 0 : 1;
+            QList<qint64> opens;
+            for (int round = 0; round < Rounds; ++round) {
+                settle();
+                timer.restart();
+                const bool reopened = document.open(path, reportFailure);
+                opens << timer.elapsed();
+                ok = ok && reopened;
+                out << "open (again) " << opens.last() << " ms, peak " << peakMB() << " MB"
+                    << (reopened ? "" : " FAILED") << "\n";
+                document.close();
+            }
+            out.flush();
+            status = ok ? 0 : 1;
             const auto ratio = [](qint64 step, qint64 baseline) {
                 return QString::number(double(step) / qMax<qint64>(baseline, 1), 'f', 2);
             };
-            out << "ratio to the baseline: open " << ratio(open, cp + quick) << " (cp + quick_check), first save "
-                << ratio(save, cpAgain + flush) << ", second save " << ratio(saveAgain, cpAgain + flush)
-                << " (cp + sync)\n";
+            out << "ratios (medians of " << Rounds << "): first open " << ratio(open, openBaseline) << ", open "
+                << ratio(median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
+                << " ms); first save " << ratio(save, saveBaseline) << ", repeated save "
+                << ratio(median(saves), saveBaseline) << " (to cp + sync " << saveBaseline << " ms)\n";
         }
         document.releaseModels();
     } else {
