@@ -7,12 +7,19 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QUrl>
 
 namespace {
+bool isEmbeddedResource(const QString &name)
+{
+    const QString scheme = QUrl(name).scheme().toLower();
+    return scheme == QLatin1String("data") || scheme == QLatin1String("qrc") || name.startsWith(QLatin1Char(':'));
+}
+
 // A report's HTML may name images; only embedded (data:) and compiled-in (qrc:) resources are
 // loaded, never a file of the computer.
 class ReportTextDocument : public QTextDocument
@@ -20,12 +27,31 @@ class ReportTextDocument : public QTextDocument
 public:
     using QTextDocument::QTextDocument;
 
+    // Images that name anything else are taken out of the text (the text layout would load
+    // them from the disk by their name).
+    void removeForeignImages()
+    {
+        QList<QPair<int, int>> ranges;
+        for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.isValid() && fragment.charFormat().isImageFormat()
+                    && !isEmbeddedResource(fragment.charFormat().toImageFormat().name()))
+                    ranges.prepend({fragment.position(), fragment.length()});
+            }
+        }
+        for (const auto &range : qAsConst(ranges)) {
+            QTextCursor cursor(this);
+            cursor.setPosition(range.first);
+            cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    }
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override
     {
-        const QString scheme = name.scheme().toLower();
-        if (scheme == QLatin1String("data") || scheme == QLatin1String("qrc")
-            || (scheme.isEmpty() && name.toString().startsWith(QLatin1Char(':'))))
+        if (isEmbeddedResource(name.toString()))
             return QTextDocument::loadResource(type, name);
         return QVariant();
     }
@@ -81,6 +107,7 @@ std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &fon
     document->setDefaultTextOption(option);
     document->setDocumentMargin(0);
     document->setHtml(html);
+    document->removeForeignImages();
     document->setTextWidth(width);
     return document;
 }
