@@ -50,6 +50,11 @@ public:
     void updateRecentFilesMenu();
     void updateSyncFilesMenu();
 
+    // Every listed grid column of the models below the window gets its stored word list, and
+    // the lists of the fields with a popup are brought up to date (registration fix-ups,
+    // missing keys, table numbers).
+    void setupCompleterFields();
+
     // Commands that work in this build; every other action of the form is disabled.
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
@@ -85,6 +90,8 @@ private slots:
     void on_actionFileSizeWarning_triggered();
     void on_actionFotos_verkleinern_triggered();
     void on_actionNumberOfBackups_triggered();
+    // The word-list editor "Autovervollständigen bearbeiten".
+    void on_actionVorschlagtexte_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
 
