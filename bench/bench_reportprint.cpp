@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,13 +64,15 @@ bool fill(QSqlDatabase db, int photos)
     const QString text = richText(170);
     query.prepare("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
                   "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
-                  "special_incidents, interventions, tests, notice, construction_material_sample, print_notice, "
+                  "deficiencies, special_incidents, interventions, tests, notice, construction_material_sample, print_notice, "
                   "print_telephone_notice) VALUES (1, 0, '001', '2024-03-15', '07:00', '16:00', '10:00', 'sonnig', "
-                  "'', '', '12', '60', ?, ?, ?, ?, ?, 0, 1, 1)");
+                  "'', '', '12', '60', ?, '', ?, ?, ?, ?, 0, 1, 1)");
     for (int i = 0; i < 5; ++i)
         query.addBindValue(text);
-    if (!query.exec())
+    if (!query.exec()) {
+        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
         return false;
+    }
     query.prepare("INSERT INTO entry_progress (entry_id, type, description, roomname, roombook_number, pos, date) "
                   "VALUES (1, 4, ?, 'EG', ?, ?, '2024-04-01')");
     for (int i = 1; i <= 200; ++i) {

@@ -169,6 +169,20 @@ public:
     void photo_slot_caption(QPainter &painter, int code, int slot, int category, const COvxTextBlockList &parts,
                             QString &text, bool &withTail);
 
+    // The layout state that a trial walk changes (it draws nothing while it lives); restored
+    // when it ends.
+    class LayoutSnapshot
+    {
+    public:
+        explicit LayoutSnapshot(COvxPrintoutReport &report);
+        ~LayoutSnapshot();
+
+    private:
+        COvxPrintoutReport &m_report;
+        int m_cursor, m_page, m_head, m_top, m_bottom;
+        bool m_broken, m_drawing, m_printed;
+    };
+
 private:
     // The parts of a text block list as the layout walks them: each block's text split at "\n".
     QStringList parts_of(const QString &text) const { return text.split(QLatin1Char('\n')); }

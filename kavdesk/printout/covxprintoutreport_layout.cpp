@@ -22,6 +22,32 @@ struct FontKeeper {
 };
 } // namespace
 
+COvxPrintoutReport::LayoutSnapshot::LayoutSnapshot(COvxPrintoutReport &report)
+    : m_report(report)
+    , m_cursor(report.cursor_y)
+    , m_page(report.page_number)
+    , m_head(report.head_height)
+    , m_top(report.separator_top)
+    , m_bottom(report.separator_bottom)
+    , m_broken(report.page_broken)
+    , m_drawing(report.drawing)
+    , m_printed(report.section_printed)
+{
+    report.drawing = false;
+}
+
+COvxPrintoutReport::LayoutSnapshot::~LayoutSnapshot()
+{
+    m_report.cursor_y = m_cursor;
+    m_report.page_number = m_page;
+    m_report.head_height = m_head;
+    m_report.separator_top = m_top;
+    m_report.separator_bottom = m_bottom;
+    m_report.page_broken = m_broken;
+    m_report.drawing = m_drawing;
+    m_report.section_printed = m_printed;
+}
+
 int COvxPrintoutReport::fresh_page_room() const
 {
     return page_bottom - (content_top + head_height + line_spacing) + 1;
@@ -88,22 +114,7 @@ QRect COvxPrintoutReport::draw_text_blocks(QPainter &painter, const QFont &font,
 QRect COvxPrintoutReport::measure_text_blocks(QPainter &painter, const QFont &font, int width,
                                               const COvxTextBlockList &blocks)
 {
-    painter.setFont(font);
-    QRect result;
-    int y = 0;
-    for (const COvxTextBlock &block : blocks) {
-        if (block.ownFont) {
-            painter.save();
-            painter.setFont(block.font);
-        }
-        QRect r = text_rect(painter, QRect(0, 0, width, 0), block.text, WrappedCellFlags);
-        r.moveTo(0, y);
-        result = result.united(r);
-        y += r.height();
-        if (block.ownFont)
-            painter.restore();
-    }
-    return result;
+    return measure_text_blocks_in_rect(painter, font, QRect(0, 0, width, 0), blocks);
 }
 
 QRect COvxPrintoutReport::measure_text_blocks_in_rect(QPainter &painter, const QFont &font, const QRect &rect,
@@ -226,18 +237,16 @@ bool COvxPrintoutReport::starts_with_orphan(QPainter &painter, const QFont &font
 int COvxPrintoutReport::widow_break_line(QPainter &painter, const QFont &font, const QPoint &position, int width,
                                          const COvxTextBlockList &cell)
 {
-    const int savedCursor = cursor_y, savedPage = page_number, savedHead = head_height;
-    const int savedTop = separator_top, savedBottom = separator_bottom;
-    const bool savedBroken = page_broken, savedDrawing = drawing, savedPrinted = section_printed;
-    drawing = false;
-    painter.save();
-    painter.setFont(font);
-    int y = position.y();
     int total = 0;
     int onPage = 0;
     int partsOnPage = 0;
     bool broke = false;
     QList<int> partLines;
+    {
+    const LayoutSnapshot snapshot(*this);
+    painter.save();
+    painter.setFont(font);
+    int y = position.y();
     for (const COvxTextBlock &block : cell) {
         painter.save();
         if (block.ownFont)
@@ -272,14 +281,7 @@ int COvxPrintoutReport::widow_break_line(QPainter &painter, const QFont &font, c
         painter.restore();
     }
     painter.restore();
-    cursor_y = savedCursor;
-    page_number = savedPage;
-    head_height = savedHead;
-    separator_top = savedTop;
-    separator_bottom = savedBottom;
-    page_broken = savedBroken;
-    drawing = savedDrawing;
-    section_printed = savedPrinted;
+    }
 
     if (!broke)
         return 0;

@@ -99,10 +99,6 @@ bool COvxPrintoutReport::row_starts_with_orphan(QPainter &painter, const QFont &
 
 int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
 {
-    const int savedCursor = cursor_y, savedPage = page_number, savedHead = head_height;
-    const int savedTop = separator_top, savedBottom = separator_bottom;
-    const bool savedBroken = page_broken, savedDrawing = drawing, savedPrinted = section_printed;
-    drawing = false;
     struct Walk {
         QList<int> lines;
         int total = 0;
@@ -110,6 +106,7 @@ int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &fon
         int partsOnPage = 0;
     };
     QVector<Walk> walks(row.size());
+    const LayoutSnapshot snapshot(*this);
     const int blocks = maxBlocks(row);
     const int flags = cellFlags(wrap_anywhere);
     int y = cursor_y;
@@ -167,14 +164,6 @@ int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &fon
         y = *std::max_element(ys.begin(), ys.end());
     }
     painter.setFont(kept);
-    cursor_y = savedCursor;
-    page_number = savedPage;
-    head_height = savedHead;
-    separator_top = savedTop;
-    separator_bottom = savedBottom;
-    page_broken = savedBroken;
-    drawing = savedDrawing;
-    section_printed = savedPrinted;
 
     int result = -1;
     for (Walk walk : walks) {
