@@ -4,6 +4,7 @@
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavprintoutwiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
 
     kavWireSubsystems(programDir);
     kavWireReportEditor();
+    kavWirePrintout();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

@@ -101,8 +101,11 @@ void MessageBoxAsker::showNotice(const AskRequest &r)
 
 void MessageBoxAsker::closeNotice()
 {
-    if (g_notice)
-        g_notice->close();
+    // close() would be refused: a box without an escape button ignores every close event.
+    if (g_notice) {
+        g_notice->hide();
+        g_notice->deleteLater();
+    }
     g_notice = nullptr;
 }
 

@@ -201,8 +201,9 @@ public:
     // Row of the report with the highest number (letters break ties), -1 without reports.
     int highestEntry(int &maxNumber, QChar &maxLetter);
     void updateEntryDraftMark(int row);
-    // Puts one "0" in front of every report number and submits, showing a notice meanwhile;
-    // only for width 4 or 5, and not when the first report has that many digits already.
+    // Pads every report number shorter than the width with leading "0"s and submits, showing a
+    // notice meanwhile; only for width 4 or 5, and not when the first report has that many
+    // digits already.
     void widenEntryNumbers(int width);
     bool hasUserIds();
 
