@@ -149,7 +149,8 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
     if (ok) {
         QFile::remove(staged);
         ok = ovx::linkFile(path, staged) || ovx::copyFileContent(path, staged, true);
-        ok = ok && ovx::replaceFile(staged, newest, nullptr, false);
+        // The replaced backup is freed off the calling thread.
+        ok = ok && ovx::replaceFileFreeingLater(staged, newest);
         if (!ok)
             QFile::remove(staged);
     }

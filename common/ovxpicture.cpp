@@ -9,6 +9,10 @@
 
 namespace OvxPicture {
 
+namespace {
+constexpr qint64 ExifPrefixBytes = 128 * 1024;
+} // namespace
+
 QImage fitInto(const QImage &image, int edge)
 {
     return image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -34,13 +38,15 @@ bool encodeJpeg(const QImage &image, QByteArray &bytes)
 
 QImage loadUpright(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    const QByteArray bytes = file.readAll();
-    QImage image = QImage::fromData(bytes);
-    if (image.isNull())
+    QImage image;
+    if (!image.load(path))
         return image;
+    // The EXIF block sits at the start of a JPEG and holds at most 64 KB: the picture itself
+    // is not read a second time.
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(ExifPrefixBytes);
     const int rotation = OvxExif::clockwiseRotation(OvxExif::orientation(bytes));
     if (rotation != 0)
         image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);

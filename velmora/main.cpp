@@ -5,6 +5,7 @@
 #include "myproxystyle.h"
 #include "ovxstartup.h"
 #include "ovxstate.h"
+#include "privatetemp.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tarvelo.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvelo Velmora"));
+    // The settings are the user's own: private before the first value is written.
+    ovx::makePrivateFile(QSettings().fileName());
     QSettings().setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), true);
 
     const WOXLanguage language = woxLanguage(woxReadLanguageSetting());

@@ -2,6 +2,7 @@
 
 #include "covxconfigdialog.h"
 #include "covxprintout.h"
+#include "covxprintoutreport.h"
 #include "dialogrunner.h"
 #include "kavprintpreviewwidget.h"
 #include "kavshellhooks.h"
@@ -18,4 +19,10 @@ void kavWirePrintout()
         ovx::execDialog(&dialog);
     };
     hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
+    hooks.printReports = [](QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
+                            const QString &folder) {
+        COvxPrintout::setMessageParent(parent);
+        COvxPrintoutReport printout(parent, entryIds);
+        printout.print(mode, fileName, mode == COvxPrintout::PdfMode, folder);
+    };
 }
