@@ -156,9 +156,13 @@ private slots:
             p->photoInfoModel()->setFieldData(row, "pos", pos);
         }
         WOXPhotoRecord photo;
+        photo.defect_id = 1;
         photo.image_id = -1;
         const int row = p->appendPhotoInfo(photo);
-        QCOMPARE(p->photoInfoModel()->fieldData(row, "pos").toInt(), 4);
+        QCOMPARE(p->photoInfoModel()->fieldData(row, "pos").toInt(), 10);
+        WOXPhotoRecord other;
+        other.defect_id = 2;
+        QCOMPARE(p->photoInfoModel()->fieldData(p->appendPhotoInfo(other), "pos").toInt(), 1);
         QCOMPARE(p->photoInfoModel()->fieldData(row, "image_id").toInt(), -1);
         QVERIFY(p->photoInfoModel()->fieldData(0, "image_id").isNull());
         QCOMPARE(p->statusModel()->fieldData(p->appendStatus("Neu", "#123456", 2, 0), "pos").toInt(), 9);

@@ -220,6 +220,7 @@ private:
     int failSave(const QString &title, const QString &message, bool critical);
     int appendNumberedDefect(QVariantMap fields);
     void reloadModels();
+    int nextPhotoPos(int defectId);
     bool finishDeletion(bool ok);
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
     static int &conversionTimeLimitRef();

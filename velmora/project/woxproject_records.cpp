@@ -128,9 +128,21 @@ int WOXProject::appendPhotoInfo(const WOXPhotoRecord &photo)
                                      {QStringLiteral("comment"), photo.comment},
                                      {QStringLiteral("ostrel_id"), photo.ostrel_id},
                                      {QStringLiteral("image_id"), nullIfZero(photo.image_id)},
-                                     {PosField, nextRowPos(m_photoInfoModel)},
+                                     {PosField, nextPhotoPos(photo.defect_id)},
                                      {QStringLiteral("delete_on_import"), 1},
                                      {QStringLiteral("ostrel_data_modified"), 0}});
+}
+
+// The position after the defect's photos: two photos of one defect never share a position,
+// whatever other defects hold.
+int WOXProject::nextPhotoPos(int defectId)
+{
+    fetchAllRows(m_photoInfoModel);
+    int largest = 0;
+    for (int row = 0; row < m_photoInfoModel->rowCount(); ++row)
+        if (m_photoInfoModel->fieldData(row, DefectIdField).toInt() == defectId)
+            largest = qMax(largest, m_photoInfoModel->fieldData(row, PosField).toInt());
+    return largest + 1;
 }
 
 int WOXProject::appendPlanInfo(int planId, const QString &planName, const QString &planIndex, const QDate &date)
