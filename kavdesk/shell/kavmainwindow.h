@@ -96,6 +96,13 @@ private slots:
     void on_actionEntryChangeUID_triggered();
     void on_actionSettingsChangeUID_triggered();
 
+    // Master data (kavmainwindow_masterdata.cpp): the project data dialog on one of its pages,
+    // the logos.
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+    void on_actionSettingsProjectLogo_triggered();
+
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -159,6 +166,9 @@ private:
     bool isCommandAvailable(const QString &name) const;
     void applyCommandStates();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
+    // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
+    QStringList masterDataCommands() const;
+    void showProjectData(int page);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
@@ -169,6 +179,7 @@ private:
     QWidget *m_entryDate = nullptr;
     bool m_closingHintPending = false;
     KAVReportEditorPort *m_reportEditor = nullptr;
+    QDialog *m_projectData = nullptr;
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;

@@ -15,6 +15,7 @@ class KAVDocument;
 class KAVDocumentLifecycle;
 class KAVMainWindow;
 class KAVReportEditorPort;
+class QDialog;
 class QWidget;
 
 // What the time-recording dialog of a workforce row gives back when it was confirmed.
@@ -77,6 +78,13 @@ struct KAVShellHooks {
         playDictation;
     // The defect-tracking program for the diary's linked defect project.
     std::function<void(QWidget *parent, KAVDocument *document)> startVelmora;
+
+    // The master-data dialogs. The project data dialog is built once with the window as parent
+    // and follows the window's document; the window selects its page through the invokable
+    // showTab(int) (0 project data, 1 company lists, 2 output formats) and runs it with exec.
+    std::function<QDialog *(KAVMainWindow *window)> createProjectData;
+    // The dialog of the two project logos, run modally on the open diary.
+    std::function<void(QWidget *parent)> runProjectLogos;
 };
 
 KAVShellHooks &kavShellHooks();
