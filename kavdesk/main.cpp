@@ -4,6 +4,7 @@
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavprintoutwiring.h"
 #include "kavmasterdatawiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
 
     kavWireSubsystems(programDir);
     kavWireReportEditor();
+    kavWirePrintout();
     kavWireMasterData();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)

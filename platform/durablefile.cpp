@@ -89,11 +89,15 @@ QString createFileBeside(const QString &path, QString *errorText)
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const QString candidate =
             QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // Private until its content and the permissions of its source are in place.
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
             return candidate;
-        setError(errorText, file.errorString());
-        if (!file.exists())
+        }
+        const int error = errno;
+        setError(errorText, systemError(error));
+        if (error != EEXIST)
             break;
     }
     return QString();
@@ -112,6 +116,10 @@ bool copyFileContent(const QString &source, const QString &target, bool sync, QS
         ::close(in);
         return false;
     }
+    // The copy takes the permission bits of its source: a private diary has private copies.
+    struct stat sourceStat;
+    if (::fstat(in, &sourceStat) == 0)
+        ::fchmod(out, sourceStat.st_mode & 07777);
     bool unsupported = false;
     bool ok = kernelCopy(in, out, &unsupported);
     if (!ok && unsupported)
@@ -167,6 +175,34 @@ bool syncFolder(const QString &folder)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool renameNoReplace(const QString &source, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    // File systems without the flag: a test and a plain rename.
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        struct stat existing;
+        if (::lstat(to.constData(), &existing) == 0)
+            return false;
+        result = ::rename(from.constData(), to.constData());
+    }
+    if (result != 0)
+        return false;
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
 }
 
 } // namespace ovx

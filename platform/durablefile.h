@@ -7,11 +7,12 @@
 namespace ovx {
 
 // A new, empty file of a fresh name beside path ("<path>.<8 hex digits>.tmp"), created
-// exclusively; empty on failure, with the reason in *errorText.
+// exclusively with mode 0600; empty on failure, with the reason in *errorText.
 QString createFileBeside(const QString &path, QString *errorText = nullptr);
 
-// Copies the bytes of source into target (created or truncated). With sync the target is
-// flushed to the disk (fsync) before the call returns. False on any read or write failure.
+// Copies the bytes of source into target (created or truncated); target takes the permission
+// bits of source. With sync the target is flushed to the disk (fsync) before the call
+// returns. False on any read or write failure.
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);
 
 // Puts source in the place of target in one step, replacing an existing target (rename(2)
@@ -31,5 +32,12 @@ bool linkFile(const QString &existing, const QString &newName);
 
 // Flushes a folder's entries (new names, renames, removals) to the disk.
 bool syncFolder(const QString &folder);
+
+// Flushes a file's content to the disk.
+bool syncFile(const QString &path);
+
+// Renames source to target only when target does not exist (in one step where the file system
+// allows), then flushes the folder; false when target exists or the rename failed.
+bool renameNoReplace(const QString &source, const QString &target);
 
 } // namespace ovx

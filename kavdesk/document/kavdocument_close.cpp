@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 
 #include "asker.h"
+#include "ovxdocfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,10 @@ bool KAVDocument::close()
                      tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
         return false;
     }
+    OvxDocFiles::removeSideFiles(workingCopy);
     if (!m_lockFilePath.isEmpty())
         QFile::remove(m_lockFilePath);
+    m_diaryLock.release();
     m_lockFilePath = QStringLiteral("");
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);

@@ -38,9 +38,9 @@ public:
     // and updates the kav row; false with the failing statement's error reported.
     bool save_logo(KAVDocument *document);
 
-    // The folder the logo file dialog starts in and remembers; the settings key
-    // "Logo/logo directory" (default the program folder) unless the print configuration
-    // installs its own.
+    // The folder the logo file dialog starts in and remembers: the print configuration's, which
+    // the program installs; without it the settings key "Logo/logo directory" (default the
+    // program folder).
     static std::function<QString()> logoFolder;
     static std::function<void(const QString &)> setLogoFolder;
 

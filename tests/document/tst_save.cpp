@@ -276,6 +276,46 @@ private slots:
         QCOMPARE(closed.count(), 0);
     }
 
+    // The files of an edited diary are no target: nothing is written, the diary stays open.
+    void saveUnderReservedNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("own working copy") << "Haus.qk2.workingcopy";
+        QTest::newRow("own lock file") << "Haus.udf";
+        QTest::newRow("own documents") << "Haus.qkb";
+        QTest::newRow("a working copy") << "Other.qk2.workingcopy";
+        QTest::newRow("a lock file") << "Other.UDF";
+        QTest::newRow("a documents database") << "Other.qkb";
+    }
+    void saveUnderReservedNameIsRefused()
+    {
+        QFETCH(QString, target);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/Haus.qkb"), {"kept:0", "pending:1"}));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        const QStringList files = filesIn(dir);
+        const QString full = dir + QLatin1Char('/') + target;
+        QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+
+        QCOMPARE(d->save(full), 1);
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\ngehört zur Bearbeitung eines "
+                                                           "Bautagebuchs und kann nicht als Ziel zum Speichern "
+                                                           "gewählt werden.")
+                                                .arg(full)});
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(d->filepath(), path);
+        QCOMPARE(openContent(), QStringLiteral("new"));
+        QCOMPARE(filesIn(dir), files);
+        QCOMPARE(documentNames(dir + QStringLiteral("/Haus.qkb")), QStringList({"kept:0", "pending:1"}));
+        // Closing without saving loses only the unsaved edit.
+        QVERIFY(d->close());
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+    }
+
     // The own name chosen in "Speichern unter" is a plain save: backups rotate, the attached
     // documents stay.
     void saveUnderOwnNameIsPlainSave()

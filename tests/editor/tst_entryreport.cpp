@@ -343,6 +343,53 @@ private slots:
             QCOMPARE(target(field)->property(field.property), field.after);
     }
 
+    // Moving through every field without changing one leaves the report as stored: nothing
+    // written, not modified; an empty time stays as the diary holds it.
+    void focusMovesChangeNothing()
+    {
+        EntryFixture f(true, {{"inspection_time_from", "07:30:00.000"}, {"inspection_time_to", "00:00:00.000"},
+                              {"tests", "<p>Druck<b>probe</b></p>"}});
+        QVERIFY(f.showActive());
+        const auto storedRow = [&f] {
+            return ovxtest::columnValues(f.diary.db(),
+                                         "SELECT quote(inspection_date) || quote(inspection_time_from) || "
+                                         "quote(inspection_time_to) || quote(env_time) || quote(env_weather1) || "
+                                         "quote(progress) || quote(tests) || quote(notice) || "
+                                         "quote(print_notice) || quote(print_telephone_notice) FROM entry WHERE id = ?",
+                                         {Report1});
+        };
+        const QStringList before = storedRow();
+        setUserInputModified(false);
+        const char *const fields[] = {
+            "entrydataInspectionDate", "entrydataInspectionTimeFrom", "entrydataInspectionTimeTo", "entrydataEnvTime",
+            "entrydataEnvWeather1", "entrydataEnvWeather2", "entrydataEnvWeather3", "entrydataEnvTemperature",
+            "entrydataEnvHumidity", "entrydataProgress", "entrydataTests", "entrydataIntervention",
+            "entrydataSpecialIncident", "entrydataNotice", "entrydataConstructionMaterialSample",
+            "entrydataPrintTelephoneNotice", "entrydataPrintNotice", "entrydataEnvWeather1"};
+        for (const char *name : fields) {
+            QWidget *field = f.widget<QWidget>(name);
+            if (auto *rich = qobject_cast<KAVRichTextEdit *>(field))
+                field = rich->editor();
+            field->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(field->hasFocus(), name);
+        }
+        // Typed and taken back: still no change.
+        auto *time = f.widget<KAVTimeEdit>("entrydataInspectionTimeTo");
+        time->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(time->hasFocus());
+        QTest::keyClick(time, Qt::Key_7);
+        QTest::keyClick(time, Qt::Key_Backspace);
+        f.widget<QWidget>("entrydataEnvWeather2")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!time->hasFocus());
+
+        QVERIFY(!f.form->isModified());
+        QVERIFY(!f.reports()->isDirty());
+        f.form->actionAskForSubmit();
+        f.form->actionToNext();
+        QCOMPARE(storedRow(), before);
+        QVERIFY(!userInputModified());
+    }
+
     void checkBoxesMarkUserInput()
     {
         EntryFixture f;

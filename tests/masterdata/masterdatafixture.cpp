@@ -112,7 +112,7 @@ int WindowFixture::addCompany(int category, const QVariantMap &fields)
     KAVDocument::writeIdCounter(KAVDocument::database(), QStringLiteral("company"), id);
     QStringList columns{QStringLiteral("id"), QStringLiteral("category"), QStringLiteral("pos")};
     QVariantList values{id, category, id};
-    for (const QString &name : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
+    for (const char *name : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
                                 "telefax", "mobile", "email"}) {
         columns << name;
         values << fields.value(name, QString(""));

@@ -5,6 +5,8 @@
 #include "scriptedasker.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QWidget>
 #include <QFileInfo>
 
 class TestIdentity : public QObject
@@ -114,6 +116,26 @@ private slots:
             QCOMPARE(ovx::Asker::instance(), static_cast<ovx::Asker *>(&asker));
         }
         QCOMPARE(ovx::Asker::instance(), before);
+    }
+    // A notice has no button, so no escape button either; closing it must still take it away.
+    void realNoticeCloses()
+    {
+        QWidget window;
+        window.show();
+        ovx::MessageBoxAsker real;
+        ovx::AskRequest notice;
+        notice.parent = &window;
+        notice.title = "Umstellung der Datenbank";
+        notice.text = "Dieser Vorgang kann einige Minuten dauern.";
+        real.showNotice(notice);
+        QPointer<QMessageBox> box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(box->buttons().isEmpty());
+        real.closeNotice();
+        QVERIFY(!box || !box->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box);
     }
 };
 

@@ -1,0 +1,26 @@
+#include "kavprintoutwiring.h"
+
+#include "covxconfig.h"
+#include "covxconfigdialog.h"
+#include "covxprintout.h"
+#include "covxprojectlogodialog.h"
+#include "dialogrunner.h"
+#include "kavprintpreviewwidget.h"
+#include "kavshellhooks.h"
+
+void kavWirePrintout()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.runPrintFontsDialog = [](QWidget *parent) {
+        COvxConfigDialog dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runPrintMarginsDialog = [](QWidget *parent) {
+        COvxPrintoutSettings dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
+    // The logo dialog starts in the configuration's logo folder and remembers the new one there.
+    COvxProjectLogoPanel::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
+    COvxProjectLogoPanel::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };
+}
