@@ -3,6 +3,8 @@
 #include "covxprojectlogodialog.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kavexportoptionsdialog.h"
+#include "kavimportselectdialog.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "kavprojectdatawidget.h"
@@ -38,4 +40,14 @@ void kavWireMasterData()
     KAVShellHooks &hooks = kavShellHooks();
     hooks.createProjectData = createProjectData;
     hooks.runProjectLogos = runProjectLogos;
+    hooks.importCompaniesFromDiary = [](QWidget *parent, KAVDocument *document) {
+        return kavImportCompaniesFromDiary(parent, document, true);
+    };
+    hooks.importAddressFile = [](QWidget *parent, KAVDocument *document) {
+        return kavImportAddressFile(parent, document, true);
+    };
+    hooks.exportCompanyList = [](KAVDocument *document) {
+        KAVExportoptionsDialog dialog(document);
+        ovx::execDialog(&dialog);
+    };
 }

@@ -6,6 +6,7 @@
 #include "kavcompanysort.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "kavimportselectdialog.h"
 #include "kavspellcheckerhighlighter.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
@@ -86,9 +87,8 @@ KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
     connect(ui->cb_address3, &QCheckBox::toggled, ui->combo_address3, &QWidget::setEnabled);
 
     connect(ui->pbPrint, &QPushButton::clicked, this, &KAVProjectDataWidget::sl_printProjectData);
+    connect(ui->pbImport, &QPushButton::clicked, this, &KAVProjectDataWidget::sl_importCompanyData);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &KAVProjectDataWidget::slot_tabChanged);
-    // The import of addresses is not offered by this dialog.
-    ui->pbImport->setEnabled(false);
     setUpOutputFormats();
     updatePrintButton();
 }
@@ -358,6 +358,14 @@ void KAVProjectDataWidget::sl_printProjectData()
         emit si_printProjectdata();
     else if (ui->tabWidget->currentWidget() == ui->tab_companylist)
         emit si_printCompanyList();
+}
+
+void KAVProjectDataWidget::sl_importCompanyData()
+{
+    if (!m_document)
+        return;
+    KAVImportSelectDialog choice(m_document, this);
+    ovx::execDialog(&choice);
 }
 
 void KAVProjectDataWidget::updatePrintButton()

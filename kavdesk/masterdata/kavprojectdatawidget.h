@@ -77,6 +77,8 @@ private slots:
     void on_tableViewCompanies1_signalButtonDeleteClicked();
     void on_tableViewCompanies2_signalButtonDeleteClicked();
     void sl_printProjectData();
+    // The import source choice; the imported rows wait in the lists like every other change.
+    void sl_importCompanyData();
     void slot_updateCompanyOutputFormat2FieldIdx1(int index);
     void slot_updateCompanyOutputFormat2FieldIdx2(int index);
     void slot_updateCompanyOutputFormat2FieldIdx3(int index);

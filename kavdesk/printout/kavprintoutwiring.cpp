@@ -4,8 +4,10 @@
 #include "covxconfigdialog.h"
 #include "covxprintout.h"
 #include "covxprojectlogodialog.h"
+#include "covxtexts.h"
 #include "dialogrunner.h"
 #include "kavprintpreviewwidget.h"
+#include "kavprinttextseditor.h"
 #include "kavshellhooks.h"
 
 void kavWirePrintout()
@@ -20,6 +22,10 @@ void kavWirePrintout()
         ovx::execDialog(&dialog);
     };
     hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
+    hooks.runPrintTexts = [](QWidget *parent) {
+        KAVPrintTextsEditor editor(COvxTexts::instance()->model(), parent);
+        ovx::execDialog(&editor);
+    };
     // The logo dialog starts in the configuration's logo folder and remembers the new one there.
     COvxProjectLogoPanel::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
     COvxProjectLogoPanel::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };

@@ -106,11 +106,15 @@ private slots:
     void on_actionSettingsChangeUID_triggered();
 
     // Master data (kavmainwindow_masterdata.cpp): the project data dialog on one of its pages,
-    // the logos.
+    // the logos, the address imports and the export of the company lists, the printout texts.
     void on_actionSettingsProjectData_triggered();
     void on_actionSettingsCompanyList_triggered();
     void on_actionFormatCompany_triggered();
     void on_actionSettingsProjectLogo_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryExportTextCompany_triggered();
+    void on_actionDrucktexte_triggered();
 
     // Report output and the print configuration (kavmainwindow_output.cpp).
     void on_actionFilePDFCurEntry_triggered();

@@ -1,5 +1,6 @@
 // The master-data commands of the main window: the project data dialog it keeps, shown on one
-// of its pages, and the logo dialog.
+// of its pages, the logo dialog, the address imports and the text export of the company lists,
+// and the printout texts.
 #include "kavmainwindow.h"
 
 #include "kavdocument.h"
@@ -13,8 +14,17 @@ QStringList KAVMainWindow::masterDataCommands() const
     if (m_projectData)
         commands << QStringLiteral("actionSettingsProjectData") << QStringLiteral("actionSettingsCompanyList")
                  << QStringLiteral("actionFormatCompany");
-    if (kavShellHooks().runProjectLogos)
+    const KAVShellHooks &hooks = kavShellHooks();
+    if (hooks.runProjectLogos)
         commands << QStringLiteral("actionSettingsProjectLogo");
+    if (hooks.importCompaniesFromDiary)
+        commands << QStringLiteral("actionEntryImportTextCompany");
+    if (hooks.importAddressFile)
+        commands << QStringLiteral("actionImportExternalCompanies");
+    if (hooks.exportCompanyList)
+        commands << QStringLiteral("actionEntryExportTextCompany");
+    if (hooks.runPrintTexts)
+        commands << QStringLiteral("actionDrucktexte");
     return commands;
 }
 
@@ -46,5 +56,38 @@ void KAVMainWindow::on_actionSettingsProjectLogo_triggered()
 {
     const auto &run = kavShellHooks().runProjectLogos;
     if (run && m_document && m_document->isValid())
+        run(this);
+}
+
+void KAVMainWindow::on_actionEntryImportTextCompany_triggered()
+{
+    const auto &import = kavShellHooks().importCompaniesFromDiary;
+    if (!import || !m_document)
+        return;
+    if (m_document->isValid())
+        askForSubmit();
+    if (import(this, m_document))
+        m_document->setMasterDataChanged(true);
+}
+
+void KAVMainWindow::on_actionImportExternalCompanies_triggered()
+{
+    const auto &import = kavShellHooks().importAddressFile;
+    if (import && m_document && import(this, m_document))
+        m_document->setMasterDataChanged(true);
+}
+
+void KAVMainWindow::on_actionEntryExportTextCompany_triggered()
+{
+    const auto &exportList = kavShellHooks().exportCompanyList;
+    if (!exportList || !m_document || !m_document->isValid())
+        return;
+    askForSubmit();
+    exportList(m_document);
+}
+
+void KAVMainWindow::on_actionDrucktexte_triggered()
+{
+    if (const auto &run = kavShellHooks().runPrintTexts)
         run(this);
 }

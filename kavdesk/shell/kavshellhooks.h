@@ -86,6 +86,14 @@ struct KAVShellHooks {
     std::function<QDialog *(KAVMainWindow *window)> createProjectData;
     // The dialog of the two project logos, run modally on the open diary.
     std::function<void(QWidget *parent)> runProjectLogos;
+    // The address imports into the company lists (from another diary, from an address file),
+    // each asking for its file; true when addresses were imported and written.
+    std::function<bool(QWidget *parent, KAVDocument *document)> importCompaniesFromDiary;
+    std::function<bool(QWidget *parent, KAVDocument *document)> importAddressFile;
+    // The text export of the company lists, run modally without a parent.
+    std::function<void(KAVDocument *document)> exportCompanyList;
+    // The editor of the printout texts, run modally.
+    std::function<void(QWidget *parent)> runPrintTexts;
 
     // The daily report printout: the font and the margin dialog of the print configuration,
     // run modally; the contents of the print-preview dock; the output of reports (entry ids,

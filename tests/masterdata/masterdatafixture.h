@@ -53,7 +53,7 @@ public:
 class MasterDataTestCase : public QObject
 {
     Q_OBJECT
-private slots:
+protected slots:
     void initTestCase();
     void init();
     void cleanup();
