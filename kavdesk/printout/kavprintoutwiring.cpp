@@ -3,6 +3,7 @@
 #include "covxconfig.h"
 #include "covxconfigdialog.h"
 #include "covxprintout.h"
+#include "covxprintoutreport.h"
 #include "covxprojectlogodialog.h"
 #include "covxtexts.h"
 #include "dialogrunner.h"
@@ -22,6 +23,12 @@ void kavWirePrintout()
         ovx::execDialog(&dialog);
     };
     hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
+    hooks.printReports = [](QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
+                            const QString &folder) {
+        COvxPrintout::setMessageParent(parent);
+        COvxPrintoutReport printout(parent, entryIds);
+        printout.print(mode, fileName, mode == COvxPrintout::PdfMode, folder);
+    };
     hooks.runPrintTexts = [](QWidget *parent) {
         KAVPrintTextsEditor editor(COvxTexts::instance()->model(), parent);
         ovx::execDialog(&editor);
