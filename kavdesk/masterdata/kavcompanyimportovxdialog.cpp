@@ -334,12 +334,6 @@ void KAVCompanyImportOvxDialog::slot_pbImport_clicked()
         return;
     }
     setUserInputModified(true);
-    ovx::AskRequest box;
-    box.icon = QMessageBox::Information;
-    box.parent = this;
-    box.title = tr("Firmen-Import");
-    box.windowIcon = ImportIcon;
-    box.text = tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(appended);
-    ovx::Asker::instance()->ask(box);
+    kavReportImport(this, tr("Firmen-Import"), ImportIcon, appended, 0);
     accept();
 }

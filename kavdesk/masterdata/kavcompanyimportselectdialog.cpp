@@ -272,12 +272,6 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
         return;
     }
     setUserInputModified(true);
-    ovx::information(this, tr("Import von Adressen"), tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported),
-                     QMessageBox::Ok);
-    if (import.cutFields() > 0)
-        ovx::information(this, tr("Import von Adressen"),
-                         tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.")
-                             .arg(import.cutFields()),
-                         QMessageBox::Ok);
+    kavReportImport(this, tr("Import von Adressen"), QString(), imported, import.cutFields());
     accept();
 }

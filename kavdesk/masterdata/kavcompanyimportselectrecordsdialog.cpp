@@ -176,17 +176,6 @@ void KAVCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
         return;
     }
     setUserInputModified(true);
-    ovx::AskRequest box;
-    box.icon = QMessageBox::Information;
-    box.parent = this;
-    box.title = tr("Import von Adressen");
-    box.windowIcon = ImportIcon;
-    box.text = tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(persons + trades);
-    ovx::Asker::instance()->ask(box);
-    if (import.cutFields() > 0) {
-        box.text = tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.")
-                       .arg(import.cutFields());
-        ovx::Asker::instance()->ask(box);
-    }
+    kavReportImport(this, tr("Import von Adressen"), ImportIcon, persons + trades, import.cutFields());
     accept();
 }

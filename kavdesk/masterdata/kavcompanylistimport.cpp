@@ -1,8 +1,11 @@
 #include "kavcompanylistimport.h"
 
+#include "asker.h"
 #include "kavdocument.h"
 #include "kavsqltablemodel.h"
 #include "ovxaddressfile.h"
+
+#include <QCoreApplication>
 
 namespace {
 const KAVImportField Fields[KAVImportFieldCount] = {
@@ -75,4 +78,22 @@ bool KAVCompanyListImport::writeLists()
         model->fetchAll();
     }
     return ok;
+}
+
+void kavReportImport(QWidget *parent, const QString &title, const QString &windowIcon, int appended, int cutFields)
+{
+    ovx::AskRequest box;
+    box.icon = QMessageBox::Information;
+    box.parent = parent;
+    box.title = title;
+    box.windowIcon = windowIcon;
+    box.text = QCoreApplication::translate("KAVCompanyListImport", "%1 Adressen wurden der Firmenliste hinzugefügt.")
+                   .arg(appended);
+    ovx::Asker::instance()->ask(box);
+    if (cutFields <= 0)
+        return;
+    box.text = QCoreApplication::translate("KAVCompanyListImport", "Für %1 Adressfelder wurden Texte gekürzt, da sie "
+                                                                   "für die Firmenliste zu lang waren.")
+                   .arg(cutFields);
+    ovx::Asker::instance()->ask(box);
 }

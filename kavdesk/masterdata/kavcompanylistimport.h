@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class KAVDocument;
+class QWidget;
 
 // The company fields by field number (0 type, 1 first name ... 10 e-mail).
 struct KAVImportField {
@@ -41,3 +42,7 @@ private:
     QSqlError m_error;
     int m_errorLine = -1;
 };
+
+// The information boxes after an import: the number of addresses appended and, when texts were
+// cut, the number of cut fields (window icon: a resource path, empty for the application's).
+void kavReportImport(QWidget *parent, const QString &title, const QString &windowIcon, int appended, int cutFields);

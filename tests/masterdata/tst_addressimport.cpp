@@ -59,6 +59,14 @@ void assign(KAVCompanyImportSelectDialog *dialog, int column, int entry)
     QCoreApplication::sendEvent(combo, &out);
 }
 
+// The last names of file column 1, the targets chosen record by record.
+void lastNamesToTheRecordTargets(KAVCompanyImportSelectDialog *step)
+{
+    assign(step, 1, 3);
+    child<QRadioButton>(step, "rbAssignRecords")->click();
+    child<QPushButton>(step, "pbImport")->click();
+}
+
 // The file step with ";" from record 2, then the column assignment by the script.
 struct ImportScript {
     std::function<void(KAVCompanyImportSelectDialog *)> assignment;
@@ -255,11 +263,7 @@ private slots:
         asker.asked.clear();
         targetRuns = 1;
         ImportScript both;
-        both.assignment = [](KAVCompanyImportSelectDialog *step) {
-            assign(step, 1, 3);
-            child<QRadioButton>(step, "rbAssignRecords")->click();
-            child<QPushButton>(step, "pbImport")->click();
-        };
+        both.assignment = lastNamesToTheRecordTargets;
         both.targets = script.targets;
         runImport(f, addressFile(), both);
         QCOMPARE(asker.texts(), QStringList{"8 Adressen wurden der Firmenliste hinzugefügt."});
@@ -274,11 +278,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         WindowFixture f;
         ImportScript script;
-        script.assignment = [](KAVCompanyImportSelectDialog *step) {
-            assign(step, 1, 3);
-            child<QRadioButton>(step, "rbAssignRecords")->click();
-            child<QPushButton>(step, "pbImport")->click();
-        };
+        script.assignment = lastNamesToTheRecordTargets;
         script.targets = [](KAVCompanyImportSelectRecordsDialog *records) {
             child<QPushButton>(records, "pbImport")->click();
             return records->result();
@@ -297,11 +297,7 @@ private slots:
         QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'no trades'); END"));
         ImportScript script;
-        script.assignment = [](KAVCompanyImportSelectDialog *step) {
-            assign(step, 1, 3);
-            child<QRadioButton>(step, "rbAssignRecords")->click();
-            child<QPushButton>(step, "pbImport")->click();
-        };
+        script.assignment = lastNamesToTheRecordTargets;
         script.targets = [](KAVCompanyImportSelectRecordsDialog *records) {
             child<QPushButton>(records, "pbSelectAll2Company1")->click();
             records->targetBox(0)->setCurrentIndex(2);
