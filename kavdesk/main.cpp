@@ -4,6 +4,7 @@
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavphotoswiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
 
     kavWireSubsystems(programDir);
     kavWireReportEditor();
+    kavWirePhotos();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

@@ -261,6 +261,8 @@ public:
     int insertImage(const QPixmap &pixmap);
     // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.
     int storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize);
+    // Why the last insert or store of a picture failed (empty after a success).
+    QString lastImageError() const { return m_lastImageError; }
     // The stored bytes; null when there is no such row or the query fails.
     QByteArray imageData(int imageId);
     QByteArray thumbnailData(int imageId);
@@ -578,6 +580,7 @@ private:
     bool m_uploadToMakerServer = false;
     int m_makerServerMaxImages = 0;
     int m_deletedImages = 0;
+    QString m_lastImageError;
     int m_deletedAudios = 0;
     int m_transactionDepth = 0;
     QString m_fileVersion;

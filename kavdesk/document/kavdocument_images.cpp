@@ -68,7 +68,7 @@ struct StoredPicture {
     }
 };
 
-int insertPicture(const StoredPicture &picture)
+int insertPicture(const StoredPicture &picture, QString &error)
 {
     QVariantMap bindings = picture.bindings();
     bindings.insert(QStringLiteral(":image_ct"), JpegContentType);
@@ -78,10 +78,13 @@ int insertPicture(const StoredPicture &picture)
                                              "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (:image, "
                                              ":image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
                                              ":thumbnail_width, :thumbnail_height)"),
-                              bindings))
+                              bindings)) {
+        error = query.lastError().text();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
+
 
 const QString ImageIdKey = QStringLiteral(":id");
 } // namespace
@@ -98,31 +101,38 @@ int KAVDocument::insertImageFromFile(const QString &path)
     if (rotation != 0)
         image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
     StoredPicture picture;
-    if (!picture.encode(fitInto(image, size)))
+    m_lastImageError.clear();
+    if (!picture.encode(fitInto(image, size))) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
+    }
     decrementDeletionCount();
-    return insertPicture(picture);
+    return insertPicture(picture, m_lastImageError);
 }
 
 int KAVDocument::insertImage(const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
     StoredPicture picture;
-    if (image.isNull() || !picture.encode(image))
+    m_lastImageError.clear();
+    if (image.isNull() || !picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
-    return insertPicture(picture);
+    }
+    return insertPicture(picture, m_lastImageError);
 }
 
 int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize)
 {
     QImage image = pixmap.toImage();
-    if (image.isNull())
-        return -1;
-    if (scaleToPhotoSize)
+    m_lastImageError.clear();
+    if (scaleToPhotoSize && !image.isNull())
         image = fitInto(image, photoSize());
     StoredPicture picture;
-    if (!picture.encode(image))
+    if (image.isNull() || !picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
+    }
     QVariantMap bindings = picture.bindings();
     bindings.insert(ImageIdKey, imageId);
     QSqlQuery query(database());
@@ -131,8 +141,10 @@ int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhot
                                              "image_height = :image_height, thumbnail = :thumbnail, "
                                              "thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
                                              "thumbnail_height = :thumbnail_height WHERE id = :id"),
-                              bindings))
+                              bindings)) {
+        m_lastImageError = query.lastError().text();
         return -1;
+    }
     dropWrittenPictureFiles(imageId);
     return 0;
 }

@@ -117,7 +117,9 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (hasReportCommands() && reportCommands().contains(name));
+           || (hasReportCommands() && reportCommands().contains(name))
+           // The photo management's commands.
+           || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog);
 }
 
 void KAVMainWindow::restoreWindowSettings()
@@ -183,6 +185,12 @@ void KAVMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KAVFotoConfigDialog dialog(this);
     dialog.exec();
+}
+
+void KAVMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    if (const auto &run = kavShellHooks().runSketchSizeDialog)
+        run(this);
 }
 
 void KAVMainWindow::on_actionNumberOfBackups_triggered()

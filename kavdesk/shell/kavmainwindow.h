@@ -82,6 +82,7 @@ private slots:
     void on_actionFileExit_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionFotos_verkleinern_triggered();
+    void on_actionSettingsSketchSize_triggered();
     void on_actionNumberOfBackups_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();

@@ -67,6 +67,8 @@ struct KAVShellHooks {
     // new picture's id, -1 when cancelled or nothing was stored.
     std::function<int(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &pixmap, int group)>
         runSketchEditor;
+    // The size of new sketches, run modally (menu "Einstellungen").
+    std::function<void(QWidget *parent)> runSketchSizeDialog;
     // The recorder of a dictation for the progress text of the report in that row of the model
     // of all reports; true when a dictation was attached.
     std::function<bool(QWidget *parent, KAVDocument *document, int row)> recordDictation;

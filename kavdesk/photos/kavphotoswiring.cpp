@@ -1,0 +1,33 @@
+#include "kavphotoswiring.h"
+
+#include "dialogrunner.h"
+#include "kavdocumentimageport.h"
+#include "kavimageeditorwidget.h"
+#include "kavshellhooks.h"
+#include "kavsketchsizedialog.h"
+
+bool kavEditPhoto(QWidget *parent, KAVDocument *document, int imageId, const QPixmap &picture)
+{
+    KAVDocumentImagePort port(document);
+    KAVImageEditorWidget editor(&port, imageId, 0, picture, 0, parent);
+    return ovx::execDialog(&editor) == QDialog::Accepted && editor.changesApplied();
+}
+
+int kavDrawSketch(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &picture, int category)
+{
+    KAVDocumentImagePort port(document);
+    KAVImageEditorWidget editor(&port, -1, entryId, picture, category, parent);
+    if (ovx::execDialog(&editor) != QDialog::Accepted)
+        return -1;
+    return editor.newImageId();
+}
+
+void kavWirePhotos()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.runSketchEditor = kavDrawSketch;
+    hooks.runSketchSizeDialog = [](QWidget *parent) {
+        KAVSketchSizeDialog dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+}
