@@ -34,6 +34,9 @@
 #include <functional>
 
 class KAVSqlTableModel;
+namespace KavPicture {
+struct Encoded;
+}
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
 class QWidget;
@@ -257,6 +260,9 @@ public:
     // A picture file turned upright by its EXIF orientation and scaled to fit the photo size
     // ("foto/imagesize"); the new image id, or -1.
     int insertImageFromFile(const QString &path);
+    // A picture prepared and encoded before (the photo import reads files ahead on other
+    // threads); the new image id, or -1.
+    int insertEncodedImage(const KavPicture::Encoded &picture);
     // A picture at its own size (a new sketch); the new image id, or -1.
     int insertImage(const QPixmap &pixmap);
     // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.

@@ -3,6 +3,8 @@
 #include "dialogrunner.h"
 #include "kavdocumentimageport.h"
 #include "kavimageeditorwidget.h"
+#include "kavimagemanagerwidget.h"
+#include "kavmainwindowphotos.h"
 #include "kavshellhooks.h"
 #include "kavsketchsizedialog.h"
 
@@ -29,5 +31,14 @@ void kavWirePhotos()
     hooks.runSketchSizeDialog = [](QWidget *parent) {
         KAVSketchSizeDialog dialog(parent);
         ovx::execDialog(&dialog);
+    };
+    hooks.photoManagers = [](KAVMainWindow *window) -> KAVPhotoManagers * { return new KAVMainWindowPhotos(window); };
+    // The defect photos of a report, opened from its defect grid.
+    hooks.runPhotoManager = [](QWidget *parent, KAVDocument *document, int category, int entryId, const QString &title) {
+        KAVImageManagerWidget manager(category, parent);
+        manager.setWindowTitle(title);
+        manager.slotDocumentOpened(document);
+        manager.setCategoryAndEntry(category, entryId);
+        ovx::execDialog(&manager);
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Hands the photo management to the shell and the report editor: the sketch editor of the
-// report form, the photo editor of a stored photo and the sketch-size dialog. Called once by
-// main before the main window is built.
+// Hands the photo management to the shell and the report editor: the main window's photo
+// managers and photo export, the defect photos of a report, the sketch editor of the report
+// form, the photo editor of a stored photo and the sketch-size dialog. Called once by main
+// before the main window is built.
 #include <QPixmap>
 
 class KAVDocument;

@@ -5,6 +5,7 @@
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
+#include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 
@@ -77,6 +78,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (const auto &hook = kavShellHooks().reportEditor)
         m_reportEditor = hook(this);
     wireReportListCommands();
+    if (const auto &hook = kavShellHooks().photoManagers)
+        m_photos.reset(hook(this));
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -103,7 +106,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 KAVMainWindow::~KAVMainWindow()
 {
-    // The controller and the lifecycle go before the document they point to.
+    // The controller, the lifecycle and the photo managers go before the document they point to.
+    m_photos.reset();
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
 }
@@ -119,7 +123,8 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (hasReportCommands() && reportCommands().contains(name))
            // The photo management's commands.
-           || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog);
+           || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
+           || (name == QLatin1String("actionImagesExport") && m_photos);
 }
 
 void KAVMainWindow::restoreWindowSettings()
@@ -191,6 +196,22 @@ void KAVMainWindow::on_actionSettingsSketchSize_triggered()
 {
     if (const auto &run = kavShellHooks().runSketchSizeDialog)
         run(this);
+}
+
+void KAVMainWindow::on_actionImagesExport_triggered()
+{
+    if (m_photos && documentIsOpen())
+        m_photos->exportImages();
+}
+
+int KAVMainWindow::currentEntryRow() const
+{
+    return m_reportEditor ? m_reportEditor->currentRow() : -1;
+}
+
+int KAVMainWindow::defectPhotoEntryId() const
+{
+    return m_photos ? m_photos->shownEntryId() : 0;
 }
 
 void KAVMainWindow::on_actionNumberOfBackups_triggered()

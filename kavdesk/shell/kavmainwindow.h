@@ -15,6 +15,7 @@
 class KAVCloudSync;
 class KAVDocument;
 class KAVDocumentLifecycle;
+class KAVPhotoManagers;
 class KAVReportEditorPort;
 struct KAVStartDocument;
 class QDate;
@@ -50,6 +51,11 @@ public:
     void updateRecentFilesMenu();
     void updateSyncFilesMenu();
 
+    // The row of the report shown in the report editor; -1 for none.
+    int currentEntryRow() const;
+    // The report whose defect photos the photo managers show; 0 for none.
+    int defectPhotoEntryId() const;
+
     // Commands that work in this build; every other action of the form is disabled.
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
@@ -83,6 +89,7 @@ private slots:
     void on_actionFileSizeWarning_triggered();
     void on_actionFotos_verkleinern_triggered();
     void on_actionSettingsSketchSize_triggered();
+    void on_actionImagesExport_triggered();
     void on_actionNumberOfBackups_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
@@ -173,6 +180,7 @@ private:
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
+    std::unique_ptr<KAVPhotoManagers> m_photos;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
     QStringList m_recentFiles;
