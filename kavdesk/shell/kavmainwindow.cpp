@@ -2,12 +2,16 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
+#include "completereditor.h"
+#include "completerlists.h"
+#include "kavcompanyformat.h"
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
+#include "kavsqltablemodel.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -33,7 +37,8 @@ QStringList KAVMainWindow::availableCommands()
     return {QStringLiteral("actionFileExit"),        QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
-            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate")};
+            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
+            QStringLiteral("actionVorschlagtexte")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -47,6 +52,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     , m_sync(createCloudSync())
     , m_controller(this, m_sync.get())
 {
+    // Every company cell and chooser shows its rows in the stored output formats.
+    loadCompanyOutputFormats();
     QSettings settings;
     m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
     m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
@@ -97,6 +104,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     const auto &spellActive = kavShellHooks().spellCheckerActive;
     m_form.action(QStringLiteral("actionStartSpellChecking"))
         ->setText(spellActive && spellActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+    // The word-list editor registers the fields again before it loads and after it saves.
+    setCompleterFieldsSetup([this] { setupCompleterFields(); });
+    setupCompleterFields();
 
     m_sync->syncAllFiles();
     m_sync->removeMissingManualSyncFiles();
@@ -106,6 +116,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 KAVMainWindow::~KAVMainWindow()
 {
+    setCompleterFieldsSetup({});
     // The controller, the lifecycle and the photo managers go before the document they point to.
     m_photos.reset();
     m_controller.setDocument(nullptr);
@@ -122,9 +133,25 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (hasReportCommands() && reportCommands().contains(name))
+           || printoutCommandReady(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos);
+}
+
+void KAVMainWindow::setupCompleterFields()
+{
+    refreshCompleterRegistrations(this);
+    const QList<KAVSqlTableModel *> models = findChildren<KAVSqlTableModel *>();
+    for (KAVSqlTableModel *model : models)
+        registerCompleterColumns(model->tableKind(), model->objectName(),
+                                 [model](const QString &field, int *column, QString *title) {
+                                     *column = model->fieldIndex(field);
+                                     if (*column < 0)
+                                         return false;
+                                     *title = model->headerData(*column, Qt::Horizontal).toString();
+                                     return true;
+                                 });
 }
 
 void KAVMainWindow::restoreWindowSettings()
@@ -218,4 +245,9 @@ void KAVMainWindow::on_actionNumberOfBackups_triggered()
 {
     KAVBackupConfigDialog dialog(this);
     dialog.exec();
+}
+
+void KAVMainWindow::on_actionVorschlagtexte_triggered()
+{
+    openWordListEditor();
 }
