@@ -1,6 +1,7 @@
 #include "kavdocumentimageport.h"
 
 #include "kavdocument.h"
+#include "kavphototransaction.h"
 #include "kavsqltablemodel.h"
 #include "kavtexteditor.h"
 #include "kavuserinput.h"
@@ -31,15 +32,18 @@ bool KAVDocumentImagePort::storeImage(int imageId, const QPixmap &picture, QStri
 int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPixmap &picture, QString *error)
 {
     KAVSqlTableModel *photos = nullptr;
-    int row = -1;
-    bool ok = m_document->beginTransaction();
-    const int imageId = ok ? m_document->insertImage(picture) : -1;
-    if (ok && imageId <= 0)
-        *error = m_document->lastImageError();
-    ok = ok && imageId > 0;
-    if (ok && photoCategory >= 1 && photoCategory <= 3) {
+    int imageId = -1;
+    const bool ok = kavInDocumentTransaction(m_document, [&] {
+        imageId = m_document->insertImage(picture);
+        if (imageId <= 0) {
+            *error = m_document->lastImageError();
+            return false;
+        }
+        if (photoCategory < 1 || photoCategory > 3)
+            return true;
         const QDate today = QDate::currentDate();
         const QString caption = QCoreApplication::translate("KAVImageEditorWidget", "Zeichnung");
+        int row = -1;
         switch (photoCategory) {
         case 1:
             row = m_document->appendEntryPhoto1(entryId, today, caption, imageId);
@@ -54,14 +58,12 @@ int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPi
             photos = m_document->modelEntryPhoto3(entryId);
             break;
         }
-        ok = row >= 0 && photos && photos->submitAllFetched();
-        if (!ok && photos)
+        if (row >= 0 && photos && photos->submitAllFetched())
+            return true;
+        if (photos)
             *error = photos->lastError().text();
-    }
-    if (ok)
-        ok = m_document->endTransaction();
-    else
-        m_document->rollbackTransaction();
+        return false;
+    });
     if (ok)
         return imageId;
     if (error->isEmpty())

@@ -155,6 +155,8 @@ void KAVImageManagerWidget::setUpForm()
     grid->addLayout(buttons, 5, 1);
 
     QMetaObject::connectSlotsByName(this);
+    // The buttons' texts stay whole in the fonts installed here.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void KAVImageManagerWidget::slotDocumentOpened(KAVDocument *document)

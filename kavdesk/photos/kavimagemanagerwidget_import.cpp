@@ -7,6 +7,7 @@
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavphotofiledialogs.h"
+#include "kavphototransaction.h"
 #include "kavphotoreader.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -117,17 +118,21 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
             continue;
         }
         // Picture and photo row reach the working copy together, or neither does.
-        bool ok = m_document->beginTransaction();
-        const int imageId = ok ? m_document->insertEncodedImage(photo.picture) : -1;
-        const int row = imageId > 0 ? appendPhoto(m_document, m_category, m_entryId, photo.date,
-                                                  QFileInfo(photo.path).fileName(), imageId)
-                                    : -1;
-        ok = ok && row >= 0 && m_model->submitAllFetched();
-        const QString error = imageId > 0 ? m_model->lastError().text() : m_document->lastImageError();
-        if (ok)
-            ok = m_document->endTransaction();
-        else
-            m_document->rollbackTransaction();
+        int imageId = -1;
+        int row = -1;
+        QString error;
+        const bool ok = kavInDocumentTransaction(m_document, [&] {
+            imageId = m_document->insertEncodedImage(photo.picture);
+            if (imageId <= 0) {
+                error = m_document->lastImageError();
+                return false;
+            }
+            row = appendPhoto(m_document, m_category, m_entryId, photo.date, QFileInfo(photo.path).fileName(), imageId);
+            if (row >= 0 && m_model->submitAllFetched())
+                return true;
+            error = m_model->lastError().text();
+            return false;
+        });
         if (!ok) {
             m_model->select();
             restoreCursor();

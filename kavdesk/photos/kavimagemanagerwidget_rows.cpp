@@ -6,6 +6,7 @@
 #include "kavcellrules.h"
 #include "kavdeficiencyassigndialog.h"
 #include "kavdocument.h"
+#include "kavphototransaction.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavuserinput.h"
@@ -33,35 +34,33 @@ bool KAVImageManagerWidget::removeRows(const QList<int> &rows)
     if (defects)
         defects->fetchAll();
     QList<int> removedImages;
-    bool ok = m_document->beginTransaction();
-    QList<int> descending = rows;
-    std::sort(descending.begin(), descending.end(), std::greater<int>());
-    for (int row : descending) {
-        const int imageId = m_model->valueAt(row, ImageIdField, Qt::EditRole).toInt();
-        const int defectId = m_model->valueAt(row, RelationField, Qt::EditRole).toInt();
-        if (defects && defectId > 0)
-            KavCellRules::lowerImageCount(defects, defectId);
-        m_model->removeRows(row, 1);
-        if (imageId > 0 && !removedImages.contains(imageId))
-            removedImages.append(imageId);
-    }
-    ok = ok && m_model->submitAllFetched();
-    // The photos left are numbered again in their order.
-    for (int row = 0; ok && row < m_model->rowCount(); ++row)
-        m_model->setValueAt(row, QStringLiteral("pos"), row + 1);
-    ok = ok && m_model->submitAllFetched() && (!defects || defects->submitAllFetched());
-    // A picture goes with its last photo; one that another photo still shows stays.
-    for (int imageId : removedImages) {
-        if (ok && m_document->imageUseCount(imageId) == 0)
-            ok = m_document->deleteImage(imageId);
-    }
     QString error;
-    if (!ok)
-        error = m_model->lastError().text();
-    if (ok)
-        ok = m_document->endTransaction();
-    else
-        m_document->rollbackTransaction();
+    const bool ok = kavInDocumentTransaction(m_document, [&] {
+        QList<int> descending = rows;
+        std::sort(descending.begin(), descending.end(), std::greater<int>());
+        for (int row : descending) {
+            const int imageId = m_model->valueAt(row, ImageIdField, Qt::EditRole).toInt();
+            const int defectId = m_model->valueAt(row, RelationField, Qt::EditRole).toInt();
+            if (defects && defectId > 0)
+                KavCellRules::lowerImageCount(defects, defectId);
+            m_model->removeRows(row, 1);
+            if (imageId > 0 && !removedImages.contains(imageId))
+                removedImages.append(imageId);
+        }
+        bool done = m_model->submitAllFetched();
+        // The photos left are numbered again in their order.
+        for (int row = 0; done && row < m_model->rowCount(); ++row)
+            m_model->setValueAt(row, QStringLiteral("pos"), row + 1);
+        done = done && m_model->submitAllFetched() && (!defects || defects->submitAllFetched());
+        // A picture goes with its last photo; one that another photo still shows stays.
+        for (int imageId : removedImages) {
+            if (done && m_document->imageUseCount(imageId) == 0)
+                done = m_document->deleteImage(imageId);
+        }
+        if (!done)
+            error = m_model->lastError().text();
+        return done;
+    });
     if (ok)
         return true;
     // The models show what the working copy holds again.
@@ -175,12 +174,8 @@ void KAVImageManagerWidget::assignImagesToDeficiency(const QList<int> &rows, boo
     }
     if (successes > 0) {
         // Photos and counts reach the working copy together.
-        bool ok = m_document->beginTransaction();
-        ok = ok && m_model->submitAllFetched() && defects->submitAllFetched();
-        if (ok)
-            ok = m_document->endTransaction();
-        else
-            m_document->rollbackTransaction();
+        const bool ok = kavInDocumentTransaction(
+            m_document, [&] { return m_model->submitAllFetched() && defects->submitAllFetched(); });
         if (!ok) {
             m_model->select();
             defects->select();
