@@ -6,6 +6,7 @@
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
 #include "kavmasterdatawiring.h"
+#include "kavphotoswiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
 
     kavWireSubsystems(programDir);
     kavWireReportEditor();
+    kavWirePhotos();
     kavWirePrintout();
     kavWireMasterData();
     KAVShellHooks &hooks = kavShellHooks();

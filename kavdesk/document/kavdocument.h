@@ -36,6 +36,9 @@
 #include "filelock.h"
 
 class KAVSqlTableModel;
+namespace KavPicture {
+struct Encoded;
+}
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
 class QWidget;
@@ -260,6 +263,9 @@ public:
     // A picture file turned upright by its EXIF orientation and scaled to fit the photo size
     // ("foto/imagesize"); the new image id, or -1.
     int insertImageFromFile(const QString &path);
+    // A picture prepared and encoded before (the photo import reads files ahead on other
+    // threads); the new image id, or -1.
+    int insertEncodedImage(const KavPicture::Encoded &picture);
     // A picture at its own size (a new sketch); the new image id, or -1.
     int insertImage(const QPixmap &pixmap);
     // A picture scaled down to fit the photo size, never enlarged (a logo); the new image id,
@@ -267,6 +273,8 @@ public:
     int insertImageWithinPhotoSize(const QImage &image, QSqlError *error);
     // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.
     int storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize);
+    // Why the last insert or store of a picture failed (empty after a success).
+    QString lastImageError() const { return m_lastImageError; }
     // The stored bytes; null when there is no such row or the query fails.
     QByteArray imageData(int imageId);
     QByteArray thumbnailData(int imageId);
@@ -601,6 +609,7 @@ private:
     bool m_uploadToMakerServer = false;
     int m_makerServerMaxImages = 0;
     int m_deletedImages = 0;
+    QString m_lastImageError;
     int m_deletedAudios = 0;
     int m_transactionDepth = 0;
     QString m_fileVersion;

@@ -135,3 +135,8 @@ void KAVDocumentAdapter::sleep(int milliseconds)
     if (milliseconds > 0)
         QThread::msleep(ulong(milliseconds));
 }
+
+int KAVDocumentAdapter::defectPhotoEntryId() const
+{
+    return m_window ? m_window->defectPhotoEntryId() : 0;
+}

@@ -38,6 +38,7 @@ public:
     void refreshReportNumbers() override;
 
     // KAVDocumentShell
+    int defectPhotoEntryId() const override;
     // The report editor's button comes with the report editor; until then there is none.
     void setSynchButtonVisible(bool visible) override;
     bool isSyncFile(const QString &path) const override;

@@ -8,6 +8,7 @@
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
+#include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
@@ -86,6 +87,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     wireReportListCommands();
     if (const auto &hook = kavShellHooks().createProjectData)
         m_projectData = hook(this);
+    if (const auto &hook = kavShellHooks().photoManagers)
+        m_photos.reset(hook(this));
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -116,7 +119,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 KAVMainWindow::~KAVMainWindow()
 {
     setCompleterFieldsSetup({});
-    // The controller and the lifecycle go before the document they point to.
+    // The controller, the lifecycle and the photo managers go before the document they point to.
+    m_photos.reset();
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
 }
@@ -131,7 +135,10 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (hasReportCommands() && reportCommands().contains(name))
-           || printoutCommandReady(name) || masterDataCommands().contains(name);
+           || printoutCommandReady(name) || masterDataCommands().contains(name)
+           // The photo management's commands.
+           || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
+           || (name == QLatin1String("actionImagesExport") && m_photos);
 }
 
 void KAVMainWindow::setupCompleterFields()
@@ -212,6 +219,28 @@ void KAVMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KAVFotoConfigDialog dialog(this);
     dialog.exec();
+}
+
+void KAVMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    if (const auto &run = kavShellHooks().runSketchSizeDialog)
+        run(this);
+}
+
+void KAVMainWindow::on_actionImagesExport_triggered()
+{
+    if (m_photos && documentIsOpen())
+        m_photos->exportImages();
+}
+
+int KAVMainWindow::currentEntryRow() const
+{
+    return m_reportEditor ? m_reportEditor->currentRow() : -1;
+}
+
+int KAVMainWindow::defectPhotoEntryId() const
+{
+    return m_photos ? m_photos->shownEntryId() : 0;
 }
 
 void KAVMainWindow::on_actionNumberOfBackups_triggered()

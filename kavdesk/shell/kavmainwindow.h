@@ -15,6 +15,7 @@
 class KAVCloudSync;
 class KAVDocument;
 class KAVDocumentLifecycle;
+class KAVPhotoManagers;
 class KAVReportEditorPort;
 struct KAVStartDocument;
 class QDate;
@@ -49,6 +50,11 @@ public:
     void removeRecentFile(const QString &path);
     void updateRecentFilesMenu();
     void updateSyncFilesMenu();
+
+    // The row of the report shown in the report editor; -1 for none.
+    int currentEntryRow() const;
+    // The report whose defect photos the photo managers show; 0 for none.
+    int defectPhotoEntryId() const;
 
     // Every listed grid column of the models below the window gets its stored word list, and
     // the lists of the fields with a popup are brought up to date (registration fix-ups,
@@ -89,6 +95,8 @@ private slots:
     void on_actionFileExit_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionFotos_verkleinern_triggered();
+    void on_actionSettingsSketchSize_triggered();
+    void on_actionImagesExport_triggered();
     void on_actionNumberOfBackups_triggered();
     // The word-list editor "Autovervollständigen bearbeiten".
     void on_actionVorschlagtexte_triggered();
@@ -212,6 +220,7 @@ private:
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
+    std::unique_ptr<KAVPhotoManagers> m_photos;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
     QStringList m_recentFiles;

@@ -15,6 +15,7 @@ class KAVCloudSync;
 class KAVDocument;
 class KAVDocumentLifecycle;
 class KAVMainWindow;
+class KAVPhotoManagers;
 class KAVReportEditorPort;
 class QDialog;
 class QWidget;
@@ -69,6 +70,14 @@ struct KAVShellHooks {
     // new picture's id, -1 when cancelled or nothing was stored.
     std::function<int(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &pixmap, int group)>
         runSketchEditor;
+    // The size of new sketches, run modally (menu "Einstellungen").
+    std::function<void(QWidget *parent)> runSketchSizeDialog;
+    // The window's photo managers and photo export (owned by the window); without them the
+    // photo buttons of the report form and "Bilder exportieren" stay disabled.
+    std::function<KAVPhotoManagers *(KAVMainWindow *window)> photoManagers;
+    // The photo-album upload ("Fotoalbum hochladen"); without it the photo manager does not
+    // invite to it.
+    std::function<void(QWidget *parent, KAVDocument *document)> uploadPhotoAlbum;
     // The recorder of a dictation for the progress text of the report in that row of the model
     // of all reports; true when a dictation was attached.
     std::function<bool(QWidget *parent, KAVDocument *document, int row)> recordDictation;
