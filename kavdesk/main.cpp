@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
+#include "kavlistswiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
 #include "kavshellglobals.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     kavWireSubsystems(programDir);
     kavWireReportEditor();
     kavWirePrintout();
+    kavWireLists();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();
