@@ -425,9 +425,14 @@ QList<int> COvxMangelListeDialog::stringListToIntList(const QStringList &texts)
     return ids;
 }
 
-QString COvxMangelListeDialog::diaryKey() const
+QString COvxMangelListeDialog::firmName(int id) const
 {
-    return m_document ? QFileInfo(m_document->filepath()).absoluteFilePath() : QString();
+    QSqlQuery query(KAVDocument::database());
+    query.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec() && query.next())
+        return query.value(0).toString();
+    return QString();
 }
 
 void COvxMangelListeDialog::loadSettings()
@@ -440,12 +445,21 @@ void COvxMangelListeDialog::loadSettings()
     }
     if (settings.readSetting(Group + QStringLiteral("Selected Firma"), value)) {
         firmFilterBox->setChecked(value.toBool());
-        // Firm ids are those of the diary they were chosen in; another diary's ids name other firms.
-        QVariant diary;
+        // Stored ids check only the firms that still carry the stored names: ids chosen in
+        // another diary name other firms there.
         QVariant firms;
-        if (settings.readSetting(Group + QStringLiteral("FirmsDiary"), diary) && diary.toString() == diaryKey()
-            && settings.readSetting(Group + QStringLiteral("Firms"), firms))
-            checkCompaniesById(stringListToIntList(firms.toStringList()));
+        QVariant names;
+        if (settings.readSetting(Group + QStringLiteral("Firms"), firms)
+            && settings.readSetting(Group + QStringLiteral("FirmNames"), names)) {
+            const QList<int> ids = stringListToIntList(firms.toStringList());
+            const QStringList stored = names.toStringList();
+            QList<int> same;
+            for (int i = 0; i < ids.size() && i < stored.size(); ++i) {
+                if (firmName(ids.at(i)) == stored.at(i))
+                    same << ids.at(i);
+            }
+            checkCompaniesById(same);
+        }
     }
     if (settings.readSetting(Group + QStringLiteral("Anonymous"), value)) {
         if (m_kind == TimeRecording || m_kind == Equipment)
@@ -502,7 +516,10 @@ void COvxMangelListeDialog::saveSettings(const QList<int> &companyIds)
     settings.writeSetting(Group + QStringLiteral("Selected Firma"), firmFilterBox->isChecked());
     if (firmFilterBox->isChecked()) {
         settings.writeSetting(Group + QStringLiteral("Firms"), intListToStringList(companyIds));
-        settings.writeSetting(Group + QStringLiteral("FirmsDiary"), diaryKey());
+        QStringList names;
+        for (int id : companyIds)
+            names << firmName(id);
+        settings.writeSetting(Group + QStringLiteral("FirmNames"), names);
     }
     settings.writeSetting(Group + QStringLiteral("Anonymous"), noFirmBox->isChecked());
     if (m_kind <= Delays)

@@ -97,8 +97,8 @@ private:
     void loadSettings();
     void saveSettings(const QList<int> &companyIds);
     void printList(int mode);
-    // The diary the stored firm ids belong to.
-    QString diaryKey() const;
+    // The firm name of a company row; empty when there is none.
+    QString firmName(int id) const;
 
     int m_kind;
     int m_entryId;
