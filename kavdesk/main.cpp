@@ -13,7 +13,10 @@
 #include "keypresseater.h"
 #include "myproxystyle.h"
 
+#include "privatetemp.h"
+
 #include <QApplication>
+#include <QSettings>
 #include <QDir>
 #include <QSplashScreen>
 
@@ -29,6 +32,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tarvelo.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
+    // The settings are the user's own: private before the first value is written.
+    ovx::makePrivateFile(QSettings().fileName());
 
     const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
     QLocale::setDefault(language.locale());

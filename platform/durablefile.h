@@ -15,12 +15,22 @@ QString createFileBeside(const QString &path, QString *errorText = nullptr);
 // returns. False on any read or write failure.
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);
 
+// copyFileContent whose writing to the disk is started but not waited for: a later syncFile
+// finds little left to do, and the caller works meanwhile.
+bool copyFileContentStartWriting(const QString &source, const QString &target, QString *errorText = nullptr);
+
 // Puts source in the place of target in one step, replacing an existing target (rename(2)
 // on the same file system), then flushes the folder. With takePermissions source first gets
 // the permissions of an existing target. False when the rename failed; both files are then as
 // they were.
 bool replaceFile(const QString &source, const QString &target, QString *errorText = nullptr,
                  bool takePermissions = true);
+
+// replaceFile without takePermissions, for a target whose old content is not wanted: the old
+// file keeps a temporary name ("<target>.<8 hex digits>.tmp") until the rename is done and
+// its blocks are then freed off the calling thread (freeing a large file can take long). A
+// program killed before leaves that temporary file behind.
+bool replaceFileFreeingLater(const QString &source, const QString &target, QString *errorText = nullptr);
 
 // Copies source to target through a fresh file beside target, flushed and renamed over it:
 // target is at every moment either the old file or the complete copy.

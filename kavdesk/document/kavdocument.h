@@ -347,6 +347,12 @@ public:
     // documents; its row once written, or -1 when none was made.
     int copyEntry(int row);
 
+    // Writes the pending rows of the models in one bracket of the document's transaction, in
+    // the given order: all or none. After the commit every model reads its rows again. After a
+    // failure, which is rolled back, every model keeps its pending rows (models without any are
+    // read again) and error, when given, tells why.
+    bool submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error = nullptr);
+
     // Ends a bracket as failed: the outermost level executes "ROLLBACK TRANSACTION", an inner
     // level leaves it to the outermost endTransaction, which then rolls back and gives false.
     bool rollbackTransaction();

@@ -34,7 +34,12 @@ bool KAVDocument::close()
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);
     m_filesToDelete.clear();
-    resetDocumentsStatus(m_filepath);
+    // Documents whose commit at the last save failed are named by the saved diary: they are
+    // committed now, and without that they are not reset.
+    if (m_purgePending && purgeDocumentsDatabase(this) == 0)
+        m_purgePending = false;
+    if (!m_purgePending)
+        resetDocumentsStatus(m_filepath);
     if (documentsChanged)
         offerDocumentsDatabaseCompaction(false);
     return true;

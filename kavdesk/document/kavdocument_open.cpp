@@ -188,7 +188,8 @@ bool isLogModeFile(const QString &path)
     return header.size() == 20 && header.startsWith("SQLite format 3") && header.at(18) == 2 && header.at(19) == 2;
 }
 
-// The diary's bytes and the journal or log that SQLite keeps beside it, flushed to the disk.
+// The diary's bytes and the journal or log that SQLite keeps beside it; the writing to the disk
+// is started, the caller waits for it (syncFile) before the copy takes its name.
 bool copyDiary(const QString &source, const QString &target)
 {
     OvxDocFiles::removeSideFiles(target);
@@ -196,11 +197,11 @@ bool copyDiary(const QString &source, const QString &target)
     for (const QString &side : OvxDocFiles::existingSideFiles(source))
         if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
             sides << side;
-    bool ok = ovx::copyFileContent(source, target, sides.isEmpty());
+    bool ok = ovx::copyFileContentStartWriting(source, target);
     for (const QString &side : qAsConst(sides))
         ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false);
     if (ok && (!sides.isEmpty() || isLogModeFile(target)))
-        ok = recoverCopy(target) && ovx::syncFile(target);
+        ok = recoverCopy(target);
     if (ok)
         ok = OvxDocFiles::removeSideFiles(target);
     return ok;
@@ -232,6 +233,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     m_structureExtended = false;
     // The version of the diary opened before must not steer the repairs of this one.
     m_fileVersion.clear();
+    m_purgePending = false;
     resetMasterDataChanged();
     QWidget *window = mainWindow();
 
@@ -287,8 +289,9 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
                             "behalten wollen."));
         setWaitCursor();
     } else {
-        // The tests below read the working copy: it holds the diary together with what SQLite
+        // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
+        // They run while the disk writes the copy.
         workingCopy = makeWorkingCopy(filePath, workingCopy);
         if (workingCopy.isEmpty()) {
             restoreCursor();
@@ -310,7 +313,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     }
     if (!recovered) {
         // Only the sample diary may be worked on outside its folder.
-        if (workingCopy != OvxDocFiles::workingCopyPath(filePath) && !m_sample) {
+        if (QFileInfo(workingCopy).absolutePath() != QFileInfo(filePath).absolutePath() && !m_sample) {
             dropFreshCopy();
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
@@ -349,6 +352,17 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         }
     }
 
+    // The fresh copy is complete on the disk before it takes the working copy's name.
+    if (!recovered && QFileInfo(workingCopy).absolutePath() == QFileInfo(filePath).absolutePath()) {
+        const QString named = OvxDocFiles::workingCopyPath(filePath);
+        if (!ovx::syncFile(workingCopy) || !ovx::renameNoReplace(workingCopy, named)) {
+            dropFreshCopy();
+            restoreCursor();
+            ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+            return false;
+        }
+        workingCopy = named;
+    }
     if (!isWritable(workingCopy))
         QFile::setPermissions(workingCopy,
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -400,7 +414,13 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
 
     setupMasterModels();
     markOpened(filePath, workingCopy);
-    createImageFolder();
+    if (!createImageFolder()) {
+        restoreCursor();
+        ovx::warning(window, tr("Dateifehler"),
+                     tr("Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.\nBilder können "
+                        "nicht als Dateien bereitgestellt werden."));
+        setWaitCursor();
+    }
     fileVersion();
     setUserInputModified(moved);
     documentsChanged = false;
@@ -635,10 +655,11 @@ bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backu
     return open(filePath, reportFailure);
 }
 
-// The working copy beside the file, created here and nowhere else: made complete and flushed
-// under a temporary name, then given its name, so that a program killed while copying leaves
-// no partial working copy. Where the folder takes no file it is a temporary file (opening
-// keeps it only for the sample diary). Empty when none could be made.
+// The copy of the diary that becomes its working copy, created here and nowhere else: under a
+// temporary name beside the working copy's (opening names it once it is flushed, so that a
+// program killed meanwhile leaves no partial working copy), or a temporary file where the
+// folder takes no file (opening keeps it only for the sample diary). Empty when none could be
+// made.
 QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &workingCopy)
 {
     if (isWritable(QFileInfo(workingCopy).absolutePath())) {
@@ -646,8 +667,8 @@ QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &wor
         OvxDocFiles::removeSideFiles(workingCopy);
         const QString fresh = ovx::createFileBeside(workingCopy);
         if (!fresh.isEmpty()) {
-            if (copyDiary(filePath, fresh) && ovx::renameNoReplace(fresh, workingCopy))
-                return workingCopy;
+            if (copyDiary(filePath, fresh))
+                return fresh;
             QFile::remove(fresh);
             OvxDocFiles::removeSideFiles(fresh);
         }

@@ -9,6 +9,7 @@
 #include "durablefile.h"
 #include "kavconstants.h"
 #include "kavdocumentshell.h"
+#include "kavdocumentsdb.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
@@ -209,7 +210,7 @@ bool KAVDocument::keepPreviousAsBackup(const QString &filePath, int backups)
     if (ok) {
         QFile::remove(staged);
         ok = ovx::linkFile(filePath, staged) || ovx::copyFileContent(filePath, staged, true);
-        ok = ok && ovx::replaceFile(staged, newest, nullptr, false);
+        ok = ok && ovx::replaceFileFreeingLater(staged, newest);
         if (!ok)
             QFile::remove(staged);
     }
@@ -259,8 +260,12 @@ int KAVDocument::saveUnderNewName(const QString &target)
     }
     m_filepath = target;
     m_diaryLock.lock(target);
-    // The old file's pending document changes now live in the copy.
-    resetDocumentsStatus(oldPath);
+    // The old file's pending document changes now live in the copy; an earlier commit that
+    // failed is made first, since the old diary names those documents.
+    if (m_purgePending && KavDocuments::purge(documentsPath(oldPath), mainWindow()) == 0)
+        m_purgePending = false;
+    if (!m_purgePending)
+        resetDocumentsStatus(oldPath);
 
     const QString workingCopy = OvxDocFiles::workingCopyPath(target);
     if (!QFile::rename(m_filepathWorkingCopy, workingCopy))
@@ -292,7 +297,9 @@ int KAVDocument::failSave(const QString &message, bool critical)
 
 int KAVDocument::finishSave()
 {
-    purgeDocumentsDatabase(this);
+    // Documents added since the last save are named by the saved diary now: until they are
+    // committed nothing may reset them (close tries again first). The save has failed then.
+    m_purgePending = purgeDocumentsDatabase(this) != 0;
     backupSettings();
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);
@@ -315,6 +322,8 @@ int KAVDocument::finishSave()
     m_upgraded = false;
     m_structureExtended = false;
     setUserInputModified(false);
+    if (m_purgePending)
+        return 2;
     if (documentsChanged)
         offerDocumentsDatabaseCompaction(true);
     return 0;

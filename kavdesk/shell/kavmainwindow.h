@@ -159,7 +159,7 @@ private:
     QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
                             int purpose) override;
     KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
-    void askForSubmit() override;
+    bool askForSubmit() override;
     int currentReportRow() override;
     void gotoReport(int row) override;
     void showFirstReport() override;

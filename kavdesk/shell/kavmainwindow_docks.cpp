@@ -189,7 +189,9 @@ void KAVMainWindow::slot_dockWidgetEntryDate_dateSelected(const QDate &date, boo
 {
     if (!documentIsOpen() || !m_reportEditor)
         return;
-    m_reportEditor->actionAskForSubmit();
+    // A report that could not be written stays shown.
+    if (!m_reportEditor->actionAskForSubmit())
+        return;
     valid = m_reportEditor->actionGotoDate(date);
 }
 
@@ -197,7 +199,11 @@ bool KAVMainWindow::gotoListRow(int row)
 {
     if (!m_reportEditor)
         return false;
-    m_reportEditor->actionAskForSubmit();
+    if (!m_reportEditor->actionAskForSubmit()) {
+        // The report that could not be written stays shown, and the list selects it again.
+        OvxEventsController::instance()->post(OvxSelectRow, m_reportEditor->currentRow());
+        return false;
+    }
     m_reportEditor->actionGoto(row, -1);
     OvxEventsController::instance()->post(OvxSelectRow, row);
     return true;
@@ -206,9 +212,8 @@ bool KAVMainWindow::gotoListRow(int row)
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
 {
     // The pie menu's row is the current report: no navigation.
-    if (!m_reportEditor)
+    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     m_reportEditor->actionAlterNumber();
     updateWindowTitle();
 }

@@ -283,6 +283,38 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), before);
     }
 
+    // The version read from the diary opened before does not stay for one without a version.
+    void fileVersionOfPreviousDiaryIsForgotten()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(makeDiary(dir + QStringLiteral("/alt.qk2")) && makeDiary(dir + QStringLiteral("/ohne.qk2")));
+        QVERIFY(ovxtest::execSql(dir + QStringLiteral("/alt.qk2"),
+                                 {QStringLiteral("UPDATE meta SET value = '0.1' WHERE key = 'fileversion'")}));
+        QVERIFY(ovxtest::execSql(dir + QStringLiteral("/ohne.qk2"),
+                                 {QStringLiteral("DELETE FROM meta WHERE key = 'fileversion'")}));
+        Document d;
+        QVERIFY(d.open(dir + QStringLiteral("/alt.qk2")));
+        QCOMPARE(d->fileVersionText(), QStringLiteral("0.1"));
+        QVERIFY(d->close());
+        QVERIFY(d.open(dir + QStringLiteral("/ohne.qk2")));
+        QCOMPARE(d->fileVersionText(), QString());
+    }
+
+    // A lock file is four short lines: a foreign file's endless first line is not read whole.
+    void lockFileIsReadShort()
+    {
+        const QString lock = ovxtest::freshDir() + QStringLiteral("/X.udf");
+        QVERIFY(ovxtest::writeFile(lock, QByteArray(4 * 1024 * 1024, 'x') + "\nrechner\n"));
+        QStringList lines;
+        QVERIFY(OvxDocFiles::readLockFile(lock, &lines));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.at(0).size() <= 512);
+        QVERIFY(ovxtest::writeFile(lock, "anna\r\nrechner\r\n01.02.20\r\n08:00\r\nmehr\r\n"));
+        QVERIFY(OvxDocFiles::readLockFile(lock, &lines));
+        QCOMPARE(lines, QStringList({"anna", "rechner", "01.02.20", "08:00"}));
+    }
+
     // A working copy left behind: reopened for this user on this computer, else discarded.
     void leftoverWorkingCopy_data()
     {
@@ -641,6 +673,38 @@ private slots:
             QVERIFY(connections().isEmpty());
             QVERIFY(!d->isValid());
         }
+    }
+
+    // A diary without one of the columns a new diary has: added when SQLite can add it to a
+    // table with rows, else the open is refused with table and column.
+    void missingOriginalColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("nullable") << "tests" << true;
+        QTest::newRow("not null without default") << "progress" << false;
+    }
+    void missingOriginalColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(bool, opens);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/C.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("ALTER TABLE entry DROP COLUMN %1").arg(column)}));
+        const QByteArray before = ovxtest::readFile(path);
+        Document d;
+        QCOMPARE(d.open(path), opens);
+        if (opens) {
+            QVERIFY(KAVDocument::tableSchemas().value(QStringLiteral("entry")).contains(column));
+            QVERIFY(asker.asked.isEmpty());
+            return;
+        }
+        QVERIFY(d.reportFailure);
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Tabelle entry: Spalte %1 fehlt").arg(column)});
+        QCOMPARE(filesIn(dir), QStringList{"C.qk2"});
+        QCOMPARE(ovxtest::readFile(path), before);
     }
 
     // A recovered working copy keeps its unsaved work when the open fails.

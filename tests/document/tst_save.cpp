@@ -316,6 +316,34 @@ private slots:
         QCOMPARE(contentOf(path), QStringLiteral("old"));
     }
 
+    // The attached documents that a save fails to commit are not thrown away by a later close.
+    void failedDocumentsCommitFailsTheSave()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        const QString documents = dir + QStringLiteral("/P.qkb");
+        QVERIFY(makeDiary(path, "old") && makeDocuments(documents, {"kept:0", "pending:1"}));
+        QVERIFY(ovxtest::execSql(documents, {QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF status ON documents "
+                                                            "WHEN OLD.status = 1 AND NEW.status = 0 BEGIN SELECT "
+                                                            "RAISE(ABORT, 'commit refused'); END")}));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        QVERIFY(asker.texts().at(0).contains(QLatin1String("commit refused")));
+        QVERIFY(d->isValid());
+        QCOMPARE(contentOf(path), QStringLiteral("new"));
+        QVERIFY(d->close());
+        QCOMPARE(documentNames(documents), QStringList({"kept:0", "pending:1"}));
+        // Once the commit goes through, the next close commits them.
+        QVERIFY(ovxtest::execSql(documents, {QStringLiteral("DROP TRIGGER refuse")}));
+        QVERIFY(d.open(path));
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(documentNames(documents), QStringList({"kept:0", "pending:0"}));
+    }
+
     // The own name chosen in "Speichern unter" is a plain save: backups rotate, the attached
     // documents stay.
     void saveUnderOwnNameIsPlainSave()
@@ -373,6 +401,8 @@ private slots:
         QVERIFY(d->modelMeta() && d->modelEntryAll());
         QCOMPARE(written, 1);
         QVERIFY(QFileInfo::exists(KAVDocument::settingsBackupPath(1)));
+        QCOMPARE(QFile::permissions(KAVDocument::settingsBackupPath(1)),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         // Held again at once: a second connection cannot write the working copy.
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         other.setDatabaseName(d->filepathWorkingCopy());
