@@ -29,6 +29,14 @@ public:
     void newListPage(QPainter &painter);
     // A cell taller than the rest of a page continues on a list page.
     void break_page(QPainter &painter) override;
+    // The firm list of the equipment and time-recording printouts: three columns at their
+    // natural widths (the first squeezed, wrapping anywhere when it must), the last two right
+    // aligned, rows moved to a new list page when they do not fit.
+    void drawTotalsColumns(QPainter &painter, const COvxSectionColumn &col1, const COvxSectionColumn &col2,
+                           const COvxSectionColumn &col3);
+    // Ends an output on which nothing was drawn: no sheet is printed, no empty PDF is left or
+    // opened.
+    void discardOutput(QPainter &painter);
 
     int title_block_height = 0;
 };

@@ -319,14 +319,7 @@ bool COvxPrintoutEquipment::print(int mode, const QBitArray &flags, const QBitAr
     COvxSectionColumn col1, col2, col3;
     getEquipmentData(col1, col2, col3, flags, sortBits, dateFilterOn, fromDate, toDate, companyIds);
     if (allBlank(col1, col2, col3)) {
-        // Nothing is drawn: no blank sheet is printed and no empty PDF is left or opened.
-        if (output_mode == PrinterMode)
-            printer->abort();
-        painter.end();
-        open_pdf_when_done = false;
-        finish_output();
-        if (output_mode == PdfMode && !pdf_file.isEmpty())
-            QFile::remove(pdf_file);
+        discardOutput(painter);
         ovx::information(nullptr, tr("Geräteeinsatz drucken"),
                          tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"), QMessageBox::Ok);
         return false;
@@ -449,49 +442,5 @@ void COvxPrintoutEquipment::drawTotals(QPainter &painter, const QBitArray &flags
 void COvxPrintoutEquipment::drawTotalsTable(QPainter &painter, const COvxSectionColumn &col1,
                                             const COvxSectionColumn &col2, const COvxSectionColumn &col3)
 {
-    if (allBlank(col1, col2, col3))
-        return;
-    const QRect box(0, 0, 2000, 1000);
-    auto natural = [&](const COvxSectionColumn &column) {
-        int w = 0;
-        for (const COvxTextBlockList &cell : column)
-            w = qMax(w, measure_text_blocks_in_rect(painter, body_font, box, cell).width());
-        return w;
-    };
-    int width1 = natural(col1);
-    const int nat2 = natural(col2);
-    const int nat3 = natural(col3);
-    int flags1 = LeftTop | Qt::TextWordWrap;
-    if (width1 + nat2 + nat3 + 2 * gap >= content_width) {
-        const int available = qMax(1, content_width - 2 * gap - nat3 - nat2);
-        int w = 0;
-        for (const COvxTextBlockList &cell : col1)
-            w = qMax(w, measure_text_blocks(painter, body_font, available, cell).width());
-        width1 = w;
-        if (width1 >= available) {
-            width1 = available;
-            flags1 = LeftTop | Qt::TextWrapAnywhere;
-        }
-    }
-    const int x1 = left_margin;
-    const int x2 = x1 + width1 + gap;
-    const int x3 = x2 + nat2 + gap;
-    const int right = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
-    const int rows = qMax(col1.size(), qMax(col2.size(), col3.size()));
-    for (int i = 0; i < rows; ++i) {
-        const COvxTextBlockList a = col1.value(i);
-        const COvxTextBlockList b = col2.value(i);
-        const COvxTextBlockList c = col3.value(i);
-        const int h = qMax(draw_text_blocks(painter, body_font, width1, a, flags1).height(),
-                           qMax(draw_text_blocks(painter, body_font, nat2, b, right).height(),
-                                draw_text_blocks(painter, body_font, nat3, c, right).height()));
-        if (cursor_y + h - 1 > page_bottom)
-            newListPage(painter);
-        const int y = cursor_y;
-        int bottom = y;
-        bottom = qMax(bottom, draw_text_blocks_paged(painter, body_font, QPoint(x1, y), width1, a, -1, flags1, false));
-        bottom = qMax(bottom, draw_text_blocks_paged(painter, body_font, QPoint(x2, y), nat2, b, -1, right, false));
-        bottom = qMax(bottom, draw_text_blocks_paged(painter, body_font, QPoint(x3, y), nat3, c, -1, right, false));
-        cursor_y = bottom + line_spacing;
-    }
+    drawTotalsColumns(painter, col1, col2, col3);
 }

@@ -480,47 +480,5 @@ void COvxPrintoutTimeRecording::printCompanyHours(QPainter &painter)
 void COvxPrintoutTimeRecording::drawCompanyHoursTable(QPainter &painter, const COvxSectionColumn &c1,
                                                       const COvxSectionColumn &c2, const COvxSectionColumn &c3)
 {
-    if (is_table_empty(c1) && is_table_empty(c2) && is_table_empty(c3))
-        return;
-    page_broken = false;
-    const QRect box(0, 0, 2000, 1000);
-    auto natural = [&](const COvxSectionColumn &column) {
-        int w = 0;
-        for (const COvxTextBlockList &cell : column)
-            w = qMax(w, measure_text_blocks_in_rect(painter, body_font, box, cell).width());
-        return w;
-    };
-    int w1 = natural(c1);
-    const int w2 = natural(c2);
-    const int w3 = natural(c3);
-    int flags1 = LeftTop | Qt::TextWordWrap;
-    if (w1 + w2 + w3 + 2 * gap >= content_width) {
-        const int available = qMax(1, content_width - 2 * gap - w2 - w3);
-        int w = 0;
-        for (const COvxTextBlockList &cell : c1)
-            w = qMax(w, measure_text_blocks(painter, body_font, available, cell).width());
-        w1 = w;
-        if (w1 >= available) {
-            w1 = available;
-            flags1 = LeftTop | Qt::TextWrapAnywhere;
-        }
-    }
-    const int x1 = left_margin;
-    const int x2 = x1 + w1 + gap;
-    const int x3 = x2 + w2 + gap;
-    const int right = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
-    const int rows = qMax(c1.size(), qMax(c2.size(), c3.size()));
-    for (int r = 0; r < rows; ++r) {
-        const int h = qMax(draw_text_blocks(painter, body_font, w1, c1.value(r), flags1).height(),
-                           qMax(draw_text_blocks(painter, body_font, w2, c2.value(r), right).height(),
-                                draw_text_blocks(painter, body_font, w3, c3.value(r), right).height()));
-        if (cursor_y - 1 + h > page_bottom)
-            newListPage(painter);
-        const int y = cursor_y;
-        int bottom = y;
-        bottom = qMax(bottom, draw_text_blocks_paged(painter, body_font, QPoint(x1, y), w1, c1.value(r), -1, flags1, false));
-        bottom = qMax(bottom, draw_text_blocks_paged(painter, body_font, QPoint(x2, y), w2, c2.value(r), -1, right, false));
-        bottom = qMax(bottom, draw_text_blocks_paged(painter, body_font, QPoint(x3, y), w3, c3.value(r), -1, right, false));
-        cursor_y = bottom + line_spacing;
-    }
+    drawTotalsColumns(painter, c1, c2, c3);
 }

@@ -66,14 +66,7 @@ void COvxTablePrintout::printTable(bool toPdf, const QString &fileName, const QV
     painter.setPen(pen);
     prepare_page_layout(painter);
     if (!renderTable(painter, shares)) {
-        // Nothing was drawn: no blank sheet is printed and no empty PDF is left or opened.
-        if (output_mode == PrinterMode)
-            printer->abort();
-        painter.end();
-        open_pdf_when_done = false;
-        finish_output();
-        if (output_mode == PdfMode && !pdf_file.isEmpty())
-            QFile::remove(pdf_file);
+        discardOutput(painter);
         return;
     }
     painter.end();

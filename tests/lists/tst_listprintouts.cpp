@@ -446,9 +446,9 @@ private slots:
         kavWireLists();
         KAVMainWindow window;
         QVERIFY(window.document()->create(false));
-        for (const QString &name : {"actionMangelListe", "actionEquipment", "actionFilePrintCompanyList",
-                                    "actionFilePrintEmptyEntry", "actionToolbarPrintCompanyList"})
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+        for (const char *name : {"actionMangelListe", "actionEquipment", "actionFilePrintCompanyList",
+                                 "actionFilePrintEmptyEntry", "actionToolbarPrintCompanyList"})
+            QVERIFY2(window.form().action(QLatin1String(name))->isEnabled(), name);
 
         const QString dir = ovxtest::freshDir("out");
         printtest::PdfAnswer answer(dir + "/maengel.pdf");
