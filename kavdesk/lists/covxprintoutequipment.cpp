@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTime>
 
 namespace {
 const QString ClassName = QStringLiteral("COvxPrintoutEquipment");
@@ -65,10 +64,7 @@ QString COvxPrintoutEquipment::formatDuration(int minutes)
 
 QString COvxPrintoutEquipment::formatTimeOfDay(const QString &timeText)
 {
-    const QTime time = QTime::fromString(timeText, Qt::ISODate);
-    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
-        return QString();
-    return time.toString(QStringLiteral("hh:mm"));
+    return format_time(timeText);
 }
 
 QString COvxPrintoutEquipment::hoursLine(const QString &caption, int minutes)

@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTime>
 
 namespace {
 const QString ClassName = QStringLiteral("COvxPrintoutTimeRecording");
@@ -68,10 +67,7 @@ QString COvxPrintoutTimeRecording::hourText(double hours)
 
 QString COvxPrintoutTimeRecording::clockTimeText(const QString &value)
 {
-    const QTime time = QTime::fromString(value, Qt::ISODate);
-    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
-        return QString();
-    return time.toString(QStringLiteral("hh:mm"));
+    return format_time(value);
 }
 
 bool COvxPrintoutTimeRecording::firstFourBlank(const QList<COvxSectionColumn> &columns)

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
-#include <QTime>
 
 int COvxTablePrintout::dateCol = 0;
 int COvxTablePrintout::date2Col = 0;
@@ -451,8 +450,5 @@ bool COvxTablePrintout::layoutRows(QPainter &painter, int n, int &row, int lines
 
 QString COvxTablePrintout::formatTime(const QString &time)
 {
-    const QTime t = QTime::fromString(time, Qt::ISODate);
-    if (!t.isValid() || (t.hour() == 0 && t.minute() == 0))
-        return QString();
-    return t.toString(QStringLiteral("hh:mm"));
+    return format_time(time);
 }
