@@ -1,8 +1,9 @@
 // Time and peak memory of the defect list of a large diary written to PDF:
-// bench_listprint [defects] [photos] (default 5000 defects, 2000 annex photos, half of them
-// linked to defects, the others unrelated). Prints milliseconds, the peak memory and the pages
+// bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos, half of
+// them linked to defects, the others unrelated; the PDF is copied where the third argument says). Prints milliseconds, the peak memory and the pages
 // the counting pass found next to the pages pdfinfo reads from the PDF.
 #include "covxmangelprintout.h"
+#include "kavcompanyformat.h"
 #include "kavdocument.h"
 #include "kavschema.h"
 
@@ -10,6 +11,7 @@
 #include <QBitArray>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -145,6 +147,7 @@ int main(int argc, char **argv)
     out << "diary with " << defects << " defects and " << photos << " photos built in " << timer.restart() << " ms"
         << Qt::endl;
 
+    loadCompanyOutputFormats();
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return 1;
@@ -181,6 +184,8 @@ int main(int argc, char **argv)
             pages = line.mid(6).trimmed();
     }
     out << "pages counted " << counted << ", pages in the PDF " << pages << Qt::endl;
+    if (argc > 3)
+        QFile::copy(pdf, QString::fromLocal8Bit(argv[3]));
     KAVDocument::closeDocumentConnection();
     return 0;
 }
