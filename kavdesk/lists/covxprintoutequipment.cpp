@@ -313,7 +313,11 @@ bool COvxPrintoutEquipment::print(int mode, const QBitArray &flags, const QBitAr
     prepare_page_layout(painter);
     measure_metrics(painter);
     COvxSectionColumn col1, col2, col3;
-    getEquipmentData(col1, col2, col3, flags, sortBits, dateFilterOn, fromDate, toDate, companyIds);
+    // A failed statement was reported; the printout stops instead of printing part of the list.
+    if (!getEquipmentData(col1, col2, col3, flags, sortBits, dateFilterOn, fromDate, toDate, companyIds)) {
+        discardOutput(painter);
+        return false;
+    }
     if (allBlank(col1, col2, col3)) {
         discardOutput(painter);
         ovx::information(nullptr, tr("Geräteeinsatz drucken"),

@@ -106,6 +106,7 @@ void COvxPrintoutTimeRecording::getEntries2Print(const QBitArray &selection, con
         }
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getEntries2Print"), __LINE__);
+    m_failed = m_failed || failed(query);
 }
 
 int COvxPrintoutTimeRecording::getTimeRecordingData(int entryId, QList<COvxSectionColumn> &columns,
@@ -201,6 +202,7 @@ int COvxPrintoutTimeRecording::getTimeRecordingData(int entryId, QList<COvxSecti
         }
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getTimeRecordingData"), __LINE__);
+    m_failed = m_failed || failed(query);
     return persons;
 }
 
@@ -274,6 +276,7 @@ void COvxPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sel
         }
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getTimeRecordingCompanyData"), __LINE__);
+    m_failed = m_failed || failed(query);
 }
 
 bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, const QBitArray &sort, bool dateRange,
@@ -281,7 +284,10 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
                                       int companyListOutput, const QString &pdfName, const QString &folder)
 {
     m_reports.clear();
+    m_failed = false;
     getEntries2Print(selection, sort, dateRange, fromDate, toDate, m_reports);
+    if (m_failed)
+        return false;
     if (m_reports.isEmpty()) {
         ovx::information(nullptr, tr("Baubesetzung drucken"), tr("Der ausgewählte Datumsbereich enthält keine Berichte!"),
                          QMessageBox::Ok);
@@ -308,6 +314,11 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
     widths[4] = 70;
     widths[5] = 150;
     measureReports(painter);
+    // A failed statement was reported; the printout stops instead of printing part of the list.
+    if (m_failed) {
+        discardOutput(painter);
+        return false;
+    }
     widths[0] = int((content_width - gap - widths[1] - widths[2] - widths[3] - widths[4] - widths[5]) - 3.2 * gap);
     for (int pass = 0; pass < 2; ++pass) {
         title = text(51);
@@ -317,6 +328,10 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
             printCompanyHours(painter);
         if (pass == 0)
             page_count = page_number;
+        if (m_failed) {
+            discardOutput(painter);
+            return false;
+        }
     }
     painter.end();
     finish_output();

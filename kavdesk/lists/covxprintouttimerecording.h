@@ -59,4 +59,6 @@ private:
     QDate m_from;
     QDate m_to;
     QList<int> m_companyIds;
+    // A statement of the run failed (and was reported).
+    bool m_failed = false;
 };

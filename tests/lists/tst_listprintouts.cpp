@@ -322,6 +322,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(opener.opened.isEmpty());
     }
+    void sqlErrorsStopThePrintout()
+    {
+        ListDiary diary;
+        const qint64 entry = diary.report("2024-03-15");
+        QVERIFY(diary.diary.exec("DROP TABLE entry_equipment"));
+        QVERIFY(diary.diary.exec("DROP TABLE entry_time_recording"));
+        ovxtest::ScriptedAsker asker;
+        printtest::RecordingOpener opener;
+        const QString path = ovxtest::freshDir("out") + "/fehler.pdf";
+        printtest::PdfAnswer answer(path);
+        int companyList = 1;
+        COvxPrintoutEquipment equipment(nullptr, int(entry), {});
+        QVERIFY(!equipment.print(1, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
+                                 "fehler.pdf", diary.diary.dir()));
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.texts().first().contains("getEquipmentData"));
+        COvxPrintoutTimeRecording times(nullptr, int(entry), {});
+        QVERIFY(!times.print(true, flags(false, true, false), ascending(), false, {}, {}, {}, 1, "fehler.pdf",
+                             diary.diary.dir()));
+        QVERIFY(asker.texts().last().contains("getTimeRecordingData"));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(opener.opened.isEmpty());
+        COvxPrintoutMaterials materials(nullptr, int(entry));
+        QVERIFY(diary.diary.exec("DROP TABLE entry_constructionmaterial"));
+        QVERIFY(!materials.read_data(flags(false, true, false), false, {}, {}, {}));
+    }
     void timeRecording()
     {
         ListDiary diary;
