@@ -6,6 +6,7 @@
 #include "kavlistswiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
+#include "kavmasterdatawiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     kavWireReportEditor();
     kavWirePrintout();
     kavWireLists();
+    kavWireMasterData();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();
