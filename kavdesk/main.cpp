@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
+#include "kavlistswiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
 #include "kavmasterdatawiring.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     kavWireReportEditor();
     kavWirePhotos();
     kavWirePrintout();
+    kavWireLists();
     kavWireMasterData();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)

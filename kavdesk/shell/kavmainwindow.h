@@ -131,6 +131,21 @@ private slots:
     void on_actionSchriftarten_triggered();
     void on_actionPrintoutSettings_triggered();
 
+    // The list printouts of the print menu (kavmainwindow_lists.cpp).
+    void on_actionMangelListe_triggered();
+    void on_actionObstructionList_triggered();
+    void on_actionDelayList_triggered();
+    void on_actionDirectiveList_triggered();
+    void on_actionAuxiliaryServiceList_triggered();
+    void on_actionMaterialList_triggered();
+    void on_actionMeasureList_triggered();
+    void on_actionDeliveryList_triggered();
+    void on_actionTimeRecording_triggered();
+    void on_actionEquipment_triggered();
+    void on_actionFilePrintCompanyList_triggered();
+    void on_actionToolbarPrintCompanyList_triggered();
+    void on_actionFilePrintEmptyEntry_triggered();
+
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -201,6 +216,9 @@ private:
     // The report shown in the editor (after its edits are submitted); a warning without one.
     void printCurrentReport(int mode);
     bool printoutCommandReady(const QString &name) const;
+    // The list dialog of a list kind for the current report; nothing without one.
+    void runListDialog(int listKind);
+    static QStringList listCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
     QStringList masterDataCommands() const;

@@ -29,6 +29,12 @@ bool KAVMainWindow::printoutCommandReady(const QString &name) const
         return bool(hooks.runPrintFontsDialog);
     if (name == QLatin1String("actionPrintoutSettings"))
         return bool(hooks.runPrintMarginsDialog);
+    if (listCommands().contains(name))
+        return bool(hooks.runListPrintout);
+    if (name == QLatin1String("actionFilePrintCompanyList") || name == QLatin1String("actionToolbarPrintCompanyList"))
+        return bool(hooks.printCompanyList);
+    if (name == QLatin1String("actionFilePrintEmptyEntry"))
+        return bool(hooks.printEmptyForm);
     return hooks.printReports && printoutCommands().contains(name);
 }
 

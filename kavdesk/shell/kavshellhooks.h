@@ -114,6 +114,12 @@ struct KAVShellHooks {
     std::function<void(QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
                        const QString &folder)>
         printReports;
+    // The company list (persons and firms, as one list or two separated by a page break) to
+    // the printer or into a PDF file proposed under the name in the folder.
+    std::function<void(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName, const QString &folder)>
+        printCompanyList;
+    // The empty report form on the printer.
+    std::function<void(QWidget *parent)> printEmptyForm;
 };
 
 KAVShellHooks &kavShellHooks();
