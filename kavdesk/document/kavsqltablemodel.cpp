@@ -154,6 +154,12 @@ int KAVSqlTableModel::appendRow(const QHash<QString, QVariant> &fields)
     return row;
 }
 
+bool KAVSqlTableModel::isRemovalPending(int row) const
+{
+    // The base class marks such a row "!" in the vertical header.
+    return headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+}
+
 int KAVSqlTableModel::maxPos()
 {
     fetchAll();

@@ -84,6 +84,8 @@ public:
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     // First row whose id equals the value; -1 when there is none.
     int rowById(int id);
+    // The row is removed from the model but the removal is not written yet.
+    bool isRemovalPending(int row) const;
     // First row whose stored first column equals the value; -1 when there is none.
     int rowByFirstColumn(int value);
 

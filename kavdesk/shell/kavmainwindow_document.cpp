@@ -146,6 +146,7 @@ void KAVMainWindow::setCloudSyncState(bool synchronised)
 void KAVMainWindow::documentStateChanged()
 {
     updateWindowTitle();
+    updateReportCommands();
     if (m_reportEditor)
         m_reportEditor->updateGui();
 }

@@ -357,9 +357,11 @@ private slots:
         QVERIFY(window.centralWidget()->isAncestorOf(form));
         QVERIFY(!form->findChild<QPushButton *>("pbSynch")->isVisible());
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
 
         QVERIFY(window.document()->create(false));
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         QCOMPARE(form->document(), window.document());
         QCOMPARE(form->currentRow(), 0);
         QVERIFY(form->findChild<QLabel *>("labelEntryInfo")->text().contains("Baubericht 001"));
@@ -404,10 +406,10 @@ private slots:
         installRecordingCommands(&log);
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
+        // Without an open diary the commands are not offered, and their slots do nothing.
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
-        // Without an open diary nothing happens.
-        window.form().action("actionEntryNew")->trigger();
+            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(QMetaObject::invokeMethod(&window, "on_actionEntryNew_triggered"));
         QVERIFY(log.isEmpty());
 
         QVERIFY(window.document()->create(false));

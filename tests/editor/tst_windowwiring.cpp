@@ -8,6 +8,8 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
+#include "advancedcalendar.h"
+#include "kaventrydatewidget.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -19,7 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QToolButton>
+#include <QPushButton>
 #include <QSettings>
 
 #include <algorithm>
@@ -172,6 +177,104 @@ private slots:
     }
 };
 
+class TestWindowCommands : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    // The commands on whole reports are offered while a diary is open, and only then.
+    void reportCommandsFollowTheDiary()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(d.window->closeDocument(false));
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(!d.window->form().action(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), 0);
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
+    }
+
+    // "Löschen" and "Nummer ändern" follow the report shown, however it came to be shown.
+    void deleteAndRenumberFollowTheReportShown()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.exec("UPDATE kav SET entrycounter = 3 WHERE id = 1");
+            diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+            diary.insert("entry", {{"id", 2}, {"number", "002"}, {"locked", 1}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-05"}});
+            diary.insert("entry", {{"id", 3}, {"number", "003 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-06"}});
+        });
+        QVERIFY(d.isValid());
+        QAction *remove = d.action("actionEntryDelete");
+        QAction *renumber = d.action("actionEntryAlterNumber");
+        const auto draftCommands = [&](bool enabled) {
+            return remove->isEnabled() == enabled && renumber->isEnabled() == enabled;
+        };
+        QCOMPARE(d.form->currentEntryId(), 3);
+        QVERIFY(draftCommands(true));
+
+        auto *calendar = d.window->findChild<KAVEntryDateWidget *>();
+        QVERIFY(calendar);
+        emit calendar->calendar()->clicked(QDate(2024, 3, 5));
+        QCOMPARE(d.form->currentEntryId(), 2);
+        QVERIFY(draftCommands(false));
+
+        d.action("actionEntryNew")->trigger();
+        QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("004"));
+        QVERIFY(draftCommands(true));
+
+        asker.answer(QMessageBox::Yes);
+        d.form->findChild<QPushButton *>("pushButtonFinish")->click();
+        QVERIFY(d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
+        QVERIFY(draftCommands(false));
+
+        d.action("actionEntryCopy")->trigger();
+        QVERIFY(!d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
+        QVERIFY(draftCommands(true));
+    }
+
+    // A workforce row removed in the grid leaves the count before the report is written.
+    void workforceCountLeavesOutRemovedRows()
+    {
+        ovxtest::ScriptedAsker asker;
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        auto *count = f.widget<QLabel>("labelWorkforceCount");
+        QCOMPARE(count->text(), QStringLiteral("7 Personen"));
+        KAVTableView *grid = f.grid("entrydataWorkforce");
+        grid->selectRow(0);
+        QToolButton *removeButton = nullptr;
+        for (QToolButton *button : grid->findChildren<QToolButton *>())
+            if (button->toolTip() == QStringLiteral("Eintrag entfernen"))
+                removeButton = button;
+        QVERIFY(removeButton);
+        asker.answer(QMessageBox::Yes);
+        removeButton->click();
+        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
+        QCOMPARE(count->text(), QStringLiteral("4 Personen"));
+    }
+
+    // Opening or creating a diary shows or hides the report form's synchronisation button.
+    void synchronisationButtonFollowsTheDiary()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        auto *synch = d.form->findChild<QPushButton *>("pbSynch");
+        d.form->setSynchButtonVisible(true);
+        QVERIFY(d.window->newDocument(true));
+        QVERIFY(synch->isHidden());
+        d.form->setSynchButtonVisible(true);
+        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), 0);
+        QVERIFY(synch->isHidden());
+    }
+};
+
 OVX_TEST_CLASS(TestWindowNotices)
+OVX_TEST_CLASS(TestWindowCommands)
 OVX_TEST_CLASS(TestWindowWiring)
 #include "tst_windowwiring.moc"
