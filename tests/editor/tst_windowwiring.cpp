@@ -10,6 +10,7 @@
 #include "kaveditorwiring.h"
 #include "advancedcalendar.h"
 #include "kaventrydatewidget.h"
+#include "kavitemdelegate.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -257,6 +258,23 @@ private slots:
         removeButton->click();
         QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
         QCOMPARE(count->text(), QStringLiteral("4 Personen"));
+    }
+
+    // Going from report to report keeps one cell editor per grid.
+    void oneDelegatePerGrid()
+    {
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        for (int round = 0; round < 3; ++round) {
+            f.form->actionGoto(1);
+            f.form->actionGoto(0);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.doc->findChildren<KAVItemDelegate *>().size(), 14);
+        for (const char *name : GridNames) {
+            auto *delegate = qobject_cast<KAVItemDelegate *>(f.grid(name)->itemDelegate());
+            QVERIFY2(delegate && delegate->parent() == f.grid(name)->model(), name);
+        }
     }
 
     // Opening or creating a diary shows or hides the report form's synchronisation button.
