@@ -10,6 +10,8 @@
 #include "kaveditorwiring.h"
 #include "advancedcalendar.h"
 #include "kaventrydatewidget.h"
+#include "kavcompleter.h"
+#include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
@@ -20,6 +22,7 @@
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -275,6 +278,36 @@ private slots:
             auto *delegate = qobject_cast<KAVItemDelegate *>(f.grid(name)->itemDelegate());
             QVERIFY2(delegate && delegate->parent() == f.grid(name)->model(), name);
         }
+    }
+
+    // Delete in the popup of a report field removes the entry highlighted, also when another
+    // entry shows the same popup text.
+    void deleteInThePopupRemovesTheHighlightedEntry()
+    {
+        QSettings settings;
+        settings.setValue("language", 42);
+        settings.beginGroup("completer_42/Witterung Niederschlag/simple");
+        const QStringList words{"Regen  stark", "Schnee", "Regen stark"};
+        settings.beginWriteArray("values", words.size());
+        for (int i = 0; i < words.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue("centry", words[i]);
+        }
+        settings.endArray();
+        settings.endGroup();
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        KAVCompleter *words2 = f.widget<KAVCompleterLineEdit>("entrydataEnvWeather2")->completer();
+        QVERIFY(words2);
+        QCOMPARE(words2->entries(), words);
+        words2->setCompletionPrefix("Regen");
+        words2->complete();
+        QAbstractItemView *popup = words2->popup();
+        QCOMPARE(popup->model()->rowCount(), 2);
+        popup->setCurrentIndex(popup->model()->index(1, 0));
+        QTest::keyClick(popup, Qt::Key_Delete);
+        QCOMPARE(words2->entries(), (QStringList{"Regen  stark", "Schnee"}));
+        QCOMPARE(popup->model()->rowCount(), 1);
     }
 
     // Opening or creating a diary shows or hides the report form's synchronisation button.
