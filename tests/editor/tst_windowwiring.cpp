@@ -13,6 +13,9 @@
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
+#include "kavrichtextedit.h"
+#include "kavrichtexteditdialog.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -30,6 +33,8 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -308,6 +313,33 @@ private slots:
         QTest::keyClick(popup, Qt::Key_Delete);
         QCOMPARE(words2->entries(), (QStringList{"Regen  stark", "Schnee"}));
         QCOMPARE(popup->model()->rowCount(), 1);
+    }
+
+    // A plain report text stored as rich text on opening names the form's base size, which the
+    // large editor enlarges.
+    void convertedTextsAtTheBaseSize()
+    {
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        const QString stored = f.stored(Report1, "progress").toString();
+        QVERIFY2(stored.contains("font-size:8.25pt;"), qPrintable(stored));
+        QString shown;
+        qreal shownSize = 0;
+        DialogScript script([&](QDialog *dialog) {
+            if (auto *large = qobject_cast<KAVRichTextEditDialog *>(dialog)) {
+                QTextEdit *edit = large->richTextEdit()->editor();
+                shown = edit->toPlainText();
+                QTextCursor cursor(edit->document());
+                cursor.setPosition(1);
+                shownSize = cursor.charFormat().font().pointSizeF();
+            }
+            return int(QDialog::Rejected);
+        });
+        auto *progress = f.widget<KAVRichTextEdit>("entrydataProgress");
+        progress->editor()->findChild<QPushButton *>("largeEditorButton")->click();
+        QCOMPARE(script.runs, 1);
+        QCOMPARE(shown, QStringLiteral("Erdarbeiten"));
+        QCOMPARE(shownSize, 10.25);
     }
 
     // Opening or creating a diary shows or hides the report form's synchronisation button.
