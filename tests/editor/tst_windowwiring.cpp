@@ -13,6 +13,10 @@
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
+#include "kavcelleditordelegate.h"
+#include "covxcompanycombobox.h"
+#include "cellfixture.h"
+#include "dialogrunner.h"
 #include "kavrichtextedit.h"
 #include "kavrichtexteditdialog.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -29,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
 #include <QPushButton>
@@ -340,6 +345,52 @@ private slots:
         QCOMPARE(script.runs, 1);
         QCOMPARE(shown, QStringLiteral("Erdarbeiten"));
         QCOMPARE(shownSize, 10.25);
+    }
+
+    // "Neu..." in a company cell of the form writes the new company alone: edits pending in
+    // the company list (those of the project data) stay pending.
+    void newCompanyLeavesPendingEditsAlone()
+    {
+        QSettings().setValue("language", 31);
+        kavWireReportEditor();
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        KAVSqlTableModel *companies = f.doc->modelCompany2();
+        const int pendingRow = f.doc->appendCompany2();
+        QVERIFY(pendingRow >= 0);
+        companies->setValueAt(pendingRow, "company", "Noch offen GmbH");
+        const int pendingId = companies->valueAt(pendingRow, "id", Qt::EditRole).toInt();
+        QVERIFY(companies->isDirty());
+
+        ovx::setDialogRunner([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>("le_company")->setText("Neu GmbH");
+            dialog->findChild<QLineEdit *>("le_name")->setText("Neumann");
+            dialog->findChild<QLineEdit *>("le_type")->setText("Elektro");
+            dialog->findChild<QPushButton *>("pBt_ok")->click();
+            return dialog->result();
+        });
+        KAVTableView *grid = f.grid("entrydataWorkforce");
+        auto *delegate = qobject_cast<KAVCellEditorDelegate *>(grid->itemDelegate());
+        QVERIFY(delegate);
+        const QModelIndex cell =
+            grid->model()->index(0, f.doc->modelEntryWorkforce(Report1)->fieldIndex("company_id"));
+        int newId = -1;
+        QVERIFY(celltest::editCell(delegate, grid, cell, [&](QWidget *editor) {
+            auto *chooser = qobject_cast<COvxCompanyComboBox *>(editor);
+            emit chooser->activated(0);
+            newId = chooser->currentData().toInt();
+        }));
+        ovx::setDialogRunner({});
+        QVERIFY(newId > 0);
+        QCOMPARE(f.diary.scalar("SELECT company FROM company WHERE id = ?", {newId}).toString(),
+                 QStringLiteral("Neu GmbH"));
+        QCOMPARE(f.diary.scalar("SELECT type FROM company WHERE id = ?", {newId}).toString(),
+                 QStringLiteral("Elektro"));
+        QVERIFY(!f.diary.scalar("SELECT id FROM company WHERE id = ?", {pendingId}).isValid());
+        QVERIFY(companies->isDirty());
+        QCOMPARE(companies->valueAt(pendingRow, "company", Qt::EditRole).toString(),
+                 QStringLiteral("Noch offen GmbH"));
+        QVERIFY(newId != pendingId);
     }
 
     // Opening or creating a diary shows or hides the report form's synchronisation button.
