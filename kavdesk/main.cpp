@@ -1,6 +1,7 @@
 // kavdesk, the construction diary program: the start in its fixed order, the event loop and
 // the restart after a language change.
 #include "asker.h"
+#include "completerlists.h"
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     app.installEventFilter(&keyWatcher);
     if (hooks.reportSpellCheckerProblems)
         hooks.reportSpellCheckerProblems();
-    kavWriteTimeRecordingWordList(language.code);
+    ensureTimeRecordingPersonsList();
 
     kavApplyTestStartHook(QCoreApplication::arguments());
     const int exitCode = app.exec();

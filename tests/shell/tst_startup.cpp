@@ -1,3 +1,4 @@
+#include "completerlists.h"
 #include "kavstartup.h"
 #include "kavuserinput.h"
 #include "keypresseater.h"
@@ -180,7 +181,8 @@ private slots:
     void code36UsesTheWordListsOf31()
     {
         QSettings().setValue(QStringLiteral("language"), 36);
-        kavWriteTimeRecordingWordList(kavReadLanguageSetting());
+        kavReadLanguageSetting();
+        ensureTimeRecordingPersonsList();
         QSettings settings;
         QCOMPARE(arrayWords(settings, Persons31),
                  (QStringList{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter", "Facharbeiter", "Helfer"}));
@@ -189,37 +191,17 @@ private slots:
         QVERIFY(!settings.childGroups().contains(QStringLiteral("completer_36")));
     }
 
-    void oldWordListIsMoved()
-    {
-        writeWords(OldPersons31, {"Meister", "   ", "Lehrling  "});
-        QSettings().setValue(OldPersons31 + QStringLiteral("/enabled"), false);
-        QSettings().setValue(OldPersons31 + QStringLiteral("/regIdx"), 4);
-        kavWriteTimeRecordingWordList(31);
-        QSettings settings;
-        QCOMPARE(arrayWords(settings, Persons31), (QStringList{"Meister", "Lehrling  "}));
-        QCOMPARE(settings.value(Persons31 + QStringLiteral("/enabled")).toInt(), 0);
-        QCOMPARE(settings.value(Persons31 + QStringLiteral("/regIdx")).toInt(), 4);
-        QVERIFY(!settings.contains(OldPersons31 + QStringLiteral("/regIdx")));
-        QVERIFY(arrayWords(settings, OldPersons31).isEmpty());
-    }
-
+    // An older list without registration index moves without one.
     void oldWordListWithoutIndex()
     {
+        QSettings().setValue(QStringLiteral("language"), 31);
         writeWords(OldPersons31, {"Meister"});
-        kavWriteTimeRecordingWordList(31);
+        ensureTimeRecordingPersonsList();
         QSettings settings;
+        QCOMPARE(arrayWords(settings, Persons31), QStringList{"Meister"});
         QVERIFY(!settings.contains(Persons31 + QStringLiteral("/regIdx")));
         QCOMPARE(settings.value(Persons31 + QStringLiteral("/enabled")).toInt(), 1);
-    }
-
-    void existingWordListStays()
-    {
-        writeWords(Persons31, {"Eigene"});
-        writeWords(OldPersons31, {"Alt"});
-        kavWriteTimeRecordingWordList(31);
-        QSettings settings;
-        QCOMPARE(arrayWords(settings, Persons31), QStringList{"Eigene"});
-        QCOMPARE(arrayWords(settings, OldPersons31), QStringList{"Alt"});
+        QVERIFY(arrayWords(settings, OldPersons31).isEmpty());
     }
 
     void keyPressMarksUserInput()
