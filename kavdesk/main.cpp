@@ -30,8 +30,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
 
     const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
-    QLocale::setDefault(language.locale());
-    kavInstallTranslators(language, programDir);
+    kavApplyLanguage(language, programDir);
 
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);

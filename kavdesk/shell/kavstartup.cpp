@@ -104,6 +104,12 @@ void kavInstallTranslators(const KAVLanguage &language, const QString &programDi
     }
 }
 
+void kavApplyLanguage(const KAVLanguage &language, const QString &programDir)
+{
+    QLocale::setDefault(language.locale());
+    kavInstallTranslators(language, programDir);
+}
+
 KAVStartDocument kavStartDocumentFromArguments(const QStringList &arguments)
 {
     const QString fileOption = QStringLiteral("-file");

@@ -42,6 +42,9 @@ struct KAVTranslatorFile {
 QList<KAVTranslatorFile> kavTranslatorFiles(const KAVLanguage &language, const QString &programDir);
 // Loads the translators as children of the application and installs them.
 void kavInstallTranslators(const KAVLanguage &language, const QString &programDir);
+// The program's language throughout: the default locale (dates, numbers, month names of the
+// calendar) and the translators, Qt's own among them (buttons, file dialogs).
+void kavApplyLanguage(const KAVLanguage &language, const QString &programDir);
 
 // The document to open at start.
 struct KAVStartDocument {

@@ -4,7 +4,9 @@
 #include "keypresseater.h"
 #include "ovxtest.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QSettings>
 
 namespace {
@@ -202,6 +204,24 @@ private slots:
         QVERIFY(!settings.contains(Persons31 + QStringLiteral("/regIdx")));
         QCOMPARE(settings.value(Persons31 + QStringLiteral("/enabled")).toInt(), 1);
         QVERIFY(arrayWords(settings, OldPersons31).isEmpty());
+    }
+
+    // In German, Qt's own texts and the calendar's months are German too.
+    void germanThroughout()
+    {
+        const QLocale before;
+        kavApplyLanguage(kavLanguage(42), ovxtest::buildDir() + QStringLiteral("/bin"));
+        QCOMPARE(QLocale().monthName(12), QStringLiteral("Dezember"));
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), QStringLiteral("13.12.26"));
+        QCalendarWidget calendar;
+        QCOMPARE(calendar.locale().standaloneMonthName(12), QStringLiteral("Dezember"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(before);
     }
 
     void keyPressMarksUserInput()
