@@ -114,10 +114,11 @@ private slots:
                                    {"inspection_date", "2024-03-04"}});
         });
         QVERIFY(d.isValid());
+        ovx::Asker *before = ovx::Asker::instance();
         ovx::MessageBoxAsker real;
         ovx::Asker::setInstance(&real);
         d.action("actionEntryNew")->trigger();
-        ovx::Asker::setInstance(nullptr);
+        ovx::Asker::setInstance(before);
         QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("1000"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(visibleMessageBoxes().isEmpty());
