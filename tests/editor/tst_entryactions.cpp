@@ -146,9 +146,12 @@ private slots:
     {
         EntryFixture f;
         QList<bool> readOnly;
+        QList<QWidget *> parents;
+        QList<KAVDocument *> documents;
         kavShellHooks().runTimeRecording = [&](QWidget *parent, KAVDocument *document, int, int, bool locked,
                                                KAVTimeRecordingResult *result) {
-            Q_ASSERT(parent == f.form.get() && document == f.doc);
+            parents << parent;
+            documents << document;
             readOnly << locked;
             *result = {6, false, 0.0, QStringLiteral("A, B")};
             return true;
@@ -164,6 +167,8 @@ private slots:
         f.form->actionGoto(0);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 101, Report1);
         QCOMPARE(readOnly, (QList<bool>{true, false}));
+        QCOMPARE(parents, (QList<QWidget *>{f.form.get(), f.form.get()}));
+        QCOMPARE(documents, (QList<KAVDocument *>{f.doc, f.doc}));
         KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(Report1);
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 6);
         QCOMPARE(workforce->valueById(101, "person_type", Qt::EditRole).toString(), QStringLiteral("A, B"));
