@@ -394,6 +394,27 @@ private slots:
         QVERIFY(newId != pendingId);
     }
 
+    // The one-line input dialogs are as high as their wrapped texts.
+    void inputDialogShowsItsWholeText()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QStringList cut;
+        DialogScript script([&](QDialog *dialog) {
+            dialog->show();
+            QCoreApplication::processEvents();
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty() && label->wordWrap()
+                    && label->height() < label->heightForWidth(label->width()))
+                    cut << label->text();
+            return int(QDialog::Rejected);
+        });
+        d.action("actionSettingsChangeUID")->trigger();
+        d.action("actionEntryChangeUID")->trigger();
+        QCOMPARE(script.runs, 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
     // Opening or creating a diary shows or hides the report form's synchronisation button.
     void synchronisationButtonFollowsTheDiary()
     {
