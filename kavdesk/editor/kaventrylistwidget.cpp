@@ -118,13 +118,14 @@ void KAVEntryListWidget::showColumns(bool authors)
     table->setColumnHiddenByName(NumberField, false);
     table->setColumnHiddenByName(DateField, false);
     table->setColumnHiddenByName(LockedField, true);
-    if (authors) {
+    if (authors)
         table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
-        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 60);
-        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 40);
-    } else {
-        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 50);
-        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 50);
+    // Numbers and dates as wide as their texts: a share of a narrow dock cuts them.
+    for (const QString &field : {NumberField, DateField}) {
+        const int column = m_model->fieldIndex(field);
+        const int width = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                               table->horizontalHeader()->sectionSizeHint(column));
+        table->setColumnWidthByName(field, KAVTableView::FixedWidth, width);
     }
     table->adjustColumnWidths();
     table->horizontalHeader()->setStretchLastSection(true);
