@@ -139,7 +139,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 
 AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                          const QStringList &buttons, const QList<QMessageBox::ButtonRole> &roles,
-                         const QString &checkBoxText)
+                         const QString &checkBoxText, int defaultButton)
 {
     AskRequest r;
     r.icon = icon;
@@ -150,6 +150,7 @@ AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString 
     r.customButtons = buttons;
     r.customRoles = roles;
     r.checkBoxText = checkBoxText;
+    r.defaultCustomButton = defaultButton;
     return Asker::instance()->ask(r);
 }
 

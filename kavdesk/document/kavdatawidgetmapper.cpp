@@ -89,6 +89,7 @@ void KAVDataWidgetMapper::addMapping(QWidget *widget, int column, const QByteArr
 {
     m_widgets.insert(column, widget);
     m_propertyNames.insert(column, propertyName);
+    m_filledValues.remove(column);
     if (widget)
         widget->installEventFilter(this);
 }
@@ -101,6 +102,7 @@ void KAVDataWidgetMapper::clearMapping()
     }
     m_widgets.clear();
     m_propertyNames.clear();
+    m_filledValues.clear();
 }
 
 int KAVDataWidgetMapper::currentRow()
@@ -172,8 +174,9 @@ bool KAVDataWidgetMapper::readRow(int row, int firstColumn, int lastColumn)
         const int column = it.key();
         if (!it.value() || (firstColumn >= 0 && column < firstColumn) || (lastColumn >= 0 && column > lastColumn))
             continue;
-        setWidgetValue(it.value(), m_propertyNames.value(column),
-                       m_model->data(m_model->cellIndex(row, column), Qt::EditRole));
+        const QByteArray propertyName = m_propertyNames.value(column);
+        setWidgetValue(it.value(), propertyName, m_model->data(m_model->cellIndex(row, column), Qt::EditRole));
+        m_filledValues.insert(column, widgetValue(it.value(), propertyName));
     }
     return true;
 }
@@ -194,6 +197,10 @@ bool KAVDataWidgetMapper::writeRow(int row)
         const QByteArray propertyName = m_propertyNames.value(it.key());
         const QModelIndex index = m_model->cellIndex(row, it.key());
         QVariant value = widgetValue(widget, propertyName);
+        // Untouched since it was filled: the stored value stays, whatever the widget makes of it.
+        const auto filled = m_filledValues.constFind(it.key());
+        if (filled != m_filledValues.constEnd() && filled.value() == value)
+            continue;
         if (value == m_model->data(index, Qt::EditRole))
             continue;
         QTextEdit *edit = nullptr;
@@ -221,6 +228,7 @@ void KAVDataWidgetMapper::clearWidgets()
         const QByteArray propertyName = m_propertyNames.value(it.key());
         setWidgetValue(it.value(), propertyName, emptyValue(it.value(), propertyName));
     }
+    m_filledValues.clear();
 }
 
 QVariant KAVDataWidgetMapper::emptyValue(QWidget *widget, const QByteArray &propertyName) const

@@ -1,9 +1,12 @@
 #pragma once
 // Binds ordinary widgets to the columns of one row of a table model, as QDataWidgetMapper does:
 // fills them from the row, writes changed contents back into the model (never into the
-// database), follows the model's changes and, in automatic mode, writes a widget back when it
-// loses the focus. HTML text fields keep their cursor and scroll position when written back,
-// and an HTML text without visible characters is stored as "".
+// database), follows the model's changes and, in automatic mode, writes the widgets back when
+// one loses the focus. Only a widget whose value differs from what it was filled with is
+// written, so a value the widget cannot show exactly (an HTML text in the widget's own markup,
+// an empty time) stays as stored until the user changes it. HTML text fields keep their cursor
+// and scroll position when written back, and an HTML text without visible characters is
+// stored as "".
 #include <QByteArray>
 #include <QDataWidgetMapper>
 #include <QMap>
@@ -74,6 +77,8 @@ private:
     QPointer<KAVSqlTableModel> m_model;
     QMap<int, QPointer<QWidget>> m_widgets;
     QMap<int, QByteArray> m_propertyNames;
+    // Per column, the value its widget held right after it was last filled from the model.
+    QMap<int, QVariant> m_filledValues;
     QDataWidgetMapper::SubmitPolicy m_submitPolicy = QDataWidgetMapper::ManualSubmit;
     int m_currentRow = -1;
 };

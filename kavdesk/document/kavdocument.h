@@ -33,6 +33,8 @@
 
 #include <functional>
 
+#include "filelock.h"
+
 class KAVSqlTableModel;
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
@@ -199,8 +201,9 @@ public:
     // Row of the report with the highest number (letters break ties), -1 without reports.
     int highestEntry(int &maxNumber, QChar &maxLetter);
     void updateEntryDraftMark(int row);
-    // Puts one "0" in front of every report number and submits, showing a notice meanwhile;
-    // only for width 4 or 5, and not when the first report has that many digits already.
+    // Pads every report number shorter than the width with leading "0"s and submits, showing a
+    // notice meanwhile; only for width 4 or 5, and not when the first report has that many
+    // digits already.
     void widenEntryNumbers(int width);
     bool hasUserIds();
 
@@ -349,6 +352,12 @@ public:
     // documents; its row once written, or -1 when none was made.
     int copyEntry(int row);
 
+    // Writes the pending rows of the models in one bracket of the document's transaction, in
+    // the given order: all or none. After the commit every model reads its rows again. After a
+    // failure, which is rolled back, every model keeps its pending rows (models without any are
+    // read again) and error, when given, tells why.
+    bool submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error = nullptr);
+
     // Ends a bracket as failed: the outermost level executes "ROLLBACK TRANSACTION", an inner
     // level leaves it to the outermost endTransaction, which then rolls back and gives false.
     bool rollbackTransaction();
@@ -431,6 +440,9 @@ public:
     // message, or no diary open. The new file is written and flushed beside the target and
     // renamed over it; the previous diary keeps its backup name throughout.
     int save(const QString &newPath);
+    // A name "Speichern unter" refuses: a working copy, lock file or attached-documents
+    // database, of this diary or of any other.
+    bool isReservedTarget(const QString &path) const;
     // kavdocument_close.cpp: ends the work on the diary without saving. False when none was
     // open, or when the working copy could not be deleted (a message was shown).
     bool close();
@@ -477,6 +489,14 @@ private:
     bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);
     bool removeAfterFailure(const QString &path);
+    // A diary held through another of its names, or by the program whose working copy is
+    // beside it: the message that says so.
+    void reportHeldDiary(const QString &workingCopy);
+    // A leftover working copy that SQLite cannot use keeps its content under a name that says
+    // so; false (and the message) when it could not be moved.
+    bool moveDamagedWorkingCopyAside(const QString &filePath, const QString &workingCopy);
+    // Our own temporary files beside the diary that a killed run left; only while we hold it.
+    void removeLeftoverTemporaryFiles(const QString &filePath);
     void abandonOpen(const QString &filePath, const QString &workingCopy, bool madeByThisOpen);
     // OVXDOC on the working copy in exclusive locking mode, its write lock taken by a dummy
     // row; error tells why not.
@@ -592,6 +612,11 @@ private:
     bool m_structureExtended = false;
     bool m_sample = false;
     QString m_lockFilePath;
+    // Held on the diary file itself from open to close, whatever name it was opened by.
+    ovx::FileLock m_diaryLock;
+    // A save's commit of the attached documents failed: it is tried again before anything
+    // resets them to the last save.
+    bool m_purgePending = false;
     bool m_masterDataChanged = false;
     bool m_companyOrderChanged = false;
     bool m_lockedReportArchived = false;

@@ -121,9 +121,15 @@ void KAVDocument::widenEntryNumbers(int width)
                       .arg(width);
     ovx::Asker::instance()->showNotice(notice);
 
+    // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
+    // three digits keeps its number.
     m_modelEntryAll->fetchAll();
-    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row)
-        m_modelEntryAll->setValueAt(row, NumberField, QLatin1Char('0') + storedEntryNumber(row));
+    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
+        const QString stored = storedEntryNumber(row);
+        const QString wide = KavReportNumber::widened(stored, width);
+        if (wide != stored)
+            m_modelEntryAll->setValueAt(row, NumberField, wide);
+    }
     m_modelEntryAll->submitAllFetched();
 
     ovx::Asker::instance()->closeNotice();

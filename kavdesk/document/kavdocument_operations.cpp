@@ -35,6 +35,35 @@ bool KAVDocument::finishTransaction(bool ok)
     return false;
 }
 
+bool KAVDocument::submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error)
+{
+    m_operationError = QSqlError();
+    bool ok = beginTransaction();
+    if (!ok)
+        m_operationError = QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
+                                     QSqlError::TransactionError);
+    for (KAVSqlTableModel *model : models) {
+        if (!ok)
+            break;
+        if (model && !model->writePendingRows()) {
+            m_operationError = model->lastError();
+            ok = false;
+        }
+    }
+    ok = finishTransaction(ok);
+    for (KAVSqlTableModel *model : models) {
+        // Written models read what the file holds now; after a rollback only those without
+        // pending rows do (a clean-up may have shown them what was taken back).
+        if (model && (ok || !model->isDirty())) {
+            model->select();
+            model->fetchAll();
+        }
+    }
+    if (error)
+        *error = m_operationError;
+    return ok;
+}
+
 void KAVDocument::reloadModels(const QList<int> &entryIds)
 {
     const auto reload = [](KAVSqlTableModel *model) {

@@ -68,6 +68,14 @@ QString padded(int value, int width)
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
+QString widened(const QString &stored, int width)
+{
+    const int n = prefixLength(stored);
+    if (n < 0 || n >= width)
+        return stored;
+    return QString(width - n, QLatin1Char('0')) + stored;
+}
+
 QString withDraftMarkFor(const QString &stored, bool locked, const QString &draftMark)
 {
     const int n = prefixLength(stored);

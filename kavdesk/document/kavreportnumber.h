@@ -28,6 +28,9 @@ QChar indexLetter(const QString &stored);
 QString withUserId(const QString &stored, const QString &userId);
 // The value in decimal, padded on the left with "0" to the width.
 QString padded(int value, int width);
+// The stored number with its leading digits padded on the left with "0" to the width; a number
+// that has that many digits already, or none, is returned unchanged.
+QString widened(const QString &stored, int width);
 // The stored number brought in line with the locked flag: the draft mark cut off from a locked
 // number, appended to an unlocked one that has none. A number without leading digits is no
 // number of this program and is returned unchanged.

@@ -206,6 +206,59 @@ bool KAVSqlTableModel::submitAllFetched()
     return true;
 }
 
+bool KAVSqlTableModel::isPendingInsert(int row) const
+{
+    return QSqlTableModel::headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("*");
+}
+
+bool KAVSqlTableModel::isPendingRemoval(int row) const
+{
+    return QSqlTableModel::headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+}
+
+bool KAVSqlTableModel::hasPendingChange(int row) const
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isDirty(index(row, column)))
+            return true;
+    }
+    return false;
+}
+
+QSqlRecord KAVSqlTableModel::pendingRecord(int row) const
+{
+    // The base class's record carries the generated flags of the pending row; the values are
+    // taken as stored, not in their read form.
+    QSqlRecord values = QSqlTableModel::record(row);
+    for (int column = 0; column < values.count(); ++column)
+        values.setValue(column, QSqlTableModel::data(index(row, column), Qt::EditRole));
+    return values;
+}
+
+bool KAVSqlTableModel::writePendingRows()
+{
+    fetchAll();
+    setLastError(QSqlError());
+    for (int row = 0; row < rowCount(); ++row) {
+        bool ok = true;
+        if (isPendingInsert(row))
+            ok = insertRowIntoTable(pendingRecord(row));
+        else if (isPendingRemoval(row))
+            ok = deleteRowFromTable(row);
+        else if (hasPendingChange(row))
+            ok = updateRowInTable(row, pendingRecord(row));
+        if (!ok) {
+            if (!lastError().isValid())
+                setLastError(QSqlError(QString(), tr("Eine Zeile der Tabelle %1 konnte nicht geschrieben werden.")
+                                                      .arg(tableName()),
+                                       QSqlError::StatementError));
+            qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KAVSqlTableModel::inOneTransaction(const std::function<bool()> &work)
 {
     // Inside an open bracket of the document the outer transaction decides.

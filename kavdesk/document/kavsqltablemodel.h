@@ -101,6 +101,17 @@ public:
     int maxId();
     // submitAll between two fetchAll; a failure goes to the debug log only.
     bool submitAllFetched();
+    // Writes the pending inserts, changes and removals to the database, in the caller's
+    // transaction, and leaves the rows as they are: still pending, so that after a rollback
+    // nothing is lost. After the commit the caller reads the rows again (select). False at the
+    // first failing row, with lastError telling why.
+    bool writePendingRows();
+    // The row as the next write would store it: stored values, generated flags of the changes.
+    QSqlRecord pendingRecord(int row) const;
+    // The row is a pending insert, a pending removal, or has a pending change.
+    bool isPendingInsert(int row) const;
+    bool isPendingRemoval(int row) const;
+    bool hasPendingChange(int row) const;
 
     void suspendSignals() { blockSignals(true); }
     void resumeSignals() { blockSignals(false); }

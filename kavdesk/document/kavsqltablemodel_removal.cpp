@@ -7,12 +7,13 @@
 #include "kavdocumentsdb.h"
 
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QWidget>
 
 namespace {
 const QString IdField = QStringLiteral("id");
 const QString EntryIdField = QStringLiteral("entry_id");
-const QString WorkforceIdField = QStringLiteral("workforce_id");
 const QString EntryWorkforce = QStringLiteral("entry_workforce");
 const QString EntryProgress = QStringLiteral("entry_progress");
 const QString EntryScheduledDelivery = QStringLiteral("entry_scheduleddelivery");
@@ -23,16 +24,31 @@ bool hasDocuments(const QString &table)
     return table == EntryScheduledDelivery || table == EntryConstructionMaterial;
 }
 
-// Removes every time-recording row of the workforce row and writes the model.
-bool removeTimeRecording(KAVSqlTableModel *timeRecording, int workforceId)
+// Defect photos are the photos of type 2 of a report.
+constexpr int DefectPhotoType = 2;
+
+// Runs a statement of the clean-up with bound values; its error is kept when it fails.
+bool runCleanup(QSqlDatabase db, const QString &sql, const QVariantMap &values, QSqlError &error)
 {
-    timeRecording->fetchAll();
-    for (int row = timeRecording->rowCount() - 1; row >= 0; --row) {
-        const QVariant owner = timeRecording->valueAt(row, WorkforceIdField, Qt::EditRole);
-        if (!owner.isNull() && owner.toInt() == workforceId)
-            timeRecording->removeRows(row, 1);
+    QSqlQuery query(db);
+    if (query.prepare(sql)) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            query.bindValue(it.key(), it.value());
+        if (query.exec())
+            return true;
     }
-    return timeRecording->submitAllFetched();
+    error = query.lastError();
+    return false;
+}
+
+// A linked model shows what the clean-up wrote; one with pending edits keeps them and is read
+// again by whoever writes them.
+void showCleanup(KAVSqlTableModel *linked)
+{
+    if (linked && !linked->isDirty()) {
+        linked->select();
+        linked->fetchAll();
+    }
 }
 
 // Marks the documents of the record deleted in the attached-documents database.
@@ -93,11 +109,11 @@ bool KAVSqlTableModel::deleteRowFromTable(int row)
         return QSqlTableModel::deleteRowFromTable(row);
     const int id = idValue.toInt();
     const int entryId = m_linkedCleanups.value(id);
+    // The scheduled clean-up stays until the rows are read again: a removal written in a
+    // transaction that is rolled back later is still pending, and so is its clean-up.
     const bool ok = inOneTransaction(
         [&] { return QSqlTableModel::deleteRowFromTable(row) && cleanUpLinkedData(id, entryId); });
-    if (ok)
-        m_linkedCleanups.remove(id);
-    else
+    if (!ok)
         reloadLinkedModels(entryId);
     return ok;
 }
@@ -106,17 +122,33 @@ bool KAVSqlTableModel::cleanUpLinkedData(int id, int entryId)
 {
     if (!m_document)
         return true;
+    // The linked rows are written with statements of their own: the linked models' pending
+    // edits are not touched, so that a rollback of the caller's transaction loses none of them.
     const QString table = tableName();
+    QSqlError error;
     if (table == EntryWorkforce) {
-        KAVSqlTableModel *timeRecording = m_document->modelEntryTimeRecording(entryId);
-        return !timeRecording || removeTimeRecording(timeRecording, id);
+        if (!runCleanup(database(),
+                        QStringLiteral("DELETE FROM entry_time_recording WHERE entry_id = :entry "
+                                       "AND workforce_id = :workforce"),
+                        {{QStringLiteral(":entry"), entryId}, {QStringLiteral(":workforce"), id}}, error)) {
+            setLastError(error);
+            return false;
+        }
+        showCleanup(m_document->modelEntryTimeRecording(entryId));
+        return true;
     }
     if (table == EntryProgress) {
-        KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId);
-        if (!photos)
-            return true;
-        photos->clearRelation(id);
-        return photos->submitAllFetched();
+        if (!runCleanup(database(),
+                        QStringLiteral("UPDATE entry_photo SET relation_id = -1 WHERE entry_id = :entry "
+                                       "AND type = :type AND relation_id = :relation"),
+                        {{QStringLiteral(":entry"), entryId}, {QStringLiteral(":type"), DefectPhotoType},
+                         {QStringLiteral(":relation"), id}},
+                        error)) {
+            setLastError(error);
+            return false;
+        }
+        showCleanup(m_document->modelEntryPhoto2(entryId));
+        return true;
     }
     const QString documents = linkedDocumentsPath();
     if (!documents.isEmpty())
@@ -134,8 +166,5 @@ void KAVSqlTableModel::reloadLinkedModels(int entryId)
         linked = m_document->modelEntryTimeRecording(entryId);
     else if (tableName() == EntryProgress)
         linked = m_document->modelEntryPhoto2(entryId);
-    if (linked) {
-        linked->select();
-        linked->fetchAll();
-    }
+    showCleanup(linked);
 }

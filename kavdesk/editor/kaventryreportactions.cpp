@@ -99,9 +99,8 @@ QVariant KAVEntryReportActions::dictationStatus(int audioId) const
 void KAVEntryReportActions::finishReport()
 {
     KAVDocument *doc = document();
-    if (!doc || m_form->currentRow() == -1)
+    if (!doc || m_form->currentRow() == -1 || !m_form->actionAskForSubmit())
         return;
-    m_form->actionAskForSubmit();
     const int row = m_form->currentRow();
     const int entryId = entryIdAt(row);
     const int audioId = reports()->valueAt(row, AudioIdField, Qt::EditRole).toInt();

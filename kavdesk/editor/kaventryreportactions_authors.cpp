@@ -56,7 +56,8 @@ void KAVEntryReportActions::actionEntryChangeUID()
                          .arg(number));
         return;
     }
-    m_form->actionAskForSubmit();
+    if (!m_form->actionAskForSubmit())
+        return;
     row = m_form->currentRow();
     const int entryId = entryIdAt(row);
     const QString setting = QSettings().value(KavKeys::EntryUid).toString();
@@ -81,7 +82,8 @@ void KAVEntryReportActions::actionEntryChangeUID()
 
 void KAVEntryReportActions::actionSettingsChangeUID()
 {
-    m_form->actionAskForSubmit();
+    if (!m_form->actionAskForSubmit())
+        return;
     const QString setting = QSettings().value(KavKeys::EntryUid).toString();
     const QString prompt =
         setting.isEmpty()

@@ -135,9 +135,9 @@ void KAVEntryReportActions::actionInsert()
 void KAVEntryReportActions::actionAlterNumber()
 {
     KAVDocument *doc = document();
-    if (!doc || !doc->modelKav() || m_form->currentRow() == -1 || isLocked(m_form->currentRow()))
+    if (!doc || !doc->modelKav() || m_form->currentRow() == -1 || isLocked(m_form->currentRow())
+        || !m_form->actionAskForSubmit())
         return;
-    m_form->actionAskForSubmit();
     const int row = m_form->currentRow();
     const QString current = doc->entryNumberText(row);
     KAVEntryNumberDialog dialog(m_form, doc);

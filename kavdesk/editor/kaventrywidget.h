@@ -92,12 +92,14 @@ public slots:
     void actionInsert() override;
     void actionCopy() override;
     void actionDelete() override;
-    void actionSubmit();
+    // Writes the shown report with all its category rows in one transaction. False when that
+    // failed: the error was shown, nothing was written, and the edits stay, modified.
+    bool actionSubmit();
     void actionRevert();
     void actionAlterNumber() override;
     void actionSettingsChangeUID() override;
     void actionEntryChangeUID() override;
-    void actionAskForSubmit() override;
+    bool actionAskForSubmit() override;
     void slot_rehighlight();
 
     // Enables or disables everything that changes the report and tells the grids (bus event
@@ -174,7 +176,7 @@ private:
     void bindEntryFields();
     // Points the grids at the report's category models with their columns and width rules.
     void showReportInGrids(int entryId);
-    // The report model and the category models of a report, in submit order.
+    // The report model and the models of a report's rows, in submit order.
     QList<KAVSqlTableModel *> reportModels(int entryId) const;
     // Goes to row r of a non-empty diary and posts it (1003); an empty diary shows none.
     void gotoAndPost(const std::function<int(int count)> &target);

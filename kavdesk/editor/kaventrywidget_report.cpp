@@ -5,6 +5,7 @@
 #include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
+#include "kavhelpers.h"
 #include "kavshellhooks.h"
 #include "kaventrywidgetgrids.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -12,6 +13,7 @@
 #include "ovxevents.h"
 
 #include <QHeaderView>
+#include <QSqlError>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -32,9 +34,14 @@ void moveDefectColumns(KAVTableView *grid)
 
 QList<KAVSqlTableModel *> KAVEntryWidget::reportModels(int entryId) const
 {
-    QList<KAVSqlTableModel *> models{m_document->modelEntryAll()};
+    // The report row, then the rows that ride on rows of the grids (the time recording of the
+    // workforce rows, the photos of the defects), written before the grids whose removals clean
+    // them up, then the grids in their order.
+    QList<KAVSqlTableModel *> models{m_document->modelEntryAll(), m_document->modelEntryTimeRecording(entryId),
+                                     m_document->modelEntryPhoto2(entryId)};
     for (const entrygrids::Spec &spec : entrygrids::specs())
         models << (m_document->*spec.model)(entryId);
+    models.removeAll(nullptr);
     return models;
 }
 
@@ -71,6 +78,9 @@ void KAVEntryWidget::actionGoto(int row, int tab)
         const int entryId = currentEntryId();
         showReportInGrids(entryId);
         connect(reports, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
+        // The time recording is saved and discarded with the report.
+        if (KAVSqlTableModel *timeRecording = m_document->modelEntryTimeRecording(entryId))
+            connect(timeRecording, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
         for (const entrygrids::Spec &spec : entrygrids::specs()) {
             KAVSqlTableModel *model = (m_document->*spec.model)(entryId);
             connect(model, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
@@ -206,22 +216,24 @@ void KAVEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModel
     updateGui();
 }
 
-void KAVEntryWidget::actionSubmit()
+bool KAVEntryWidget::actionSubmit()
 {
     KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
     if (!m_mapper || !reports)
-        return;
+        return true;
     m_mapper->submit();
-    reports->submitAllFetched();
-    if (m_currentRow != -1) {
-        const int entryId = currentEntryId();
-        for (const entrygrids::Spec &spec : entrygrids::specs())
-            (m_document->*spec.model)(entryId)->submitAllFetched();
-        // The companies the defect grid passed on to the defect photos go with the report.
-        if (KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId))
-            photos->submitAllFetched();
+    const QList<KAVSqlTableModel *> models =
+        m_currentRow != -1 ? reportModels(currentEntryId()) : QList<KAVSqlTableModel *>{reports};
+    QSqlError error;
+    if (!m_document->submitTogether(models, &error)) {
+        reportSqlError(error, QStringLiteral("KAVEntryWidget"), QStringLiteral("actionSubmit"), __LINE__);
+        // Nothing was written: the edits stay in the form, and the report stays modified.
+        m_modified = true;
+        updateGui();
+        return false;
     }
     showSettledReport();
+    return true;
 }
 
 void KAVEntryWidget::actionRevert()
@@ -230,11 +242,10 @@ void KAVEntryWidget::actionRevert()
     if (!reports)
         return;
     if (m_currentRow != -1) {
-        const int entryId = currentEntryId();
-        for (const entrygrids::Spec &spec : entrygrids::specs())
-            (m_document->*spec.model)(entryId)->revertAll();
-        if (KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId))
-            photos->revertAll();
+        for (KAVSqlTableModel *model : reportModels(currentEntryId())) {
+            if (model != reports)
+                model->revertAll();
+        }
     }
     reports->revertAll();
     showSettledReport();
@@ -257,13 +268,12 @@ void KAVEntryWidget::setFormFocus()
     setFocus(Qt::OtherFocusReason);
 }
 
-void KAVEntryWidget::actionAskForSubmit()
+bool KAVEntryWidget::actionAskForSubmit()
 {
     if (!m_mapper || !m_document || m_currentRow == -1)
-        return;
+        return true;
     setFormFocus();
-    if (m_modified)
-        actionSubmit();
+    return !m_modified || actionSubmit();
 }
 
 void KAVEntryWidget::customEvent(QEvent *event)
@@ -275,7 +285,11 @@ void KAVEntryWidget::customEvent(QEvent *event)
         return;
     if (m_modified && m_mapper && m_document && m_currentRow != -1) {
         setFormFocus();
-        actionSubmit();
+        if (!actionSubmit()) {
+            // The report stays shown with its edits; the list selects it again.
+            OvxEventsController::instance()->post(OvxSelectRow, m_currentRow);
+            return;
+        }
     }
     actionGoto(busEvent->values.first().toInt());
 }

@@ -32,9 +32,9 @@ public:
                                     int purpose) = 0;
     virtual KAVFileSizeAnswer showFileSizeNotice(const QString &text) = 0;
 
-    // The report editor: commit pending edits, its current row, go to a row, show the first
-    // report and redraw.
-    virtual void askForSubmit() = 0;
+    // The report editor: commit pending edits (false when they could not be written), its
+    // current row, go to a row, show the first report and redraw.
+    virtual bool askForSubmit() = 0;
     virtual int currentReportRow() = 0;
     virtual void gotoReport(int row) = 0;
     virtual void showFirstReport() = 0;

@@ -89,7 +89,11 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
 {
     if (!hasOpenDocument())
         return Done;
-    m_host->askForSubmit();
+    // A report that cannot be written fails the save; its edits stay in the form. Closing may
+    // still discard them.
+    const bool submitted = m_host->askForSubmit();
+    if (!submitted && explicitSave)
+        return Failed;
 
     SavePlan plan;
     plan.oldPath = m_document->filepath();
@@ -98,7 +102,7 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
         return Cancelled;
 
     // Only an explicit save or the user's input make anything to save.
-    if (!explicitSave && !userInputModified()) {
+    if (!explicitSave && submitted && !userInputModified()) {
         askMasterDataQuestion();
         return Done;
     }
@@ -113,6 +117,8 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
             askMasterDataQuestion();
             return Done;
         case Save:
+            if (!submitted)
+                return Failed;
             break;
         }
     }

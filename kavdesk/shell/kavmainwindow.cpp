@@ -128,7 +128,7 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (reportCommandReady() && reportCommands().contains(name));
+           || (reportCommandReady() && reportCommands().contains(name)) || printoutCommandReady(name);
 }
 
 void KAVMainWindow::setupCompleterFields()

@@ -63,6 +63,8 @@ public:
     static QStringList documentCommands();
     // Commands on whole reports: enabled while the report editor carries them out.
     static QStringList reportCommands();
+    // Commands of the daily report printout: enabled while it is wired in.
+    static QStringList printoutCommands();
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
@@ -105,6 +107,13 @@ private slots:
     void on_actionEntryChangeUID_triggered();
     void on_actionSettingsChangeUID_triggered();
 
+    // Report output and the print configuration (kavmainwindow_output.cpp).
+    void on_actionFilePDFCurEntry_triggered();
+    void on_actionFilePreviewEntry_triggered();
+    void on_actionFilePrintCurEntry_triggered();
+    void on_actionSchriftarten_triggered();
+    void on_actionPrintoutSettings_triggered();
+
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -124,6 +133,8 @@ private slots:
     void slot_dockWidgetEntryList_doEntryAllCopy(int row);
     void slot_dockWidgetEntryList_doEntryAllDelete(int row);
     void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
+    void slot_dockWidgetEntryList_doEntryAllPrint(int row);
+    void slot_dockWidgetEntryList_doEntryAllPdf(int row);
     // The list's current report is finished or not: "Löschen" and "Nummer ändern" follow.
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
@@ -135,7 +146,7 @@ private:
     QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
                             int purpose) override;
     KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
-    void askForSubmit() override;
+    bool askForSubmit() override;
     int currentReportRow() override;
     void gotoReport(int row) override;
     void showFirstReport() override;
@@ -171,11 +182,18 @@ private:
     // The commands on whole reports: while a diary is open, "Löschen" and "Nummer ändern" only
     // while the report shown is not finished.
     void updateReportCommands();
+    // One report of the report model's row to the printout in a mode; the PDF is proposed as
+    // "<project> - Bericht <number>.pdf" in the diary's folder.
+    void printReportRow(int row, int mode);
+    // The report shown in the editor (after its edits are submitted); a warning without one.
+    void printCurrentReport(int mode);
+    bool printoutCommandReady(const QString &name) const;
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
     QDockWidget *m_dockPrintPreview = nullptr;
+    QWidget *m_printPreview = nullptr;
     QDockWidget *m_dockEntryDate = nullptr;
     QDockWidget *m_dockSearch = nullptr;
     QWidget *m_entryList = nullptr;

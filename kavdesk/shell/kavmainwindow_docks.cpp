@@ -52,8 +52,10 @@ void KAVMainWindow::createDocks()
                                  Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable, hooks.createEntryDateWidget);
     if (hooks.createEntryDateWidget)
         m_entryDate = m_dockEntryDate->widget();
-    m_dockPrintPreview =
-        createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"), Qt::LeftDockWidgetArea, floating, {});
+    m_dockPrintPreview = createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"),
+                                    Qt::LeftDockWidgetArea, floating, hooks.createPrintPreviewWidget);
+    if (hooks.createPrintPreviewWidget)
+        m_printPreview = m_dockPrintPreview->widget();
     m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating, {});
     for (QDockWidget *dock : {m_dockPrintPreview, m_dockSearch}) {
         dock->setFloating(true);
@@ -98,8 +100,8 @@ void KAVMainWindow::wireEntryDocks()
 void KAVMainWindow::wireReportListCommands()
 {
     // The list offers only the commands someone carries out: these four need the report
-    // editor's commands on whole reports; printing, PDF and mail come with the report printout
-    // and the mail dialog.
+    // editor's commands on whole reports, printing and PDF the report printout as well; mail
+    // comes with the mail dialog.
     if (!m_entryList || !hasReportCommands())
         return;
     connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
@@ -108,6 +110,10 @@ void KAVMainWindow::wireReportListCommands()
     connect(m_entryList, SIGNAL(doEntryAllDelete(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllDelete(int)));
     connect(m_entryList, SIGNAL(doEntryAllChangeUID(int)), this,
             SLOT(slot_dockWidgetEntryList_doEntryAllChangeUID(int)));
+    if (kavShellHooks().printReports) {
+        connect(m_entryList, SIGNAL(doEntryAllPrint(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllPrint(int)));
+        connect(m_entryList, SIGNAL(doEntryAllPdf(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllPdf(int)));
+    }
 }
 
 bool KAVMainWindow::documentIsOpen() const
@@ -182,7 +188,9 @@ void KAVMainWindow::slot_dockWidgetEntryDate_dateSelected(const QDate &date, boo
 {
     if (!documentIsOpen() || !m_reportEditor)
         return;
-    m_reportEditor->actionAskForSubmit();
+    // A report that could not be written stays shown.
+    if (!m_reportEditor->actionAskForSubmit())
+        return;
     valid = m_reportEditor->actionGotoDate(date);
 }
 
@@ -190,7 +198,11 @@ bool KAVMainWindow::gotoListRow(int row)
 {
     if (!m_reportEditor)
         return false;
-    m_reportEditor->actionAskForSubmit();
+    if (!m_reportEditor->actionAskForSubmit()) {
+        // The report that could not be written stays shown, and the list selects it again.
+        OvxEventsController::instance()->post(OvxSelectRow, m_reportEditor->currentRow());
+        return false;
+    }
     m_reportEditor->actionGoto(row, -1);
     OvxEventsController::instance()->post(OvxSelectRow, row);
     return true;
@@ -199,9 +211,8 @@ bool KAVMainWindow::gotoListRow(int row)
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
 {
     // The pie menu's row is the current report: no navigation.
-    if (!m_reportEditor)
+    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     m_reportEditor->actionAlterNumber();
     updateWindowTitle();
 }

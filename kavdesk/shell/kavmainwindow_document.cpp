@@ -110,10 +110,9 @@ KAVFileSizeAnswer KAVMainWindow::showFileSizeNotice(const QString &text)
 }
 
 // The report editor in widgetEntry settles, reports its row and navigates.
-void KAVMainWindow::askForSubmit()
+bool KAVMainWindow::askForSubmit()
 {
-    if (m_reportEditor)
-        m_reportEditor->actionAskForSubmit();
+    return !m_reportEditor || m_reportEditor->actionAskForSubmit();
 }
 
 int KAVMainWindow::currentReportRow()

@@ -26,7 +26,8 @@ void KAVMainWindow::on_actionEntryNew_triggered()
 {
     if (!reportCommandReady())
         return;
-    m_reportEditor->actionAskForSubmit();
+    if (!m_reportEditor->actionAskForSubmit())
+        return;
     m_reportEditor->actionNew();
 }
 
@@ -34,7 +35,8 @@ void KAVMainWindow::on_actionEntryInsert_triggered()
 {
     if (!reportCommandReady())
         return;
-    m_reportEditor->actionAskForSubmit();
+    if (!m_reportEditor->actionAskForSubmit())
+        return;
     m_reportEditor->actionInsert();
 }
 
@@ -42,7 +44,8 @@ void KAVMainWindow::on_actionEntryCopy_triggered()
 {
     if (!reportCommandReady())
         return;
-    m_reportEditor->actionAskForSubmit();
+    if (!m_reportEditor->actionAskForSubmit())
+        return;
     m_reportEditor->actionCopy();
 }
 
@@ -50,7 +53,8 @@ void KAVMainWindow::on_actionEntryDelete_triggered()
 {
     if (!reportCommandReady())
         return;
-    m_reportEditor->actionAskForSubmit();
+    if (!m_reportEditor->actionAskForSubmit())
+        return;
     m_reportEditor->actionDelete();
 }
 

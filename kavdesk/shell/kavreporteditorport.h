@@ -10,8 +10,9 @@ public:
     virtual ~KAVReportEditorPort();
 
     // Moves the focus to the form, so that a field being edited hands its value over, and
-    // submits when the form was modified; asks nothing.
-    virtual void actionAskForSubmit() = 0;
+    // submits when the form was modified; asks nothing. False when the report could not be
+    // written (the user was told, the edits stay): the caller then stops.
+    virtual bool actionAskForSubmit() = 0;
     // Shows the report in that row of the model of all reports (-1: none), on a tab (-1: the
     // tab shown).
     virtual void actionGoto(int row, int tab) = 0;

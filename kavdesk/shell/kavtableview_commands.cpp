@@ -162,7 +162,11 @@ void KAVTableView::sortByColumn(int column)
     m_selectionInProgress = true;
     const QModelIndex current = currentIndex();
     const QVariant id = current.isValid() ? table->record(tableRow(model(), current.row())).value(0) : QVariant();
-    table->submitAllFetched();
+    // Sorting reads the rows again: rows that could not be written are not sorted away.
+    if (!table->submitAllFetched()) {
+        m_selectionInProgress = false;
+        return;
+    }
     table->sort(column, horizontalHeader()->sortIndicatorOrder());
     table->fetchAll();
     if (!id.isNull()) {

@@ -86,10 +86,11 @@ private slots:
                                          << QStringList({"0001", "0012a", "0999", "1000 (Entwurf)"}) << 1;
         QTest::newRow("9999 widens to 5") << QStringList({"0001", "9999"})
                                           << QStringList({"00001", "09999", "10000 (Entwurf)"}) << 1;
-        QTest::newRow("passed 999") << QStringList({"001", "1200"}) << QStringList({"0001", "01200", "1201 (Entwurf)"})
+        // Numbers that have the new width already keep their digits.
+        QTest::newRow("passed 999") << QStringList({"001", "1200"}) << QStringList({"0001", "1200", "1201 (Entwurf)"})
                                     << 1;
         QTest::newRow("passed 9999 in three digits")
-            << QStringList({"001", "10005"}) << QStringList({"00001", "0010005", "10006 (Entwurf)"}) << 2;
+            << QStringList({"001", "10005"}) << QStringList({"00001", "10005", "10006 (Entwurf)"}) << 2;
         QTest::newRow("wide diary stays") << QStringList({"0001", "0999"})
                                           << QStringList({"0001", "0999", "1000 (Entwurf)"}) << 0;
         QTest::newRow("five digits stay") << QStringList({"00001", "00999"})

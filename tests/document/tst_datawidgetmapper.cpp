@@ -195,6 +195,33 @@ private slots:
         QCOMPARE(saved.toString(), QString(""));
     }
 
+    // Widgets left without a change write nothing, also where the widget cannot show the stored
+    // value exactly (markup of its own); a changed one writes only itself.
+    void untouchedWidgetsWriteNothing()
+    {
+        ReportForm form;
+        QVERIFY(form.diary.exec("UPDATE entry SET progress = '<b>fett</b>' WHERE id = 1"));
+        form.reports->select();
+        QVERIFY(form.mapper.setCurrentRow(0));
+        QVERIFY(form.progress->toHtml() != form.stored(0, "progress").toString());
+        for (QWidget *widget : {static_cast<QWidget *>(form.weather), static_cast<QWidget *>(form.progress),
+                                static_cast<QWidget *>(form.printNotice), static_cast<QWidget *>(form.date),
+                                form.notice})
+            leave(widget);
+        QVERIFY(form.mapper.submit());
+        QVERIFY(!form.reports->isDirty());
+
+        form.weather->setText("heiter");
+        leave(form.progress);
+        QVERIFY(form.dirty(0, "env_weather1"));
+        QVERIFY(!form.dirty(0, "progress"));
+        // What the model took is the new starting point of the widget.
+        QVERIFY(form.reports->submitAllFetched());
+        QVERIFY(form.mapper.setCurrentRow(0));
+        leave(form.weather);
+        QVERIFY(!form.reports->isDirty());
+    }
+
     void manualPolicyWritesOnSubmit()
     {
         ReportForm form;

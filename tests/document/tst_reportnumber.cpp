@@ -149,6 +149,28 @@ private slots:
         QCOMPARE(KavReportNumber::padded(43, 4), QString("0043"));
         QCOMPARE(KavReportNumber::padded(1000, 3), QString("1000"));
     }
+
+    // Widening pads the digits of shorter numbers only; index letter and draft mark stay.
+    void widened_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three to four") << "012a (Entwurf)" << 4 << "0012a (Entwurf)";
+        QTest::newRow("two to four") << "12" << 4 << "0012";
+        QTest::newRow("as wide") << "1200" << 4 << "1200";
+        QTest::newRow("wider") << "10005 (Entwurf)" << 4 << "10005 (Entwurf)";
+        QTest::newRow("four to five") << "0999" << 5 << "00999";
+        QTest::newRow("no digits") << "abc" << 4 << "abc";
+        QTest::newRow("empty") << "" << 4 << "";
+    }
+    void widened()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        QCOMPARE(KavReportNumber::widened(stored, width), expected);
+    }
 };
 
 class TestReportNumbers : public QObject
@@ -272,9 +294,11 @@ private slots:
         QCOMPARE(asker.openNotices, 0);
         QVERIFY(!QApplication::overrideCursor());
 
-        // Each call adds one "0", whatever the length; width 5 names 10000.
+        // Width 5 names 10000; a number as wide already keeps its digits.
+        diary.insert("entry", {{"number", "12000"}, {"locked", 1}});
+        doc->modelEntryAll()->select();
         doc->widenEntryNumbers(5);
-        QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b (Entwurf)"}));
+        QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b (Entwurf)", "12000"}));
         QVERIFY(asker.texts().last().startsWith("Der Baubericht Nr. 10000 wird angelegt. Die Datenbank wird jetzt "
                                                 "auf 5-stellige"));
     }

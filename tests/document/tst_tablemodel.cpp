@@ -7,6 +7,7 @@
 #include "scriptedasker.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
@@ -155,6 +156,61 @@ private slots:
         QVERIFY(concerns->setValueAt(0, "description", "jetzt"));
         QVERIFY(concerns->submitAllFetched());
         QCOMPARE(diary.scalar("SELECT description FROM entry_concern").toString(), QString("jetzt"));
+    }
+
+    // Models written together: a failure anywhere writes nothing and leaves every pending row
+    // pending (a scheduled clean-up too); the next attempt writes them all.
+    void submitTogetherIsAllOrNone()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("entry_workforce", {{"id", 301}, {"entry_id", 10}, {"comment", "Rohbau"}, {"pos", 1}});
+        diary.insert("entry_time_recording", {{"id", 401}, {"entry_id", 10}, {"workforce_id", 301}, {"pos", 1}});
+        diary.insert("entry_concern", {{"id", 201}, {"entry_id", 10}, {"description", "eins"}, {"pos", 1}});
+        diary.insert("entry_concern", {{"id", 202}, {"entry_id", 10}, {"description", "zwei"}, {"pos", 2}});
+        QVERIFY(diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        KAVDocument *doc = diary.open();
+        KAVSqlTableModel *times = doc->modelEntryTimeRecording(10);
+        KAVSqlTableModel *workforce = doc->modelEntryWorkforce(10);
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(10);
+        QVERIFY(times->setValueAt(0, "breaks", 30));
+        workforce->scheduleLinkedCleanup(0);
+        QVERIFY(workforce->removeRows(0, 1));
+        QVERIFY(concerns->setValueById(201, "description", "eins neu"));
+        QVERIFY(concerns->removeRows(concerns->rowById(202), 1));
+        QVERIFY(concerns->appendRow({{"entry_id", 10}, {"description", "drei"}, {"pos", 3}}) >= 0);
+        const QStringList before = ovxtest::columnValues(
+            diary.db(), "SELECT 'w' || id FROM entry_workforce UNION ALL SELECT 't' || id || ':' || "
+                        "ifnull(breaks, '-') FROM entry_time_recording UNION ALL SELECT 'c' || id || ':' || "
+                        "description FROM entry_concern");
+
+        QSqlError error;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: refused"));
+        QVERIFY(!doc->submitTogether({times, workforce, concerns}, &error));
+        QVERIFY(error.text().contains("refused"));
+        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT 'w' || id FROM entry_workforce UNION ALL SELECT 't' || id "
+                                                   "|| ':' || ifnull(breaks, '-') FROM entry_time_recording UNION ALL "
+                                                   "SELECT 'c' || id || ':' || description FROM entry_concern"),
+                 before);
+        QCOMPARE(times->valueAt(0, "breaks", Qt::EditRole).toInt(), 30);
+        QVERIFY(workforce->isPendingRemoval(0));
+        QVERIFY(workforce->hasLinkedCleanup(301));
+        QCOMPARE(concerns->rowCount(), 3);
+        QCOMPARE(concerns->valueById(201, "description", Qt::EditRole).toString(), QString("eins neu"));
+        QVERIFY(concerns->isPendingRemoval(concerns->rowById(202)));
+        QVERIFY(concerns->isPendingInsert(2));
+
+        QVERIFY(diary.exec("DROP TRIGGER refuse"));
+        QVERIFY(doc->submitTogether({times, workforce, concerns}, &error));
+        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT 'w' || id FROM entry_workforce UNION ALL SELECT 't' || id "
+                                                   "FROM entry_time_recording UNION ALL SELECT description FROM "
+                                                   "entry_concern ORDER BY 1"),
+                 (QStringList{"drei", "eins neu"}));
+        for (KAVSqlTableModel *model : {times, workforce, concerns})
+            QVERIFY(!model->isDirty());
+        QCOMPARE(times->rowCount(), 0);
+        QCOMPARE(concerns->rowCount(), 2);
     }
 
     void collectAndReplaceCompanyIds()

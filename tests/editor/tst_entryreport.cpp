@@ -6,6 +6,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kaveditorwiring.h"
 #include "kavresources.h"
 #include "kavrichtextedit.h"
 #include "kavshellhooks.h"
@@ -15,6 +16,7 @@
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
+#include "reportactionsfixture.h"
 #include "scriptedasker.h"
 
 #include <QCheckBox>
@@ -228,6 +230,78 @@ private slots:
         QCOMPARE(f.doc->modelEntryConcern(Report1)->rowCount(), 0);
     }
 
+    // A report whose write fails is written not at all: the error is shown, the edits stay in
+    // the form and modified, and a change of report does not throw them away.
+    void failedSubmitKeepsTheEdits()
+    {
+        EntryFixture f;
+        QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
+                             "BEGIN SELECT RAISE(ABORT, 'Bedenken gesperrt'); END"));
+        ovxtest::ScriptedAsker asker;
+        f.widget<QLineEdit>("entrydataEnvWeather1")->setText("Regen");
+        f.doc->modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
+        f.doc->appendEntryConcern(Report1);
+        QVERIFY(!f.form->actionAskForSubmit());
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("Bedenken gesperrt"));
+        QVERIFY(asker.asked.first().text.contains("actionSubmit"));
+        QCOMPARE(f.stored(Report1, "env_weather1").toString(), QString());
+        QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 3);
+        QCOMPARE(f.doc->transactionDepth(), 0);
+        QVERIFY(f.form->isModified());
+        QCOMPARE(f.widget<QLineEdit>("entrydataEnvWeather1")->text(), QStringLiteral("Regen"));
+        QCOMPARE(f.doc->modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 9);
+        QCOMPARE(f.doc->modelEntryConcern(Report1)->rowCount(), 1);
+
+        // The report list's row: the form stays on its report, and the list is told so.
+        ovxtest::BusRecorder bus({OvxSelectRow});
+        QCoreApplication::postEvent(f.form.get(), new OvxEvent(OvxGotoReport, 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.form->currentRow(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(bus.summary(), QStringList{"1003:0"});
+        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(f.reports()->valueAt(0, "env_weather1", Qt::EditRole).toString(), QStringLiteral("Regen"));
+
+        // Once the write can go through, everything goes at once.
+        QVERIFY(f.diary.exec("DROP TRIGGER refuse"));
+        QVERIFY(f.form->actionSubmit());
+        QVERIFY(!f.form->isModified());
+        QCOMPARE(f.stored(Report1, "env_weather1").toString(), QStringLiteral("Regen"));
+        QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 9);
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_concern WHERE entry_id = ?", {Report1}).toInt(), 1);
+    }
+
+    // The commands that settle the report themselves stop when it cannot be written (the main
+    // window settles it before the others).
+    void commandsStopAtAFailedSubmit()
+    {
+        EntryFixture f;
+        QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE ON entry "
+                             "BEGIN SELECT RAISE(ABORT, 'Bericht gesperrt'); END"));
+        kavWireReportEditor();
+        f.form.reset(new KAVEntryWidget);
+        f.form->slotDocumentOpened(f.doc);
+        ovxtest::ScriptedAsker asker;
+        f.reports()->setValueAt(0, "env_weather1", "Regen");
+        const int reports = f.reports()->rowCount();
+        DialogScript dialogs([](QDialog *) { return int(QDialog::Rejected); });
+        f.form->actionAlterNumber();
+        f.form->actionEntryChangeUID();
+        f.form->actionSettingsChangeUID();
+        QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonFinish_clicked"));
+        // Each only told that the report could not be written.
+        QCOMPARE(dialogs.runs, 0);
+        QCOMPARE(asker.asked.size(), 4);
+        for (const ovx::AskRequest &box : asker.asked)
+            QVERIFY(box.text.contains("Bericht gesperrt"));
+        QCOMPARE(f.reports()->rowCount(), reports);
+        QCOMPARE(f.form->currentRow(), 0);
+        QVERIFY(f.form->isModified());
+        QCOMPARE(f.reports()->valueAt(0, "env_weather1", Qt::EditRole).toString(), QStringLiteral("Regen"));
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry").toInt(), reports);
+    }
+
     void modifiedFlag()
     {
         EntryFixture f;
@@ -341,6 +415,53 @@ private slots:
         f.form->actionGoto(0);
         for (const Field &field : fields)
             QCOMPARE(target(field)->property(field.property), field.after);
+    }
+
+    // Moving through every field without changing one leaves the report as stored: nothing
+    // written, not modified; an empty time stays as the diary holds it.
+    void focusMovesChangeNothing()
+    {
+        EntryFixture f(true, {{"inspection_time_from", "07:30:00.000"}, {"inspection_time_to", "00:00:00.000"},
+                              {"tests", "<p>Druck<b>probe</b></p>"}});
+        QVERIFY(f.showActive());
+        const auto storedRow = [&f] {
+            return ovxtest::columnValues(f.diary.db(),
+                                         "SELECT quote(inspection_date) || quote(inspection_time_from) || "
+                                         "quote(inspection_time_to) || quote(env_time) || quote(env_weather1) || "
+                                         "quote(progress) || quote(tests) || quote(notice) || "
+                                         "quote(print_notice) || quote(print_telephone_notice) FROM entry WHERE id = ?",
+                                         {Report1});
+        };
+        const QStringList before = storedRow();
+        setUserInputModified(false);
+        const char *const fields[] = {
+            "entrydataInspectionDate", "entrydataInspectionTimeFrom", "entrydataInspectionTimeTo", "entrydataEnvTime",
+            "entrydataEnvWeather1", "entrydataEnvWeather2", "entrydataEnvWeather3", "entrydataEnvTemperature",
+            "entrydataEnvHumidity", "entrydataProgress", "entrydataTests", "entrydataIntervention",
+            "entrydataSpecialIncident", "entrydataNotice", "entrydataConstructionMaterialSample",
+            "entrydataPrintTelephoneNotice", "entrydataPrintNotice", "entrydataEnvWeather1"};
+        for (const char *name : fields) {
+            QWidget *field = f.widget<QWidget>(name);
+            if (auto *rich = qobject_cast<KAVRichTextEdit *>(field))
+                field = rich->editor();
+            field->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(field->hasFocus(), name);
+        }
+        // Typed and taken back: still no change.
+        auto *time = f.widget<KAVTimeEdit>("entrydataInspectionTimeTo");
+        time->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(time->hasFocus());
+        QTest::keyClick(time, Qt::Key_7);
+        QTest::keyClick(time, Qt::Key_Backspace);
+        f.widget<QWidget>("entrydataEnvWeather2")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!time->hasFocus());
+
+        QVERIFY(!f.form->isModified());
+        QVERIFY(!f.reports()->isDirty());
+        f.form->actionAskForSubmit();
+        f.form->actionToNext();
+        QCOMPARE(storedRow(), before);
+        QVERIFY(!userInputModified());
     }
 
     void checkBoxesMarkUserInput()

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QFileInfo>
+#include <QSettings>
 
 class TestIdentity : public QObject
 {
@@ -72,6 +73,37 @@ private slots:
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(QFileInfo(path).absolutePath(), ovx::privateTempDir());
         QVERIFY(ovx::createPrivateTempFile(QStringLiteral("ovx_temp.1.2.pdf")).isEmpty());
+    }
+    // Settings files are the user's own: 0600 when made, when found wider, and after QSettings
+    // has rewritten them.
+    void settingsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new") << false;
+        QTest::newRow("readable by all") << true;
+    }
+    void settingsFileIsPrivate()
+    {
+        QFETCH(bool, exists);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/sub/Ostrand.conf");
+        if (exists) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+        }
+        const QFileDevice::Permissions owner =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QVERIFY(ovx::makePrivateFile(path));
+        QCOMPARE(QFile::permissions(path), owner);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("mail/server"), QStringLiteral("smtp.example"));
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::NoError);
+        }
+        QCOMPARE(QFile::permissions(path), owner);
     }
     void namesWithSeparatorsAreRefused_data()
     {

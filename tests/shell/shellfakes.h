@@ -109,7 +109,11 @@ public:
     QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
                             int purpose) override;
     KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
-    void askForSubmit() override { calls << QStringLiteral("submit"); }
+    bool askForSubmit() override
+    {
+        calls << QStringLiteral("submit");
+        return submits;
+    }
     int currentReportRow() override { return row; }
     void gotoReport(int r) override { calls << QStringLiteral("goto:%1").arg(r); }
     void showFirstReport() override { calls << QStringLiteral("first"); }
@@ -119,6 +123,8 @@ public:
 
     QString openAnswer;
     QString saveAnswer;
+    // What askForSubmit answers: false when the report could not be written.
+    bool submits = true;
     KAVFileSizeAnswer sizeAnswer;
     int row = 3;
     QStringList calls;

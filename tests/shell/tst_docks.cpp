@@ -232,6 +232,11 @@ private slots:
         QTest::newRow("number: the row is the current report")
             << QByteArray("slot_dockWidgetEntryList_doEntryAllAlterNumber") << QStringList{"submit", "alterNumber"}
             << QList<int>{};
+        // A report that cannot be written stays shown, selected again in the list; no command.
+        QTest::newRow("copy, report not written") << QByteArray("slot_dockWidgetEntryList_doEntryAllCopy")
+                                                  << QStringList{"submit"} << QList<int>{2};
+        QTest::newRow("number, report not written")
+            << QByteArray("slot_dockWidgetEntryList_doEntryAllAlterNumber") << QStringList{"submit"} << QList<int>{};
     }
     void pieCommands()
     {
@@ -239,11 +244,25 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(QList<int>, selected);
         Window w;
+        w.editor.row_ = 2;
+        w.editor.submits = !QByteArray(QTest::currentDataTag()).contains("not written");
         ovxtest::BusRecorder selects({OvxSelectRow});
         QVERIFY(w.invoke(slot.constData(), Q_ARG(int, 4)));
         QCoreApplication::processEvents();
         QCOMPARE(w.editor.calls, calls);
         QCOMPARE(selects.firstValues(), selected);
+    }
+
+    // The window's report commands stop when the report shown cannot be written.
+    void reportCommandsStopAtAnUnwrittenReport()
+    {
+        Window w;
+        w.doc->valid = true;
+        w.editor.submits = false;
+        for (const char *slot : {"on_actionEntryNew_triggered", "on_actionEntryInsert_triggered",
+                                 "on_actionEntryCopy_triggered", "on_actionEntryDelete_triggered"})
+            QVERIFY(w.invoke(slot));
+        QCOMPARE(w.editor.calls, (QStringList{"submit", "submit", "submit", "submit"}));
     }
 
     void calendarJump_data()
@@ -260,6 +279,7 @@ private slots:
                                                << QStringList{"submit", "gotoDate:2024-05-07"};
         QTest::newRow("no document") << false << true << report << false << QStringList{};
         QTest::newRow("no report editor") << true << false << report << false << QStringList{};
+        QTest::newRow("report not written") << true << true << report << false << QStringList{"submit"};
     }
     void calendarJump()
     {
@@ -270,6 +290,7 @@ private slots:
         QFETCH(QStringList, calls);
         Window w(withEditor);
         w.editor.reportDates = {QDate(2024, 5, 6)};
+        w.editor.submits = QByteArray(QTest::currentDataTag()) != "report not written";
         w.doc->valid = documentOpen;
         bool found = false;
         QVERIFY(QMetaObject::invokeMethod(w.window.get(), "slot_dockWidgetEntryDate_dateSelected", Q_ARG(QDate, date),

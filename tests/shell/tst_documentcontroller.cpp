@@ -163,6 +163,38 @@ private slots:
         QVERIFY(m_doc.valid);
     }
 
+    // A report that cannot be written fails a save; closing may still discard it.
+    void unwrittenReport_data()
+    {
+        QTest::addColumn<bool>("explicitSave");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("explicit save") << true << QStringList() << 2 << QStringList() << false;
+        QTest::newRow("closing, Save") << false << QStringList{"Save"} << 2 << QStringList{Changed} << false;
+        QTest::newRow("closing, Discard") << false << QStringList{"Discard"} << 0 << QStringList{Changed} << true;
+        QTest::newRow("closing, Cancel") << false << QStringList{"Cancel"} << 1 << QStringList{Changed} << false;
+    }
+    void unwrittenReport()
+    {
+        QFETCH(bool, explicitSave);
+        QFETCH(QStringList, answers);
+        QFETCH(int, result);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, refreshed);
+        m_doc.openAt(diary());
+        m_host.submits = false;
+        // The failed write is no input the window had counted.
+        setUserInputModified(false);
+        ovxtest::ScriptedAsker asker;
+        queueAnswers(asker, answers);
+        QCOMPARE(m_controller->saveDocument(false, explicitSave), result);
+        QCOMPARE(asker.titles(), boxes);
+        QVERIFY(m_doc.operations().filter(QStringLiteral("save:")).isEmpty());
+        QCOMPARE(m_host.calls.contains(QStringLiteral("goto:%1").arg(m_host.row)), refreshed);
+    }
+
     void saveQuestionTexts()
     {
         m_doc.openAt(diary());

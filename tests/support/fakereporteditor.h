@@ -12,7 +12,11 @@ namespace ovxtest {
 class FakeReportEditor : public KAVReportEditorPort
 {
 public:
-    void actionAskForSubmit() override { calls << QStringLiteral("submit"); }
+    bool actionAskForSubmit() override
+    {
+        calls << QStringLiteral("submit");
+        return submits;
+    }
     void actionGoto(int row, int tab) override
     {
         calls << QStringLiteral("goto:%1:%2").arg(row).arg(tab);
@@ -42,6 +46,8 @@ public:
     void actionAlterNumber() override { calls << QStringLiteral("alterNumber"); }
 
     QStringList calls;
+    // What actionAskForSubmit answers: false when the report could not be written.
+    bool submits = true;
     QList<QDate> reportDates;
     bool reportCommands = true;
     int updates = 0;
