@@ -118,14 +118,13 @@ void KAVEntryListWidget::showColumns(bool authors)
     table->setColumnHiddenByName(NumberField, false);
     table->setColumnHiddenByName(DateField, false);
     table->setColumnHiddenByName(LockedField, true);
-    if (authors)
+    if (authors) {
         table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
-    // Numbers and dates as wide as their texts: a share of a narrow dock cuts them.
-    for (const QString &field : {NumberField, DateField}) {
-        const int column = m_model->fieldIndex(field);
-        const int width = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
-                               table->horizontalHeader()->sectionSizeHint(column));
-        table->setColumnWidthByName(field, KAVTableView::FixedWidth, width);
+        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 60);
+        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 40);
+    } else {
+        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 50);
+        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 50);
     }
     table->adjustColumnWidths();
     table->horizontalHeader()->setStretchLastSection(true);
