@@ -8,6 +8,10 @@
 
 namespace ovx {
 
+// The base font size of the formatted report texts: the HTML they are stored as names it, and
+// the enlarged editor shows them larger by replacing it.
+constexpr double RichTextBasePointSize = 8.25;
+
 // The installed family that stands in for the given family name.
 QString installedFontFamily(const QString &family);
 

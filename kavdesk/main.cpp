@@ -1,6 +1,7 @@
 // kavdesk, the construction diary program: the start in its fixed order, the event loop and
 // the restart after a language change.
 #include "asker.h"
+#include "completerlists.h"
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
 #include "kavlistswiring.h"
@@ -38,8 +39,7 @@ int main(int argc, char *argv[])
     ovx::makePrivateFile(QSettings().fileName());
 
     const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
-    QLocale::setDefault(language.locale());
-    kavInstallTranslators(language, programDir);
+    kavApplyLanguage(language, programDir);
 
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     app.installEventFilter(&keyWatcher);
     if (hooks.reportSpellCheckerProblems)
         hooks.reportSpellCheckerProblems();
-    kavWriteTimeRecordingWordList(language.code);
+    ensureTimeRecordingPersonsList();
 
     kavApplyTestStartHook(QCoreApplication::arguments());
     const int exitCode = app.exec();

@@ -255,6 +255,11 @@ public:
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
     int appendCompany1(const QString &type);
     int appendCompany2();
+    // A new row of company list 1 or 2 (category 1 or 2) written to the diary at once, past the
+    // pending edits of the list's model, which stay as they are; the model shows the row after
+    // its next select, at once when nothing is pending. The new row's id; -1 when it could not
+    // be written (the model's lastError tells why).
+    int insertCompanyNow(int category, const QString &company, const QString &lastname, const QString &type);
     // ---- end of master models, report numbers, meta keys, appending, creating ----
     // ---- Pictures, dictations, picture files, attached documents -------------------------
     // kavdocument_images.cpp: rows of table image (picture and thumbnail as JPEG, quality 100)
@@ -371,6 +376,9 @@ public:
     // storing a used id as its counter.
     static int nextTableId(QSqlDatabase db, const QString &tableName);
     static bool storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id);
+    // A new id of a table drawn from the id generator in a transaction of its own; 0 when none
+    // could be drawn.
+    int drawTableId(const QString &tableName);
 
     // Opening's step once the working copy is ready for the models: the document is valid,
     // not new, not saved, and holds the paths of the diary file and its working copy.

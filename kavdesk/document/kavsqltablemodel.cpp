@@ -154,6 +154,33 @@ int KAVSqlTableModel::appendRow(const QHash<QString, QVariant> &fields)
     return row;
 }
 
+bool KAVSqlTableModel::insertRowNow(const QHash<QString, QVariant> &fields)
+{
+    QSqlRecord values = record();
+    for (int i = 0; i < values.count(); ++i)
+        values.setGenerated(i, false);
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        const int column = values.indexOf(it.key());
+        if (column < 0) {
+            setLastError(QSqlError(QString(), tr("Unbekannte Spalte %1.").arg(it.key()), QSqlError::StatementError));
+            return false;
+        }
+        values.setValue(column, toStoredValue(it.value(), columnKind(column)));
+        values.setGenerated(column, true);
+    }
+    if (!insertRowIntoTable(values))
+        return false;
+    if (!isDirty())
+        select();
+    return true;
+}
+
+bool KAVSqlTableModel::isRemovalPending(int row) const
+{
+    // The base class marks such a row "!" in the vertical header.
+    return headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+}
+
 int KAVSqlTableModel::maxPos()
 {
     fetchAll();

@@ -84,12 +84,18 @@ public:
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     // First row whose id equals the value; -1 when there is none.
     int rowById(int id);
+    // The row is removed from the model but the removal is not written yet.
+    bool isRemovalPending(int row) const;
     // First row whose stored first column equals the value; -1 when there is none.
     int rowByFirstColumn(int value);
 
     // Inserts a row at the end and sets the given fields; the row stays pending. Returns its
     // row, or -1 when the insert or a field fails (the inserted row then stays pending).
     int appendRow(const QHash<QString, QVariant> &fields);
+    // Writes one new row with these fields straight into the table, past the pending edits,
+    // which stay as they are; selects the rows again when nothing is pending, so the row shows.
+    // False when it was not written (lastError tells why).
+    bool insertRowNow(const QHash<QString, QVariant> &fields);
     // Largest pos (0 without a pos column, never below 0); largest id (never below 0).
     int maxPos();
     int maxId();

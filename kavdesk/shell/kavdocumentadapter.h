@@ -39,7 +39,7 @@ public:
 
     // KAVDocumentShell
     int defectPhotoEntryId() const override;
-    // The report editor's button comes with the report editor; until then there is none.
+    // The report editor's synchronisation button, when the window has a report editor.
     void setSynchButtonVisible(bool visible) override;
     bool isSyncFile(const QString &path) const override;
     void removeRecentFile(const QString &path) override;

@@ -134,7 +134,7 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (hasReportCommands() && reportCommands().contains(name))
+           || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
@@ -156,6 +156,15 @@ void KAVMainWindow::setupCompleterFields()
                                  });
 }
 
+void KAVMainWindow::updateReportCommands()
+{
+    static const QStringList draftCommands{QStringLiteral("actionEntryDelete"),
+                                           QStringLiteral("actionEntryAlterNumber")};
+    for (const QString &name : reportCommands())
+        m_form.action(name)->setEnabled(isCommandAvailable(name)
+                                        && !(m_shownReportFinished && draftCommands.contains(name)));
+}
+
 void KAVMainWindow::restoreWindowSettings()
 {
     QSettings settings;
@@ -170,6 +179,7 @@ void KAVMainWindow::restoreWindowSettings()
 void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
 {
     updateWindowTitle();
+    updateReportCommands();
     // The calendar draws the dates of the reports in bold, and follows their changes.
     KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
     if (m_entryDate && reports) {
@@ -182,6 +192,10 @@ void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
 void KAVMainWindow::slotDocumentClosed(KAVDocument *)
 {
     updateWindowTitle();
+    m_shownReportFinished = false;
+    // The document may still count as open while it tells its listeners.
+    for (const QString &name : reportCommands())
+        m_form.action(name)->setEnabled(false);
 }
 
 void KAVMainWindow::slotCheckForSubmit()

@@ -32,6 +32,8 @@ public:
     KAVDocument *document() const { return m_document; }
     KAVMainWindowForm &form() { return m_form; }
     KAVCloudSync *cloudSync() const { return m_sync.get(); }
+    // The central report editor; null without one.
+    KAVReportEditorPort *reportEditor() const { return m_reportEditor; }
     int activeCloud() const { return m_activeCloud; }
 
     // The document's lifecycle (results as in KAVDocumentController).
@@ -207,9 +209,13 @@ private:
     bool hasReportCommands() const;
     // That, and a diary is open.
     bool reportCommandReady() const;
-    // Enabled in this build: available, or its subsystem is there.
+    // Enabled in this build: available, or its subsystem is there; the commands on whole
+    // reports only while a diary is open.
     bool isCommandAvailable(const QString &name) const;
     void applyCommandStates();
+    // The commands on whole reports: while a diary is open, "Löschen" and "Nummer ändern" only
+    // while the report shown is not finished.
+    void updateReportCommands();
     // One report of the report model's row to the printout in a mode; the PDF is proposed as
     // "<project> - Bericht <number>.pdf" in the diary's folder.
     void printReportRow(int row, int mode);
@@ -233,6 +239,8 @@ private:
     QWidget *m_entryList = nullptr;
     QWidget *m_entryDate = nullptr;
     bool m_closingHintPending = false;
+    // The report list's current report is finished.
+    bool m_shownReportFinished = false;
     KAVReportEditorPort *m_reportEditor = nullptr;
     QDialog *m_projectData = nullptr;
     KAVDocument *m_document = nullptr;

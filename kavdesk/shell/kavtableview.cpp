@@ -98,6 +98,8 @@ KAVTableView::KAVTableView(QWidget *parent)
 KAVTableView::~KAVTableView()
 {
     OvxEventsController::instance()->unsubscribe(this);
+    // The delegate belongs to the model, which may outlive the view.
+    delete m_ownDelegate;
 }
 
 QToolButton *KAVTableView::createButton(const QString &icon, const QString &toolTip)
@@ -114,8 +116,13 @@ void KAVTableView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
     if (KAVSqlTableModel *table = tableModel()) {
+        // One cell editor per view: the one made for the previous model goes, later, as it may
+        // be the sender of a call that is still running.
+        if (m_ownDelegate)
+            m_ownDelegate->deleteLater();
         const int tabIndex = table->tableName() == TimeRecordingTable ? 1 : enclosingTabIndex(this);
-        setItemDelegate(table->createItemDelegate(this, tabIndex, false));
+        m_ownDelegate = table->createItemDelegate(this, tabIndex, false);
+        setItemDelegate(m_ownDelegate);
     }
     m_widthRules.clear();
 }

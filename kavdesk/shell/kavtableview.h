@@ -9,6 +9,7 @@
 // enlarge, sort, drag).
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -149,6 +150,8 @@ private:
     QToolButton *m_enlargeButton = nullptr;
     bool m_removesRowsItself = true;
     QMap<int, WidthRule> m_widthRules;
+    // The cell editor the view's current model made for it; the next model's replaces it.
+    QPointer<QAbstractItemDelegate> m_ownDelegate;
     bool m_selectionInProgress = false;
     bool m_firstPaintDone = false;
     bool m_geometryValid = false;

@@ -246,8 +246,10 @@ private slots:
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
         QVERIFY(window.document()->create(false));
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         KAVDocument *doc = window.document();
         {
             DialogScript script(enterText("KM"));
