@@ -112,12 +112,24 @@ QToolButton *KAVTableView::createButton(const QString &icon, const QString &tool
 
 void KAVTableView::setModel(QAbstractItemModel *model)
 {
+    if (m_orderModel)
+        disconnect(m_orderModel, nullptr, this, nullptr);
     QTableView::setModel(model);
     if (KAVSqlTableModel *table = tableModel()) {
         const int tabIndex = table->tableName() == TimeRecordingTable ? 1 : enclosingTabIndex(this);
         setItemDelegate(table->createItemDelegate(this, tabIndex, false));
     }
+    // Rows moved by a drop stay in their place in the model until written: the view shows them
+    // in the model's display order meanwhile (a proxy model sorts for itself).
+    m_orderModel = qobject_cast<KAVSqlTableModel *>(model);
+    if (m_orderModel) {
+        connect(m_orderModel, &QAbstractItemModel::dataChanged, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::rowsInserted, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::rowsRemoved, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::modelReset, this, &KAVTableView::followRowOrder);
+    }
     m_widthRules.clear();
+    followRowOrder();
 }
 
 KAVSqlTableModel *KAVTableView::tableModel() const

@@ -9,6 +9,7 @@
 // enlarge, sort, drag).
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -114,6 +115,8 @@ protected slots:
     void sortByColumn(int column);
     virtual void rowCountChanged(int oldCount, int newCount);
     void slotHideMsgLabel();
+    // Shows the rows in the display order of the table model (rows moved by a pending drop).
+    void followRowOrder();
 
 protected:
     void customEvent(QEvent *event) override;
@@ -149,4 +152,6 @@ private:
     QHash<int, QHash<int, int>> m_rowHeights;
     QHash<int, QHash<int, int>> m_columnWidths;
     QLabel *m_hintLabel = nullptr;
+    // The table model the view shows directly, whose row order it follows.
+    QPointer<KAVSqlTableModel> m_orderModel;
 };
