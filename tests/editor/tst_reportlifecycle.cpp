@@ -86,6 +86,40 @@ private slots:
         QVERIFY(userInputModified());
     }
 
+    // Deleting the dictation and locking happen in the document's bracket or not at all: a
+    // refused BEGIN or a refused lock leaves the draft with its dictation.
+    void finishingIsAtomic_data()
+    {
+        QTest::addColumn<bool>("beginRefused");
+        QTest::newRow("transaction refused") << true;
+        QTest::newRow("lock refused") << false;
+    }
+    void finishingIsAtomic()
+    {
+        QFETCH(bool, beginRefused);
+        ovxtest::ScriptedAsker asker;
+        installReportActions();
+        EntryFixture f(true, {{"progress_audio_id", 5}});
+        f.diary.insert("audio", {{"id", 5}, {"recording", QByteArray("RIFF")}, {"recording_status", 2}});
+        if (beginRefused)
+            QVERIFY(f.diary.exec("BEGIN"));
+        else
+            QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE OF locked ON entry "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        f.form->actionToFirst();
+        asker.answer(QMessageBox::Yes);
+        f.widget<QPushButton>("pushButtonFinish")->click();
+        QCOMPARE(asker.titles().first(), QStringLiteral("Bericht abschließen"));
+        QCOMPARE(asker.asked.size(), 2);
+        QVERIFY(asker.texts().last().contains(beginRefused ? "nicht in die Datei geschrieben" : "refused"));
+        QCOMPARE(f.doc->transactionDepth(), 0);
+        QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
+        QCOMPARE(f.stored(Report1, "progress_audio_id").toInt(), 5);
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), 1);
+        QCOMPARE(f.form->currentEntryId(), Report1);
+        QVERIFY(f.widget<QPushButton>("pushButtonFinish")->isEnabled());
+    }
+
     // A status that cannot be read is reported; the question still comes.
     void unreadableDictationStatus()
     {
