@@ -4,8 +4,10 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentadapter.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavshellhooks.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 using namespace editortest;
 
@@ -299,6 +302,39 @@ private slots:
         doc->modelEntryAll()->fetchAll();
         QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
         QCOMPARE(doc->entryNumberText(form->currentRow()), QStringLiteral("001"));
+    }
+
+    // A report that cannot be written stops the window's report commands and its save; the
+    // edits stay in the form.
+    void unwrittenReportStopsTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        kavWireReportEditor();
+        // The window saves through the program's own document lifecycle.
+        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+        };
+        KAVMainWindow window;
+        auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
+        QVERIFY(window.document()->isValid() || window.document()->create(false));
+        KAVDocument *doc = window.document();
+        QVERIFY(QSqlQuery(KAVDocument::database())
+                    .exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const int entryId = form->currentEntryId();
+        QVERIFY(doc->appendEntryConcern(entryId) >= 0);
+        QVERIFY(form->isModified());
+
+        window.form().action("actionEntryNew")->trigger();
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("refused"));
+        doc->modelEntryAll()->fetchAll();
+        QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
+        QCOMPARE(window.saveDocument(false, true), 2);
+        QCOMPARE(asker.asked.size(), 2);
+        QVERIFY(form->isModified());
+        QCOMPARE(form->currentEntryId(), entryId);
+        QCOMPARE(doc->modelEntryConcern(entryId)->rowCount(), 1);
     }
 };
 
