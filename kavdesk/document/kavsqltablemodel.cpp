@@ -208,6 +208,11 @@ QSqlRecord KAVSqlTableModel::pendingRecord(int row) const
     return values;
 }
 
+KAVSqlTableModel::RowFilter KAVSqlTableModel::rowsWhere(const QString &fieldName, int value) const
+{
+    return [this, fieldName, value](int row) { return fieldEquals(this, row, fieldName, value); };
+}
+
 QVector<KAVSqlTableModel::PendingRow> KAVSqlTableModel::pendingRows(const RowFilter &belongs)
 {
     fetchAll();

@@ -119,6 +119,8 @@ public:
         bool linkedCleanup = false;
     };
     using RowFilter = std::function<bool(int row)>;
+    // The rows whose int field holds the value (the model must outlive the filter).
+    RowFilter rowsWhere(const QString &fieldName, int value) const;
     QVector<PendingRow> pendingRows(const RowFilter &belongs);
     // The rows the filter takes go back to the file's state, then the recorded pending state is
     // put on them again. Rows inserted anew receive a fresh id first, then the recorded one.

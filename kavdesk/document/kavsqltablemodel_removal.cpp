@@ -84,10 +84,7 @@ void KAVSqlTableModel::dropLinkedPendingRows(int row)
         m_document->modelEntryTimeRecording(valueAt(row, EntryIdField, Qt::EditRole).toInt());
     if (!timeRecording)
         return;
-    const int workforceColumn = timeRecording->fieldIndex(QStringLiteral("workforce_id"));
-    timeRecording->restorePendingRows({}, [timeRecording, workforceColumn, id](int linked) {
-        return timeRecording->index(linked, workforceColumn).data(Qt::EditRole).toInt() == id;
-    });
+    timeRecording->restorePendingRows({}, timeRecording->rowsWhere(QStringLiteral("workforce_id"), id));
 }
 
 QString KAVSqlTableModel::linkedDocumentsPath() const

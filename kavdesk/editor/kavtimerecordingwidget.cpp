@@ -83,12 +83,7 @@ void KAVTimeRecordingWidget::restoreRows()
     m_restorePending = false;
     // The dialog's reactions to changes are over: putting the rows back is no input.
     disconnect(m_model, nullptr, this, nullptr);
-    const int workforceColumn = m_model->fieldIndex(WorkforceIdField);
-    const int workforceId = m_workforceId;
-    KAVSqlTableModel *model = m_model;
-    model->restorePendingRows(m_rowsBefore, [model, workforceColumn, workforceId](int row) {
-        return model->index(row, workforceColumn).data(Qt::EditRole).toInt() == workforceId;
-    });
+    m_model->restorePendingRows(m_rowsBefore, m_model->rowsWhere(WorkforceIdField, m_workforceId));
 }
 
 KAVTableView *KAVTimeRecordingWidget::tableView() const
@@ -119,12 +114,7 @@ bool KAVTimeRecordingWidget::prepare()
 
     // What Cancel puts back: the rows as they were pending before the dialog.
     if (!m_restorePending) {
-        const int workforceColumn = m_model->fieldIndex(WorkforceIdField);
-        const int workforceId = m_workforceId;
-        KAVSqlTableModel *model = m_model;
-        m_rowsBefore = model->pendingRows([model, workforceColumn, workforceId](int row) {
-            return model->index(row, workforceColumn).data(Qt::EditRole).toInt() == workforceId;
-        });
+        m_rowsBefore = m_model->pendingRows(m_model->rowsWhere(WorkforceIdField, m_workforceId));
         m_restorePending = true;
     }
 

@@ -46,6 +46,22 @@ void chooseDefectCompany(EntryFixture &f)
     }));
 }
 
+// Every time recording run from now on adds one row of persons and confirms it with OK.
+void recordOneRow(int persons, const QString &kind)
+{
+    ovx::setDialogRunner([persons, kind](QDialog *dialog) {
+        auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
+        w->slot_addButtonClicked();
+        KAVSqlTableModel *times = w->tableView()->tableModel();
+        const int row = times->rowCount() - 1;
+        times->setValueAt(row, "person_count", persons);
+        if (!kind.isEmpty())
+            times->setValueAt(row, "person_type", kind);
+        w->findChild<QPushButton *>("pushButtonOk")->click();
+        return w->result();
+    });
+}
+
 QVariant storedPhotoCompany(EntryFixture &f, int photo)
 {
     return f.diary.scalar("SELECT company_id FROM entry_photo WHERE id = ?", {photo});
@@ -80,16 +96,7 @@ private slots:
     {
         EntryFixture f;
         kavWireReportEditor();
-        ovx::setDialogRunner([](QDialog *dialog) {
-            auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
-            w->slot_addButtonClicked();
-            KAVSqlTableModel *times = w->tableView()->tableModel();
-            const int row = times->rowCount() - 1;
-            times->setValueAt(row, "person_count", 5);
-            times->setValueAt(row, "person_type", "Maurer");
-            w->findChild<QPushButton *>("pushButtonOk")->click();
-            return w->result();
-        });
+        recordOneRow(5, "Maurer");
         KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(editortest::Report1);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 101, editortest::Report1);
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 5);
@@ -114,14 +121,7 @@ private slots:
     {
         EntryFixture f;
         kavWireReportEditor();
-        ovx::setDialogRunner([](QDialog *dialog) {
-            auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
-            w->slot_addButtonClicked();
-            KAVSqlTableModel *times = w->tableView()->tableModel();
-            times->setValueAt(times->rowCount() - 1, "person_count", 2);
-            w->findChild<QPushButton *>("pushButtonOk")->click();
-            return w->result();
-        });
+        recordOneRow(2, QString());
         KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(editortest::Report1);
         KAVSqlTableModel *times = f.doc->modelEntryTimeRecording(editortest::Report1);
         for (bool byRevert : {true, false}) {
