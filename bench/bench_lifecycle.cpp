@@ -1,11 +1,12 @@
 // Opening and saving a large diary, next to copying the same file with cp and checking it with
 // sqlite3 in the same run:
-//   bench_lifecycle <new folder> [reports] [photos]
+//   bench_lifecycle <new folder> [reports] [photos] [rows per category] [photo KB]
 // (defaults 3000 reports with 20 rows in each category table and 5000 photos of about 200 KB,
-// about 1 GB). The diary is generated in the folder, which is deleted at the end. Prints
-// milliseconds and the peak resident memory of the program while it opens and saves; a save
-// flushes the file to the disk, so cp with a sync of the copy is printed as well. Each timed
-// step starts after a sync.
+// about 1 GB; "3000 6000 3 350" gives a diary of about 2.1 GB with few rows and large photos).
+// The diary is generated in the folder, which is deleted at the end. Prints milliseconds and
+// the peak resident memory of the program while it opens and saves, and each step's ratio to
+// its baseline: cp + quick_check for opening, cp + a sync of the copy for saving (a save
+// flushes the file to the disk). Each timed step starts after a sync.
 #include "asker.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -25,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 
@@ -34,7 +37,7 @@ const char *const CategoryTables[] = {"entry_attendee",         "entry_workforce
                                       "entry_progress",         "entry_task",                "entry_constructionmeasure",
                                       "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice",
                                       "entry_concern",          "entry_equipment"};
-constexpr int RowsPerCategory = 20;
+int RowsPerCategory = 20;
 
 class QuietAsker : public ovx::Asker
 {
@@ -129,7 +132,22 @@ QByteArray jpeg(int width, int height)
     return bytes;
 }
 
-bool generate(const QString &path, int reports, int photos)
+// A photo of about the given size: the noise picture grown until it is that large.
+QByteArray jpegOfSize(int kilobytes, int *width, int *height)
+{
+    *width = 820;
+    *height = 615;
+    QByteArray bytes = jpeg(*width, *height);
+    while (bytes.size() < kilobytes * 1024 * 9 / 10) {
+        const double scale = std::sqrt(double(kilobytes * 1024) / qMax(bytes.size(), 1));
+        *width = int(*width * scale) + 1;
+        *height = int(*height * scale) + 1;
+        bytes = jpeg(*width, *height);
+    }
+    return bytes;
+}
+
+bool generate(const QString &path, int reports, int photos, int photoKB)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
     db.setDatabaseName(path);
@@ -161,13 +179,17 @@ bool generate(const QString &path, int reports, int photos)
         if (!fillCategory(db, QString::fromLatin1(table), reports))
             return false;
 
-    const QByteArray picture = jpeg(820, 615);
+    int width = 0;
+    int height = 0;
+    const QByteArray picture = jpegOfSize(photoKB, &width, &height);
     const QByteArray thumbnail = jpeg(150, 112);
     std::printf("photo %d KB, thumbnail %d KB\n", picture.size() / 1024, thumbnail.size() / 1024);
     QSqlQuery image(db);
     image.prepare(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
-                                 "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', 820, "
-                                 "615, ?, 'image/jpeg', 150, 112)"));
+                                 "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', %1, "
+                                 "%2, ?, 'image/jpeg', 150, 112)")
+                      .arg(width)
+                      .arg(height));
     QSqlQuery photo(db);
     photo.prepare(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
                                  "date) VALUES (?, ?, ?, ?, ?, '', '', '2020-01-01')"));
@@ -224,6 +246,12 @@ void settle()
     ::sync();
 }
 
+qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
 void resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -237,12 +265,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_lifecycle <new folder> [reports] [photos]\n");
+        std::fprintf(stderr, "usage: bench_lifecycle <new folder> [reports] [photos] [rows per category] [photo KB]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int reports = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3000;
     const int photos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5000;
+    RowsPerCategory = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 20;
+    const int photoKB = argc > 5 ? QString::fromLocal8Bit(argv[5]).toInt() : 200;
+    if (reports < 1 || photos < 0 || RowsPerCategory < 0 || photoKB < 1) {
+        std::fprintf(stderr, "reports must be at least 1, photo KB at least 1\n");
+        return 2;
+    }
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder)) {
         std::fprintf(stderr, "%s must be a new folder\n", qPrintable(folder));
         return 2;
@@ -256,25 +290,37 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    const bool generated = generate(path, reports, photos);
+    const bool generated = generate(path, reports, photos, photoKB);
     QSqlDatabase::removeDatabase(QStringLiteral("generate"));
     if (generated) {
         out << "diary of " << reports << " reports, " << photos << " photos, " << QFileInfo(path).size() / 1048576
             << " MiB generated in " << timer.elapsed() << " ms\n";
+        // The machine may be shared: baselines and repeated steps are taken three times and
+        // their median is compared.
+        constexpr int Rounds = 3;
         QByteArray check;
-        settle();
-        const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
-        const qint64 quick = runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")}, &check);
-        QFile::remove(copy);
-        // A save flushes the new file to the disk, which cp does not: the same copy with its flush.
-        settle();
-        const qint64 cpAgain = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
-        const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
-        QFile::remove(copy);
-        out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check << ") = " << cp + quick
-            << " ms\n";
-        out << "cp " << cpAgain << " ms + sync of the copy " << flush << " ms = " << cpAgain + flush << " ms\n";
-        out.flush();
+        QList<qint64> openBaselines;
+        QList<qint64> saveBaselines;
+        for (int round = 0; round < Rounds; ++round) {
+            settle();
+            const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
+            const qint64 quick =
+                runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")}, &check);
+            QFile::remove(copy);
+            // A save flushes the new file to the disk, which cp does not: the same copy with its flush.
+            settle();
+            const qint64 cpAgain = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
+            const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
+            QFile::remove(copy);
+            out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check
+                << ") = " << cp + quick << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
+                << " ms = " << cpAgain + flush << " ms\n";
+            out.flush();
+            openBaselines << cp + quick;
+            saveBaselines << cpAgain + flush;
+        }
+        const qint64 openBaseline = median(openBaselines);
+        const qint64 saveBaseline = median(saveBaselines);
 
         resetPeak();
         KAVDocument document;
@@ -294,20 +340,40 @@ int main(int argc, char **argv)
             const qint64 save = timer.elapsed();
             out << "save (first, rotating the backups) " << save << " ms, peak " << peakMB() << " MB"
                 << (saved == 0 ? "" : " FAILED") << "\n";
-            settle();
-            timer.restart();
-            const int savedAgain = document.save(QString());
-            out << "save (second) " << timer.elapsed() << " ms" << (savedAgain == 0 ? "" : " FAILED") << "\n";
+            bool ok = saved == 0;
+            QList<qint64> saves;
+            for (int round = 0; round < Rounds; ++round) {
+                QSqlQuery(KAVDocument::database())
+                    .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
+                settle();
+                timer.restart();
+                const int savedAgain = document.save(QString());
+                saves << timer.elapsed();
+                ok = ok && savedAgain == 0;
+                out << "save (repeated) " << saves.last() << " ms, peak " << peakMB() << " MB"
+                    << (savedAgain == 0 ? "" : " FAILED") << "\n";
+            }
             document.close();
-            settle();
-            timer.restart();
-            const bool reopened = document.open(path, reportFailure);
-            out << "open (second) " << timer.elapsed() << " ms, peak " << peakMB() << " MB"
-                << (reopened ? "" : " FAILED") << "\n";
-            document.close();
-            status = saved == 0 && savedAgain == 0 && reopened ? 0 : 1;
-            out << "ratio to the baseline: open " << QString::number(double(open) / (cp + quick), 'f', 2) << ", save "
-                << QString::number(double(save) / (cp + quick), 'f', 2) << "\n";
+            QList<qint64> opens;
+            for (int round = 0; round < Rounds; ++round) {
+                settle();
+                timer.restart();
+                const bool reopened = document.open(path, reportFailure);
+                opens << timer.elapsed();
+                ok = ok && reopened;
+                out << "open (again) " << opens.last() << " ms, peak " << peakMB() << " MB"
+                    << (reopened ? "" : " FAILED") << "\n";
+                document.close();
+            }
+            out.flush();
+            status = ok ? 0 : 1;
+            const auto ratio = [](qint64 step, qint64 baseline) {
+                return QString::number(double(step) / qMax<qint64>(baseline, 1), 'f', 2);
+            };
+            out << "ratios (medians of " << Rounds << "): first open " << ratio(open, openBaseline) << ", open "
+                << ratio(median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
+                << " ms); first save " << ratio(save, saveBaseline) << ", repeated save "
+                << ratio(median(saves), saveBaseline) << " (to cp + sync " << saveBaseline << " ms)\n";
         }
         document.releaseModels();
     } else {

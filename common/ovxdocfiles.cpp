@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,6 +15,8 @@
 namespace OvxDocFiles {
 
 namespace {
+constexpr qint64 MaxLockFileBytes = 512;
+
 QString unknown()
 {
     return QCoreApplication::translate("OvxDocFiles", "unbekannt");
@@ -50,10 +54,14 @@ bool writeLockFile(const QString &lockPath)
 bool readLockFile(const QString &lockPath, QStringList *lines)
 {
     lines->clear();
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo(lockPath).isFile())
         return false;
-    QTextStream stream(&file);
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Four short lines: whatever a foreign file holds past the first bytes is not read.
+    const QByteArray head = file.read(MaxLockFileBytes);
+    QTextStream stream(head);
     stream.setCodec("UTF-8");
     while (lines->size() < 4 && !stream.atEnd())
         *lines << stream.readLine();
@@ -69,14 +77,70 @@ QString backupPath(const QString &path, int index)
     return QStringLiteral("%1.%2.bak").arg(path, QString::number(index));
 }
 
-QString freeDamagedName(const QString &path)
+QString freeDamagedName(const QString &path, const QString &marker)
 {
     const QString suffix = QFileInfo(path).suffix();
-    const QString base = path.left(path.size() - suffix.size());
-    QString name = base + QStringLiteral("ERROR.") + suffix;
-    for (int k = 1; QFileInfo::exists(name); ++k)
-        name = QString::fromLatin1(k < 10 ? "%1ERROR.0%2.%3" : "%1ERROR.%2.%3").arg(base, QString::number(k), suffix);
+    const QString base = path.left(path.size() - suffix.size()) + marker;
+    QString name = base + QLatin1Char('.') + suffix;
+    for (int k = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++k)
+        name = QString::fromLatin1(k < 10 ? "%1.0%2.%3" : "%1.%2.%3").arg(base, QString::number(k), suffix);
     return name;
+}
+
+QStringList sideFileSuffixes()
+{
+    return {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+}
+
+QStringList existingSideFiles(const QString &path)
+{
+    QStringList files;
+    for (const QString &suffix : sideFileSuffixes())
+        if (QFileInfo(path + suffix).isFile())
+            files << path + suffix;
+    return files;
+}
+
+bool removeSideFiles(const QString &path)
+{
+    bool ok = true;
+    for (const QString &suffix : sideFileSuffixes()) {
+        const QString side = path + suffix;
+        if (QFileInfo(side).exists() || QFileInfo(side).isSymLink())
+            ok = QFile::remove(side) && ok;
+    }
+    return ok;
+}
+
+bool moveSideFilesAside(const QString &path)
+{
+    bool ok = true;
+    for (const QString &suffix : sideFileSuffixes()) {
+        const QString side = path + suffix;
+        if (!QFileInfo(side).exists() && !QFileInfo(side).isSymLink())
+            continue;
+        QString name = side + QStringLiteral(".stale");
+        for (int k = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++k)
+            name = side + QStringLiteral(".stale.%1").arg(k, 2, 10, QLatin1Char('0'));
+        ok = QFile::rename(side, name) && ok;
+    }
+    return ok;
+}
+
+QStringList leftoverTemporaryFiles(const QString &diaryPath, const QString &documentsPath)
+{
+    const QFileInfo diary(diaryPath);
+    const QString name = QRegularExpression::escape(diary.fileName());
+    QString owners = name + QStringLiteral("(\\.workingcopy|\\.bak)?");
+    if (!documentsPath.isEmpty() && QFileInfo(documentsPath).absolutePath() == diary.absolutePath())
+        owners = QStringLiteral("(%1|%2)").arg(owners, QRegularExpression::escape(QFileInfo(documentsPath).fileName()));
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp(-journal|-wal|-shm)?$").arg(owners));
+    QStringList files;
+    const QDir folder = diary.absoluteDir();
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (pattern.match(entry).hasMatch())
+            files << folder.absoluteFilePath(entry);
+    return files;
 }
 
 } // namespace OvxDocFiles

@@ -21,7 +21,24 @@ bool readLockFile(const QString &lockPath, QStringList *lines);
 // Backup index 0 is "<path>.bak", 1 to 9 "<path>.0<i>.bak", 10 and more "<path>.<i>.bak".
 QString backupPath(const QString &path, int index);
 // The first name that does not exist of "<base>ERROR.<suffix>", "<base>ERROR.01.<suffix>", ...,
-// where base is the path without its final suffix (the point stays).
-QString freeDamagedName(const QString &path);
+// where base is the path without its final suffix (the point stays). Another marker may take
+// the place of "ERROR".
+QString freeDamagedName(const QString &path, const QString &marker = QStringLiteral("ERROR"));
+
+// The files SQLite keeps beside a database: "-journal", "-wal" and "-shm" after its path.
+QStringList sideFileSuffixes();
+// Those of them that exist as regular files beside path.
+QStringList existingSideFiles(const QString &path);
+// Deletes the side files beside path; false when one stays.
+bool removeSideFiles(const QString &path);
+// Moves the side files beside path to free names "<side file>.stale", "<side file>.stale.01",
+// ..., so that SQLite applies none of them to another file of that name. False when one
+// could not be moved (it is then still in place).
+bool moveSideFilesAside(const QString &path);
+
+// Temporary files that saving, opening or restoring make beside a diary and that a program
+// killed in between leaves behind: "<name>.<8 hex digits>.tmp" (with SQLite's side files) for
+// the diary, its working copy, its newest backup and its attached-documents database.
+QStringList leftoverTemporaryFiles(const QString &diaryPath, const QString &documentsPath);
 
 } // namespace OvxDocFiles

@@ -1,5 +1,7 @@
 #include "winregkey.h"
 
+#include "privatetemp.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -102,6 +104,7 @@ long WinRegKey::create(HKEY root, const QString &subKey)
     if (root == HKEY_LOCAL_MACHINE)
         return ERROR_ACCESS_DENIED;
     const QString path = groupPath(subKey);
+    ovx::makePrivateFile(storePath(root));
     QSettings store(storePath(root), QSettings::IniFormat);
     if (!keyExists(store, path)) {
         store.setValue(valueKey(path, kKeyMarker), true);

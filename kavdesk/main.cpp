@@ -4,6 +4,7 @@
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavprintoutwiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -11,7 +12,10 @@
 #include "keypresseater.h"
 #include "myproxystyle.h"
 
+#include "privatetemp.h"
+
 #include <QApplication>
+#include <QSettings>
 #include <QDir>
 #include <QSplashScreen>
 
@@ -27,6 +31,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tarvelo.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
+    // The settings are the user's own: private before the first value is written.
+    ovx::makePrivateFile(QSettings().fileName());
 
     const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
     QLocale::setDefault(language.locale());
@@ -37,6 +43,7 @@ int main(int argc, char *argv[])
 
     kavWireSubsystems(programDir);
     kavWireReportEditor();
+    kavWirePrintout();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

@@ -101,8 +101,11 @@ void MessageBoxAsker::showNotice(const AskRequest &r)
 
 void MessageBoxAsker::closeNotice()
 {
-    if (g_notice)
-        g_notice->close();
+    // close() would be refused: a box without an escape button ignores every close event.
+    if (g_notice) {
+        g_notice->hide();
+        g_notice->deleteLater();
+    }
     g_notice = nullptr;
 }
 
@@ -136,7 +139,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 
 AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                          const QStringList &buttons, const QList<QMessageBox::ButtonRole> &roles,
-                         const QString &checkBoxText)
+                         const QString &checkBoxText, int defaultButton)
 {
     AskRequest r;
     r.icon = icon;
@@ -147,6 +150,7 @@ AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString 
     r.customButtons = buttons;
     r.customRoles = roles;
     r.checkBoxText = checkBoxText;
+    r.defaultCustomButton = defaultButton;
     return Asker::instance()->ask(r);
 }
 

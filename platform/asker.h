@@ -79,8 +79,9 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 
 // A box with buttons of its own (texts and roles, in order) and an optional check box; the
 // answer's customButton is the index of the button chosen, -1 when the box was closed.
+// defaultButton is the index of the button that Return presses (-1: the box chooses).
 AskAnswer askWithButtons(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                          const QStringList &buttons, const QList<QMessageBox::ButtonRole> &roles,
-                         const QString &checkBoxText = QString());
+                         const QString &checkBoxText = QString(), int defaultButton = -1);
 
 } // namespace ovx

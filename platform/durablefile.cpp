@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -45,14 +46,50 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+// Chunks of the copy; with a flush, each chunk's writing to the disk starts at once, so that
+// the disk works while the next chunk is copied and the closing fsync finds little left.
+// Only chunks far behind are waited for: the disk keeps a deep queue, and the dirty pages of
+// the copy stay bounded (no writer is throttled for them).
+constexpr qint64 CopyChunk = 16 << 20;
+constexpr int ChunksInFlight = 8;
+
+class WriteBehind
+{
+public:
+    WriteBehind(int fd, bool enabled)
+        : m_fd(fd)
+        , m_enabled(enabled)
+    {
+    }
+    void written(qint64 offset, qint64 length)
+    {
+        if (!m_enabled || length <= 0)
+            return;
+        ::sync_file_range(m_fd, offset, length, SYNC_FILE_RANGE_WRITE);
+        m_end = offset + length;
+        const qint64 behind = m_end - CopyChunk * ChunksInFlight;
+        if (behind > m_waited) {
+            ::sync_file_range(m_fd, m_waited, behind - m_waited,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            m_waited = behind;
+        }
+    }
+
+private:
+    int m_fd;
+    bool m_enabled;
+    qint64 m_end = 0;
+    qint64 m_waited = 0;
+};
+
 // The kernel copies without a round trip through our memory; false (errno set) when it cannot
 // on these files, before anything was written, or after a failure.
-bool kernelCopy(int in, int out, bool *unsupported)
+bool kernelCopy(int in, int out, WriteBehind &behind, qint64 *offset, bool *unsupported)
 {
     *unsupported = false;
     bool first = true;
     for (;;) {
-        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(ChunkSize) * 64, 0);
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(CopyChunk), 0);
         if (copied == 0)
             return true;
         if (copied < 0) {
@@ -62,11 +99,13 @@ bool kernelCopy(int in, int out, bool *unsupported)
                                      || errno == EBADF || errno == EPERM);
             return false;
         }
+        behind.written(*offset, copied);
+        *offset += copied;
         first = false;
     }
 }
 
-bool bufferCopy(int in, int out)
+bool bufferCopy(int in, int out, WriteBehind &behind, qint64 *offset)
 {
     QByteArray buffer(int(ChunkSize), Qt::Uninitialized);
     for (;;) {
@@ -80,6 +119,8 @@ bool bufferCopy(int in, int out)
         }
         if (!writeAll(out, buffer.constData(), got))
             return false;
+        behind.written(*offset, got);
+        *offset += got;
     }
 }
 } // namespace
@@ -89,17 +130,24 @@ QString createFileBeside(const QString &path, QString *errorText)
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const QString candidate =
             QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // Private until its content and the permissions of its source are in place.
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
             return candidate;
-        setError(errorText, file.errorString());
-        if (!file.exists())
+        }
+        const int error = errno;
+        setError(errorText, systemError(error));
+        if (error != EEXIST)
             break;
     }
     return QString();
 }
 
-bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText)
+namespace {
+enum class Flush { None, Start, Full };
+
+bool copyContent(const QString &source, const QString &target, Flush flush, QString *errorText)
 {
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -112,11 +160,17 @@ bool copyFileContent(const QString &source, const QString &target, bool sync, QS
         ::close(in);
         return false;
     }
+    // The copy takes the permission bits of its source: a private diary has private copies.
+    struct stat sourceStat;
+    if (::fstat(in, &sourceStat) == 0)
+        ::fchmod(out, sourceStat.st_mode & 07777);
+    WriteBehind behind(out, flush != Flush::None);
+    qint64 offset = 0;
     bool unsupported = false;
-    bool ok = kernelCopy(in, out, &unsupported);
+    bool ok = kernelCopy(in, out, behind, &offset, &unsupported);
     if (!ok && unsupported)
-        ok = bufferCopy(in, out);
-    if (ok && sync)
+        ok = bufferCopy(in, out, behind, &offset);
+    if (ok && flush == Flush::Full)
         ok = ::fsync(out) == 0;
     int error = ok ? 0 : errno;
     if (::close(out) != 0 && ok) {
@@ -127,6 +181,18 @@ bool copyFileContent(const QString &source, const QString &target, bool sync, QS
     if (!ok)
         setError(errorText, systemError(error));
     return ok;
+}
+
+} // namespace
+
+bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText)
+{
+    return copyContent(source, target, sync ? Flush::Full : Flush::None, errorText);
+}
+
+bool copyFileContentStartWriting(const QString &source, const QString &target, QString *errorText)
+{
+    return copyContent(source, target, Flush::Start, errorText);
 }
 
 bool replaceFile(const QString &source, const QString &target, QString *errorText, bool takePermissions)
@@ -140,6 +206,26 @@ bool replaceFile(const QString &source, const QString &target, QString *errorTex
         return false;
     }
     syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool replaceFileFreeingLater(const QString &source, const QString &target, QString *errorText)
+{
+    QString retired;
+    if (QFileInfo::exists(target)) {
+        retired = createFileBeside(target);
+        if (!retired.isEmpty() && (!QFile::remove(retired) || !linkFile(target, retired)))
+            retired.clear();
+    }
+    if (!replaceFile(source, target, errorText, false)) {
+        if (!retired.isEmpty())
+            QFile::remove(retired);
+        return false;
+    }
+    if (!retired.isEmpty()) {
+        const QByteArray name = QFile::encodeName(retired);
+        std::thread([name] { ::unlink(name.constData()); }).detach();
+    }
     return true;
 }
 
@@ -167,6 +253,34 @@ bool syncFolder(const QString &folder)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool renameNoReplace(const QString &source, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    // File systems without the flag: a test and a plain rename.
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        struct stat existing;
+        if (::lstat(to.constData(), &existing) == 0)
+            return false;
+        result = ::rename(from.constData(), to.constData());
+    }
+    if (result != 0)
+        return false;
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
 }
 
 } // namespace ovx

@@ -7,12 +7,17 @@
 namespace ovx {
 
 // A new, empty file of a fresh name beside path ("<path>.<8 hex digits>.tmp"), created
-// exclusively; empty on failure, with the reason in *errorText.
+// exclusively with mode 0600; empty on failure, with the reason in *errorText.
 QString createFileBeside(const QString &path, QString *errorText = nullptr);
 
-// Copies the bytes of source into target (created or truncated). With sync the target is
-// flushed to the disk (fsync) before the call returns. False on any read or write failure.
+// Copies the bytes of source into target (created or truncated); target takes the permission
+// bits of source. With sync the target is flushed to the disk (fsync) before the call
+// returns. False on any read or write failure.
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);
+
+// copyFileContent whose writing to the disk is started but not waited for: a later syncFile
+// finds little left to do, and the caller works meanwhile.
+bool copyFileContentStartWriting(const QString &source, const QString &target, QString *errorText = nullptr);
 
 // Puts source in the place of target in one step, replacing an existing target (rename(2)
 // on the same file system), then flushes the folder. With takePermissions source first gets
@@ -20,6 +25,12 @@ bool copyFileContent(const QString &source, const QString &target, bool sync, QS
 // they were.
 bool replaceFile(const QString &source, const QString &target, QString *errorText = nullptr,
                  bool takePermissions = true);
+
+// replaceFile without takePermissions, for a target whose old content is not wanted: the old
+// file keeps a temporary name ("<target>.<8 hex digits>.tmp") until the rename is done and
+// its blocks are then freed off the calling thread (freeing a large file can take long). A
+// program killed before leaves that temporary file behind.
+bool replaceFileFreeingLater(const QString &source, const QString &target, QString *errorText = nullptr);
 
 // Copies source to target through a fresh file beside target, flushed and renamed over it:
 // target is at every moment either the old file or the complete copy.
@@ -31,5 +42,12 @@ bool linkFile(const QString &existing, const QString &newName);
 
 // Flushes a folder's entries (new names, renames, removals) to the disk.
 bool syncFolder(const QString &folder);
+
+// Flushes a file's content to the disk.
+bool syncFile(const QString &path);
+
+// Renames source to target only when target does not exist (in one step where the file system
+// allows), then flushes the folder; false when target exists or the rename failed.
+bool renameNoReplace(const QString &source, const QString &target);
 
 } // namespace ovx

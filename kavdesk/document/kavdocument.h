@@ -33,6 +33,8 @@
 
 #include <functional>
 
+#include "filelock.h"
+
 class KAVSqlTableModel;
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
@@ -435,6 +437,9 @@ public:
     // message, or no diary open. The new file is written and flushed beside the target and
     // renamed over it; the previous diary keeps its backup name throughout.
     int save(const QString &newPath);
+    // A name "Speichern unter" refuses: a working copy, lock file or attached-documents
+    // database, of this diary or of any other.
+    bool isReservedTarget(const QString &path) const;
     // kavdocument_close.cpp: ends the work on the diary without saving. False when none was
     // open, or when the working copy could not be deleted (a message was shown).
     bool close();
@@ -481,6 +486,14 @@ private:
     bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);
     bool removeAfterFailure(const QString &path);
+    // A diary held through another of its names, or by the program whose working copy is
+    // beside it: the message that says so.
+    void reportHeldDiary(const QString &workingCopy);
+    // A leftover working copy that SQLite cannot use keeps its content under a name that says
+    // so; false (and the message) when it could not be moved.
+    bool moveDamagedWorkingCopyAside(const QString &filePath, const QString &workingCopy);
+    // Our own temporary files beside the diary that a killed run left; only while we hold it.
+    void removeLeftoverTemporaryFiles(const QString &filePath);
     void abandonOpen(const QString &filePath, const QString &workingCopy, bool madeByThisOpen);
     // OVXDOC on the working copy in exclusive locking mode, its write lock taken by a dummy
     // row; error tells why not.
@@ -596,6 +609,11 @@ private:
     bool m_structureExtended = false;
     bool m_sample = false;
     QString m_lockFilePath;
+    // Held on the diary file itself from open to close, whatever name it was opened by.
+    ovx::FileLock m_diaryLock;
+    // A save's commit of the attached documents failed: it is tried again before anything
+    // resets them to the last save.
+    bool m_purgePending = false;
     bool m_masterDataChanged = false;
     bool m_companyOrderChanged = false;
     bool m_lockedReportArchived = false;

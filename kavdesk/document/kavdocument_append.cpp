@@ -155,6 +155,9 @@ bool KAVDocument::confirmPredecessorNumbers(int highest, int width)
 
 int KAVDocument::appendAtEnd(KAVSqlTableModel *model, QHash<QString, QVariant> values)
 {
+    // Without an open diary there is nothing to append to.
+    if (!model || !database().isOpen())
+        return -1;
     values.insert(PosField, model->maxPos() + 1);
     return model->appendRow(values);
 }
@@ -280,6 +283,8 @@ int KAVDocument::appendEntryEquipment(int entryId)
 int KAVDocument::appendEntryPhoto(KAVSqlTableModel *model, int type, int entryId, const QDate &date,
                                   const QString &caption, int imageId)
 {
+    if (!model || !database().isOpen())
+        return -1;
     model->fetchAll();
     return model->appendRow({{EntryIdField, entryId},
                              {PosField, model->rowCount() + 1},
@@ -318,11 +323,15 @@ int KAVDocument::appendEntryPhoto5(int entryId, const QDate &date, const QString
 
 int KAVDocument::appendAddresslist()
 {
+    if (!m_modelAddresslist)
+        return -1;
     return m_modelAddresslist->appendRow({{QStringLiteral("name"), tr("Neue Adressliste")}});
 }
 
 int KAVDocument::appendAddresslistItem(int addresslistId, bool active, bool bcc)
 {
+    if (!database().isOpen())
+        return -1;
     return modelAddresslistItem(addresslistId)->appendRow({{QStringLiteral("addresslist_id"), addresslistId},
                                                            {QStringLiteral("active"), active},
                                                            {QStringLiteral("bcc"), bcc},

@@ -63,7 +63,8 @@ QString KAVDocument::findNewestIntactBackup(const QString &path, int *count)
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
             db.setDatabaseName(name);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open() && integrityCheck(db) == QLatin1String("ok"))
+            // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
+            if (QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok"))
                 intact = name;
             db.close();
         }
@@ -105,7 +106,8 @@ int KAVDocument::restoreBackup(const QString &filePath, const QString &backupPat
         restoreCursor();
         return 3;
     }
-    if (!ovx::replaceFile(copy, filePath)) {
+    // What SQLite kept beside the damaged file must not be applied to the restored one.
+    if (!OvxDocFiles::moveSideFilesAside(filePath) || !ovx::replaceFile(copy, filePath)) {
         QFile::remove(copy);
         if (linked ? QFile::remove(damagedFileNewName) : QFile::rename(damagedFileNewName, filePath))
             damagedFileNewName.clear();

@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 
 #include "asker.h"
+#include "ovxdocfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,20 @@ bool KAVDocument::close()
                      tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(workingCopy)));
         return false;
     }
+    OvxDocFiles::removeSideFiles(workingCopy);
     if (!m_lockFilePath.isEmpty())
         QFile::remove(m_lockFilePath);
+    m_diaryLock.release();
     m_lockFilePath = QStringLiteral("");
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);
     m_filesToDelete.clear();
-    resetDocumentsStatus(m_filepath);
+    // Documents whose commit at the last save failed are named by the saved diary: they are
+    // committed now, and without that they are not reset.
+    if (m_purgePending && purgeDocumentsDatabase(this) == 0)
+        m_purgePending = false;
+    if (!m_purgePending)
+        resetDocumentsStatus(m_filepath);
     if (documentsChanged)
         offerDocumentsDatabaseCompaction(false);
     return true;

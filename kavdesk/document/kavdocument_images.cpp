@@ -7,6 +7,7 @@
 #include "kavsqlexec.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -84,6 +85,7 @@ int insertPicture(const StoredPicture &picture)
 }
 
 const QString ImageIdKey = QStringLiteral(":id");
+constexpr qint64 ExifPrefixBytes = 128 * 1024;
 } // namespace
 
 int KAVDocument::insertImageFromFile(const QString &path)
@@ -92,8 +94,12 @@ int KAVDocument::insertImageFromFile(const QString &path)
     QImage image;
     if (!image.load(path))
         return -1;
+    // The EXIF block sits at the start of a JPEG and holds at most 64 KB: the picture itself
+    // is not read a second time.
     QByteArray bytes;
-    readFile(path, bytes);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(ExifPrefixBytes);
     const int rotation = KavExif::clockwiseRotation(KavExif::orientation(bytes));
     if (rotation != 0)
         image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);

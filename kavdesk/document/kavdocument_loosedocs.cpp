@@ -47,10 +47,12 @@ bool namesLooseFile(const QString &text)
     return ok;
 }
 
-// The full path of a stored name in the folder; empty for a name that is no plain file name.
+// The full path of a stored name in the folder; empty for a name that is no plain file name
+// (a separator, or the bare "." or "..").
 QString looseFilePath(const QString &folder, const QString &name)
 {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
         return QString();
     return QDir::toNativeSeparators(folder + QDir::separator() + name);
 }
@@ -85,6 +87,8 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
     const QFileInfo diary(filePath);
     const QString folder = diary.absolutePath() + QDir::separator() + diary.completeBaseName() + QStringLiteral("_files");
     QList<PendingDocument> pending[2];
+    // Files that are not read because their name or place leaves the folder.
+    QStringList refused;
     for (int t = 0; t < 2; ++t) {
         QSqlQuery query(db);
         if (!query.exec(QString::fromLatin1(LooseTables[t].select)))
@@ -96,6 +100,8 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             const QString path = looseFilePath(folder, text);
             if (!path.isEmpty())
                 pending[t] << PendingDocument{query.value(1).toInt(), query.value(0).toInt(), path};
+            else
+                refused << text;
         }
     }
 
@@ -124,8 +130,10 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
                 missing << item.path;
                 continue;
             }
-            if (!liesInFolder(file, folder))
+            if (!liesInFolder(file, folder)) {
+                refused << item.path;
                 continue;
+            }
             const qint64 megabytes = file.size() / ProgramMB;
             if (megabytes > MaxDocumentMB) {
                 restoreCursor();
@@ -190,6 +198,17 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
     if (!missing.isEmpty()) {
         QString text = tr("Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:\n\n");
         for (const QString &path : qAsConst(missing))
+            text += path + QLatin1Char('\n');
+        restoreCursor();
+        ovx::warning(window, tr("Dateifehler"), text);
+        setWaitCursor();
+    }
+
+    if (!refused.isEmpty()) {
+        QString text = tr("Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr Ort außerhalb "
+                          "des Ordners %1 liegt:\n\n")
+                           .arg(QDir::toNativeSeparators(folder));
+        for (const QString &path : qAsConst(refused))
             text += path + QLatin1Char('\n');
         restoreCursor();
         ovx::warning(window, tr("Dateifehler"), text);

@@ -20,6 +20,8 @@ const QString Shown = QStringLiteral("1");
 
 int KAVDocument::metaRow(const QString &key)
 {
+    if (!m_modelMeta)
+        return -1;
     m_modelMeta->fetchAll();
     for (int row = 0; row < m_modelMeta->rowCount(); ++row) {
         if (m_modelMeta->valueAt(row, KeyField).toString() == key)
@@ -36,6 +38,8 @@ QVariant KAVDocument::metaValue(const QString &key)
 
 void KAVDocument::writeMeta(const QString &key, const QVariant &value)
 {
+    if (!m_modelMeta)
+        return;
     const int row = metaRow(key);
     if (row >= 0)
         m_modelMeta->setValueAt(row, ValueField, value);
@@ -46,6 +50,8 @@ void KAVDocument::writeMeta(const QString &key, const QVariant &value)
 
 void KAVDocument::fileVersion()
 {
+    if (!m_modelMeta)
+        return;
     m_modelMeta->fetchAll();
     for (int row = 0; row < m_modelMeta->rowCount(); ++row) {
         if (m_modelMeta->valueAt(row, KeyField).toString() == FileVersionKey)
@@ -55,6 +61,8 @@ void KAVDocument::fileVersion()
 
 void KAVDocument::setFileVersion(const QString &version)
 {
+    if (!m_modelMeta)
+        return;
     m_modelMeta->fetchAll();
     for (int row = 0; row < m_modelMeta->rowCount(); ++row) {
         if (m_modelMeta->valueAt(row, KeyField).toString() == FileVersionKey)
@@ -70,6 +78,8 @@ QString KAVDocument::velmoraDatabasePath()
 
 void KAVDocument::setVelmoraDatabasePath(const QString &path)
 {
+    if (!m_modelMeta)
+        return;
     writeMeta(VelmoraDatabasePathKey, path);
     setUserInputModified(true);
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace {
@@ -103,6 +104,109 @@ DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
     return result;
 }
 
+// SQLite's own word that another connection holds the file: busy or locked. Every other
+// failure of a write means that the file is no database SQLite can use.
+bool isHeldError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */);
+}
+
+enum class Probe { Locked, Damaged, Intact, OpenFailed, DeleteFailed };
+
+// A working copy found beside the diary: held by a running program, damaged (anything SQLite
+// cannot write or check, also a copy cut short by a crash), or intact. *failure holds the
+// error text of OpenFailed and DeleteFailed.
+Probe probeWorkingCopy(const QString &workingCopy, QString *failure)
+{
+    if (!QFileInfo(workingCopy).isFile())
+        return Probe::Damaged;
+    // No waiting for a lock: a working copy held by a running program is reported at once.
+    QSqlDatabase &db = addTestConnection(LockProbeConnection, workingCopy, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    if (!db.open()) {
+        *failure = db.lastError().text();
+        dropTestConnection(LockProbeConnection);
+        return Probe::OpenFailed;
+    }
+    Probe result = Probe::Intact;
+    {
+        QSqlError error;
+        switch (writeDummyRow(db, &error)) {
+        case DummyRow::InsertFailed:
+            result = isHeldError(error) ? Probe::Locked : Probe::Damaged;
+            break;
+        case DummyRow::DeleteFailed:
+            *failure = error.text();
+            result = Probe::DeleteFailed;
+            break;
+        case DummyRow::Written:
+            if (KAVDocument::integrityCheck(db) != QLatin1String("ok"))
+                result = Probe::Damaged;
+            break;
+        }
+    }
+    dropTestConnection(LockProbeConnection);
+    return result;
+}
+
+// SQLite reads the copy's side files as it would the diary's: a journal is rolled back, a log
+// taken in and folded into the file. Then the copy stands alone.
+bool recoverCopy(const QString &copy)
+{
+    const QString name = QStringLiteral("OVXRECOVER");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(copy);
+        if (db.open()) {
+            QSqlQuery query(db);
+            // A log is read without shared memory, from the log file alone.
+            ok = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                 query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+            query.finish();
+            // The copy is worked on with a rollback journal, like every diary of the program;
+            // leaving the log mode folds the log into the file.
+            QSqlQuery mode(db);
+            ok = ok && mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && mode.next() &&
+                 mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok && OvxDocFiles::existingSideFiles(copy).filter(QStringLiteral("-wal")).isEmpty();
+}
+
+// A database file whose header names the write-ahead log (file format versions 2): read-only
+// connections cannot read it without the log's shared memory.
+bool isLogModeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header.at(18) == 2 && header.at(19) == 2;
+}
+
+// The diary's bytes and the journal or log that SQLite keeps beside it; the writing to the disk
+// is started, the caller waits for it (syncFile) before the copy takes its name.
+bool copyDiary(const QString &source, const QString &target)
+{
+    OvxDocFiles::removeSideFiles(target);
+    QStringList sides;
+    for (const QString &side : OvxDocFiles::existingSideFiles(source))
+        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
+            sides << side;
+    bool ok = ovx::copyFileContentStartWriting(source, target);
+    for (const QString &side : qAsConst(sides))
+        ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false);
+    if (ok && (!sides.isEmpty() || isLogModeFile(target)))
+        ok = recoverCopy(target);
+    if (ok)
+        ok = OvxDocFiles::removeSideFiles(target);
+    return ok;
+}
+
 KAVDocument::WritableCheck &writableCheck()
 {
     static KAVDocument::WritableCheck check;
@@ -121,32 +225,62 @@ bool KAVDocument::isWritable(const QString &path)
     return check ? check(path) : QFileInfo(path).isWritable();
 }
 
-bool KAVDocument::open(const QString &filePath, bool &reportFailure)
+bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
 {
     reportFailure = true;
     if (m_valid)
         return false;
     m_structureExtended = false;
+    // The version of the diary opened before must not steer the repairs of this one.
+    m_fileVersion.clear();
+    m_purgePending = false;
     resetMasterDataChanged();
     QWidget *window = mainWindow();
 
-    if (!QFile::exists(filePath)) {
-        ovx::critical(window, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(filePath)));
+    if (!QFile::exists(requestedPath)) {
+        ovx::critical(window, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(requestedPath)));
         if (m_shell)
-            m_shell->removeRecentFile(filePath);
+            m_shell->removeRecentFile(requestedPath);
         reportFailure = false;
         return false;
     }
+    // SQLite would wait for ever on a FIFO or fail on a folder: only a regular file is a diary.
+    if (!QFileInfo(requestedPath).isFile()) {
+        ovx::critical(window, tr("Dateifehler"),
+                      tr("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht geöffnet werden.")
+                          .arg(native(requestedPath)));
+        reportFailure = false;
+        return false;
+    }
+    // A link leads to the real file: its working copy, lock file, backups and the saved file
+    // live beside it, whatever name it was opened by.
+    const QString filePath =
+        QFileInfo(requestedPath).isSymLink() ? QFileInfo(requestedPath).canonicalFilePath() : requestedPath;
 
     m_filesToDelete.clear();
     m_lockFilePath = OvxDocFiles::lockFilePath(filePath);
     setWaitCursor();
     QString workingCopy = OvxDocFiles::workingCopyPath(filePath);
+    // Every failure below lets go of the diary again.
+    auto releaseOnFailure = qScopeGuard([this] {
+        if (!m_valid)
+            m_diaryLock.release();
+    });
 
-    if (QFile::exists(workingCopy) &&
+    // The lock on the file itself catches a program that holds it under another name.
+    const ovx::FileLock::Result lock = m_diaryLock.lock(filePath);
+    if (lock == ovx::FileLock::Result::HeldElsewhere) {
+        reportHeldDiary(workingCopy);
+        reportFailure = false;
+        return false;
+    }
+
+    if ((QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
         checkLeftoverWorkingCopy(filePath, workingCopy, reportFailure) == Leftover::Failed)
         return false;
     const bool recovered = QFile::exists(workingCopy);
+    if (lock == ovx::FileLock::Result::Locked)
+        removeLeftoverTemporaryFiles(filePath);
     if (recovered) {
         restoreCursor();
         ovx::information(window, tr("Datei öffnen"),
@@ -154,21 +288,52 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
                             "letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand "
                             "behalten wollen."));
         setWaitCursor();
-    }
-
-    if (!readSampleMark(filePath))
-        return false;
-    if (!recovered) {
-        const FileState state = checkFile(filePath);
-        if (state == FileState::Failed)
+    } else {
+        // The tests below read the fresh copy: it holds the diary together with what SQLite
+        // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
+        // They run while the disk writes the copy.
+        workingCopy = makeWorkingCopy(filePath, workingCopy);
+        if (workingCopy.isEmpty()) {
+            restoreCursor();
+            ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
             return false;
+        }
+    }
+    // A working copy of this open goes again when the open ends early.
+    auto dropFreshCopy = [&] {
+        if (!recovered) {
+            QFile::remove(workingCopy);
+            OvxDocFiles::removeSideFiles(workingCopy);
+        }
+    };
+
+    if (!readSampleMark(workingCopy)) {
+        dropFreshCopy();
+        return false;
+    }
+    if (!recovered) {
+        // Only the sample diary may be worked on outside its folder.
+        if (QFileInfo(workingCopy).absolutePath() != QFileInfo(filePath).absolutePath() && !m_sample) {
+            dropFreshCopy();
+            restoreCursor();
+            ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+            return false;
+        }
+        const FileState state = checkFile(workingCopy);
+        if (state == FileState::Failed) {
+            dropFreshCopy();
+            return false;
+        }
         if (state == FileState::Damaged) {
             restoreCursor();
             QString backup;
             switch (askAboutDamagedFile(filePath, backup)) {
             case DamagedChoice::Restore:
+                dropFreshCopy();
+                m_diaryLock.release();
                 return restoreAndReopen(filePath, backup, reportFailure);
             case DamagedChoice::Cancel:
+                dropFreshCopy();
                 reportFailure = false;
                 return false;
             case DamagedChoice::OpenDamaged:
@@ -177,6 +342,7 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
             }
         }
         if (state == FileState::Newer) {
+            dropFreshCopy();
             restoreCursor();
             ovx::critical(window, tr("Datei öffnen"),
                           tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion "
@@ -184,14 +350,19 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
             reportFailure = false;
             return false;
         }
-        workingCopy = makeWorkingCopy(filePath, workingCopy);
-        if (workingCopy.isEmpty()) {
+    }
+
+    // The fresh copy is complete on the disk before it takes the working copy's name.
+    if (!recovered && QFileInfo(workingCopy).absolutePath() == QFileInfo(filePath).absolutePath()) {
+        const QString named = OvxDocFiles::workingCopyPath(filePath);
+        if (!ovx::syncFile(workingCopy) || !ovx::renameNoReplace(workingCopy, named)) {
+            dropFreshCopy();
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
             return false;
         }
+        workingCopy = named;
     }
-
     if (!isWritable(workingCopy))
         QFile::setPermissions(workingCopy,
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -204,7 +375,6 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
                          .arg(native(filePath)));
         setWaitCursor();
     }
-
     QSqlError error;
     switch (attachWorkingCopy(workingCopy, error)) {
     case Attach::Ok:
@@ -244,7 +414,13 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
 
     setupMasterModels();
     markOpened(filePath, workingCopy);
-    createImageFolder();
+    if (!createImageFolder()) {
+        restoreCursor();
+        ovx::warning(window, tr("Dateifehler"),
+                     tr("Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.\nBilder können "
+                        "nicht als Dateien bereitgestellt werden."));
+        setWaitCursor();
+    }
     fileVersion();
     setUserInputModified(moved);
     documentsChanged = false;
@@ -268,69 +444,41 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
 KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &filePath, const QString &workingCopy,
                                                             bool &reportFailure)
 {
-    // No waiting for a lock: a working copy held by a running program is reported at once.
-    QSqlDatabase &db = addTestConnection(LockProbeConnection, workingCopy, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-    if (!db.open()) {
+    QString failure;
+    const Probe probe = probeWorkingCopy(workingCopy, &failure);
+    if (probe == Probe::OpenFailed) {
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
-        dropTestConnection(LockProbeConnection);
+        ovx::warning(nullptr, tr("Datenbankfehler"), failure);
         return Leftover::Failed;
     }
-    bool locked = false;
-    bool damaged = false;
-    QString deleteError;
-    {
-        QSqlError error;
-        switch (writeDummyRow(db, &error)) {
-        case DummyRow::InsertFailed:
-            locked = true;
-            break;
-        case DummyRow::DeleteFailed:
-            deleteError = error.text();
-            break;
-        case DummyRow::Written:
-            damaged = integrityCheck(db) != QLatin1String("ok");
-            break;
-        }
-    }
-    dropTestConnection(LockProbeConnection);
-    if (!deleteError.isNull()) {
+    if (probe == Probe::DeleteFailed) {
         restoreCursor();
-        ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), deleteError);
+        ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), failure);
         return Leftover::Failed;
     }
-
-    QWidget *window = mainWindow();
-    if (locked) {
-        QStringList lines;
-        const bool readable = OvxDocFiles::readLockFile(m_lockFilePath, &lines);
-        while (lines.size() < 4)
-            lines << QString();
-        restoreCursor();
-        if (readable)
-            ovx::critical(window, tr("Datenbank in Bearbeitung"),
-                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                             "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
-                              .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
-        else
-            ovx::critical(window, tr("Datenbank in Bearbeitung"),
-                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+    if (probe == Probe::Locked) {
+        reportHeldDiary(workingCopy);
         reportFailure = false;
         return Leftover::Failed;
     }
+    if (probe == Probe::Damaged) {
+        // The lost run's document changes go; its working copy is kept under another name.
+        resetDocumentsStatus(filePath);
+        if (!moveDamagedWorkingCopyAside(filePath, workingCopy) || !removeAfterFailure(m_lockFilePath))
+            return Leftover::Failed;
+        return Leftover::OpenFresh;
+    }
 
-    bool discard = damaged;
+    bool discard = false;
     bool keepLockFile = false;
-    if (!discard) {
-        QStringList lines;
-        if (!QFile::exists(m_lockFilePath)) {
-            discard = true;
-            keepLockFile = true;
-        } else if (OvxDocFiles::readLockFile(m_lockFilePath, &lines) && lines.size() >= 2) {
-            const QString user = ovx::userName();
-            const QString computer = ovx::computerName();
-            discard = !user.isEmpty() && !computer.isEmpty() && (lines.at(0) != user || lines.at(1) != computer);
-        }
+    QStringList lines;
+    if (!QFile::exists(m_lockFilePath)) {
+        discard = true;
+        keepLockFile = true;
+    } else if (OvxDocFiles::readLockFile(m_lockFilePath, &lines) && lines.size() >= 2) {
+        const QString user = ovx::userName();
+        const QString computer = ovx::computerName();
+        discard = !user.isEmpty() && !computer.isEmpty() && (lines.at(0) != user || lines.at(1) != computer);
     }
     if (!discard)
         return Leftover::Reopen;
@@ -338,7 +486,58 @@ KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &fileP
     resetDocumentsStatus(filePath);
     if (!removeAfterFailure(workingCopy) || (!keepLockFile && !removeAfterFailure(m_lockFilePath)))
         return Leftover::Failed;
+    OvxDocFiles::removeSideFiles(workingCopy);
     return Leftover::OpenFresh;
+}
+
+// The message for a diary that another program holds: with the lock file's lines when its
+// working copy is held, else without them.
+void KAVDocument::reportHeldDiary(const QString &workingCopy)
+{
+    QStringList lines;
+    QString failure;
+    const bool readable = QFileInfo(workingCopy).isFile() &&
+                          probeWorkingCopy(workingCopy, &failure) == Probe::Locked &&
+                          OvxDocFiles::readLockFile(m_lockFilePath, &lines);
+    while (lines.size() < 4)
+        lines << QString();
+    restoreCursor();
+    if (readable)
+        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
+                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                         "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
+    else
+        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
+                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+}
+
+bool KAVDocument::moveDamagedWorkingCopyAside(const QString &filePath, const QString &workingCopy)
+{
+    const QString aside = OvxDocFiles::freeDamagedName(filePath, QStringLiteral("WORKINGCOPY-ERROR"));
+    if (!ovx::renameNoReplace(workingCopy, aside)) {
+        restoreCursor();
+        ovx::warning(mainWindow(), tr("Dateifehler"),
+                     tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        return false;
+    }
+    // What SQLite kept beside it belongs to it under its new name.
+    for (const QString &side : OvxDocFiles::existingSideFiles(workingCopy))
+        QFile::rename(side, aside + side.mid(workingCopy.size()));
+    OvxDocFiles::removeSideFiles(workingCopy);
+    restoreCursor();
+    ovx::information(mainWindow(), tr("Datei öffnen"),
+                     tr("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie "
+                        "Datei wird im zuletzt gespeicherten Stand geöffnet.")
+                         .arg(native(aside)));
+    setWaitCursor();
+    return true;
+}
+
+void KAVDocument::removeLeftoverTemporaryFiles(const QString &filePath)
+{
+    for (const QString &path : OvxDocFiles::leftoverTemporaryFiles(filePath, documentsPath(filePath)))
+        QFile::remove(path);
 }
 
 // Deletes a file that must go; false (and the message) when it stays.
@@ -415,7 +614,8 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
                                                                    QLocale::ShortFormat));
         switch (ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text,
                                     {tr("Backup wiederherstellen"), openDamaged, cancel},
-                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole})
+                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole},
+                                    QString(), 0)
                     .customButton) {
         case 0:
             return DamagedChoice::Restore;
@@ -433,7 +633,7 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
                                      : tr("Die Backup-Dateien sind ebenfalls beschädigt. ")) +
                          advice;
     return ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text, {cancel, openDamaged},
-                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole})
+                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole}, QString(), 0)
                        .customButton == 1
                ? DamagedChoice::OpenDamaged
                : DamagedChoice::Cancel;
@@ -455,25 +655,32 @@ bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backu
     return open(filePath, reportFailure);
 }
 
-// The working copy beside the file, created here and nowhere else; the sample diary in a
-// folder that takes no file gets a temporary one. Empty when none could be made.
+// The copy of the diary that becomes its working copy, created here and nowhere else: under a
+// temporary name beside the working copy's (opening names it once it is flushed, so that a
+// program killed meanwhile leaves no partial working copy), or a temporary file where the
+// folder takes no file (opening keeps it only for the sample diary). Empty when none could be
+// made.
 QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &workingCopy)
 {
     if (isWritable(QFileInfo(workingCopy).absolutePath())) {
-        QFile created(workingCopy);
-        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            created.close();
-            if (ovx::copyFileContent(filePath, workingCopy, false))
-                return workingCopy;
-            QFile::remove(workingCopy);
+        // Side files under the working copy's name belong to no file any more.
+        OvxDocFiles::removeSideFiles(workingCopy);
+        const QString fresh = ovx::createFileBeside(workingCopy);
+        if (!fresh.isEmpty()) {
+            if (copyDiary(filePath, fresh))
+                return fresh;
+            QFile::remove(fresh);
+            OvxDocFiles::removeSideFiles(fresh);
         }
     }
-    if (!m_sample)
-        return QString();
     const QString temporary = freeTempFile(QStringLiteral("qk2"));
-    if (temporary.isEmpty() || !ovx::copyFileContent(filePath, temporary, false))
+    if (temporary.isEmpty())
         return QString();
-    return temporary;
+    if (copyDiary(filePath, temporary))
+        return temporary;
+    QFile::remove(temporary);
+    OvxDocFiles::removeSideFiles(temporary);
+    return QString();
 }
 
 // After a failure past the working copy: nothing of this open stays in the way of the next.
@@ -486,7 +693,7 @@ void KAVDocument::abandonOpen(const QString &filePath, const QString &workingCop
     if (!madeByThisOpen)
         return;
     QFile::remove(workingCopy);
-    QFile::remove(workingCopy + QStringLiteral("-journal"));
+    OvxDocFiles::removeSideFiles(workingCopy);
     QFile::remove(m_lockFilePath);
     resetDocumentsStatus(filePath);
 }

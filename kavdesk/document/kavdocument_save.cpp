@@ -9,6 +9,7 @@
 #include "durablefile.h"
 #include "kavconstants.h"
 #include "kavdocumentshell.h"
+#include "kavdocumentsdb.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
@@ -41,7 +42,29 @@ bool isSameFile(const QString &a, const QString &b)
         return true;
     return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
+// Journal, log or shared-memory files of SQLite beside a file about to be replaced belong to
+// the old file: SQLite would apply them to the new one. They are moved aside first.
+bool moveStaleSideFiles(const QString &path)
+{
+    return OvxDocFiles::moveSideFilesAside(path);
+}
 } // namespace
+
+// The files that stand beside a diary while it is edited are never a diary themselves: the
+// own working copy, lock file and attached-documents database, and any name of a working copy,
+// lock file or attached-documents database (whose own documents name would be itself).
+bool KAVDocument::isReservedTarget(const QString &path) const
+{
+    for (const QString &own : {m_filepathWorkingCopy, m_lockFilePath,
+                               m_filepath.isEmpty() ? QString() : documentsPath(m_filepath)})
+        if (isSameFile(path, own))
+            return true;
+    const QString name = QFileInfo(path).fileName();
+    for (const char *suffix : {".workingcopy", ".udf", ".qkb"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 int KAVDocument::save(const QString &requestedPath)
 {
@@ -56,7 +79,11 @@ int KAVDocument::save(const QString &requestedPath)
     setFileVersion(FormatVersion);
 
     // The own file under a "new" name is a plain save; its attached documents stay in place.
-    const QString newPath = isSameFile(requestedPath, m_filepath) ? QString() : requestedPath;
+    // A link as the target leads to its file, which is replaced in its own folder.
+    const QString target = QFileInfo(requestedPath).isSymLink() && QFileInfo::exists(requestedPath)
+                               ? QFileInfo(requestedPath).canonicalFilePath()
+                               : requestedPath;
+    const QString newPath = isSameFile(target, m_filepath) ? QString() : target;
     if (newPath.isEmpty() && m_filepath.isEmpty()) {
         ovx::critical(window, tr("interner Fehler"), tr("Dateiname fehlt."));
         return 2;
@@ -69,9 +96,17 @@ int KAVDocument::save(const QString &requestedPath)
                          .arg(native(m_filepath)));
         return 1;
     }
+    if (!newPath.isEmpty() && isReservedTarget(newPath)) {
+        ovx::critical(window, tr("Speichern unter"),
+                      tr("Die Datei\n%1\ngehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum "
+                         "Speichern gewählt werden.")
+                          .arg(native(newPath)));
+        return 1;
+    }
     // A diary open elsewhere keeps its file: the other program saves its working copy over it.
     if (!newPath.isEmpty() &&
-        (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(OvxDocFiles::lockFilePath(newPath)))) {
+        (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(OvxDocFiles::lockFilePath(newPath)) ||
+         ovx::FileLock::isHeldElsewhere(newPath))) {
         ovx::critical(window, tr("Datenbank in Bearbeitung"),
                       tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie in Bearbeitung ist.")
                           .arg(native(newPath)));
@@ -126,6 +161,8 @@ int KAVDocument::saveToOwnFile()
     const QString workingCopy = m_filepathWorkingCopy;
     setWaitCursor();
     const QString copyFailed = tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
+    if (m_diaryLock.isLocked())
+        removeLeftoverTemporaryFiles(filePath);
     const QString fresh = ovx::createFileBeside(filePath);
     if (fresh.isEmpty() || !ovx::copyFileContent(workingCopy, fresh, true)) {
         if (!fresh.isEmpty())
@@ -137,10 +174,12 @@ int KAVDocument::saveToOwnFile()
         QFile::remove(fresh);
         return failSave(QString(), false);
     }
-    if (!ovx::replaceFile(fresh, filePath)) {
+    if (!moveStaleSideFiles(filePath) || !ovx::replaceFile(fresh, filePath)) {
         QFile::remove(fresh);
         return failSave(copyFailed, false);
     }
+    // The lock follows the diary to its new file.
+    m_diaryLock.lock(filePath);
     restoreCursor();
     return 0;
 }
@@ -171,7 +210,7 @@ bool KAVDocument::keepPreviousAsBackup(const QString &filePath, int backups)
     if (ok) {
         QFile::remove(staged);
         ok = ovx::linkFile(filePath, staged) || ovx::copyFileContent(filePath, staged, true);
-        ok = ok && ovx::replaceFile(staged, newest, nullptr, false);
+        ok = ok && ovx::replaceFileFreeingLater(staged, newest);
         if (!ok)
             QFile::remove(staged);
     }
@@ -208,20 +247,25 @@ int KAVDocument::saveUnderNewName(const QString &target)
         QFile::remove(freshDiary);
         return failSave(tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(newDocuments)), true);
     }
-    if (!ovx::replaceFile(freshDiary, target)) {
+    if (!moveStaleSideFiles(target) || !ovx::replaceFile(freshDiary, target)) {
         QFile::remove(freshDiary);
         if (!freshDocuments.isEmpty())
             QFile::remove(freshDocuments);
         return failSave(workingCopyFailed, true);
     }
-    if (!freshDocuments.isEmpty() && !ovx::replaceFile(freshDocuments, newDocuments)) {
+    if (!freshDocuments.isEmpty() && (!moveStaleSideFiles(newDocuments) || !ovx::replaceFile(freshDocuments, newDocuments))) {
         QFile::remove(freshDocuments);
         m_filepath = target;
         return failSave(tr("Fehler beim Kopieren der Dokumente Datenbank."), true);
     }
     m_filepath = target;
-    // The old file's pending document changes now live in the copy.
-    resetDocumentsStatus(oldPath);
+    m_diaryLock.lock(target);
+    // The old file's pending document changes now live in the copy; an earlier commit that
+    // failed is made first, since the old diary names those documents.
+    if (m_purgePending && KavDocuments::purge(documentsPath(oldPath), mainWindow()) == 0)
+        m_purgePending = false;
+    if (!m_purgePending)
+        resetDocumentsStatus(oldPath);
 
     const QString workingCopy = OvxDocFiles::workingCopyPath(target);
     if (!QFile::rename(m_filepathWorkingCopy, workingCopy))
@@ -253,7 +297,9 @@ int KAVDocument::failSave(const QString &message, bool critical)
 
 int KAVDocument::finishSave()
 {
-    purgeDocumentsDatabase(this);
+    // Documents added since the last save are named by the saved diary now: until they are
+    // committed nothing may reset them (close tries again first). The save has failed then.
+    m_purgePending = purgeDocumentsDatabase(this) != 0;
     backupSettings();
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);
@@ -276,6 +322,8 @@ int KAVDocument::finishSave()
     m_upgraded = false;
     m_structureExtended = false;
     setUserInputModified(false);
+    if (m_purgePending)
+        return 2;
     if (documentsChanged)
         offerDocumentsDatabaseCompaction(true);
     return 0;

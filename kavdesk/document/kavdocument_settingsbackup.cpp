@@ -3,6 +3,7 @@
 #include "kavdocument.h"
 
 #include "asker.h"
+#include "privatetemp.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,5 +49,10 @@ bool KAVDocument::backupSettings()
     QFile::remove(settingsBackupPath(SettingsBackups));
     for (int index = SettingsBackups - 1; index >= 1; --index)
         QFile::rename(settingsBackupPath(index), settingsBackupPath(index + 1));
-    return write(settingsBackupPath(1));
+    // The settings are the user's own: the backup is private before anything is written.
+    const QString newest = settingsBackupPath(1);
+    ovx::makePrivateFile(newest);
+    const bool written = write(newest);
+    ovx::makePrivateFile(newest);
+    return written;
 }

@@ -157,7 +157,10 @@ Connection::Connection(const QString &path)
     : m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName))
 {
     m_db.setDatabaseName(path);
-    m_db.open();
+    // A FIFO or device under the name would hang SQLite or hand it foreign bytes.
+    const QFileInfo file(path);
+    if (!file.exists() || file.isFile())
+        m_db.open();
 }
 
 Connection::~Connection()

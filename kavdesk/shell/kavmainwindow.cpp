@@ -2,11 +2,15 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
+#include "completereditor.h"
+#include "completerlists.h"
+#include "kavcompanyformat.h"
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
+#include "kavsqltablemodel.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -32,7 +36,8 @@ QStringList KAVMainWindow::availableCommands()
     return {QStringLiteral("actionFileExit"),        QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
-            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate")};
+            QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
+            QStringLiteral("actionVorschlagtexte")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -46,6 +51,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     , m_sync(createCloudSync())
     , m_controller(this, m_sync.get())
 {
+    // Every company cell and chooser shows its rows in the stored output formats.
+    loadCompanyOutputFormats();
     QSettings settings;
     m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
     m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
@@ -94,6 +101,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     const auto &spellActive = kavShellHooks().spellCheckerActive;
     m_form.action(QStringLiteral("actionStartSpellChecking"))
         ->setText(spellActive && spellActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+    // The word-list editor registers the fields again before it loads and after it saves.
+    setCompleterFieldsSetup([this] { setupCompleterFields(); });
+    setupCompleterFields();
 
     m_sync->syncAllFiles();
     m_sync->removeMissingManualSyncFiles();
@@ -103,6 +113,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 KAVMainWindow::~KAVMainWindow()
 {
+    setCompleterFieldsSetup({});
     // The controller and the lifecycle go before the document they point to.
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
@@ -117,7 +128,23 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (hasReportCommands() && reportCommands().contains(name));
+           || (hasReportCommands() && reportCommands().contains(name))
+           || printoutCommandReady(name);
+}
+
+void KAVMainWindow::setupCompleterFields()
+{
+    refreshCompleterRegistrations(this);
+    const QList<KAVSqlTableModel *> models = findChildren<KAVSqlTableModel *>();
+    for (KAVSqlTableModel *model : models)
+        registerCompleterColumns(model->tableKind(), model->objectName(),
+                                 [model](const QString &field, int *column, QString *title) {
+                                     *column = model->fieldIndex(field);
+                                     if (*column < 0)
+                                         return false;
+                                     *title = model->headerData(*column, Qt::Horizontal).toString();
+                                     return true;
+                                 });
 }
 
 void KAVMainWindow::restoreWindowSettings()
@@ -189,4 +216,9 @@ void KAVMainWindow::on_actionNumberOfBackups_triggered()
 {
     KAVBackupConfigDialog dialog(this);
     dialog.exec();
+}
+
+void KAVMainWindow::on_actionVorschlagtexte_triggered()
+{
+    openWordListEditor();
 }

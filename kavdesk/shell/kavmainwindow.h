@@ -50,12 +50,19 @@ public:
     void updateRecentFilesMenu();
     void updateSyncFilesMenu();
 
+    // Every listed grid column of the models below the window gets its stored word list, and
+    // the lists of the fields with a popup are brought up to date (registration fix-ups,
+    // missing keys, table numbers).
+    void setupCompleterFields();
+
     // Commands that work in this build; every other action of the form is disabled.
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
     static QStringList documentCommands();
     // Commands on whole reports: enabled while the report editor carries them out.
     static QStringList reportCommands();
+    // Commands of the daily report printout: enabled while it is wired in.
+    static QStringList printoutCommands();
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
@@ -83,6 +90,8 @@ private slots:
     void on_actionFileSizeWarning_triggered();
     void on_actionFotos_verkleinern_triggered();
     void on_actionNumberOfBackups_triggered();
+    // The word-list editor "Autovervollständigen bearbeiten".
+    void on_actionVorschlagtexte_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
 
@@ -95,6 +104,13 @@ private slots:
     void on_actionEntryAlterNumber_triggered();
     void on_actionEntryChangeUID_triggered();
     void on_actionSettingsChangeUID_triggered();
+
+    // Report output and the print configuration (kavmainwindow_output.cpp).
+    void on_actionFilePDFCurEntry_triggered();
+    void on_actionFilePreviewEntry_triggered();
+    void on_actionFilePrintCurEntry_triggered();
+    void on_actionSchriftarten_triggered();
+    void on_actionPrintoutSettings_triggered();
 
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
@@ -115,6 +131,8 @@ private slots:
     void slot_dockWidgetEntryList_doEntryAllCopy(int row);
     void slot_dockWidgetEntryList_doEntryAllDelete(int row);
     void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
+    void slot_dockWidgetEntryList_doEntryAllPrint(int row);
+    void slot_dockWidgetEntryList_doEntryAllPdf(int row);
     // The list's current report is finished or not: "Löschen" and "Nummer ändern" follow.
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
@@ -158,11 +176,18 @@ private:
     // Enabled in this build: available, or its subsystem is there.
     bool isCommandAvailable(const QString &name) const;
     void applyCommandStates();
+    // One report of the report model's row to the printout in a mode; the PDF is proposed as
+    // "<project> - Bericht <number>.pdf" in the diary's folder.
+    void printReportRow(int row, int mode);
+    // The report shown in the editor (after its edits are submitted); a warning without one.
+    void printCurrentReport(int mode);
+    bool printoutCommandReady(const QString &name) const;
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
     QDockWidget *m_dockPrintPreview = nullptr;
+    QWidget *m_printPreview = nullptr;
     QDockWidget *m_dockEntryDate = nullptr;
     QDockWidget *m_dockSearch = nullptr;
     QWidget *m_entryList = nullptr;

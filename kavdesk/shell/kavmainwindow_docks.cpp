@@ -53,8 +53,10 @@ void KAVMainWindow::createDocks()
                                  Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable, hooks.createEntryDateWidget);
     if (hooks.createEntryDateWidget)
         m_entryDate = m_dockEntryDate->widget();
-    m_dockPrintPreview =
-        createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"), Qt::LeftDockWidgetArea, floating, {});
+    m_dockPrintPreview = createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"),
+                                    Qt::LeftDockWidgetArea, floating, hooks.createPrintPreviewWidget);
+    if (hooks.createPrintPreviewWidget)
+        m_printPreview = m_dockPrintPreview->widget();
     m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating, {});
     for (QDockWidget *dock : {m_dockPrintPreview, m_dockSearch}) {
         dock->setFloating(true);
@@ -99,8 +101,8 @@ void KAVMainWindow::wireEntryDocks()
 void KAVMainWindow::wireReportListCommands()
 {
     // The list offers only the commands someone carries out: these four need the report
-    // editor's commands on whole reports; printing, PDF and mail come with the report printout
-    // and the mail dialog.
+    // editor's commands on whole reports, printing and PDF the report printout as well; mail
+    // comes with the mail dialog.
     if (!m_entryList || !hasReportCommands())
         return;
     connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
@@ -109,6 +111,10 @@ void KAVMainWindow::wireReportListCommands()
     connect(m_entryList, SIGNAL(doEntryAllDelete(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllDelete(int)));
     connect(m_entryList, SIGNAL(doEntryAllChangeUID(int)), this,
             SLOT(slot_dockWidgetEntryList_doEntryAllChangeUID(int)));
+    if (kavShellHooks().printReports) {
+        connect(m_entryList, SIGNAL(doEntryAllPrint(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllPrint(int)));
+        connect(m_entryList, SIGNAL(doEntryAllPdf(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllPdf(int)));
+    }
 }
 
 bool KAVMainWindow::documentIsOpen() const

@@ -4,6 +4,7 @@
 // list and calendar, and the dialogs the report form and its grids open. main fills the hooks before it
 // builds the main window; an empty hook means the subsystem is not there, and the commands
 // that need it stay disabled.
+#include <QList>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QString>
@@ -77,6 +78,17 @@ struct KAVShellHooks {
         playDictation;
     // The defect-tracking program for the diary's linked defect project.
     std::function<void(QWidget *parent, KAVDocument *document)> startVelmora;
+
+    // The daily report printout: the font and the margin dialog of the print configuration,
+    // run modally; the contents of the print-preview dock; the output of reports (entry ids,
+    // printed in this order) in a mode (0 through a temporary PDF in the PDF viewer, 1 a PDF
+    // file chosen in a save dialog that proposes the file name in the folder, 2 the preview).
+    std::function<void(QWidget *parent)> runPrintFontsDialog;
+    std::function<void(QWidget *parent)> runPrintMarginsDialog;
+    std::function<QWidget *(QWidget *parent)> createPrintPreviewWidget;
+    std::function<void(QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
+                       const QString &folder)>
+        printReports;
 };
 
 KAVShellHooks &kavShellHooks();

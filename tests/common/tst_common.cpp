@@ -110,6 +110,9 @@ private slots:
         QCOMPARE(key.queryDword("Build"), 0u);
         QVERIFY(!key.hasValue("InstallPathFX"));
         key.close();
+        // The store is the user's own.
+        QCOMPARE(QFile::permissions(WinRegKey::storePath(HKEY_CURRENT_USER)),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         WinRegKey again;
         QCOMPARE(again.open(HKEY_CURRENT_USER, "Software\\Tarvelo - Software\\Velmora"), ERROR_SUCCESS);
         QCOMPARE(again.open(HKEY_CURRENT_USER, "Software"), ERROR_SUCCESS);

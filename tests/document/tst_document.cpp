@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "scriptedasker.h"
@@ -19,6 +20,40 @@ class TestDocumentObject : public QObject
 {
     Q_OBJECT
 private slots:
+    // Without an open diary the operations that need one fail quietly.
+    void withoutDiaryOperationsFail()
+    {
+        KAVDocument doc;
+        setUserInputModified(false);
+        doc.fileVersion();
+        QCOMPARE(doc.fileVersionText(), QString());
+        doc.setFileVersion(QStringLiteral("0.4"));
+        QCOMPARE(doc.velmoraDatabasePath(), QString());
+        doc.setVelmoraDatabasePath(QStringLiteral("/x.qdb"));
+        doc.clearVelmoraDatabasePath();
+        QVERIFY(!userInputModified());
+        QVERIFY(!doc.masterDataImportVersion().isValid());
+        doc.setMasterDataImportVersion(QDateTime::currentDateTime());
+        QCOMPARE(doc.noFileSizeWarning(), 0);
+        doc.setNoFileSizeWarning();
+        doc.setImageUploadAdvertisingMessage1Shown();
+        doc.setImageUploadAdvertisingMessage2Shown();
+        QCOMPARE(doc.imageUploadAdvertisingMessage1Shown() + doc.imageUploadAdvertisingMessage2Shown(), 0);
+        QVERIFY(!doc.isExportedCopy());
+        QCOMPARE(doc.appendEntry(), -1);
+        QCOMPARE(doc.appendEntryAttendee(1), -1);
+        QCOMPARE(doc.appendEntryTimeRecording(1, 1), -1);
+        QCOMPARE(doc.appendEntryPhoto1(1, QDate(2020, 1, 1), QString(), 0), -1);
+        QCOMPARE(doc.appendAddresslist(), -1);
+        QCOMPARE(doc.appendAddresslistItem(1, true, false), -1);
+        QCOMPARE(doc.appendCompany1(QString()), -1);
+        QCOMPARE(doc.appendCompany2(), -1);
+        QCOMPARE(doc.maxEntryNumber(), 0);
+        QVERIFY(!doc.hasUserIds());
+        doc.widenEntryNumbers(5);
+        doc.releaseModels();
+    }
+
     void freshState()
     {
         KAVDocument doc;

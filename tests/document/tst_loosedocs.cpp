@@ -140,18 +140,28 @@ private slots:
     void namesStayInsideTheFolder()
     {
         ovxtest::ScriptedAsker asker;
-        LooseDiary diary({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf"});
+        LooseDiary diary({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf",
+                          "Plan..Rev_00005.pdf"});
         QVERIFY(ovxtest::writeFile(diary.dir + QStringLiteral("/out_00001.pdf"), "secret"));
         QVERIFY(ovxtest::writeFile(diary.file("sub/in_00002.pdf"), "nested"));
         QVERIFY(QFile::link(diary.dir + QStringLiteral("/out_00001.pdf"), diary.file("link_00003.pdf")));
         QVERIFY(ovxtest::writeFile(diary.file("plan.pdf"), "current"));
         QVERIFY(ovxtest::writeFile(diary.file("ok_00004.pdf"), "fine"));
+        QVERIFY(ovxtest::writeFile(diary.file("Plan..Rev_00005.pdf"), "dots"));
         Document d;
         QVERIFY(d.open(diary.path));
-        QVERIFY(asker.asked.isEmpty());
-        QCOMPARE(diary.rows(), QStringList{"1|entry_constructionmaterial|ok_00004.pdf|4|5|1"});
+        // Every file left behind is named before the move counts as done.
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(asker.texts(),
+                 QStringList{QStringLiteral("Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr "
+                                            "Ort außerhalb des Ordners %1 liegt:\n\n../out_00001.pdf\nsub/in_00002.pdf\n%2\n")
+                                 .arg(diary.files, diary.file("link_00003.pdf"))});
+        QCOMPARE(diary.rows(), QStringList({"1|entry_constructionmaterial|ok_00004.pdf|4|5|1",
+                                            "1|entry_constructionmaterial|Plan..Rev_00005.pdf|4|6|1"}));
         QCOMPARE(ovxtest::columnValues(KAVDocument::database(), "SELECT document FROM entry_constructionmaterial ORDER BY id"),
-                 QStringList({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf"}));
+                 QStringList({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf",
+                              "Plan..Rev_00005.pdf"}));
+        QCOMPARE(metaKey(), QStringLiteral("done"));
     }
 
     void keyStopsTheMove_data()

@@ -1,6 +1,7 @@
 // Opening and closing a diary: the working copy and the lock file, a working copy left by an
 // earlier run, the file version, a damaged file and its backups, the sample diary in a
 // read-only folder, the clean-up after a failed open, and a diary held by a second process.
+#include "durablefile.h"
 #include "fixtures.h"
 #include "identity.h"
 #include "kavdocument.h"
@@ -15,9 +16,15 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lifecycle;
 
@@ -58,6 +65,70 @@ QStringList connections()
     QStringList names = QSqlDatabase::connectionNames();
     names.sort();
     return names;
+}
+
+QString movedAsideText(const QString &aside)
+{
+    return QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie "
+                          "Datei wird im zuletzt gespeicherten Stand geöffnet.")
+        .arg(aside);
+}
+
+QString firstValue(const QString &sql)
+{
+    QSqlQuery query(KAVDocument::database());
+    return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
+}
+
+// A diary with SQLite's own side files, made by SQLite: with wal, a log holding the commit of
+// content "committed" that was never folded into the file; else the journal of a writer that
+// died in the middle of a transaction after some of its pages reached the file.
+bool makeSideFileDiary(const QString &dir, const QString &path, bool wal)
+{
+    const QString work = dir + QStringLiteral("/make/S.qk2");
+    if (!makeDiary(work) || !addBulk(work, 300, 6000))
+        return false;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(work);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (wal) {
+                ok = query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
+                     query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) &&
+                     query.exec(QStringLiteral("UPDATE meta SET value = 'committed' WHERE key = 'content'"));
+            } else {
+                // A small cache makes SQLite write changed pages into the file before the commit.
+                ok = query.exec(QStringLiteral("PRAGMA cache_size = 5")) && query.exec(QStringLiteral("BEGIN")) &&
+                     query.exec(QStringLiteral("UPDATE meta SET value = 'half' WHERE key = 'content'")) &&
+                     query.exec(QStringLiteral("UPDATE audio SET recording_status = 7, recording = randomblob(6000)"));
+            }
+            // The files as a program killed now leaves them.
+            for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")})
+                if (ok && QFileInfo::exists(work + suffix))
+                    ok = QFile::copy(work + suffix, path + suffix);
+            if (!wal)
+                query.exec(QStringLiteral("ROLLBACK"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    if (!ok)
+        return false;
+    // The file alone holds pages of the half transaction: without its journal it is wrong.
+    if (!wal) {
+        const QString alone = dir + QStringLiteral("/alone/S.qk2");
+        QDir().mkpath(dir + QStringLiteral("/alone"));
+        QFile::copy(path, alone);
+        const QStringList spilled =
+            ovxtest::queryColumn(alone, QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7"));
+        if (spilled.value(0).toInt() == 0 && quickCheck(alone) == QLatin1String("ok")) {
+            qWarning("the half transaction did not reach the file");
+            return false;
+        }
+    }
+    return true;
 }
 
 int roleOf(const ovx::AskRequest &request, const QString &button)
@@ -147,6 +218,34 @@ private slots:
         QCOMPARE(d.shell.removedRecent, QStringList{path});
     }
 
+    // Only a regular file is opened; a FIFO would hold SQLite inside open() for ever.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Rohr.qk2");
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
+                                                           "geöffnet werden.")
+                                                .arg(path)});
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Rohr.qk2"});
+        QVERIFY(connections().isEmpty());
+    }
+
     void fileVersion_data()
     {
         QTest::addColumn<QVariant>("version"); // invalid: no row
@@ -184,6 +283,38 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), before);
     }
 
+    // The version read from the diary opened before does not stay for one without a version.
+    void fileVersionOfPreviousDiaryIsForgotten()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(makeDiary(dir + QStringLiteral("/alt.qk2")) && makeDiary(dir + QStringLiteral("/ohne.qk2")));
+        QVERIFY(ovxtest::execSql(dir + QStringLiteral("/alt.qk2"),
+                                 {QStringLiteral("UPDATE meta SET value = '0.1' WHERE key = 'fileversion'")}));
+        QVERIFY(ovxtest::execSql(dir + QStringLiteral("/ohne.qk2"),
+                                 {QStringLiteral("DELETE FROM meta WHERE key = 'fileversion'")}));
+        Document d;
+        QVERIFY(d.open(dir + QStringLiteral("/alt.qk2")));
+        QCOMPARE(d->fileVersionText(), QStringLiteral("0.1"));
+        QVERIFY(d->close());
+        QVERIFY(d.open(dir + QStringLiteral("/ohne.qk2")));
+        QCOMPARE(d->fileVersionText(), QString());
+    }
+
+    // A lock file is four short lines: a foreign file's endless first line is not read whole.
+    void lockFileIsReadShort()
+    {
+        const QString lock = ovxtest::freshDir() + QStringLiteral("/X.udf");
+        QVERIFY(ovxtest::writeFile(lock, QByteArray(4 * 1024 * 1024, 'x') + "\nrechner\n"));
+        QStringList lines;
+        QVERIFY(OvxDocFiles::readLockFile(lock, &lines));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.at(0).size() <= 512);
+        QVERIFY(ovxtest::writeFile(lock, "anna\r\nrechner\r\n01.02.20\r\n08:00\r\nmehr\r\n"));
+        QVERIFY(OvxDocFiles::readLockFile(lock, &lines));
+        QCOMPARE(lines, QStringList({"anna", "rechner", "01.02.20", "08:00"}));
+    }
+
     // A working copy left behind: reopened for this user on this computer, else discarded.
     void leftoverWorkingCopy_data()
     {
@@ -218,10 +349,145 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(openContent(), expected);
-        QCOMPARE(asker.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
+        if (damaged)
+            QCOMPARE(asker.texts(), QStringList{movedAsideText(dir + QStringLiteral("/L.WORKINGCOPY-ERROR.qk2"))});
+        else
+            QCOMPARE(asker.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
         QCOMPARE(lockLines(dir + QStringLiteral("/L.udf")).mid(0, 2), QStringList({ovx::userName(), ovx::computerName()}));
         QVERIFY(d->close());
-        QCOMPARE(filesIn(dir), QStringList{"L.qk2"});
+        QCOMPARE(filesIn(dir), damaged ? QStringList({"L.WORKINGCOPY-ERROR.qk2", "L.qk2"}) : QStringList{"L.qk2"});
+    }
+
+    // A working copy cut short by a crash (a copy made without a flush, or a program killed
+    // while copying) is no diary in use: it is kept under a name that says so, and the
+    // diary opens from its file.
+    void truncatedLeftoverIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<bool>("lockFile");
+        QTest::newRow("4 KB") << "4k" << true;
+        QTest::newRow("4 KB, no lock file") << "4k" << false;
+        QTest::newRow("half") << "half" << true;
+        QTest::newRow("all but 4 KB") << "tail" << true;
+        QTest::newRow("empty, no lock file") << "empty" << false;
+    }
+    void truncatedLeftoverIsMovedAside()
+    {
+        QFETCH(QString, cut);
+        QFETCH(bool, lockFile);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/T.qk2");
+        const QString workingCopy = path + QStringLiteral(".workingcopy");
+        QVERIFY(makeDiary(path) && makeDiary(workingCopy, "unsaved") && addBulk(workingCopy, 200, 3000));
+        if (lockFile)
+            QVERIFY(OvxDocFiles::writeLockFile(dir + QStringLiteral("/T.udf")));
+        const qint64 size = QFileInfo(workingCopy).size();
+        const qint64 keep = cut == QLatin1String("4k") ? 4096 : cut == QLatin1String("half") ? size / 2
+                            : cut == QLatin1String("tail") ? size - 4096 : 0;
+        QVERIFY(QFile::resize(workingCopy, keep));
+        const QByteArray truncated = ovxtest::readFile(workingCopy);
+        const QString aside = dir + QStringLiteral("/T.WORKINGCOPY-ERROR.qk2");
+
+        Document d;
+        QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
+        QCOMPARE(asker.texts(), QStringList{movedAsideText(aside)});
+        QCOMPARE(openContent(), QStringLiteral("old"));
+        QCOMPARE(ovxtest::readFile(aside), truncated);
+        QVERIFY(d->close());
+        QCOMPARE(filesIn(dir), QStringList({"T.WORKINGCOPY-ERROR.qk2", "T.qk2"}));
+    }
+
+    // A diary with what SQLite keeps beside it is read as SQLite reads it: the journal of a
+    // writer that died mid-transaction is rolled back, the committed pages of a log are taken
+    // in. Saving then moves the side files aside, so that none is applied to the new file.
+    void diaryWithSideFiles_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("hot journal") << false;
+        QTest::newRow("write-ahead log") << true;
+    }
+    void diaryWithSideFiles()
+    {
+        QFETCH(bool, wal);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/S.qk2");
+        QVERIFY(makeSideFileDiary(dir, path, wal));
+        const QStringList sides = wal ? QStringList{"-wal"} : QStringList{"-journal"};
+        for (const QString &side : sides)
+            QVERIFY(QFileInfo::exists(path + side));
+
+        {
+            Document d;
+            QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
+            QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+            // The log's commit is there; the dead writer's half transaction is not.
+            QCOMPARE(openContent(), wal ? QStringLiteral("committed") : QStringLiteral("old"));
+            QCOMPARE(firstValue(QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7")),
+                     QStringLiteral("0"));
+            QVERIFY(setOpenContent("saved"));
+            QCOMPARE(d->save(QString()), 0);
+            for (const QString &side : sides) {
+                QVERIFY(!QFileInfo::exists(path + side));
+                QVERIFY(QFileInfo::exists(path + side + QStringLiteral(".stale")));
+            }
+            QVERIFY(d->close());
+        }
+        QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+        QCOMPARE(contentOf(path), QStringLiteral("saved"));
+        Document again;
+        QVERIFY(again.open(path));
+        QCOMPARE(openContent(), QStringLiteral("saved"));
+    }
+
+    // Working copy, its journal, temporary copies and backups are as private as the diary.
+    void copiesTakeTheDiarysPermissions()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Privat.qk2");
+        QVERIFY(makeDiary(path));
+        const QFileDevice::Permissions diary = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, diary));
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(QFile::permissions(d->filepathWorkingCopy()), diary);
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(QFile::permissions(d->filepathWorkingCopy() + QStringLiteral("-journal")), diary);
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(QFile::permissions(path), diary);
+        QCOMPARE(QFile::permissions(path + QStringLiteral(".bak")), diary);
+        // A fresh file beside the diary is private until it takes its source's bits.
+        const QString fresh = ovx::createFileBeside(path);
+        QCOMPARE(QFile::permissions(fresh), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser);
+        QVERIFY(QFile::remove(fresh));
+    }
+
+    // Temporary files that a killed open or save left beside the diary go when it is opened
+    // or saved; files of other names stay.
+    void leftoverTemporaryFilesGo()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/D.qk2");
+        QVERIFY(makeDiary(path));
+        const QStringList ours{"D.qk2.0123abcd.tmp", "D.qk2.workingcopy.89abcdef.tmp",
+                               "D.qk2.workingcopy.89abcdef.tmp-journal", "D.qk2.bak.00000000.tmp", "D.qkb.11111111.tmp"};
+        const QStringList foreign{"D.qk2.tmp", "E.qk2.0123abcd.tmp", "D.qk2.0123ABCD.tmp", "D.qk2.0123abcd.tmp.x"};
+        for (const QString &name : ours + foreign)
+            QVERIFY(ovxtest::writeFile(dir + QLatin1Char('/') + name, "x"));
+        Document d;
+        QVERIFY(d.open(path));
+        QStringList expected = foreign + QStringList{"D.qk2", "D.qk2.workingcopy", "D.udf"};
+        expected.sort();
+        QCOMPARE(filesIn(dir), expected);
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/D.qk2.fedcba98.tmp"), "x"));
+        QCOMPARE(d->save(QString()), 0);
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/D.qk2.fedcba98.tmp")));
+        QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")).size(), foreign.size());
     }
 
     void damagedFileRestoredFromNewestIntactBackup()
@@ -295,6 +561,10 @@ private slots:
         QVERIFY2(question.text.contains(middle), qPrintable(question.text));
         QCOMPARE(roleOf(question, "Abbrechen"), int(QMessageBox::RejectRole));
         QVERIFY(roleOf(question, "Beschädigte Datei öffnen") != int(QMessageBox::RejectRole));
+        // Return never opens the damaged file: it restores the backup, or cancels without one.
+        QCOMPARE(question.customButtons.value(question.defaultCustomButton),
+                 backups == QLatin1String("intact") ? QStringLiteral("Backup wiederherstellen")
+                                                    : QStringLiteral("Abbrechen"));
         QCOMPARE(filesIn(dir), files);
         QCOMPARE(ovxtest::readFile(path), before);
         QVERIFY(connections().isEmpty());
@@ -405,6 +675,38 @@ private slots:
         }
     }
 
+    // A diary without one of the columns a new diary has: added when SQLite can add it to a
+    // table with rows, else the open is refused with table and column.
+    void missingOriginalColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("nullable") << "tests" << true;
+        QTest::newRow("not null without default") << "progress" << false;
+    }
+    void missingOriginalColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(bool, opens);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/C.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("ALTER TABLE entry DROP COLUMN %1").arg(column)}));
+        const QByteArray before = ovxtest::readFile(path);
+        Document d;
+        QCOMPARE(d.open(path), opens);
+        if (opens) {
+            QVERIFY(KAVDocument::tableSchemas().value(QStringLiteral("entry")).contains(column));
+            QVERIFY(asker.asked.isEmpty());
+            return;
+        }
+        QVERIFY(d.reportFailure);
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Tabelle entry: Spalte %1 fehlt").arg(column)});
+        QCOMPARE(filesIn(dir), QStringList{"C.qk2"});
+        QCOMPARE(ovxtest::readFile(path), before);
+    }
+
     // A recovered working copy keeps its unsaved work when the open fails.
     void failedOpenKeepsRecoveredWorkingCopy()
     {
@@ -483,6 +785,108 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // Every name of a diary leads to its one file: a link opens the real file, whose working
+    // copy, lock file and backups stay beside it, and saving keeps the link.
+    void linkLeadsToTheRealFile()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString real = dir + QStringLiteral("/real/D.qk2");
+        const QString link = dir + QStringLiteral("/links/link.qk2");
+        QVERIFY(makeDiary(real) && QDir().mkpath(dir + QStringLiteral("/links")));
+        QVERIFY(QFile::link(QStringLiteral("../real/D.qk2"), link));
+        Document d;
+        QVERIFY(d.open(link));
+        QCOMPARE(d->filepath(), real);
+        QCOMPARE(d->filepathWorkingCopy(), real + QStringLiteral(".workingcopy"));
+        QCOMPARE(d->lockFilePath(), dir + QStringLiteral("/real/D.udf"));
+        QCOMPARE(QDir(dir + QStringLiteral("/links")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"link.qk2"});
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(d->save(QString()), 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(contentOf(link), QStringLiteral("new"));
+        QVERIFY(!QFileInfo(real + QStringLiteral(".bak")).isSymLink());
+        QCOMPARE(contentOf(real + QStringLiteral(".bak")), QStringLiteral("old"));
+        QVERIFY(d->close());
+        QCOMPARE(filesIn(dir + QStringLiteral("/real")), QStringList({"D.qk2", "D.qk2.bak"}));
+    }
+
+    // A program that holds the diary under one name keeps every other name out.
+    void heldUnderAnotherName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("symbolic link") << "link.qk2";
+        QTest::newRow("hard link") << "hard.qk2";
+    }
+    void heldUnderAnotherName()
+    {
+        QFETCH(QString, name);
+        const QString dir = ovxtest::freshDir();
+        const QString real = dir + QStringLiteral("/D.qk2");
+        QVERIFY(makeDiary(real));
+        QVERIFY(QFile::link(QStringLiteral("D.qk2"), dir + QStringLiteral("/link.qk2")));
+        QVERIFY(::link(QFile::encodeName(real).constData(), QFile::encodeName(dir + "/hard.qk2").constData()) == 0);
+        QProcess holder;
+        holder.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("hold"), real});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+        const QStringList files = filesIn(dir);
+        {
+            ovxtest::ScriptedAsker asker;
+            Document d;
+            QVERIFY(!d.open(dir + QLatin1Char('/') + name));
+            QVERIFY(!d.reportFailure);
+            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(filesIn(dir), files);
+        }
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QCOMPARE(holder.exitCode(), 0);
+    }
+
+    // A program killed at random moments while it opens a diary leaves nothing that keeps the
+    // next open out: no partial working copy, no temporary copy.
+    void killedWhileOpening()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/K.qk2");
+        QVERIFY(makeDiary(path) && addBulk(path, 600, 20000));
+        const QString child = ovxtest::buildDir() + QStringLiteral("/tests/diarychild");
+        qint64 openTime = 0;
+        {
+            QProcess holder;
+            QElapsedTimer timer;
+            timer.start();
+            holder.start(child, {QStringLiteral("hold"), path});
+            QVERIFY(holder.waitForStarted());
+            QVERIFY(holder.waitForReadyRead(30000));
+            openTime = qMax<qint64>(timer.elapsed(), 5);
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished(30000));
+        }
+        int killedBeforeOpen = 0;
+        for (int round = 0; round < 15; ++round) {
+            QProcess holder;
+            holder.start(child, {QStringLiteral("hold"), path});
+            QVERIFY(holder.waitForStarted());
+            QThread::msleep(QRandomGenerator::global()->bounded(int(openTime * 12 / 10) + 1));
+            ::kill(pid_t(holder.processId()), SIGKILL);
+            holder.waitForFinished(30000);
+            killedBeforeOpen += !holder.readAll().contains("open");
+
+            ovxtest::ScriptedAsker asker;
+            Document d;
+            QVERIFY2(d.open(path), qPrintable(asker.texts().join('|') + filesIn(dir).join(',')));
+            QCOMPARE(openContent(), QStringLiteral("old"));
+            QVERIFY(d->close());
+            QCOMPARE(filesIn(dir), QStringList{"K.qk2"});
+        }
+        qInfo("killed before the open ended in %d of 15 rounds (an open takes about %lld ms)", killedBeforeOpen,
+              openTime);
     }
 };
 

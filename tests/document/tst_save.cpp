@@ -276,6 +276,74 @@ private slots:
         QCOMPARE(closed.count(), 0);
     }
 
+    // The files of an edited diary are no target: nothing is written, the diary stays open.
+    void saveUnderReservedNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("own working copy") << "Haus.qk2.workingcopy";
+        QTest::newRow("own lock file") << "Haus.udf";
+        QTest::newRow("own documents") << "Haus.qkb";
+        QTest::newRow("a working copy") << "Other.qk2.workingcopy";
+        QTest::newRow("a lock file") << "Other.UDF";
+        QTest::newRow("a documents database") << "Other.qkb";
+    }
+    void saveUnderReservedNameIsRefused()
+    {
+        QFETCH(QString, target);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/Haus.qkb"), {"kept:0", "pending:1"}));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        const QStringList files = filesIn(dir);
+        const QString full = dir + QLatin1Char('/') + target;
+        QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
+
+        QCOMPARE(d->save(full), 1);
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\ngehört zur Bearbeitung eines "
+                                                           "Bautagebuchs und kann nicht als Ziel zum Speichern "
+                                                           "gewählt werden.")
+                                                .arg(full)});
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(d->filepath(), path);
+        QCOMPARE(openContent(), QStringLiteral("new"));
+        QCOMPARE(filesIn(dir), files);
+        QCOMPARE(documentNames(dir + QStringLiteral("/Haus.qkb")), QStringList({"kept:0", "pending:1"}));
+        // Closing without saving loses only the unsaved edit.
+        QVERIFY(d->close());
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+    }
+
+    // The attached documents that a save fails to commit are not thrown away by a later close.
+    void failedDocumentsCommitFailsTheSave()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        const QString documents = dir + QStringLiteral("/P.qkb");
+        QVERIFY(makeDiary(path, "old") && makeDocuments(documents, {"kept:0", "pending:1"}));
+        QVERIFY(ovxtest::execSql(documents, {QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF status ON documents "
+                                                            "WHEN OLD.status = 1 AND NEW.status = 0 BEGIN SELECT "
+                                                            "RAISE(ABORT, 'commit refused'); END")}));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        QVERIFY(asker.texts().at(0).contains(QLatin1String("commit refused")));
+        QVERIFY(d->isValid());
+        QCOMPARE(contentOf(path), QStringLiteral("new"));
+        QVERIFY(d->close());
+        QCOMPARE(documentNames(documents), QStringList({"kept:0", "pending:1"}));
+        // Once the commit goes through, the next close commits them.
+        QVERIFY(ovxtest::execSql(documents, {QStringLiteral("DROP TRIGGER refuse")}));
+        QVERIFY(d.open(path));
+        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(documentNames(documents), QStringList({"kept:0", "pending:0"}));
+    }
+
     // The own name chosen in "Speichern unter" is a plain save: backups rotate, the attached
     // documents stay.
     void saveUnderOwnNameIsPlainSave()
@@ -333,6 +401,8 @@ private slots:
         QVERIFY(d->modelMeta() && d->modelEntryAll());
         QCOMPARE(written, 1);
         QVERIFY(QFileInfo::exists(KAVDocument::settingsBackupPath(1)));
+        QCOMPARE(QFile::permissions(KAVDocument::settingsBackupPath(1)),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         // Held again at once: a second connection cannot write the working copy.
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         other.setDatabaseName(d->filepathWorkingCopy());

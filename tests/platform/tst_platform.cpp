@@ -5,7 +5,10 @@
 #include "scriptedasker.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QWidget>
 #include <QFileInfo>
+#include <QSettings>
 
 class TestIdentity : public QObject
 {
@@ -71,6 +74,37 @@ private slots:
         QCOMPARE(QFileInfo(path).absolutePath(), ovx::privateTempDir());
         QVERIFY(ovx::createPrivateTempFile(QStringLiteral("ovx_temp.1.2.pdf")).isEmpty());
     }
+    // Settings files are the user's own: 0600 when made, when found wider, and after QSettings
+    // has rewritten them.
+    void settingsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new") << false;
+        QTest::newRow("readable by all") << true;
+    }
+    void settingsFileIsPrivate()
+    {
+        QFETCH(bool, exists);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/sub/Ostrand.conf");
+        if (exists) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+        }
+        const QFileDevice::Permissions owner =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QVERIFY(ovx::makePrivateFile(path));
+        QCOMPARE(QFile::permissions(path), owner);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("mail/server"), QStringLiteral("smtp.example"));
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::NoError);
+        }
+        QCOMPARE(QFile::permissions(path), owner);
+    }
     void namesWithSeparatorsAreRefused_data()
     {
         QTest::addColumn<QString>("name");
@@ -114,6 +148,26 @@ private slots:
             QCOMPARE(ovx::Asker::instance(), static_cast<ovx::Asker *>(&asker));
         }
         QCOMPARE(ovx::Asker::instance(), before);
+    }
+    // A notice has no button, so no escape button either; closing it must still take it away.
+    void realNoticeCloses()
+    {
+        QWidget window;
+        window.show();
+        ovx::MessageBoxAsker real;
+        ovx::AskRequest notice;
+        notice.parent = &window;
+        notice.title = "Umstellung der Datenbank";
+        notice.text = "Dieser Vorgang kann einige Minuten dauern.";
+        real.showNotice(notice);
+        QPointer<QMessageBox> box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(box->buttons().isEmpty());
+        real.closeNotice();
+        QVERIFY(!box || !box->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box);
     }
 };
 

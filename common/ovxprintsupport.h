@@ -1,0 +1,53 @@
+#pragma once
+// What the hand-drawn printouts of both programs share around their pages: choosing and
+// clearing the PDF target, waiting for the printer to finish before the file is opened, and
+// the small text and image measures of the page frames (single-line boxes, clipping to the
+// page, pictures scaled into a box).
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace ovx {
+
+// The save dialog of a PDF: (parent, caption, start path, filter) -> chosen path, empty when
+// cancelled. A QFileDialog unless a test replaced it.
+using PdfFileAsker = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+QString askPdfFileName(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter);
+// Replaces the save dialog; an empty function restores QFileDialog.
+void setPdfFileAsker(PdfFileAsker asker);
+
+// The folder a PDF is proposed in: the caller's folder, else the documents folder, else (when
+// that is empty or missing) the home folder.
+QString pdfDefaultFolder(const QString &callerFolder);
+// The folder, a separator unless it ends with one, and the file name; native separators.
+QString joinFolderAndFileName(const QString &folder, const QString &fileName);
+// ".pdf" appended unless the suffix is "pdf" in any case.
+QString withPdfSuffix(const QString &path);
+// True when no file of that name is left (it did not exist or was removed).
+bool clearPdfTarget(const QString &path);
+// The critical box for a PDF that exists and cannot be replaced; title and text are
+// translated in the caller's context.
+void showPdfFileError(QWidget *parent, const QString &path, const char *translationContext);
+
+// Processes events while the printer is active, at most timeoutMs milliseconds.
+void waitForPrinter(QPrinter *printer, int timeoutMs = 30000);
+
+// Single-line flags (AlignLeft | AlignBottom | TextSingleLine) and the box of a text laid out
+// with them from a null rectangle: its natural width and height in the painter's font.
+constexpr int SingleLineFlags = 0x141;
+QRect singleLineBounds(QPainter &painter, const QString &text);
+// Height of "Xy" on one line in the painter's current font.
+int lineHeight(QPainter &painter);
+// Replaces the painter's clip by the page (0, 0, size).
+void clipToPage(QPainter &painter, const QSize &pageSize);
+// The picture scaled smoothly to the largest size within width x height that keeps its aspect
+// ratio; small pictures are enlarged. A null picture stays null.
+QImage scaledToFit(const QImage &image, int width, int height);
+
+} // namespace ovx

@@ -1,0 +1,355 @@
+// Output set-up of the printouts: the printer, the PDF target, the preview pages, the margins
+// and the end of output.
+#include "covxprintout.h"
+
+#include "covxconfig.h"
+#include "covxprintpreview.h"
+#include "dialogrunner.h"
+#include "kavdocument.h"
+#include "kavhelpers.h"
+#include "opener.h"
+#include "ovxfonts.h"
+#include "ovxhelpers.h"
+#include "ovxprintsupport.h"
+#include "privatetemp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+constexpr double MmPerInch = 0.03937007874015748;
+QWidget *g_messageParent = nullptr;
+
+QFont installedFont(QFont font)
+{
+    font.setFamily(ovx::installedFontFamily(font.family()));
+    return font;
+}
+
+QString pdfKindKey(int kind)
+{
+    switch (kind) {
+    case COvxPrintout::CompanyListPdf:
+        return QStringLiteral("PDFExport/stdCompanyListPDFDir");
+    case COvxPrintout::ListPdf:
+        return QStringLiteral("PDFExport/stdDeficiencyListPDFDir");
+    case COvxPrintout::ReportPdf:
+        return QStringLiteral("PDFExport/stdEntryPDFDir");
+    default:
+        return QString();
+    }
+}
+} // namespace
+
+COvxPrintout::COvxPrintout(QObject *parent, const QString &titleText)
+    : QObject(parent)
+    , title(titleText)
+{
+    const COvxConfig *config = COvxConfig::instance();
+    body_font = installedFont(config->body_font);
+    headings_font = installedFont(config->headings_font);
+    header_font = installedFont(config->header_font);
+    footer_font = installedFont(config->footer_font);
+    small_footer_font = installedFont(config->small_footer_font);
+    pdf_directory = config->pdf_directory;
+    QSettings settings;
+    logos_under_header = settings.value(QStringLiteral("Logo/printLogosUnderHeader"), true).toBool();
+    logo_print_height_mm = settings.value(QStringLiteral("Logo/LogoPrintHeight"), 25).toInt();
+    read_page_info();
+}
+
+COvxPrintout::~COvxPrintout()
+{
+    COvxConfig *config = COvxConfig::instance();
+    config->pdf_directory = pdf_directory;
+    config->save();
+    if (printer)
+        finish_output();
+}
+
+void COvxPrintout::setMessageParent(QWidget *parent)
+{
+    g_messageParent = parent;
+}
+
+QWidget *COvxPrintout::messageParent()
+{
+    return g_messageParent;
+}
+
+void COvxPrintout::set_output_mode(int mode)
+{
+    output_mode = mode;
+}
+
+bool COvxPrintout::create_printer()
+{
+    delete printer;
+    printer = new QPrinter(QPrinter::PrinterResolution);
+    printer->setColorMode(QPrinter::Color);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return true;
+}
+
+bool COvxPrintout::begin_output(int mode, const QString &filePath, bool ask)
+{
+    set_output_mode(mode);
+    return create_printer() && setup_output(filePath, ask);
+}
+
+void COvxPrintout::set_pdf_target(const QString &path)
+{
+    pdf_directory = QFileInfo(path).absolutePath();
+    pdf_file = path;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setResolution(150);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    compute_margins();
+}
+
+bool COvxPrintout::setup_output(const QString &filePath, bool ask)
+{
+    if (!printer)
+        return false;
+    switch (output_mode) {
+    case PrinterMode: {
+        printer->setResolution(300);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        QPrintDialog dialog(printer, nullptr);
+        if (ovx::execDialog(&dialog) != QDialog::Accepted)
+            return false;
+        compute_margins();
+        return true;
+    }
+    case PdfMode: {
+        const QString folder = filePath.isEmpty() ? pdf_directory : QFileInfo(filePath).absolutePath();
+        const QString start = ovx::joinFolderAndFileName(folder.isEmpty() ? pdf_directory : folder,
+                                                         QFileInfo(filePath).fileName());
+        QString path;
+        if (ask) {
+            path = ovx::askPdfFileName(nullptr, tr("Speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"));
+            open_pdf_when_done = true;
+        } else {
+            path = filePath.isEmpty() ? QString() : QFileInfo(filePath).absoluteFilePath();
+            open_pdf_when_done = false;
+        }
+        if (path.isEmpty())
+            return false;
+        path = ovx::withPdfSuffix(path);
+        if (!ovx::clearPdfTarget(path)) {
+            ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
+            return false;
+        }
+        set_pdf_target(path);
+        return true;
+    }
+    case PreviewMode: {
+        printer->setResolution(150);
+        paper_rect = printer->paperRect(QPrinter::DevicePixel).toRect();
+        preview_files.clear();
+        preview_page = QImage(printer->pageRect(QPrinter::DevicePixel).toRect().size(), QImage::Format_RGB32);
+        const int dotsPerMeterX = int(printer->logicalDpiX() * 39.37007874015748);
+        const int dotsPerMeterY = int(printer->logicalDpiY() * 39.37007874015748);
+        preview_page.setDotsPerMeterX(dotsPerMeterX);
+        preview_page.setDotsPerMeterY(dotsPerMeterY);
+        preview_page.fill(Qt::white);
+        compute_margins();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, int kind, const QString &defaultFolder)
+{
+    if (!printer)
+        return false;
+    const QString fallback = ovx::pdfDefaultFolder(defaultFolder);
+    const QString key = pdfKindKey(kind);
+    QString folder = key.isEmpty() ? QString() : QSettings().value(key, fallback).toString();
+    if (folder.isEmpty())
+        folder = QFileInfo(filePath).absolutePath();
+    QString start = ovx::joinFolderAndFileName(folder, QFileInfo(filePath).fileName());
+    QString path;
+    if (ask) {
+        while (true) {
+            path = ovx::askPdfFileName(nullptr, tr("Speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"));
+            open_pdf_when_done = true;
+            if (path.isEmpty())
+                return false;
+            path = ovx::withPdfSuffix(path);
+            if (ovx::clearPdfTarget(path))
+                break;
+            ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
+            start = path;
+        }
+        if (!key.isEmpty())
+            QSettings().setValue(key, QFileInfo(path).absolutePath());
+    } else {
+        open_pdf_when_done = false;
+        if (filePath.isEmpty())
+            return false;
+        path = ovx::withPdfSuffix(QFileInfo(filePath).absoluteFilePath());
+        if (!ovx::clearPdfTarget(path)) {
+            ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
+            return false;
+        }
+    }
+    set_pdf_target(path);
+    return true;
+}
+
+void COvxPrintout::compute_margins()
+{
+    if (!printer)
+        return;
+    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+    const double unprintableWidth = qMax(0.0, paper.width() - page.width());
+    const double unprintableHeight = qMax(0.0, paper.height() - page.height());
+    const double dotsPerMmX = printer->logicalDpiX() * MmPerInch;
+    const double dotsPerMmY = printer->logicalDpiY() * MmPerInch;
+    const double halfX = unprintableWidth * 0.5 / dotsPerMmX;
+    const double halfY = unprintableHeight * 0.5 / dotsPerMmY;
+    const COvxConfig *config = COvxConfig::instance();
+    const double left = qMax(0.0, config->left_margin - halfX);
+    const double right = qMax(0.0, config->right_margin - halfX);
+    const double top = qMax(0.0, config->top_margin - halfY);
+    const double bottom = qMax(0.0, config->bottom_margin - halfY);
+    left_margin = int(left * dotsPerMmX);
+    right_margin = int(right * dotsPerMmX);
+    top_margin = int(top * dotsPerMmY);
+    bottom_margin = int(bottom * dotsPerMmY);
+    logo_print_height = int(logo_print_height_mm * dotsPerMmY);
+}
+
+void COvxPrintout::prepare_page_layout(QPainter &painter)
+{
+    setWaitCursor();
+    layout_page_frame(painter);
+}
+
+QSize COvxPrintout::page_size() const
+{
+    if (output_mode == PreviewMode)
+        return preview_page.size();
+    if (!printer)
+        return QSize();
+    return printer->pageRect(QPrinter::DevicePixel).toRect().size();
+}
+
+void COvxPrintout::new_page(QPainter &)
+{
+    if (output_mode == PreviewMode) {
+        save_preview_page();
+        preview_page.fill(Qt::white);
+    } else if (printer) {
+        printer->newPage();
+    }
+}
+
+bool COvxPrintout::save_preview_page()
+{
+    const QString folder = ovx::privateTempDir();
+    if (folder.isEmpty() || preview_page.isNull())
+        return false;
+    const QString path =
+        QDir::toNativeSeparators(folder + QLatin1Char('/') + QString::asprintf("picture_%04d.jpeg", page_number));
+    const QImage scaled = preview_page.scaledToWidth(1024, Qt::SmoothTransformation);
+    const double factor = double(scaled.width()) / preview_page.width();
+    const int padX = paper_rect.width() > preview_page.width()
+                         ? int((paper_rect.width() - preview_page.width()) * factor)
+                         : 0;
+    const int padY = paper_rect.height() > preview_page.height()
+                         ? int((paper_rect.height() - preview_page.height()) * factor)
+                         : 0;
+    QImage sheet(scaled.width() + padX, scaled.height() + padY, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(scaled.dotsPerMeterX());
+    sheet.setDotsPerMeterY(scaled.dotsPerMeterY());
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        painter.drawImage(padX >> 1, padY >> 1, scaled);
+    }
+    QFile::remove(path);
+    if (!sheet.save(path))
+        return false;
+    preview_files.append(path);
+    return true;
+}
+
+void COvxPrintout::finish_output()
+{
+    if (!printer)
+        return;
+    ovx::waitForPrinter(printer, 30000);
+    delete printer;
+    printer = nullptr;
+    restoreCursor();
+    if (output_mode == PdfMode) {
+        // The printer is gone, so the file is complete.
+        if (open_pdf_when_done && !pdf_file.isEmpty() && QFileInfo(pdf_file).size() > 0)
+            ovx::Opener::instance()->openFile(pdf_file);
+    } else if (output_mode == PreviewMode) {
+        if (preview_files.size() < page_count)
+            save_preview_page();
+        COvxPrintPreview preview(QApplication::activeWindow(), preview_files);
+        ovx::execDialog(&preview);
+        preview_files.clear();
+    }
+}
+
+void COvxPrintout::clip_to_page(QPainter &painter)
+{
+    ovx::clipToPage(painter, page_size());
+}
+
+void COvxPrintout::read_page_info()
+{
+    QSqlQuery query(KAVDocument::database());
+    if (query.exec(QStringLiteral("SELECT * FROM kav")) && query.next()) {
+        const int logoId = query.value(QStringLiteral("logo_image_id")).toInt();
+        const int logo2Id = query.value(QStringLiteral("logo2_image_id")).toInt();
+        logo1_align = query.value(QStringLiteral("logo_align")).toInt();
+        logo2_align = query.value(QStringLiteral("logo2_align")).toInt();
+        headline_cells[0].text = query.value(QStringLiteral("headline_left")).toString();
+        headline_cells[1].text = query.value(QStringLiteral("headline_center")).toString();
+        headline_cells[2].text = query.value(QStringLiteral("headline_right")).toString();
+        footer_texts[0] = query.value(QStringLiteral("footer_left")).toString();
+        footer_texts[1] = query.value(QStringLiteral("footer_center")).toString();
+        footer_texts[2] = query.value(QStringLiteral("footer_right")).toString();
+        display_empty = query.value(QStringLiteral("display_empty_categories")).toBool();
+        if (logoId != 0)
+            read_image(logoId, logo1);
+        if (logo2Id != 0)
+            read_image(logo2Id, logo2);
+        if (logo2_align != 0 && logo2_align == logo1_align)
+            logo2_align = logo2_align % 3 + 1;
+    }
+    reportSqlError(query.lastError(), QStringLiteral("COvxPrintout"), QStringLiteral("read_page_info"), __LINE__);
+}
+
+void COvxPrintout::read_image(int imageId, QImage &target)
+{
+    target = QImage();
+    QSqlQuery query(KAVDocument::database());
+    query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), imageId);
+    if (query.exec() && query.next()) {
+        const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
+        if (!bytes.isEmpty())
+            target.loadFromData(bytes);
+    }
+    reportSqlError(query.lastError(), QStringLiteral("COvxPrintout"), QStringLiteral("read_image"), __LINE__);
+}

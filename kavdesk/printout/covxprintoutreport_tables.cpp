@@ -1,0 +1,727 @@
+// The table sections of the daily report: two and three columns with row checks against
+// orphans and widows, the share-fitted three columns with font reduction, the equipment table
+// and the workforce table with its sum lines.
+#include "covxprintoutreport.h"
+
+#include "asker.h"
+#include "ovxprintsupport.h"
+
+#include <QPainter>
+
+namespace {
+int cellFlags(bool wrapAnywhere)
+{
+    return COvxPrintout::WrappedCellFlags | (wrapAnywhere ? int(Qt::TextWrapAnywhere) : 0);
+}
+
+bool columnEmpty(const COvxSectionColumn &column)
+{
+    return column.isEmpty() || COvxPrintoutReport::is_table_empty(column);
+}
+
+int rowCount(const QList<const COvxSectionColumn *> &columns)
+{
+    int rows = 0;
+    for (const COvxSectionColumn *column : columns)
+        rows = qMax(rows, column->size());
+    return rows;
+}
+
+COvxTextBlockList cellAt(const COvxSectionColumn &column, int row)
+{
+    return row < column.size() ? column.at(row) : COvxTextBlockList();
+}
+
+int maxBlocks(const QList<COvxPrintoutReport::RowColumn> &row)
+{
+    int blocks = 0;
+    for (const auto &column : row)
+        blocks = qMax(blocks, column.cell.size());
+    return blocks;
+}
+} // namespace
+
+bool COvxPrintoutReport::first_lines_overflow(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+{
+    for (const RowColumn &column : row) {
+        if (column.cell.isEmpty())
+            continue;
+        const COvxTextBlock &block = column.cell.first();
+        painter.save();
+        painter.setFont(block.ownFont ? block.font : font);
+        const QString part = parts_of(block.text).first();
+        const int h = text_rect(painter, QRect(0, 0, column.width, 0), part, cellFlags(wrap_anywhere)).height();
+        painter.restore();
+        if (cursor_y + h - 1 > page_bottom)
+            return true;
+    }
+    return false;
+}
+
+bool COvxPrintoutReport::row_starts_with_orphan(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+{
+    const int blocks = maxBlocks(row);
+    int y = cursor_y;
+    QVector<int> counts(row.size(), 0);
+    for (int bi = 0; bi < blocks; ++bi) {
+        bool overflow = false;
+        int nextY = y;
+        for (int c = 0; c < row.size(); ++c) {
+            if (bi >= row.at(c).cell.size())
+                continue;
+            const COvxTextBlock &block = row.at(c).cell.at(bi);
+            painter.save();
+            painter.setFont(block.ownFont ? block.font : font);
+            const int lh = ovx::lineHeight(painter);
+            int cy = y;
+            for (const QString &part : parts_of(block.text)) {
+                const int h = part.isEmpty()
+                                  ? lh
+                                  : text_rect(painter, QRect(0, 0, row.at(c).width, 0), part, cellFlags(wrap_anywhere))
+                                        .height();
+                if (cy + h - 1 > page_bottom) {
+                    overflow = true;
+                    break;
+                }
+                cy += h;
+                counts[c] += part.isEmpty() ? 1 : h / qMax(lh, 1);
+            }
+            painter.restore();
+            nextY = qMax(nextY, cy);
+        }
+        const int larger = *std::max_element(counts.begin(), counts.end());
+        if (overflow || larger > 1)
+            return overflow && larger <= 1;
+        y = nextY;
+    }
+    return false;
+}
+
+int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &font, const QList<RowColumn> &row)
+{
+    struct Walk {
+        QList<int> lines;
+        int total = 0;
+        int onPage = 0;
+        int partsOnPage = 0;
+    };
+    QVector<Walk> walks(row.size());
+    const LayoutSnapshot snapshot(*this);
+    const int blocks = maxBlocks(row);
+    const int flags = cellFlags(wrap_anywhere);
+    int y = cursor_y;
+    const QFont kept = painter.font();
+    for (int bi = 0; bi < blocks; ++bi) {
+        QVector<QStringList> parts(row.size());
+        QVector<int> next(row.size(), 0);
+        for (int c = 0; c < row.size(); ++c) {
+            if (bi < row.at(c).cell.size()) {
+                const COvxTextBlock &block = row.at(c).cell.at(bi);
+                painter.setFont(block.ownFont ? block.font : font);
+                for (const QString &text : parts_of(block.text))
+                    parts[c] << (text.isEmpty() ? QStringList{text} : split_tall_part(painter, row.at(c).width, text, flags));
+            }
+        }
+        QVector<int> ys(row.size(), y);
+        while (true) {
+            bool stopped = false;
+            for (int c = 0; c < row.size(); ++c) {
+                if (next[c] >= parts[c].size())
+                    continue;
+                const COvxTextBlock &block = row.at(c).cell.at(bi);
+                painter.setFont(block.ownFont ? block.font : font);
+                const int lh = ovx::lineHeight(painter);
+                while (next[c] < parts[c].size()) {
+                    const QString &part = parts[c].at(next[c]);
+                    int h = lh;
+                    int lines = 1;
+                    if (!part.isEmpty()) {
+                        h = text_rect(painter, QRect(0, 0, row.at(c).width, 0), part, flags).height();
+                        lines = h / qMax(lh, 1);
+                        if (ys[c] + h - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
+                            stopped = true;
+                            break;
+                        }
+                    }
+                    ys[c] += h;
+                    Walk &walk = walks[c];
+                    walk.lines << lines;
+                    walk.total += lines;
+                    walk.onPage += lines;
+                    ++walk.partsOnPage;
+                    ++next[c];
+                }
+            }
+            if (!stopped)
+                break;
+            break_page(painter);
+            for (int c = 0; c < row.size(); ++c) {
+                ys[c] = cursor_y;
+                walks[c].onPage = 0;
+                walks[c].partsOnPage = 0;
+            }
+        }
+        y = *std::max_element(ys.begin(), ys.end());
+    }
+    painter.setFont(kept);
+
+    int result = -1;
+    for (Walk walk : walks) {
+        walk.lines = walk.lines.mid(0, walk.lines.size() - walk.partsOnPage);
+        if (walk.onPage != 1)
+            continue;
+        int moved = 0;
+        int onPage = walk.onPage;
+        while (!walk.lines.isEmpty() && onPage < 2) {
+            const int n = walk.lines.takeLast();
+            if (n >= 12)
+                break;
+            moved += n;
+            onPage += n;
+        }
+        if (moved == 0)
+            continue;
+        const int columnResult = walk.total - walk.onPage - moved;
+        result = result < 0 ? columnResult : qMin(result, columnResult);
+    }
+    return result;
+}
+
+int COvxPrintoutReport::draw_table_row(QPainter &painter, const QFont &font, const QList<RowColumn> &row,
+                                       int breakLine, const QList<int> &separators)
+{
+    const int blocks = maxBlocks(row);
+    const int flags = cellFlags(wrap_anywhere);
+    int y = cursor_y;
+    QVector<int> counts(row.size(), 0);
+    QVector<bool> forced(row.size(), false);
+    for (int bi = 0; bi < blocks; ++bi) {
+        QVector<QStringList> parts(row.size());
+        QVector<int> next(row.size(), 0);
+        for (int c = 0; c < row.size(); ++c) {
+            if (bi < row.at(c).cell.size()) {
+                const COvxTextBlock &block = row.at(c).cell.at(bi);
+                painter.setFont(block.ownFont ? block.font : font);
+                for (const QString &text : parts_of(block.text))
+                    parts[c] << (text.isEmpty() ? QStringList{text} : split_tall_part(painter, row.at(c).width, text, flags));
+            }
+        }
+        QVector<int> ys(row.size(), y);
+        while (true) {
+            bool stopped = false;
+            for (int c = 0; c < row.size(); ++c) {
+                if (next[c] >= parts[c].size())
+                    continue;
+                const COvxTextBlock &block = row.at(c).cell.at(bi);
+                painter.setFont(block.ownFont ? block.font : font);
+                const int lh = ovx::lineHeight(painter);
+                while (next[c] < parts[c].size()) {
+                    const QString &part = parts[c].at(next[c]);
+                    if (part.isEmpty()) {
+                        ys[c] += lh;
+                        ++counts[c];
+                        ++next[c];
+                        continue;
+                    }
+                    QRect r = text_rect(painter, QRect(0, 0, row.at(c).width, 0), part, flags);
+                    if (ys[c] + r.height() - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
+                        stopped = true;
+                        break;
+                    }
+                    if (breakLine > 0 && counts[c] >= breakLine && !forced[c]) {
+                        forced[c] = true;
+                        stopped = true;
+                        break;
+                    }
+                    r.moveTo(row.at(c).x + r.left(), ys[c]);
+                    if (drawing)
+                        draw_cell_text(painter, r, part, flags);
+                    ys[c] += r.height();
+                    counts[c] += r.height() / qMax(lh, 1);
+                    ++next[c];
+                }
+            }
+            if (!stopped)
+                break;
+            if (drawing) {
+                clip_to_page(painter);
+                for (int x : separators)
+                    painter.drawLine(x, separator_top, x, page_bottom);
+            }
+            const QFont kept = painter.font();
+            break_page(painter);
+            painter.setFont(kept);
+            separator_top = separator_bottom = cursor_y;
+            for (int c = 0; c < row.size(); ++c)
+                ys[c] = cursor_y;
+        }
+        y = *std::max_element(ys.begin(), ys.end());
+    }
+    return y;
+}
+
+namespace {
+// The rows of a table with their page breaks, orphan and widow checks, as the two- and
+// three-column sections share them.
+struct TableGeometry {
+    QList<int> xs;
+    QList<int> widths;
+    int lineFrom = 0;
+    int lineWidth = 0;
+};
+} // namespace
+
+static bool drawRows(COvxPrintoutReport &report, QPainter &painter, const COvxTextBlockList &caption,
+                     const QList<const COvxSectionColumn *> &columns, const TableGeometry &geometry)
+{
+    QList<int> separators;
+    for (int i = 1; i < geometry.xs.size(); ++i)
+        separators << geometry.xs.at(i) - report.half_gap;
+    auto drawSeparators = [&](int top, int bottom) {
+        if (!report.drawing || top >= bottom)
+            return;
+        report.clip_to_page(painter);
+        for (int x : separators)
+            painter.drawLine(x, top, x, bottom);
+    };
+    const int rows = rowCount(columns);
+    report.separator_top = report.separator_bottom = report.cursor_y;
+    int captionEnd = 0;
+    for (int i = 0; i < rows; ++i) {
+        QList<COvxPrintoutReport::RowColumn> row;
+        for (int c = 0; c < columns.size(); ++c)
+            row << COvxPrintoutReport::RowColumn{geometry.xs.at(c), geometry.widths.at(c), cellAt(*columns.at(c), i)};
+        int e = 0;
+        if (i == 0) {
+            const int hc =
+                report.measure_text_blocks(painter, report.caption_font, report.caption_width, caption).height();
+            const bool breakFirst = report.cursor_y + hc - 1 > report.page_bottom
+                                    || report.first_lines_overflow(painter, report.body_font, row)
+                                    || report.row_starts_with_orphan(painter, report.body_font, row);
+            if (breakFirst) {
+                report.break_page(painter);
+                report.separator_top = report.separator_bottom = report.cursor_y;
+            } else {
+                e = report.row_widow_break_line(painter, report.body_font, row);
+                if (e == 0) {
+                    report.break_page(painter);
+                    report.separator_top = report.separator_bottom = report.cursor_y;
+                }
+            }
+            captionEnd = report.cursor_y + hc - 1 + report.line_spacing;
+            report.draw_text_blocks_paged(painter, report.caption_font, QPoint(report.left_margin, report.cursor_y),
+                                          report.caption_width, caption, -1, COvxPrintout::WrappedCellFlags, false);
+            if (breakFirst)
+                e = report.row_widow_break_line(painter, report.body_font, row);
+        } else if (report.first_lines_overflow(painter, report.body_font, row)
+                   || report.row_starts_with_orphan(painter, report.body_font, row)) {
+            drawSeparators(report.separator_top, report.separator_bottom);
+            report.break_page(painter);
+            report.separator_top = report.separator_bottom = report.cursor_y;
+            e = report.row_widow_break_line(painter, report.body_font, row);
+        } else {
+            e = report.row_widow_break_line(painter, report.body_font, row);
+            if (e == 0) {
+                drawSeparators(report.separator_top, report.separator_bottom);
+                report.break_page(painter);
+                report.separator_top = report.separator_bottom = report.cursor_y;
+            }
+        }
+        const int y = report.draw_table_row(painter, report.body_font, row, e, separators);
+        report.cursor_y = report.separator_bottom = y;
+        if (i < rows - 1 && report.drawing) {
+            const int ly = y + report.half_spacing;
+            if (ly < report.page_bottom) {
+                report.clip_to_page(painter);
+                painter.drawLine(geometry.lineFrom, ly, geometry.lineFrom + geometry.lineWidth - 1, ly);
+            }
+        }
+        report.cursor_y += report.line_spacing;
+    }
+    drawSeparators(report.separator_top, report.separator_bottom);
+    if (!report.page_broken && report.cursor_y < captionEnd)
+        report.cursor_y = captionEnd;
+    return true;
+}
+
+bool COvxPrintoutReport::draw_two_column_section(QPainter &painter, const COvxTextBlockList &caption,
+                                                 const COvxSectionColumn &a, const COvxSectionColumn &b, int type)
+{
+    separator_top = separator_bottom = 0;
+    const bool aEmpty = columnEmpty(a);
+    const bool bEmpty = columnEmpty(b);
+    if (!aEmpty && bEmpty)
+        return draw_one_column_section(painter, caption, a);
+    if (aEmpty) {
+        if (bEmpty && !display_empty)
+            return false;
+        return draw_one_column_section(painter, caption, b);
+    }
+    page_broken = false;
+    const int w = content_width - caption_width - gap;
+    const int half = (w - gap) / 2;
+    int wA, wB;
+    auto natural = [&](const COvxSectionColumn &column) {
+        int widest = 0;
+        for (const COvxTextBlockList &cell : column)
+            widest = qMax(widest, measure_text_blocks(painter, body_font, half, cell).width());
+        return qMin(half, widest);
+    };
+    if (type == 1) {
+        wA = natural(a);
+        wB = w - gap - wA;
+    } else if (type == 2) {
+        wB = natural(b);
+        wA = w - gap - wB;
+    } else {
+        wA = wB = (w - 2 * gap) >> 1;
+    }
+    const int xA = left_margin + caption_width + gap;
+    const int xB = xA + wA + gap;
+    TableGeometry geometry{{xA, xB}, {wA, wB}, xA, w};
+    return drawRows(*this, painter, caption, {&a, &b}, geometry);
+}
+
+int COvxPrintoutReport::draw_three_column_table(QPainter &painter, const COvxTextBlockList &caption,
+                                                const COvxSectionColumn &a, const COvxSectionColumn &b,
+                                                const COvxSectionColumn &c, double shareA, double shareB,
+                                                double shareC)
+{
+    separator_top = separator_bottom = 0;
+    const bool aEmpty = columnEmpty(a), bEmpty = columnEmpty(b), cEmpty = columnEmpty(c);
+    auto fallback = [](bool printed) { return printed ? 0 : -1; };
+    if (!aEmpty && !bEmpty && cEmpty)
+        return fallback(draw_two_column_section(painter, caption, a, b, 0));
+    if (!aEmpty && bEmpty)
+        return fallback(cEmpty ? draw_one_column_section(painter, caption, a)
+                               : draw_two_column_section(painter, caption, a, c, 0));
+    if (aEmpty && bEmpty)
+        return (!cEmpty || display_empty) ? fallback(draw_one_column_section(painter, caption, c)) : -1;
+    if (aEmpty && !bEmpty)
+        return fallback(cEmpty ? draw_one_column_section(painter, caption, b)
+                               : draw_two_column_section(painter, caption, b, c, 0));
+    page_broken = false;
+    const int w = content_width - gap - caption_width;
+    const int j = w - 2 * gap;
+    int wA = int(j * shareA), wB = int(j * shareB), wC = int(j * shareC);
+    if (!wrap_anywhere) {
+        auto minimum = [&](const COvxSectionColumn &column) {
+            int widest = 0;
+            for (const COvxTextBlockList &cell : column)
+                widest = qMax(widest, measure_text_blocks(painter, body_font, 1, cell).width());
+            return widest;
+        };
+        const int mA = minimum(a), mB = minimum(b), mC = minimum(c);
+        if (j < mA + mB + mC)
+            return -2;
+        if (wA < mA && wB < mB) {
+            wA = mA;
+            wB = mB;
+            wC = qMax(j - mA - mB, mC);
+        } else if (wA < mA && wC < mC) {
+            wA = mA;
+            wC = mC;
+            wB = qMax(j - mA - mC, mB);
+        } else if (wB < mB && wC < mC) {
+            wB = mB;
+            wC = mC;
+            wA = qMax(j - mB - mC, mA);
+        } else if (wA < mA) {
+            wA = mA;
+            const int r = j - mA;
+            wB = int(r * shareB / (shareB + shareC));
+            wC = int(r * shareC / (shareB + shareC));
+            if (wB < mB) {
+                wB = mB;
+                wC = j - mA - mB;
+                if (wC < mC)
+                    return -2;
+            } else if (wC < mC) {
+                wC = mC;
+                wB = j - mA - mC;
+                if (wB < mB)
+                    return -2;
+            }
+        } else if (wB < mB) {
+            wB = mB;
+            const int r = j - mB;
+            wA = int(r * shareA / (shareA + shareC));
+            wC = int(r * shareC / (shareA + shareC));
+            if (wA < mA) {
+                wA = mA;
+                wC = j - mA - mB;
+                if (wC < mC)
+                    return -2;
+            } else if (wC < mC) {
+                wC = mC;
+                wA = j - mB - mC;
+                if (wA < mA)
+                    return -2;
+            }
+        } else if (wC < mC) {
+            wC = mC;
+            const int r = j - mC;
+            wA = int(r * shareA / (shareA + shareB));
+            wB = int(r * shareB / (shareA + shareB));
+            if (wA < mA) {
+                wA = mA;
+                wB = j - mA - mC;
+                if (wB < mB)
+                    return -2;
+            } else if (wB < mB) {
+                wB = mB;
+                wA = j - mB - mC;
+                if (wA < mA)
+                    return -2;
+            }
+        }
+        if (wA + wB + wC > j)
+            return -2;
+    }
+    const int xA = left_margin + gap + caption_width;
+    const int xB = xA + wA + gap;
+    const int xC = xB + wB + gap;
+    TableGeometry geometry{{xA, xB, xC}, {wA, wB, wC}, xA, w};
+    drawRows(*this, painter, caption, {&a, &b, &c}, geometry);
+    return 0;
+}
+
+int COvxPrintoutReport::draw_three_column_section(QPainter &painter, const QString &captionText,
+                                                  const QString &hint, const COvxSectionColumn &a,
+                                                  const COvxSectionColumn &b, const COvxSectionColumn &c,
+                                                  double shareA, double shareB, double shareC)
+{
+    COvxTextBlockList caption{COvxTextBlock(captionText)};
+    if (!hint.isEmpty())
+        caption << COvxTextBlock(hint, small_font);
+    const QFont original = body_font;
+    const qreal size0 = body_font.pointSizeF();
+    qreal size = size0;
+    bool reduced = false;
+    int result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+    while (result == -2) {
+        size -= 1;
+        reduced = true;
+        if (size < 6) {
+            if (drawing)
+                ovx::critical(nullptr, tr("Fehler"),
+                              tr("Der Bereich %1 konnte nicht formatiert werden.\nBitte wählen Sie eine "
+                                 "Schriftgröße kleiner als 6-Punktschrift.")
+                                  .arg(captionText));
+            // The section is printed all the same, in the normal size, its words broken
+            // anywhere: no part of a report is left out.
+            body_font = original;
+            wrap_anywhere = true;
+            result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+            wrap_anywhere = false;
+            if (result == 0)
+                section_printed = true;
+            return result == 0 ? 1 : 0;
+        }
+        body_font.setPointSizeF(size);
+        result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+    }
+    body_font = original;
+    if (result != 0)
+        return 0;
+    section_printed = true;
+    if (reduced) {
+        if (drawing)
+            ovx::warning(nullptr, tr("Warnung"),
+                         tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt.")
+                             .arg(captionText));
+        return 2;
+    }
+    return 1;
+}
+
+namespace {
+int captionStart(COvxPrintoutReport &report, QPainter &painter, const COvxTextBlockList &caption)
+{
+    const int hc = report.measure_text_blocks(painter, report.caption_font, report.caption_width, caption).height();
+    if (report.cursor_y + hc - 1 > report.page_bottom)
+        report.break_page(painter);
+    const int captionEnd = report.cursor_y + hc - 1 + report.line_spacing;
+    report.draw_text_blocks_paged(painter, report.caption_font, QPoint(report.left_margin, report.cursor_y),
+                                  report.caption_width, caption, -1, COvxPrintout::WrappedCellFlags, false);
+    report.page_broken = false;
+    return captionEnd;
+}
+} // namespace
+
+bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextBlockList &caption,
+                                              const COvxSectionColumn &a, const COvxSectionColumn &b,
+                                              const COvxSectionColumn &c)
+{
+    separator_top = separator_bottom = 0;
+    const int rows = rowCount({&a, &b, &c});
+    const bool aEmpty = columnEmpty(a), bEmpty = columnEmpty(b), cEmpty = columnEmpty(c);
+    if (aEmpty && bEmpty && cEmpty && !display_empty)
+        return false;
+    const int captionEnd = captionStart(*this, painter, caption);
+    if (rows > 0) {
+        const int w = content_width - gap - caption_width;
+        int wA = 0, wB = 0, wC = 0;
+        if (aEmpty && bEmpty && !display_empty) {
+            wC = w;
+        } else if (aEmpty && cEmpty && !display_empty) {
+            wB = w;
+        } else {
+            const int m = w - 2 * gap;
+            if (bEmpty) {
+                if (!cEmpty || display_empty)
+                    wA = wC = m / 2;
+                else
+                    wA = w;
+            } else {
+                int widest = 0;
+                for (const COvxTextBlockList &cell : b)
+                    widest = qMax(widest, measure_text_blocks(painter, body_font, m, cell).width());
+                wB = qMin(m, widest);
+                if (aEmpty)
+                    wC = m - wB;
+                else if (cEmpty)
+                    wA = m - wB;
+                else
+                    wA = wC = (m - wB) / 2;
+            }
+        }
+        const int xA = left_margin + caption_width + gap;
+        const int xB = aEmpty ? xA : xA + wA + gap;
+        const int xC = bEmpty ? xB : xB + wB + gap;
+        separator_top = separator_bottom = cursor_y;
+        const int xs[3] = {xA, xB, xC};
+        const int ws[3] = {wA, wB, wC};
+        const int flags[3] = {0x1021, 0x221, 0x1021};
+        const COvxSectionColumn *columns[3] = {&a, &b, &c};
+        for (int i = 0; i < rows; ++i) {
+            int tallest = 0;
+            for (int k = 0; k < 3; ++k)
+                tallest = qMax(tallest, draw_text_blocks(painter, body_font, ws[k], cellAt(*columns[k], i), flags[k]).height());
+            if (cursor_y + tallest - 1 > page_bottom) {
+                break_page(painter);
+                separator_top = separator_bottom = cursor_y;
+            }
+            int end = cursor_y;
+            for (int k = 0; k < 3; ++k) {
+                const COvxTextBlockList cell = cellAt(*columns[k], i);
+                if (cell.isEmpty() || ws[k] <= 0)
+                    continue;
+                end = qMax(end, draw_text_blocks_paged(painter, body_font, QPoint(xs[k], cursor_y), ws[k], cell, -1,
+                                                       flags[k], false));
+            }
+            cursor_y = separator_bottom = end;
+            if (i < rows - 1 && drawing && end + half_spacing < page_bottom) {
+                clip_to_page(painter);
+                painter.drawLine(xA, end + half_spacing, xA + w - 1, end + half_spacing);
+            }
+            cursor_y += line_spacing;
+        }
+        if (drawing) {
+            clip_to_page(painter);
+            if (!aEmpty && (!bEmpty || !cEmpty))
+                painter.drawLine(xB - half_gap, separator_top, xB - half_gap, separator_bottom);
+            if (!bEmpty && !cEmpty)
+                painter.drawLine(xC - half_gap, separator_top, xC - half_gap, separator_bottom);
+        }
+    }
+    if (!page_broken && cursor_y < captionEnd)
+        cursor_y = captionEnd;
+    return true;
+}
+
+bool COvxPrintoutReport::draw_workforce_table(QPainter &painter, const COvxTextBlockList &caption,
+                                              const QList<COvxSectionColumn> &columns)
+{
+    QList<const COvxSectionColumn *> pointers;
+    bool allEmpty = true;
+    for (const COvxSectionColumn &column : columns) {
+        pointers << &column;
+        allEmpty = allEmpty && columnEmpty(column);
+    }
+    const int rows = rowCount(pointers);
+    if (allEmpty && !display_empty)
+        return false;
+    const int captionEnd = captionStart(*this, painter, caption);
+    if (rows > 0 && columns.size() == 6) {
+        const int w = content_width - gap - caption_width;
+        int widths[6] = {0, 0, 0, 0, 0, 0};
+        for (int k = 1; k < 6; ++k) {
+            for (const COvxTextBlockList &cell : columns.at(k))
+                widths[k] = qMax(widths[k],
+                                 measure_text_blocks_in_rect(painter, body_font, QRect(0, 0, w, page_bottom), cell).width());
+        }
+        const int free = w - (widths[1] + widths[2] + widths[3] + widths[4] + widths[5]);
+        for (const COvxTextBlockList &cell : columns.at(0))
+            widths[0] = qMax(widths[0], measure_text_blocks(painter, body_font, int(free - 3.2 * gap), cell).width());
+        const int extra = int(free - widths[0] - 3.2 * gap);
+        if (extra > 0)
+            widths[0] += extra;
+        else if (extra < 0)
+            widths[0] = qMax(150, widths[0] + extra);
+        int xs[6];
+        xs[0] = left_margin + gap + caption_width;
+        xs[1] = xs[0] + widths[0] + gap;
+        xs[2] = int(xs[1] + widths[1] + 0.5 * gap);
+        xs[3] = xs[2] + widths[2] + gap;
+        xs[4] = int(xs[3] + widths[3] + 0.2 * gap);
+        xs[5] = int(xs[4] + widths[4] + 0.5 * gap);
+        separator_top = separator_bottom = cursor_y;
+        painter.setFont(body_font);
+        const int lh = ovx::lineHeight(painter);
+        const int measureFlags[6] = {0x21, 0x222, 0x221, 0x281, 0x282, 0x222};
+        const int drawFlags[6] = {0x1421, 0x222, 0x221, 0x281, 0x282, 0x222};
+        for (int i = 0; i < rows; ++i) {
+            int tallest = 0;
+            for (int k = 0; k < 6; ++k)
+                tallest = qMax(tallest,
+                               draw_text_blocks(painter, body_font, widths[k], cellAt(columns.at(k), i), measureFlags[k])
+                                   .height());
+            if (cursor_y + tallest - 1 > page_bottom) {
+                break_page(painter);
+                separator_top = separator_bottom = cursor_y;
+            }
+            int ends[6];
+            bool blank[6];
+            int end = cursor_y;
+            for (int k = 0; k < 6; ++k) {
+                const COvxTextBlockList cell = cellAt(columns.at(k), i);
+                blank[k] = true;
+                for (const COvxTextBlock &block : cell)
+                    blank[k] = blank[k] && block.text.isEmpty();
+                ends[k] = cursor_y;
+                if (blank[k])
+                    continue;
+                ends[k] = draw_text_blocks_paged(painter, body_font, QPoint(xs[k], cursor_y), widths[k], cell, -1,
+                                                 drawFlags[k], k == 3 || k == 4);
+                end = qMax(end, ends[k]);
+            }
+            if (drawing) {
+                clip_to_page(painter);
+                const double limit = 1.5 * lh;
+                if ((!blank[1] && ends[1] - cursor_y > limit) || (!blank[1] && !blank[2] && ends[2] - cursor_y > limit)) {
+                    const int ys = int(ends[1] - 1.5 * lh);
+                    painter.drawLine(xs[1] + 5, ys, xs[2] + widths[2] - 5, ys);
+                }
+                if (!blank[5] && ends[5] - cursor_y > limit) {
+                    const int ys = int(ends[5] - 1.5 * lh);
+                    painter.drawLine(xs[5] + 5, ys, xs[5] + widths[5] - 5, ys);
+                }
+            }
+            cursor_y = separator_bottom = end;
+            if (i < rows - 1 && drawing && end + half_spacing < page_bottom) {
+                clip_to_page(painter);
+                painter.drawLine(xs[0], end + half_spacing, xs[0] + w - 1, end + half_spacing);
+            }
+            cursor_y += line_spacing;
+            if (drawing) {
+                clip_to_page(painter);
+                painter.drawLine(xs[1] - half_gap, separator_top, xs[1] - half_gap, separator_bottom);
+                painter.drawLine(xs[3] - half_gap, separator_top, xs[3] - half_gap, separator_bottom);
+            }
+        }
+    }
+    if (!page_broken && cursor_y < captionEnd)
+        cursor_y = captionEnd;
+    return true;
+}

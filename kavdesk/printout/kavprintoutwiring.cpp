@@ -1,0 +1,28 @@
+#include "kavprintoutwiring.h"
+
+#include "covxconfigdialog.h"
+#include "covxprintout.h"
+#include "covxprintoutreport.h"
+#include "dialogrunner.h"
+#include "kavprintpreviewwidget.h"
+#include "kavshellhooks.h"
+
+void kavWirePrintout()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.runPrintFontsDialog = [](QWidget *parent) {
+        COvxConfigDialog dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runPrintMarginsDialog = [](QWidget *parent) {
+        COvxPrintoutSettings dialog(parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
+    hooks.printReports = [](QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
+                            const QString &folder) {
+        COvxPrintout::setMessageParent(parent);
+        COvxPrintoutReport printout(parent, entryIds);
+        printout.print(mode, fileName, mode == COvxPrintout::PdfMode, folder);
+    };
+}

@@ -1,0 +1,47 @@
+// The printout in the real main window: the print configuration commands, the preview dock
+// and the report output commands.
+#include "kavmainwindow.h"
+#include "kavprintoutwiring.h"
+#include "kavprintpreviewwidget.h"
+#include "kavshellhooks.h"
+#include "dialogrunner.h"
+#include "ovxtest.h"
+#include "printfixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDockWidget>
+
+class TestPrintWindow : public printtest::PrintTestCase
+{
+    Q_OBJECT
+private slots:
+    void configurationCommandsAndDock()
+    {
+        kavWirePrintout();
+        KAVMainWindow window;
+        QStringList shown;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        for (const char *name : {"actionSchriftarten", "actionPrintoutSettings"}) {
+            QAction *action = window.form().action(QString::fromLatin1(name));
+            QVERIFY2(action->isEnabled(), name);
+            action->trigger();
+        }
+        QCOMPARE(shown, (QStringList{"COvxConfigDialog", "COvxPrintoutSettings"}));
+        auto *dock = window.findChild<QDockWidget *>(QStringLiteral("dockWidgetPrintPreview"));
+        QVERIFY(dock);
+        QVERIFY(qobject_cast<KAVPrintPreviewWidget *>(dock->widget()));
+    }
+
+    void cleanup()
+    {
+        kavShellHooks() = KAVShellHooks();
+        PrintTestCase::cleanup();
+    }
+};
+
+OVX_TEST_CLASS(TestPrintWindow)
+#include "tst_printwindow.moc"
