@@ -332,6 +332,14 @@ private slots:
         QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
         QCOMPARE(window.saveDocument(false, true), 2);
         QCOMPARE(asker.asked.size(), 2);
+        // Nor is it printed from what the file holds.
+        int printed = 0;
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, int, const QString &,
+                                                  const QString &) { ++printed; };
+        QVERIFY(QMetaObject::invokeMethod(&window, "on_actionFilePrintCurEntry_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPrint", Q_ARG(int, 0)));
+        QCOMPARE(printed, 0);
+        QCOMPARE(asker.asked.size(), 4);
         QVERIFY(form->isModified());
         QCOMPARE(form->currentEntryId(), entryId);
         QCOMPARE(doc->modelEntryConcern(entryId)->rowCount(), 1);
