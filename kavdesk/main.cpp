@@ -5,6 +5,7 @@
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
+#include "kavmasterdatawiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     kavWireSubsystems(programDir);
     kavWireReportEditor();
     kavWirePrintout();
+    kavWireMasterData();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

@@ -262,6 +262,9 @@ public:
     int insertImageFromFile(const QString &path);
     // A picture at its own size (a new sketch); the new image id, or -1.
     int insertImage(const QPixmap &pixmap);
+    // A picture scaled down to fit the photo size, never enlarged (a logo); the new image id,
+    // or -1 with the reason in error.
+    int insertImageWithinPhotoSize(const QImage &image, QSqlError *error);
     // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.
     int storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize);
     // The stored bytes; null when there is no such row or the query fails.

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSettings>
+#include <QSqlError>
 #include <QTransform>
 
 namespace {
@@ -69,7 +70,7 @@ struct StoredPicture {
     }
 };
 
-int insertPicture(const StoredPicture &picture)
+int insertPicture(const StoredPicture &picture, QSqlError *error = nullptr)
 {
     QVariantMap bindings = picture.bindings();
     bindings.insert(QStringLiteral(":image_ct"), JpegContentType);
@@ -79,8 +80,11 @@ int insertPicture(const StoredPicture &picture)
                                              "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (:image, "
                                              ":image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
                                              ":thumbnail_width, :thumbnail_height)"),
-                              bindings))
+                              bindings)) {
+        if (error)
+            *error = query.lastError();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
 
@@ -117,6 +121,21 @@ int KAVDocument::insertImage(const QPixmap &pixmap)
     if (image.isNull() || !picture.encode(image))
         return -1;
     return insertPicture(picture);
+}
+
+int KAVDocument::insertImageWithinPhotoSize(const QImage &image, QSqlError *error)
+{
+    const int size = photoSize();
+    QImage picture = image;
+    if (picture.width() > size || picture.height() > size)
+        picture = fitInto(picture, size);
+    StoredPicture stored;
+    if (picture.isNull() || !stored.encode(picture)) {
+        if (error)
+            *error = QSqlError(QString(), QStringLiteral("The picture could not be encoded."), QSqlError::UnknownError);
+        return -1;
+    }
+    return insertPicture(stored, error);
 }
 
 int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize)

@@ -84,6 +84,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (const auto &hook = kavShellHooks().reportEditor)
         m_reportEditor = hook(this);
     wireReportListCommands();
+    if (const auto &hook = kavShellHooks().createProjectData)
+        m_projectData = hook(this);
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -129,7 +131,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (hasReportCommands() && reportCommands().contains(name))
-           || printoutCommandReady(name);
+           || printoutCommandReady(name) || masterDataCommands().contains(name);
 }
 
 void KAVMainWindow::setupCompleterFields()

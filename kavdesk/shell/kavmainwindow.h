@@ -105,6 +105,17 @@ private slots:
     void on_actionEntryChangeUID_triggered();
     void on_actionSettingsChangeUID_triggered();
 
+    // Master data (kavmainwindow_masterdata.cpp): the project data dialog on one of its pages,
+    // the logos, the address imports and the export of the company lists, the printout texts.
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+    void on_actionSettingsProjectLogo_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryExportTextCompany_triggered();
+    void on_actionDrucktexte_triggered();
+
     // Report output and the print configuration (kavmainwindow_output.cpp).
     void on_actionFilePDFCurEntry_triggered();
     void on_actionFilePreviewEntry_triggered();
@@ -183,6 +194,9 @@ private:
     void printCurrentReport(int mode);
     bool printoutCommandReady(const QString &name) const;
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
+    // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
+    QStringList masterDataCommands() const;
+    void showProjectData(int page);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
@@ -194,6 +208,7 @@ private:
     QWidget *m_entryDate = nullptr;
     bool m_closingHintPending = false;
     KAVReportEditorPort *m_reportEditor = nullptr;
+    QDialog *m_projectData = nullptr;
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;

@@ -16,6 +16,7 @@ class KAVDocument;
 class KAVDocumentLifecycle;
 class KAVMainWindow;
 class KAVReportEditorPort;
+class QDialog;
 class QWidget;
 
 // What the time-recording dialog of a workforce row gives back when it was confirmed.
@@ -78,6 +79,21 @@ struct KAVShellHooks {
         playDictation;
     // The defect-tracking program for the diary's linked defect project.
     std::function<void(QWidget *parent, KAVDocument *document)> startVelmora;
+
+    // The master-data dialogs. The project data dialog is built once with the window as parent
+    // and follows the window's document; the window selects its page through the invokable
+    // showTab(int) (0 project data, 1 company lists, 2 output formats) and runs it with exec.
+    std::function<QDialog *(KAVMainWindow *window)> createProjectData;
+    // The dialog of the two project logos, run modally on the open diary.
+    std::function<void(QWidget *parent)> runProjectLogos;
+    // The address imports into the company lists (from another diary, from an address file),
+    // each asking for its file; true when addresses were imported and written.
+    std::function<bool(QWidget *parent, KAVDocument *document)> importCompaniesFromDiary;
+    std::function<bool(QWidget *parent, KAVDocument *document)> importAddressFile;
+    // The text export of the company lists, run modally without a parent.
+    std::function<void(KAVDocument *document)> exportCompanyList;
+    // The editor of the printout texts, run modally.
+    std::function<void(QWidget *parent)> runPrintTexts;
 
     // The daily report printout: the font and the margin dialog of the print configuration,
     // run modally; the contents of the print-preview dock; the output of reports (entry ids,

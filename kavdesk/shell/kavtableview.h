@@ -52,6 +52,13 @@ public:
     // paint. A field the model lacks stores the rule under column -1, which never applies.
     void setColumnWidthByName(const QString &field, int mode, int value);
     void adjustColumnWidths();
+    // A company list's width rules: the stored pixel widths of type to email
+    // ("Geometries/ProjectData/Company1ColumnWidths" or "...Company2ColumnWidths"), else, also
+    // for a stored list with fewer than eleven entries, 10 % of the rest for company and 9 % for
+    // each other column. Nothing for a view of another table.
+    void applyCompanyRules();
+    // The list's key holds stored widths.
+    bool hasStoredCompanyWidths() const;
     const QMap<int, WidthRule> &widthRules() const { return m_widthRules; }
     void setWidthRules(const QMap<int, WidthRule> &rules) { m_widthRules = rules; }
     // The field's column; -1 without a table model.
@@ -133,7 +140,6 @@ private:
     void centreHintLabel(int width);
     void updateHintLabel();
     void applyFirstPaintWidths();
-    void applyCompanyRules();
     void saveGeometryOf(int reportId);
     void restoreGeometryOf(int reportId);
     // The documents database of the row could not be opened: told to the user, false.

@@ -108,21 +108,35 @@ void KAVTableView::applyFirstPaintWidths()
     adjustColumnWidths();
 }
 
+namespace {
+// The settings key of the company list the view shows; empty for any other model.
+QString companyWidthKey(KAVSqlTableModel *table)
+{
+    KAVDocument *document = table ? table->document() : nullptr;
+    if (document && table == document->modelCompany1())
+        return KavKeys::Company1ColumnWidths;
+    if (document && table == document->modelCompany2())
+        return KavKeys::Company2ColumnWidths;
+    return QString();
+}
+} // namespace
+
+bool KAVTableView::hasStoredCompanyWidths() const
+{
+    const QString key = companyWidthKey(tableModel());
+    return !key.isEmpty() && QSettings().contains(key);
+}
+
 void KAVTableView::applyCompanyRules()
 {
     KAVSqlTableModel *table = tableModel();
-    KAVDocument *document = table->document();
-    QString key;
-    if (document && table == document->modelCompany1())
-        key = KavKeys::Company1ColumnWidths;
-    else if (document && table == document->modelCompany2())
-        key = KavKeys::Company2ColumnWidths;
-    QSettings settings;
-    if (!key.isEmpty() && settings.contains(key)) {
-        // The project data dialog stores the widths from type on; the columns that a shorter
-        // list lacks get no rule, that is the minimum width.
-        const QStringList widths = settings.value(key).toStringList();
-        for (int i = 0; i < int(std::size(CompanyColumns)) && i < widths.size(); ++i)
+    if (!table || table->tableName() != CompanyTable)
+        return;
+    const QString key = companyWidthKey(table);
+    const QStringList widths = key.isEmpty() ? QStringList() : QSettings().value(key).toStringList();
+    // The project data dialog stores the widths from type on; a shorter list is not used.
+    if (widths.size() >= int(std::size(CompanyColumns))) {
+        for (int i = 0; i < int(std::size(CompanyColumns)); ++i)
             setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), FixedWidth, widths.at(i).toInt());
         return;
     }
