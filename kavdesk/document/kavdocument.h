@@ -363,6 +363,11 @@ public:
     // documents; its row once written, or -1 when none was made.
     int copyEntry(int row);
 
+    // Runs the work in one bracket of the document's transaction: committed when it succeeds,
+    // rolled back when it (or the BEGIN) fails; inside an open bracket the outermost end decides.
+    // False when the work did not reach the file; error, when given, tells why (a general text
+    // when the work kept no error of its own).
+    bool inTransaction(const std::function<bool()> &work, QSqlError *error = nullptr);
     // Writes the pending rows of the models in one bracket of the document's transaction, in
     // the given order: all or none. After the commit every model reads its rows again. After a
     // failure, which is rolled back, every model keeps its pending rows (models without any are

@@ -59,9 +59,9 @@ void KAVMainWindow::printReportRow(int row, int mode)
 
 void KAVMainWindow::printCurrentReport(int mode)
 {
-    if (!documentIsOpen() || !m_document->modelEntryAll() || !m_reportEditor)
+    // A report that could not be written is not printed from the file's older state.
+    if (!documentIsOpen() || !m_document->modelEntryAll() || !m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     const int row = currentReportRow();
     if (row == -1) {
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
@@ -87,9 +87,8 @@ void KAVMainWindow::on_actionFilePrintCurEntry_triggered()
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
 {
-    if (!m_reportEditor)
+    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     if (!documentIsOpen() || !m_document->modelEntryAll() || row < 0)
         return;
     printReportRow(row, PdfMode);
@@ -97,9 +96,8 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
 {
-    if (!m_reportEditor)
+    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     if (row < 0)
         return;
     printReportRow(row, ViewerMode);

@@ -114,6 +114,8 @@ QToolButton *KAVTableView::createButton(const QString &icon, const QString &tool
 
 void KAVTableView::setModel(QAbstractItemModel *model)
 {
+    if (m_orderModel)
+        disconnect(m_orderModel, nullptr, this, nullptr);
     QTableView::setModel(model);
     if (KAVSqlTableModel *table = tableModel()) {
         // One cell editor per view: the one made for the previous model goes, later, as it may
@@ -124,7 +126,17 @@ void KAVTableView::setModel(QAbstractItemModel *model)
         m_ownDelegate = table->createItemDelegate(this, tabIndex, false);
         setItemDelegate(m_ownDelegate);
     }
+    // Rows moved by a drop stay in their place in the model until written: the view shows them
+    // in the model's display order meanwhile (a proxy model sorts for itself).
+    m_orderModel = qobject_cast<KAVSqlTableModel *>(model);
+    if (m_orderModel) {
+        connect(m_orderModel, &QAbstractItemModel::dataChanged, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::rowsInserted, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::rowsRemoved, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::modelReset, this, &KAVTableView::followRowOrder);
+    }
     m_widthRules.clear();
+    followRowOrder();
 }
 
 KAVSqlTableModel *KAVTableView::tableModel() const

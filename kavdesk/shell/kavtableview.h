@@ -122,6 +122,8 @@ protected slots:
     void sortByColumn(int column);
     virtual void rowCountChanged(int oldCount, int newCount);
     void slotHideMsgLabel();
+    // Shows the rows in the display order of the table model (rows moved by a pending drop).
+    void followRowOrder();
 
 protected:
     void customEvent(QEvent *event) override;
@@ -158,4 +160,6 @@ private:
     QHash<int, QHash<int, int>> m_rowHeights;
     QHash<int, QHash<int, int>> m_columnWidths;
     QLabel *m_hintLabel = nullptr;
+    // The table model the view shows directly, whose row order it follows.
+    QPointer<KAVSqlTableModel> m_orderModel;
 };

@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include <iterator>
+#include <numeric>
 
 namespace {
 const QString EntryTable = QStringLiteral("entry");
@@ -26,6 +27,27 @@ const char *const CompanyColumns[] = {"type", "firstname", "lastname", "company"
 constexpr int CompanyShare = 9;
 constexpr int CompanyNameShare = 10;
 } // namespace
+
+void KAVTableView::followRowOrder()
+{
+    QHeaderView *header = verticalHeader();
+    if (!m_orderModel || model() != m_orderModel || header->count() != m_orderModel->rowCount())
+        return;
+    QVector<int> order = m_orderModel->displayOrder();
+    if (order.isEmpty()) {
+        if (!header->sectionsMoved())
+            return;
+        order.resize(header->count());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    if (order.size() != header->count())
+        return;
+    for (int visual = 0; visual < order.size(); ++visual) {
+        const int from = header->visualIndex(order.at(visual));
+        if (from != visual)
+            header->moveSection(from, visual);
+    }
+}
 
 int KAVTableView::rowHeightForScale(float scale)
 {
