@@ -84,6 +84,22 @@ void showPdfFileError(QWidget *parent, const QString &path, const char *translat
              QMessageBox::Ok);
 }
 
+QString choosePdfPath(const std::function<QString(const QString &)> &ask, const QString &start,
+                      QWidget *errorParent, const char *translationContext)
+{
+    QString proposed = start;
+    while (true) {
+        QString path = ask(proposed);
+        if (path.isEmpty())
+            return QString();
+        path = withPdfSuffix(path);
+        if (clearPdfTarget(path))
+            return path;
+        showPdfFileError(errorParent, path, translationContext);
+        proposed = path;
+    }
+}
+
 void waitForPrinter(QPrinter *printer, int timeoutMs)
 {
     if (!printer)
@@ -99,6 +115,13 @@ void waitForPrinter(QPrinter *printer, int timeoutMs)
 QRect singleLineBounds(QPainter &painter, const QString &text)
 {
     return painter.boundingRect(QRect(), SingleLineFlags, text);
+}
+
+void drawClippedText(QPainter &painter, const QRect &rect, const QString &text, int flags)
+{
+    const int halfX = singleLineBounds(painter, QStringLiteral("X")).width() / 2;
+    painter.setClipRect(rect.adjusted(0, 0, halfX, 0), Qt::ReplaceClip);
+    painter.drawText(rect, flags, text);
 }
 
 int lineHeight(QPainter &painter)

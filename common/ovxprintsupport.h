@@ -35,6 +35,13 @@ bool clearPdfTarget(const QString &path);
 // translated in the caller's context.
 void showPdfFileError(QWidget *parent, const QString &path, const char *translationContext);
 
+// Asks for a PDF path (through ask, starting at the path) until one is chosen whose old file
+// is gone: ".pdf" is appended unless the suffix is "pdf" in any case, an old file is removed,
+// and one that cannot be removed is shown with showPdfFileError and proposed again. Empty when
+// cancelled.
+QString choosePdfPath(const std::function<QString(const QString &start)> &ask, const QString &start,
+                      QWidget *errorParent, const char *translationContext);
+
 // Processes events while the printer is active, at most timeoutMs milliseconds.
 void waitForPrinter(QPrinter *printer, int timeoutMs = 30000);
 
@@ -42,6 +49,9 @@ void waitForPrinter(QPrinter *printer, int timeoutMs = 30000);
 // with them from a null rectangle: its natural width and height in the painter's font.
 constexpr int SingleLineFlags = 0x141;
 QRect singleLineBounds(QPainter &painter, const QString &text);
+// Draws the text into the rectangle with the flags, clipped to the rectangle widened on the
+// right by half the width of "X" (the clip replaces any earlier one).
+void drawClippedText(QPainter &painter, const QRect &rect, const QString &text, int flags);
 // Height of "Xy" on one line in the painter's current font.
 int lineHeight(QPainter &painter);
 // Replaces the painter's clip by the page (0, 0, size).

@@ -5,6 +5,7 @@
 #include "covxtexts.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "ovxphotopages.h"
 
 #include <QPainter>
 #include <QSqlError>
@@ -47,17 +48,7 @@ QList<QImage> COvxTablePrintout::scaledThumbnails(QPainter &painter, int relatio
 
 int COvxTablePrintout::stripLength(const QList<QImage> &photos, int *height) const
 {
-    int x = 0;
-    int count = 0;
-    *height = 0;
-    for (const QImage &photo : photos) {
-        if (count > 0 && x + photo.width() > content_width)
-            break;
-        *height = qMax(*height, photo.height());
-        x += photo.width() + gap;
-        ++count;
-    }
-    return count;
+    return ovx::photoRowLength(photos, content_width, gap, height);
 }
 
 bool COvxTablePrintout::photoStripFits(QPainter &painter, const Row &, int rowId, int photoCount, int used,

@@ -51,8 +51,8 @@ QString pdfKindKey(int kind)
 
 COvxPrintout::COvxPrintout(QObject *parent, const QString &titleText)
     : QObject(parent)
-    , title(titleText)
 {
+    title = titleText;
     const COvxConfig *config = COvxConfig::instance();
     body_font = installedFont(config->body_font);
     headings_font = installedFont(config->headings_font);
@@ -180,20 +180,17 @@ bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, int kind, 
     QString folder = key.isEmpty() ? QString() : QSettings().value(key, fallback).toString();
     if (folder.isEmpty())
         folder = QFileInfo(filePath).absolutePath();
-    QString start = ovx::joinFolderAndFileName(folder, QFileInfo(filePath).fileName());
+    const QString start = ovx::joinFolderAndFileName(folder, QFileInfo(filePath).fileName());
     QString path;
     if (ask) {
-        while (true) {
-            path = ovx::askPdfFileName(nullptr, tr("Speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"));
-            open_pdf_when_done = true;
-            if (path.isEmpty())
-                return false;
-            path = ovx::withPdfSuffix(path);
-            if (ovx::clearPdfTarget(path))
-                break;
-            ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
-            start = path;
-        }
+        const QString caption = tr("Speichern als PDF-Dokument");
+        const QString filter = tr("Pdf files (*.pdf)");
+        path = ovx::choosePdfPath(
+            [&](const QString &proposed) { return ovx::askPdfFileName(nullptr, caption, proposed, filter); }, start,
+            messageParent(), "COvxPrintout");
+        open_pdf_when_done = true;
+        if (path.isEmpty())
+            return false;
         if (!key.isEmpty())
             QSettings().setValue(key, QFileInfo(path).absolutePath());
     } else {
@@ -319,37 +316,21 @@ void COvxPrintout::read_page_info()
 {
     QSqlQuery query(KAVDocument::database());
     if (query.exec(QStringLiteral("SELECT * FROM kav")) && query.next()) {
-        const int logoId = query.value(QStringLiteral("logo_image_id")).toInt();
-        const int logo2Id = query.value(QStringLiteral("logo2_image_id")).toInt();
-        logo1_align = query.value(QStringLiteral("logo_align")).toInt();
-        logo2_align = query.value(QStringLiteral("logo2_align")).toInt();
-        headline_cells[0].text = query.value(QStringLiteral("headline_left")).toString();
-        headline_cells[1].text = query.value(QStringLiteral("headline_center")).toString();
-        headline_cells[2].text = query.value(QStringLiteral("headline_right")).toString();
-        footer_texts[0] = query.value(QStringLiteral("footer_left")).toString();
-        footer_texts[1] = query.value(QStringLiteral("footer_center")).toString();
-        footer_texts[2] = query.value(QStringLiteral("footer_right")).toString();
+        int logoId = 0;
+        int logo2Id = 0;
+        take_frame_row(query.record(), &logoId, &logo2Id);
         display_empty = query.value(QStringLiteral("display_empty_categories")).toBool();
         if (logoId != 0)
             read_image(logoId, logo1);
         if (logo2Id != 0)
             read_image(logo2Id, logo2);
-        if (logo2_align != 0 && logo2_align == logo1_align)
-            logo2_align = logo2_align % 3 + 1;
+        separate_logo_alignments();
     }
     reportSqlError(query.lastError(), QStringLiteral("COvxPrintout"), QStringLiteral("read_page_info"), __LINE__);
 }
 
 void COvxPrintout::read_image(int imageId, QImage &target)
 {
-    target = QImage();
-    QSqlQuery query(KAVDocument::database());
-    query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
-    query.bindValue(QStringLiteral(":id"), imageId);
-    if (query.exec() && query.next()) {
-        const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
-        if (!bytes.isEmpty())
-            target.loadFromData(bytes);
-    }
-    reportSqlError(query.lastError(), QStringLiteral("COvxPrintout"), QStringLiteral("read_image"), __LINE__);
+    reportSqlError(OvxPageFrame::read_image(KAVDocument::database(), imageId, target), QStringLiteral("COvxPrintout"),
+                   QStringLiteral("read_image"), __LINE__);
 }

@@ -5,6 +5,7 @@
 // blocks; the layout (_layout.cpp, _tables.cpp, _richtext.cpp, _photos.cpp) puts them beside
 // their captions page after page; the print run (_run.cpp) takes the sections in their order.
 #include "covxprintout.h"
+#include "ovxphotopages.h"
 
 #include <QList>
 #include <QMap>
@@ -14,12 +15,7 @@
 class QTextDocument;
 
 // One photo of a report as the printout groups it: entry_photo id, category and stored size.
-struct COvxPhotoIdent {
-    int id = 0;
-    int type = 0;
-    int width = 0;
-    int height = 0;
-};
+using COvxPhotoIdent = OvxPhotoIdent;
 using COvxPhotoIdentMap = QMap<int, QList<COvxPhotoIdent>>;
 
 class COvxPrintoutReport : public COvxPrintout
@@ -145,6 +141,10 @@ public:
                                    int captionHeight);
     void draw_photo_page_portrait(QPainter &painter, int code, const QList<COvxPhotoIdent> &photos, int category,
                                   int captionHeight);
+    // One photo page of either kind: the photos read, laid out by the shared photo pages and
+    // drawn with their captions.
+    void draw_photo_page(QPainter &painter, int code, const QList<COvxPhotoIdent> &photos, int category,
+                         int captionHeight);
 
     QList<int> report_ids;
     int current_report_id = -1;

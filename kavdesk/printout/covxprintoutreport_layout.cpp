@@ -407,109 +407,21 @@ int COvxPrintoutReport::draw_photo_section_title(QPainter &painter, const QStrin
 }
 
 namespace {
-QString shortened(const QString &line, const QString &marker)
+QStringList captionLines(COvxPrintoutReport &report, QPainter &painter, int width, const QString &text)
 {
-    return line.left(qMax(0, line.size() - (marker.size() + 1))) + QLatin1Char(' ') + marker;
+    QStringList lines;
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        lines << report.split_text_to_width(painter, width, part);
+    return lines;
 }
 } // namespace
 
 void COvxPrintoutReport::draw_photo_caption(QPainter &painter, const QRect &box, const QString &text)
 {
-    QStringList lines;
-    for (const QString &part : text.split(QLatin1Char('\n')))
-        lines << split_text_to_width(painter, box.width(), part);
-    const QString marker = tr("usw...");
-    auto lineRect = [&](int i, int y) {
-        return text_rect(painter, QRect(QPoint(box.left(), y), QPoint(box.right(), y - 1)), lines.at(i),
-                         WrappedCellFlags);
-    };
-    const int n = lines.size();
-    int y = box.top();
-    for (int i = 0; i < n; ++i) {
-        const QRect ri = lineRect(i, y);
-        QRect next, after;
-        if (i < n - 1)
-            next = lineRect(i + 1, y + ri.height() - 1);
-        if (i < n - 2)
-            after = lineRect(i + 2, y + ri.height() - 1 + next.height() - 1);
-        const bool leaves = (!next.isNull() && !box.contains(next)) || (!after.isNull() && !box.contains(after));
-        draw_cell_text(painter, ri, lines.at(i), WrappedCellFlags);
-        if (!leaves) {
-            y += ri.height() - 1;
-            continue;
-        }
-        const int lastY = y + ri.height() - 1;
-        auto placed = [&](const QString &candidate) {
-            QRect r = single_line_text_rect(painter, candidate);
-            r.moveTo(box.left(), lastY);
-            return r;
-        };
-        QString last;
-        const QRect markerRect = single_line_text_rect(painter, marker);
-        if (i + 1 == n - 1 && next.height() <= markerRect.height()) {
-            last = lines.at(i + 1);
-        } else if (box.contains(placed(lines.at(i + 1) + QLatin1Char(' ') + marker))) {
-            last = lines.at(i + 1) + QLatin1Char(' ') + marker;
-        } else if (box.contains(placed(shortened(lines.at(i + 1), marker)))) {
-            last = shortened(lines.at(i + 1), marker);
-        } else {
-            last = marker;
-        }
-        draw_single_line_text(painter, placed(last), last);
-        return;
-    }
+    ovx::drawPhotoCaption(painter, box, captionLines(*this, painter, box.width(), text), tr("usw..."), 1);
 }
 
 void COvxPrintoutReport::draw_photo_caption_with_tail(QPainter &painter, const QRect &box, const QString &text)
 {
-    QStringList lines;
-    for (const QString &part : text.split(QLatin1Char('\n')))
-        lines << split_text_to_width(painter, box.width(), part);
-    QStringList head;
-    QStringList tail;
-    bool inTail = false;
-    for (const QString &line : qAsConst(lines)) {
-        if (!inTail && line.startsWith(QLatin1Char('$'))) {
-            inTail = true;
-            tail << line.mid(1);
-        } else if (inTail) {
-            tail << line;
-        } else {
-            head << line;
-        }
-    }
-    const QString marker = tr("usw...");
-    auto measure = [&](const QString &line, int y) {
-        return text_rect(painter, QRect(QPoint(box.left(), y), QPoint(box.right(), y - 1)), line, WrappedCellFlags);
-    };
-    QRect occupied(box.left(), box.top(), 0, 0);
-    for (const QString &line : qAsConst(tail)) {
-        QRect r = measure(line, occupied.isNull() ? box.top() : occupied.bottom() + 1);
-        r.setHeight(r.height() - 1);
-        occupied = occupied.isNull() ? r : occupied.united(r);
-    }
-    QList<int> places;
-    for (int i = 0; i < head.size(); ++i) {
-        const int place = occupied.isNull() ? 0 : occupied.height();
-        places << place;
-        QRect r = measure(head.at(i), box.top() + place);
-        r.setHeight(r.height() - 1);
-        occupied = occupied.isNull() ? r : occupied.united(r);
-        if (!box.contains(occupied)) {
-            if (i > 0) {
-                const QString withMarker = head.at(i - 1) + QLatin1Char(' ') + marker;
-                QRect r2 = single_line_text_rect(painter, withMarker);
-                r2.moveTo(box.left(), box.top() + places.at(i - 1));
-                head[i - 1] = box.contains(r2) ? withMarker : shortened(head.at(i - 1), marker);
-            }
-            head = head.mid(0, i);
-            break;
-        }
-    }
-    int y = box.top();
-    for (const QString &line : head + tail) {
-        const QRect r = measure(line, y);
-        draw_cell_text(painter, r, line, WrappedCellFlags);
-        y += r.height() - 1;
-    }
+    ovx::drawPhotoCaptionWithTail(painter, box, captionLines(*this, painter, box.width(), text), tr("usw..."), 1);
 }

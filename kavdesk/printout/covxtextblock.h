@@ -2,6 +2,8 @@
 // The records in which printouts hand texts to their layout: one paragraph (COvxTextBlock),
 // a cell or caption of paragraphs stacked top to bottom (COvxTextBlockList) and a column of
 // cells (COvxSectionColumn; row i of a section is cell i of each column).
+#include "ovxpageframe.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -30,9 +32,4 @@ using COvxTextBlockList = QList<COvxTextBlock>;
 using COvxSectionColumn = QList<COvxTextBlockList>;
 
 // One of the three headline texts of the page header with its measured box.
-struct COvxHeadlineCell {
-    QString text;
-    int width = 0;
-    int height = 0;
-    int x = 0;
-};
+using COvxHeadlineCell = OvxHeadlineCell;

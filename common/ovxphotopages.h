@@ -1,0 +1,80 @@
+#pragma once
+// Photo pages of the printouts of both programs: one to four photos a page, grouped by their
+// stored orientation into eleven layout codes, each photo placed with its caption beside or
+// below it; the two caption painters that cut what does not fit with "usw..."; and the rows of
+// thumbnails under a list entry.
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+
+// One photo as the grouping sees it: its row id, its category (0 when there is none) and the
+// stored size of its picture.
+struct OvxPhotoIdent {
+    int id = 0;
+    int type = 0;
+    int width = 0;
+    int height = 0;
+};
+
+namespace ovx {
+
+// Layout codes by the orientation of the photos on a page (L landscape, P portrait; a square
+// or a zero size is landscape): 1 L, 2 LL, 3 LP, 4 LLL, 5 LPP, 10 P, 11 PP, 12 PL, 13 PPP,
+// 14 PPL, 15 PPPP. The codes page by page and, when asked, the photos of each page.
+QList<int> groupPhotoPages(const QList<OvxPhotoIdent> &photos, QList<QList<OvxPhotoIdent>> *pages);
+
+// Whether the caption of that slot stands below its photo in a column of two and is composed
+// with the "$" block (codes 5 and 14 for their portraits, 13 and 15 for all); the others are
+// plain lines beside their photos.
+bool isColumnCaption(int code, int slot);
+
+// One place of a photo page: the picture (null: nothing is drawn), its caption, whether the
+// caption's "$" block is always shown, and the rectangles the layout gives them.
+struct PhotoSlot {
+    QImage picture;
+    QString caption;
+    bool withTail = false;
+    QRect photo;
+    QRect box;
+    int fullHeight = 0;
+};
+
+// The photo area of a page and its spacings: left x, top T, width W, height A, bottom B; the
+// gap g and its half, the line spacing and its half (of "Xy" in the body font); s1 and s2 are
+// 0.3 of the line spacing and of its half; L5 five caption lines.
+struct PhotoPageArea {
+    int X = 0, T = 0, W = 0, A = 0, B = 0;
+    int g = 0, hg = 0, ls = 0, hs = 0, s1 = 0, s2 = 0, L5 = 0;
+};
+
+// The box of a caption wrapped into a width (its size; the position is the layout's).
+using CaptionBox = std::function<QRect(const QString &text, int width)>;
+
+// Scales the pictures of the slots and places pictures and captions for the layout code.
+// besideWidthOfFirst: captions beside a column of landscapes wrap into the room beside the
+// first photo rather than beside the widest.
+void layoutPhotoPage(int code, int count, const PhotoPageArea &area, PhotoSlot places[4], const CaptionBox &textBox,
+                     bool besideWidthOfFirst = false);
+
+// The caption lines (already wrapped to the box) top down; when a further line would leave
+// the box, the last line that fits ends in " usw..." (or is shortened for it). lineOverlap
+// pixels of every line are shared with the next.
+void drawPhotoCaption(QPainter &painter, const QRect &box, const QStringList &lines, const QString &marker,
+                      int lineOverlap);
+// The same for a composed caption: the lines from the one beginning with "$" on are always
+// shown; the lines above them are dropped from the first that no longer fits, and the last kept
+// one ends in " usw...".
+void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QStringList &lines, const QString &marker,
+                              int lineOverlap);
+
+// How many of the photos from the front make one row no wider than the width (at least one),
+// with the gap between them; the row's height.
+int photoRowLength(const QList<QImage> &photos, int width, int gap, int *height);
+
+} // namespace ovx
