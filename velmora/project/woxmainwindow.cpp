@@ -40,7 +40,9 @@ const QStringList &availableCommands()
         QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
         QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
-        QStringLiteral("actionStartSpellChecking")};
+        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionAddDefect"),
+        QStringLiteral("actionSettingsCompleter"), QStringLiteral("actionPrintDefectListShort"),
+        QStringLiteral("actionPrintDefectListLong")};
     return names;
 }
 
@@ -241,9 +243,8 @@ void WOXMainWindow::buildCentralArea()
     m_defectTable->setObjectName(QStringLiteral("tvDefects"));
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Adding and copying open the defect editor, which this build lacks.
-    m_defectTable->setAddButtonVisible(false);
     m_defectTable->setCopyButtonVisible(false);
+    connectDefectCommands();
     grid->addWidget(m_defectTable, 1, 0);
 
     m_preview = new QGraphicsView(central);

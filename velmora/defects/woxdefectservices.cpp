@@ -1,0 +1,7 @@
+#include "woxdefectservices.h"
+
+WOXDefectServices &woxDefectServices()
+{
+    static WOXDefectServices services;
+    return services;
+}
