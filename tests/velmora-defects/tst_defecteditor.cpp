@@ -22,10 +22,14 @@
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <memory>
 #include <QStandardItemModel>
 
 using namespace woxdefecttest;
@@ -324,6 +328,37 @@ private slots:
         QCOMPARE(storedValue(id, "image_cnt").toInt(), 3);
         QCOMPARE(storedValue(id, "priority").toString(), QStringLiteral("Hoch"));
         QVERIFY(userInputModified());
+    }
+    void descriptionIsTheSpellCheckedCompleterField()
+    {
+        Window w;
+        const int id = addDefect(w.project(), {{"description", "Das Haus"}});
+        Editor e(w, id);
+        auto *description = e.child<WOXSpellCheckerCompleterTextEdit>("teDescription");
+        QVERIFY(description);
+        KAVCompleter *completer = description->completer();
+        QCOMPARE(completer->tableName(), QStringLiteral("Mängel"));
+        QCOMPARE(completer->columnName(), QStringLiteral("Beschreibung"));
+        QCOMPARE(completer->columnId(), 2);
+        QVERIFY(!description->largeEditorButton());
+        // Without a spell checker the standard menu offers the check of the whole text.
+        std::unique_ptr<QMenu> menu(description->createSpellContextMenu(QPoint(5, 5)));
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries << action->text();
+        QVERIFY(entries.contains("Rechtschreibung prüfen"));
+        // Pasted rich text arrives as plain text.
+        auto *pasted = new QMimeData;
+        pasted->setHtml("<b>fett</b>");
+        pasted->setText("fett");
+        QApplication::clipboard()->setMimeData(pasted);
+        description->clear();
+        description->paste();
+        QCOMPARE(description->toPlainText(), QStringLiteral("fett"));
+        QVERIFY(!description->toHtml().contains("font-weight:600"));
+        // The main window's switch of the spell checker reaches the field.
+        QVERIFY(QObject::disconnect(&w.window, SIGNAL(rehighlightAllSpellCheckerWidgets()), description,
+                                    SLOT(slot_rehighlight())));
     }
     void geometryIsKept()
     {
