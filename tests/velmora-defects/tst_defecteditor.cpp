@@ -357,8 +357,8 @@ private slots:
         QCOMPARE(description->toPlainText(), QStringLiteral("fett"));
         QVERIFY(!description->toHtml().contains("font-weight:600"));
         // The main window's switch of the spell checker reaches the field.
-        QVERIFY(QObject::disconnect(&w.window, SIGNAL(rehighlightAllSpellCheckerWidgets()), description,
-                                    SLOT(slot_rehighlight())));
+        QVERIFY(QObject::disconnect(&w.window, &WOXMainWindow::rehighlightAllSpellCheckerWidgets, description,
+                                    &WOXSpellCheckerCompleterTextEdit::slot_rehighlight));
     }
     void geometryIsKept()
     {
