@@ -54,16 +54,10 @@ WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *par
         pbPrint->setIcon(longList);
     }
 
-    for (WOXDateEdit *date : {deCreationDateFrom, deCreationDateTo, deDeadline}) {
-        date->setDate(QDate::currentDate());
-        date->setEnabled(false);
-    }
+    resetDatesAndReduction();
     rbSortByDeadline->setChecked(true);
     rbSortByCreationDate->setChecked(true);
     cbReduction->setChecked(false);
-    rbWithReduction->setChecked(true);
-    rbWithReduction->setEnabled(false);
-    rbWithoutReduction->setEnabled(false);
     rbSortAsc->setChecked(true);
     for (QCheckBox *option : {cbPrintPhotosInList, cbPrintPhotosAsAnnex, cbPrintPlansAsAnnex})
         option->setChecked(true);
@@ -243,6 +237,17 @@ void WOXFilterDialog::buildForm()
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
+}
+
+void WOXFilterDialog::resetDatesAndReduction()
+{
+    for (WOXDateEdit *date : {deCreationDateFrom, deCreationDateTo, deDeadline}) {
+        date->setDate(QDate::currentDate());
+        date->setEnabled(false);
+    }
+    rbWithReduction->setChecked(true);
+    rbWithReduction->setEnabled(false);
+    rbWithoutReduction->setEnabled(false);
 }
 
 void WOXFilterDialog::populate(QStandardItemModel *list, const QVector<WOXFilterChoice> &choices)
@@ -548,13 +553,7 @@ void WOXFilterDialog::slotResetFiltersClicked()
         {tr("Fortfahren"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole});
     if (answer.customButton != 0)
         return;
-    for (WOXDateEdit *date : {deCreationDateFrom, deCreationDateTo, deDeadline}) {
-        date->setDate(QDate::currentDate());
-        date->setEnabled(false);
-    }
-    rbWithReduction->setChecked(true);
-    rbWithReduction->setEnabled(false);
-    rbWithoutReduction->setEnabled(false);
+    resetDatesAndReduction();
     cbDefectsWithoutCompany->setEnabled(false);
     connectListFilters(false);
     for (QCheckBox *box : {cbCreationDate, cbDeadline, cbCompany, cbStatus, cbType, cbRoomname, cbRoombookNo, cbPriority,

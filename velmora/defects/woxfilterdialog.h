@@ -64,6 +64,8 @@ private slots:
 
 private:
     void buildForm();
+    // Today's date in the three date fields, all disabled; "mit Minderung", both choices disabled.
+    void resetDatesAndReduction();
     void populate(QStandardItemModel *list, const QVector<WOXFilterChoice> &choices);
     QList<int> selectedIds(QStandardItemModel *list) const;
     QStringList selectedTexts(QStandardItemModel *list) const;
