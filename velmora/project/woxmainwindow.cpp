@@ -4,6 +4,7 @@
 
 #include "kavspellchecker.h"
 #include "ovxstate.h"
+#include "woxcommands.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
 #include "woxproject.h"
@@ -50,7 +51,7 @@ const QStringList &availableCommands()
 
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
-    return availableCommands().contains(objectName);
+    return availableCommands().contains(objectName) || bool(woxCommand(objectName));
 }
 
 double WOXMainWindow::markerScaleForPlanHeight(int height)
@@ -102,6 +103,11 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
     if (!icon.isEmpty())
         action->setIcon(QIcon(IconFolder + icon));
     action->setEnabled(isCommandAvailable(name));
+    if (woxCommand(name))
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (const WOXCommand command = woxCommand(name))
+                command(this);
+        });
     m_actions.insert(name, action);
     m_actionOrder << action;
     if (helpText >= 0)
