@@ -26,7 +26,7 @@ void startGerman()
 
 void resetServices()
 {
-    woxDefectServices() = WOXDefectServices();
+    woxDefectServices() = woxBuiltInDefectServices();
     ovx::setDialogRunner({});
     setFileChooser({});
 }

@@ -13,7 +13,8 @@ namespace woxdefecttest {
 
 // Fresh settings, language 42 and the German locale for the whole test.
 void startGerman();
-// Empties the doors of woxDefectServices() and the dialog runner.
+// Gives woxDefectServices() back the dialogs of this build; removes the dialog runner and the
+// file chooser.
 void resetServices();
 
 // A main window with a new untitled project, registered as the process's main window.

@@ -15,8 +15,13 @@
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtextinputdialog.h"
+#include "woxcompanydialog.h"
+#include "woxplaninfoeditor.h"
+#include "fixtures.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -214,26 +219,45 @@ private slots:
     {
         Window w;
         const int id = addDefect(w.project());
-        woxDefectServices().companyDialog = [](QWidget *, WOXNewCompany *company) {
-            company->company = "Dach GmbH";
-            company->lastname = "Roth";
-            company->type = "Dachdecker";
-            return true;
-        };
+        ovx::setDialogRunner([](QDialog *d) {
+            if (!qobject_cast<WOXCompanyDialog *>(d))
+                return int(QDialog::Rejected);
+            d->findChild<QLineEdit *>("leCompany")->setText("Dach GmbH");
+            d->findChild<QLineEdit *>("leName")->setText("Roth");
+            d->findChild<QLineEdit *>("leType")->setText("Dachdecker");
+            d->findChild<QPushButton *>("pbOk")->click();
+            return d->result();
+        });
+        ovxtest::ScriptedAsker asker; // the notice on personal data
         Editor e(w, id);
         choose(e.combo("cbxCompany"), 0);
         QCOMPARE(e.combo("cbxCompany")->currentText(), QStringLiteral("Dach GmbH (Dachdecker)"));
         QVERIFY(userInputModified());
         QSqlQuery query(projectDatabase());
-        QVERIFY(query.exec("SELECT id, lastname, modified FROM company WHERE company = 'Dach GmbH'") && query.next());
+        QVERIFY(query.exec("SELECT id, lastname, firstname, modified FROM company WHERE company = 'Dach GmbH'"));
+        QVERIFY(query.next());
         QCOMPARE(query.value(1).toString(), QStringLiteral("Roth"));
-        QCOMPARE(query.value(2).toInt(), 1);
+        QCOMPARE(query.value(2).toString(), QString(""));
+        QCOMPARE(query.value(3).toInt(), 1);
         const int companyId = query.value(0).toInt();
         e.cancel();
         // The company stays; the defect's choice goes with Cancel.
         QVERIFY(query.exec("SELECT COUNT(*) FROM company WHERE company = 'Dach GmbH'") && query.next());
         QCOMPARE(query.value(0).toInt(), 1);
         QVERIFY(storedValue(id, "company_id").toInt() != companyId);
+    }
+    void cancelledCompanyDialogSelectsThePreviousCompany()
+    {
+        Window w;
+        const int company = addCompany(w.project(), "Bau AG");
+        const int id = addDefect(w.project(), {{"company_id", company}});
+        ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+        Editor e(w, id);
+        choose(e.combo("cbxCompany"), 0);
+        QCOMPARE(e.combo("cbxCompany")->currentData().toInt(), company);
+        e.ok();
+        QCOMPARE(storedValue(id, "company_id").toInt(), company);
+        QVERIFY(!userInputModified());
     }
     void ostrelDataModified_data()
     {
@@ -564,14 +588,50 @@ private slots:
         QCOMPARE(query.value(0).toString(), QStringLiteral("Grundriss EG"));
         QCOMPARE(query.value(1).toString(), QStringLiteral("c"));
     }
-    void newPlanNeedsThePlanDataDialog()
+    void newPlanThroughThePlanDataDialog_data()
     {
+        QTest::addColumn<QString>("exif");
+        QTest::addColumn<QDate>("proposed");
+        QTest::newRow("capture date") << "2021:05:06 10:11:12" << QDate(2021, 5, 6);
+        QTest::newRow("file date") << "" << QDate::currentDate();
+    }
+    void newPlanThroughThePlanDataDialog()
+    {
+        QFETCH(QString, exif);
+        QFETCH(QDate, proposed);
         Window w;
         const int id = addDefect(w.project());
+        const QString path = ovxtest::freshDir() + "/Schnitt A.jpg";
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ovxtest::jpegWithExif(jpeg, 0, exif));
+        file.close();
+        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        QString shownName;
+        QDate shownDate;
+        ovx::setDialogRunner([&](QDialog *d) {
+            if (!qobject_cast<WOXPlanInfoEditor *>(d))
+                return int(QDialog::Rejected);
+            shownName = d->findChild<QLineEdit *>("lePlanName")->text();
+            shownDate = d->findChild<WOXDateEdit *>("deDate")->date();
+            d->findChild<QLineEdit *>("lePlanIndex")->setText("b");
+            d->findChild<QPushButton *>("pbOk")->click();
+            return d->result();
+        });
         Editor e(w, id);
-        QComboBox *box = e.combo("cbxPlan");
-        auto *model = qobject_cast<QStandardItemModel *>(box->model());
-        QVERIFY(model && !model->item(0)->isEnabled());
+        choose(e.combo("cbxPlan"), 0);
+        QCOMPARE(shownName, QStringLiteral("Schnitt A.jpg"));
+        QCOMPARE(shownDate, proposed);
+        QCOMPARE(e.combo("cbxPlan")->currentText(), QStringLiteral("Schnitt A.jpg/b"));
+        QVERIFY(userInputModified());
+        e.ok();
+        QVERIFY(storedValue(id, "plan_id").toInt() > 0);
     }
 };
 

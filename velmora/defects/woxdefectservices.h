@@ -80,5 +80,8 @@ struct WOXDefectServices {
     std::function<void(const WOXDefectPrintJob &job)> printDefects;
 };
 
-// The process-wide doors; the parts that provide a dialog fill theirs.
+// The process-wide doors, filled with the dialogs this build has (woxBuiltInDefectServices).
 WOXDefectServices &woxDefectServices();
+// The doors of the parts built so far: the company dialog, the plan data dialog and the
+// capture date of a picture file.
+WOXDefectServices woxBuiltInDefectServices();
