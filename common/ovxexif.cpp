@@ -1,5 +1,7 @@
 #include "ovxexif.h"
 
+#include <QFileInfo>
+
 #include <libexif/exif-data.h>
 
 namespace OvxExif {
@@ -50,6 +52,14 @@ QDateTime dateTimeOriginal(const QByteArray &fileBytes)
     }
     exif_data_unref(data);
     return result;
+}
+
+QDate captureDate(const QByteArray &fileBytes, const QString &path)
+{
+    const QDateTime captured = dateTimeOriginal(fileBytes);
+    if (captured.isValid())
+        return captured.date();
+    return QFileInfo(path).lastModified().date();
 }
 
 int clockwiseRotation(int orientation)

@@ -14,6 +14,10 @@ int orientation(const QByteArray &fileBytes);
 // when the bytes carry no EXIF block, no such entry or a text that is no date and time.
 QDateTime dateTimeOriginal(const QByteArray &fileBytes);
 
+// The capture date of a picture file: the date of its EXIF capture time when that is valid,
+// else the date the file was last modified.
+QDate captureDate(const QByteArray &fileBytes, const QString &path);
+
 // Degrees to turn a picture of that orientation clockwise so that it stands upright: 90 for
 // 6, 270 for 8, 180 for 3. Mirrored and unknown orientations give 0: they stay unturned.
 int clockwiseRotation(int orientation);

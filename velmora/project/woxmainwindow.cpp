@@ -4,6 +4,7 @@
 
 #include "kavspellchecker.h"
 #include "ovxstate.h"
+#include "woxcommands.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
 #include "woxproject.h"
@@ -40,7 +41,9 @@ const QStringList &availableCommands()
         QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
         QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
-        QStringLiteral("actionStartSpellChecking")};
+        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionAddDefect"),
+        QStringLiteral("actionSettingsCompleter"), QStringLiteral("actionPrintDefectListShort"),
+        QStringLiteral("actionPrintDefectListLong")};
     return names;
 }
 
@@ -48,7 +51,7 @@ const QStringList &availableCommands()
 
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
-    return availableCommands().contains(objectName);
+    return availableCommands().contains(objectName) || bool(woxCommand(objectName));
 }
 
 double WOXMainWindow::markerScaleForPlanHeight(int height)
@@ -100,6 +103,11 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
     if (!icon.isEmpty())
         action->setIcon(QIcon(IconFolder + icon));
     action->setEnabled(isCommandAvailable(name));
+    if (woxCommand(name))
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (const WOXCommand command = woxCommand(name))
+                command(this);
+        });
     m_actions.insert(name, action);
     m_actionOrder << action;
     if (helpText >= 0)
@@ -241,9 +249,8 @@ void WOXMainWindow::buildCentralArea()
     m_defectTable->setObjectName(QStringLiteral("tvDefects"));
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Adding and copying open the defect editor, which this build lacks.
-    m_defectTable->setAddButtonVisible(false);
     m_defectTable->setCopyButtonVisible(false);
+    connectDefectCommands();
     grid->addWidget(m_defectTable, 1, 0);
 
     m_preview = new QGraphicsView(central);

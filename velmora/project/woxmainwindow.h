@@ -86,6 +86,14 @@ private slots:
     void slotProjectOpened();
     void slotProjectClosed();
     void defectRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void on_actionAddDefect_triggered();
+    void on_actionSettingsCompleter_triggered();
+    void on_actionPrintDefectListShort_triggered();
+    void on_actionPrintDefectListLong_triggered();
+    void on_actionPrintPreview_triggered();
+    void slotDefectTableAddButtonClicked();
+    void slotDefectTableCopyButtonClicked();
+    void slotOpenDefectEditor(const QModelIndex &index);
 
 private:
     QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
@@ -97,6 +105,9 @@ private:
     void adjustPreviewSizes();
     void updateTooltipAction();
     void updateSpellCheckAction();
+    void connectDefectCommands();
+    // Makes the defect of that id current and selected and scrolls it to the centre.
+    void focusDefect(int id);
 
     WOXProject *m_project;
     QStringList m_recentFiles;

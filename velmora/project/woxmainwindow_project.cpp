@@ -343,6 +343,7 @@ void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelInd
     if (!m_project->defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
         return;
     showPlanPreview(current.row());
+    m_defectTable->setCopyButtonVisible(m_defectTable->model()->rowCount() > 0);
 }
 
 void WOXMainWindow::showPlanPreview(int row)
