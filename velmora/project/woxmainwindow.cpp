@@ -6,6 +6,7 @@
 #include "ovxstate.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -40,7 +41,7 @@ const QStringList &availableCommands()
         QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
         QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
-        QStringLiteral("actionStartSpellChecking")};
+        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStandardMarker")};
     return names;
 }
 
@@ -246,12 +247,14 @@ void WOXMainWindow::buildCentralArea()
     m_defectTable->setCopyButtonVisible(false);
     grid->addWidget(m_defectTable, 1, 0);
 
-    m_preview = new QGraphicsView(central);
+    m_preview = new WOXPlanGraphicsView(central);
     m_preview->setObjectName(QStringLiteral("gvPlan"));
     m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     m_preview->setScene(&m_previewScene);
+    m_preview->setPlanScene(&m_previewScene);
     new WOXGraphicsViewZoom(m_preview);
+    watchPreviewDoubleClicks();
     grid->addWidget(m_preview, 1, 1);
     m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "
                                   "Fenster können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf "
