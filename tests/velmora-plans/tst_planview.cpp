@@ -11,8 +11,16 @@
 #include "woxplangraphicsview.h"
 #include "woxsqltablemodel.h"
 
+#include "woxtexteditorport.h"
+
+#include <QDialog>
 #include <QGraphicsPathItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsPixmapItem>
+#include <QGestureEvent>
+#include <QPanGesture>
+#include <QPinchGesture>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -63,6 +71,59 @@ struct Display {
     WOXPlanGraphicsScene scene;
     WOXPlanGraphicsView view;
 };
+// The text format dialog as a test answers it: during exec it sends what the user would have
+// changed and ends with the result.
+class ScriptedTextEditor : public WOXTextEditorSession
+{
+public:
+    struct Script {
+        QString text;        // the document the dialog sends; null: none
+        QColor colour;       // a colour chosen; invalid: none
+        bool bold = false;   // bold switched on
+        int result = QDialog::Accepted;
+        int runs = 0;
+        QString primedText;
+        QString primedFamily;
+        int primedSize = 0;
+    };
+    explicit ScriptedTextEditor(Script *script) : m_script(script) {}
+    void setText(const QString &text) override { m_script->primedText = text; }
+    void setBold(bool) override {}
+    void setItalic(bool) override {}
+    void setUnderline(bool) override {}
+    void setTextColor(const QColor &) override {}
+    void setFontFamily(const QString &family) override { m_script->primedFamily = family; }
+    void setContextValue(double) override {}
+    void setFontSize(int size) override { m_script->primedSize = size; }
+    int exec() override
+    {
+        ++m_script->runs;
+        if (m_script->bold)
+            emit textBold(true);
+        if (m_script->colour.isValid()) {
+            QColor colour = m_script->colour;
+            emit colorChanged(&colour);
+        }
+        if (!m_script->text.isNull()) {
+            QTextDocument document;
+            document.setPlainText(m_script->text);
+            emit textDocumentChanged(&document);
+        }
+        return m_script->result;
+    }
+
+private:
+    Script *m_script;
+};
+
+void doubleClick(QGraphicsScene &scene, QGraphicsItem *item)
+{
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
+    event.setButton(Qt::LeftButton);
+    event.setScenePos(item->sceneBoundingRect().center());
+    event.setPos(item->boundingRect().center());
+    scene.sendEvent(item, &event);
+}
 } // namespace
 
 class TestMarkerShapes : public QObject
@@ -419,6 +480,96 @@ private slots:
         defects->setFieldData(defects->rowOfId(defect), "status_id", 77);
         d.view.updateMarkerColors();
         QCOMPARE(m->innerItem->brush().color(), QColor("#859FAF"));
+    }
+
+    void editingATextByDoubleClick_data()
+    {
+        QTest::addColumn<int>("editable");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("accepted") << 1 << int(QDialog::Accepted) << "Neuer Text" << 1 << "Neuer Text" << true;
+        QTest::newRow("cancelled") << 1 << int(QDialog::Rejected) << "Neuer Text" << 1 << "Riss" << true;
+        QTest::newRow("emptied") << 1 << int(QDialog::Accepted) << "  " << 1 << "" << false;
+        QTest::newRow("not editable") << 0 << int(QDialog::Accepted) << "Neuer Text" << 0 << "Riss" << true;
+    }
+    void editingATextByDoubleClick()
+    {
+        QFETCH(int, editable);
+        QFETCH(int, result);
+        QFETCH(QString, text);
+        QFETCH(int, runs);
+        QFETCH(QString, shown);
+        QFETCH(bool, kept);
+        ScriptedTextEditor::Script script;
+        script.text = text;
+        script.result = result;
+        script.bold = true;
+        script.colour = QColor("#00aa00");
+        setWoxTextEditorFactory([&script](const QColor &, int mode, QWidget *) {
+            return mode == 2 ? std::make_unique<ScriptedTextEditor>(&script) : nullptr;
+        });
+        PlanProject p;
+        const int plan = p.addPlan(600, 600);
+        const int defect = p.addDefect("Riss", plan);
+        const int id = p.addMarkerText(defect, plan, "Riss", QPointF(5, 5), "#000000", 4);
+        Display d(&p.project, plan, -1, editable);
+        WOXMarkerTextItem *t = textsOf(d.scene).value(0);
+        QVERIFY(t);
+        doubleClick(d.scene, t);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setWoxTextEditorFactory({});
+        QCOMPARE(script.runs, runs);
+        QCOMPARE(textsOf(d.scene).size(), kept ? 1 : 0);
+        QCOMPARE(p->markerTextModel()->rowOfId(id) >= 0, true);
+        QCOMPARE(p->markerTextModel()->isDirty(), !kept);
+        QVERIFY(!d.scene.pendingDocument());
+        if (!kept)
+            return;
+        QCOMPARE(t->toPlainText(), shown);
+        if (runs == 0)
+            return;
+        QCOMPARE(script.primedText, QStringLiteral("Riss"));
+        QCOMPARE(script.primedFamily, QStringLiteral("Arial"));
+        QCOMPARE(script.primedSize, 8);
+        const bool accepted = result == QDialog::Accepted;
+        QCOMPARE(t->documentChanged, accepted);
+        QCOMPARE(t->boldChanged, accepted);
+        QCOMPARE(t->bold, accepted);
+        QVERIFY(t->underline);
+        QCOMPARE(t->colorChanged, accepted);
+        QCOMPARE(t->textColor(), accepted ? QColor("#00aa00") : QColor("#000000"));
+    }
+
+    void gestures()
+    {
+        WOXPlanGraphicsScene scene;
+        scene.setSceneRect(0, 0, 4000, 4000);
+        WOXPlanGraphicsView view;
+        view.setScene(&scene);
+        view.resize(300, 300);
+        view.grabGestures({Qt::PanGesture, Qt::PinchGesture});
+        const auto send = [&view](qreal total, qreal current, const QPointF &delta) {
+            QPinchGesture pinch;
+            pinch.setTotalScaleFactor(total);
+            pinch.setScaleFactor(current);
+            QPanGesture pan;
+            pan.setLastOffset(QPointF(0, 0));
+            pan.setOffset(delta);
+            QGestureEvent event({&pinch, &pan});
+            QCoreApplication::sendEvent(&view, &event);
+        };
+        // A small pinch does not zoom; the pan of the same event scrolls.
+        view.horizontalScrollBar()->setValue(500);
+        send(1.2, 1.2, QPointF(90, 0));
+        QCOMPARE(view.zoomFactor(), 1.0);
+        QCOMPARE(view.transform().m11(), 1.0);
+        QCOMPARE(view.horizontalScrollBar()->value(), 400);
+        send(2.0, 1.25, QPointF(90, 0));
+        QCOMPARE(view.zoomFactor(), 1.25);
+        QCOMPARE(view.transform().m11(), 1.25);
     }
 
     void rowsWithoutProjectOrIdBuildNothing()

@@ -189,10 +189,13 @@ void WOXMarkerTextItem::editInTextEditor()
     }
 
     if (QTextDocument *edited = planScene ? planScene->takePendingDocument() : nullptr) {
+        // The item's own first document goes with the text control; one taken over earlier is
+        // the item's.
         QTextDocument *previous = document();
+        const bool ownsPrevious = previous && previous->parent() == this;
         edited->setParent(this);
         setDocument(edited);
-        if (previous && previous->parent() == this)
+        if (ownsPrevious)
             previous->deleteLater();
         documentChanged = true;
     }
