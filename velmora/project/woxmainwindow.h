@@ -52,7 +52,7 @@ public:
     void showPlanPreview(int row);
     int loadPlanPreview(int planId, int row);
     void clearPlanPreview();
-    int currentDefectRow() const;
+    int currentDefectRow() const override;
     int currentDefectPlanInfoId() const override;
     void showCurrentPlanPreview() override;
     // The marker scale of a plan of that height: height / 600 x 0.09.
