@@ -4,7 +4,7 @@
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "woxcapturedate.h"
+#include "ovxexif.h"
 #include "woxfiledialogs.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxplaneditor.h"
@@ -254,7 +254,7 @@ void WOXPlanInfoDialog::on_pbAddPlans_clicked()
             continue;
         }
         const int row =
-            m_project->appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), pdf ? QDate() : captureDate(path));
+            m_project->appendPlanInfo(planId, QFileInfo(path).fileName(), QString(), pdf ? QDate() : OvxExif::captureDateOfFile(path));
         if (row < 0)
             continue;
         lastId = m_model->fieldData(row, IdField).toInt();
@@ -311,7 +311,7 @@ void WOXPlanInfoDialog::on_pbNewPlanVersion_clicked()
         ovx::critical(this, tr("Fehler Plan Import"), tr("Der Plan %1 konnte nicht importiert werden.").arg(path));
         return;
     }
-    m_model->setFieldData(m_model->rowOfId(planInfoId), QStringLiteral("date"), pdf ? QDate() : captureDate(path));
+    m_model->setFieldData(m_model->rowOfId(planInfoId), QStringLiteral("date"), pdf ? QDate() : OvxExif::captureDateOfFile(path));
     m_model->submitChanges(true);
     int row = m_model->rowOfId(planInfoId);
     m_lastPlanId = planId;

@@ -8,8 +8,6 @@ WOXTextEditorFactory &registeredFactory()
 }
 } // namespace
 
-WOXTextEditorSession::~WOXTextEditorSession() = default;
-
 void setWoxTextEditorFactory(WOXTextEditorFactory factory)
 {
     registeredFactory() = std::move(factory);
