@@ -5,21 +5,52 @@
 #include "woxrecords.h"
 #include "woxsqltablemodel.h"
 
+#include "fixtures.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QSqlQuery>
 
 namespace plantest {
 
-QString jpegFile(int width, int height, const QString &name)
+QString jpegFile(int width, int height, const QString &name, const QString &captured)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::blue);
-    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ovxtest::markedPicture(width, height).save(&buffer, "JPEG");
+    if (!captured.isEmpty())
+        bytes = ovxtest::jpegWithExif(bytes, 0, captured);
     const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
-    return image.save(path, "JPEG") ? path : QString();
+    return ovxtest::writeFile(path, bytes) ? path : QString();
+}
+
+QString pngFile(int width, int height, const QString &name, const QDate &changed)
+{
+    const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
+    if (!ovxtest::markedPicture(width, height).save(path, "PNG"))
+        return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(QDateTime(changed, QTime(12, 0)), QFileDevice::FileModificationTime))
+        return QString();
+    return path;
+}
+
+QString pdfFile(const QString &name)
+{
+    const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Millimeter));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.fillRect(QRect(10, 10, 50, 30), Qt::blue);
+    painter.end();
+    return path;
 }
 
 PlanProject::PlanProject()

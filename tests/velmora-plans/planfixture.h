@@ -9,8 +9,13 @@
 
 namespace plantest {
 
-// A JPEG of that size in a fresh folder.
-QString jpegFile(int width, int height, const QString &name = QStringLiteral("plan.jpg"));
+// A JPEG of that size in a fresh folder; with a capture time ("yyyy:MM:dd hh:mm:ss") in EXIF.
+QString jpegFile(int width, int height, const QString &name = QStringLiteral("plan.jpg"),
+                 const QString &captured = QString());
+// A PNG of that size in a fresh folder, last changed on that day.
+QString pngFile(int width, int height, const QString &name, const QDate &changed);
+// A one-page PDF in a fresh folder, small enough to convert at once.
+QString pdfFile(const QString &name);
 
 class PlanProject
 {

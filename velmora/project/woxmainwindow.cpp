@@ -41,7 +41,8 @@ const QStringList &availableCommands()
         QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
         QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
-        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStandardMarker")};
+        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStandardMarker"),
+        QStringLiteral("actionEditPlanTable")};
     return names;
 }
 

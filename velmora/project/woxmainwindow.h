@@ -88,6 +88,7 @@ private slots:
     void on_actionTooltipHelp_triggered();
     void on_actionStartSpellChecking_triggered();
     void on_actionStandardMarker_triggered();
+    void on_actionEditPlanTable_triggered();
     void on_pbDefectTableDisplayFormat_clicked();
     void on_pbShowTotalPlan_clicked();
     void on_pbZoomInfo_clicked();

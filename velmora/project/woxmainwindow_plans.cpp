@@ -1,9 +1,10 @@
-// The main window's side of the plans: the double click on the plan preview that leads to the
-// plan editor, and the standard marker settings.
+// The main window's side of the plans: the double click on the plan preview that leads to plan
+// management or the plan editor, the plan list and the standard marker settings.
 #include "woxmainwindow.h"
 
 #include "dialogrunner.h"
 #include "woxplaneditor.h"
+#include "woxplaninfodialog.h"
 #include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -46,14 +47,27 @@ void WOXMainWindow::planPreviewDoubleClicked()
     WOXSqlTableModel *defects = m_project->defectModel();
     if (!defects)
         return;
-    // A defect without plan gets one in plan management, which this build lacks.
-    if (m_noPlanLabel->isVisible())
+    const int row = currentDefectRow();
+    if (row < 0)
         return;
+    // A defect without plan gets one in plan management first.
+    if (!m_noPlanLabel->isHidden()) {
+        {
+            WOXPlanInfoDialog dialog(m_project, defects->fieldData(row, QStringLiteral("id")).toInt(), this);
+            dialog.initTableView();
+            ovx::execDialog(&dialog);
+        }
+        const int defectId = defects->fieldData(row, QStringLiteral("id")).toInt();
+        defects->submitChanges(true);
+        const int shown = defects->rowOfId(defectId);
+        showPlanPreview(shown);
+        if (defects->fieldData(shown, QStringLiteral("plan_info_id")).toInt() > 0 && !m_previewPixmap.isNull())
+            runPlanEditor(shown);
+        return;
+    }
     if (m_previewPixmap.isNull() || m_shownPlanId == -1)
         return;
-    const int row = currentDefectRow();
-    if (row >= 0)
-        runPlanEditor(row);
+    runPlanEditor(row);
 }
 
 void WOXMainWindow::runPlanEditor(int row)
@@ -78,6 +92,16 @@ void WOXMainWindow::setPreviewItemsEditable(bool editable)
 void WOXMainWindow::grabPreviewGestures(const QList<Qt::GestureType> &gestures)
 {
     m_preview->grabGestures(gestures);
+}
+
+void WOXMainWindow::on_actionEditPlanTable_triggered()
+{
+    {
+        WOXPlanInfoDialog dialog(m_project, -1, this);
+        dialog.initTableView();
+        ovx::execDialog(&dialog);
+    }
+    showCurrentPlanPreview();
 }
 
 void WOXMainWindow::on_actionStandardMarker_triggered()
