@@ -26,15 +26,16 @@ WOXListPreviewDialog::WOXListPreviewDialog(WOXProject *project, WOXSqlTableModel
 }
 
 void WOXListPreviewDialog::setUpTableAndPreview(WOXTableView *table, QGraphicsView *preview, int tableHelp,
-                                                int previewHelp)
+                                                int previewHelp, bool tableTipOnce)
 {
+    m_tableTipOnce = tableTipOnce;
     m_table = table;
     m_preview = preview;
     m_tableHelp = tableHelp;
     m_previewHelp = previewHelp;
     preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     preview->installEventFilter(this);
-    if (tableHelp >= 0)
+    if (tableTipOnce)
         table->installEventFilter(this);
     table->horizontalHeader()->setSortIndicatorShown(true);
     table->horizontalHeader()->setSectionsClickable(true);
@@ -52,7 +53,7 @@ void WOXListPreviewDialog::setUpTableAndPreview(WOXTableView *table, QGraphicsVi
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &WOXListPreviewDialog::slotRestoreSelectionAfterSorting);
     const bool on = helpToolTipsActive();
-    table->setToolTip(on && tableHelp >= 0 ? WOXTooltips::instance()->text(tableHelp) : QString());
+    table->setToolTip(on ? WOXTooltips::instance()->text(tableHelp) : QString());
     preview->setToolTip(on ? WOXTooltips::instance()->text(previewHelp) : QString());
 }
 
@@ -183,7 +184,7 @@ void WOXListPreviewDialog::storeOnClose(bool withColumnWidths)
 
 bool WOXListPreviewDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool isTable = watched == m_table && m_tableHelp >= 0;
+    const bool isTable = watched == m_table && m_tableTipOnce;
     if (!isTable && watched != m_preview)
         return QDialog::eventFilter(watched, event);
     bool &shown = isTable ? m_tableTipShown : m_previewTipShown;

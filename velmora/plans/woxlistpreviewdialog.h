@@ -31,8 +31,10 @@ protected:
     WOXListPreviewDialog(WOXProject *project, WOXSqlTableModel *model, const QString &geometryKey, QWidget *parent);
 
     // Binds the table and the preview of the form: model, header, editing, selection, the
-    // connections and the event filters; tableHelp and previewHelp are the help texts.
-    void setUpTableAndPreview(WOXTableView *table, QGraphicsView *preview, int tableHelp, int previewHelp);
+    // connections and the event filters; tableHelp and previewHelp are the help texts, shown
+    // once per entry of the pointer (the table's only when tableTipOnce is set).
+    void setUpTableAndPreview(WOXTableView *table, QGraphicsView *preview, int tableHelp, int previewHelp,
+                              bool tableTipOnce);
     // Hides every column but the given ones; the stored widths, else the width rules of
     // (field, mode, width).
     struct WidthRule {
@@ -65,6 +67,7 @@ private:
     WOXTableView *m_table = nullptr;
     QGraphicsView *m_preview = nullptr;
     int m_tableHelp = -1;
+    bool m_tableTipOnce = false;
     int m_previewHelp = -1;
     bool m_tableTipShown = false;
     bool m_previewTipShown = false;

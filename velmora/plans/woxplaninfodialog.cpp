@@ -65,7 +65,7 @@ WOXPlanInfoDialog::WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget 
     m_view->setPlanInfoId(-1);
     m_view->setCurrentDefectId(-1);
     auto *tableView = findChild<WOXTableView *>(QStringLiteral("tvPlanInfo"));
-    setUpTableAndPreview(tableView, m_view, 68, 69);
+    setUpTableAndPreview(tableView, m_view, 68, 69, true);
     if (tableView->selectionModel())
         connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &WOXPlanInfoDialog::rowChanged);
