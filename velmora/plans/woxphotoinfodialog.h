@@ -32,7 +32,7 @@ public slots:
     void on_tvImageInfo_clicked(const QModelIndex &index);
     void on_pbImageSize_clicked();
     void on_pbStartPhotoEditor_clicked();
-    void slotReselectRows(int row, int cnt);
+    void slotReselectRows(int row, int cnt) override;
     void rowChanged(const QModelIndex &current, const QModelIndex &previous);
     void slot_rotateImageLeft();
     void slot_rotateImageRight();

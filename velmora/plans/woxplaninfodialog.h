@@ -37,7 +37,7 @@ public slots:
     void on_tvPlanInfo_clicked(const QModelIndex &index);
     void on_pbAssignPlanToDefect_clicked();
     void on_pbPlanSize_clicked();
-    void slotReselectRows(int row, int cnt);
+    void slotReselectRows(int row, int cnt) override;
     void rowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 protected:
