@@ -66,44 +66,6 @@ qint64 PrintDiary::insertImage(int width, int height, Qt::GlobalColor colour)
                                                  {"thumbnail_height", height}});
 }
 
-namespace {
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-} // namespace
-
-int pdfPages(const QString &path)
-{
-    for (const QString &line : run(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
-}
-
-QString pdfPageSize(const QString &path)
-{
-    for (const QString &line : run(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Page size:")))
-            return line.mid(10).trimmed();
-    }
-    return QString();
-}
-
-QString pdfText(const QString &path, int page)
-{
-    QStringList arguments;
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    arguments << path << QStringLiteral("-");
-    return run(QStringLiteral("pdftotext"), arguments);
-}
-
 void PrintTestCase::initTestCase()
 {
     kavInitResources();

@@ -3,7 +3,8 @@
 // an opener that records what would be opened, a save dialog that answers a path, and the
 // PDFs read back through poppler (pdfinfo, pdftotext).
 #include "diaryfixture.h"
-#include "opener.h"
+#include "fixtures.h"
+#include "recordingopener.h"
 
 #include <QObject>
 #include <QStringList>
@@ -11,25 +12,7 @@
 
 namespace printtest {
 
-class RecordingOpener : public ovx::Opener
-{
-public:
-    RecordingOpener() { ovx::Opener::setInstance(this); }
-    ~RecordingOpener() override { ovx::Opener::setInstance(nullptr); }
-    bool openFile(const QString &path) override
-    {
-        opened << path;
-        return true;
-    }
-    bool openUrl(const QUrl &url) override
-    {
-        urls << url;
-        return true;
-    }
-    bool showInFolder(const QString &) override { return true; }
-    QStringList opened;
-    QList<QUrl> urls;
-};
+using ovxtest::RecordingOpener;
 
 // Answers every PDF save dialog with the path (empty: cancelled) and records the start paths.
 class PdfAnswer
@@ -53,11 +36,10 @@ public:
     KAVDocument *doc = nullptr;
 };
 
-// Number of pages and page size ("595.276 x 841.89 pts (A4)") by pdfinfo.
-int pdfPages(const QString &path);
-QString pdfPageSize(const QString &path);
-// The text of the whole PDF, or of one page (from 1), by pdftotext in reading order.
-QString pdfText(const QString &path, int page = 0);
+// Number of pages, page size and text of a PDF (poppler).
+using ovxtest::pdfPages;
+using ovxtest::pdfPageSize;
+using ovxtest::pdfText;
 
 // Fresh settings, German interface language and locale, fonts by their default settings.
 class PrintTestCase : public QObject

@@ -190,4 +190,44 @@ bool waitForLine(QProcess &process, const QByteArray &line)
     return false;
 }
 
+namespace {
+QString runPoppler(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfoLine(const QString &path, const QString &key)
+{
+    for (const QString &line : runPoppler(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed();
+    }
+    return QString();
+}
+} // namespace
+
+int pdfPages(const QString &path)
+{
+    const QString pages = pdfInfoLine(path, QStringLiteral("Pages:"));
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+QString pdfPageSize(const QString &path)
+{
+    return pdfInfoLine(path, QStringLiteral("Page size:"));
+}
+
+QString pdfText(const QString &path, int page)
+{
+    QStringList arguments;
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    arguments << path << QStringLiteral("-");
+    return runPoppler(QStringLiteral("pdftotext"), arguments);
+}
+
 } // namespace ovxtest

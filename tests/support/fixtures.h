@@ -37,6 +37,13 @@ QImage markedPicture(int width, int height);
 QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal = QString(),
                         bool bigEndian = false);
 
+// PDFs read back through poppler: the number of pages and the page size ("595.276 x 841.89 pts
+// (A4)") by pdfinfo (-1 and empty when unreadable); the text of the whole PDF, or of one page
+// (from 1), by pdftotext in reading order.
+int pdfPages(const QString &path);
+QString pdfPageSize(const QString &path);
+QString pdfText(const QString &path, int page = 0);
+
 // Reads the process's output until a line equal to line (trimmed) comes; false when the
 // process ends or 30 s pass first.
 bool waitForLine(QProcess &process, const QByteArray &line);

@@ -324,8 +324,8 @@ private slots:
         QVERIFY(dialog.findChild<QRadioButton *>("rbWithReduction")->isChecked());
         QCOMPARE(dialog.findChild<WOXDateEdit *>("deDeadline")->date(), QDate::currentDate());
         QVERIFY(!dialog.findChild<WOXDateEdit *>("deDeadline")->isEnabled());
-        // Without the printout the print buttons wait for it.
-        QVERIFY(!dialog.findChild<QPushButton *>("pbPrintPreview")->isEnabled());
+        // The printout is part of the build: the print buttons are ready.
+        QVERIFY(dialog.findChild<QPushButton *>("pbPrintPreview")->isEnabled());
         QVERIFY(dialog.findChild<QPushButton *>("pbSave")->isEnabled());
     }
     void saveAndCloseStoresTheRows()
@@ -516,8 +516,8 @@ private slots:
         QVERIFY(w.window.action(action)->isEnabled());
         w.window.action(action)->trigger();
         QCOMPARE(seen, title);
-        // The preview of the stored filter waits for the printout.
-        QVERIFY(!w.window.action("actionPrintPreview")->isEnabled());
+        // The preview of the stored filter is ready too.
+        QVERIFY(w.window.action("actionPrintPreview")->isEnabled());
     }
 };
 
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton *>("pbPrintModeLong")->text(), QStringLiteral("Mängelliste &detailliert"));
         QCOMPARE(dialog.findChild<QPushButton *>("pbCancel")->text(), QStringLiteral("&Abbrechen"));
         QCOMPARE(compact->toolTip(), help ? WOXTooltips::instance()->text(242) : QString());
-        QVERIFY(!compact->isEnabled()); // no printout in this build
+        QVERIFY(compact->isEnabled());
     }
 };
 

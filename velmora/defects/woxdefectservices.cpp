@@ -4,6 +4,7 @@
 #include "ovxexif.h"
 #include "woxcompanydialog.h"
 #include "woxplaninfoeditor.h"
+#include "woxprintdefects.h"
 
 #include <QFile>
 
@@ -29,6 +30,11 @@ WOXDefectServices woxBuiltInDefectServices()
             return false;
         *data = {dialog.planName(), dialog.planIndex(), dialog.date()};
         return true;
+    };
+    services.printDefects = [](const WOXDefectPrintJob &job) {
+        WOXPrintDefects printout(job.project, job.parent);
+        printout.print(job.outputMode, job.records, job.listMode, job.photosInList, job.photosAsAnnex,
+                       job.plansAsAnnex);
     };
     return services;
 }

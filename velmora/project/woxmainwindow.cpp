@@ -44,7 +44,8 @@ const QStringList &availableCommands()
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
         QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionAddDefect"),
         QStringLiteral("actionSettingsCompleter"), QStringLiteral("actionPrintDefectListShort"),
-        QStringLiteral("actionPrintDefectListLong"), QStringLiteral("actionStandardMarker"),
+        QStringLiteral("actionPrintDefectListLong"), QStringLiteral("actionPrintPreview"),
+        QStringLiteral("actionStandardMarker"),
         QStringLiteral("actionEditPlanTable")};
     return names;
 }

@@ -1,0 +1,384 @@
+// The defect list printout: construction, the three output routes and the two passes over all
+// pages.
+#include "woxprintdefects.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "opener.h"
+#include "ovxfonts.h"
+#include "ovxhelpers.h"
+#include "ovxprintsupport.h"
+#include "ovxstate.h"
+#include "woxconfig.h"
+#include "woxfiledialogs.h"
+#include "woxprinttexts.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtooltips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+QFont installedFont(QFont font)
+{
+    font.setFamily(ovx::installedFontFamily(font.family()));
+    return font;
+}
+
+// A project name as part of a file name: no folder separators.
+QString fileNamePart(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return name;
+}
+} // namespace
+
+WOXPrintDefects::WOXPrintDefects(WOXProject *project, QObject *parent)
+    : QObject(parent)
+    , m_project(project)
+{
+    other_alignment_left = true;
+    WOXPrintTexts *texts = WOXPrintTexts::instance();
+    m_listTitle = texts->text(16);
+    title = m_listTitle;
+    m_ellipsis = texts->text(2);
+    const WOXConfig *config = WOXConfig::instance();
+    body_font = installedFont(config->bodyFont());
+    m_bodyBoldFont = installedFont(config->bodyBoldFont());
+    headings_font = installedFont(config->headingFont());
+    header_font = installedFont(config->headerFont());
+    footer_font = installedFont(config->footerFont());
+    small_footer_font = installedFont(config->smallFooterFont());
+    QSettings settings;
+    logos_under_header = settings.value(QStringLiteral("Logo/printLogosUnderHeader"), true).toBool();
+    logo_print_height_mm = settings.value(QStringLiteral("Logo/LogoPrintHeight"), 25).toInt();
+    initPageInfo();
+}
+
+WOXPrintDefects::~WOXPrintDefects()
+{
+    if (m_printer)
+        waitForPrinter();
+}
+
+bool WOXPrintDefects::prepareJob(int outputMode, const QVector<DefectPrintRecord> &records, int listMode,
+                                 bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+{
+    if (!m_project || !m_project->defectModel() || !m_project->statusModel() || !m_project->planInfoModel())
+        return false;
+    m_defectModel = m_project->defectModel();
+    m_statusModel = m_project->statusModel();
+    m_planModel = m_project->planInfoModel();
+    m_records = records;
+    m_listMode = listMode;
+    m_photosInList = photosInList;
+    m_photosAsAnnex = photosAsAnnex;
+    m_plansAsAnnex = plansAsAnnex;
+    m_outputMode = outputMode;
+    return true;
+}
+
+void WOXPrintDefects::print(int outputMode, const QVector<DefectPrintRecord> &records, int listMode,
+                            bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+{
+    if (!prepareJob(outputMode, records, listMode, photosInList, photosAsAnnex, plansAsAnnex))
+        return;
+    switch (outputMode) {
+    case PdfOutput:
+        if (createPrinter() && savePdf(true))
+            sl_PrintPreview(m_printer);
+        break;
+    case PrinterOutput:
+        if (createPrinter() && showPrintDialog())
+            sl_PrintPreview(m_printer);
+        break;
+    case PreviewOutput:
+        showPrintPreview();
+        break;
+    default:
+        break;
+    }
+}
+
+bool WOXPrintDefects::createPrinter()
+{
+    delete m_printer;
+    m_printer = new QPrinter(QPrinter::PrinterResolution);
+    m_printer->setColorMode(QPrinter::Color);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    return true;
+}
+
+void WOXPrintDefects::applyPageMargins()
+{
+    if (!m_printer || !m_printer->isValid())
+        return;
+    const WOXConfig *config = WOXConfig::instance();
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    layout.setMargins(QMarginsF(config->leftMargin(), config->topMargin(), config->rightMargin(),
+                                config->bottomMargin()));
+    m_printer->setPageLayout(layout);
+    const QRectF page = m_printer->pageRect(QPrinter::DevicePixel);
+    content_width = int(page.width());
+    m_pageHeight = int(page.height());
+}
+
+bool WOXPrintDefects::savePdf(bool ask)
+{
+    if (m_outputMode != PdfOutput || !m_printer)
+        return false;
+    WOXSqlTableModel *projectModel = m_project ? m_project->projectModel() : nullptr;
+    const QString projectName =
+        projectModel && projectModel->rowCount() > 0
+            ? projectModel->fieldData(0, QStringLiteral("projectname")).toString()
+            : QString();
+    // " - " and a translated text that begins with a blank.
+    const QString defaultName = fileNamePart(projectName) + QStringLiteral(" - ") + tr(" Mängelliste.pdf");
+    const QString projectFile = m_project ? m_project->filepath() : QString();
+    const QString startFolder = ovx::pdfDefaultFolder(projectFile.isEmpty() ? QString()
+                                                                             : QFileInfo(projectFile).absolutePath());
+    m_pdfFolder = QSettings().value(QStringLiteral("FileDialogPaths/PDFPath"), startFolder).toString();
+    if (m_pdfFolder.isEmpty())
+        m_pdfFolder = QFileInfo(defaultName).absolutePath();
+    const QString proposed = ovx::joinFolderAndFileName(m_pdfFolder, defaultName);
+    QString chosen;
+    if (ask) {
+        const QString caption = tr("Speichern als PDF-Dokument");
+        const QString filter = tr("Pdf files (*.pdf)");
+        chosen = ovx::choosePdfPath(
+            [&](const QString &start) {
+                // The file dialog shows the normal cursor.
+                restoreCursor();
+                const QString path = askSaveFileName(ovxMainWindow(), caption, start, filter, nullptr, {},
+                                                     FileDialogPurpose::PDFPath);
+                QCoreApplication::processEvents();
+                setWaitCursor();
+                return path;
+            },
+            proposed, ovxMainWindow(), "WOXPrintDefects");
+        m_openPdfAfterWriting = true;
+    } else {
+        chosen = ovx::withPdfSuffix(proposed);
+        m_openPdfAfterWriting = false;
+        if (!ovx::clearPdfTarget(chosen)) {
+            ovx::showPdfFileError(ovxMainWindow(), chosen, "WOXPrintDefects");
+            chosen.clear();
+        }
+    }
+    if (chosen.isEmpty())
+        return false;
+    m_pdfFolder = QFileInfo(chosen).absolutePath();
+    m_pdfPath = chosen;
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(chosen);
+    m_printer->setResolution(600);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    applyPageMargins();
+    return true;
+}
+
+bool WOXPrintDefects::showPrintDialog()
+{
+    if (m_outputMode != PrinterOutput || !m_printer)
+        return false;
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    QPrintDialog dialog(m_printer, nullptr);
+    if (ovx::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    applyPageMargins();
+    return true;
+}
+
+bool WOXPrintDefects::showPrintPreview()
+{
+    if (m_outputMode != PreviewOutput)
+        return false;
+    delete m_printer;
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    if (!defaultPrinter.isNull())
+        m_printer = new QPrinter(defaultPrinter, QPrinter::HighResolution);
+    else if (!printers.isEmpty())
+        m_printer = new QPrinter(printers.first(), QPrinter::ScreenResolution);
+    else
+        m_printer = new QPrinter(QPrinter::HighResolution);
+    m_previewDialog = new QPrintPreviewDialog(m_printer, ovxMainWindow(),
+                                              Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+                                                  | Qt::WindowCloseButtonHint);
+    m_previewDialog->setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-druckvorschau.ico")));
+    connect(m_previewDialog, &QPrintPreviewDialog::paintRequested, this, &WOXPrintDefects::sl_PrintPreview);
+    applyPageMargins();
+    if (!helpToolTipsActive()) {
+        if (QToolBar *toolBar = m_previewDialog->findChild<QToolBar *>()) {
+            for (QToolButton *button : toolBar->findChildren<QToolButton *>())
+                button->setToolTip(QString());
+        }
+    }
+    const int height = int(0.8 * availableScreenSize().height());
+    m_previewDialog->resize(qMax(660, int(0.90417 * height)), height);
+    ovx::execDialog(m_previewDialog);
+    // The dialog goes before its printer, so that nothing can repaint on a deleted printer.
+    delete m_previewDialog;
+    m_previewDialog = nullptr;
+    delete m_printer;
+    m_printer = nullptr;
+    return true;
+}
+
+void WOXPrintDefects::waitForPrinter()
+{
+    if (!m_printer)
+        return;
+    ovx::waitForPrinter(m_printer, 30000);
+    if (m_outputMode != PrinterOutput && m_outputMode != PdfOutput)
+        return;
+    delete m_printer;
+    m_printer = nullptr;
+    // The printer is gone, so the file is complete.
+    if (m_outputMode == PdfOutput && m_openPdfAfterWriting && !m_pdfPath.isEmpty())
+        ovx::Opener::instance()->openFile(m_pdfPath);
+}
+
+void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
+{
+    setWaitCursor();
+    m_printer = printer;
+    const int resolution = printer ? printer->resolution() : 72;
+    if (printer && printer->isValid()) {
+        const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+        content_width = int(page.width());
+        m_pageHeight = int(page.height());
+    }
+    if (!m_defectModel || !m_statusModel || !m_planModel || !printer) {
+        restoreCursor();
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        // Nothing can be written (a PDF in a folder without write permission): say so and open
+        // nothing.
+        restoreCursor();
+        if (m_outputMode == PdfOutput) {
+            ovx::critical(ovxMainWindow(), tr("Dateifehler"),
+                          tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
+            m_pdfPath.clear();
+        }
+        waitForPrinter();
+        return;
+    }
+    renderPages(painter, QSize(content_width, m_pageHeight), resolution, [printer] { printer->newPage(); });
+    painter.end();
+    waitForPrinter();
+    restoreCursor();
+}
+
+void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int resolution,
+                                  const std::function<void()> &newPage)
+{
+    m_newPage = newPage;
+    content_width = pageSize.width();
+    m_pageHeight = pageSize.height();
+    initResolutionSizes(resolution);
+    if (m_photosAsAnnex)
+        collectAnnexPhotos(m_records);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    pen.setWidth(2);
+    painter.setPen(pen);
+    m_labels[15] = measured(painter, m_ellipsis);
+    computePageLayout(painter);
+    painter.setFont(body_font);
+    if (m_lineH == 0) {
+        const QRect xy = measured(painter, QStringLiteral("Xy"));
+        m_lineH = xy.height();
+        m_halfLineH = int(0.5 * m_lineH);
+        m_xyWidth = xy.width();
+        m_hx = int(0.5 * m_xyWidth);
+    }
+    measureLabels(painter, m_listMode);
+
+    WOXPrintTexts *texts = WOXPrintTexts::instance();
+    const int n = m_records.size();
+    // Only the two list modes advance through the records; any other prints no list pages.
+    const bool lists = m_listMode == DetailedList || m_listMode == CompactList;
+    auto listPage = [&](int &index, int &section, bool dryRun, bool &photosPending, QVector<QImage> &pending) {
+        if (m_listMode == CompactList)
+            return paintCompactList(painter, m_records, index, dryRun, photosPending, pending);
+        return paintDetailedList(painter, m_records, index, section, dryRun, photosPending, pending);
+    };
+
+    page_count = 0;
+    page_number = 0;
+    int index = 0;
+    int section = 0;
+    bool photosPending = false;
+    QVector<QImage> pendingPhotos;
+    title = texts->text(16);
+    if (lists) {
+        while (index < n) {
+            ++page_count;
+            listPage(index, section, true, photosPending, pendingPhotos);
+        }
+    }
+    if (m_photosAsAnnex) {
+        title = texts->text(17);
+        page_count += paintPhotoAnnex(painter, true);
+    }
+    const QList<int> plans = planInfoIdsOfDefects(m_records);
+    if (m_plansAsAnnex && !plans.isEmpty()) {
+        title = texts->text(18);
+        page_count += paintPlanAnnex(painter, plans, true);
+    }
+
+    index = 0;
+    section = 0;
+    photosPending = false;
+    pendingPhotos.clear();
+    title = texts->text(16);
+    while (lists && page_number < page_count && index < n) {
+        ++page_number;
+        paintHeaderTexts(painter, logos_under_header ? 0 : logo_height);
+        paintLogo(painter, logo1, logo1_align);
+        paintLogo(painter, logo2, logo2_align);
+        paintTitle(painter);
+        const bool more = listPage(index, section, false, photosPending, pendingPhotos);
+        paintPageFooter(painter);
+        paintPageNumberLine(painter);
+        if (more)
+            m_newPage();
+    }
+    if (m_photosAsAnnex) {
+        title = texts->text(17);
+        paintPhotoAnnex(painter, false);
+    }
+    if (m_plansAsAnnex && !plans.isEmpty()) {
+        title = texts->text(18);
+        paintPlanAnnex(painter, plans, false);
+    }
+}
+
+void WOXPrintDefects::startPage(QPainter &painter)
+{
+    // Every annex page begins on a sheet of its own; the very first sheet needs no break.
+    if (page_number > 0)
+        m_newPage();
+    paintHeaderTexts(painter, logos_under_header ? 0 : logo_height);
+    paintLogo(painter, logo1, logo1_align);
+    paintLogo(painter, logo2, logo2_align);
+    paintTitle(painter);
+    ++page_number;
+}

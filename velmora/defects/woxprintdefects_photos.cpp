@@ -1,0 +1,277 @@
+// Photos in the defect list printout: the thumbnails of a defect in rows under its block, and
+// the photo annex, one to four photos a page laid out by orientation (the photo pages shared
+// with kavdesk) with their numbered captions.
+#include "woxprintdefects.h"
+
+#include "ovxprintsupport.h"
+#include "woxhelpers.h"
+#include "woxprinttexts.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+
+#include <QMap>
+#include <QPainter>
+#include <QSqlQuery>
+
+namespace {
+const QString ClassName = QStringLiteral("WOXPrintDefects");
+} // namespace
+
+QVector<QImage> WOXPrintDefects::getThumbnailsOfDefect(int defectId)
+{
+    QVector<QImage> thumbnails;
+    QSqlQuery query(projectDatabase());
+    if (query.prepare(QStringLiteral("SELECT image.thumbnail FROM photo_info, image ON image.id=photo_info.image_id "
+                                     "WHERE photo_info.defect_id=:id ORDER BY photo_info.pos ASC"))) {
+        query.bindValue(QStringLiteral(":id"), defectId);
+        if (query.exec()) {
+            while (query.next()) {
+                QImage thumbnail;
+                if (thumbnail.loadFromData(query.value(0).toByteArray()))
+                    thumbnails << thumbnail;
+            }
+        }
+    }
+    reportSqlError(query.lastError(), ClassName, QStringLiteral("getThumbnailsOfDefect"), __LINE__);
+    return thumbnails;
+}
+
+bool WOXPrintDefects::thumbnailsFit(int y, const QVector<QImage> &photos)
+{
+    if (photos.isEmpty())
+        return true;
+    QList<QImage> scaled;
+    for (const QImage &photo : photos)
+        scaled << scaledToFit(int(m_resolution * m_thumbBoxWidth), int(m_thumbBoxHeight * m_resolution), photo);
+    int tallest = 0;
+    ovx::photoRowLength(scaled, content_width, m_xyWidth, &tallest);
+    return y + tallest <= page_bottom;
+}
+
+void WOXPrintDefects::paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVector<QImage> &pendingPhotos)
+{
+    int placed = 0;
+    while (placed < pendingPhotos.size()) {
+        const QList<QImage> rest = pendingPhotos.mid(placed).toList();
+        int rowHeight = 0;
+        const int count = ovx::photoRowLength(rest, content_width, m_xyWidth, &rowHeight);
+        // A row at the top of an empty list area is taken even when it is higher than the area.
+        if (y + rowHeight > page_bottom && y != content_top)
+            break;
+        if (!dryRun) {
+            int x = 0;
+            for (int i = 0; i < count; ++i) {
+                const QImage &photo = rest.at(i);
+                clipToPage(painter);
+                painter.drawImage(QPoint(x, y + rowHeight - photo.height()), photo);
+                x += photo.width() + m_xyWidth;
+            }
+        }
+        y += rowHeight + m_lineH;
+        placed += count;
+    }
+    pendingPhotos.remove(0, placed);
+}
+
+QList<int> WOXPrintDefects::planInfoIdsOfDefects(const QVector<DefectPrintRecord> &records)
+{
+    QList<int> ids;
+    for (const DefectPrintRecord &record : records) {
+        const int planInfoId = fieldText(m_defectModel, record.value(0).toInt(), "plan_info_id").toInt();
+        if (planInfoId > 0 && !ids.contains(planInfoId))
+            ids << planInfoId;
+    }
+    return ids;
+}
+
+void WOXPrintDefects::collectAnnexPhotos(const QVector<DefectPrintRecord> &records)
+{
+    for (int i = 0; i < records.size(); ++i) {
+        if (records.at(i).value(5).toInt() > 0)
+            addPhotoInfo2Album(records.at(i).value(0).toInt(), i);
+    }
+}
+
+void WOXPrintDefects::addPhotoInfo2Album(int defectId, int recordIndex)
+{
+    QList<OvxPhotoIdent> photos;
+    QSqlQuery query(projectDatabase());
+    bool ok = query.prepare(QStringLiteral(
+        "SELECT photo_info.id as piid, image.image_width, image.image_height FROM photo_info,image ON "
+        "image.id=photo_info.image_id WHERE photo_info.defect_id=:defectId"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":defectId"), defectId);
+        ok = query.exec();
+    }
+    while (ok && query.next()) {
+        OvxPhotoIdent photo;
+        photo.id = query.value(0).toInt();
+        photo.width = query.value(1).toInt();
+        photo.height = query.value(2).toInt();
+        photos << photo;
+    }
+    reportSqlError(query.lastError(), ClassName, QStringLiteral("addPhotoInfo2Album"), __LINE__);
+    if (ok && !photos.isEmpty())
+        m_annexPhotos.insert(recordIndex, photos);
+}
+
+int WOXPrintDefects::paintPhotoAnnex(QPainter &painter, bool counting)
+{
+    if (m_annexPhotos.isEmpty())
+        return 0;
+    QList<OvxPhotoIdent> all;
+    for (const QList<OvxPhotoIdent> &photos : qAsConst(m_annexPhotos))
+        all << photos;
+    QList<QList<OvxPhotoIdent>> pages;
+    const QList<int> codes = ovx::groupPhotoPages(all, &pages);
+    if (counting)
+        return codes.size();
+    m_lastPhotoDefect = 0;
+    m_photoNumber = 0;
+    for (int p = 0; p < codes.size(); ++p) {
+        startPage(painter);
+        paintPhotoPage(painter, codes.at(p), pages.at(p));
+        paintPageFooter(painter);
+        paintPageNumberLine(painter);
+    }
+    return codes.size();
+}
+
+void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<OvxPhotoIdent> &photos)
+{
+    QFont captionFont = body_font;
+    captionFont.setPointSizeF(body_font.pointSizeF() - 2);
+    painter.setFont(captionFont);
+    ovx::PhotoPageArea area;
+    area.X = 0;
+    area.T = content_top;
+    area.W = content_width;
+    area.A = body_height;
+    area.B = page_bottom;
+    area.g = m_xyWidth;
+    area.hg = m_hx;
+    area.ls = m_lineH;
+    area.hs = m_halfLineH;
+    area.s1 = int(0.3 * m_lineH);
+    area.s2 = int(0.3 * m_halfLineH);
+    area.L5 = 5 * measured(painter, QStringLiteral("Xy")).height();
+    ovx::PhotoSlot places[4];
+    const int n = qMin(photos.size(), 4);
+    for (int i = 0; i < n; ++i) {
+        QStringList parts;
+        if (!getImage(photos.at(i).id, places[i].picture, parts))
+            continue;
+        places[i].withTail = ovx::isColumnCaption(code, i);
+        places[i].caption = places[i].withTail ? composePhotoCaption(parts) : joinCaptionLines(parts);
+    }
+    ovx::layoutPhotoPage(
+        code, n, area, places,
+        [&](const QString &text, int width) {
+            return painter.boundingRect(QRect(0, 0, qMax(1, width), 0), WrappedCellFlags, text);
+        },
+        true);
+    for (int i = 0; i < n; ++i) {
+        const ovx::PhotoSlot &slot = places[i];
+        if (slot.picture.isNull())
+            continue;
+        clipToPage(painter);
+        painter.drawImage(slot.photo, slot.picture);
+        if (slot.caption.isEmpty() || slot.box.isEmpty())
+            continue;
+        clipToPage(painter);
+        if (slot.withTail)
+            paintStackedCaption(painter, slot.box, slot.caption);
+        else
+            paintCaption(painter, slot.box, slot.caption);
+    }
+}
+
+bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts)
+{
+    picture = QImage();
+    parts.clear();
+    QSqlQuery query(projectDatabase());
+    bool ok = query.prepare(QStringLiteral(
+        "SELECT photo_info.defect_id, photo_info.caption, photo_info.comment, photo_info.date, defect.number, "
+        "defect.image_cnt, company.type as ftype, company.firstname, company.lastname, company.company, "
+        "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
+        "company.email, image.image FROM photo_info INNER JOIN image ON image.id=photo_info.image_id INNER JOIN "
+        "defect ON photo_info.defect_id=defect.id LEFT JOIN company ON defect.company_id=company.id WHERE "
+        "photo_info.id=:id;"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), photoId);
+        ok = query.exec();
+    }
+    if (ok && query.next()) {
+        const int defectId = query.value(QStringLiteral("defect_id")).toInt();
+        const QString caption = query.value(QStringLiteral("caption")).toString().trimmed();
+        const QString comment = query.value(QStringLiteral("comment")).toString().trimmed();
+        const QString date = dateWithDayName(query.value(QStringLiteral("date")).toString());
+        const QString number = query.value(QStringLiteral("number")).toString().trimmed();
+        const int photoCount = query.value(QStringLiteral("image_cnt")).toInt();
+        QMap<QString, QString> company;
+        company.insert(QStringLiteral("type"), query.value(QStringLiteral("ftype")).toString().trimmed());
+        for (const char *field : {"firstname", "lastname", "company", "street", "plz", "city", "telephone", "telefax",
+                                  "mobile", "email"})
+            company.insert(QLatin1String(field), query.value(QLatin1String(field)).toString().trimmed());
+        const QString companyText = companyPrintText(company, true);
+        if (picture.loadFromData(query.value(QStringLiteral("image")).toByteArray())) {
+            advancePhotoNumber(defectId);
+            WOXPrintTexts *texts = WOXPrintTexts::instance();
+            parts << texts->text(12).arg(QString::number(m_photoNumber), QString::number(photoCount), number)
+                  << comment << (caption.isEmpty() ? QString() : texts->text(14) + caption)
+                  << texts->text(13).arg(date)
+                  << (companyText.isEmpty() ? QString() : texts->text(15) + companyText);
+        } else {
+            picture = QImage();
+        }
+    }
+    reportSqlError(query.lastError(), ClassName, QStringLiteral("getImage"), __LINE__);
+    return !picture.isNull();
+}
+
+void WOXPrintDefects::advancePhotoNumber(int defectId)
+{
+    if (defectId < 1 || defectId == m_lastPhotoDefect) {
+        ++m_photoNumber;
+    } else {
+        m_photoNumber = 1;
+        m_lastPhotoDefect = defectId;
+    }
+}
+
+QString WOXPrintDefects::composePhotoCaption(const QStringList &parts)
+{
+    return compose_caption(parts, false);
+}
+
+QString WOXPrintDefects::joinCaptionLines(const QStringList &parts)
+{
+    return join_caption_lines(parts);
+}
+
+namespace {
+// The caption's paragraphs wrapped to the width; empty paragraphs stay as empty lines.
+QStringList captionLines(WOXPrintDefects &printout, QPainter &painter, int width, const QString &text)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList wrapped = printout.wrapTextToWidth(painter, width, paragraph);
+        if (wrapped.isEmpty())
+            lines << QString();
+        else
+            lines << wrapped;
+    }
+    return lines;
+}
+} // namespace
+
+void WOXPrintDefects::paintCaption(QPainter &painter, const QRect &rect, const QString &text)
+{
+    ovx::drawPhotoCaption(painter, rect, captionLines(*this, painter, rect.width(), text), tr("usw..."), 0);
+}
+
+void WOXPrintDefects::paintStackedCaption(QPainter &painter, const QRect &rect, const QString &text)
+{
+    ovx::drawPhotoCaptionWithTail(painter, rect, captionLines(*this, painter, rect.width(), text), tr("usw..."), 0);
+}

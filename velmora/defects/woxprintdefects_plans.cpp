@@ -1,0 +1,137 @@
+// The plan annex of the defect list printout: one page for each plan that a printed defect lies
+// on, the plan drawn with all its markers and marker texts by the plan scene of the plan
+// editor, scaled to the page, and a line with the plan's name, index and date under it.
+#include "woxprintdefects.h"
+
+#include "woxplangraphicsscene.h"
+#include "woxplangraphicsview.h"
+#include "woxprinttexts.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+
+#include <QGraphicsPixmapItem>
+#include <QPainter>
+
+int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, bool dryRun)
+{
+    if (!m_planModel || !m_project)
+        return 0;
+    WOXPrintTexts *texts = WOXPrintTexts::instance();
+    const QString none = texts->text(3);
+    const int W = content_width;
+    int pages = 0;
+    for (const int planInfoId : qAsConst(planInfoIds)) {
+        // A plan whose picture cannot be read is skipped before its page starts, so that it is
+        // neither painted nor counted.
+        const QPixmap pixmap = m_project->readPlanPixmap(fieldText(m_planModel, planInfoId, "plan_id").toInt());
+        if (pixmap.isNull())
+            continue;
+        if (!dryRun)
+            startPage(painter);
+        auto valueOf = [&](const char *field) {
+            const QString value = fieldText(m_planModel, planInfoId, field);
+            return value.isEmpty() ? none : value;
+        };
+        QString name = valueOf("plan_name");
+        QString index = valueOf("plan_index");
+        const QString date = valueOf("date");
+        const QString labels[3] = {texts->text(19), texts->text(20), texts->text(21)};
+        int labelWidth[3];
+        int labelH = 0;
+        painter.setFont(m_bodyBoldFont);
+        for (int i = 0; i < 3; ++i) {
+            const QRect box = measured(painter, labels[i]);
+            labelWidth[i] = box.width();
+            labelH = qMax(labelH, box.height());
+        }
+        painter.setFont(body_font);
+        int valueWidth[3];
+        int textH = labelH;
+        const QString values[3] = {name, index, date};
+        for (int i = 0; i < 3; ++i) {
+            const QRect box = measured(painter, values[i]);
+            valueWidth[i] = box.width();
+            textH = qMax(textH, box.height());
+        }
+
+        WOXPlanGraphicsScene scene;
+        scene.addPixmap(pixmap);
+        scene.setMarkerScale(pixmap.height() / 600.0 * 0.09);
+        scene.setMarkerLineWidth(9.0);
+        WOXPlanGraphicsView view;
+        view.setPlanScene(&scene);
+        view.setProject(m_project);
+        view.setPlanInfoId(planInfoId);
+        view.loadMarkers();
+        view.loadMarkerTexts();
+        const QRectF source = scene.itemsBoundingRect();
+        scene.setSceneRect(source);
+
+        const int availH = body_height - m_lineH - textH;
+        const double sx = W / source.width();
+        const double sy = availH / source.height();
+        int planBottom;
+        int x0;
+        if (sx > sy) {
+            planBottom = int(source.height() * sy + content_top);
+            x0 = int((W - source.width() * sy) * 0.5);
+        } else {
+            planBottom = int(source.height() * sx + content_top);
+            x0 = 0;
+        }
+        clipToPage(painter);
+        if (!dryRun)
+            scene.render(&painter, QRectF(QRect(x0, content_top, W, availH)), source, Qt::KeepAspectRatio);
+
+        const int baseline = planBottom + m_halfLineH + textH;
+        const int total = labelWidth[0] + labelWidth[1] + labelWidth[2] + valueWidth[0] + valueWidth[1] + valueWidth[2]
+                          + 2 * m_hx;
+        const int planW = int(source.width() * qMin(sx, sy));
+        int x = 0;
+        bool wide = true;
+        if (total <= planW)
+            x = x0;
+        else if (x0 != 0 && total <= W)
+            x = int((W - total) * 0.5);
+        else
+            wide = false;
+        if (!wide) {
+            // The plan fills the width, or the line is wider than the page: name and index
+            // share columns and are shortened to them.
+            const int column = (W - 3 * m_hx) / 4;
+            const int nameRoom = 2 * column + m_hx - labelWidth[0];
+            int spare = 0;
+            if (valueWidth[0] > nameRoom) {
+                name = elideFirstLine(painter, nameRoom, name);
+                valueWidth[0] = nameRoom;
+            } else {
+                spare = nameRoom - valueWidth[0];
+            }
+            const int indexRoom = column + spare - labelWidth[1];
+            if (valueWidth[1] > indexRoom) {
+                index = elideFirstLine(painter, indexRoom, index);
+                valueWidth[1] = indexRoom;
+            }
+        }
+        if (!dryRun) {
+            // Nothing of the info line is cut by a clip of the plan.
+            clipToPage(painter);
+            const QString shown[3] = {name, index, date};
+            const int gaps[2] = {m_hx, m_xyWidth};
+            for (int i = 0; i < 3; ++i) {
+                painter.setFont(m_bodyBoldFont);
+                painter.drawText(QPoint(x, baseline), labels[i]);
+                x += labelWidth[i];
+                painter.setFont(body_font);
+                painter.drawText(QPoint(x, baseline), shown[i]);
+                x += valueWidth[i];
+                if (i < 2)
+                    x += gaps[i];
+            }
+            paintPageFooter(painter);
+            paintPageNumberLine(painter);
+        }
+        ++pages;
+    }
+    return pages;
+}
