@@ -13,12 +13,15 @@ bool isLandscape(const OvxPhotoIdent &photo)
     return photo.width >= photo.height;
 }
 
+// The photo's rectangle takes the largest size within width x height that keeps the picture's
+// aspect ratio; the picture itself is scaled only when it is drawn into the rectangle.
 void fit(PhotoSlot &slot, int width, int height)
 {
     if (slot.picture.isNull())
         return;
-    slot.picture = OvxPageFrame::scale_image(width, height, slot.picture);
-    slot.photo = QRect(0, 0, slot.picture.width(), slot.picture.height());
+    const QSize size = width > 0 && height > 0 ? slot.picture.size().scaled(width, height, Qt::KeepAspectRatio)
+                                               : QSize(0, 0);
+    slot.photo = QRect(QPoint(0, 0), size);
 }
 
 int w(const PhotoSlot &slot)
@@ -407,10 +410,18 @@ void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QString
 
 int photoRowLength(const QList<QImage> &photos, int width, int gap, int *height)
 {
+    QList<QSize> sizes;
+    for (const QImage &photo : photos)
+        sizes << photo.size();
+    return photoRowLength(sizes, width, gap, height);
+}
+
+int photoRowLength(const QList<QSize> &photos, int width, int gap, int *height)
+{
     int x = 0;
     int count = 0;
     *height = 0;
-    for (const QImage &photo : photos) {
+    for (const QSize &photo : photos) {
         if (count > 0 && x + photo.width() > width)
             break;
         *height = qMax(*height, photo.height());

@@ -56,7 +56,8 @@ struct PhotoPageArea {
 // The box of a caption wrapped into a width (its size; the position is the layout's).
 using CaptionBox = std::function<QRect(const QString &text, int width)>;
 
-// Scales the pictures of the slots and places pictures and captions for the layout code.
+// Sizes and places the photo rectangles (a picture is drawn scaled into its rectangle) and the
+// captions of the slots for the layout code.
 // besideWidthOfFirst: captions beside a column of landscapes wrap into the room beside the
 // first photo rather than beside the widest.
 void layoutPhotoPage(int code, int count, const PhotoPageArea &area, PhotoSlot places[4], const CaptionBox &textBox,
@@ -76,5 +77,6 @@ void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QString
 // How many of the photos from the front make one row no wider than the width (at least one),
 // with the gap between them; the row's height.
 int photoRowLength(const QList<QImage> &photos, int width, int gap, int *height);
+int photoRowLength(const QList<QSize> &photos, int width, int gap, int *height);
 
 } // namespace ovx

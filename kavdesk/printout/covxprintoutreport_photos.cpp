@@ -215,6 +215,7 @@ void COvxPrintoutReport::draw_photo_page(QPainter &painter, int code, const QLis
     ovx::layoutPhotoPage(code, n, area, places, [&](const QString &text, int width) {
         return text_rect(painter, QRect(0, 0, qMax(1, width), 0), text, WrappedCellFlags);
     });
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];
         if (slot.picture.isNull())

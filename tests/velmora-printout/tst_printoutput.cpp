@@ -14,6 +14,7 @@
 #include "woxtooltips.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -49,6 +50,38 @@ void addDefects(WOXProject *project, int count)
                             {"description", QStringLiteral("Riss im Putz %1").arg(i + 1)},
                             {"roomname", QStringLiteral("Raum %1").arg(i % 7)},
                             {"creation_date", QDate(2024, 1, 1).addDays(i)}});
+}
+
+// A project with long texts, photos of both orientations and two plans with markers.
+void addMixedDefects(WOXProject *project)
+{
+    const int company = addCompany(project, QStringLiteral("Maler Schmidt GmbH"), QStringLiteral("Maler"));
+    const int ground = addPlan(project, QStringLiteral("Erdgeschoss"), QStringLiteral("B"), 600, 400);
+    const int roof = addPlan(project, QStringLiteral("Dach"), QString(), 300, 700);
+    const QString longText = QStringLiteral("Der Anstrich blättert an mehreren Stellen ab und muss vollständig "
+                                            "erneuert werden. ")
+                                 .repeated(6);
+    for (int i = 0; i < 24; ++i) {
+        const int plan = i % 3 == 0 ? ground : i % 3 == 1 ? roof : 0;
+        const int id = addDefect(project, {{"number", QString::number(2001 + i)},
+                                           {"description", i % 4 == 0 ? longText : QStringLiteral("Kurz %1").arg(i)},
+                                           {"correction_instruction", i % 5 == 0 ? longText : QString()},
+                                           {"company_id", i % 2 ? company : 0},
+                                           {"plan_info_id", plan},
+                                           {"plan_id", plan ? planOf(project, plan) : 0},
+                                           {"deadline_1", QDate(2024, 6, 1).addDays(i)},
+                                           {"creation_date", QDate(2024, 1, 1).addDays(i)}});
+        if (plan)
+            addMarker(project, id, plan);
+        for (int k = 0; k < i % 6; ++k)
+            addPhoto(project, id, (i + k) % 3 ? 400 : 300, (i + k) % 3 ? 300 : 400);
+    }
+}
+
+int renderedPages(WOXProject *project, int listMode, bool photosInList, bool photosAsAnnex, bool plansAsAnnex)
+{
+    WOXPrintDefects printout(project, nullptr);
+    return render(printout, allRecords(project), listMode, photosInList, photosAsAnnex, plansAsAnnex).pageCount;
 }
 } // namespace
 
@@ -143,6 +176,204 @@ private slots:
         QVERIFY(ovxtest::pdfText(path, pageCount).contains(QStringLiteral("Seite %1/%1").arg(pageCount)));
         // The folder is remembered for the next PDF.
         QCOMPARE(QSettings().value("FileDialogPaths/PDFPath").toString(), folder);
+    }
+
+    void countingPassEqualsPaintedPages_data()
+    {
+        QTest::addColumn<int>("listMode");
+        QTest::addColumn<bool>("photosInList");
+        QTest::addColumn<bool>("photosAsAnnex");
+        QTest::addColumn<bool>("plansAsAnnex");
+        QTest::newRow("compact") << 2 << false << false << false;
+        QTest::newRow("detailed") << 1 << false << false << false;
+        QTest::newRow("compact, photos in the list") << 2 << true << false << false;
+        QTest::newRow("detailed, photos in the list") << 1 << true << false << false;
+        QTest::newRow("compact with both annexes") << 2 << false << true << true;
+        QTest::newRow("detailed with everything") << 1 << true << true << true;
+    }
+    void countingPassEqualsPaintedPages()
+    {
+        QFETCH(int, listMode);
+        QFETCH(bool, photosInList);
+        QFETCH(bool, photosAsAnnex);
+        QFETCH(bool, plansAsAnnex);
+        Window w;
+        addMixedDefects(w.project());
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        int pageCount = 0;
+        {
+            WOXPrintDefects printout(w.project(), nullptr);
+            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), listMode, photosInList,
+                           photosAsAnnex, plansAsAnnex);
+            pageCount = printout.pageCount();
+        }
+        QVERIFY(pageCount > 1);
+        QCOMPARE(ovxtest::pdfPages(path), pageCount);
+        for (int page = 1; page <= pageCount; ++page)
+            QVERIFY2(ovxtest::pdfText(path, page).contains(QStringLiteral("Seite %1/%2").arg(page).arg(pageCount)),
+                     qPrintable(QString::number(page)));
+        if (photosAsAnnex)
+            QVERIFY(ovxtest::pdfText(path).contains(QStringLiteral("Mängelliste - Anhang Fotos")));
+        if (plansAsAnnex)
+            QVERIFY(ovxtest::pdfText(path, pageCount).contains(QStringLiteral("Mängelliste - Anhang Pläne")));
+        // More options never give fewer pages.
+        QVERIFY(pageCount >= renderedPages(w.project(), listMode, false, false, false));
+    }
+
+    void chosenNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "liste" << "liste.pdf";
+        QTest::newRow("capitals") << "liste.PDF" << "liste.PDF";
+        QTest::newRow("other suffix") << "liste.txt" << "liste.txt.pdf";
+    }
+    void chosenNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Window w;
+        addDefects(w.project(), 2);
+        const QString folder = ovxtest::freshDir();
+        SaveAnswers save({folder + QLatin1Char('/') + typed});
+        ovxtest::RecordingOpener opener;
+        WOXPrintDefects(w.project(), nullptr)
+            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+        QCOMPARE(opener.opened, QStringList(folder + QLatin1Char('/') + written));
+        QCOMPARE(ovxtest::pdfPages(opener.opened.value(0)), 1);
+    }
+    void existingPdfIsReplacedWithoutAQuestion()
+    {
+        Window w;
+        addDefects(w.project(), 2);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        QVERIFY(ovxtest::writeFile(path, "old"));
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        WOXPrintDefects(w.project(), nullptr)
+            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 1, false, false, false);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(ovxtest::pdfPages(path), 1);
+    }
+    void fileThatCannotBeReplacedIsAskedForAgain()
+    {
+        Window w;
+        addDefects(w.project(), 2);
+        const QString folder = ovxtest::freshDir();
+        // A folder of that name cannot be removed like a file.
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("busy.pdf/inside")));
+        const QString second = folder + QStringLiteral("/frei.pdf");
+        SaveAnswers save({folder + QStringLiteral("/busy.pdf"), second});
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        WOXPrintDefects(w.project(), nullptr)
+            .print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+        QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));
+        QVERIFY(asker.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(folder)));
+        // The dialog came back with the refused path proposed.
+        QCOMPARE(save.starts.size(), 2);
+        QCOMPARE(save.starts.at(1), folder + QStringLiteral("/busy.pdf"));
+        QCOMPARE(opener.opened, QStringList(second));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/busy.pdf")).isDir());
+    }
+    void cancelledFileDialogPrintsNothing()
+    {
+        Window w;
+        addDefects(w.project(), 2);
+        SaveAnswers save({});
+        ovxtest::RecordingOpener opener;
+        WOXPrintDefects printout(w.project(), nullptr);
+        printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), 2, false, false, false);
+        QCOMPARE(save.starts.size(), 1);
+        QVERIFY(opener.opened.isEmpty());
+        QCOMPARE(printout.pageCount(), 0);
+    }
+
+    void printerRoute_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void printerRoute()
+    {
+        QFETCH(bool, accept);
+        Window w;
+        addDefects(w.project(), 3);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/drucker.pdf");
+        int dialogs = 0;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            ++dialogs;
+            // The "printer" of the test is a file.
+            print->printer()->setOutputFileName(path);
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ovxtest::RecordingOpener opener;
+        WOXPrintDefects(w.project(), nullptr)
+            .print(WOXPrintDefects::PrinterOutput, allRecords(w.project()), 1, false, false, false);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(QFileInfo::exists(path), accept);
+        if (accept)
+            QVERIFY(ovxtest::pdfText(path).contains(QStringLiteral("Mangel 1002")));
+        // No file of a printer is ever opened.
+        QVERIFY(opener.opened.isEmpty());
+    }
+
+    void previewRoute_data()
+    {
+        QTest::addColumn<bool>("help");
+        QTest::newRow("help on") << true;
+        QTest::newRow("help off") << false;
+    }
+    void previewRoute()
+    {
+        QFETCH(bool, help);
+        Window w;
+        addMixedDefects(w.project());
+        setHelpToolTipsActive(help);
+        int previewPages = -1;
+        int repaintedPages = -1;
+        QSize size;
+        bool tipsEmpty = true;
+        WOXPrintDefects printout(w.project(), nullptr);
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(dialog);
+            if (!preview)
+                return int(QDialog::Rejected);
+            size = preview->size();
+            for (QToolButton *button : preview->findChild<QToolBar *>()->findChildren<QToolButton *>())
+                tipsEmpty = tipsEmpty && button->toolTip().isEmpty();
+            auto *widget = preview->findChild<QPrintPreviewWidget *>();
+            widget->updatePreview();
+            previewPages = widget->pageCount();
+            // A repaint (as after a page set-up) runs both passes again.
+            widget->updatePreview();
+            repaintedPages = widget->pageCount();
+            return int(QDialog::Accepted);
+        });
+        printout.print(WOXPrintDefects::PreviewOutput, allRecords(w.project()), 2, true, true, true);
+        QVERIFY(previewPages > 2);
+        QCOMPARE(previewPages, printout.pageCount());
+        QCOMPARE(repaintedPages, previewPages);
+        QVERIFY(size.width() >= 660);
+        QCOMPARE(tipsEmpty, !help);
+        QVERIFY(!printout.printer());
+        QVERIFY(!printout.previewDialog());
+    }
+    void emptyListHasNoListPages()
+    {
+        Window w;
+        addMixedDefects(w.project());
+        WOXPrintDefects printout(w.project(), nullptr);
+        const Rendering rendering = render(printout, {}, 2, true, true, true);
+        QCOMPARE(rendering.pageCount, 0);
+        QVERIFY(rendering.drawn.isEmpty());
     }
 };
 

@@ -132,6 +132,8 @@ private:
     QString statusText(int defectId) const;
     QString planText(int defectId) const;
     QRect measured(QPainter &painter, const QString &text) const;
+    // The size of a thumbnail scaled into the photo box.
+    QSize thumbnailSize(const QImage &thumbnail) const;
     void outlineCell(QPainter &painter, const QRect &frame);
     void paintCell(QPainter &painter, const QRect &labelBox, const QString &label, const QRect &frame,
                    const QRect &valueBox, const QString &value);

@@ -117,8 +117,6 @@ bool WOXPrintDefects::paintCompactList(QPainter &painter, const QVector<DefectPr
         const int id = record.value(0).toInt();
         if (m_photosInList) {
             pendingPhotos = getThumbnailsOfDefect(id);
-            for (QImage &photo : pendingPhotos)
-                photo = scaledToFit(int(m_resolution * m_thumbBoxWidth), int(m_thumbBoxHeight * m_resolution), photo);
             if (!pendingPhotos.isEmpty() && !thumbnailsFit(y + 3 * hB + m_lineH, pendingPhotos) && !emptyPage)
                 return true;
         }
@@ -233,8 +231,6 @@ bool WOXPrintDefects::paintDetailedList(QPainter &painter, const QVector<DefectP
         const int id = record.value(0).toInt();
         if (m_photosInList) {
             pendingPhotos = getThumbnailsOfDefect(id);
-            for (QImage &photo : pendingPhotos)
-                photo = scaledToFit(int(m_resolution * m_thumbBoxWidth), int(m_thumbBoxHeight * m_resolution), photo);
         }
         for (int s = section; s <= DeadlineLine; ++s) {
             // On an empty page a section is placed whatever its size, so that every page makes

@@ -36,35 +36,49 @@ QVector<QImage> WOXPrintDefects::getThumbnailsOfDefect(int defectId)
     return thumbnails;
 }
 
+QSize WOXPrintDefects::thumbnailSize(const QImage &thumbnail) const
+{
+    const int width = int(m_resolution * m_thumbBoxWidth);
+    const int height = int(m_thumbBoxHeight * m_resolution);
+    if (thumbnail.isNull() || width <= 0 || height <= 0)
+        return QSize(0, 0);
+    return thumbnail.size().scaled(width, height, Qt::KeepAspectRatio);
+}
+
 bool WOXPrintDefects::thumbnailsFit(int y, const QVector<QImage> &photos)
 {
     if (photos.isEmpty())
         return true;
-    QList<QImage> scaled;
+    QList<QSize> sizes;
     for (const QImage &photo : photos)
-        scaled << scaledToFit(int(m_resolution * m_thumbBoxWidth), int(m_thumbBoxHeight * m_resolution), photo);
+        sizes << thumbnailSize(photo);
     int tallest = 0;
-    ovx::photoRowLength(scaled, content_width, m_xyWidth, &tallest);
+    ovx::photoRowLength(sizes, content_width, m_xyWidth, &tallest);
     return y + tallest <= page_bottom;
 }
 
 void WOXPrintDefects::paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVector<QImage> &pendingPhotos)
 {
+    QList<QSize> sizes;
+    for (const QImage &photo : qAsConst(pendingPhotos))
+        sizes << thumbnailSize(photo);
     int placed = 0;
     while (placed < pendingPhotos.size()) {
-        const QList<QImage> rest = pendingPhotos.mid(placed).toList();
         int rowHeight = 0;
-        const int count = ovx::photoRowLength(rest, content_width, m_xyWidth, &rowHeight);
+        const int count = ovx::photoRowLength(sizes.mid(placed), content_width, m_xyWidth, &rowHeight);
         // A row at the top of an empty list area is taken even when it is higher than the area.
         if (y + rowHeight > page_bottom && y != content_top)
             break;
         if (!dryRun) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             int x = 0;
-            for (int i = 0; i < count; ++i) {
-                const QImage &photo = rest.at(i);
+            for (int i = placed; i < placed + count; ++i) {
+                const QSize size = sizes.at(i);
                 clipToPage(painter);
-                painter.drawImage(QPoint(x, y + rowHeight - photo.height()), photo);
-                x += photo.width() + m_xyWidth;
+                // Scaled into the photo box as it is drawn; the stored thumbnail goes to the
+                // device at its own size.
+                painter.drawImage(QRect(QPoint(x, y + rowHeight - size.height()), size), pendingPhotos.at(i));
+                x += size.width() + m_xyWidth;
             }
         }
         y += rowHeight + m_lineH;
@@ -170,6 +184,7 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
             return painter.boundingRect(QRect(0, 0, qMax(1, width), 0), WrappedCellFlags, text);
         },
         true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];
         if (slot.picture.isNull())
