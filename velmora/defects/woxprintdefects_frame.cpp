@@ -145,7 +145,8 @@ void WOXPrintDefects::drawSingleLine(QPainter &painter, const QRect &rect, const
 
 QStringList WOXPrintDefects::wrapTextToWidth(QPainter &painter, int width, const QString &text)
 {
-    static const QRegularExpression wordBoundary(QStringLiteral("\\b"));
+    static const QRegularExpression wordBoundary(QStringLiteral("\\b"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
     QStringList lines;
     if (text.isEmpty())
         return lines;
