@@ -7,7 +7,9 @@
 #include "recordingopener.h"
 #include "scriptedasker.h"
 #include "woxfiledialogs.h"
+#include "woxfilterdialog.h"
 #include "woxprintdefects.h"
+#include "woxprintmodeselectdialog.h"
 #include "woxprinttexts.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -377,6 +380,79 @@ private slots:
     }
 };
 
+// The printout reached from the main window's print commands.
+class TestPrintCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { startGerman(); }
+    void cleanup() { resetServices(); }
+
+    void listAsPdfFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("compact") << "actionPrintDefectListShort" << false;
+        QTest::newRow("detailed") << "actionPrintDefectListLong" << true;
+    }
+    void listAsPdfFromTheMenu()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, detailed);
+        Window w;
+        setProjectRow(w.project(), {{"projectname", "Schule Nord"}});
+        addDefects(w.project(), 5);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/menu.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        int filterResult = -1;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *filter = qobject_cast<WOXFilterDialog *>(dialog);
+            if (!filter)
+                return int(QDialog::Rejected);
+            filter->findChild<QPushButton *>(QStringLiteral("pbPDF"))->click();
+            filterResult = filter->result();
+            return filterResult;
+        });
+        QVERIFY(w.window.action(action)->isEnabled());
+        w.window.action(action)->trigger();
+        QCOMPARE(filterResult, int(QDialog::Accepted));
+        QVERIFY(save.starts.value(0).endsWith(QStringLiteral("/Schule Nord -  Mängelliste.pdf")));
+        QCOMPARE(opener.opened, QStringList(path));
+        const QString text = ovxtest::pdfText(path);
+        QVERIFY(text.contains(QStringLiteral("Riss im Putz 5")));
+        QCOMPARE(text.contains(QStringLiteral("Beschreibung:")), detailed);
+        QCOMPARE(text.contains(QStringLiteral("Erfasst am:")), detailed);
+    }
+
+    void previewOfTheStoredFilterFromTheMenu()
+    {
+        Window w;
+        addDefects(w.project(), 30);
+        int pages = 0;
+        QStringList seen;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            seen << QString::fromLatin1(dialog->metaObject()->className());
+            if (auto *preview = qobject_cast<QPrintPreviewDialog *>(dialog)) {
+                auto *widget = preview->findChild<QPrintPreviewWidget *>();
+                widget->updatePreview();
+                pages = widget->pageCount();
+                return int(QDialog::Accepted);
+            }
+            if (qobject_cast<WOXPrintModeSelectDialog *>(dialog)) {
+                dialog->findChild<QPushButton *>(QStringLiteral("pbPrintModeLong"))->click();
+                return dialog->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(w.window.action("actionPrintPreview")->isEnabled());
+        w.window.action("actionPrintPreview")->trigger();
+        QCOMPARE(seen, QStringList({"WOXPrintModeSelectDialog", "QPrintPreviewDialog"}));
+        QVERIFY(pages > 1);
+    }
+};
+
+OVX_TEST_CLASS(TestPrintCommands)
 OVX_TEST_CLASS(TestPrintTexts)
 OVX_TEST_CLASS(TestPrintOutput)
 #include "tst_printoutput.moc"
