@@ -1,5 +1,6 @@
 #include "ovxexif.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <libexif/exif-data.h>
@@ -60,6 +61,12 @@ QDate captureDate(const QByteArray &fileBytes, const QString &path)
     if (captured.isValid())
         return captured.date();
     return QFileInfo(path).lastModified().date();
+}
+
+QDate captureDateOfFile(const QString &path)
+{
+    QFile file(path);
+    return captureDate(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
 }
 
 int clockwiseRotation(int orientation)

@@ -3,7 +3,6 @@
 #include "ovxexif.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QThreadPool>
 
 #include <condition_variable>

@@ -134,7 +134,7 @@ QString woxDescriptionPlainText(const QString &stored)
 }
 
 WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXSqlTableModel *defectModel,
-                                 QGraphicsScene *previewScene, int defectId, QWidget *parent)
+                                 WOXPlanGraphicsScene *previewScene, int defectId, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
     , m_defectId(defectId)

@@ -7,6 +7,7 @@
 #include "woxcommands.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -43,7 +44,8 @@ const QStringList &availableCommands()
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
         QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionAddDefect"),
         QStringLiteral("actionSettingsCompleter"), QStringLiteral("actionPrintDefectListShort"),
-        QStringLiteral("actionPrintDefectListLong")};
+        QStringLiteral("actionPrintDefectListLong"), QStringLiteral("actionStandardMarker"),
+        QStringLiteral("actionEditPlanTable")};
     return names;
 }
 
@@ -253,12 +255,14 @@ void WOXMainWindow::buildCentralArea()
     connectDefectCommands();
     grid->addWidget(m_defectTable, 1, 0);
 
-    m_preview = new QGraphicsView(central);
+    m_preview = new WOXPlanGraphicsView(central);
     m_preview->setObjectName(QStringLiteral("gvPlan"));
     m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     m_preview->setScene(&m_previewScene);
+    m_preview->setPlanScene(&m_previewScene);
     new WOXGraphicsViewZoom(m_preview);
+    watchPreviewDoubleClicks();
     grid->addWidget(m_preview, 1, 1);
     m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "
                                   "Fenster können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf "

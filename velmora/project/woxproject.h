@@ -87,6 +87,8 @@ public:
     void setCompanyListChanged() { m_companyListChanged = true; }
     int standardMarkerType() const { return m_standardMarkerType; }
     QString standardMarkerColor() const { return m_standardMarkerColor; }
+    void setStandardMarkerType(int kind) { m_standardMarkerType = kind; }
+    void setStandardMarkerColor(const QString &colour) { m_standardMarkerColor = colour; }
     // Word-completion fields of the models: default-list number and key "<object name>/<title>".
     QList<QPair<int, QString>> completerFields() const { return m_completerFields; }
 

@@ -1,0 +1,75 @@
+#pragma once
+// Ground of the dialogs that list rows of a project table beside a preview of the selected
+// row's picture (plans, photos of a defect): the table's set-up, the selection kept across a
+// sort, column widths fitted to the table, the rows chosen for an operation, the help tool
+// tips of the table and the preview, and the geometry kept in the settings.
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QGraphicsView;
+class WOXProject;
+class WOXSqlTableModel;
+class WOXTableView;
+
+class WOXListPreviewDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    WOXTableView *table() const { return m_table; }
+    QGraphicsView *preview() const { return m_preview; }
+
+public slots:
+    // Takes the current widths while the user drags a header section.
+    void saveResizedSizes(int logicalIndex, int oldSize, int newSize);
+    // Makes the row current and selected, centred, and clears the preview.
+    void slotScroll2Row(int row, int col);
+    void slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order);
+    void slotRestoreSelectionAfterSorting(int logicalIndex);
+
+protected:
+    WOXListPreviewDialog(WOXProject *project, WOXSqlTableModel *model, const QString &geometryKey, QWidget *parent);
+
+    // Binds the table and the preview of the form: model, header, editing, selection, the
+    // connections and the event filters; tableHelp and previewHelp are the help texts, shown
+    // once per entry of the pointer (the table's only when tableTipOnce is set).
+    void setUpTableAndPreview(WOXTableView *table, QGraphicsView *preview, int tableHelp, int previewHelp,
+                              bool tableTipOnce);
+    // Hides every column but the given ones; the stored widths, else the width rules of
+    // (field, mode, width).
+    struct WidthRule {
+        const char *field;
+        int mode;
+        int width;
+    };
+    void showColumns(const QList<WidthRule> &rules);
+    void restoreStoredGeometry();
+    // The distinct rows of the selection, ascending.
+    QList<int> selectedRows() const;
+    // Scales the column widths to the table's width, once it was painted.
+    void fitColumns();
+    // Makes the row current and selected and centres it.
+    void focusRow(int row);
+    // Back to normal size, geometry stored, model submitted; column widths too when asked.
+    void storeOnClose(bool withColumnWidths);
+    // Rows row ... row + cnt - 1 selected.
+    void selectRows(int row, int cnt);
+
+    virtual void clearPreview() = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    WOXProject *m_project;
+    WOXSqlTableModel *m_model;
+
+private:
+    QString m_geometryKey;
+    WOXTableView *m_table = nullptr;
+    QGraphicsView *m_preview = nullptr;
+    int m_tableHelp = -1;
+    bool m_tableTipOnce = false;
+    int m_previewHelp = -1;
+    bool m_tableTipShown = false;
+    bool m_previewTipShown = false;
+    QList<int> m_savedSelection;
+};
