@@ -600,6 +600,34 @@ private slots:
         QCOMPARE(query.value(0).toString(), QStringLiteral("Grundriss EG"));
         QCOMPARE(query.value(1).toString(), QStringLiteral("c"));
     }
+    void pdfPlanProposesTheFileDate()
+    {
+        Window w;
+        const int id = addDefect(w.project());
+        const QString path = ovxtest::freshDir() + "/Ansicht.Pdf";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime(QDate(2022, 8, 9), QTime(12, 0)), QFileDevice::FileModificationTime));
+        file.close();
+        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        int exifReads = 0;
+        woxDefectServices().captureDate = [&](const QString &) {
+            ++exifReads;
+            return QDate();
+        };
+        QDate proposed;
+        woxDefectServices().planDataDialog = [&](QWidget *, const QString &, const QDate &date, WOXPlanData *) {
+            proposed = date;
+            return false;
+        };
+        Editor e(w, id);
+        choose(e.combo("cbxPlan"), 0);
+        QCOMPARE(proposed, QDate(2022, 8, 9));
+        QCOMPARE(exifReads, 0);
+        QCOMPARE(e.combo("cbxPlan")->currentIndex(), -1); // still no plan
+    }
     void newPlanThroughThePlanDataDialog_data()
     {
         QTest::addColumn<QString>("exif");
