@@ -37,7 +37,12 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
-            QStringLiteral("actionVorschlagtexte")};
+            QStringLiteral("actionVorschlagtexte"),
+            // Language, tips, help, update test and spell checking (kavmainwindow_help.cpp).
+            QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
+            QStringLiteral("actionShowWelcomePage"), QStringLiteral("actionHelpShowHelp"),
+            QStringLiteral("actionUpdateTest"), QStringLiteral("actionHelpInfoDialog"),
+            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionStartSpellChecking")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -87,6 +92,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
+    createPeripheryDialogs();
     applyCommandStates();
     if (m_lifecycle)
         newDocument(false);
@@ -129,7 +135,8 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (hasReportCommands() && reportCommands().contains(name))
-           || printoutCommandReady(name);
+           || printoutCommandReady(name)
+           || peripheryCommandReady(name);
 }
 
 void KAVMainWindow::setupCompleterFields()
