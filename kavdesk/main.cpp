@@ -2,6 +2,7 @@
 // the restart after a language change.
 #include "asker.h"
 #include "kavconstants.h"
+#include "kavdictationwiring.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
 
+    kavWireDictation();
     kavWireSubsystems(programDir);
     kavWireReportEditor();
     kavWirePrintout();

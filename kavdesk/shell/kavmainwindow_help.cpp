@@ -222,4 +222,7 @@ void KAVMainWindow::on_actionDictationManager_triggered()
     if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
         return;
     run(this, m_document, m_reportEditor ? m_reportEditor->currentRow() : -1);
+    // The dictation button shows what is left.
+    if (m_reportEditor)
+        m_reportEditor->updateGui();
 }

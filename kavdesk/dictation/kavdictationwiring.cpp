@@ -1,0 +1,31 @@
+#include "kavdictationwiring.h"
+
+#include "dialogrunner.h"
+#include "kavaudioplayer.h"
+#include "kavaudiorecorddialog.h"
+#include "kaventryselectorwidget4audio.h"
+#include "kavmainwindow.h"
+#include "kavshellhooks.h"
+
+void kavWireDictation()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.recordDictation = [](QWidget *parent, KAVDocument *document, int row) {
+        KAVAudioRecordDialog dialog(document, row, parent);
+        ovx::execDialog(&dialog);
+        return dialog.isAttached();
+    };
+    hooks.playDictation = [](QWidget *parent, KAVDocument *document, const QModelIndex &audioIndex,
+                             const QModelIndex &progressIndex, const QString &caption) {
+        KAVAudioPlayer player(document, parent);
+        auto *model = const_cast<QAbstractItemModel *>(audioIndex.model());
+        if (!player.openDictation(model, audioIndex, progressIndex, caption))
+            return false;
+        ovx::execDialog(&player);
+        return true;
+    };
+    hooks.runDictationManager = [](KAVMainWindow *window, KAVDocument *document, int currentRow) {
+        KAVEntrySelectorWidget4Audio dialog(document, currentRow, window);
+        ovx::execDialog(&dialog);
+    };
+}
