@@ -3,25 +3,19 @@
 #include "kavdocument.h"
 
 #include "kavconstants.h"
-#include "kavexif.h"
+#include "kavpicture.h"
 #include "kavsqlexec.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSettings>
+#include <QSqlError>
 #include <QTransform>
 
 namespace {
-constexpr int ThumbnailEdge = 240;
 const QString JpegContentType = QStringLiteral("image/jpeg");
-
-QImage fitInto(const QImage &image, int edge)
-{
-    return image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 // The edge of the square into which imported photos are scaled.
 int photoSize()
@@ -29,116 +23,117 @@ int photoSize()
     return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
 }
 
-bool encodeJpeg(const QImage &image, QByteArray &bytes)
+QVariantMap bindings(const KavPicture::Encoded &picture)
 {
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(100);
-    return writer.write(image);
+    return {{QStringLiteral(":image"), picture.image},
+            {QStringLiteral(":image_width"), picture.imageSize.width()},
+            {QStringLiteral(":image_height"), picture.imageSize.height()},
+            {QStringLiteral(":thumbnail"), picture.thumbnail},
+            {QStringLiteral(":thumbnail_ct"), JpegContentType},
+            {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
+            {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
 }
 
-// A picture and its thumbnail, encoded and ready for the image row.
-struct StoredPicture {
-    QByteArray image;
-    QSize imageSize;
-    QByteArray thumbnail;
-    QSize thumbnailSize;
-
-    // False when the thumbnail comes out empty or an encoding fails.
-    bool encode(const QImage &picture)
-    {
-        const QImage small = fitInto(picture, ThumbnailEdge);
-        if (small.isNull() || !encodeJpeg(picture, image) || !encodeJpeg(small, thumbnail))
-            return false;
-        imageSize = picture.size();
-        thumbnailSize = small.size();
-        return true;
-    }
-
-    QVariantMap bindings() const
-    {
-        return {{QStringLiteral(":image"), image},
-                {QStringLiteral(":image_width"), imageSize.width()},
-                {QStringLiteral(":image_height"), imageSize.height()},
-                {QStringLiteral(":thumbnail"), thumbnail},
-                {QStringLiteral(":thumbnail_ct"), JpegContentType},
-                {QStringLiteral(":thumbnail_width"), thumbnailSize.width()},
-                {QStringLiteral(":thumbnail_height"), thumbnailSize.height()}};
-    }
-};
-
-int insertPicture(const StoredPicture &picture)
+int insertPicture(const KavPicture::Encoded &picture, QString &error)
 {
-    QVariantMap bindings = picture.bindings();
-    bindings.insert(QStringLiteral(":image_ct"), JpegContentType);
+    QVariantMap values = bindings(picture);
+    values.insert(QStringLiteral(":image_ct"), JpegContentType);
     QSqlQuery query(KAVDocument::database());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
                                              "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (:image, "
                                              ":image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
                                              ":thumbnail_width, :thumbnail_height)"),
-                              bindings))
+                              values)) {
+        error = query.lastError().text();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
 
+
 const QString ImageIdKey = QStringLiteral(":id");
-constexpr qint64 ExifPrefixBytes = 128 * 1024;
 } // namespace
 
 int KAVDocument::insertImageFromFile(const QString &path)
 {
-    const int size = photoSize();
-    QImage image;
-    if (!image.load(path))
-        return -1;
-    // The EXIF block sits at the start of a JPEG and holds at most 64 KB: the picture itself
-    // is not read a second time.
     QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(ExifPrefixBytes);
-    const int rotation = KavExif::clockwiseRotation(KavExif::orientation(bytes));
-    if (rotation != 0)
-        image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
-    StoredPicture picture;
-    if (!picture.encode(fitInto(image, size)))
+    readFile(path, bytes);
+    const QImage image = KavPicture::readPhoto(bytes, photoSize());
+    if (image.isNull())
         return -1;
-    decrementDeletionCount();
-    return insertPicture(picture);
+    KavPicture::Encoded picture;
+    m_lastImageError.clear();
+    if (!picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
+        return -1;
+    }
+    return insertEncodedImage(picture);
+}
+
+int KAVDocument::insertEncodedImage(const KavPicture::Encoded &picture)
+{
+    m_lastImageError.clear();
+    const int id = insertPicture(picture, m_lastImageError);
+    if (id > 0)
+        decrementDeletionCount();
+    return id;
 }
 
 int KAVDocument::insertImage(const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
-    StoredPicture picture;
-    if (image.isNull() || !picture.encode(image))
+    KavPicture::Encoded picture;
+    m_lastImageError.clear();
+    if (!picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
-    return insertPicture(picture);
+    }
+    return insertPicture(picture, m_lastImageError);
+}
+
+int KAVDocument::insertImageWithinPhotoSize(const QImage &image, QSqlError *error)
+{
+    const int size = photoSize();
+    QImage picture = image;
+    if (picture.width() > size || picture.height() > size)
+        picture = KavPicture::fitInto(picture, size);
+    KavPicture::Encoded stored;
+    if (!stored.encode(picture)) {
+        if (error)
+            *error = QSqlError(QString(), QStringLiteral("The picture could not be encoded."), QSqlError::UnknownError);
+        return -1;
+    }
+    QString message;
+    const int id = insertPicture(stored, message);
+    if (id < 0 && error)
+        *error = QSqlError(QString(), message, QSqlError::StatementError);
+    return id;
 }
 
 int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize)
 {
     QImage image = pixmap.toImage();
-    if (image.isNull())
+    m_lastImageError.clear();
+    if (scaleToPhotoSize && !image.isNull())
+        image = KavPicture::fitInto(image, photoSize());
+    KavPicture::Encoded picture;
+    if (!picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
-    if (scaleToPhotoSize)
-        image = fitInto(image, photoSize());
-    StoredPicture picture;
-    if (!picture.encode(image))
-        return -1;
-    QVariantMap bindings = picture.bindings();
-    bindings.insert(ImageIdKey, imageId);
+    }
+    QVariantMap values = bindings(picture);
+    values.insert(ImageIdKey, imageId);
     QSqlQuery query(database());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, "
                                              "image_height = :image_height, thumbnail = :thumbnail, "
                                              "thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
                                              "thumbnail_height = :thumbnail_height WHERE id = :id"),
-                              bindings))
+                              values)) {
+        m_lastImageError = query.lastError().text();
         return -1;
+    }
     dropWrittenPictureFiles(imageId);
     return 0;
 }

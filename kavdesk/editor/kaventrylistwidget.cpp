@@ -148,8 +148,14 @@ void KAVEntryListWidget::slotDocumentClosed(KAVDocument *)
     m_model = nullptr;
 }
 
-void KAVEntryListWidget::slot_entryWidget_currentRowChanged(int)
+void KAVEntryListWidget::slot_entryWidget_currentRowChanged(int row)
 {
+    if (!m_model || row < 0)
+        return;
+    if (isLocked(row))
+        emit rowChangedToLockedEntry();
+    else
+        emit rowChangedToUnlockedEntry();
 }
 
 QVariant KAVEntryListWidget::reportId(int row) const

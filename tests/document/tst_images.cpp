@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QtEndian>
 
 namespace {
 enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -33,43 +32,6 @@ QByteArray encode(const QImage &image, const char *format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
-}
-
-// An APP1 segment with an EXIF block whose IFD 0 holds only the Orientation entry.
-QByteArray exifSegment(int orientation, bool bigEndian)
-{
-    QByteArray tiff;
-    auto put16 = [&](quint16 v) {
-        char b[2];
-        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
-        tiff.append(b, 2);
-    };
-    auto put32 = [&](quint32 v) {
-        char b[4];
-        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
-        tiff.append(b, 4);
-    };
-    tiff.append(bigEndian ? "MM" : "II");
-    put16(42);
-    put32(8);     // IFD 0 follows the header
-    put16(1);     // one entry
-    put16(0x0112); // Orientation
-    put16(3);     // SHORT
-    put32(1);
-    put16(quint16(orientation));
-    put16(0);     // rest of the value field
-    put32(0);     // no further IFD
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
-    const quint16 length = quint16(payload.size() + 2);
-    segment.append(char(length >> 8)).append(char(length & 0xFF));
-    return segment + payload;
-}
-
-// The JPEG with the EXIF segment right after its start marker.
-QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment)
-{
-    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 QImage decode(const QByteArray &bytes)
@@ -174,7 +136,7 @@ private slots:
         const bool png = fileName.endsWith(".png");
         QByteArray bytes = encode(markedPicture(640, 480), png ? "PNG" : "JPEG");
         if (orientation > 0)
-            bytes = withExif(bytes, exifSegment(orientation, bigEndian));
+            bytes = ovxtest::jpegWithExif(bytes, orientation, QString(), bigEndian);
         const QString path = diary.dir() + QLatin1Char('/') + fileName;
         QVERIFY(ovxtest::writeFile(path, bytes));
 

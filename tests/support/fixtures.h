@@ -18,4 +18,10 @@ bool execSql(const QString &path, const QStringList &statements);
 // Runs one query and returns the first column of every row.
 QStringList queryColumn(const QString &path, const QString &sql);
 
+// The JPEG with an EXIF block right after its start marker, as cameras write it: IFD 0 with the
+// Orientation (0 leaves it out) and, for a non-empty text, the EXIF directory with
+// DateTimeOriginal ("yyyy:MM:dd hh:mm:ss").
+QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal = QString(),
+                        bool bigEndian = false);
+
 } // namespace ovxtest
