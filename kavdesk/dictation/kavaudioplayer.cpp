@@ -360,8 +360,9 @@ void KAVAudioPlayer::slot_positionChanged(qint64 position)
 
 bool KAVAudioPlayer::deleteDictation()
 {
-    if (!m_document->deleteAudio(dictationId())) {
-        ovx::warning(this, QStringLiteral("SQL Error"), KAVDocument::database().lastError().text());
+    QSqlError error;
+    if (!m_document->deleteAudio(dictationId(), &error)) {
+        ovx::warning(this, QStringLiteral("SQL Error"), error.text());
         return false;
     }
     m_model->setData(m_audioIdIndex, 0, Qt::EditRole);

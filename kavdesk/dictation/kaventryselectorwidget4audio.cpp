@@ -326,8 +326,7 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
             if (!query.next() || query.value(0).toInt() != KAVAudioPlayer::Completed)
                 continue;
         }
-        if (!m_document->deleteAudio(audioId)) {
-            error = KAVDocument::database().lastError();
+        if (!m_document->deleteAudio(audioId, &error)) {
             ok = false;
             break;
         }
