@@ -3,6 +3,8 @@
 #include "dialogrunner.h"
 #include "kavaudioplayer.h"
 #include "kavaudiorecorddialog.h"
+#include "kavdocument.h"
+#include "kavdocumentshell.h"
 #include "kaventryselectorwidget4audio.h"
 #include "kavmainwindow.h"
 #include "kavshellhooks.h"
@@ -26,6 +28,13 @@ void kavWireDictation()
     };
     hooks.runDictationManager = [](KAVMainWindow *window, KAVDocument *document, int currentRow) {
         KAVEntrySelectorWidget4Audio dialog(document, currentRow, window);
+        // The clean-up after a deletion is the main window's, once it has one.
+        KAVDocumentShell *shell = document->shell();
+        if (shell && shell->canCompactDatabase())
+            dialog.setCompaction([shell] {
+                shell->compactDatabase(true);
+                return true;
+            });
         ovx::execDialog(&dialog);
     };
 }
