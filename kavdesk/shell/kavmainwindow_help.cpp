@@ -165,12 +165,12 @@ void KAVMainWindow::on_actionUpdateTest_triggered()
 
 void KAVMainWindow::networkReplyFinished(QNetworkReply *reply)
 {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
+    // Qt reports an HTTP error status as a reply error too: it counts as no connection.
+    if (reply->error() != QNetworkReply::NoError) {
         ovx::critical(this, tr("Update Test"),
                       tr("Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte stellen Sie die "
                          "Verbindung her und versuchen Sie es anschließend erneut."));
-    } else if (status.toInt() != 200) {
+    } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
         // The server answered, but not with the page.
         ovx::critical(this, tr("Update Test"),
                       tr("Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."));

@@ -244,8 +244,8 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
     }
 
-    // Any answer but 200 starts nothing: an unreachable server asks for a connection, a server
-    // that answers otherwise is not reachable for updates.
+    // Any answer but 200 starts nothing: an unreachable server or an error status asks for a
+    // connection, a server that answers otherwise is not reachable for updates.
     void otherAnswers_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -257,9 +257,10 @@ private slots:
                                               "erneut.");
         QTest::newRow("no server") << QByteArray() << connection;
         QTest::newRow("not found") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
-                                   << server;
+                                   << connection;
         QTest::newRow("server error")
-            << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n") << server;
+            << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+            << connection;
         QTest::newRow("redirect")
             << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/x\r\nContent-Length: 0\r\nConnection: "
                           "close\r\n\r\n")
