@@ -22,40 +22,6 @@ const QString DocumentsTable = QStringLiteral("documents");
 const QString IconFolder = QStringLiteral(":/KAVMainWindow/Resources/");
 constexpr int ButtonWidth = 14;
 
-// A transaction on the documents connection; rolled back unless committed.
-class DocumentsTransaction
-{
-public:
-    explicit DocumentsTransaction(QSqlDatabase db)
-        : m_db(db)
-    {
-        m_open = QSqlQuery(m_db).exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
-    }
-    ~DocumentsTransaction()
-    {
-        if (m_open)
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    }
-    DocumentsTransaction(const DocumentsTransaction &) = delete;
-    DocumentsTransaction &operator=(const DocumentsTransaction &) = delete;
-
-    bool isOpen() const { return m_open; }
-    bool commit(QSqlError *error)
-    {
-        QSqlQuery commit(m_db);
-        if (!commit.exec(QStringLiteral("COMMIT TRANSACTION"))) {
-            *error = commit.lastError();
-            return false;
-        }
-        m_open = false;
-        return true;
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_open = false;
-};
-
 void showSqlError(const QSqlError &error)
 {
     ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
@@ -311,9 +277,9 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
     int id = 0;
     {
         // The earlier document of the record goes only together with the new one's insert.
-        DocumentsTransaction transaction(db);
+        KavDocuments::Transaction transaction(db);
         if (!transaction.isOpen()) {
-            showSqlError(db.lastError());
+            showSqlError(transaction.error());
             return false;
         }
         if (!KAVDocument::removeDocumentOfRecord(db, m_tableName, m_recordId))
@@ -354,9 +320,11 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
             error = insert.lastError();
         } else if (!KAVDocument::storeTableIdCounter(db, DocumentsTable, id)) {
             error = db.lastError();
-        } else if (transaction.commit(&error)) {
+        } else if (transaction.commit()) {
             setText(name);
             return true;
+        } else {
+            error = transaction.error();
         }
         showSqlError(error);
     }
