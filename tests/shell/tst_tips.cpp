@@ -204,10 +204,11 @@ private slots:
         KAVStartDocument start;
         start.named = named;
         w.window->openStartDocument(start);
-        QTest::qWait(1000);
+        // Not at once: the window is shown first.
+        QCoreApplication::processEvents();
         QVERIFY(w.shown.isEmpty());
         if (shown.isEmpty())
-            QTest::qWait(1500);
+            QTest::qWait(2500);
         else
             QTRY_VERIFY_WITH_TIMEOUT(!w.shown.isEmpty(), 10000);
         QCOMPARE(w.shown, shown);
