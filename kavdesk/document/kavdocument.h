@@ -36,7 +36,7 @@
 #include "filelock.h"
 
 class KAVSqlTableModel;
-namespace KavPicture {
+namespace OvxPicture {
 struct Encoded;
 }
 class KAVAllEntryTableModel;
@@ -270,7 +270,7 @@ public:
     int insertImageFromFile(const QString &path);
     // A picture prepared and encoded before (the photo import reads files ahead on other
     // threads); the new image id, or -1.
-    int insertEncodedImage(const KavPicture::Encoded &picture);
+    int insertEncodedImage(const OvxPicture::Encoded &picture);
     // A picture at its own size (a new sketch); the new image id, or -1.
     int insertImage(const QPixmap &pixmap);
     // A picture scaled down to fit the photo size, never enlarged (a logo); the new image id,
@@ -524,7 +524,6 @@ private:
     // kavdocument_save.cpp
     void offerDatabaseCompaction();
     int saveToOwnFile();
-    bool keepPreviousAsBackup(const QString &filePath, int backups);
     int saveUnderNewName(const QString &target);
     int failSave(const QString &message, bool critical);
     int finishSave();
