@@ -411,19 +411,10 @@ void WOXPhotoInfoDialog::reject()
     QDialog::reject();
 }
 
-void WOXPhotoInfoDialog::closeEvent(QCloseEvent *event)
-{
-    storeOnClose(false);
-    QDialog::closeEvent(event);
-}
 
-void WOXPhotoInfoDialog::keyPressEvent(QKeyEvent *event)
+void WOXPhotoInfoDialog::removeSelectedRows()
 {
-    if (event->key() == Qt::Key_Delete) {
-        on_pbRemoveImages_clicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    on_pbRemoveImages_clicked();
 }
 
 void WOXPhotoInfoDialog::resizeEvent(QResizeEvent *event)
