@@ -1,12 +1,15 @@
 #include "woxlistpreviewdialog.h"
 
+#include "asker.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -89,6 +92,41 @@ QList<int> WOXListPreviewDialog::selectedRows() const
             rows << index.row();
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+QList<int> WOXListPreviewDialog::idsFromLastRow(const QList<int> &rows) const
+{
+    QList<int> ids;
+    for (int i = rows.size() - 1; i >= 0; --i)
+        ids << m_model->fieldData(rows.at(i), QStringLiteral("id")).toInt();
+    return ids;
+}
+
+bool WOXListPreviewDialog::confirmRemoval(int count, const QString &oneTitle, const QString &oneText,
+                                          const QString &manyTitle, const QString &manyText)
+{
+    const bool one = count == 1;
+    return ovx::question(this, one ? oneTitle : manyTitle, one ? oneText : manyText.arg(count),
+                         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
+           == QMessageBox::Ok;
+}
+
+void WOXListPreviewDialog::showRow(int row)
+{
+    focusRow(row);
+    clearPreview();
+    slotReselectRows(row, 1);
+    m_table->slotSetItemFocus(row, 1);
+}
+
+void WOXListPreviewDialog::showFirstRowAfterRemoval(int rememberedRow)
+{
+    m_model->submitChanges(true);
+    clearPreview();
+    if (rememberedRow >= 0 && rememberedRow < m_model->rowCount())
+        m_table->selectRowAndFocus(rememberedRow);
+    if (m_model->rowCount() > 0)
+        showRow(0);
 }
 
 void WOXListPreviewDialog::focusRow(int row)
@@ -180,6 +218,21 @@ void WOXListPreviewDialog::storeOnClose(bool withColumnWidths)
         m_model->submitChanges(true);
     if (withColumnWidths)
         m_table->saveColumnWidths();
+}
+
+void WOXListPreviewDialog::closeEvent(QCloseEvent *event)
+{
+    storeOnClose(false);
+    QDialog::closeEvent(event);
+}
+
+void WOXListPreviewDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        removeSelectedRows();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool WOXListPreviewDialog::eventFilter(QObject *watched, QEvent *event)

@@ -26,6 +26,8 @@ public slots:
     void slotScroll2Row(int row, int col);
     void slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order);
     void slotRestoreSelectionAfterSorting(int logicalIndex);
+    // Selects rows row ... row + cnt - 1 and shows the first one's picture.
+    virtual void slotReselectRows(int row, int cnt) = 0;
 
 protected:
     WOXListPreviewDialog(WOXProject *project, WOXSqlTableModel *model, const QString &geometryKey, QWidget *parent);
@@ -46,6 +48,15 @@ protected:
     void restoreStoredGeometry();
     // The distinct rows of the selection, ascending.
     QList<int> selectedRows() const;
+    // The ids of those rows, from the last row up, for a removal that keeps the rows above.
+    QList<int> idsFromLastRow(const QList<int> &rows) const;
+    // Asks to remove the chosen rows: one text for a single row, one with %1 for several.
+    bool confirmRemoval(int count, const QString &oneTitle, const QString &oneText, const QString &manyTitle,
+                        const QString &manyText);
+    // Makes the row current, selected and shown, with the focus on its second column.
+    void showRow(int row);
+    // After a removal: the model written, the remembered row current, then the first row shown.
+    void showFirstRowAfterRemoval(int rememberedRow);
     // Scales the column widths to the table's width, once it was painted.
     void fitColumns();
     // Makes the row current and selected and centres it.
@@ -56,7 +67,12 @@ protected:
     void selectRows(int row, int cnt);
 
     virtual void clearPreview() = 0;
+    // The removal of the selected rows, which the Delete key starts too.
+    virtual void removeSelectedRows() = 0;
 
+    // The close box stores the geometry and writes the model; Delete removes.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     WOXProject *m_project;

@@ -66,6 +66,7 @@ WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidge
                 &WOXPhotoInfoDialog::rowChanged);
     // The defect id is a number of the program's own: the filter holds no outside text.
     if (m_model) {
+        m_previousFilter = m_model->filter();
         m_model->setFilter(QStringLiteral("defect_id = '%1'").arg(m_defectId));
         m_model->select();
     }
@@ -81,6 +82,16 @@ WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidge
             ->setToolTip(on ? WOXTooltips::instance()->text(tip.second) : QString());
     clearPreview();
     QMetaObject::connectSlotsByName(this);
+}
+
+WOXPhotoInfoDialog::~WOXPhotoInfoDialog()
+{
+    // Deleting a defect, and appending photos of other defects, look at every photo row.
+    if (m_model && m_project && m_project->photoInfoModel() == m_model) {
+        m_model->submitChanges(true);
+        m_model->setFilter(m_previousFilter);
+        m_model->select();
+    }
 }
 
 void WOXPhotoInfoDialog::buildForm()
@@ -144,10 +155,7 @@ void WOXPhotoInfoDialog::showEvent(QShowEvent *event)
         if (m_model->rowCount() == 0) {
             m_lastImageId = 0;
         } else {
-            focusRow(0);
-            clearPreview();
-            slotReselectRows(0, 1);
-            table()->slotSetItemFocus(0, 1);
+            showRow(0);
         }
     }
     updateEditorButton();
@@ -272,22 +280,14 @@ void WOXPhotoInfoDialog::on_pbRemoveImages_clicked()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    const QMessageBox::StandardButton answer =
-        rows.size() == 1
-            ? ovx::question(this, tr("Foto löschen"),
-                            tr("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"),
-                            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-            : ovx::question(this, tr("Fotos löschen"),
-                            tr("Sie haben %1 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich gelöscht "
-                               "werden?")
-                                .arg(rows.size()),
-                            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
+    if (!confirmRemoval(rows.size(), tr("Foto löschen"),
+                        tr("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"),
+                        tr("Fotos löschen"),
+                        tr("Sie haben %1 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich gelöscht "
+                           "werden?")))
         return;
     setWaitCursor();
-    QList<int> ids;
-    for (int i = rows.size() - 1; i >= 0; --i)
-        ids << m_model->fieldData(rows.at(i), IdField).toInt();
+    const QList<int> ids = idsFromLastRow(rows);
     WOXSqlTableModel *deleted = m_project->deletedOstrelPhotoInfoModel();
     for (int id : qAsConst(ids)) {
         const int row = m_model->rowOfId(id);
@@ -305,17 +305,8 @@ void WOXPhotoInfoDialog::on_pbRemoveImages_clicked()
         setUserInputModified(true);
         m_model->submitChanges(true);
     }
-    m_model->submitChanges(true);
-    clearPreview();
     m_lastImageId = 0;
-    if (remembered >= 0 && remembered < m_model->rowCount())
-        table()->selectRowAndFocus(remembered);
-    if (m_model->rowCount() > 0) {
-        focusRow(0);
-        clearPreview();
-        slotReselectRows(0, 1);
-        table()->slotSetItemFocus(0, 1);
-    }
+    showFirstRowAfterRemoval(remembered);
     restoreCursor();
 }
 
@@ -420,19 +411,10 @@ void WOXPhotoInfoDialog::reject()
     QDialog::reject();
 }
 
-void WOXPhotoInfoDialog::closeEvent(QCloseEvent *event)
-{
-    storeOnClose(false);
-    QDialog::closeEvent(event);
-}
 
-void WOXPhotoInfoDialog::keyPressEvent(QKeyEvent *event)
+void WOXPhotoInfoDialog::removeSelectedRows()
 {
-    if (event->key() == Qt::Key_Delete) {
-        on_pbRemoveImages_clicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    on_pbRemoveImages_clicked();
 }
 
 void WOXPhotoInfoDialog::resizeEvent(QResizeEvent *event)

@@ -16,10 +16,8 @@
 #include "woxtooltips.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGraphicsPathItem>
 #include <QGridLayout>
@@ -70,15 +68,6 @@ bool setById(WOXSqlTableModel *model, int id, const QString &field, const QVaria
 {
     const int row = model->rowOfId(id);
     return row >= 0 && model->setFieldData(row, field, value);
-}
-
-QColor chooseColour(QWidget *parent, const QColor &initial, const QString &title)
-{
-    QColorDialog dialog(initial, parent);
-    dialog.setWindowTitle(title);
-    if (ovx::execDialog(&dialog) != QDialog::Accepted)
-        return QColor();
-    return dialog.currentColor();
 }
 } // namespace
 
@@ -224,12 +213,8 @@ void WOXPlanEditor::buildMarkerPalette()
 
 void WOXPlanEditor::warnAboutMissingFonts()
 {
-    const QStringList installed = QFontDatabase().families();
-    QStringList missing;
-    for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("Wingdings"),
-                                  QStringLiteral("Lucida Sans Unicode")})
-        if (!installed.contains(ovx::installedFontFamily(family)))
-            missing << family;
+    const QStringList missing = ovx::missingFontFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Wingdings"), QStringLiteral("Lucida Sans Unicode")});
     if (missing.isEmpty())
         return;
     QString text = tr("Folgende Schriften sind auf Ihrem System nicht installiert:");
@@ -525,7 +510,7 @@ void WOXPlanEditor::on_pbColor_clicked()
         ovx::information(this, tr("Objektfarbe wählen"), noSelectionText());
         return;
     }
-    const QColor colour = chooseColour(this, m_scene->markerColor(), tr("Objektfarbe wählen"));
+    const QColor colour = ovx::chooseColor(this, m_scene->markerColor(), tr("Objektfarbe wählen"));
     if (!colour.isValid())
         return;
     m_scene->setMarkerColor(colour);

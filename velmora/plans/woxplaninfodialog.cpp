@@ -153,12 +153,8 @@ void WOXPlanInfoDialog::showEvent(QShowEvent *event)
         const int planInfoId = defects ? defects->fieldData(defectRow, PlanInfoIdField).toInt() : -1;
         row = planInfoId > 0 ? m_model->rowOfId(planInfoId) : -1;
     }
-    if (row >= 0 && row < m_model->rowCount()) {
-        focusRow(row);
-        clearPreview();
-        slotReselectRows(row, 1);
-        table()->slotSetItemFocus(row, 1);
-    }
+    if (row >= 0 && row < m_model->rowCount())
+        showRow(row);
     fitColumns();
     fitPlan();
 }
@@ -412,23 +408,14 @@ void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
     const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return;
-    const QMessageBox::StandardButton answer =
-        rows.size() == 1
-            ? ovx::question(this, tr("Plan löschen"),
-                            tr("Sie haben 1 Plan zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich gelöscht werden?"),
-                            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-            : ovx::question(this, tr("Pläne löschen"),
-                            tr("Sie haben %1 Pläne zum Löschen ausgewählt.\nSollen diese Pläne tatsächlich gelöscht "
-                               "werden?")
-                                .arg(rows.size()),
-                            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
+    if (!confirmRemoval(rows.size(), tr("Plan löschen"),
+                        tr("Sie haben 1 Plan zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich gelöscht werden?"),
+                        tr("Pläne löschen"),
+                        tr("Sie haben %1 Pläne zum Löschen ausgewählt.\nSollen diese Pläne tatsächlich gelöscht "
+                           "werden?")))
         return;
     setWaitCursor();
-    // Handled by id from the last row up: the rows below stay where they are.
-    QList<int> ids;
-    for (int i = rows.size() - 1; i >= 0; --i)
-        ids << m_model->fieldData(rows.at(i), IdField).toInt();
+    const QList<int> ids = idsFromLastRow(rows);
     for (int planInfoId : qAsConst(ids)) {
         int row = m_model->rowOfId(planInfoId);
         if (row < 0)
@@ -464,17 +451,8 @@ void WOXPlanInfoDialog::on_pbRemovePlans_clicked()
         setUserInputModified(true);
         m_model->submitChanges(true);
     }
-    m_model->submitChanges(true);
-    clearPreview();
     m_lastPlanId = 0;
-    if (remembered >= 0 && remembered < m_model->rowCount())
-        table()->selectRowAndFocus(remembered);
-    if (m_model->rowCount() > 0) {
-        focusRow(0);
-        clearPreview();
-        slotReselectRows(0, 1);
-        table()->slotSetItemFocus(0, 1);
-    }
+    showFirstRowAfterRemoval(remembered);
     restoreCursor();
 }
 
@@ -531,19 +509,10 @@ void WOXPlanInfoDialog::on_pbClose_clicked()
     accept();
 }
 
-void WOXPlanInfoDialog::closeEvent(QCloseEvent *event)
-{
-    storeOnClose(false);
-    QDialog::closeEvent(event);
-}
 
-void WOXPlanInfoDialog::keyPressEvent(QKeyEvent *event)
+void WOXPlanInfoDialog::removeSelectedRows()
 {
-    if (event->key() == Qt::Key_Delete) {
-        on_pbRemovePlans_clicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    on_pbRemovePlans_clicked();
 }
 
 void WOXPlanInfoDialog::resizeEvent(QResizeEvent *event)

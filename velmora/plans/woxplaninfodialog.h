@@ -37,12 +37,11 @@ public slots:
     void on_tvPlanInfo_clicked(const QModelIndex &index);
     void on_pbAssignPlanToDefect_clicked();
     void on_pbPlanSize_clicked();
-    void slotReselectRows(int row, int cnt);
+    void slotReselectRows(int row, int cnt) override;
     void rowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void removeSelectedRows() override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void clearPreview() override;

@@ -7,7 +7,6 @@
 #include "woxproject.h"
 
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGraphicsPathItem>
@@ -158,11 +157,10 @@ void WOXStandardMarkerDialog::slotResetClicked()
 
 void WOXStandardMarkerDialog::on_tbMarkerColor_clicked()
 {
-    QColorDialog dialog(QColor(m_currentColor), this);
-    dialog.setWindowTitle(tr("Markerfarbe wählen"));
-    if (ovx::execDialog(&dialog) != QDialog::Accepted || !dialog.currentColor().isValid())
+    const QColor colour = ovx::chooseColor(this, QColor(m_currentColor), tr("Markerfarbe wählen"));
+    if (!colour.isValid())
         return;
-    m_currentColor = dialog.currentColor().name();
+    m_currentColor = colour.name();
     updatePreview();
 }
 
