@@ -12,20 +12,6 @@
 
 #include <cstdio>
 
-namespace {
-class PrintingAsker : public ovx::Asker
-{
-public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
-        ovx::AskAnswer answer;
-        answer.button = QMessageBox::Cancel;
-        return answer;
-    }
-};
-} // namespace
-
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
@@ -42,7 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
     kavInitResources();
-    PrintingAsker asker;
+    ovx::PrintingAsker asker(QMessageBox::Cancel);
     ovx::Asker::setInstance(&asker);
 
     const QString folder = QFile::decodeName(argv[1]);

@@ -243,6 +243,40 @@ private slots:
         QCOMPARE(imageIds(diary.path() + QStringLiteral(".bak")).size(), 6);
     }
 
+    // A failing clean-up or VACUUM is told; nothing is saved.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("picture clean-up") << "cleanup" << QStringList({Title, Title, "SQL Error", Title});
+        QTest::newRow("VACUUM") << "vacuum" << QStringList({Title, Title, "SQL Error", Title});
+    }
+    void failures()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QStringList, titles);
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(makeDiary(diary));
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        KAVDocument *document = real->document();
+        if (failure == QLatin1String("cleanup"))
+            QVERIFY(QSqlQuery(KAVDocument::database()).exec(QStringLiteral("DROP TABLE entry_photo")));
+        else
+            QVERIFY(document->beginTransaction());
+        asker.answerCustom(0);
+        compactAction(real)->trigger();
+        if (failure == QLatin1String("vacuum"))
+            QVERIFY(document->endTransaction());
+        QCOMPARE(asker.titles(), titles);
+        QCOMPARE(asker.asked.last().text,
+                 QStringLiteral("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
+        QCOMPARE(asker.openNotices, 0);
+        QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
+        QVERIFY(deletionMark(diary.path()).isEmpty());
+    }
+
     void sampleRefused()
     {
         ovxtest::ScriptedAsker asker;
