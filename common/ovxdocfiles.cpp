@@ -1,6 +1,7 @@
 #include "ovxdocfiles.h"
 
 #include "identity.h"
+#include "privatetemp.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,8 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTextStream>
 #include <QTime>
+
+#include <chrono>
+#include <cstdlib>
 
 namespace OvxDocFiles {
 
@@ -34,7 +39,7 @@ QString lockFilePath(const QString &path)
     return path.left(path.size() - suffix.size()) + QStringLiteral("udf");
 }
 
-bool writeLockFile(const QString &lockPath)
+bool writeLockFile(const QString &lockPath, bool withProcessId)
 {
     QString user = ovx::userName();
     if (user.isEmpty())
@@ -42,8 +47,10 @@ bool writeLockFile(const QString &lockPath)
     QString computer = ovx::computerName();
     if (computer.isEmpty())
         computer = unknown();
-    const QStringList lines{user, computer, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+    QStringList lines{user, computer, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
                             QTime::currentTime().toString(QStringLiteral("hh:mm"))};
+    if (withProcessId)
+        lines << QString::number(QCoreApplication::applicationPid());
     // Written without a flush to the disk: a flush here would wait for the whole working copy
     // that was just written beside it.
     QFile file(lockPath);
@@ -141,6 +148,36 @@ QStringList leftoverTemporaryFiles(const QString &diaryPath, const QString &docu
         if (pattern.match(entry).hasMatch())
             files << folder.absoluteFilePath(entry);
     return files;
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+QString createTempFile(const QString &prefix, const QString &suffix)
+{
+    // A free name turns up at once but for a clash of tick and random number; the bound only
+    // stops a folder that refuses every file.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        using namespace std::chrono;
+        const qint64 ticks = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        QString name = QStringLiteral("%1.%2.%3").arg(prefix).arg(ticks).arg(QRandomGenerator::global()->bounded(RAND_MAX));
+        if (!suffix.isNull())
+            name += QLatin1Char('.') + suffix;
+        const QString path = ovx::createPrivateTempFile(name);
+        if (!path.isEmpty())
+            return path;
+        if (ovx::privateTempDir().isEmpty())
+            break;
+    }
+    return QString();
 }
 
 } // namespace OvxDocFiles

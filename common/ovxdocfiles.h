@@ -12,8 +12,9 @@ QString workingCopyPath(const QString &path);
 // The path with its suffix replaced by "udf" (a path without a suffix gets "udf" appended).
 QString lockFilePath(const QString &path);
 // Writes the four lines user, computer, date (short format of the default locale) and time
-// "hh:mm", UTF-8, replacing what the file held; false when it cannot be written.
-bool writeLockFile(const QString &lockPath);
+// "hh:mm", and with withProcessId a fifth with this process's id, UTF-8, replacing what the
+// file held; false when it cannot be written.
+bool writeLockFile(const QString &lockPath, bool withProcessId = false);
 // Up to four lines of a lock file, stopping at the first missing one; false when the file is
 // missing or cannot be read.
 bool readLockFile(const QString &lockPath, QStringList *lines);
@@ -40,5 +41,12 @@ bool moveSideFilesAside(const QString &path);
 // killed in between leaves behind: "<name>.<8 hex digits>.tmp" (with SQLite's side files) for
 // the diary, its working copy, its newest backup and its attached-documents database.
 QStringList leftoverTemporaryFiles(const QString &diaryPath, const QString &documentsPath);
+
+// Both name one file: the same absolute path, or the same file once links are resolved.
+bool isSameFile(const QString &a, const QString &b);
+
+// A new, empty file "<prefix>.<milliseconds since system start>.<random>[.<suffix>]" created
+// exclusively in the process's private temporary folder; empty when none could be made.
+QString createTempFile(const QString &prefix, const QString &suffix);
 
 } // namespace OvxDocFiles

@@ -1,19 +1,102 @@
-// Velmora, the defect-tracking program.
+// Velmora, the defect-tracking program: the start in its fixed order, the event loop and the
+// restart after a language change.
+#include "asker.h"
+#include "kavspellcheckerstartup.h"
+#include "myproxystyle.h"
+#include "ovxstartup.h"
+#include "ovxstate.h"
 #include "privatetemp.h"
+#include "woxkeys.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+#include "woxresources.h"
+#include "woxstartup.h"
 
 #include <QApplication>
 #include <QSettings>
-#include <QMainWindow>
+
+namespace {
+QString mainText(const char *text)
+{
+    return QCoreApplication::translate("Main", text);
+}
+
+// Opens what the start names: the project of a language restart, or the command line's.
+// False when start-up ends here (connect mode 102 whose project did not open).
+bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
+{
+    switch (request.kind) {
+    case WOXStartRequest::Nothing:
+        return true;
+    case WOXStartRequest::BadParameters:
+        ovx::warning(&window, QStringLiteral("Info"), request.errorText);
+        return true;
+    case WOXStartRequest::Open:
+    case WOXStartRequest::OpenLinked:
+        window.openProjectFile(request.path, false, true);
+        return true;
+    case WOXStartRequest::OpenAndImport:
+        // The diary import is not part of this build; the project is opened.
+        return window.openProjectFile(request.path, false, true) == 0;
+    case WOXStartRequest::CreateAndImport:
+        window.newProject();
+        window.project()->saveProject(request.path);
+        window.addRecentFile(request.path);
+        return true;
+    }
+    return true;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    woxInitResources();
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/WOXDatabase/Velmora.ico")));
+    app.setStyle(new MyProxyStyle);
+    const QString programDir = QCoreApplication::applicationDirPath();
+
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tarvelo.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvelo Velmora"));
     // The settings are the user's own: private before the first value is written.
     ovx::makePrivateFile(QSettings().fileName());
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmora"));
+    QSettings().setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), true);
+
+    const WOXLanguage language = woxLanguage(woxReadLanguageSetting());
+    QLocale::setDefault(language.locale);
+    woxInstallTranslators(language, programDir);
+    const SpellCheckerStartup spelling = setupSpellChecker(SpellCheckerProfile::velmora(), programDir);
+
+    if (!ovxHasSqliteDriver()) {
+        ovx::critical(nullptr, mainText("Fehler"),
+                      mainText("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                               "Softwarehersteller."));
+        return 0;
+    }
+
+    WOXMainWindow window;
+    setOvxMainWindow(&window);
+    window.startWithNewProject();
+    QSettings settings;
+    window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
+    window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);
     window.show();
-    return app.exec();
+
+    const OvxSilentUpdateCheck updateCheck(programDir, {QStringLiteral("-s"), QStringLiteral("-vq")});
+    // The display-scaling notice concerns Windows builds only; on Linux there is none.
+
+    if (!openStartProject(window, woxTakeStartRequest(QCoreApplication::arguments()))) {
+        setOvxMainWindow(nullptr);
+        return 0;
+    }
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+    reportSpellCheckerStartup(spelling);
+
+    ovxApplyTestStartHook(QCoreApplication::arguments());
+    const int exitCode = app.exec();
+    if (exitCode == OvxRestartExitCode)
+        ovxRestartProgram(QCoreApplication::arguments());
+    setOvxMainWindow(nullptr);
+    return exitCode;
 }

@@ -36,7 +36,7 @@
 #include "filelock.h"
 
 class KAVSqlTableModel;
-namespace KavPicture {
+namespace OvxPicture {
 struct Encoded;
 }
 class KAVAllEntryTableModel;
@@ -272,7 +272,7 @@ public:
     int insertImageFromFile(const QString &path);
     // A picture prepared and encoded before (the photo import reads files ahead on other
     // threads); the new image id, or -1.
-    int insertEncodedImage(const KavPicture::Encoded &picture);
+    int insertEncodedImage(const OvxPicture::Encoded &picture);
     // A picture at its own size (a new sketch); the new image id, or -1.
     int insertImage(const QPixmap &pixmap);
     // A picture scaled down to fit the photo size, never enlarged (a logo); the new image id,
@@ -293,9 +293,10 @@ public:
     QList<int> allImageIds();
     // Photos that show the image; -1 when the query fails.
     int imageUseCount(int imageId);
-    // Each true when its statement ran, whether or not the row existed.
+    // Each true when its statement ran, whether or not the row existed; error takes the
+    // statement's error.
     bool deleteImage(int imageId);
-    bool deleteAudio(int audioId);
+    bool deleteAudio(int audioId, QSqlError *error = nullptr);
 
     // kavdocument_imagefiles.cpp: pictures as files. The image folder is a private temporary
     // folder of the open diary: create and open make it, close removes it with its files.
@@ -527,7 +528,6 @@ private:
     // kavdocument_save.cpp
     void offerDatabaseCompaction();
     int saveToOwnFile();
-    bool keepPreviousAsBackup(const QString &filePath, int backups);
     int saveUnderNewName(const QString &target);
     int failSave(const QString &message, bool critical);
     int finishSave();

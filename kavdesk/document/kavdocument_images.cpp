@@ -3,16 +3,14 @@
 #include "kavdocument.h"
 
 #include "kavconstants.h"
-#include "kavpicture.h"
 #include "kavsqlexec.h"
+#include "ovxpicture.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSettings>
 #include <QSqlError>
-#include <QTransform>
 
 namespace {
 const QString JpegContentType = QStringLiteral("image/jpeg");
@@ -23,7 +21,7 @@ int photoSize()
     return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
 }
 
-QVariantMap bindings(const KavPicture::Encoded &picture)
+QVariantMap bindings(const OvxPicture::Encoded &picture)
 {
     return {{QStringLiteral(":image"), picture.image},
             {QStringLiteral(":image_width"), picture.imageSize.width()},
@@ -34,7 +32,7 @@ QVariantMap bindings(const KavPicture::Encoded &picture)
             {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
 }
 
-int insertPicture(const KavPicture::Encoded &picture, QString &error)
+int insertPicture(const OvxPicture::Encoded &picture, QString &error)
 {
     QVariantMap values = bindings(picture);
     values.insert(QStringLiteral(":image_ct"), JpegContentType);
@@ -59,10 +57,10 @@ int KAVDocument::insertImageFromFile(const QString &path)
 {
     QByteArray bytes;
     readFile(path, bytes);
-    const QImage image = KavPicture::readPhoto(bytes, photoSize());
+    const QImage image = OvxPicture::readPhoto(bytes, photoSize());
     if (image.isNull())
         return -1;
-    KavPicture::Encoded picture;
+    OvxPicture::Encoded picture;
     m_lastImageError.clear();
     if (!picture.encode(image)) {
         m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
@@ -71,7 +69,7 @@ int KAVDocument::insertImageFromFile(const QString &path)
     return insertEncodedImage(picture);
 }
 
-int KAVDocument::insertEncodedImage(const KavPicture::Encoded &picture)
+int KAVDocument::insertEncodedImage(const OvxPicture::Encoded &picture)
 {
     m_lastImageError.clear();
     const int id = insertPicture(picture, m_lastImageError);
@@ -83,7 +81,7 @@ int KAVDocument::insertEncodedImage(const KavPicture::Encoded &picture)
 int KAVDocument::insertImage(const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
-    KavPicture::Encoded picture;
+    OvxPicture::Encoded picture;
     m_lastImageError.clear();
     if (!picture.encode(image)) {
         m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
@@ -94,11 +92,8 @@ int KAVDocument::insertImage(const QPixmap &pixmap)
 
 int KAVDocument::insertImageWithinPhotoSize(const QImage &image, QSqlError *error)
 {
-    const int size = photoSize();
-    QImage picture = image;
-    if (picture.width() > size || picture.height() > size)
-        picture = KavPicture::fitInto(picture, size);
-    KavPicture::Encoded stored;
+    const QImage picture = OvxPicture::shrinkInto(image, photoSize());
+    OvxPicture::Encoded stored;
     if (!stored.encode(picture)) {
         if (error)
             *error = QSqlError(QString(), QStringLiteral("The picture could not be encoded."), QSqlError::UnknownError);
@@ -116,8 +111,8 @@ int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhot
     QImage image = pixmap.toImage();
     m_lastImageError.clear();
     if (scaleToPhotoSize && !image.isNull())
-        image = KavPicture::fitInto(image, photoSize());
-    KavPicture::Encoded picture;
+        image = OvxPicture::fitInto(image, photoSize());
+    OvxPicture::Encoded picture;
     if (!picture.encode(image)) {
         m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
@@ -224,11 +219,14 @@ bool KAVDocument::deleteImage(int imageId)
     return true;
 }
 
-bool KAVDocument::deleteAudio(int audioId)
+bool KAVDocument::deleteAudio(int audioId, QSqlError *error)
 {
     QSqlQuery query(database());
-    if (!KavSql::execPrepared(query, QStringLiteral("DELETE FROM audio WHERE id = :id"), {{ImageIdKey, audioId}}))
+    if (!KavSql::execPrepared(query, QStringLiteral("DELETE FROM audio WHERE id = :id"), {{ImageIdKey, audioId}})) {
+        if (error)
+            *error = query.lastError();
         return false;
+    }
     if (audioId > 0)
         ++m_deletedAudios;
     return true;

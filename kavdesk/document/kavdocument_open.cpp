@@ -10,6 +10,7 @@
 #include "kavdocumentshell.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
+#include "ovxdocstore.h"
 #include "ovxhelpers.h"
 
 #include <QDir>
@@ -24,8 +25,6 @@ const QString LockProbeConnection = QStringLiteral("OVXLOCK");
 const QString SampleTestConnection = QStringLiteral("DEMOTEST");
 const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
 const QString FormatVersion = QStringLiteral("0.4");
-const QString DummyInsert = QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');");
-const QString DummyDelete = QStringLiteral("DELETE FROM meta WHERE KEY='dummy';");
 const QString ExclusiveLocking = QStringLiteral("PRAGMA locking_mode = EXCLUSIVE");
 constexpr int SampleMark = 42;
 
@@ -66,7 +65,7 @@ bool isNewerVersion(const QString &version)
     return major > ownMajor || (major == ownMajor && minor > ownMinor);
 }
 
-enum class DummyRow { Written, InsertFailed, DeleteFailed };
+using DummyRow = OvxDocStore::ProbeResult;
 
 // Writes on the connection are no longer flushed to the disk; returns the previous level of
 // PRAGMA synchronous for resumeFlushing.
@@ -83,25 +82,10 @@ void resumeFlushing(QSqlDatabase db, int level)
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
 }
 
-// Inserts and deletes the meta row "dummy" in a transaction that is then rolled back: it
-// tells whether the file takes a write and takes SQLite's write lock (which the exclusive
-// locking mode keeps until the connection closes), while nothing reaches the file and no
-// program killed in between leaves the row behind. With nothing to keep, nothing is flushed
-// either: a flush would wait for the whole working copy just written.
+// The write probe that takes SQLite's write lock without writing anything.
 DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
 {
-    const int flushing = suspendFlushing(db);
-    QSqlQuery query(db);
-    DummyRow result = DummyRow::Written;
-    if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")) || !query.exec(DummyInsert))
-        result = DummyRow::InsertFailed;
-    else if (!query.exec(DummyDelete))
-        result = DummyRow::DeleteFailed;
-    if (result != DummyRow::Written)
-        *error = query.lastError();
-    query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    resumeFlushing(db, flushing);
-    return result;
+    return OvxDocStore::probeWrite(db, error);
 }
 
 // SQLite's own word that another connection holds the file: busy or locked. Every other

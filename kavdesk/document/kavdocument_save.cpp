@@ -12,6 +12,7 @@
 #include "kavdocumentsdb.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
+#include "ovxdocstore.h"
 #include "ovxhelpers.h"
 
 #include <QDir>
@@ -31,17 +32,7 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Both name one file: the same absolute path, or the same file once links are resolved.
-bool isSameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
-        return true;
-    return first.exists() && first.canonicalFilePath() == second.canonicalFilePath();
-}
+using OvxDocFiles::isSameFile;
 // Journal, log or shared-memory files of SQLite beside a file about to be replaced belong to
 // the old file: SQLite would apply them to the new one. They are moved aside first.
 bool moveStaleSideFiles(const QString &path)
@@ -161,63 +152,30 @@ int KAVDocument::saveToOwnFile()
     const QString filePath = m_filepath;
     const QString workingCopy = m_filepathWorkingCopy;
     setWaitCursor();
-    const QString copyFailed = tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy));
     if (m_diaryLock.isLocked())
         removeLeftoverTemporaryFiles(filePath);
-    const QString fresh = ovx::createFileBeside(filePath);
-    if (fresh.isEmpty() || !ovx::copyFileContent(workingCopy, fresh, true)) {
-        if (!fresh.isEmpty())
-            QFile::remove(fresh);
-        return failSave(copyFailed, false);
-    }
+    // The first save since opening or creating shifts every backup by one; later saves replace
+    // only the newest. The previous diary keeps its own name until the new one takes it.
+    QWidget *window = mainWindow();
     const int backups = QSettings().value(KavKeys::NumberOfBackups, DefaultBackups).toInt();
-    if (backups >= 1 && !keepPreviousAsBackup(filePath, backups)) {
-        QFile::remove(fresh);
+    const auto warn = [window](OvxDocStore::BackupStep step, const QString &path) {
+        const QString text = step == OvxDocStore::BackupStep::RemoveOldest
+                                 ? tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
+                                 : tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
+        ovx::warning(window, tr("Dateifehler"), text.arg(native(path)));
+    };
+    switch (OvxDocStore::writeOver(workingCopy, filePath, backups, !m_saved, warn)) {
+    case OvxDocStore::WriteResult::Written:
+        break;
+    case OvxDocStore::WriteResult::BackupFailed:
         return failSave(QString(), false);
-    }
-    if (!moveStaleSideFiles(filePath) || !ovx::replaceFile(fresh, filePath)) {
-        QFile::remove(fresh);
-        return failSave(copyFailed, false);
+    case OvxDocStore::WriteResult::CopyFailed:
+        return failSave(tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)), false);
     }
     // The lock follows the diary to its new file.
     m_diaryLock.lock(filePath);
     restoreCursor();
     return 0;
-}
-
-// The first save since opening or creating shifts every backup by one; later saves replace
-// only the newest. The previous diary then gets the newest backup's name as a second name
-// (a copy where the file system has no links), so it never leaves its own. False when it
-// could not (a warning was shown); the diary is not to be replaced then.
-bool KAVDocument::keepPreviousAsBackup(const QString &filePath, int backups)
-{
-    QWidget *window = mainWindow();
-    if (!m_saved) {
-        const QString oldest = OvxDocFiles::backupPath(filePath, backups - 1);
-        if (backups > 1 && QFile::exists(oldest) && !QFile::remove(oldest))
-            ovx::warning(window, tr("Dateifehler"), tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(oldest)));
-        for (int index = backups - 1; index >= 1; --index) {
-            const QString from = OvxDocFiles::backupPath(filePath, index - 1);
-            if (QFile::exists(from) && !QFile::rename(from, OvxDocFiles::backupPath(filePath, index)))
-                ovx::warning(window, tr("Dateifehler"),
-                             tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(from)));
-        }
-    }
-    if (!QFile::exists(filePath))
-        return true;
-    const QString newest = OvxDocFiles::backupPath(filePath, 0);
-    QString staged = ovx::createFileBeside(newest);
-    bool ok = !staged.isEmpty();
-    if (ok) {
-        QFile::remove(staged);
-        ok = ovx::linkFile(filePath, staged) || ovx::copyFileContent(filePath, staged, true);
-        ok = ok && ovx::replaceFileFreeingLater(staged, newest);
-        if (!ok)
-            QFile::remove(staged);
-    }
-    if (!ok)
-        ovx::warning(window, tr("Dateifehler"), tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(native(newest)));
-    return ok;
 }
 
 int KAVDocument::saveUnderNewName(const QString &target)

@@ -6,7 +6,7 @@
 #include "kavconfigdialogs.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
-#include "kavexif.h"
+#include "ovxexif.h"
 #include "kavphotoswiring.h"
 #include "kavshellhooks.h"
 #include "kavsketchsizedialog.h"
@@ -610,7 +610,7 @@ QDateTime KAVImageManagerWidget::readExifDateTime(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QDateTime();
-    return KavExif::dateTimeOriginal(file.readAll());
+    return OvxExif::dateTimeOriginal(file.readAll());
 }
 
 void KAVImageManagerWidget::saveImageExportPath(const QString &folder)

@@ -1,6 +1,6 @@
 #include "kavphotoreader.h"
 
-#include "kavexif.h"
+#include "ovxexif.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +84,7 @@ bool KAVPhotoReader::next(Photo *photo)
 
 QDate KAVPhotoReader::captureDate(const QByteArray &bytes, const QString &path)
 {
-    const QDateTime captured = KavExif::dateTimeOriginal(bytes);
+    const QDateTime captured = OvxExif::dateTimeOriginal(bytes);
     if (captured.isValid())
         return captured.date();
     return QFileInfo(path).lastModified().date();
@@ -99,6 +99,6 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
         return photo;
     const QByteArray bytes = file.readAll();
     photo.date = captureDate(bytes, path);
-    photo.ok = photo.picture.encode(KavPicture::readPhoto(bytes, edge));
+    photo.ok = photo.picture.encode(OvxPicture::readPhoto(bytes, edge));
     return photo;
 }

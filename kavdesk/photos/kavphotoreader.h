@@ -2,7 +2,7 @@
 // Reads photo files ahead on the machine's cores for the photo import: each file decoded at
 // the size it is stored in, turned upright, encoded with its thumbnail and dated, handed out
 // in the files' order. The diary itself is written by the caller, on its own thread.
-#include "kavpicture.h"
+#include "ovxpicture.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,7 +17,7 @@ public:
         QString path;
         // False when the file holds no picture that could be encoded.
         bool ok = false;
-        KavPicture::Encoded picture;
+        OvxPicture::Encoded picture;
         // The EXIF capture date, else the day the file was last changed.
         QDate date;
     };

@@ -5,7 +5,6 @@
 #include "asker.h"
 #include "kavsampleproject.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,7 +23,7 @@ void KAVMainWindow::on_actionOpenDemoProject_triggered()
 {
     if (!m_lifecycle)
         return;
-    const QString path = sampleProjectPath(QCoreApplication::applicationDirPath(), QLocale().language());
+    const QString path = sampleProjectPath(programFolder(), QLocale().language());
     if (path.isEmpty()) {
         ovx::warning(this, tr("Musterprojekt öffnen"), tr("Das Musterprojekt konnte nicht geöffnet werden."));
         return;

@@ -4,15 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
-#include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
-#include <QSqlDatabase>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 const QList<KAVLanguage> &languageTable()
@@ -49,9 +43,6 @@ KAVStartDocument namedPath(const QString &path)
                                                                                         : KAVStartDocument::Diary;
     return start;
 }
-
-const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
-const char *const StartLogVariable = "OVX_TEST_START_LOG";
 } // namespace
 
 bool kavIsLanguageCode(int code)
@@ -95,13 +86,7 @@ QList<KAVTranslatorFile> kavTranslatorFiles(const KAVLanguage &language, const Q
 
 void kavInstallTranslators(const KAVLanguage &language, const QString &programDir)
 {
-    for (const KAVTranslatorFile &file : kavTranslatorFiles(language, programDir)) {
-        auto *translator = new QTranslator(qApp);
-        if (translator->load(file.fileName, file.folder) || file.installAlways)
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
+    ovxInstallTranslators(kavTranslatorFiles(language, programDir));
 }
 
 void kavApplyLanguage(const KAVLanguage &language, const QString &programDir)
@@ -147,59 +132,4 @@ void kavShowSplash(QSplashScreen &splash)
                            .arg(QStringLiteral("Ostrand")),
                        Qt::AlignCenter, Qt::white);
     QTimer::singleShot(4000, &splash, &QWidget::close);
-}
-
-float kavComputeDisplayScale()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? float(screen->logicalDotsPerInchX() / 96.0) : 1.0f;
-}
-
-bool kavHasSqliteDriver()
-{
-    return QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"));
-}
-
-KAVSilentUpdateCheck::KAVSilentUpdateCheck(const QString &programDir)
-    : m_process(new QProcess)
-{
-    m_process->setProgram(QDir(programDir).absoluteFilePath(QStringLiteral("vercheck")));
-    m_process->setArguments({QStringLiteral("-s")});
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process->start();
-}
-
-KAVSilentUpdateCheck::~KAVSilentUpdateCheck()
-{
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(3000);
-    }
-    delete m_process;
-}
-
-bool kavRestartProgram(const QStringList &arguments)
-{
-    QSettings().sync();
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments.mid(1));
-}
-
-void kavApplyTestStartHook(const QStringList &arguments)
-{
-    const QString log = qEnvironmentVariable(StartLogVariable);
-    if (!log.isEmpty()) {
-        QFile file(log);
-        if (file.open(QIODevice::Append))
-            file.write(QJsonDocument(QJsonArray::fromStringList(arguments.mid(1))).toJson(QJsonDocument::Compact) +
-                       '\n');
-    }
-    QStringList codes = qEnvironmentVariable(ExitCodesVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (codes.isEmpty())
-        return;
-    const int code = codes.takeFirst().toInt();
-    if (codes.isEmpty())
-        qunsetenv(ExitCodesVariable);
-    else
-        qputenv(ExitCodesVariable, codes.join(QLatin1Char(',')).toLocal8Bit());
-    QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
 }

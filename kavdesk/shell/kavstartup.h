@@ -2,16 +2,17 @@
 // The steps of kavdesk's start that need no window: the language table and the translators it
 // selects, the document named by a pending restart or the command line, the silent update check
 // and the restart after a language change.
+#include "ovxstartup.h"
+
 #include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
-class QProcess;
 class QSplashScreen;
 
 // The event loop's exit code that starts the program again.
-constexpr int KavRestartExitCode = 1000;
+constexpr int KavRestartExitCode = OvxRestartExitCode;
 
 // One row of the language table.
 struct KAVLanguage {
@@ -33,11 +34,7 @@ KAVLanguage kavLanguage(int code);
 // written back as 31 and returned as 31.
 int kavReadLanguageSetting();
 
-struct KAVTranslatorFile {
-    QString fileName;
-    QString folder;
-    bool installAlways;  // installed even when it did not load
-};
+using KAVTranslatorFile = OvxTranslatorFile;
 // "qt_" and "qtBase_" with the locale name, "ncreport_" and "kav_" with the translation name.
 QList<KAVTranslatorFile> kavTranslatorFiles(const KAVLanguage &language, const QString &programDir);
 // Loads the translators as children of the application and installs them.
@@ -62,26 +59,29 @@ KAVStartDocument kavTakeStartDocument(const QStringList &arguments);
 
 // The splash picture with the product name, closed by itself after 4000 ms.
 void kavShowSplash(QSplashScreen &splash);
-// Horizontal logical DPI of the primary screen divided by 96.
-float kavComputeDisplayScale();
-bool kavHasSqliteDriver();
-// The silent update check "vercheck -s" beside the program, a child process that ends with
-// kavdesk. Nothing waits for it or reads its result.
-class KAVSilentUpdateCheck
+// The steps both programs share, under their kavdesk names.
+inline float kavComputeDisplayScale()
+{
+    return ovxComputeDisplayScale();
+}
+inline bool kavHasSqliteDriver()
+{
+    return ovxHasSqliteDriver();
+}
+// The silent update check "vercheck -s" beside the program.
+class KAVSilentUpdateCheck : public OvxSilentUpdateCheck
 {
 public:
-    explicit KAVSilentUpdateCheck(const QString &programDir);
-    ~KAVSilentUpdateCheck();
-    KAVSilentUpdateCheck(const KAVSilentUpdateCheck &) = delete;
-    KAVSilentUpdateCheck &operator=(const KAVSilentUpdateCheck &) = delete;
-
-private:
-    QProcess *m_process;
+    explicit KAVSilentUpdateCheck(const QString &programDir)
+        : OvxSilentUpdateCheck(programDir, {QStringLiteral("-s")})
+    {
+    }
 };
-// The program again, detached, with the same arguments, after the settings were written.
-bool kavRestartProgram(const QStringList &arguments);
-
-// Test-only: OVX_TEST_START_LOG names a file to which every start appends its arguments (a
-// JSON array, one line); OVX_TEST_EXIT_CODES ("1000,0") ends the event loop at once with its
-// first code and leaves the rest for the restarted program. Nothing happens without them.
-void kavApplyTestStartHook(const QStringList &arguments);
+inline bool kavRestartProgram(const QStringList &arguments)
+{
+    return ovxRestartProgram(arguments);
+}
+inline void kavApplyTestStartHook(const QStringList &arguments)
+{
+    ovxApplyTestStartHook(arguments);
+}

@@ -52,6 +52,8 @@ public:
     // paint. A field the model lacks stores the rule under column -1, which never applies.
     void setColumnWidthByName(const QString &field, int mode, int value);
     void adjustColumnWidths();
+    // The width the view takes beside its columns (header, scroll bar, frame, margin).
+    int widthBesideColumns() const;
     // A company list's width rules: the stored pixel widths of type to email
     // ("Geometries/ProjectData/Company1ColumnWidths" or "...Company2ColumnWidths"), else, also
     // for a stored list with fewer than eleven entries, 10 % of the rest for company and 9 % for

@@ -81,6 +81,12 @@ QMap<int, int> KAVTableView::ruledWidths(const QVector<bool> &hidden, const QMap
     return widths;
 }
 
+int KAVTableView::widthBesideColumns() const
+{
+    return verticalScrollBar()->width() + verticalHeader()->sizeHint().width() + WidthMargin
+           + 2 * frameWidth();
+}
+
 void KAVTableView::adjustColumnWidths()
 {
     if (model())
@@ -88,8 +94,7 @@ void KAVTableView::adjustColumnWidths()
     QHeaderView *header = horizontalHeader();
     if (header->count() == 0)
         return;
-    const int available =
-        width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - WidthMargin;
+    const int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - WidthMargin;
     QVector<bool> hidden(header->count());
     for (int column = 0; column < hidden.size(); ++column)
         hidden[column] = isColumnHidden(column);

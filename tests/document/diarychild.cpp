@@ -5,35 +5,15 @@
 //                                    "content", prints "saving" and saves; prints "saved".
 // Every box is answered with its first button and printed to standard error.
 #include "asker.h"
+#include "childprogram.h"
 #include "kavdocument.h"
 
 #include <QApplication>
 #include <QSqlQuery>
 
-#include <cstdio>
 
-namespace {
-class PrintingAsker : public ovx::Asker
-{
-public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
-        ovx::AskAnswer answer;
-        if (!request.customButtons.isEmpty())
-            answer.customButton = 0;
-        else
-            answer.button = QMessageBox::Ok;
-        return answer;
-    }
-};
-
-void say(const char *line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
-} // namespace
+using ovxtest::PrintingAsker;
+using ovxtest::say;
 
 int main(int argc, char **argv)
 {

@@ -8,22 +8,13 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QPainter>
 #include <QSettings>
 #include <QSqlQuery>
 
 namespace {
 enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
-// A white picture whose top-left quarter is red, so that a turn shows where that corner went.
-QImage markedPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
-    return image;
-}
+using ovxtest::markedPicture;
 
 QByteArray encode(const QImage &image, const char *format)
 {

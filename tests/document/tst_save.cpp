@@ -485,10 +485,10 @@ private slots:
             QProcess saver;
             saver.start(child, {QStringLiteral("save"), path, QStringLiteral("1")});
             QVERIFY(saver.waitForStarted());
-            QVERIFY(waitForLine(saver, "saving"));
+            QVERIFY(ovxtest::waitForLine(saver, "saving"));
             QElapsedTimer timer;
             timer.start();
-            QVERIFY(waitForLine(saver, "saved"));
+            QVERIFY(ovxtest::waitForLine(saver, "saved"));
             saveTime = qMax<qint64>(timer.elapsed(), 5);
             QVERIFY(saver.waitForFinished(30000));
             QCOMPARE(saver.exitCode(), 0);
@@ -501,7 +501,7 @@ private slots:
             QProcess saver;
             saver.start(child, {QStringLiteral("save"), path, QString::number(round)});
             QVERIFY(saver.waitForStarted());
-            QVERIFY(waitForLine(saver, "saving"));
+            QVERIFY(ovxtest::waitForLine(saver, "saving"));
             QThread::msleep(QRandomGenerator::global()->bounded(int(saveTime * 12 / 10) + 1));
             ::kill(pid_t(saver.processId()), SIGKILL);
             saver.waitForFinished(30000);
@@ -533,21 +533,6 @@ private slots:
         qInfo("killed during the save in %d of 20 rounds (a save takes about %lld ms)", killedDuringSave, saveTime);
     }
 
-private:
-    static bool waitForLine(QProcess &process, const QByteArray &line)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000) {
-            while (process.canReadLine()) {
-                if (process.readLine().trimmed() == line)
-                    return true;
-            }
-            if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
-                return false;
-        }
-        return false;
-    }
 };
 
 OVX_TEST_CLASS(TestSaveDiary)

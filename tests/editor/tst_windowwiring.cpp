@@ -11,6 +11,7 @@
 #include "kaveditorwiring.h"
 #include "advancedcalendar.h"
 #include "kaventrydatewidget.h"
+#include "kaventrylistwidget.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
@@ -33,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -443,8 +445,35 @@ private slots:
         });
         d.action("actionSettingsChangeUID")->trigger();
         d.action("actionEntryChangeUID")->trigger();
-        QCOMPARE(script.runs, 2);
+        d.action("actionEntryAlterNumber")->trigger();
+        QCOMPARE(script.runs, 3);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
+    // At the window's default size the report list shows whole numbers and dates.
+    void reportListShowsWholeNumbersAndDates()
+    {
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry", {{"id", 1}, {"number", "001a (Entwurf)"}, {"locked", 0}, {"user_id", "KM"},
+                                   {"inspection_date", "2026-12-13"}});
+        });
+        QVERIFY(d.isValid());
+        d.window->resize(1130, 610);
+        d.window->show();
+        QCoreApplication::processEvents();
+        auto *list = d.window->findChild<KAVEntryListWidget *>();
+        KAVTableView *table = list->tableView();
+        // The dock as narrow as it gets; the list lays out its columns again.
+        auto *dock = d.window->findChild<QDockWidget *>("dockWidgetEntryList");
+        d.window->resizeDocks({dock}, {dock->minimumSizeHint().width()}, Qt::Horizontal);
+        QCoreApplication::processEvents();
+        list->slotShowUserIds(d.doc);
+        for (const char *field : {"number", "inspection_date"}) {
+            const int column = d.doc->modelEntryAll()->fieldIndex(field);
+            const QString text = table->model()->index(0, column).data().toString();
+            const int needed = table->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(table->columnWidth(column) > needed, qPrintable(text));
+        }
     }
 
     // Opening or creating a diary shows or hides the report form's synchronisation button.

@@ -1,5 +1,6 @@
 #include "managerfixture.h"
 
+#include "fixtures.h"
 #include "kavdocument.h"
 #include "kavphotofiledialogs.h"
 #include "kavsqltablemodel.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QPainter>
 
 namespace phototest {
 
@@ -86,11 +86,7 @@ void ManagerFixture::select(const QList<int> &rows, int current)
 
 QByteArray markedJpeg(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
-    painter.end();
+    const QImage image = ovxtest::markedPicture(width, height);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 // its file by edition and language, and its opening from the file menu through a private
 // working copy, without a file beside it and without a save.
 #include "kavmainwindow.h"
+#include "kavtipswidget.h"
 #include "kavresources.h"
 #include "kavsampleproject.h"
 #include "kavstartup.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QTextBrowser>
 
 using shelltest::RealWindow;
 
@@ -133,6 +135,20 @@ private slots:
         QVERIFY(real->closeDocument(false));
         QCOMPARE(lifecycle::filesIn(folder), shipped);
         QCOMPARE(checksum(path), before);
+    }
+
+    // The welcome page's link opens the sample as the menu command does.
+    void welcomePageLink()
+    {
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        real->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
+        auto *browser = real->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+        QVERIFY(browser->toHtml().contains(QStringLiteral("openDemoProject")));
+        emit browser->anchorClicked(QUrl(QStringLiteral("openDemoProject")));
+        QVERIFY(real->document()->isSampleDocument());
+        QCOMPARE(QFileInfo(real->document()->filepath()).fileName(), QStringLiteral("Musterprojekt.qk2"));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     // Another program looking at the sample does not keep this one from it.

@@ -1,8 +1,10 @@
 #include "fixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +88,41 @@ QStringList queryColumn(const QString &path, const QString &sql)
     return out;
 }
 
+QString quickCheck(const QString &path)
+{
+    return queryColumn(path, QStringLiteral("PRAGMA quick_check")).join(QString());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (!name.endsWith(QLatin1String("-journal")))
+            names << name;
+    return names;
+}
+
+bool damageTable(const QString &path, const QString &table)
+{
+    const QStringList roots = queryColumn(
+        path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+    const int root = roots.value(0).toInt();
+    QFile file(path);
+    if (root < 2 || !file.open(QIODevice::ReadWrite))
+        return false;
+    file.seek(qint64(root - 1) * 4096 + 100);
+    return file.write(QByteArray(200, '\xff')) == 200;
+}
+
+QImage markedPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
+    return image;
+}
+
 QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal, bool bigEndian)
 {
     QByteArray tiff;
@@ -136,6 +173,21 @@ QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &
     const quint16 length = quint16(payload.size() + 2);
     segment.append(char(length >> 8)).append(char(length & 0xFF));
     return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+bool waitForLine(QProcess &process, const QByteArray &line)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000) {
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == line)
+                return true;
+        }
+        if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
 }
 
 } // namespace ovxtest

@@ -1,6 +1,8 @@
 #pragma once
 // Builders for small fixture files made by code.
 #include <QByteArray>
+#include <QImage>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +20,25 @@ bool execSql(const QString &path, const QStringList &statements);
 // Runs one query and returns the first column of every row.
 QStringList queryColumn(const QString &path, const QString &sql);
 
+// PRAGMA quick_check of an SQLite file on its own read-only connection, the rows joined.
+QString quickCheck(const QString &path);
+// Names of the files in the folder, sorted, without SQLite journals.
+QStringList filesIn(const QString &folder);
+// Overwrites the b-tree header of the table's root page; the file's header and other tables
+// stay readable.
+bool damageTable(const QString &path, const QString &table);
+
+// A white picture whose top-left quarter is red, so that a turn shows where that corner went.
+QImage markedPicture(int width, int height);
+
 // The JPEG with an EXIF block right after its start marker, as cameras write it: IFD 0 with the
 // Orientation (0 leaves it out) and, for a non-empty text, the EXIF directory with
 // DateTimeOriginal ("yyyy:MM:dd hh:mm:ss").
 QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal = QString(),
                         bool bigEndian = false);
+
+// Reads the process's output until a line equal to line (trimmed) comes; false when the
+// process ends or 30 s pass first.
+bool waitForLine(QProcess &process, const QByteArray &line);
 
 } // namespace ovxtest

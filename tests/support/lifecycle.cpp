@@ -143,12 +143,7 @@ QStringList documentNames(const QString &documentsPath)
 
 QStringList filesIn(const QString &folder)
 {
-    QStringList names;
-    // The journal that SQLite keeps beside a working copy held in exclusive mode is left out.
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (!name.endsWith(QLatin1String("-journal")))
-            names << name;
-    return names;
+    return ovxtest::filesIn(folder);
 }
 
 Document::Document()

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-namespace KavExif {
+namespace OvxExif {
 
 // The Orientation value of IFD 0 (1 to 8 in a sound file), or 0 when the bytes carry no
 // EXIF block or no such entry.
@@ -18,4 +18,4 @@ QDateTime dateTimeOriginal(const QByteArray &fileBytes);
 // 6, 270 for 8, 180 for 3. Mirrored and unknown orientations give 0: they stay unturned.
 int clockwiseRotation(int orientation);
 
-} // namespace KavExif
+} // namespace OvxExif

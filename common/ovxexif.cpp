@@ -1,8 +1,8 @@
-#include "kavexif.h"
+#include "ovxexif.h"
 
 #include <libexif/exif-data.h>
 
-namespace KavExif {
+namespace OvxExif {
 
 namespace {
 // The EXIF block of the bytes as the file holds it, or null; the caller unrefs it.
@@ -66,4 +66,4 @@ int clockwiseRotation(int orientation)
     }
 }
 
-} // namespace KavExif
+} // namespace OvxExif

@@ -1,0 +1,183 @@
+#include "ovxdocstore.h"
+
+#include "durablefile.h"
+#include "ovxdocfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace OvxDocStore {
+
+namespace {
+const QString BackupTestConnection = QStringLiteral("BCKTEST");
+const QString NoResult = QStringLiteral("NoResult");
+// The search looks at this many names at least, also after the setting was lowered.
+constexpr int MinimumSearched = 8;
+} // namespace
+
+QString integrityCheck(QSqlDatabase db)
+{
+    QString result;
+    {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA quick_check;"))) {
+            if (query.size() == 0) {
+                qDebug("integrity check returns nothing");
+                return QString();
+            }
+            while (query.next()) {
+                const QVariant value = query.value(0);
+                if (value.canConvert<QString>())
+                    result += value.toString();
+                else
+                    qDebug("integrity check : [UnknownDataType]");
+            }
+        }
+    }
+    if (!result.isEmpty())
+        return result;
+    qDebug("integrity check : [NoResult]");
+    // Nothing came back: whether the file takes a write decides.
+    QSqlQuery write(db);
+    if (!write.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
+        return write.lastError().text().isEmpty() ? NoResult : write.lastError().text();
+    write.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
+    return write.lastError().text();
+}
+
+ProbeResult probeWrite(QSqlDatabase db, QSqlError *error)
+{
+    // With nothing to keep, nothing is flushed either.
+    QSqlQuery query(db);
+    const int level = query.exec(QStringLiteral("PRAGMA synchronous")) && query.next() ? query.value(0).toInt() : 2;
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    ProbeResult result = ProbeResult::Written;
+    if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"))
+        || !query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
+        result = ProbeResult::InsertFailed;
+    else if (!query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';")))
+        result = ProbeResult::DeleteFailed;
+    if (result != ProbeResult::Written && error)
+        *error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    query.exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
+    return result;
+}
+
+QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count)
+{
+    int found = 0;
+    QString intact;
+    const int limit = qMax(configuredBackups, MinimumSearched);
+    for (int index = 0; index < limit && intact.isEmpty(); ++index) {
+        const QString name = OvxDocFiles::backupPath(path, index);
+        if (!QFileInfo::exists(name))
+            continue;
+        ++found;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), BackupTestConnection);
+            db.setDatabaseName(name);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            // Anything but a regular file counts as damaged; SQLite would wait on a FIFO.
+            if (QFileInfo(name).isFile() && db.open() && integrityCheck(db) == QLatin1String("ok"))
+                intact = name;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(BackupTestConnection);
+    }
+    if (count)
+        *count = found;
+    return intact;
+}
+
+RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo)
+{
+    movedAsideTo->clear();
+    if (path.isEmpty())
+        return EmptyPath;
+    if (!QFile::exists(path))
+        return MissingFile;
+
+    // The copy of the backup is complete beside the file before the damaged file leaves.
+    const QString copy = ovx::createFileBeside(path);
+    if (copy.isEmpty() || !ovx::copyFileContent(backup, copy, true)) {
+        if (!copy.isEmpty())
+            QFile::remove(copy);
+        return CopyFailed;
+    }
+    const QString aside = OvxDocFiles::freeDamagedName(path);
+    // With a second name the damaged file keeps its place until the copy takes it.
+    const bool linked = ovx::linkFile(path, aside);
+    if (!linked && !QFile::rename(path, aside)) {
+        QFile::remove(copy);
+        *movedAsideTo = aside;
+        return MoveAsideFailed;
+    }
+    // What SQLite kept beside the damaged file must not be applied to the restored one.
+    if (!OvxDocFiles::moveSideFilesAside(path) || !ovx::replaceFile(copy, path)) {
+        QFile::remove(copy);
+        if (!(linked ? QFile::remove(aside) : QFile::rename(aside, path)))
+            *movedAsideTo = aside;
+        return CopyFailed;
+    }
+    *movedAsideTo = aside;
+    return Restored;
+}
+
+bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn)
+{
+    if (backups < 1)
+        return true;
+    if (rotate) {
+        const QString oldest = OvxDocFiles::backupPath(path, backups - 1);
+        if (backups > 1 && QFile::exists(oldest) && !QFile::remove(oldest))
+            warn(BackupStep::RemoveOldest, oldest);
+        for (int index = backups - 1; index >= 1; --index) {
+            const QString from = OvxDocFiles::backupPath(path, index - 1);
+            if (QFile::exists(from) && !QFile::rename(from, OvxDocFiles::backupPath(path, index)))
+                warn(BackupStep::Rename, from);
+        }
+    }
+    if (!QFile::exists(path))
+        return true;
+    const QString newest = OvxDocFiles::backupPath(path, 0);
+    const QString staged = ovx::createFileBeside(newest);
+    bool ok = !staged.isEmpty();
+    if (ok) {
+        QFile::remove(staged);
+        ok = ovx::linkFile(path, staged) || ovx::copyFileContent(path, staged, true);
+        // The replaced backup is freed off the calling thread.
+        ok = ok && ovx::replaceFileFreeingLater(staged, newest);
+        if (!ok)
+            QFile::remove(staged);
+    }
+    if (!ok)
+        warn(BackupStep::KeepNewest, newest);
+    return ok;
+}
+
+WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
+                      const BackupWarning &warn)
+{
+    const QString fresh = ovx::createFileBeside(target);
+    if (fresh.isEmpty() || !ovx::copyFileContent(source, fresh, true)) {
+        if (!fresh.isEmpty())
+            QFile::remove(fresh);
+        return WriteResult::CopyFailed;
+    }
+    if (!keepAsNewestBackup(target, backups, rotate, warn)) {
+        QFile::remove(fresh);
+        return WriteResult::BackupFailed;
+    }
+    // Side files SQLite left beside the old target belong to no file any more.
+    if (!OvxDocFiles::moveSideFilesAside(target) || !ovx::replaceFile(fresh, target)) {
+        QFile::remove(fresh);
+        return WriteResult::CopyFailed;
+    }
+    return WriteResult::Written;
+}
+
+} // namespace OvxDocStore

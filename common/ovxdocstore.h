@@ -1,0 +1,55 @@
+#pragma once
+// What both programs do alike with a document file kept beside its working copy: the integrity
+// check, the search for the newest intact backup and the restore from it, the backup kept of
+// the previous file and the atomic write of the working copy over the document. Messages are
+// the callers': these functions only tell what went wrong.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <functional>
+
+namespace OvxDocStore {
+
+// "ok" for an intact file: PRAGMA quick_check's rows joined. When the check gives no row, a
+// write probe (the meta row "dummy", inserted and deleted) decides: its error text, or an
+// empty text when it worked.
+QString integrityCheck(QSqlDatabase db);
+
+enum class ProbeResult { Written, InsertFailed, DeleteFailed };
+// Inserts and deletes the meta row "dummy" in a transaction that is then rolled back: it tells
+// whether the file takes a write and takes SQLite's write lock (which the exclusive locking
+// mode keeps until the connection closes), while nothing reaches the file and no program
+// killed in between leaves the row behind. *error holds the failed statement's error.
+ProbeResult probeWrite(QSqlDatabase db, QSqlError *error);
+
+// The newest backup (index 0 first) that opens read-only and passes the integrity check, among
+// the first max(configuredBackups, 8) names; empty when none. *count is the number of backup
+// files that exist among them.
+QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count);
+
+enum RestoreResult { Restored = 0, EmptyPath = 1, MissingFile = 2, MoveAsideFailed = 3, CopyFailed = 4 };
+// Puts a copy of the backup in the place of the damaged file, which keeps its content under
+// the first free "ERROR" name (*movedAsideTo). The copy is complete and flushed before the
+// damaged file leaves its place; on a failure both stay as they were.
+RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo);
+
+// A step of keeping the previous file as a backup that failed, with the file concerned.
+enum class BackupStep { RemoveOldest, Rename, KeepNewest };
+using BackupWarning = std::function<void(BackupStep step, const QString &path)>;
+
+// Keeps the file as backup 0 before a save replaces it. With rotate, first the oldest of
+// `backups` names is removed and every other one moves up by one (failures only warn). The
+// file then gets backup 0's name as a second name (a hard link, or a flushed copy where the
+// file system has none) and keeps its own. False when backup 0 could not be made (warned);
+// the file must not be replaced then. A missing file needs no backup.
+bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn);
+
+enum class WriteResult { Written, CopyFailed, BackupFailed };
+// Writes source over target at once: the bytes go to a fresh file beside target, are flushed
+// to the disk, the previous target is kept as backup (backups >= 1, see keepAsNewestBackup),
+// SQLite side files of the old target are moved aside and the fresh file is renamed over target. At every moment target is the old file or the
+// complete new one; with no backups the old one is never removed before that.
+WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
+                      const BackupWarning &warn);
+
+} // namespace OvxDocStore

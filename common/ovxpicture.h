@@ -1,0 +1,40 @@
+#pragma once
+// Pictures as both programs store them: turned upright by their EXIF orientation, scaled to fit
+// a square, encoded as JPEG of quality 100 beside a thumbnail that fits into 240 x 240 pixels.
+// Plain functions without a document, so imports can prepare files on several threads.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace OvxPicture {
+
+constexpr int ThumbnailEdge = 240;
+
+// The image scaled to fit into edge x edge, aspect ratio kept, smooth (small ones grow).
+QImage fitInto(const QImage &image, int edge);
+// The image scaled down to fit into edge x edge; a smaller one stays as it is.
+QImage shrinkInto(const QImage &image, int edge);
+// JPEG of quality 100; false when it could not be encoded.
+bool encodeJpeg(const QImage &image, QByteArray &bytes);
+// The picture of a file, format from the content, turned by the numeric EXIF orientation read
+// from the file's bytes (6: 90, 8: 270, 3: 180 degrees clockwise; mirrored ones unturned). A
+// null image when the file cannot be read.
+QImage loadUpright(const QString &path);
+// A photo file's bytes decoded upright by their EXIF orientation and fitted into edge x edge
+// (small ones grow); decoded at about that size where the format allows (JPEG). Null when the
+// bytes hold no picture.
+QImage readPhoto(const QByteArray &fileBytes, int edge);
+
+// A picture and its thumbnail, encoded and ready for a picture row.
+struct Encoded {
+    QByteArray image;
+    QSize imageSize;
+    QByteArray thumbnail;
+    QSize thumbnailSize;
+
+    // False when the picture is null, the thumbnail comes out empty or an encoding fails.
+    bool encode(const QImage &picture);
+};
+
+} // namespace OvxPicture

@@ -1,0 +1,47 @@
+#pragma once
+// The steps of a program's start that both Qt programs share: the display scale, the SQLite
+// driver check, the silent update check beside the program, the restart after a language
+// change, the translators, and the test hook that records starts and ends the event loop.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+// The event loop's exit code that starts the program again.
+constexpr int OvxRestartExitCode = 1000;
+
+// Horizontal logical DPI of the primary screen divided by 96.
+float ovxComputeDisplayScale();
+bool ovxHasSqliteDriver();
+
+// A translation a program loads at start.
+struct OvxTranslatorFile {
+    QString fileName;
+    QString folder;
+    bool installAlways;  // installed even when it did not load
+};
+// Loads the translators as children of the application and installs them.
+void ovxInstallTranslators(const QList<OvxTranslatorFile> &files);
+
+// vercheck beside the program, started by its absolute path with the arguments; a child
+// process that ends with the program. Nothing waits for it or reads its result.
+class OvxSilentUpdateCheck
+{
+public:
+    OvxSilentUpdateCheck(const QString &programDir, const QStringList &arguments);
+    ~OvxSilentUpdateCheck();
+    OvxSilentUpdateCheck(const OvxSilentUpdateCheck &) = delete;
+    OvxSilentUpdateCheck &operator=(const OvxSilentUpdateCheck &) = delete;
+
+private:
+    QProcess *m_process;
+};
+
+// The program again, detached, with the same arguments, after the settings were written.
+bool ovxRestartProgram(const QStringList &arguments);
+
+// Test-only: OVX_TEST_START_LOG names a file to which every start appends its arguments (a
+// JSON array, one line); OVX_TEST_EXIT_CODES ("1000,0") ends the event loop at once with its
+// first code and leaves the rest for the restarted program. Nothing happens without them.
+void ovxApplyTestStartHook(const QStringList &arguments);

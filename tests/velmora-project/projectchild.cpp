@@ -1,0 +1,56 @@
+// A second Velmora on a project, started by the lifecycle tests:
+//   projectchild hold <project>          opens the project, prints "open" and keeps it open
+//                                        until its standard input closes, then closes it;
+//   projectchild save <project> <value>  opens the project, writes the value as the meta key
+//                                        "content", prints "saving" and saves; prints "saved".
+// Every box is answered with its first button and printed to standard error.
+#include "asker.h"
+#include "childprogram.h"
+#include "woxproject.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+
+
+using ovxtest::PrintingAsker;
+using ovxtest::say;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    if (argc < 3)
+        return 2;
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    PrintingAsker asker;
+    ovx::Asker::setInstance(&asker);
+
+    int result = 0;
+    {
+        WOXProject project;
+        bool reportError = true;
+        if (!project.openProject(path, reportError))
+            return 3;
+        if (mode == QLatin1String("hold")) {
+            say("open");
+            while (std::fgetc(stdin) != EOF) {
+            }
+        } else if (mode == QLatin1String("save") && argc > 3) {
+            {
+                QSqlQuery update(projectDatabase());
+                update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
+                update.addBindValue(QString::fromLocal8Bit(argv[3]));
+                if (!update.exec())
+                    return 4;
+            }
+            say("saving");
+            result = project.saveProject();
+            say("saved");
+        }
+        project.closeProject();
+    }
+    ovx::Asker::setInstance(nullptr);
+    return result;
+}

@@ -1,0 +1,511 @@
+// The project's records and appends, its photo and plan storage, PDF plans through the real
+// converter, compaction and the shared constants.
+#include "fixtures.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "privatetemp.h"
+#include "projectfixture.h"
+#include "scriptedasker.h"
+#include "woxconfig.h"
+#include "woxconstants.h"
+#include "woxsqltablemodel.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTimer>
+
+using namespace woxtest;
+
+namespace {
+using ovxtest::markedPicture;
+
+QString jpegFile(int width, int height, int orientation = 0)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    markedPicture(width, height).save(&buffer, "JPEG");
+    if (orientation > 0)
+        bytes = ovxtest::jpegWithExif(bytes, orientation);
+    const QString path = ovxtest::freshDir() + QStringLiteral("/photo.jpg");
+    ovxtest::writeFile(path, bytes);
+    return path;
+}
+
+QSize storedSize(const QString &table, int id)
+{
+    const QString prefix = table == QLatin1String("plan") ? QStringLiteral("plan") : QStringLiteral("image");
+    QSqlQuery query(projectDatabase());
+    query.exec(QStringLiteral("SELECT %1_width, %1_height, thumbnail_width, thumbnail_height FROM %2 WHERE id = %3")
+                   .arg(prefix, table)
+                   .arg(id));
+    return query.next() ? QSize(query.value(0).toInt(), query.value(1).toInt()) : QSize();
+}
+
+QSize thumbnailSize(const QString &table, int id)
+{
+    QSqlQuery query(projectDatabase());
+    query.exec(QStringLiteral("SELECT thumbnail_width, thumbnail_height FROM %1 WHERE id = %2").arg(table).arg(id));
+    return query.next() ? QSize(query.value(0).toInt(), query.value(1).toInt()) : QSize();
+}
+
+// A PDF of the given number of pages, each page A4 with a filled rectangle.
+QString makePdf(int pages)
+{
+    const QString path = ovxtest::freshDir() + QStringLiteral("/plan.pdf");
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.fillRect(QRect(50, 50, 300, 200), Qt::blue);
+    }
+    painter.end();
+    return path;
+}
+
+QStringList privateTempFiles()
+{
+    return ovxtest::filesIn(ovx::privateTempDir());
+}
+} // namespace
+
+class TestProjectRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void defectNumbers_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("7") << 7 << "0007";
+        QTest::newRow("9") << 9 << "0009";
+        QTest::newRow("123") << 123 << "0123";
+        QTest::newRow("10000") << 10000 << "10000";
+        QTest::newRow("12345") << 12345 << "12345";
+    }
+    void defectNumbers()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, number);
+        Project p;
+        QVERIFY(p->createProject());
+        QVERIFY(p->setIdCounter(id - 1, "defect"));
+        setUserInputModified(false);
+        const int row = p->appendNewDefect();
+        QCOMPARE(row, 0);
+        QCOMPARE(p->defectModel()->fieldData(row, "number").toString(), number);
+        QVERIFY(userInputModified());
+    }
+
+    void twoDefectAppends()
+    {
+        Project p;
+        QVERIFY(p->createProject());
+        WOXDefectRecord record;
+        record.description = "Riss";
+        record.company_id = 0;
+        record.creation_date = QDate(2024, 3, 5);
+        record.ostrel_id = 17;
+        const int imported = p->appendDefect(record);
+        const int fresh = p->appendNewDefect();
+        WOXSqlTableModel *m = p->defectModel();
+        QCOMPARE(m->fieldData(imported, "priority").toString(), QStringLiteral("Normal"));
+        QCOMPARE(m->fieldData(fresh, "priority").toString(), QString());
+        QVERIFY(m->fieldData(imported, "company_id").isNull());
+        QCOMPARE(m->fieldData(imported, "ostrel_id").toInt(), 17);
+        QCOMPARE(m->fieldData(fresh, "ostrel_id").toInt(), -1);
+        QCOMPARE(m->fieldData(fresh, "creation_date").toDate(), QDate::currentDate());
+        QCOMPARE(m->fieldData(fresh, "status_id").toInt(), 1);
+        QVERIFY(m->submitChanges(false));
+        QSqlQuery query(projectDatabase());
+        QVERIFY(query.exec("SELECT creation_date, ifnull(correction_date, 'NULL') FROM defect ORDER BY id") && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("2024-03-05"));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("NULL"));
+    }
+
+    void positions()
+    {
+        Project p;
+        QVERIFY(p->createProject());
+        QCOMPARE(p->companyModel()->fieldData(p->appendCompany("Maler"), "pos").toInt(), 1);
+        const int second = p->appendCompany("Maurer");
+        p->companyModel()->setFieldData(second, "pos", 7);
+        QCOMPARE(p->companyModel()->fieldData(p->appendCompany("Elektro"), "pos").toInt(), 8);
+
+        for (int pos : {1, 5, 9}) {
+            WOXPhotoRecord photo;
+            photo.defect_id = 1;
+            const int row = p->appendPhotoInfo(photo);
+            p->photoInfoModel()->setFieldData(row, "pos", pos);
+        }
+        WOXPhotoRecord photo;
+        photo.defect_id = 1;
+        photo.image_id = -1;
+        const int row = p->appendPhotoInfo(photo);
+        QCOMPARE(p->photoInfoModel()->fieldData(row, "pos").toInt(), 10);
+        WOXPhotoRecord other;
+        other.defect_id = 2;
+        QCOMPARE(p->photoInfoModel()->fieldData(p->appendPhotoInfo(other), "pos").toInt(), 1);
+        QCOMPARE(p->photoInfoModel()->fieldData(row, "image_id").toInt(), -1);
+        QVERIFY(p->photoInfoModel()->fieldData(0, "image_id").isNull());
+        QCOMPARE(p->statusModel()->fieldData(p->appendStatus("Neu", "#123456", 2, 0), "pos").toInt(), 9);
+    }
+
+    void markersOfADefect()
+    {
+        Project p;
+        QCOMPARE(p->markerIdsOfDefect(3), QList<int>());
+        QCOMPARE(p->maxDefectId(), -1);
+        QVERIFY(p->createProject());
+        QCOMPARE(p->maxDefectId(), 0);
+        for (int defect : {3, 4, 3}) {
+            WOXMarkerRecord marker;
+            marker.defect_id = defect;
+            QVERIFY(p->appendMarker(marker) >= 0);
+            WOXMarkerTextRecord text;
+            text.defect_id = defect;
+            text.text = "A";
+            QVERIFY(p->appendMarkerText(text) >= 0);
+        }
+        QVERIFY(p->markerModel()->submitChanges(false));
+        QVERIFY(p->markerTextModel()->submitChanges(false));
+        QCOMPARE(p->markerIdsOfDefect(3), QList<int>({1, 3}));
+        QCOMPARE(p->markerTextIdsOfDefect(5), QList<int>());
+        p->removeMarkersOfDefect(3);
+        p->removeMarkerTextsOfDefect(3);
+        QSqlQuery query(projectDatabase());
+        QVERIFY(query.exec("SELECT COUNT(*) FROM marker") && query.next());
+        QCOMPARE(query.value(0).toInt(), 3);
+        QVERIFY(p->markerModel()->submitChanges(false));
+        QVERIFY(p->markerTextModel()->submitChanges(false));
+        QCOMPARE(p->markerIdsOfDefect(3), QList<int>());
+        QCOMPARE(p->markerIdsOfDefect(4), QList<int>{2});
+    }
+};
+
+class TestProjectImages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void photoSizes_data()
+    {
+        QTest::addColumn<QSize>("file");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("large") << QSize(4000, 3000) << 0 << QSize(1000, 750) << QSize(240, 180);
+        QTest::newRow("middle") << QSize(800, 600) << 0 << QSize(800, 600) << QSize(240, 180);
+        QTest::newRow("small") << QSize(100, 50) << 0 << QSize(100, 50) << QSize(240, 120);
+        QTest::newRow("orientation 6") << QSize(4000, 3000) << 6 << QSize(750, 1000) << QSize(180, 240);
+        QTest::newRow("orientation 8") << QSize(800, 600) << 8 << QSize(600, 800) << QSize(180, 240);
+        QTest::newRow("orientation 3") << QSize(800, 600) << 3 << QSize(800, 600) << QSize(240, 180);
+        for (int mirrored : {2, 4, 5, 7})
+            QTest::addRow("mirrored %d", mirrored) << QSize(800, 600) << mirrored << QSize(800, 600) << QSize(240, 180);
+    }
+    void photoSizes()
+    {
+        QFETCH(QSize, file);
+        QFETCH(int, orientation);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, thumbnail);
+        Project p;
+        QVERIFY(p->createProject());
+        const int id = p->insertImage(jpegFile(file.width(), file.height(), orientation));
+        QVERIFY(id > 0);
+        QCOMPARE(storedSize("image", id), stored);
+        QCOMPARE(thumbnailSize("image", id), thumbnail);
+        QCOMPARE(p->readImagePixmap(id).size(), stored);
+        QCOMPARE(p->readImageThumbnailPixmap(id).size(), thumbnail);
+    }
+
+    void plans()
+    {
+        QSettings().setValue("Plans/Plansize", 3000);
+        Project p;
+        QVERIFY(p->createProject());
+        const QString file = jpegFile(4000, 2000);
+        const int first = p->storePlan(file, -1, false, -1);
+        QCOMPARE(storedSize("plan", first), QSize(3000, 1500));
+        const int second = p->storePlan(file, 2000, false, -1);
+        QCOMPARE(storedSize("plan", second), QSize(2000, 1000));
+        QCOMPARE(p->storePlan(jpegFile(500, 400), 0, true, first), first);
+        QCOMPARE(storedSize("plan", first), QSize(500, 400));
+        QCOMPARE(p->storePlan(ovxtest::freshDir() + "/missing.jpg", 0, false, -1), -1);
+        QVERIFY(p->deletePlan(second));
+        QVERIFY(p->readPlanBytes(second).isEmpty());
+        QVERIFY(p->readPlanPixmap(0).isNull());
+        QVERIFY(p->readImageThumbnailPixmap(12345).isNull());
+    }
+
+    void editedPhotoKeepsItsSize()
+    {
+        Project p;
+        QVERIFY(p->createProject());
+        const int id = p->insertImage(jpegFile(100, 100));
+        QCOMPARE(p->storeImage(id, QPixmap::fromImage(markedPicture(1200, 900))), 0);
+        QCOMPARE(storedSize("image", id), QSize(1200, 900));
+        QCOMPARE(thumbnailSize("image", id), QSize(240, 180));
+    }
+
+    void shrinkingPlansMovesMarkers()
+    {
+        Project p;
+        QVERIFY(p->createProject());
+        const int plan = p->storePlan(jpegFile(6000, 4000), 8000, false, -1);
+        const int entryRow = p->appendPlanInfo(plan, "EG", "a", QDate(2024, 1, 1));
+        const int entry = p->planInfoModel()->fieldData(entryRow, "id").toInt();
+        QVERIFY(p->planInfoModel()->submitChanges(false));
+        WOXMarkerRecord marker;
+        marker.pos_x = 3000;
+        marker.pos_y = 2000;
+        marker.transform_point_x = 20;
+        marker.transform_point_y = 10;
+        marker.scale_factor = 2;
+        marker.plan_info_id = entry;
+        QVERIFY(p->appendMarker(marker) >= 0);
+        QVERIFY(p->markerModel()->submitChanges(false));
+        QList<int> ids;
+        QCOMPARE(p->oversizedPlanIds(5000, ids), 1);
+        QCOMPARE(ids, QList<int>{plan});
+        QCOMPARE(p->shrinkPlans(5000, ids), 0);
+        QCOMPARE(storedSize("plan", plan), QSize(5000, 3333));
+        QSqlQuery query(projectDatabase());
+        QVERIFY(query.exec("SELECT pos_x, pos_y, scale_factor FROM marker") && query.next());
+        QCOMPARE(query.value(0).toDouble(), (3000.0 + 20) * 5000 / 6000 - 20);
+        QCOMPARE(query.value(1).toDouble(), (2000.0 + 10) * 3333 / 4000 - 10);
+        QCOMPARE(query.value(2).toDouble(), 2.0 * 3333 / 4000);
+    }
+
+    void shrinkingStopsAtAMissingPicture()
+    {
+        Project p;
+        QVERIFY(p->createProject());
+        const int a = p->insertImage(jpegFile(900, 900));
+        const int b = p->insertImage(jpegFile(900, 600));
+        QList<int> ids;
+        QCOMPARE(p->oversizedImageIds(500, ids), 2);
+        QCOMPARE(p->shrinkImages(500, {a, 999, b}), -1);
+        QCOMPARE(storedSize("image", a), QSize(500, 500));
+        QCOMPARE(storedSize("image", b), QSize(900, 600));
+        QCOMPARE(thumbnailSize("image", a), QSize(240, 240));
+    }
+};
+
+class TestPdfPlans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        WOXProject::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
+        WOXProject::setConversionTimeLimit(120000);
+    }
+    void cleanup() { WOXProject::setConverterPath(QString()); }
+
+    void onePagePlan()
+    {
+        const QString pdf = makePdf(1);
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
+        const int plan = p->importPdfPlan(pdf, -1, false, false, -1);
+        QVERIFY2(plan > 0, qPrintable(asker.texts().join('|')));
+        QVERIFY(asker.asked.isEmpty());
+        const QImage stored = p->readPlanPixmap(plan).toImage();
+        QVERIFY(!stored.isNull());
+        // A4 portrait at the converter's resolution.
+        QVERIFY(stored.height() > stored.width());
+        QCOMPARE(privateTempFiles(), before);
+    }
+
+    void scaledPlan()
+    {
+        QSettings().setValue("Plans/Plansize", 400);
+        const QString pdf = makePdf(12);
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        const int plan = p->importPdfPlan(pdf, -1, true, false, -1);
+        QVERIFY(plan > 0);
+        QCOMPARE(qMax(storedSize("plan", plan).width(), storedSize("plan", plan).height()), 400);
+        QCOMPARE(privateTempFiles(), before);
+    }
+
+    void damagedPdf()
+    {
+        const QString pdf = ovxtest::freshDir() + "/kaputt.pdf";
+        QVERIFY(ovxtest::writeFile(pdf, "%PDF-1.4\nnothing useful here\n"));
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(p->importPdfPlan(pdf, -1, false, false, -1), -1);
+        QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
+        QCOMPARE(asker.texts().first(), QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie "
+                                                       "PDF-Datei %1 wurde nicht importiert.")
+                                            .arg(pdf));
+        QSqlQuery count(projectDatabase());
+        QVERIFY(count.exec("SELECT COUNT(*) FROM plan") && count.next());
+        QCOMPARE(count.value(0).toInt(), 0);
+        QCOMPARE(privateTempFiles(), before);
+    }
+
+    void missingConverter()
+    {
+        WOXProject::setConverterPath(ovxtest::freshDir() + "/ptc");
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
+        QVERIFY(asker.texts().first().startsWith("Die PDF-Konvertierung konnte nicht gestartet werden."));
+        QCOMPARE(privateTempFiles(), before);
+    }
+
+    void cancelStopsTheConverter()
+    {
+        // A converter that never finishes: a script that sleeps.
+        const QString slow = ovxtest::freshDir() + "/slow";
+        QVERIFY(ovxtest::writeFile(slow, "#!/bin/sh\nexec sleep 60\n"));
+        QFile::setPermissions(slow, QFile::permissions(slow) | QFileDevice::ExeOwner);
+        WOXProject::setConverterPath(slow);
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
+        QTimer::singleShot(300, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget))
+                    if (dialog->objectName() == "pdfConversionProgress")
+                        dialog->cancel();
+        });
+        QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(privateTempFiles(), before);
+    }
+
+    void timeLimit()
+    {
+        const QString slow = ovxtest::freshDir() + "/slow";
+        QVERIFY(ovxtest::writeFile(slow, "#!/bin/sh\nexec sleep 60\n"));
+        QFile::setPermissions(slow, QFile::permissions(slow) | QFileDevice::ExeOwner);
+        WOXProject::setConverterPath(slow);
+        WOXProject::setConversionTimeLimit(300);
+        Project p;
+        QVERIFY(p->createProject());
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QCOMPARE(asker.titles(), QStringList{"PDF-Fehler"});
+    }
+};
+
+class TestCompaction : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<qint64>("after");
+        QTest::addColumn<QString>("text");
+        const QString plain = QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n");
+        QTest::newRow("MB to MB") << qint64(3000000) << qint64(1500000)
+                                  << plain + "Die Dateigröße wurde von 2 MB auf 1 MB reduziert.";
+        QTest::newRow("same MB") << qint64(1500000) << qint64(1100000) << plain;
+        QTest::newRow("MB to KB") << qint64(1100000) << qint64(900000)
+                                  << plain + "Die Dateigröße wurde von 1 MB auf 878 KB reduziert.";
+        QTest::newRow("KB to KB") << qint64(900000) << qint64(300000)
+                                  << plain + "Die Dateigröße wurde von 878 KB auf 292 KB reduziert.";
+        QTest::newRow("grown") << qint64(300000) << qint64(900000) << plain;
+    }
+    void sizeTexts()
+    {
+        QFETCH(qint64, before);
+        QFETCH(qint64, after);
+        QFETCH(QString, text);
+        QCOMPARE(WOXProject::compactionResultText(before, after), text);
+    }
+
+    void compactAndSave()
+    {
+        const QString path = ovxtest::freshDir() + "/P.fxp";
+        QVERIFY(makeProject(path));
+        QVERIFY(addBulk(path, 200, 20000));
+        Project p;
+        QVERIFY(p.open(path));
+        QVERIFY(QSqlQuery(projectDatabase()).exec("DELETE FROM bulk"));
+        setUserInputModified(true);
+        ovxtest::ScriptedAsker asker;
+        p->compactDatabase(false);
+        QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
+        QCOMPARE(asker.openNotices, 0);
+        QVERIFY2(asker.texts().last().contains("reduziert"), qPrintable(asker.texts().last()));
+        QVERIFY(!userInputModified());
+        QVERIFY(QFileInfo(path).size() < 1000000);
+        QVERIFY(p->isValid());
+    }
+
+    void silentCompactionKeepsTheMark()
+    {
+        Project p;
+        QVERIFY(p->createProject());
+        setUserInputModified(true);
+        ovxtest::ScriptedAsker asker;
+        p->compactDatabase(true);
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(userInputModified());
+    }
+};
+
+class TestWoxConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void oneFixedConfiguration()
+    {
+        WOXConfig *config = WOXConfig::instance();
+        QCOMPARE(WOXConfig::instance(), config);
+        QCOMPARE(config->leftMargin(), 15);
+        QCOMPARE(config->topMargin(), 10);
+        QCOMPARE(config->headingFont().pointSize(), 17);
+        QCOMPARE(config->bodyBoldFont().weight(), 75);
+        QFont bold = config->bodyBoldFont();
+        bold.setWeight(50);
+        QCOMPARE(bold, config->bodyFont());
+        QCOMPARE(WOXConfig::defaultImageSize, 1000);
+        QCOMPARE(WOXConfig::defaultPlanSize, 5000);
+    }
+
+    void statusColours()
+    {
+        const QStringList colours = WoxConst::defaultStatusColors();
+        QCOMPARE(colours.size(), 8);
+        QCOMPARE(colours.first(), QStringLiteral("#f3752c"));
+        QCOMPARE(colours.last(), QStringLiteral("#005d52"));
+        QCOMPARE(WoxConst::DefectsWithoutCompanyFilter, QStringLiteral("DefectsWithouCompanyFilter"));
+    }
+};
+
+OVX_TEST_CLASS(TestProjectRecords)
+OVX_TEST_CLASS(TestProjectImages)
+OVX_TEST_CLASS(TestPdfPlans)
+OVX_TEST_CLASS(TestCompaction)
+OVX_TEST_CLASS(TestWoxConfig)
+#include "tst_projectdata.moc"

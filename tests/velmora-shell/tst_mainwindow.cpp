@@ -1,0 +1,299 @@
+// Velmora's main window: its menus, captions and sizes, and the project commands of its Datei
+// menu, driven through the window's own actions.
+#include "fixtures.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "woxfiledialogs.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+// A main window for one test, registered as the process's main window.
+struct Window {
+    Window()
+    {
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+    }
+    ~Window()
+    {
+        setUserInputModified(false);
+        window.closeProject(false);
+        setFileChooser({});
+        setOvxMainWindow(nullptr);
+    }
+    WOXMainWindow window;
+};
+
+QString savedProject(const QString &name)
+{
+    const QString path = ovxtest::freshDir() + "/" + name;
+    WOXProject project;
+    if (!project.createProject() || project.saveProject(path) != 0 || !project.closeProject())
+        return QString();
+    return path;
+}
+} // namespace
+
+class TestVelmoraMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries"); // object name, or "|" for a separator
+        QTest::newRow("Datei") << "menuFile"
+                               << QStringList{"actionCreateFile", "actionOpenFile", "menuFileRecent", "|",
+                                              "actionSaveFile", "actionFileSaveAs", "|", "actionCompactDB"};
+        QTest::newRow("Drucken") << "menuPrint"
+                                 << QStringList{"actionPrintDefectListShort", "actionPrintDefectListLong",
+                                                "actionPrintPreview"};
+        QTest::newRow("Datenimport")
+            << "menuDataImport"
+            << QStringList{"actionInitialDataImport", "actionUpdateDataImport", "|", "actionAutomaticNewRecordsImport",
+                           "actionAutomaticUpdateImport", "|", "actionImportFromApp", "|",
+                           "actionImportVelmoraCompanies", "actionImportOstrelCompanies", "actionImportCSVCompanies"};
+        QTest::newRow("Bearbeiten") << "menuTables" << QStringList{"actionAddDefect", "actionEditPlanTable"};
+        QTest::newRow("Stammdaten") << "menuMasterData"
+                                    << QStringList{"actionEditProjectData", "actionEditCompanyTable", "actionEditLogos"};
+        QTest::newRow("Einstellungen")
+            << "menuSettings"
+            << QStringList{"actionEditStatusTable", "actionStandardMarker", "actionStandardMarkerText", "|",
+                           "actionEditCompanyFormat", "actionSettingsLanguage", "actionSettingsCompleter", "|",
+                           "actionSettingsPlanSize", "actionSettingsImageSize", "|", "actionStartSpellChecking"};
+        QTest::newRow("Hilfe") << "menuHelp"
+                               << QStringList{"actionTooltipHelp", "|", "actionUpdateTest", "|",
+                                              "actionProgramInfoDialog"};
+    }
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        Window w;
+        auto *found = w.window.menuBar()->findChild<QMenu *>(menu);
+        QVERIFY(found);
+        QStringList names;
+        for (QAction *action : found->actions())
+            names << (action->isSeparator() ? QStringLiteral("|")
+                                            : action->menu() ? action->menu()->objectName() : action->objectName());
+        QCOMPARE(names, entries);
+        for (QAction *action : found->actions())
+            if (!action->isSeparator() && !action->menu())
+                QCOMPARE(action->isEnabled(), WOXMainWindow::isCommandAvailable(action->objectName())
+                                                  && (action->objectName() != "actionStartSpellChecking"));
+    }
+
+    void menuBarOrderAndTexts()
+    {
+        Window w;
+        QStringList titles;
+        for (QAction *action : w.window.menuBar()->actions())
+            titles << action->text();
+        QCOMPARE(titles, QStringList({"Datei", "Drucken", "Datenimport", "Bearbeiten", "Stammdaten", "Einstellungen",
+                                      "Hilfe"}));
+        QCOMPARE(w.window.action("actionAddDefect")->text(), QStringLiteral("Mangel hinzufügen"));
+        QVERIFY(!w.window.action("actionSettingsLanguage")->isVisible());
+    }
+
+    void titles()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = savedProject("Haus.fxp");
+        Window w;
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Neues Fendrix-Projekt"));
+        QCOMPARE(w.window.openProjectFile(path, false, true), 0);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Fendrix-Projekt - Haus.fxp"));
+        QVERIFY(w.window.closeProject(false));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Tarvelo Fendrix"));
+        QVERIFY(w.window.findChild<QLabel *>("lblProjectHeader")->text().startsWith("Projekt: "));
+    }
+
+    void previewWidth_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("width");
+        QTest::newRow("short") << 1 << 494;
+        QTest::newRow("long") << 2 << 148;
+    }
+    void previewWidth()
+    {
+        QFETCH(int, format);
+        QFETCH(int, width);
+        QSettings().setValue("TableView/Defect/DefectTableFormat", format);
+        Window w;
+        w.window.resize(1013, 571);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QCOMPARE(w.window.findChild<QGraphicsView *>("gvPlan")->width(), width);
+        QCOMPARE(w.window.findChild<QPushButton *>("pbDefectTableDisplayFormat")->text(),
+                 format == 2 ? QStringLiteral("Spalten ausblenden") : QStringLiteral("Alle Spalten einblenden"));
+    }
+
+    void markerScale()
+    {
+        QCOMPARE(WOXMainWindow::markerScaleForPlanHeight(1200), 0.18);
+    }
+
+    void helpSwitch()
+    {
+        Window w;
+        QAction *help = w.window.action("actionTooltipHelp");
+        QCOMPARE(help->text(), QStringLiteral("Hilfetexte ausschalten"));
+        help->trigger();
+        QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
+        QVERIFY(!QSettings().value("TooltipHelpActive").toBool());
+        QVERIFY(w.window.action("actionSaveFile")->toolTip().isEmpty() || !w.window.action("actionSaveFile")->toolTip().startsWith("Speichert"));
+        help->trigger();
+        QVERIFY(QSettings().value("TooltipHelpActive").toBool());
+        QCOMPARE(w.window.action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
+    }
+
+    void defectTableFormatSwitch()
+    {
+        Window w;
+        auto *button = w.window.findChild<QPushButton *>("pbDefectTableDisplayFormat");
+        WOXTableView *table = w.window.defectTable();
+        WOXSqlTableModel *defects = w.window.project()->defectModel();
+        QVERIFY(table->isColumnHidden(defects->fieldIndex("type")));
+        button->click();
+        QCOMPARE(QSettings().value("TableView/Defect/DefectTableFormat").toInt(), 2);
+        QVERIFY(!table->isColumnHidden(defects->fieldIndex("type")));
+        QVERIFY(table->isColumnHidden(defects->fieldIndex("deadline_3")));
+        QCOMPARE(table->columnWidthsKey(), QStringLiteral("TableView/Defect/LongColumnWidths"));
+        button->click();
+        QCOMPARE(table->columnWidthsKey(), QStringLiteral("TableView/Defect/ShortColumnWidths"));
+    }
+};
+
+class TestVelmoraProjectCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void recentFiles()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString first = savedProject("A.fxp");
+        const QString second = savedProject("B.fxp");
+        Window w;
+        QCOMPARE(w.window.openProjectFile(first, false, true), 0);
+        QCOMPARE(w.window.openProjectFile(second, false, true), 0);
+        QCOMPARE(w.window.openProjectFile(first, false, true), 0);
+        QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList({first, second}));
+        auto *recent = w.window.findChild<QMenu *>("menuFileRecent");
+        QCOMPARE(recent->actions().size(), 2);
+        QCOMPARE(recent->actions().first()->text(), QStringLiteral("A.fxp"));
+        // A recent file that is gone: the project tells, the entry goes, a new project follows.
+        QVERIFY(w.window.closeProject(false));
+        QVERIFY(QFile::remove(second));
+        recent->actions().at(1)->trigger();
+        QCOMPARE(asker.texts().last(), QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(second));
+        QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{first});
+        QVERIFY(w.window.project()->isValid() && w.window.project()->isNewProject());
+    }
+
+    void cancelledOpenKeepsTheProject()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = savedProject("A.fxp");
+        Window w;
+        QCOMPARE(w.window.openProjectFile(path, false, true), 0);
+        QString start;
+        setFileChooser([&start](const QString &, const QString &location) {
+            start = location;
+            return QStringList();
+        });
+        w.window.action("actionOpenFile")->trigger();
+        QVERIFY(w.window.project()->isValid());
+        QCOMPARE(w.window.project()->filepath(), path);
+        QVERIFY(asker.asked.isEmpty());
+        // The dialog opened in the folder of the last project opened through it (none yet).
+        QVERIFY(!start.isEmpty());
+    }
+
+    void openThroughTheDialogRemembersTheFolder()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = savedProject("A.fxp");
+        Window w;
+        setFileChooser([&path](const QString &kind, const QString &) {
+            return kind == QLatin1String("open") ? QStringList{path} : QStringList();
+        });
+        w.window.action("actionOpenFile")->trigger();
+        QCOMPARE(w.window.project()->filepath(), path);
+        QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
+    }
+
+    void saveQuestionBeforeNew_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+    }
+    void saveQuestionBeforeNew()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        ovxtest::ScriptedAsker asker;
+        Window w;
+        const QString before = w.window.project()->filepathWorkingCopy();
+        setUserInputModified(true);
+        asker.answer(QMessageBox::StandardButton(answer));
+        w.window.action("actionCreateFile")->trigger();
+        QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
+        QCOMPARE(w.window.project()->filepathWorkingCopy() != before, replaced);
+        QCOMPARE(userInputModified(), !replaced);
+    }
+
+    void saveAsThroughTheMenu()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + "/Neu.fxp";
+        Window w;
+        setFileChooser([&path](const QString &kind, const QString &) {
+            return kind == QLatin1String("save") ? QStringList{path} : QStringList();
+        });
+        w.window.action("actionSaveFile")->trigger();
+        QCOMPARE(w.window.project()->filepath(), path);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
+        QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void closingWithChangesAsks()
+    {
+        ovxtest::ScriptedAsker asker;
+        Window w;
+        w.window.show();
+        setUserInputModified(true);
+        asker.answer(QMessageBox::Cancel);
+        QVERIFY(!w.window.close());
+        QVERIFY(w.window.project()->isValid());
+        QVERIFY(!QSettings().contains("MainWindow/Geometry"));
+        asker.answer(QMessageBox::Discard);
+        QVERIFY(w.window.close());
+        QVERIFY(!w.window.project()->isValid());
+        QVERIFY(QSettings().contains("MainWindow/Geometry"));
+    }
+};
+
+OVX_TEST_CLASS(TestVelmoraMainWindow)
+OVX_TEST_CLASS(TestVelmoraProjectCommands)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,290 @@
+// The project table model's display, the helpers of the program, the help texts, and deleting
+// a defect through the grid of the real main window.
+#include "fixtures.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "woxhelpers.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+#include "woxtooltips.h"
+
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+void setFormat(int field1, int field2, int field3, bool bracket2, bool bracket3)
+{
+    setCompanyOutputFormatFieldIdx1(field1);
+    setCompanyOutputFormatFieldIdx2(field2);
+    setCompanyOutputFormatFieldIdx3(field3);
+    setCompanyOutputFormatField2InBracket(bracket2);
+    setCompanyOutputFormatField3InBracket(bracket3);
+}
+} // namespace
+
+class TestVelmoraHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { setFormat(0, 4, 1, false, true); }
+
+    void companyTexts_data()
+    {
+        QTest::addColumn<QList<int>>("format"); // field1, field2, field3, bracket2, bracket3
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("text");
+        const QList<int> start{0, 4, 1, 0, 1};
+        QTest::newRow("start values") << start << "Bau AG" << "Elektro" << "  " << "Bau AG  (Elektro)";
+        QTest::newRow("empty trade") << start << "Bau AG" << "" << "  " << "Bau AG";
+        QTest::newRow("empty company") << start << "" << "Elektro" << "  " << "(Elektro)";
+        QTest::newRow("both in brackets") << QList<int>{0, 4, 1, 1, 1} << "Bau AG" << "Elektro" << "  "
+                                          << "(Bau AG,  Elektro)";
+        QTest::newRow("both in brackets, slash") << QList<int>{0, 4, 1, 1, 1} << "Bau AG" << "Elektro" << "/"
+                                                 << "(Bau AG/Elektro)";
+        QTest::newRow("field 2 in brackets") << QList<int>{0, 4, 1, 1, 0} << "Bau AG" << "Elektro" << "  "
+                                             << "(Bau AG)  Elektro";
+        QTest::newRow("slot 3 empty") << QList<int>{0, 4, 0, 1, 1} << "Bau AG" << "Elektro" << "  " << "(Bau AG)";
+    }
+    void companyTexts()
+    {
+        QFETCH(QList<int>, format);
+        QFETCH(QString, company);
+        QFETCH(QString, type);
+        QFETCH(QString, separator);
+        QFETCH(QString, text);
+        setFormat(format.at(0), format.at(1), format.at(2), format.at(3), format.at(4));
+        WOXProject project;
+        QVERIFY(project.createProject());
+        const int row = project.appendCompany(type);
+        project.companyModel()->setFieldData(row, "company", company);
+        QCOMPARE(companyDisplayText(project.companyModel(), row, separator), text);
+        QCOMPARE(companyPrintText({{"company", company}, {"type", type}}, false).isEmpty(), text.isEmpty());
+        QVERIFY(project.closeProject());
+    }
+
+    void printAndRowTexts()
+    {
+        QCOMPARE(companyPrintText({{"company", "Bau AG"}, {"type", "Elektro"}}, true), QStringLiteral("Bau AG\n(Elektro)"));
+        QCOMPARE(companyPrintText({{"company", "Bau AG"}, {"type", "Elektro"}}, false), QStringLiteral("Bau AG (Elektro)"));
+        QCOMPARE(companyPrintText({}, false), QString());
+        QCOMPARE(companyDisplayTextOfRow("Bau AG", "", "", "  "), QStringLiteral("Bau AG  ()"));
+        QCOMPARE(joinWithParentheses("Elektro", "Bau AG", false), QStringLiteral("Bau AG (Elektro)"));
+        QCOMPARE(joinWithParentheses("Elektro", "Bau AG", true), QStringLiteral("Bau AG\n(Elektro)"));
+        QCOMPARE(joinWithParentheses("Elektro", "", false), QStringLiteral("Elektro"));
+        QCOMPARE(companyFieldName(99), QStringLiteral("empty"));
+        QCOMPARE(companyFieldIndex("email"), 11);
+    }
+
+    void sqlErrorText()
+    {
+        const QSqlError same("T", "T", QSqlError::StatementError);
+        QCOMPARE(sqlErrorReportText(same, "C", "F", 120),
+                 QStringLiteral("T\nClass name: C\nFunction name: F\nLine: 120"));
+        const QSqlError differ("T", "D", QSqlError::StatementError);
+        QCOMPARE(sqlErrorReportText(differ, "C", "F", -1), QStringLiteral("T\nD\nClass name: C\nFunction name: F"));
+        QCOMPARE(sqlErrorReportText(QSqlError(), "C", "F", 1), QString());
+    }
+
+    void planText()
+    {
+        WOXProject project;
+        QVERIFY(project.createProject());
+        const int row = project.appendPlanInfo(1, "EG", "b", QDate(2024, 1, 1));
+        const int id = project.planInfoModel()->fieldData(row, "id").toInt();
+        QCOMPARE(planDisplayText(project.planInfoModel(), id, "/"), QStringLiteral("EG/b"));
+        project.planInfoModel()->setFieldData(row, "plan_index", "");
+        QCOMPARE(planDisplayText(project.planInfoModel(), id, "/"), QStringLiteral("EG"));
+        QVERIFY(project.closeProject());
+    }
+};
+
+class TestVelmoraTooltips : public QObject
+{
+    Q_OBJECT
+private slots:
+    void table()
+    {
+        WOXTooltips *tips = WOXTooltips::instance();
+        QCOMPARE(tips->count(), 245);
+        QCOMPARE(tips->text(41), QStringLiteral("Eintrag hinzufügen"));
+        QVERIFY(tips->text(36).startsWith("In dieser Tabelle werden die Mängel erfasst."));
+        QCOMPARE(tips->text(73), tips->text(28));
+        QCOMPARE(tips->text(245), QString());
+        QCOMPARE(tips->text(-1), QString());
+    }
+};
+
+class TestProjectTableModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void displayKinds()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        WOXProject project;
+        QVERIFY(project.createProject());
+        WOXSqlTableModel *defects = project.defectModel();
+        const int company = project.appendCompany("Elektro");
+        project.companyModel()->setFieldData(company, "company", "Bau AG");
+        const int companyId = project.companyModel()->fieldData(company, "id").toInt();
+        QVERIFY(project.companyModel()->submitChanges(false));
+        const int status = project.appendStatus("Mit Minderung", "#123456", 2, 1);
+        QVERIFY(project.statusModel()->submitChanges(false));
+        const int statusId = project.statusModel()->fieldData(status, "id").toInt();
+        const int row = project.appendNewDefect();
+        defects->setFieldData(row, "company_id", companyId);
+        defects->setFieldData(row, "status_id", statusId);
+        defects->setFieldData(row, "reduction", 1);
+        defects->setFieldData(row, "description", "<p><b></b></p>");
+        defects->setFieldData(row, "correction_date", "2015-03-01");
+        defects->setFieldData(row, "deadline_1", "");
+        QVERIFY(defects->submitChanges(false));
+        const auto shown = [defects, row](const char *field) {
+            return defects->index(row, defects->fieldIndex(field)).data(Qt::DisplayRole).toString();
+        };
+        QCOMPARE(shown("company_id"), QStringLiteral("Bau AG  (Elektro)"));
+        QCOMPARE(shown("status_id"), QStringLiteral("Mit Minderung - mit Minderung"));
+        QCOMPARE(shown("description"), QString());
+        QCOMPARE(defects->fieldData(row, "correction_date").toDate(), QDate(2015, 3, 1));
+        QVERIFY(shown("correction_date").contains("2015"));
+        QSqlQuery query(projectDatabase());
+        QVERIFY(query.exec("SELECT correction_date, deadline_1 IS NULL FROM defect") && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("2015-03-01"));
+        QCOMPARE(query.value(1).toInt(), 1);
+        QCOMPARE(int(defects->flags(defects->index(row, defects->fieldIndex("reduction")))), 147);
+        QCOMPARE(project.statusModel()->index(status, project.statusModel()->fieldIndex("type")).data().toString(),
+                 QStringLiteral("Benutzerstatus"));
+        QVERIFY(project.closeProject());
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void rowColours()
+    {
+        WOXProject project;
+        QVERIFY(project.createProject());
+        WOXSqlTableModel *defects = project.defectModel();
+        QVERIFY(project.appendNewDefect() == 0);
+        QCOMPARE(defects->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(120, 255, 120));
+        QVERIFY(defects->submitChanges(false));
+        QVERIFY(!defects->index(0, 1).data(Qt::BackgroundRole).isValid());
+        defects->removeRow(0);
+        QCOMPARE(defects->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 120, 120));
+        QCOMPARE(project.statusModel()->index(0, project.statusModel()->fieldIndex("color")).data(Qt::BackgroundRole)
+                     .value<QColor>(),
+                 QColor("#f3752c"));
+        QCOMPARE(defects->maxPos(), 0);
+        QVERIFY(project.closeProject());
+    }
+
+    void dateTextsAreFourDigit()
+    {
+        QCOMPARE(WOXSqlTableModel::parseShortDate(WOXSqlTableModel::shortDateText(QDate(2031, 12, 24))),
+                 QDate(2031, 12, 24));
+        QVERIFY(WOXSqlTableModel::shortDateText(QDate(2031, 12, 24)).contains("2031"));
+    }
+};
+
+class TestDefectDeletion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void diaryDefectGoesWithEverythingOfIt()
+    {
+        ovxtest::ScriptedAsker asker;
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        WOXProject *project = window.project();
+        WOXDefectRecord record;
+        record.description = "Riss";
+        record.ostrel_id = 77;
+        record.imported_report_id = 5;
+        const int row = project->appendDefect(record);
+        const int defectId = project->defectModel()->fieldData(row, "id").toInt();
+        QVERIFY(project->appendNewDefect() >= 0);
+        QVERIFY(project->defectModel()->submitChanges(false));
+        WOXMarkerRecord marker;
+        marker.defect_id = defectId;
+        QVERIFY(project->appendMarker(marker) >= 0);
+        WOXMarkerTextRecord text;
+        text.defect_id = defectId;
+        QVERIFY(project->appendMarkerText(text) >= 0);
+        QImage image(50, 50, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString file = ovxtest::freshDir() + "/p.jpg";
+        QVERIFY(image.save(file));
+        WOXPhotoRecord photo;
+        photo.defect_id = defectId;
+        photo.image_id = project->insertImage(file);
+        QVERIFY(project->appendPhotoInfo(photo) >= 0);
+        QVERIFY(project->markerModel()->submitChanges(false) && project->markerTextModel()->submitChanges(false)
+                && project->photoInfoModel()->submitChanges(false));
+
+        WOXTableView *table = window.defectTable();
+        table->selectRowAndFocus(project->defectModel()->rowOfId(defectId));
+        QSignalSpy deleted(table, &WOXTableView::signalDeleteButtonClicked);
+        asker.answer(QMessageBox::Yes);
+        table->findChild<QToolButton *>("deleteButton")->click();
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
+        const auto count = [](const QString &sql) {
+            QSqlQuery query(projectDatabase());
+            return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+        };
+        QCOMPARE(count("SELECT COUNT(*) FROM defect"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM marker"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM marker_text"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM photo_info"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM image"), 0);
+        QSqlQuery kept(projectDatabase());
+        QVERIFY(kept.exec("SELECT ostrel_id, number, imported_report_id FROM deleted_ostrel_defect") && kept.next());
+        QCOMPARE(kept.value(0).toInt(), 77);
+        QCOMPARE(kept.value(1).toString(), WOXProject::defectNumberText(defectId));
+        QCOMPARE(kept.value(2).toInt(), 5);
+        QVERIFY(userInputModified());
+        setUserInputModified(false);
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+
+    void deletedCompanyAndStatusLeaveNoDanglingIds()
+    {
+        ovxtest::ScriptedAsker asker;
+        WOXProject project;
+        QVERIFY(project.createProject());
+        const int company = project.appendCompany("Maler");
+        const int companyId = project.companyModel()->fieldData(company, "id").toInt();
+        QVERIFY(project.companyModel()->submitChanges(false));
+        for (int i = 0; i < 3; ++i) {
+            const int row = project.appendNewDefect();
+            project.defectModel()->setFieldData(row, "company_id", companyId);
+            project.defectModel()->setFieldData(row, "status_id", 3);
+        }
+        QVERIFY(project.defectModel()->submitChanges(false));
+        QVERIFY(project.deleteStatus(project.statusModel()->rowOfId(3)));
+        QVERIFY(project.deleteCompany(project.companyModel()->rowOfId(companyId)));
+        QVERIFY(project.defectModel()->submitChanges(false) && project.companyModel()->submitChanges(false));
+        QSqlQuery query(projectDatabase());
+        QVERIFY(query.exec("SELECT COUNT(*) FROM defect WHERE status_id = 0 AND company_id IS NULL") && query.next());
+        QCOMPARE(query.value(0).toInt(), 3);
+        QVERIFY(query.exec("SELECT COUNT(*) FROM status") && query.next());
+        QCOMPARE(query.value(0).toInt(), 7);
+        QVERIFY(project.companyListChanged());
+        QVERIFY(project.closeProject());
+    }
+};
+
+OVX_TEST_CLASS(TestVelmoraHelpers)
+OVX_TEST_CLASS(TestVelmoraTooltips)
+OVX_TEST_CLASS(TestProjectTableModel)
+OVX_TEST_CLASS(TestDefectDeletion)
+#include "tst_tablemodel.moc"

@@ -1,0 +1,103 @@
+#include "woxdateedit.h"
+
+#include "asker.h"
+#include "woxsqltablemodel.h"
+
+#include <QCalendarWidget>
+#include <QCursor>
+#include <QEvent>
+#include <QTimer>
+#include <QToolButton>
+
+WOXDateEdit::WOXDateEdit(QWidget *parent) : QLineEdit(parent)
+{
+    m_popupButton = new QToolButton(this);
+    m_popupButton->setObjectName(QStringLiteral("toolButtonPopup"));
+    m_popupButton->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-completerbutton.png")));
+    m_popupButton->setIconSize(QSize(8, 8));
+    m_popupButton->setCursor(Qt::ArrowCursor);
+    m_popupButton->show();
+    connect(m_popupButton, &QToolButton::clicked, this, &WOXDateEdit::on_toolButtonPopup_clicked);
+
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("calendarWidget"));
+    m_calendar->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    m_calendar->setWindowTitle(toolTip().isEmpty() ? tr("Datum auswählen") : toolTip());
+    m_calendar->installEventFilter(this);
+    m_calendar->hide();
+    connect(m_calendar, &QCalendarWidget::clicked, this, &WOXDateEdit::on_calendarWidget_clicked);
+}
+
+QDate WOXDateEdit::date()
+{
+    const QString typed = text().trimmed();
+    if (typed.isEmpty())
+        return QDate();
+    const QDate value = WOXSqlTableModel::parseShortDate(typed);
+    if (!value.isValid())
+        queueFormatWarning();
+    return value;
+}
+
+void WOXDateEdit::setDate(const QDate &value)
+{
+    if (value.isValid())
+        setText(WOXSqlTableModel::shortDateText(value));
+}
+
+void WOXDateEdit::queueFormatWarning()
+{
+    if (m_warningQueued)
+        return;
+    m_warningQueued = true;
+    QTimer::singleShot(0, this, &WOXDateEdit::showFormatWarning);
+}
+
+void WOXDateEdit::showFormatWarning()
+{
+    m_warningQueued = false;
+    ovx::warning(this, tr("Format-Fehler"),
+                 tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
+}
+
+void WOXDateEdit::on_calendarWidget_clicked(const QDate &value)
+{
+    setDate(value);
+    m_calendar->hide();
+}
+
+void WOXDateEdit::on_toolButtonPopup_clicked(bool)
+{
+    m_calendar->move(QCursor::pos());
+    m_calendar->resize(m_calendar->sizeHint());
+    QDate shown = date();
+    if (!shown.isValid())
+        shown = QDate::currentDate();
+    m_calendar->setSelectedDate(shown);
+    m_calendar->setSelectionMode(QCalendarWidget::SingleSelection);
+    m_calendar->show();
+    m_calendar->activateWindow();
+}
+
+bool WOXDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_calendar && event->type() == QEvent::WindowDeactivate && !m_calendar->isHidden())
+        m_calendar->hide();
+    return false;
+}
+
+void WOXDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (!text().trimmed().isEmpty() && !WOXSqlTableModel::parseShortDate(text().trimmed()).isValid()) {
+        queueFormatWarning();
+        clear();
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void WOXDateEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    m_popupButton->resize(14, height() - 2);
+    m_popupButton->move(width() - m_popupButton->width() - 1, 1);
+}

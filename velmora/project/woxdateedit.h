@@ -1,0 +1,41 @@
+#pragma once
+// Velmora's one-line date field: a date in the system's short format with four digits of the
+// year (two typed digits are read as 2000 to 2099), or one picked from a calendar that a small
+// button inside the field opens. A text that is no date is answered once with "Format-Fehler"
+// and removed when the field loses the focus, so that nothing wrong is written.
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+class QToolButton;
+
+class WOXDateEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate date READ date WRITE setDate)
+public:
+    explicit WOXDateEdit(QWidget *parent = nullptr);
+
+    // The text read as a date; invalid for an empty or unreadable text (the latter also queues
+    // the warning, once until it was shown).
+    QDate date();
+    // A valid date replaces the text; an invalid one leaves it.
+    void setDate(const QDate &date);
+
+public slots:
+    void showFormatWarning();
+    void on_calendarWidget_clicked(const QDate &date);
+    void on_toolButtonPopup_clicked(bool checked = false);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void queueFormatWarning();
+
+    QCalendarWidget *m_calendar;
+    QToolButton *m_popupButton;
+    bool m_warningQueued = false;
+};

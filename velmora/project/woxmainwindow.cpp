@@ -1,0 +1,437 @@
+// The main window: actions, menus and tool bar, the central area with the defect table and the
+// plan preview, the captions, closing and resizing.
+#include "woxmainwindow.h"
+
+#include "kavspellchecker.h"
+#include "ovxstate.h"
+#include "woxgraphicsviewzoom.h"
+#include "woxkeys.h"
+#include "woxproject.h"
+#include "woxresources.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+#include "woxtooltips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QThread>
+#include <QToolBar>
+#include <QToolTip>
+
+namespace {
+const QString IconFolder = QStringLiteral(":/WOXMainWindow/Resources/");
+
+// The commands whose subsystem is part of this build.
+const QStringList &availableCommands()
+{
+    static const QStringList names{
+        QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
+        QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
+        QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
+        QStringLiteral("actionStartSpellChecking")};
+    return names;
+}
+
+} // namespace
+
+bool WOXMainWindow::isCommandAvailable(const QString &objectName)
+{
+    return availableCommands().contains(objectName);
+}
+
+double WOXMainWindow::markerScaleForPlanHeight(int height)
+{
+    return double(height) / 600.0 * 0.09;
+}
+
+WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    woxInitResources();
+    setObjectName(QStringLiteral("WOXMainWindowClass"));
+    QSettings settings;
+    m_recentFiles = settings.value(WoxKeys::RecentFileList).toStringList();
+    m_defectTableFormat = settings.value(WoxKeys::DefectTableFormat, 1).toInt() == 2 ? 2 : 1;
+    WOXTableView::setDefectTableFormat(m_defectTableFormat);
+    setHelpToolTipsActive(settings.value(WoxKeys::TooltipHelpActive, true).toBool());
+    resize(1013, 571);
+    setMinimumSize(750, 300);
+    setWindowIcon(QIcon(QStringLiteral(":/WOXDatabase/Velmora.ico")));
+
+    buildActions();
+    buildMenus();
+    buildCentralArea();
+    QMetaObject::connectSlotsByName(this);
+
+    m_project = new WOXProject(this);
+    m_project->setShell(this);
+    connect(m_project, &WOXProject::projectOpened, this, &WOXMainWindow::slotProjectOpened);
+    connect(m_project, &WOXProject::projectClosed, this, &WOXMainWindow::slotProjectClosed);
+    updateRecentFileMenu();
+    updateSpellCheckAction();
+    updateTooltipAction();
+    clearPlanPreview();
+    m_fitButton->setEnabled(false);
+    applyHelpTooltips();
+    updateWindowTitle();
+}
+
+WOXMainWindow::~WOXMainWindow()
+{
+    // The project's models go before the table that shows one of them.
+    m_defectTable->setModel(nullptr);
+}
+
+QAction *WOXMainWindow::addAction(const QString &name, const QString &text, const QString &icon, int helpText)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    if (!icon.isEmpty())
+        action->setIcon(QIcon(IconFolder + icon));
+    action->setEnabled(isCommandAvailable(name));
+    m_actions.insert(name, action);
+    m_actionOrder << action;
+    if (helpText >= 0)
+        m_helpTexts.insert(action, helpText);
+    return action;
+}
+
+void WOXMainWindow::buildActions()
+{
+    addAction(QStringLiteral("actionCreateFile"), tr("Neu"), QStringLiteral("datei-neu.ico"), 0);
+    addAction(QStringLiteral("actionOpenFile"), tr("Öffnen"), QStringLiteral("datei-öffnen.ico"), 1);
+    addAction(QStringLiteral("actionSaveFile"), tr("Speichern"), QStringLiteral("datei-speichern.ico"), 3);
+    addAction(QStringLiteral("actionFileSaveAs"), tr("Speichern unter"), QStringLiteral("datei-speichern-als.ico"), 4);
+    addAction(QStringLiteral("actionEditPlanTable"), tr("Pläne"), QStringLiteral("icon-plan-info-dialog.ico"), 18);
+    addAction(QStringLiteral("actionStartSpellChecking"), tr("Rechtschreibprüfung aus"),
+              QStringLiteral("icon-spellchecker.ico"), 30);
+    addAction(QStringLiteral("actionSettingsPlanSize"), tr("Plangröße"), QStringLiteral("icon-plan-settings.ico"), 28);
+    addAction(QStringLiteral("actionSettingsImageSize"), tr("Fotogröße"), QStringLiteral("icon-foto-settings.ico"), 29);
+    addAction(QStringLiteral("actionEditStatusTable"), tr("Status"), QStringLiteral("icon-status-editor.ico"), 19);
+    addAction(QStringLiteral("actionSettingsCompleter"), tr("Texte ändern - Eingabe"),
+              QStringLiteral("icon-completer.ico"), 27);
+    addAction(QStringLiteral("actionSettingsLanguage"), tr("Sprache wählen"), QStringLiteral("icon-sprache.ico"), 26)
+        ->setVisible(false);
+    addAction(QStringLiteral("actionEditProjectData"), tr("Projektdaten bearbeiten"),
+              QStringLiteral("icon-projektdaten.ico"), 20);
+    addAction(QStringLiteral("actionEditCompanyTable"), tr("Firmenliste bearbeiten"),
+              QStringLiteral("icon-firmenliste.ico"), 21);
+    addAction(QStringLiteral("actionEditCompanyFormat"), tr("Firmendaten Ausgabeformat"),
+              QStringLiteral("icon-firmenformat.ico"), 25);
+    addAction(QStringLiteral("actionAddDefect"), tr("Mangel hinzufügen"), QStringLiteral("icon-add-defect.ico"), 17);
+    addAction(QStringLiteral("actionStandardMarker"), tr("Standardmarker"), QStringLiteral("icon-markereditor.ico"), 23);
+    addAction(QStringLiteral("actionStandardMarkerText"), tr("Mängeltexte im Plan"),
+              QStringLiteral("icon-einstellungen-markertext.ico"), 24);
+    addAction(QStringLiteral("actionCompactDB"), tr("Datenbank bereinigen"), QStringLiteral("icon-datei-datenbank.ico"), 5);
+    addAction(QStringLiteral("actionPrintDefectListShort"), tr("Mängelliste kompakt"),
+              QStringLiteral("icon-liste-drucken.ico"), 14);
+    addAction(QStringLiteral("actionPrintDefectListLong"), tr("Mängelliste detailliert"),
+              QStringLiteral("icon-liste drucken lang.ico"), 15);
+    addAction(QStringLiteral("actionEditLogos"), tr("Logo hinzufügen / bearbeiten"), QStringLiteral("icon-logo-dialog.ico"),
+              22);
+    addAction(QStringLiteral("actionInitialDataImport"), tr("Mängel und Firmen aus einem Ostrand importieren"),
+              QStringLiteral("icon-datenimport-initial-import.ico"), 6);
+    addAction(QStringLiteral("actionAutomaticNewRecordsImport"),
+              tr("Automatischen Import neuer Mängel und Firmen einschalten"),
+              QStringLiteral("icon-datenimport-automatisch-ein.ico"), 8);
+    addAction(QStringLiteral("actionAutomaticUpdateImport"),
+              tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"),
+              QStringLiteral("icon-datenimport-automatisch-ein.ico"), 9);
+    addAction(QStringLiteral("actionImportVelmoraCompanies"), tr("Import von Firmen aus anderer Fendrix-Datei"),
+              QStringLiteral("icon-companyimport-vq.ico"), 11);
+    addAction(QStringLiteral("actionImportOstrelCompanies"), tr("Import von Firmen aus Tarvelo Ostrand"),
+              QStringLiteral("icon-companyimport-oq.ico"), 12);
+    addAction(QStringLiteral("actionImportCSVCompanies"), tr("Import von Firmen aus externer Adress-Datei"),
+              QStringLiteral("icon-companyimport-cvs.ico"), 13);
+    addAction(QStringLiteral("actionUpdateDataImport"), tr("Mängel und Firmen aus dem Ostrand aktualisieren"),
+              QStringLiteral("icon-datenimport-update-import.ico"), 7);
+    addAction(QStringLiteral("actionTooltipHelp"), tr("Hilfetexte einschalten"), QStringLiteral("icon-help.ico"), -1);
+    addAction(QStringLiteral("actionProgramInfoDialog"), tr("Info über Fendrix"), QStringLiteral("icon-programminfo.ico"),
+              33);
+    addAction(QStringLiteral("actionPrintPreview"), tr("Druckvorschau"), QStringLiteral("icon-druckvorschau.ico"), 16);
+    addAction(QStringLiteral("actionImportFromApp"), tr("Mängel und Firmen aus der Tarvelo App importieren\n"),
+              QStringLiteral("icon-app-import.ico"), 10);
+    addAction(QStringLiteral("actionUpdateTest"), tr("Auf Updates prüfen"),
+              QStringLiteral("icon-printpreview-refresh.ico"), 35);
+}
+
+void WOXMainWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setNativeMenuBar(false);
+    const auto menu = [bar](const QString &name, const QString &title) {
+        QMenu *m = bar->addMenu(title);
+        m->setObjectName(name);
+        return m;
+    };
+    const auto add = [this](QMenu *m, std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (!*name)
+                m->addSeparator();
+            else
+                m->addAction(m_actions.value(QString::fromLatin1(name)));
+        }
+    };
+    QMenu *file = menu(QStringLiteral("menuFile"), tr("Datei"));
+    add(file, {"actionCreateFile", "actionOpenFile"});
+    m_recentMenu = file->addMenu(QIcon(IconFolder + QStringLiteral("datei-recent.ico")), tr("Vorherige Dateien..."));
+    m_recentMenu->setObjectName(QStringLiteral("menuFileRecent"));
+    add(file, {"", "actionSaveFile", "actionFileSaveAs", "", "actionCompactDB"});
+    add(menu(QStringLiteral("menuPrint"), tr("Drucken")),
+        {"actionPrintDefectListShort", "actionPrintDefectListLong", "actionPrintPreview"});
+    add(menu(QStringLiteral("menuDataImport"), tr("Datenimport")),
+        {"actionInitialDataImport", "actionUpdateDataImport", "", "actionAutomaticNewRecordsImport",
+         "actionAutomaticUpdateImport", "", "actionImportFromApp", "", "actionImportVelmoraCompanies",
+         "actionImportOstrelCompanies", "actionImportCSVCompanies"});
+    add(menu(QStringLiteral("menuTables"), tr("Bearbeiten")), {"actionAddDefect", "actionEditPlanTable"});
+    add(menu(QStringLiteral("menuMasterData"), tr("Stammdaten")),
+        {"actionEditProjectData", "actionEditCompanyTable", "actionEditLogos"});
+    add(menu(QStringLiteral("menuSettings"), tr("Einstellungen")),
+        {"actionEditStatusTable", "actionStandardMarker", "actionStandardMarkerText", "", "actionEditCompanyFormat",
+         "actionSettingsLanguage", "actionSettingsCompleter", "", "actionSettingsPlanSize", "actionSettingsImageSize",
+         "", "actionStartSpellChecking"});
+    add(menu(QStringLiteral("menuHelp"), tr("Hilfe")),
+        {"actionTooltipHelp", "", "actionUpdateTest", "", "actionProgramInfoDialog"});
+
+    QToolBar *tools = new QToolBar(tr("Symbolleiste"), this);
+    tools->setObjectName(QStringLiteral("mainToolBar"));
+    tools->setAllowedAreas(Qt::TopToolBarArea);
+    tools->setIconSize(QSize(32, 32));
+    addToolBar(Qt::TopToolBarArea, tools);
+    for (const char *name :
+         {"actionCreateFile", "actionOpenFile", "actionSaveFile", "", "actionPrintDefectListShort",
+          "actionPrintDefectListLong", "actionPrintPreview", "", "actionEditCompanyTable", "actionEditProjectData",
+          "actionEditLogos", "", "actionAddDefect", "actionUpdateDataImport", "actionInitialDataImport",
+          "actionImportFromApp", "", "actionEditPlanTable", "actionEditStatusTable", "actionStandardMarker",
+          "actionStandardMarkerText", "actionSettingsCompleter", "", "actionTooltipHelp"}) {
+        if (!*name)
+            tools->addSeparator();
+        else
+            tools->addAction(m_actions.value(QString::fromLatin1(name)));
+    }
+    statusBar()->setObjectName(QStringLiteral("statusbar"));
+}
+
+void WOXMainWindow::buildCentralArea()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto *grid = new QGridLayout(central);
+    m_projectHeader = new QLabel(central);
+    m_projectHeader->setObjectName(QStringLiteral("lblProjectHeader"));
+    m_projectHeader->setFixedHeight(40);
+    QFont headerFont = m_projectHeader->font();
+    headerFont.setPointSize(11);
+    m_projectHeader->setFont(headerFont);
+    grid->addWidget(m_projectHeader, 0, 0, 1, 2);
+
+    m_defectTable = new WOXTableView(central);
+    m_defectTable->setObjectName(QStringLiteral("tvDefects"));
+    m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Adding and copying open the defect editor, which this build lacks.
+    m_defectTable->setAddButtonVisible(false);
+    m_defectTable->setCopyButtonVisible(false);
+    grid->addWidget(m_defectTable, 1, 0);
+
+    m_preview = new QGraphicsView(central);
+    m_preview->setObjectName(QStringLiteral("gvPlan"));
+    m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    m_preview->setScene(&m_previewScene);
+    new WOXGraphicsViewZoom(m_preview);
+    grid->addWidget(m_preview, 1, 1);
+    m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "
+                                  "Fenster können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf "
+                                  "einen Mangel können Sie diesen Mangel bearbeiten.\n"),
+                               m_preview);
+    m_noPlanLabel->setObjectName(QStringLiteral("noPlanLabel"));
+    m_noPlanLabel->setAlignment(Qt::AlignCenter);
+    m_noPlanLabel->setWordWrap(true);
+
+    auto *left = new QHBoxLayout;
+    m_formatButton = new QPushButton(central);
+    m_formatButton->setObjectName(QStringLiteral("pbDefectTableDisplayFormat"));
+    m_formatButton->setText(m_defectTableFormat == 2 ? tr("Spalten ausblenden") : tr("Alle Spalten einblenden"));
+    left->addWidget(m_formatButton);
+    left->addStretch();
+    grid->addLayout(left, 3, 0);
+    auto *right = new QHBoxLayout;
+    m_fitButton = new QPushButton(tr("An Fenstergröße anpassen"), central);
+    m_fitButton->setObjectName(QStringLiteral("pbShowTotalPlan"));
+    m_fitButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_zoomInfoButton = new QPushButton(central);
+    m_zoomInfoButton->setObjectName(QStringLiteral("pbZoomInfo"));
+    m_zoomInfoButton->setFixedSize(16, 16);
+    m_zoomInfoButton->setFlat(true);
+    m_zoomInfoButton->setIcon(QIcon(IconFolder + QStringLiteral("icon-zoom.png")));
+    right->addWidget(m_fitButton);
+    right->addWidget(m_zoomInfoButton);
+    right->addStretch();
+    grid->addLayout(right, 3, 1);
+    setCentralWidget(central);
+}
+
+void WOXMainWindow::applyHelpTooltips()
+{
+    const bool on = helpToolTipsActive();
+    for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
+        it.key()->setToolTip(on ? WOXTooltips::instance()->text(it.value()) : QString());
+    m_formatButton->setToolTip(on ? WOXTooltips::instance()->text(38) : QString());
+    m_fitButton->setToolTip(on ? WOXTooltips::instance()->text(39) : QString());
+    m_projectHeader->setToolTip(on ? WOXTooltips::instance()->text(34) : QString());
+    m_defectTable->setToolTip(on ? WOXTooltips::instance()->text(36) : QString());
+    m_preview->setToolTip(on ? WOXTooltips::instance()->text(37) : QString());
+    updateTooltipAction();
+}
+
+void WOXMainWindow::updateTooltipAction()
+{
+    QAction *help = m_actions.value(QStringLiteral("actionTooltipHelp"));
+    const QString text = helpToolTipsActive() ? tr("Hilfetexte ausschalten") : tr("Hilfetexte einschalten");
+    help->setText(text);
+    help->setToolTip(WOXTooltips::instance()->text(helpToolTipsActive() ? 32 : 31));
+}
+
+void WOXMainWindow::on_actionTooltipHelp_triggered()
+{
+    setHelpToolTipsActive(!helpToolTipsActive());
+    QSettings().setValue(WoxKeys::TooltipHelpActive, helpToolTipsActive());
+    applyHelpTooltips();
+    updateRecentFileMenu();
+}
+
+void WOXMainWindow::updateSpellCheckAction()
+{
+    QAction *spelling = m_actions.value(QStringLiteral("actionStartSpellChecking"));
+    spelling->setEnabled(spellChecker != nullptr);
+    spelling->setText(spellChecker && spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
+                                                               : tr("Rechtschreibprüfung ein"));
+}
+
+void WOXMainWindow::on_actionStartSpellChecking_triggered()
+{
+    if (!spellChecker)
+        return;
+    spellChecker->setActive(!spellChecker->isActive());
+    QSettings().setValue(WoxKeys::SpellCheckerActive, spellChecker->isActive());
+    updateSpellCheckAction();
+    emit rehighlightAllSpellCheckerWidgets();
+}
+
+void WOXMainWindow::updateWindowTitle()
+{
+    if (!m_project->isValid())
+        setWindowTitle(tr("Tarvelo Fendrix"));
+    else if (m_project->isNewProject())
+        setWindowTitle(tr("Neues Fendrix-Projekt"));
+    else
+        setWindowTitle(tr("Fendrix-Projekt - %0").arg(QFileInfo(m_project->filepath()).fileName()));
+}
+
+void WOXMainWindow::updateProjectLabel()
+{
+    WOXSqlTableModel *model = m_project ? m_project->projectModel() : nullptr;
+    if (!model)
+        return;
+    m_projectHeader->setText(tr("Projekt:") + QLatin1Char(' ') + model->fieldData(0, QStringLiteral("projectname")).toString());
+}
+
+void WOXMainWindow::updateRecentFileMenu()
+{
+    m_recentMenu->clear();
+    for (const QString &path : qAsConst(m_recentFiles)) {
+        QAction *entry = m_recentMenu->addAction(QIcon(IconFolder + QStringLiteral("datei-recent.ico")),
+                                                 QFileInfo(path).fileName());
+        entry->setData(path);
+        entry->setToolTip(helpToolTipsActive() ? WOXTooltips::instance()->text(2) : QString());
+        connect(entry, &QAction::triggered, this, &WOXMainWindow::slot_actionRecentFile_triggered);
+    }
+}
+
+void WOXMainWindow::updateAutomaticImportActions()
+{
+    bool linked = false;
+    if (WOXSqlTableModel *meta = m_project->metaModel()) {
+        fetchAllRows(meta);
+        for (int row = 0; row < meta->rowCount() && !linked; ++row)
+            linked = meta->fieldData(row, QStringLiteral("key"), Qt::DisplayRole).toString()
+                     == QLatin1String("ostrelDatabasePath");
+    }
+    QAction *initial = m_actions.value(QStringLiteral("actionInitialDataImport"));
+    QAction *update = m_actions.value(QStringLiteral("actionUpdateDataImport"));
+    QAction *newRecords = m_actions.value(QStringLiteral("actionAutomaticNewRecordsImport"));
+    QAction *updates = m_actions.value(QStringLiteral("actionAutomaticUpdateImport"));
+    initial->setVisible(!linked);
+    update->setVisible(linked);
+    newRecords->setVisible(linked);
+    updates->setVisible(linked);
+    if (linked) {
+        const QIcon on(IconFolder + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
+        const QIcon off(IconFolder + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
+        const int mode = m_project->automaticImportMode();
+        if (mode == 2) {
+            newRecords->setVisible(false);
+            updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten"));
+            updates->setIcon(off);
+        } else {
+            newRecords->setText(mode == 1 ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
+                                          : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
+            newRecords->setIcon(mode == 1 ? off : on);
+            updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"));
+            updates->setIcon(on);
+        }
+    }
+    applyHelpTooltips();
+}
+
+void WOXMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!closeProject(true)) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue(WoxKeys::Geometry, saveGeometry());
+    settings.setValue(WoxKeys::WindowState, saveState(0));
+    m_defectTable->saveColumnWidths();
+    QMainWindow::closeEvent(event);
+}
+
+void WOXMainWindow::resizeEvent(QResizeEvent *event)
+{
+    if (!m_previewPixmap.isNull() && !m_preview->horizontalScrollBar()->isVisible()
+        && !m_preview->verticalScrollBar()->isVisible())
+        m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+    QMainWindow::resizeEvent(event);
+    adjustPreviewSizes();
+}
+
+void WOXMainWindow::adjustPreviewSizes()
+{
+    const int previewWidth = int((width() - 24) * (m_defectTableFormat == 2 ? 0.15 : 0.5));
+    m_preview->setMinimumWidth(previewWidth);
+    m_preview->setMaximumWidth(previewWidth);
+    const QSize label = m_preview->size() - QSize(4, 4);
+    m_noPlanLabel->setMinimumSize(label);
+    m_noPlanLabel->setMaximumSize(label);
+    m_noPlanLabel->setGeometry(QRect(QPoint(2, 2), label));
+}
+
+void WOXMainWindow::sleep(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(ulong(milliseconds));
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Velmora's one main window: the project's defects in a table on the left, the plan of the
+// current defect on the right, the menus and the tool bar. It owns the open project and answers
+// what the project asks of it (WOXProjectShell).
+#include "woxprojectshell.h"
+
+#include <QGraphicsScene>
+#include <QHash>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPixmap>
+
+class QAction;
+class QGraphicsView;
+class QLabel;
+class QMenu;
+class QPushButton;
+class WOXProject;
+class WOXTableView;
+
+class WOXMainWindow : public QMainWindow, public WOXProjectShell
+{
+    Q_OBJECT
+public:
+    explicit WOXMainWindow(QWidget *parent = nullptr);
+    ~WOXMainWindow() override;
+
+    WOXProject *project() const { return m_project; }
+    WOXTableView *defectTable() const { return m_defectTable; }
+    QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
+    QList<QAction *> actionsInOrder() const { return m_actionOrder; }
+    // Whether the command of an action can be used in this build; the others are shown disabled.
+    static bool isCommandAvailable(const QString &objectName);
+    int defectTableFormat() const { return m_defectTableFormat; }
+    QStringList recentFiles() const { return m_recentFiles; }
+
+    // Project commands; results as in maybeSaveProject: 0 done, 1 cancelled, 2 failed.
+    void startWithNewProject();
+    bool newProject();
+    int openProjectFile(const QString &path, bool noRecentFile, bool noSaveQuestion);
+    bool closeProject(bool askToSave);
+    int maybeSaveProject(bool saveAs, bool explicitSave);
+    void addRecentFile(const QString &path);
+
+    void updateWindowTitle();
+    void updateProjectLabel() override;
+    void updateRecentFileMenu();
+    void updateAutomaticImportActions() override;
+    void applyHelpTooltips();
+
+    // Plan preview.
+    void showPlanPreview(int row);
+    int loadPlanPreview(int planId, int row);
+    void clearPlanPreview();
+    int currentDefectRow() const;
+    int currentDefectPlanInfoId() const override;
+    void showCurrentPlanPreview() override;
+    // The marker scale of a plan of that height: height / 600 x 0.09.
+    static double markerScaleForPlanHeight(int height);
+
+    // WOXProjectShell
+    void removeRecentFile(const QString &path) override;
+    void storeSelectedRows() override;
+    void restoreSelectedRows() override;
+    void sleep(int milliseconds) override;
+
+signals:
+    void rehighlightAllSpellCheckerWidgets();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void on_actionCreateFile_triggered();
+    void on_actionOpenFile_triggered();
+    void on_actionSaveFile_triggered();
+    void on_actionFileSaveAs_triggered();
+    void on_actionCompactDB_triggered();
+    void slot_actionRecentFile_triggered();
+    void on_actionTooltipHelp_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_pbDefectTableDisplayFormat_clicked();
+    void on_pbShowTotalPlan_clicked();
+    void on_pbZoomInfo_clicked();
+    void slotProjectOpened();
+    void slotProjectClosed();
+    void defectRowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+private:
+    QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
+    void buildActions();
+    void buildMenus();
+    void buildCentralArea();
+    void applyDefectTableColumns();
+    void setDefaultColumnWidths();
+    void adjustPreviewSizes();
+    void updateTooltipAction();
+    void updateSpellCheckAction();
+
+    WOXProject *m_project;
+    QStringList m_recentFiles;
+    WOXTableView *m_defectTable = nullptr;
+    int m_defectTableFormat = 1;
+    QGraphicsScene m_previewScene;
+    QGraphicsView *m_preview = nullptr;
+    QLabel *m_noPlanLabel = nullptr;
+    QLabel *m_projectHeader = nullptr;
+    QPushButton *m_formatButton = nullptr;
+    QPushButton *m_fitButton = nullptr;
+    QPushButton *m_zoomInfoButton = nullptr;
+    QPixmap m_previewPixmap;
+    int m_shownPlanId = -1;
+    QList<int> m_storedRows;
+    int m_storedCurrentRow = -1;
+    QHash<QString, QAction *> m_actions;
+    QList<QAction *> m_actionOrder;
+    QHash<QAction *, int> m_helpTexts;
+    QMenu *m_recentMenu = nullptr;
+};

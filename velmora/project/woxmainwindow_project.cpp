@@ -1,0 +1,443 @@
+// Project commands of the main window (new, open, save, save as, close, recent files,
+// compaction) and the defect table with the plan preview.
+#include "woxmainwindow.h"
+
+#include "asker.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woxdefectcolumns.h"
+#include "woxfiledialogs.h"
+#include "woxkeys.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+#include "woxtooltips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolTip>
+
+namespace {
+const QString ProjectFilter = QStringLiteral("Fendrix Projekt (*.fxp)");
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+int WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
+{
+    if (!m_project->isValid())
+        return 0;
+    bool readOnly = false;
+    const QString path = m_project->filepath();
+    if (!saveAs && !path.isEmpty() && !QFileInfo(path).isWritable()) {
+        readOnly = true;
+        if (explicitSave
+            && ovx::askWithButtons(QMessageBox::Question, this, tr("Projekt speichern"),
+                                   tr("Das Projekt kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt "
+                                      "ist.\n\nMöchten Sie die Änderungen in einer neuen Datei speichern?")
+                                       .arg(native(path)),
+                                   {tr("Speichern unter"), tr("Abbrechen")},
+                                   {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+                       .customButton
+                   != 0)
+            return 1;
+    }
+    if (!explicitSave) {
+        if (!userInputModified())
+            return 0;
+        if (!readOnly) {
+            const QMessageBox::StandardButton answer =
+                ovx::question(this, tr("Projekt geändert"),
+                              tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            if (answer == QMessageBox::Cancel)
+                return 1;
+            if (answer != QMessageBox::Save) {
+                setUserInputModified(false);
+                return 0;
+            }
+        } else if (ovx::askWithButtons(QMessageBox::Question, this, tr("Projekt geändert"),
+                                       tr("Das Projekt wurde geändert.\nDie Datei \n%1\nist jedoch "
+                                          "schreibgeschützt.\n\nMöchten Sie die Änderungen in einer neuen Datei "
+                                          "speichern?")
+                                           .arg(native(path)),
+                                       {tr("Speichern unter"), tr("Abbrechen")},
+                                       {QMessageBox::YesRole, QMessageBox::RejectRole})
+                       .customButton
+                   == 1) {
+            return 1;
+        }
+    }
+    QString newPath;
+    if (saveAs || readOnly || m_project->isNewProject()) {
+        newPath = askSaveFileName(this, tr("Datei speichern"), path, ProjectFilter, nullptr, QFileDialog::Options(),
+                                  FileDialogPurpose::DBSavePath);
+        if (newPath.isEmpty())
+            return 1;
+    }
+    const int result = m_project->saveProject(newPath);
+    if (result == 1)
+        return 1;
+    if (result == 2) {
+        ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
+        return 2;
+    }
+    addRecentFile(m_project->filepath());
+    setUserInputModified(false);
+    return 0;
+}
+
+bool WOXMainWindow::closeProject(bool askToSave)
+{
+    if (!m_project->isValid())
+        return true;
+    if (askToSave && maybeSaveProject(false, false) != 0)
+        return false;
+    if (m_project->closeProject())
+        return true;
+    ovx::critical(this, tr("Fehler"), tr("Beim Schließen des Projekts ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+bool WOXMainWindow::newProject()
+{
+    if (maybeSaveProject(false, false) != 0)
+        return false;
+    if (m_project->isValid() && !closeProject(false))
+        return false;
+    if (m_project->createProject())
+        return true;
+    ovx::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Projekts ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+int WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFile, bool noSaveQuestion)
+{
+    if (!noSaveQuestion) {
+        const int answer = maybeSaveProject(false, false);
+        if (answer != 0)
+            return answer;
+    }
+    QString path = requestedPath;
+    if (path.isNull())
+        path = askOpenFileName(this, tr("Projekt öffnen"), QString(), ProjectFilter, nullptr, QFileDialog::Options(),
+                               FileDialogPurpose::DBOpenPath);
+    // A cancelled dialog keeps the project that is open.
+    if (path.isEmpty())
+        return 1;
+    if (m_project->isValid() && !closeProject(false))
+        return 2;
+    bool reportError = true;
+    if (!m_project->openProject(path, reportError)) {
+        if (reportError)
+            ovx::critical(this, tr("Fehler"), tr("Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!"));
+        return 2;
+    }
+    if (!noRecentFile)
+        addRecentFile(m_project->filepath());
+    return 0;
+}
+
+void WOXMainWindow::addRecentFile(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.removeAll(absolute);
+    m_recentFiles.prepend(absolute);
+    QSettings().setValue(WoxKeys::RecentFileList, m_recentFiles);
+    updateRecentFileMenu();
+}
+
+void WOXMainWindow::removeRecentFile(const QString &path)
+{
+    m_recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
+    QSettings().setValue(WoxKeys::RecentFileList, m_recentFiles);
+    updateRecentFileMenu();
+}
+
+void WOXMainWindow::on_actionCreateFile_triggered()
+{
+    newProject();
+    m_defectTable->setCopyButtonVisible(false);
+}
+
+void WOXMainWindow::on_actionOpenFile_triggered()
+{
+    if (openProjectFile(QString(), false, false) == 2 && !m_project->isValid())
+        newProject();
+}
+
+void WOXMainWindow::slot_actionRecentFile_triggered()
+{
+    auto *entry = qobject_cast<QAction *>(sender());
+    if (!entry)
+        return;
+    if (openProjectFile(entry->data().toString(), false, false) == 2 && !m_project->isValid())
+        newProject();
+}
+
+void WOXMainWindow::on_actionSaveFile_triggered()
+{
+    maybeSaveProject(false, true);
+}
+
+void WOXMainWindow::on_actionFileSaveAs_triggered()
+{
+    maybeSaveProject(true, true);
+}
+
+void WOXMainWindow::on_actionCompactDB_triggered()
+{
+    const QString title = tr("Datenbank bereinigen");
+    const QString text =
+        tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank\n\nBestimmte Datenbankvorgänge, wie z.B. das "
+           "Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.\n")
+        + tr("Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die "
+             "Datenbankdatei-Struktur wird neu organisiert.\n")
+        + tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der "
+             "Dateigröße führen.\n");
+    if (ovx::askWithButtons(QMessageBox::Information, this, title, text, {tr("Datenbank bereinigen"), tr("Abbrechen")},
+                            {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+            .customButton
+        != 0)
+        return;
+    if (m_project->isNewProject()) {
+        if (ovx::question(this, tr("Neues Projekt"),
+                          tr("Das Projekt wurde noch nicht gespeichert.\nSie müssen das Projekt vor der Bereinigung "
+                             "der Datenbank speichern."),
+                          QMessageBox::Save | QMessageBox::Cancel)
+            != QMessageBox::Save)
+            return;
+        const QString path = askSaveFileName(this, tr("Datei speichern"), m_project->filepath(), ProjectFilter,
+                                             nullptr, QFileDialog::Options(), FileDialogPurpose::DBSavePath);
+        if (path.isEmpty())
+            return;
+        const int saved = m_project->saveProject(path);
+        if (saved == 1)
+            return;
+        if (saved == 2) {
+            ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
+            return;
+        }
+        addRecentFile(path);
+    }
+    if (userInputModified()) {
+        if (ovx::askWithButtons(QMessageBox::Question, this, title,
+                                tr("Das Projekt wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
+                                   "Änderungen gespeichert.\n"),
+                                {tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen")},
+                                {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+                .customButton
+            != 0)
+            return;
+        const int saved = m_project->saveProject();
+        if (saved == 2) {
+            ovx::critical(this, title,
+                          tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
+                             "bereinigt werden.\n"));
+            processPendingEvents();
+            return;
+        }
+        if (saved == 1) {
+            processPendingEvents();
+            return;
+        }
+        setUserInputModified(false);
+    }
+    m_project->compactDatabase(false);
+}
+
+// Defect table and plan preview.
+
+void WOXMainWindow::startWithNewProject()
+{
+    newProject();
+    adjustPreviewSizes();
+    applyDefectTableColumns();
+    if (QSettings().contains(m_defectTable->columnWidthsKey()))
+        m_defectTable->restoreColumnWidths();
+    else
+        setDefaultColumnWidths();
+}
+
+void WOXMainWindow::applyDefectTableColumns()
+{
+    m_defectTable->hideAllColumns();
+    for (const ColumnRule &rule : DefectColumns) {
+        const bool shown = m_defectTableFormat == 2 ? rule.longMode >= 0 : rule.shortMode >= 0;
+        m_defectTable->setColumnHiddenByName(QString::fromLatin1(rule.field), !shown);
+    }
+    m_defectTable->viewport()->update();
+}
+
+void WOXMainWindow::setDefaultColumnWidths()
+{
+    if (QSettings().contains(m_defectTable->columnWidthsKey()))
+        return;
+    for (const ColumnRule &rule : DefectColumns) {
+        const int mode = m_defectTableFormat == 2 ? rule.longMode : rule.shortMode;
+        const int width = m_defectTableFormat == 2 ? rule.longWidth : rule.shortWidth;
+        if (mode >= 0)
+            m_defectTable->setColumnWidthByName(QString::fromLatin1(rule.field), mode, width);
+    }
+    m_defectTable->columnRulesChanged = true;
+}
+
+void WOXMainWindow::slotProjectOpened()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    m_defectTable->setModel(defects);
+    applyDefectTableColumns();
+    // The defects stand in the order of their ids until the user sorts.
+    m_defectTable->horizontalHeader()->setSortIndicator(defects->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    m_defectTable->setSortingEnabled(true);
+    if (!QSettings().contains(m_defectTable->columnWidthsKey()))
+        setDefaultColumnWidths();
+    else
+        m_defectTable->restoreColumnWidths();
+    connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &WOXMainWindow::defectRowChanged);
+    clearPlanPreview();
+    fetchAllRows(defects);
+    if (defects->rowCount() > 0)
+        m_defectTable->slotSetItemFocus(0, 1);
+    updateWindowTitle();
+    setUserInputModified(false);
+}
+
+void WOXMainWindow::slotProjectClosed()
+{
+    m_defectTable->saveColumnWidths();
+    m_defectTable->setModel(nullptr);
+    clearPlanPreview();
+    updateWindowTitle();
+    setUserInputModified(false);
+}
+
+void WOXMainWindow::on_pbDefectTableDisplayFormat_clicked()
+{
+    m_defectTable->saveColumnWidths();
+    m_defectTableFormat = m_defectTableFormat == 2 ? 1 : 2;
+    WOXTableView::setDefectTableFormat(m_defectTableFormat);
+    m_formatButton->setText(m_defectTableFormat == 2 ? tr("Spalten ausblenden") : tr("Alle Spalten einblenden"));
+    adjustPreviewSizes();
+    applyDefectTableColumns();
+    if (QSettings().contains(m_defectTable->columnWidthsKey()))
+        m_defectTable->restoreColumnWidths();
+    else
+        setDefaultColumnWidths();
+    QSettings().setValue(WoxKeys::DefectTableFormat, m_defectTableFormat);
+}
+
+void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelIndex &)
+{
+    if (!m_project->defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
+        return;
+    showPlanPreview(current.row());
+}
+
+void WOXMainWindow::showPlanPreview(int row)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects)
+        return;
+    m_noPlanLabel->hide();
+    const int planId = defects->fieldData(row, QStringLiteral("plan_id")).toInt();
+    if (planId > 0 && loadPlanPreview(planId, row) == 0) {
+        m_fitButton->setEnabled(true);
+    } else {
+        clearPlanPreview();
+        m_noPlanLabel->resize(m_preview->size() - QSize(4, 4));
+        m_noPlanLabel->show();
+        m_fitButton->setEnabled(false);
+    }
+}
+
+int WOXMainWindow::loadPlanPreview(int planId, int row)
+{
+    if (planId < 0 || row < 0)
+        return -1;
+    clearPlanPreview();
+    m_preview->resetTransform();
+    m_previewPixmap = m_project->readPlanPixmap(planId);
+    if (m_previewPixmap.isNull())
+        return -1;
+    m_previewScene.addPixmap(m_previewPixmap);
+    m_previewScene.setSceneRect(m_previewScene.itemsBoundingRect());
+    m_preview->fitInView(m_previewScene.sceneRect(), Qt::KeepAspectRatio);
+    m_shownPlanId = planId;
+    return 0;
+}
+
+void WOXMainWindow::clearPlanPreview()
+{
+    m_noPlanLabel->hide();
+    m_previewScene.clear();
+    m_previewPixmap = QPixmap();
+    m_shownPlanId = -1;
+}
+
+int WOXMainWindow::currentDefectRow() const
+{
+    if (!m_project->isValid() || !m_defectTable->selectionModel())
+        return -1;
+    return m_defectTable->selectionModel()->currentIndex().row();
+}
+
+int WOXMainWindow::currentDefectPlanInfoId() const
+{
+    const int row = currentDefectRow();
+    if (row < 0 || !m_project->defectModel())
+        return -1;
+    return m_project->defectModel()->fieldData(row, QStringLiteral("plan_info_id")).toInt();
+}
+
+void WOXMainWindow::showCurrentPlanPreview()
+{
+    const int row = currentDefectRow();
+    if (row >= 0)
+        showPlanPreview(row);
+}
+
+void WOXMainWindow::on_pbShowTotalPlan_clicked()
+{
+    m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+}
+
+void WOXMainWindow::on_pbZoomInfo_clicked()
+{
+    QToolTip::showText(m_zoomInfoButton->mapToGlobal(QPoint(0, 0)), WOXTooltips::instance()->text(40));
+}
+
+void WOXMainWindow::storeSelectedRows()
+{
+    m_storedRows.clear();
+    m_storedCurrentRow = -1;
+    if (!m_defectTable->selectionModel())
+        return;
+    for (const QModelIndex &index : m_defectTable->selectionModel()->selectedRows())
+        m_storedRows << index.row();
+    m_storedCurrentRow = m_defectTable->selectionModel()->currentIndex().row();
+}
+
+void WOXMainWindow::restoreSelectedRows()
+{
+    QItemSelectionModel *selection = m_defectTable->selectionModel();
+    QAbstractItemModel *model = m_defectTable->model();
+    if (!selection || !model)
+        return;
+    for (int row : qAsConst(m_storedRows))
+        if (row < model->rowCount())
+            selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (m_storedCurrentRow >= 0 && m_storedCurrentRow < model->rowCount())
+        selection->setCurrentIndex(model->index(m_storedCurrentRow, 1), QItemSelectionModel::NoUpdate);
+}

@@ -1,0 +1,103 @@
+// Compaction: VACUUM of the working copy, then a save so that the smaller file replaces the
+// project file, and the sizes before and after for the user.
+#include "woxproject.h"
+
+#include "asker.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woxprojectshell.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+WOXProject::SizeText WOXProject::sizeText(qint64 bytes)
+{
+    const qint64 megabytes = bytes / 1024000;
+    if (megabytes != 0)
+        return {tr("%1 MB").arg(megabytes), true, megabytes};
+    const qint64 kilobytes = bytes / 1024;
+    return {tr("%1 KB").arg(kilobytes), false, kilobytes};
+}
+
+bool WOXProject::SizeText::smallerThan(const SizeText &other) const
+{
+    if (inMegabytes != other.inMegabytes)
+        return !inMegabytes;
+    return number < other.number;
+}
+
+QString WOXProject::compactionResultText(qint64 before, qint64 after)
+{
+    const SizeText first = sizeText(before);
+    const SizeText second = sizeText(after);
+    if (second.smallerThan(first))
+        return tr("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
+            .arg(first.text, second.text);
+    return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
+}
+
+void WOXProject::compactDatabase(bool silent)
+{
+    if (!m_valid)
+        return;
+    QWidget *window = mainWindow();
+    const QString title = tr("Datenbank bereinigen");
+    const QString icon = QStringLiteral(":/WOXMainWindow/Resources/icon-datei-datenbank.ico");
+    setWaitCursor();
+    if (!silent) {
+        ovx::AskRequest notice;
+        notice.parent = window;
+        notice.title = title;
+        notice.windowIcon = icon;
+        notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
+                         "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer "
+                         "nicht aus.\n");
+        ovx::Asker::instance()->showNotice(notice);
+        processPendingEvents();
+        if (m_shell)
+            m_shell->sleep(5000);
+    }
+    const qint64 before = QFileInfo(m_filepathWorkingCopy).size();
+    QSqlQuery vacuum(projectDatabase());
+    const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
+    if (!silent)
+        ovx::Asker::instance()->closeNotice();
+    processPendingEvents();
+    if (!vacuumed) {
+        restoreCursor();
+        if (!silent) {
+            ovx::warning(nullptr, QStringLiteral("SQL Error"), vacuum.lastError().text());
+            ovx::critical(window, title, tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
+        }
+        // Nothing was written: the project keeps its state and its modified flag.
+        return;
+    }
+    vacuum.finish();
+    const qint64 after = QFileInfo(m_filepathWorkingCopy).size();
+    int saved = 1;
+    if (!silent) {
+        saved = saveProject();
+        if (saved == 2) {
+            restoreCursor();
+            ovx::critical(window, title,
+                          tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
+                             "bereinigt werden.\n"));
+            processPendingEvents();
+            return;
+        }
+    }
+    // Only a save clears the mark of unsaved changes; silent compaction saves nothing.
+    if (saved == 0)
+        setUserInputModified(false);
+    restoreCursor();
+    if (!silent) {
+        ovx::AskRequest done;
+        done.icon = QMessageBox::Information;
+        done.parent = window;
+        done.title = title;
+        done.windowIcon = icon;
+        done.text = compactionResultText(before, after);
+        ovx::Asker::instance()->ask(done);
+    }
+}

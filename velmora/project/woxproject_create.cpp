@@ -1,0 +1,154 @@
+// A new project: a temporary working file made from the compiled-in schema, with the standard
+// statuses, the file version and the project row, in one transaction.
+#include "woxproject.h"
+
+#include "asker.h"
+#include "ovxdocfiles.h"
+#include "ovxstate.h"
+#include "woxprojectshell.h"
+#include "woxresources.h"
+#include "woxsqltablemodel.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+namespace {
+const QString SchemaResource = QStringLiteral(":/WOXDatabase/Resources/database_create.sql");
+
+// Ends a transaction that its owner has not ended by the time it goes: every path ends what it
+// began, a path that failed with a rollback.
+class TransactionGuard
+{
+public:
+    explicit TransactionGuard(WOXProject *project) : m_project(project) { m_project->beginTransaction(); }
+    ~TransactionGuard()
+    {
+        if (m_open)
+            m_project->rollbackTransaction();
+    }
+    bool end()
+    {
+        m_open = false;
+        return m_project->endTransaction();
+    }
+
+private:
+    WOXProject *m_project;
+    bool m_open = true;
+};
+} // namespace
+
+bool WOXProject::createProject()
+{
+    if (m_valid)
+        return false;
+    m_lockFilePath.clear();
+    const QString workingFile = tempFileName();
+    if (workingFile.isEmpty() || !openConnection(workingFile)) {
+        const QString text = workingFile.isEmpty() ? tr("Die temporäre Datei konnte nicht angelegt werden.")
+                                                   : projectDatabase().lastError().text();
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), text);
+        abandonCreate(workingFile);
+        return false;
+    }
+    {
+        TransactionGuard transaction(this);
+        bool ok = runSchema();
+        if (ok) {
+            insertDefaultStatuses();
+            createTableModels();
+            ok = appendFirstRows();
+        }
+        ok = transaction.end() && ok;
+        if (!ok) {
+            ovx::critical(mainWindow(), tr("interner Fehler"), tr("Datenbank-Initialisierung fehlgeschlagen."));
+            abandonCreate(workingFile);
+            return false;
+        }
+    }
+    if (m_shell)
+        m_shell->updateProjectLabel();
+    m_valid = true;
+    m_newProject = true;
+    m_saved = false;
+    m_filepath.clear();
+    m_filepathWorkingCopy = workingFile;
+    emit projectOpened();
+    setUserInputModified(false);
+    if (m_shell)
+        m_shell->updateAutomaticImportActions();
+    return true;
+}
+
+bool WOXProject::runSchema()
+{
+    woxInitResources();
+    QFile file(SchemaResource);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    const QStringList statements = stream.readAll().split(QLatin1Char(';'));
+    for (const QString &piece : statements) {
+        const QString statement = piece.trimmed();
+        if (statement.isEmpty())
+            continue;
+        QSqlQuery query(projectDatabase());
+        if (!query.exec(statement)) {
+            qDebug("%s", qPrintable(query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WOXProject::appendFirstRows()
+{
+    m_fileVersion = FileVersion;
+    if (m_metaModel->appendRecord({{QStringLiteral("key"), QStringLiteral("fileversion")},
+                                   {QStringLiteral("value"), FileVersion}}) < 0
+        || !m_metaModel->submitChanges(false))
+        return false;
+    const QString empty = QStringLiteral("");
+    const QVariantMap project{{QStringLiteral("id"), 1},
+                              {QStringLiteral("projectname"), tr("Neues Projekt")},
+                              {QStringLiteral("headline_left"), tr("Neues Projekt")},
+                              {QStringLiteral("projectnumber"), empty},
+                              {QStringLiteral("headline_center"), empty},
+                              {QStringLiteral("headline_right"), empty},
+                              {QStringLiteral("email_subject"), empty},
+                              {QStringLiteral("email_body"), empty},
+                              {QStringLiteral("logo_image_id"), QVariant(QVariant::Int)},
+                              {QStringLiteral("logo_align"), 2},
+                              {QStringLiteral("logo2_image_id"), 0},
+                              {QStringLiteral("logo2_align"), 0},
+                              {QStringLiteral("footer_left"), tr("Tarvelo")},
+                              {QStringLiteral("footer_center"), tr("Fendrix")},
+                              {QStringLiteral("footer_right"), tr("www.tarvelo.example")},
+                              {QStringLiteral("project_data_modified"), 0}};
+    return m_projectModel->appendRecord(project) >= 0 && m_projectModel->submitChanges(false);
+}
+
+// A create that failed leaves nothing behind: no models, no connection, no temporary file.
+void WOXProject::abandonCreate(const QString &workingFile)
+{
+    deleteTableModels();
+    if (QSqlDatabase::contains(ConnectionName))
+        closeConnection();
+    if (!workingFile.isEmpty()) {
+        QFile::remove(workingFile);
+        QFile::remove(workingFile + QStringLiteral("-journal"));
+    }
+}
+
+QString WOXProject::tempFileName(const QString &suffix)
+{
+    return OvxDocFiles::createTempFile(QStringLiteral("wox_temp"), suffix);
+}
+
+QString WOXProject::lockFilePathOf(const QString &path)
+{
+    return path + QStringLiteral(".udf");
+}

@@ -1,0 +1,120 @@
+// Deleting a row of the defect, status or company table together with what depends on it, so
+// that no row is left pointing at a deleted one.
+#include "woxproject.h"
+
+#include "ovxstate.h"
+#include "woxsqltablemodel.h"
+
+namespace {
+const QString IdField = QStringLiteral("id");
+
+// Sets the field to the value in every row where it holds id; whether a row changed.
+bool replaceReferences(WOXSqlTableModel *model, const QString &field, int id, const QVariant &value)
+{
+    fetchAllRows(model);
+    bool changed = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariant current = model->fieldData(row, field);
+        if (!current.isNull() && current.toInt() == id) {
+            model->setFieldData(row, field, value);
+            changed = true;
+        }
+    }
+    return changed;
+}
+} // namespace
+
+bool WOXProject::deleteDefect(int row)
+{
+    WOXSqlTableModel *defects = m_defectModel;
+    if (!defects || !m_markerModel || !m_markerTextModel || !m_photoInfoModel || row < 0 || row >= defects->rowCount())
+        return false;
+    const int defectId = defects->fieldData(row, IdField).toInt();
+    const int ostrelId = defects->fieldData(row, QStringLiteral("ostrel_id")).toInt();
+    const QString number = defects->fieldData(row, QStringLiteral("number")).toString();
+    const int importedReportId = defects->fieldData(row, QStringLiteral("imported_report_id")).toInt();
+
+    beginTransaction();
+    removeMarkersOfDefect(defectId);
+    removeMarkerTextsOfDefect(defectId);
+    bool ok = m_markerModel->submitChanges(true) && m_markerTextModel->submitChanges(true);
+    QList<int> images;
+    fetchAllRows(m_photoInfoModel);
+    for (int photo = m_photoInfoModel->rowCount() - 1; ok && photo >= 0; --photo) {
+        if (m_photoInfoModel->fieldData(photo, QStringLiteral("defect_id")).toInt() != defectId)
+            continue;
+        const QVariant image = m_photoInfoModel->fieldData(photo, QStringLiteral("image_id"));
+        if (!image.isNull())
+            images << image.toInt();
+        m_photoInfoModel->removeRow(photo);
+    }
+    ok = ok && m_photoInfoModel->submitChanges(true);
+    for (int image : qAsConst(images))
+        ok = ok && deleteImage(image);
+    if (ok && ostrelId > 0 && m_deletedOstrelDefectModel)
+        ok = appendDeletedOstrelDefect(ostrelId, number, importedReportId) >= 0
+             && m_deletedOstrelDefectModel->submitChanges(true);
+    if (ok) {
+        defects->removeRow(row);
+        ok = defects->submitChanges(true);
+    }
+    return finishDeletion(ok);
+}
+
+bool WOXProject::deleteStatus(int row)
+{
+    if (!m_statusModel || !m_defectModel || row < 0 || row >= m_statusModel->rowCount())
+        return false;
+    const int statusId = m_statusModel->fieldData(row, IdField).toInt();
+    beginTransaction();
+    bool ok = true;
+    if (replaceReferences(m_defectModel, QStringLiteral("status_id"), statusId, 0))
+        ok = m_defectModel->submitChanges(true);
+    if (ok) {
+        m_statusModel->removeRow(row);
+        ok = m_statusModel->submitChanges(true);
+    }
+    return finishDeletion(ok);
+}
+
+bool WOXProject::deleteCompany(int row)
+{
+    if (!m_companyModel || row < 0 || row >= m_companyModel->rowCount())
+        return false;
+    m_companyListChanged = true;
+    const int companyId = m_companyModel->fieldData(row, IdField).toInt();
+    const int ostrelId = m_companyModel->fieldData(row, QStringLiteral("ostrel_id")).toInt();
+    if (ostrelId > 0 && m_deletedOstrelCompanyModel)
+        appendDeletedOstrelCompany(ostrelId);
+    // Defects of the company keep no id of a row that is gone: they have no company then. The
+    // company list itself is written by its dialog.
+    if (m_defectModel)
+        replaceReferences(m_defectModel, QStringLiteral("company_id"), companyId, QVariant(QVariant::Int));
+    return m_companyModel->removeRow(row);
+}
+
+// Ends the transaction of a deletion: committed when everything worked, rolled back otherwise.
+bool WOXProject::finishDeletion(bool ok)
+{
+    if (!ok)
+        rollbackTransaction();
+    if (!ok || !endTransaction()) {
+        reloadModels();
+        return false;
+    }
+    setUserInputModified(true);
+    return true;
+}
+
+// After a rolled-back change the models show what the working copy holds again.
+void WOXProject::reloadModels()
+{
+    for (WOXSqlTableModel *model :
+         {m_defectModel, m_statusModel, m_photoInfoModel, m_markerModel, m_markerTextModel, m_deletedOstrelDefectModel}) {
+        if (model) {
+            model->revertAll();
+            model->select();
+            fetchAllRows(model);
+        }
+    }
+}

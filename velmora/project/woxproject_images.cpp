@@ -1,0 +1,323 @@
+// Photos (table image) and plans (table plan) stored as JPEG pictures of quality 100 with a
+// thumbnail, read back, deleted, and shrunk when the maximum sizes are lowered; shrinking a plan
+// moves its markers and marker texts along.
+#include "woxproject.h"
+
+#include "asker.h"
+#include "ovxpicture.h"
+#include "woxconfig.h"
+#include "woxkeys.h"
+#include "woxprojectshell.h"
+#include "woxsqltablemodel.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString JpegContentType = QStringLiteral("image/jpeg");
+
+bool run(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (auto it = bindings.constBegin(); it != bindings.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    return query.exec();
+}
+
+// A file's picture, upright, no larger than maxSize, encoded with its thumbnail; false when the
+// file gives no picture.
+bool preparePicture(const QString &path, int maxSize, OvxPicture::Encoded &picture)
+{
+    const QImage image = OvxPicture::loadUpright(path);
+    if (image.isNull())
+        return false;
+    return picture.encode(OvxPicture::shrinkInto(image, maxSize));
+}
+
+QByteArray firstBytes(const QString &sql, int id)
+{
+    QSqlQuery query(projectDatabase());
+    if (!run(query, sql, {{QStringLiteral(":id"), id}}) || !query.next())
+        return QByteArray();
+    return query.value(0).toByteArray();
+}
+
+QPixmap pixmapOf(const QByteArray &bytes)
+{
+    QPixmap pixmap;
+    if (!bytes.isEmpty())
+        pixmap.loadFromData(bytes);
+    return pixmap;
+}
+
+QPixmap thumbnailOf(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    if (bytes.isEmpty() || !buffer.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+} // namespace
+
+int WOXProject::insertImage(const QString &path)
+{
+    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    OvxPicture::Encoded picture;
+    if (!preparePicture(path, maxSize, picture))
+        return -1;
+    QSqlQuery query(projectDatabase());
+    if (!run(query,
+             QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                            "thumbnail_width, thumbnail_height) VALUES (:image, :image_ct, :image_width, "
+                            ":image_height, :thumbnail, :thumbnail_ct, :thumbnail_width, :thumbnail_height)"),
+             {{QStringLiteral(":image"), picture.image},
+              {QStringLiteral(":image_ct"), JpegContentType},
+              {QStringLiteral(":image_width"), picture.imageSize.width()},
+              {QStringLiteral(":image_height"), picture.imageSize.height()},
+              {QStringLiteral(":thumbnail"), picture.thumbnail},
+              {QStringLiteral(":thumbnail_ct"), JpegContentType},
+              {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
+              {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}}))
+        return -1;
+    return query.lastInsertId().toInt();
+}
+
+int WOXProject::storePlan(const QString &path, int maxSize, bool replace, int planId)
+{
+    const int limit = maxSize >= 1 ? maxSize : QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt();
+    OvxPicture::Encoded picture;
+    if (!preparePicture(path, limit, picture))
+        return -1;
+    QVariantMap bindings{{QStringLiteral(":plan"), picture.image},
+                         {QStringLiteral(":plan_width"), picture.imageSize.width()},
+                         {QStringLiteral(":plan_height"), picture.imageSize.height()},
+                         {QStringLiteral(":thumbnail"), picture.thumbnail},
+                         {QStringLiteral(":thumbnail_ct"), JpegContentType},
+                         {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
+                         {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
+    QSqlQuery query(projectDatabase());
+    if (replace) {
+        bindings.insert(QStringLiteral(":id"), planId);
+        if (!run(query,
+                 QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height, "
+                                "thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = "
+                                ":thumbnail_width, thumbnail_height = :thumbnail_height WHERE id = :id"),
+                 bindings))
+            return -1;
+        return planId;
+    }
+    bindings.insert(QStringLiteral(":plan_ct"), JpegContentType);
+    if (!run(query,
+             QStringLiteral("INSERT INTO plan (plan, plan_ct, plan_width, plan_height, thumbnail, thumbnail_ct, "
+                            "thumbnail_width, thumbnail_height) VALUES (:plan, :plan_ct, :plan_width, :plan_height, "
+                            ":thumbnail, :thumbnail_ct, :thumbnail_width, :thumbnail_height)"),
+             bindings))
+        return -1;
+    return query.lastInsertId().toInt();
+}
+
+int WOXProject::storeImage(int imageId, const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage();
+    OvxPicture::Encoded picture;
+    if (image.isNull() || !picture.encode(image))
+        return -1;
+    QSqlQuery query(projectDatabase());
+    if (!run(query,
+             QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
+                            ":image_height, thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = "
+                            ":thumbnail_width, thumbnail_height = :thumbnail_height WHERE id = :id"),
+             {{QStringLiteral(":image"), picture.image},
+              {QStringLiteral(":image_width"), picture.imageSize.width()},
+              {QStringLiteral(":image_height"), picture.imageSize.height()},
+              {QStringLiteral(":thumbnail"), picture.thumbnail},
+              {QStringLiteral(":thumbnail_ct"), JpegContentType},
+              {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
+              {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()},
+              {QStringLiteral(":id"), imageId}}))
+        return -1;
+    return 0;
+}
+
+bool WOXProject::deleteImage(int imageId)
+{
+    QSqlQuery query(projectDatabase());
+    return run(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{QStringLiteral(":id"), imageId}});
+}
+
+bool WOXProject::deletePlan(int planId)
+{
+    QSqlQuery query(projectDatabase());
+    return run(query, QStringLiteral("DELETE FROM plan WHERE id = :id"), {{QStringLiteral(":id"), planId}});
+}
+
+QByteArray WOXProject::readImageBytes(int id)
+{
+    return firstBytes(QStringLiteral("SELECT image FROM image WHERE id = :id"), id);
+}
+
+QByteArray WOXProject::readPlanBytes(int id)
+{
+    return firstBytes(QStringLiteral("SELECT plan FROM plan WHERE id = :id"), id);
+}
+
+QPixmap WOXProject::readImagePixmap(int id)
+{
+    return pixmapOf(readImageBytes(id));
+}
+
+QPixmap WOXProject::readPlanPixmap(int id)
+{
+    return pixmapOf(readPlanBytes(id));
+}
+
+QByteArray WOXProject::readImageThumbnail(int id)
+{
+    return firstBytes(QStringLiteral("SELECT thumbnail FROM image WHERE id = :id"), id);
+}
+
+QByteArray WOXProject::readPlanThumbnail(int id)
+{
+    return firstBytes(QStringLiteral("SELECT thumbnail FROM plan WHERE id = :id"), id);
+}
+
+QPixmap WOXProject::readImageThumbnailPixmap(int id)
+{
+    return thumbnailOf(readImageThumbnail(id));
+}
+
+QPixmap WOXProject::readPlanThumbnailPixmap(int id)
+{
+    return thumbnailOf(readPlanThumbnail(id));
+}
+
+int WOXProject::oversizedImageIds(int maxSize, QList<int> &ids)
+{
+    return oversizedIds(QStringLiteral("SELECT id, image_width, image_height FROM image WHERE image_width > :width "
+                                       "OR image_height > :height"),
+                        maxSize, ids);
+}
+
+int WOXProject::oversizedPlanIds(int maxSize, QList<int> &ids)
+{
+    return oversizedIds(QStringLiteral("SELECT id, plan_width, plan_height FROM plan WHERE plan_width > :width OR "
+                                       "plan_height > :height"),
+                        maxSize, ids);
+}
+
+int WOXProject::oversizedIds(const QString &sql, int maxSize, QList<int> &ids)
+{
+    QSqlQuery query(projectDatabase());
+    int count = 0;
+    if (run(query, sql, {{QStringLiteral(":width"), maxSize}, {QStringLiteral(":height"), maxSize}})) {
+        while (query.next()) {
+            ids << query.value(0).toInt();
+            ++count;
+        }
+    }
+    if (query.lastError().isValid())
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), query.lastError().text());
+    return count;
+}
+
+int WOXProject::shrinkImages(int maxSize, const QList<int> &ids)
+{
+    for (int id : ids) {
+        const QImage image = readImagePixmap(id).toImage();
+        if (image.isNull())
+            return -1;
+        const QImage scaled = OvxPicture::fitInto(image, maxSize);
+        QByteArray bytes;
+        OvxPicture::encodeJpeg(scaled, bytes);
+        QSqlQuery query(projectDatabase());
+        if (!run(query,
+                 QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
+                                ":image_height WHERE id = :id"),
+                 {{QStringLiteral(":image"), bytes},
+                  {QStringLiteral(":image_width"), scaled.width()},
+                  {QStringLiteral(":image_height"), scaled.height()},
+                  {QStringLiteral(":id"), id}}))
+            ovx::critical(mainWindow(), tr("Datenbankfehler"), query.lastError().text());
+    }
+    return 0;
+}
+
+int WOXProject::shrinkPlans(int maxSize, const QList<int> &ids)
+{
+    for (int id : ids) {
+        const QImage image = readPlanPixmap(id).toImage();
+        if (image.isNull())
+            return -1;
+        const QImage scaled = OvxPicture::fitInto(image, maxSize);
+        QByteArray bytes;
+        OvxPicture::encodeJpeg(scaled, bytes);
+        QSqlQuery size(projectDatabase());
+        if (!run(size, QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :planId"),
+                 {{QStringLiteral(":planId"), id}})) {
+            ovx::critical(mainWindow(), tr("Datenbankfehler"), size.lastError().text());
+            continue;
+        }
+        const int oldWidth = size.next() ? size.value(0).toInt() : 0;
+        const int oldHeight = size.value(1).toInt();
+        size.finish();
+        QSqlQuery update(projectDatabase());
+        if (!run(update,
+                 QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height "
+                                "WHERE id = :id"),
+                 {{QStringLiteral(":plan"), bytes},
+                  {QStringLiteral(":plan_width"), scaled.width()},
+                  {QStringLiteral(":plan_height"), scaled.height()},
+                  {QStringLiteral(":id"), id}})) {
+            ovx::critical(mainWindow(), tr("Datenbankfehler"), update.lastError().text());
+            continue;
+        }
+        QSqlQuery entry(projectDatabase());
+        if (!run(entry, QStringLiteral("SELECT id FROM plan_info WHERE plan_id = :planId"),
+                 {{QStringLiteral(":planId"), id}})) {
+            ovx::critical(mainWindow(), tr("Datenbankfehler"), entry.lastError().text());
+            continue;
+        }
+        const int planInfoId = entry.next() ? entry.value(0).toInt() : -1;
+        rescaleMarkers(planInfoId, oldWidth, oldHeight, scaled.width(), scaled.height());
+    }
+    return 0;
+}
+
+void WOXProject::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight)
+{
+    // A plan without a stored size cannot tell how far its items move; they stay.
+    const double sx = oldWidth > 0 ? double(newWidth) / oldWidth : 1.0;
+    const double sy = oldHeight > 0 ? double(newHeight) / oldHeight : 1.0;
+    if (sx != 1.0 || sy != 1.0) {
+        for (WOXSqlTableModel *model : {m_markerModel, m_markerTextModel}) {
+            if (!model)
+                continue;
+            fetchAllRows(model);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->fieldData(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
+                    continue;
+                if (sx != 1.0) {
+                    const double tx = model->fieldData(row, QStringLiteral("transform_point_x")).toDouble();
+                    const double x = model->fieldData(row, QStringLiteral("pos_x")).toDouble();
+                    model->setFieldData(row, QStringLiteral("pos_x"), (x + tx) * sx - tx);
+                }
+                if (sy != 1.0) {
+                    const double ty = model->fieldData(row, QStringLiteral("transform_point_y")).toDouble();
+                    const double y = model->fieldData(row, QStringLiteral("pos_y")).toDouble();
+                    const double scale = model->fieldData(row, QStringLiteral("scale_factor")).toDouble();
+                    model->setFieldData(row, QStringLiteral("pos_y"), (y + ty) * sy - ty);
+                    model->setFieldData(row, QStringLiteral("scale_factor"), scale * sy);
+                }
+            }
+            model->submitChanges(true);
+        }
+    }
+    if (m_shell && m_shell->currentDefectPlanInfoId() == planInfoId)
+        m_shell->showCurrentPlanPreview();
+}

@@ -1,0 +1,410 @@
+// Opening a project: a working copy left by an earlier run (reopened, set aside or refused),
+// the version and integrity check of the file with the offer of the newest intact backup, the
+// working copy under an exclusive lock with the lock file, then the models.
+#include "woxproject.h"
+
+#include "asker.h"
+#include "durablefile.h"
+#include "identity.h"
+#include "ovxdocfiles.h"
+#include "ovxdocstore.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woxkeys.h"
+#include "woxprojectshell.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString LockProbeConnection = QStringLiteral("OVXLOCK");
+const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A short-lived connection; no waiting for a lock another program holds.
+QSqlDatabase addTestConnection(const QString &name, const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    return db;
+}
+
+void dropTestConnection(const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+} // namespace
+
+bool WOXProject::openProject(const QString &path, bool &reportError)
+{
+    reportError = true;
+    if (m_valid)
+        return false;
+    QWidget *window = mainWindow();
+    if (!QFile::exists(path)) {
+        ovx::critical(window, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(path)));
+        if (m_shell)
+            m_shell->removeRecentFile(path);
+        reportError = false;
+        return false;
+    }
+    m_lockFilePath = lockFilePathOf(path);
+    setWaitCursor();
+    QString workingCopy = OvxDocFiles::workingCopyPath(path);
+    if (QFile::exists(workingCopy) && checkLeftoverWorkingCopy(path, workingCopy, reportError) == Leftover::Failed)
+        return false;
+
+    const bool recovered = QFile::exists(workingCopy);
+    if (recovered) {
+        restoreCursor();
+        ovx::information(window, tr("Datei öffnen"),
+                         tr("Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.\nDer "
+                            "letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand "
+                            "behalten wollen."));
+        setWaitCursor();
+    } else {
+        switch (checkFile(path)) {
+        case FileCheck::Failed:
+            return false;
+        case FileCheck::Newer:
+            restoreCursor();
+            ovx::critical(window, tr("Datei öffnen"),
+                          tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion "
+                             "erstellt wurde."));
+            reportError = false;
+            return false;
+        case FileCheck::Damaged: {
+            restoreCursor();
+            bool restored = false;
+            if (!askAboutDamagedFile(path, reportError, restored))
+                return false;
+            if (restored)
+                return openProject(path, reportError);
+            setWaitCursor();
+            break;
+        }
+        case FileCheck::Intact:
+            break;
+        }
+        workingCopy = makeWorkingCopy(path, workingCopy);
+        if (workingCopy.isEmpty()) {
+            restoreCursor();
+            ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+            return false;
+        }
+    }
+
+    if (!QFileInfo(workingCopy).isWritable())
+        QFile::setPermissions(workingCopy,
+                              QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!QFileInfo(path).isWritable()) {
+        restoreCursor();
+        ovx::warning(window, tr("Datei-Warnung"),
+                     tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
+                        "können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                        "hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.")
+                         .arg(native(path)));
+        setWaitCursor();
+    }
+
+    if (!openConnection(workingCopy)) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), projectDatabase().lastError().text());
+        abandonOpen(workingCopy, !recovered);
+        return false;
+    }
+    QSqlError error;
+    if (OvxDocStore::probeWrite(projectDatabase(), &error) != OvxDocStore::ProbeResult::Written) {
+        restoreCursor();
+        ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+        abandonOpen(workingCopy, !recovered);
+        return false;
+    }
+    OvxDocFiles::writeLockFile(m_lockFilePath, true);
+
+    if (!readTableDefinitions().contains(QStringLiteral("wox"))) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle WOX fehlt"));
+        abandonOpen(workingCopy, !recovered);
+        return false;
+    }
+
+    createTableModels();
+    m_valid = true;
+    m_newProject = false;
+    m_saved = false;
+    m_filepath = path;
+    m_filepathWorkingCopy = workingCopy;
+    readFileVersion();
+    setUserInputModified(false);
+    restoreCursor();
+    emit projectOpened();
+    if (m_shell) {
+        m_shell->updateProjectLabel();
+        m_shell->updateAutomaticImportActions();
+    }
+    const int mode = automaticImportMode();
+    if ((mode == 1 || mode == 2) && m_shell)
+        m_shell->runAutomaticImport(mode == 1);
+    restoreCursor();
+    return true;
+}
+
+WOXProject::Leftover WOXProject::checkLeftoverWorkingCopy(const QString &path, const QString &workingCopy,
+                                                         bool &reportError)
+{
+    QSqlDatabase db = addTestConnection(LockProbeConnection, workingCopy);
+    if (!db.open()) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+        db = QSqlDatabase();
+        dropTestConnection(LockProbeConnection);
+        return Leftover::Failed;
+    }
+    bool held = false;
+    bool damaged = false;
+    QString deleteError;
+    {
+        QSqlError error;
+        switch (OvxDocStore::probeWrite(db, &error)) {
+        case OvxDocStore::ProbeResult::InsertFailed:
+            held = true;
+            break;
+        case OvxDocStore::ProbeResult::DeleteFailed:
+            deleteError = error.text();
+            break;
+        case OvxDocStore::ProbeResult::Written:
+            damaged = checkIntegrity(db) != QLatin1String("ok");
+            break;
+        }
+    }
+    db = QSqlDatabase();
+    dropTestConnection(LockProbeConnection);
+    if (!deleteError.isNull()) {
+        restoreCursor();
+        ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), deleteError);
+        return Leftover::Failed;
+    }
+
+    if (held) {
+        QStringList lines;
+        const bool readable = OvxDocFiles::readLockFile(m_lockFilePath, &lines);
+        while (lines.size() < 4)
+            lines << QString();
+        restoreCursor();
+        if (readable)
+            ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
+                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                             "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                              .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
+        else
+            ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
+                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+        reportError = false;
+        return Leftover::Failed;
+    }
+
+    if (damaged) {
+        if (!removeOrWarn(workingCopy) || !removeOrWarn(m_lockFilePath))
+            return Leftover::Failed;
+        return Leftover::OpenFresh;
+    }
+    if (!QFile::exists(m_lockFilePath))
+        return removeOrWarn(workingCopy) ? Leftover::OpenFresh : Leftover::Failed;
+    QStringList lines;
+    if (!OvxDocFiles::readLockFile(m_lockFilePath, &lines) || lines.size() < 2)
+        return Leftover::Reopen;
+    // The names as the lock file was written with them.
+    const QString user = ovx::userName();
+    const QString computer = ovx::computerName();
+    if (user.isEmpty() || computer.isEmpty() || (lines.at(0) == user && lines.at(1) == computer))
+        return Leftover::Reopen;
+    // Another user's unsaved work is kept under a name of its own, not deleted.
+    return setAsideRecovered(path, workingCopy, lines) ? Leftover::OpenFresh : Leftover::Failed;
+}
+
+bool WOXProject::setAsideRecovered(const QString &path, const QString &workingCopy, const QStringList &holder)
+{
+    const QString aside = OvxDocFiles::freeDamagedName(path, QStringLiteral("RECOVERED"));
+    if (!QFile::rename(workingCopy, aside)) {
+        restoreCursor();
+        ovx::warning(mainWindow(), tr("Dateifehler"),
+                     tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        m_lockFilePath.clear();
+        return false;
+    }
+    if (!removeOrWarn(m_lockFilePath))
+        return false;
+    restoreCursor();
+    ovx::information(mainWindow(), tr("Datei öffnen"),
+                     tr("Die nicht abgeschlossene Bearbeitung der Mängel-Datei von\nUser: %1\nComputer: %2\nwurde "
+                        "unter\n%3\ngesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.")
+                         .arg(holder.value(0), holder.value(1), native(aside)));
+    setWaitCursor();
+    return true;
+}
+
+// Deletes a stale file; false (and the message) when it stays.
+bool WOXProject::removeOrWarn(const QString &path)
+{
+    if (QFile::remove(path) || !QFile::exists(path))
+        return true;
+    restoreCursor();
+    ovx::warning(mainWindow(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(path)));
+    m_lockFilePath.clear();
+    return false;
+}
+
+WOXProject::FileCheck WOXProject::checkFile(const QString &path)
+{
+    QSqlDatabase db = addTestConnection(VersionTestConnection, path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+    if (!db.open()) {
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+        db = QSqlDatabase();
+        dropTestConnection(VersionTestConnection);
+        return FileCheck::Failed;
+    }
+    FileCheck state = FileCheck::Intact;
+    {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :fileversion"));
+        query.bindValue(QStringLiteral(":fileversion"), QStringLiteral("fileversion"));
+        if (query.exec() && query.next() && isNewerVersion(query.value(0).toString()))
+            state = FileCheck::Newer;
+    }
+    if (state != FileCheck::Newer && checkIntegrity(db) != QLatin1String("ok"))
+        state = FileCheck::Damaged;
+    db = QSqlDatabase();
+    dropTestConnection(VersionTestConnection);
+    return state;
+}
+
+// The damaged-file dialog: false when the open stops; restored tells that a backup took the
+// file's place.
+bool WOXProject::askAboutDamagedFile(const QString &path, bool &reportError, bool &restored)
+{
+    restored = false;
+    int count = 0;
+    const QString backup = findNewestIntactBackup(path, count);
+    const QString damaged = tr("Die interne Struktur der Mängel-Datenbank ist beschädigt.\nWenn Sie mit dieser "
+                               "Datenbank weiterarbeiten, drohen Datenverluste!\n");
+    const QString title = tr("Beschädigte Datenbank-Datei");
+    const QString openDamaged = tr("Beschädigte Datei öffnen");
+    if (backup.isEmpty()) {
+        const QString text =
+            damaged + (count == 0 ? tr("Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser "
+                                       "Datei verfügen, stellen Sie diese wieder her.\n")
+                                  : tr("Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über "
+                                       "Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.\n"));
+        // Escape and closing the box cancel: the damaged file is opened only when chosen.
+        if (ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text, {tr("Abbrechen"), openDamaged},
+                                {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+                .customButton == 1)
+            return true;
+        reportError = false;
+        return false;
+    }
+    const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                      "wiederhergestellt werden (empfohlen)?")
+                                       .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
+                                                               QLocale::ShortFormat));
+    const int choice = ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text,
+                                           {tr("Backup wiederherstellen"), openDamaged, tr("Abbrechen")},
+                                           {QMessageBox::AcceptRole, QMessageBox::DestructiveRole,
+                                            QMessageBox::RejectRole})
+                           .customButton;
+    if (choice == 1)
+        return true;
+    if (choice != 0) {
+        reportError = false;
+        return false;
+    }
+    QString movedAsideTo;
+    QString errorText;
+    if (restoreBackup(path, backup, movedAsideTo, errorText) != 0) {
+        ovx::information(mainWindow(), tr("Backup wiederherstellen"),
+                         tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
+        return false;
+    }
+    ovx::information(mainWindow(), tr("Backup wiederherstellen"),
+                     tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie beschädigte "
+                        "Datei wurde umbenannt in %2.")
+                         .arg(native(movedAsideTo)));
+    restored = true;
+    return true;
+}
+
+QString WOXProject::findNewestIntactBackup(const QString &path, int &backupCount)
+{
+    const int configured = QSettings().value(WoxKeys::NumberOfBackups, 8).toInt();
+    return OvxDocStore::findNewestIntactBackup(path, configured, &backupCount);
+}
+
+int WOXProject::restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
+                              QString &errorText)
+{
+    errorText.clear();
+    movedAsideTo.clear();
+    if (path.isEmpty())
+        return 1;
+    if (!QFile::exists(path))
+        return 2;
+    setWaitCursor();
+    const int result = OvxDocStore::restoreBackup(path, backup, &movedAsideTo);
+    if (result == OvxDocStore::MoveAsideFailed)
+        errorText = tr("Die Datei %1 konnte nicht in %2 umbenannt werden.")
+                        .arg(QFileInfo(path).fileName(), QFileInfo(movedAsideTo).fileName());
+    else if (result == OvxDocStore::CopyFailed)
+        errorText = tr("Fehler beim Kopieren der Backup-Datei %1.").arg(QFileInfo(backup).fileName());
+    if (result != OvxDocStore::Restored)
+        movedAsideTo.clear();
+    restoreCursor();
+    return result;
+}
+
+// The working copy beside the file, created here and nowhere else; empty when it could not be
+// made.
+QString WOXProject::makeWorkingCopy(const QString &path, const QString &workingCopy)
+{
+    QFile created(workingCopy);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QString();
+    created.close();
+    if (ovx::copyFileContent(path, workingCopy, false))
+        return workingCopy;
+    QFile::remove(workingCopy);
+    return QString();
+}
+
+// After a failure past the working copy: nothing of this open stays in the way of the next. A
+// working copy left by a lost run keeps its unsaved work and its lock file.
+void WOXProject::abandonOpen(const QString &workingCopy, bool madeByThisOpen)
+{
+    deleteTableModels();
+    if (QSqlDatabase::contains(ConnectionName))
+        closeConnection();
+    if (madeByThisOpen) {
+        QFile::remove(workingCopy);
+        QFile::remove(workingCopy + QStringLiteral("-journal"));
+        QFile::remove(m_lockFilePath);
+    }
+    m_lockFilePath.clear();
+}

@@ -1,0 +1,150 @@
+// A PDF plan: its first page rendered as a JPEG by the converter bin/ptc/ptc, then stored like
+// any plan picture. The converter runs as a separate process while a progress dialog offers to
+// cancel; the copy of the PDF and the page pictures live in the process's private temporary
+// folder and are removed whatever the outcome.
+#include "woxproject.h"
+
+#include "asker.h"
+#include "durablefile.h"
+#include "ovxhelpers.h"
+#include "woxconfig.h"
+#include "woxkeys.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+QString &converterOverride()
+{
+    static QString path;
+    return path;
+}
+
+// Removes the PDF copy and every page picture made from it.
+void removeConverterFiles(const QString &pdfCopy, const QString &base)
+{
+    QFile::remove(pdfCopy);
+    const QFileInfo info(base);
+    const QString prefix = info.fileName() + QLatin1Char('-');
+    for (const QString &name : QDir(info.absolutePath()).entryList({prefix + QStringLiteral("*.jpg")}, QDir::Files))
+        QFile::remove(info.absolutePath() + QLatin1Char('/') + name);
+}
+
+// The first page's picture: base with "-1.jpg", "-01.jpg" or "-001.jpg"; empty when none.
+QString firstPagePicture(const QString &base)
+{
+    for (const char *ending : {"-1.jpg", "-01.jpg", "-001.jpg"}) {
+        const QString candidate = base + QLatin1String(ending);
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+} // namespace
+
+QString WOXProject::converterPath()
+{
+    if (!converterOverride().isEmpty())
+        return converterOverride();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ptc/ptc");
+}
+
+void WOXProject::setConverterPath(const QString &path)
+{
+    converterOverride() = path;
+}
+
+int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId)
+{
+    QWidget *window = mainWindow();
+    const QString notImported = tr("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie PDF-Datei %1 wurde "
+                                   "nicht importiert.")
+                                    .arg(pdfPath);
+    setWaitCursor();
+    const QString suffix = QFileInfo(pdfPath).suffix();
+    const QString pdfCopy = tempFileName(suffix);
+    if (pdfCopy.isEmpty() || !ovx::copyFileContent(pdfPath, pdfCopy, false)) {
+        if (!pdfCopy.isEmpty())
+            QFile::remove(pdfCopy);
+        restoreCursor();
+        ovx::critical(window, tr("Dateifehler"),
+                      tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdfPath));
+        return -1;
+    }
+    const QString base = pdfCopy.left(pdfCopy.size() - (suffix.isEmpty() ? 0 : suffix.size() + 1));
+    QStringList args{pdfCopy, base, QStringLiteral("-jpeg")};
+    if (scale)
+        args << QStringLiteral("-scale-to")
+             << QString::number(QSettings().value(WoxKeys::PlanSize, WOXConfig::defaultPlanSize).toInt());
+
+    QProcess converter;
+    converter.start(converterPath(), args);
+    if (!converter.waitForStarted(5000)) {
+        removeConverterFiles(pdfCopy, base);
+        restoreCursor();
+        ovx::critical(window, tr("PDF-Fehler"),
+                      tr("Die PDF-Konvertierung konnte nicht gestartet werden.\nDie PDF-Datei %1 wurde nicht "
+                         "importiert.")
+                          .arg(pdfPath));
+        return -1;
+    }
+    restoreCursor();
+
+    QProgressDialog progress(tr("Die PDF-Datei wird konvertiert..."), tr("Abbrechen"), 0, 0, window);
+    progress.setObjectName(QStringLiteral("pdfConversionProgress"));
+    progress.setWindowTitle(tr("PDF-Import"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    connect(&converter, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    limit.start(conversionTimeLimit());
+    progress.show();
+    if (converter.state() != QProcess::NotRunning)
+        loop.exec();
+    const bool canceled = progress.wasCanceled();
+    progress.close();
+    if (converter.state() != QProcess::NotRunning) {
+        converter.kill();
+        converter.waitForFinished(5000);
+    }
+    if (canceled && !timedOut) {
+        removeConverterFiles(pdfCopy, base);
+        return -1;
+    }
+    const QString page = timedOut ? QString() : firstPagePicture(base);
+    if (page.isEmpty()) {
+        removeConverterFiles(pdfCopy, base);
+        ovx::critical(window, tr("PDF-Fehler"), notImported);
+        return -1;
+    }
+    setWaitCursor();
+    const int stored = storePlan(page, maxSize, replace, planId);
+    removeConverterFiles(pdfCopy, base);
+    restoreCursor();
+    // A page the store could not take at the converter's full size gets a second try at the
+    // configured plan size.
+    if (stored == -1 && !scale)
+        return importPdfPlan(pdfPath, maxSize, true, replace, planId);
+    return stored;
+}
+
+int &WOXProject::conversionTimeLimitRef()
+{
+    static int milliseconds = 1000 * 1000;
+    return milliseconds;
+}

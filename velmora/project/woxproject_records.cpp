@@ -1,0 +1,299 @@
+// Appends of every record kind with the program's defaults, and the lookups and removals of a
+// defect's markers. Nothing here submits: the rows reach the working copy when the caller or a
+// later save submits the model.
+#include "woxproject.h"
+
+#include "ovxstate.h"
+#include "woxsqltablemodel.h"
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString DefectIdField = QStringLiteral("defect_id");
+const QString PosField = QStringLiteral("pos");
+
+QVariant nullIfZero(int value)
+{
+    return value == 0 ? QVariant(QVariant::Int) : QVariant(value);
+}
+
+QVariant dateOrNull(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant(QVariant::Date);
+}
+
+// The position after the rows the model holds, all fetched.
+int nextRowPos(WOXSqlTableModel *model)
+{
+    fetchAllRows(model);
+    return model->rowCount() + 1;
+}
+
+int append(WOXSqlTableModel *model, const QVariantMap &fields)
+{
+    return model ? model->appendRecord(fields) : -1;
+}
+} // namespace
+
+QString WOXProject::defectNumberText(int id)
+{
+    return QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
+}
+
+int WOXProject::appendCompany(const QString &type)
+{
+    if (!m_companyModel)
+        return -1;
+    const QString empty = QStringLiteral("");
+    return append(m_companyModel, {{QStringLiteral("type"), type},
+                                   {QStringLiteral("firstname"), empty},
+                                   {QStringLiteral("lastname"), empty},
+                                   {QStringLiteral("company"), empty},
+                                   {QStringLiteral("street"), empty},
+                                   {QStringLiteral("plz"), empty},
+                                   {QStringLiteral("city"), empty},
+                                   {QStringLiteral("telephone"), empty},
+                                   {QStringLiteral("telefax"), empty},
+                                   {QStringLiteral("mobile"), empty},
+                                   {QStringLiteral("email"), empty},
+                                   {PosField, m_companyModel->maxPos() + 1},
+                                   {QStringLiteral("modified"), 0},
+                                   {QStringLiteral("ostrel_id"), -1},
+                                   {QStringLiteral("delete_on_import"), 1}});
+}
+
+int WOXProject::appendDefect(const WOXDefectRecord &defect)
+{
+    const QString empty = QStringLiteral("");
+    return appendNumberedDefect({{QStringLiteral("description"), defect.description},
+                                 {QStringLiteral("user_id"), defect.user_id},
+                                 {QStringLiteral("creation_date"), dateOrNull(defect.creation_date)},
+                                 {QStringLiteral("roomname"), defect.roomname},
+                                 {QStringLiteral("roombook_number"), defect.roombook_number},
+                                 {QStringLiteral("correction_date"), dateOrNull(defect.correction_date)},
+                                 {QStringLiteral("imported_report_id"), defect.imported_report_id},
+                                 {QStringLiteral("ostrel_id"), defect.ostrel_id},
+                                 {QStringLiteral("company_id"), nullIfZero(defect.company_id)},
+                                 {QStringLiteral("type"), empty},
+                                 {QStringLiteral("priority"), tr("Normal")},
+                                 {QStringLiteral("correction_instruction"), empty}});
+}
+
+int WOXProject::appendNewDefect()
+{
+    const QString empty = QStringLiteral("");
+    return appendNumberedDefect({{QStringLiteral("description"), empty},
+                                 {QStringLiteral("type"), empty},
+                                 {QStringLiteral("user_id"), empty},
+                                 {QStringLiteral("roomname"), empty},
+                                 {QStringLiteral("roombook_number"), empty},
+                                 {QStringLiteral("correction_instruction"), empty},
+                                 {QStringLiteral("priority"), empty},
+                                 {QStringLiteral("company_id"), QVariant(QVariant::Int)},
+                                 {QStringLiteral("creation_date"), QDate::currentDate()},
+                                 {QStringLiteral("correction_date"), QVariant(QVariant::Date)},
+                                 {QStringLiteral("imported_report_id"), -1},
+                                 {QStringLiteral("ostrel_id"), -1}});
+}
+
+// The columns both defect appends fill alike, then the number from the drawn id.
+int WOXProject::appendNumberedDefect(QVariantMap fields)
+{
+    if (!m_defectModel)
+        return -1;
+    fields.insert(QStringLiteral("number"), QStringLiteral(""));
+    fields.insert(QStringLiteral("plan_info_id"), QVariant(QVariant::Int));
+    fields.insert(QStringLiteral("image_cnt"), 0);
+    for (const char *deadline : {"deadline_1", "deadline_2", "deadline_3"})
+        fields.insert(QString::fromLatin1(deadline), QVariant(QVariant::Date));
+    fields.insert(QStringLiteral("status_id"), 1);
+    fields.insert(QStringLiteral("reduction"), 0);
+    fields.insert(QStringLiteral("ostrel_data_modified"), 0);
+    fields.insert(QStringLiteral("delete_on_import"), 1);
+    const int row = m_defectModel->appendRecord(fields);
+    if (row < 0)
+        return -1;
+    const int id = m_defectModel->fieldData(row, IdField).toInt();
+    m_defectModel->setFieldData(row, QStringLiteral("number"), defectNumberText(id));
+    setUserInputModified(true);
+    return row;
+}
+
+int WOXProject::appendPhotoInfo(const WOXPhotoRecord &photo)
+{
+    if (!m_photoInfoModel)
+        return -1;
+    return append(m_photoInfoModel, {{DefectIdField, photo.defect_id},
+                                     {QStringLiteral("date"), dateOrNull(photo.date)},
+                                     {QStringLiteral("caption"), photo.caption},
+                                     {QStringLiteral("comment"), photo.comment},
+                                     {QStringLiteral("ostrel_id"), photo.ostrel_id},
+                                     {QStringLiteral("image_id"), nullIfZero(photo.image_id)},
+                                     {PosField, nextPhotoPos(photo.defect_id)},
+                                     {QStringLiteral("delete_on_import"), 1},
+                                     {QStringLiteral("ostrel_data_modified"), 0}});
+}
+
+// The position after the defect's photos: two photos of one defect never share a position,
+// whatever other defects hold.
+int WOXProject::nextPhotoPos(int defectId)
+{
+    fetchAllRows(m_photoInfoModel);
+    int largest = 0;
+    for (int row = 0; row < m_photoInfoModel->rowCount(); ++row)
+        if (m_photoInfoModel->fieldData(row, DefectIdField).toInt() == defectId)
+            largest = qMax(largest, m_photoInfoModel->fieldData(row, PosField).toInt());
+    return largest + 1;
+}
+
+int WOXProject::appendPlanInfo(int planId, const QString &planName, const QString &planIndex, const QDate &date)
+{
+    if (!m_planInfoModel)
+        return -1;
+    const int row = append(m_planInfoModel, {{QStringLiteral("plan_id"), planId},
+                                             {QStringLiteral("plan_name"), planName},
+                                             {QStringLiteral("plan_index"), planIndex},
+                                             {QStringLiteral("date"), dateOrNull(date)},
+                                             {PosField, nextRowPos(m_planInfoModel)}});
+    if (row >= 0)
+        setUserInputModified(true);
+    return row;
+}
+
+int WOXProject::appendStatus(const QString &status, const QString &color, int type, int reductionOption)
+{
+    if (!m_statusModel)
+        return -1;
+    return append(m_statusModel, {{QStringLiteral("status"), status},
+                                  {QStringLiteral("color"), color},
+                                  {QStringLiteral("type"), type},
+                                  {QStringLiteral("reduction_option"), reductionOption},
+                                  {PosField, nextRowPos(m_statusModel)}});
+}
+
+int WOXProject::appendMarker(const WOXMarkerRecord &m)
+{
+    return append(m_markerModel, {{QStringLiteral("type"), m.type},
+                                  {QStringLiteral("pos_x"), m.pos_x},
+                                  {QStringLiteral("pos_y"), m.pos_y},
+                                  {QStringLiteral("scale_factor"), m.scale_factor},
+                                  {QStringLiteral("rotation_angle"), m.rotation_angle},
+                                  {QStringLiteral("color1"), m.color1},
+                                  {QStringLiteral("color2"), m.color2},
+                                  {QStringLiteral("linewidth"), m.linewidth},
+                                  {QStringLiteral("transform_point_x"), m.transform_point_x},
+                                  {QStringLiteral("transform_point_y"), m.transform_point_y},
+                                  {QStringLiteral("plan_info_id"), m.plan_info_id},
+                                  {DefectIdField, m.defect_id}});
+}
+
+int WOXProject::appendMarkerText(const WOXMarkerTextRecord &t)
+{
+    return append(m_markerTextModel, {{QStringLiteral("pos_x"), t.pos_x},
+                                      {QStringLiteral("pos_y"), t.pos_y},
+                                      {QStringLiteral("scale_factor"), t.scale_factor},
+                                      {QStringLiteral("rotation_angle"), t.rotation_angle},
+                                      {QStringLiteral("transform_point_x"), t.transform_point_x},
+                                      {QStringLiteral("transform_point_y"), t.transform_point_y},
+                                      {QStringLiteral("text"), t.text},
+                                      {QStringLiteral("color"), t.color},
+                                      {QStringLiteral("text_properties"), t.text_properties},
+                                      {QStringLiteral("font_family"), t.font_family},
+                                      {QStringLiteral("font_size"), t.font_size},
+                                      {QStringLiteral("plan_info_id"), t.plan_info_id},
+                                      {DefectIdField, t.defect_id}});
+}
+
+int WOXProject::appendImportedReport(const WOXReportRecord &r)
+{
+    return append(m_importedReportModel, {{QStringLiteral("ostrel_id"), r.ostrel_id},
+                                          {QStringLiteral("number"), r.number},
+                                          {QStringLiteral("locked"), r.locked},
+                                          {QStringLiteral("user_id"), r.user_id},
+                                          {QStringLiteral("creation_date"), r.creation_date},
+                                          {QStringLiteral("exported_by_app"), r.exported_by_app},
+                                          {QStringLiteral("import_version"), r.import_version},
+                                          {QStringLiteral("delete_on_import"), 1}});
+}
+
+int WOXProject::appendImportedClosedReportCompany(int ostrelId, int velmoraId)
+{
+    return append(m_importedClosedReportCompanyModel,
+                  {{QStringLiteral("ostrel_id"), ostrelId}, {QStringLiteral("velmora_id"), velmoraId}});
+}
+
+int WOXProject::appendDeletedOstrelDefect(int ostrelId, const QString &number, int importedReportId)
+{
+    return append(m_deletedOstrelDefectModel, {{QStringLiteral("ostrel_id"), ostrelId},
+                                               {QStringLiteral("number"), number},
+                                               {QStringLiteral("imported_report_id"), importedReportId},
+                                               {QStringLiteral("restore_on_import"), 1}});
+}
+
+int WOXProject::appendDeletedOstrelPhotoInfo(int defectId, int ostrelId)
+{
+    return append(m_deletedOstrelPhotoInfoModel, {{DefectIdField, defectId},
+                                                  {QStringLiteral("ostrel_id"), ostrelId},
+                                                  {QStringLiteral("restore_on_import"), 1}});
+}
+
+int WOXProject::appendDeletedOstrelCompany(int ostrelId)
+{
+    return append(m_deletedOstrelCompanyModel,
+                  {{QStringLiteral("ostrel_id"), ostrelId}, {QStringLiteral("restore_on_import"), 1}});
+}
+
+namespace {
+QList<int> idsOfDefect(WOXSqlTableModel *model, int defectId)
+{
+    QList<int> ids;
+    if (!model)
+        return ids;
+    fetchAllRows(model);
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->fieldData(row, DefectIdField).toInt() == defectId)
+            ids << model->fieldData(row, IdField).toInt();
+    return ids;
+}
+
+void removeIds(WOXSqlTableModel *model, const QList<int> &ids)
+{
+    for (int id : ids) {
+        const int row = model->rowOfId(id);
+        if (row >= 0)
+            model->removeRow(row);
+    }
+}
+} // namespace
+
+QList<int> WOXProject::markerIdsOfDefect(int defectId)
+{
+    return idsOfDefect(m_markerModel, defectId);
+}
+
+QList<int> WOXProject::markerTextIdsOfDefect(int defectId)
+{
+    return idsOfDefect(m_markerTextModel, defectId);
+}
+
+void WOXProject::removeMarkersOfDefect(int defectId)
+{
+    if (m_markerModel)
+        removeIds(m_markerModel, markerIdsOfDefect(defectId));
+}
+
+void WOXProject::removeMarkerTextsOfDefect(int defectId)
+{
+    if (m_markerTextModel)
+        removeIds(m_markerTextModel, markerTextIdsOfDefect(defectId));
+}
+
+int WOXProject::maxDefectId()
+{
+    if (!m_defectModel)
+        return -1;
+    fetchAllRows(m_defectModel);
+    int largest = 0;
+    for (int row = 0; row < m_defectModel->rowCount(); ++row)
+        largest = qMax(largest, m_defectModel->fieldData(row, IdField, Qt::DisplayRole).toInt());
+    return largest;
+}

@@ -1,0 +1,15 @@
+#include "woxprojectshell.h"
+
+WOXProjectShell::~WOXProjectShell() = default;
+void WOXProjectShell::removeRecentFile(const QString &) {}
+void WOXProjectShell::storeSelectedRows() {}
+void WOXProjectShell::restoreSelectedRows() {}
+void WOXProjectShell::updateProjectLabel() {}
+void WOXProjectShell::updateAutomaticImportActions() {}
+void WOXProjectShell::runAutomaticImport(bool) {}
+void WOXProjectShell::sleep(int) {}
+int WOXProjectShell::currentDefectPlanInfoId() const
+{
+    return -1;
+}
+void WOXProjectShell::showCurrentPlanPreview() {}

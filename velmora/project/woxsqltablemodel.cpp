@@ -1,0 +1,364 @@
+#include "woxsqltablemodel.h"
+
+#include "woxhelpers.h"
+#include "woxproject.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDate>
+#include <QIcon>
+#include <QLocale>
+#include <QTextDocument>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString PosField = QStringLiteral("pos");
+} // namespace
+
+void fetchAllRows(QSqlTableModel *model)
+{
+    while (model->canFetchMore())
+        model->fetchMore();
+}
+
+WOXSqlTableModel::WOXSqlTableModel(int tableKind, QObject *project, QSqlDatabase db)
+    : QSqlTableModel(project, db), m_kind(tableKind), m_project(project)
+{
+    setObjectName(kindName(tableKind));
+}
+
+QString WOXSqlTableModel::kindName(int tableKind)
+{
+    switch (tableKind) {
+    case 0:
+        return tr("Meta");
+    case 1:
+        return tr("WOX");
+    case 2:
+        return tr("Mängel");
+    case 3:
+        return tr("Pläne");
+    case 4:
+        return tr("Fotos");
+    case 8:
+        return tr("Mail-Addresslisten");
+    case 9:
+        return tr("Firmen");
+    case 10:
+        return tr("Mail-Addressen");
+    default:
+        return QString();
+    }
+}
+
+QVariant WOXSqlTableModel::fieldData(int row, const QString &field, int role) const
+{
+    const int column = fieldIndex(field);
+    if (row < 0 || row >= rowCount() || column < 0)
+        return QVariant();
+    return data(index(row, column), role);
+}
+
+bool WOXSqlTableModel::setFieldData(int row, const QString &field, const QVariant &value, int role)
+{
+    const int column = fieldIndex(field);
+    if (row < 0 || row >= rowCount() || column < 0)
+        return false;
+    return setData(index(row, column), value, role);
+}
+
+int WOXSqlTableModel::appendRecord(const QVariantMap &fields)
+{
+    fetchAllRows(this);
+    const int row = rowCount();
+    if (!insertRows(row, 1))
+        return -1;
+    const QVariant drawn = fieldData(row, IdField);
+    if (m_drawsIds && !fields.contains(IdField) && (drawn.isNull() || drawn.toInt() == 0)) {
+        revertRow(row);
+        return -1;
+    }
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        if (!setFieldData(row, it.key(), it.value(), Qt::EditRole)) {
+            revertRow(row);
+            return -1;
+        }
+    }
+    return row;
+}
+
+bool WOXSqlTableModel::submitChanges(bool withSignals)
+{
+    if (withSignals)
+        emit beforeSubmit();
+    fetchAllRows(this);
+    const bool ok = submitAll();
+    fetchAllRows(this);
+    if (!ok)
+        qDebug("SQL-Error: %s\n", qPrintable(lastError().text()));
+    if (withSignals)
+        emit afterSubmit();
+    return ok;
+}
+
+int WOXSqlTableModel::rowOfId(int id)
+{
+    fetchAllRows(this);
+    const int column = fieldIndex(IdField);
+    if (column < 0)
+        return -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QVariant value = data(index(row, column), Qt::EditRole);
+        if (!value.isNull() && value.toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+QModelIndex WOXSqlTableModel::indexOfId(int id, const QString &field)
+{
+    const int row = rowOfId(id);
+    const int column = fieldIndex(field);
+    if (row < 0 || column < 0)
+        return QModelIndex();
+    return index(row, column);
+}
+
+int WOXSqlTableModel::maxPos()
+{
+    fetchAllRows(this);
+    const int column = fieldIndex(PosField);
+    if (column < 0)
+        return 0;
+    int largest = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        largest = qMax(largest, data(index(row, column), Qt::EditRole).toInt());
+    return largest;
+}
+
+void WOXSqlTableModel::registerColumn(const QString &field, int valueType, int /*variantType*/)
+{
+    m_valueTypes.insert(field, valueType);
+}
+
+int WOXSqlTableModel::valueTypeOfColumn(int column) const
+{
+    return m_valueTypes.value(record().fieldName(column), 0);
+}
+
+void WOXSqlTableModel::setColumnFlag(const QString &field, int displayKind)
+{
+    m_flags.insert(field, displayKind);
+}
+
+int WOXSqlTableModel::columnFlagOfColumn(int column) const
+{
+    return m_flags.value(record().fieldName(column), KindNone);
+}
+
+void WOXSqlTableModel::setBackgroundColumn(const QString &field, int on)
+{
+    if (on)
+        m_backgroundColumns.insert(field);
+    else
+        m_backgroundColumns.remove(field);
+}
+
+bool WOXSqlTableModel::setHeaderDataByName(const QString &field, Qt::Orientation orientation, const QVariant &value,
+                                           int role)
+{
+    const int column = fieldIndex(field);
+    return column >= 0 && setHeaderData(column, orientation, value, role);
+}
+
+namespace {
+// A date of a stored value: a date, or a text in ISO form or in the system's short format (two
+// digits of a year are read as 2000 to 2099).
+QDate dateOfValue(const QVariant &value)
+{
+    if (value.type() == QVariant::Date || value.type() == QVariant::DateTime)
+        return value.toDate();
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QDate();
+    QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!date.isValid())
+        date = WOXSqlTableModel::parseShortDate(text);
+    return date;
+}
+} // namespace
+
+QDate WOXSqlTableModel::parseShortDate(const QString &text)
+{
+    const QLocale locale = QLocale::system();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    QDate date = locale.toDate(text, format);
+    if (!date.isValid() && !format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        return locale.toDate(text, format);
+    }
+    if (date.isValid() && date.year() < 2000 && !format.contains(QLatin1String("yyyy")))
+        date = date.addYears(100);
+    return date;
+}
+
+QString WOXSqlTableModel::shortDateText(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    // Shown with four digits of the year, so that what is read back is the same day.
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale::system().toString(date, format);
+}
+
+QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const
+{
+    const QVariant stored = QSqlTableModel::data(index, Qt::EditRole);
+    auto *owner = qobject_cast<WOXProject *>(m_project);
+    switch (kind) {
+    case KindCompany: {
+        WOXSqlTableModel *companies = owner ? owner->companyModel() : nullptr;
+        if (!companies || stored.isNull())
+            return QString();
+        const int row = companies->rowOfId(stored.toInt());
+        return row < 0 ? QString() : companyDisplayText(companies, row, QStringLiteral("  "));
+    }
+    case KindDescription: {
+        const QString text = stored.toString();
+        if (text.isEmpty())
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    case KindDate:
+        return shortDateText(dateOfValue(stored));
+    case KindStatus: {
+        WOXSqlTableModel *statuses = owner ? owner->statusModel() : nullptr;
+        if (!statuses || stored.isNull())
+            return QString();
+        const int row = statuses->rowOfId(stored.toInt());
+        if (row < 0)
+            return QString();
+        QString text = statuses->fieldData(row, QStringLiteral("status")).toString();
+        WOXSqlTableModel *defects = owner->defectModel();
+        if (defects && defects->fieldData(index.row(), QStringLiteral("reduction")).toInt() != 0)
+            text += tr(" - mit Minderung");
+        return text;
+    }
+    case KindStatusType:
+        return stored.toInt() == 1 ? tr("Standardstatus") : stored.toInt() == 2 ? tr("Benutzerstatus") : QString();
+    case KindPlan: {
+        WOXSqlTableModel *plans = owner ? owner->planInfoModel() : nullptr;
+        if (!plans || stored.isNull())
+            return QString();
+        const int row = plans->rowOfId(stored.toInt());
+        return row < 0 ? QString() : plans->fieldData(row, QStringLiteral("plan_name")).toString();
+    }
+    default:
+        return QString();
+    }
+}
+
+QString WOXSqlTableModel::thumbnailToolTip(const QModelIndex &index) const
+{
+    auto *owner = qobject_cast<WOXProject *>(m_project);
+    if (!owner)
+        return QString();
+    QByteArray thumbnail;
+    if (tableName() == QLatin1String("photo_info"))
+        thumbnail = owner->readImageThumbnail(fieldData(index.row(), QStringLiteral("image_id")).toInt());
+    else
+        thumbnail = owner->readPlanThumbnail(fieldData(index.row(), QStringLiteral("plan_id")).toInt());
+    if (thumbnail.isEmpty())
+        return QString();
+    return QStringLiteral("<img src=\"data:image/jpg;base64,") + QString::fromLatin1(thumbnail.toBase64())
+           + QStringLiteral("\"/>");
+}
+
+QVariant WOXSqlTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const QString field = record().fieldName(index.column());
+    const int type = m_valueTypes.value(field, 0);
+    switch (role) {
+    case Qt::DecorationRole:
+        if (field == QLatin1String("image_cnt") && tableName() == QLatin1String("defect"))
+            return QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-camera.png"));
+        break;
+    case Qt::ToolTipRole:
+        if (tableName() == QLatin1String("photo_info") || tableName() == QLatin1String("plan_info"))
+            return thumbnailToolTip(index);
+        break;
+    case Qt::BackgroundRole: {
+        if (m_backgroundColumns.contains(field)) {
+            const QColor colour(QSqlTableModel::data(index, Qt::EditRole).toString());
+            if (colour.isValid())
+                return colour;
+        }
+        const QString mark = headerData(index.row(), Qt::Vertical).toString();
+        if (mark == QLatin1String("*"))
+            return QColor(120, 255, 120);
+        if (mark == QLatin1String("!"))
+            return QColor(255, 120, 120);
+        break;
+    }
+    case Qt::TextAlignmentRole:
+        if (type == TypeReal)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Qt::CheckStateRole:
+        if (type == TypeBool)
+            return QSqlTableModel::data(index, Qt::EditRole).toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        break;
+    case Qt::DisplayRole: {
+        const int kind = m_flags.value(field, KindNone);
+        if (kind != KindNone)
+            return displayText(kind, index);
+        if (type == TypeBool)
+            return QVariant();
+        if (type == TypeDate)
+            return shortDateText(dateOfValue(QSqlTableModel::data(index, Qt::EditRole)));
+        break;
+    }
+    case Qt::EditRole:
+        // Dates are stored as ISO text and given to editors as dates.
+        if (type == TypeDate) {
+            const QDate date = dateOfValue(QSqlTableModel::data(index, Qt::EditRole));
+            return date.isValid() ? QVariant(date) : QVariant(QVariant::Date);
+        }
+        break;
+    default:
+        break;
+    }
+    return QSqlTableModel::data(index, role);
+}
+
+bool WOXSqlTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid())
+        return false;
+    const int type = valueTypeOfColumn(index.column());
+    if (role == Qt::CheckStateRole && type == TypeBool)
+        return QSqlTableModel::setData(index, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
+    if ((role == Qt::EditRole || role == Qt::DisplayRole) && type == TypeDate) {
+        // A date travels as ISO text; empty text or no date stores NULL.
+        const QDate date = dateOfValue(value);
+        return QSqlTableModel::setData(index, date.isValid() ? QVariant(date.toString(Qt::ISODate))
+                                                             : QVariant(QVariant::String),
+                                       Qt::EditRole);
+    }
+    return QSqlTableModel::setData(index, value, role);
+}
+
+Qt::ItemFlags WOXSqlTableModel::flags(const QModelIndex &index) const
+{
+    if (index.isValid() && valueTypeOfColumn(index.column()) == TypeBool)
+        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren;
+    return QSqlTableModel::flags(index);
+}

@@ -1,0 +1,385 @@
+#include "woxtableview.h"
+
+#include "asker.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtooltips.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QToolButton>
+
+namespace {
+int &tableFormat()
+{
+    static int format = 1;
+    return format;
+}
+
+QToolButton *makeButton(QWidget *parent, const QString &icon, int tip)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(10, 10));
+    button->setToolTip(helpToolTipsActive() ? WOXTooltips::instance()->text(tip) : QString());
+    return button;
+}
+} // namespace
+
+void WOXTableView::setDefectTableFormat(int format)
+{
+    tableFormat() = format;
+}
+
+int WOXTableView::defectTableFormat()
+{
+    return tableFormat();
+}
+
+WOXTableView::WOXTableView(QWidget *parent) : QTableView(parent)
+{
+    horizontalHeader()->setSortIndicatorShown(true);
+    m_addButton = makeButton(this, QStringLiteral(":/WOXMainWindow/Resources/icon-tableview-add.png"), 41);
+    m_deleteButton = makeButton(this, QStringLiteral(":/WOXMainWindow/Resources/icon-tableview-remove.png"), 42);
+    m_copyButton = makeButton(this, QStringLiteral(":/WOXMainWindow/Resources/icon-tableview-copy.png"), 43);
+    m_addButton->setObjectName(QStringLiteral("addButton"));
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_copyButton->setObjectName(QStringLiteral("copyButton"));
+    m_copyButton->hide();
+    addScrollBarWidget(m_deleteButton, Qt::AlignTop);
+    addScrollBarWidget(m_copyButton, Qt::AlignTop);
+    addScrollBarWidget(m_addButton, Qt::AlignTop);
+    connect(m_addButton, &QToolButton::clicked, this, &WOXTableView::slotAddButtonClicked);
+    connect(m_deleteButton, &QToolButton::clicked, this, &WOXTableView::slotDeleteButtonClicked);
+    connect(m_copyButton, &QToolButton::clicked, this, &WOXTableView::slotCopyButtonClicked);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setCascadingSectionResizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    const int rowHeight = 17;
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_hint = new QLabel(tr("Doppelklick für neue Zeile"), this);
+    m_hint->setObjectName(QStringLiteral("hintLabel"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setWordWrap(true);
+    m_hint->setMargin(20);
+    m_hint->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
+    m_hint->installEventFilter(this);
+    m_hint->hide();
+    connect(this, &WOXTableView::signalAddButtonClicked, this, &WOXTableView::slotHideMsgLabel);
+}
+
+void WOXTableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    m_widthRules.clear();
+    m_storedRows.clear();
+    m_storedCurrentIndex = QModelIndex();
+    if (WOXSqlTableModel *table = sqlTableModel()) {
+        connect(table, &WOXSqlTableModel::beforeSubmit, this, &WOXTableView::slotStoreSelection);
+        connect(table, &WOXSqlTableModel::afterSubmit, this, &WOXTableView::slotResetSelection);
+    }
+}
+
+WOXSqlTableModel *WOXTableView::sqlTableModel() const
+{
+    if (auto *table = qobject_cast<WOXSqlTableModel *>(model()))
+        return table;
+    if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(model()))
+        return qobject_cast<WOXSqlTableModel *>(proxy->sourceModel());
+    return nullptr;
+}
+
+void WOXTableView::setAddButtonVisible(bool visible) { m_addButton->setVisible(visible); }
+void WOXTableView::setDeleteButtonVisible(bool visible) { m_deleteButton->setVisible(visible); }
+void WOXTableView::setCopyButtonVisible(bool visible) { m_copyButton->setVisible(visible); }
+
+void WOXTableView::hideAllColumns()
+{
+    if (!model())
+        return;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        setColumnHidden(column, true);
+}
+
+void WOXTableView::setColumnHiddenByName(const QString &field, bool hidden)
+{
+    if (WOXSqlTableModel *table = sqlTableModel()) {
+        const int column = table->fieldIndex(field);
+        if (column >= 0)
+            setColumnHidden(column, hidden);
+    }
+}
+
+void WOXTableView::setColumnWidthByName(const QString &field, int mode, int width)
+{
+    if (WOXSqlTableModel *table = sqlTableModel()) {
+        const int column = table->fieldIndex(field);
+        if (column >= 0)
+            m_widthRules.insert(column, {mode, width});
+    }
+}
+
+void WOXTableView::applyWidthRules()
+{
+    verticalHeader()->setVisible(model() && model()->rowCount() > 0);
+    if (horizontalHeader()->count() == 0 || m_widthRules.isEmpty())
+        return;
+    int remaining = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
+    const int minimum = horizontalHeader()->minimumSectionSize();
+    for (int column = 0; column < horizontalHeader()->count(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const auto rule = m_widthRules.value(column, {1, 0});
+        if (rule.first == 2)
+            continue;
+        const int columnWidth = rule.first == 0 ? rule.second : minimum;
+        setColumnWidth(column, columnWidth);
+        remaining -= columnWidth;
+    }
+    for (auto it = m_widthRules.constBegin(); it != m_widthRules.constEnd(); ++it)
+        if (it.value().first == 2 && !isColumnHidden(it.key()))
+            setColumnWidth(it.key(), it.value().second * remaining / 100);
+}
+
+void WOXTableView::setColumnList(const QList<int> &widths)
+{
+    if (m_columnWidthList.isEmpty())
+        m_columnWidthList = widths;
+    else if (widths.size() == m_columnWidthList.size())
+        m_columnWidthList = widths;
+}
+
+void WOXTableView::setupColumns()
+{
+    if (!model() || model()->columnCount() == 0)
+        return;
+    m_columnWidthList.clear();
+    for (int column = 0; column < model()->columnCount(); ++column)
+        m_columnWidthList << columnWidth(column);
+}
+
+void WOXTableView::applyColumnWidths()
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int column = 0; column < columns && column < m_columnWidthList.size(); ++column)
+        setColumnWidth(column, m_columnWidthList.at(column));
+}
+
+QString WOXTableView::columnWidthsKey() const
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    if (!table)
+        return QString();
+    if (table->tableName() == QLatin1String("defect"))
+        return defectTableFormat() == 2 ? QStringLiteral("TableView/Defect/LongColumnWidths")
+                                        : QStringLiteral("TableView/Defect/ShortColumnWidths");
+    return QStringLiteral("TableView/%1/ColumnWidths").arg(table->tableName());
+}
+
+void WOXTableView::saveColumnWidths()
+{
+    setupColumns();
+    const QString key = columnWidthsKey();
+    if (!key.isEmpty())
+        QSettings().setValue(key, intListToStringList(m_columnWidthList));
+}
+
+void WOXTableView::restoreColumnWidths()
+{
+    const QString key = columnWidthsKey();
+    if (key.isEmpty())
+        return;
+    QSettings settings;
+    if (settings.contains(key))
+        m_columnWidthList = stringListToIntList(settings.value(key).toStringList());
+    applyColumnWidths();
+}
+
+void WOXTableView::selectRowAndFocus(int row)
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    const QModelIndex index = table && model() ? model()->index(row, qMin(4, model()->columnCount() - 1)) : QModelIndex();
+    if (index.isValid()) {
+        m_selectingByProgram = true;
+        const bool blocked = model()->blockSignals(true);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        model()->blockSignals(blocked);
+        m_selectingByProgram = false;
+        scrollTo(index);
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void WOXTableView::slotAddButtonClicked()
+{
+    setUserInputModified(true);
+    emit signalAddButtonClicked();
+}
+
+void WOXTableView::slotCopyButtonClicked()
+{
+    setUserInputModified(true);
+    emit signalCopyButtonClicked();
+}
+
+void WOXTableView::slotHideMsgLabel()
+{
+    m_hint->hide();
+}
+
+void WOXTableView::slotDeleteButtonClicked()
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (!table || selected.isEmpty())
+        return;
+    int row = selected.first().row();
+    if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(model()))
+        row = proxy->mapToSource(selected.first()).row();
+    const QString tableName = table->tableName();
+    const bool status = tableName == QLatin1String("status");
+    if (ovx::question(this, status ? tr("Status löschen") : tr("Eintrag entfernen"),
+                      status ? tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese "
+                                  "Mängel ihren Status!\nSoll der gewählte Status tatsächlich gelöscht werden?")
+                             : tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"))
+        != QMessageBox::Yes)
+        return;
+    auto *project = qobject_cast<WOXProject *>(table->project());
+    if (tableName == QLatin1String("defect") && project) {
+        if (project->deleteDefect(row))
+            emit signalDeleteButtonClicked();
+    } else if (status && project) {
+        project->deleteStatus(row);
+    } else if (tableName == QLatin1String("company") && project) {
+        project->deleteCompany(row);
+    } else {
+        if (table->removeRow(row))
+            setUserInputModified(true);
+        table->submitChanges(true);
+    }
+    viewport()->update();
+}
+
+void WOXTableView::slotSetItemFocus(int row, int column)
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    const QModelIndex index = table && model() ? model()->index(row, column) : QModelIndex();
+    if (!index.isValid())
+        return;
+    selectRowAndFocus(row);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void WOXTableView::slotStoreSelection()
+{
+    m_storedRows.clear();
+    m_storedCurrentIndex = QModelIndex();
+    if (!selectionModel())
+        return;
+    for (const QModelIndex &index : selectionModel()->selectedRows(0))
+        m_storedRows << index.row();
+    std::sort(m_storedRows.begin(), m_storedRows.end());
+    m_storedCurrentIndex = selectionModel()->currentIndex();
+}
+
+void WOXTableView::slotResetSelection()
+{
+    if (!selectionModel() || !model())
+        return;
+    const int rows = model()->rowCount();
+    for (int row : qAsConst(m_storedRows))
+        if (row < rows)
+            selectionModel()->select(model()->index(row, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (m_storedCurrentIndex.row() < rows)
+        selectionModel()->setCurrentIndex(model()->index(m_storedCurrentIndex.row(), m_storedCurrentIndex.column()),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool WOXTableView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hint && event->type() == QEvent::MouseButtonDblClick)
+        emit signalAddButtonClicked();
+    return QTableView::eventFilter(watched, event);
+}
+
+void WOXTableView::placeHint()
+{
+    m_hint->setGeometry(0, 0, width() - verticalScrollBar()->width(), height());
+}
+
+void WOXTableView::paintEvent(QPaintEvent *event)
+{
+    if (!m_firstPaintDone)
+        horizontalHeader()->setOffset(0);
+    QTableView::paintEvent(event);
+    horizontalHeader()->setStretchLastSection(true);
+    m_firstPaintDone = true;
+    if (columnRulesChanged) {
+        applyWidthRules();
+        columnRulesChanged = false;
+    }
+    WOXSqlTableModel *table = sqlTableModel();
+    bool empty = false;
+    if (table) {
+        fetchAllRows(table);
+        empty = table->rowCount() == 0 && table->tableKind() != 3 && table->tableKind() != 4;
+    }
+    if (empty) {
+        placeHint();
+        m_hint->show();
+    } else {
+        m_hint->hide();
+    }
+}
+
+void WOXTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeHint();
+}
+
+void WOXTableView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    const QModelIndex index = indexAt(event->pos());
+    WOXSqlTableModel *table = sqlTableModel();
+    if (event->button() == Qt::LeftButton && index.isValid() && table && table->tableName() == QLatin1String("status")
+        && table->fieldIndex(QStringLiteral("color")) == index.column())
+        emit mouseClickOnStatusColorField(index);
+    QTableView::mousePressEvent(event);
+}
+
+void WOXTableView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (sqlTableModel() && !indexAt(event->pos()).isValid()) {
+        setUserInputModified(true);
+        emit signalAddButtonClicked();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void WOXTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (m_selectingByProgram)
+        return;
+    QTableView::currentChanged(current, previous);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The grid of a project table: add, delete and copy buttons in the scroll-bar area, the hint
+// "Doppelklick für neue Zeile" over an empty table, column widths kept in the settings per
+// table, width rules, the selection kept across submits, and a delete that takes the dependent
+// records along.
+#include <QMap>
+#include <QModelIndex>
+#include <QPair>
+#include <QTableView>
+
+class QLabel;
+class QToolButton;
+class WOXSqlTableModel;
+
+class WOXTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit WOXTableView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    WOXSqlTableModel *sqlTableModel() const;
+
+    void setAddButtonVisible(bool visible);
+    void setDeleteButtonVisible(bool visible);
+    void setCopyButtonVisible(bool visible);
+
+    void hideAllColumns();
+    void setColumnHiddenByName(const QString &field, bool hidden);
+    // Width rule of a column: mode 0 a width in pixels, 1 the header's minimum, 2 a percentage
+    // of what the other visible columns leave.
+    void setColumnWidthByName(const QString &field, int mode, int width);
+    void applyWidthRules();
+    // Set by the owner after it changed the width rules; the next paint applies them.
+    bool columnRulesChanged = false;
+
+    QList<int> columnList() const { return m_columnWidthList; }
+    void setColumnList(const QList<int> &widths);
+    void setupColumns();
+    void applyColumnWidths();
+    // "TableView/<table>/ColumnWidths"; for the defect table the key of the main window's format.
+    QString columnWidthsKey() const;
+    void saveColumnWidths();
+    void restoreColumnWidths();
+    bool firstPaintDone() const { return m_firstPaintDone; }
+
+    void selectRowAndFocus(int row);
+
+    // The defect table format the width key of table defect follows (1 short, 2 long).
+    static void setDefectTableFormat(int format);
+    static int defectTableFormat();
+
+public slots:
+    void slotAddButtonClicked();
+    void slotDeleteButtonClicked();
+    void slotCopyButtonClicked();
+    void slotHideMsgLabel();
+    void slotSetItemFocus(int row, int column);
+    void slotStoreSelection();
+    void slotResetSelection();
+
+signals:
+    void signalAddButtonClicked();
+    void signalDeleteButtonClicked();
+    void signalCopyButtonClicked();
+    void mouseClickOnStatusColorField(const QModelIndex &index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void placeHint();
+
+    QToolButton *m_addButton;
+    QToolButton *m_deleteButton;
+    QToolButton *m_copyButton;
+    QLabel *m_hint;
+    QList<int> m_storedRows;
+    QModelIndex m_storedCurrentIndex;
+    bool m_selectingByProgram = false;
+    bool m_firstPaintDone = false;
+    QList<int> m_columnWidthList;
+    QMap<int, QPair<int, int>> m_widthRules;
+};
