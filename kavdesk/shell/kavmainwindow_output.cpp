@@ -198,8 +198,8 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             pdfFileName = tr("%1 - Entwürfe.pdf").arg(project);
             break;
         case CurrentReport:
-            pdfFileName = tr("%1 - Bericht %2.pdf").arg(project, current >= 0 ? m_document->entryNumberWithUserId(current)
-                                                                               : QString());
+            pdfFileName = tr("%1 - Bericht %2.pdf")
+                              .arg(project, current >= 0 ? m_document->entryNumberWithUserId(current) : QString());
             break;
         case NumberRange: {
             QString fromUser;
@@ -211,7 +211,8 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
                 if (number == to)
                     toUser = reports->valueAt(row, userIdField).toString();
             }
-            pdfFileName = tr("%1 - Berichte %2-%3.pdf").arg(project, withAuthor(from, fromUser), withAuthor(to, toUser));
+            pdfFileName =
+                tr("%1 - Berichte %2-%3.pdf").arg(project, withAuthor(from, fromUser), withAuthor(to, toUser));
             break;
         }
         default:

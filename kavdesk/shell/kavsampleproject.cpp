@@ -245,7 +245,9 @@ private:
 
     bool submit(KAVSqlTableModel *model)
     {
-        return model && model->submitAllFetched() ? true : fail(QStringLiteral("cannot write %1").arg(model ? model->tableName() : QStringLiteral("a table")));
+        if (model && model->submitAllFetched())
+            return true;
+        return fail(QStringLiteral("cannot write %1").arg(model ? model->tableName() : QStringLiteral("a table")));
     }
 
     bool set(KAVSqlTableModel *model, int row, const QHash<QString, QVariant> &values)
@@ -354,7 +356,8 @@ private:
             row = m_document.appendEntryPhoto4(entryId, date, text(caption), image);
             break;
         }
-        return set(model, row, {{QStringLiteral("company_id"), m_firms.at(0)}, {QStringLiteral("relation_id"), relation}})
+        return set(model, row,
+                   {{QStringLiteral("company_id"), m_firms.at(0)}, {QStringLiteral("relation_id"), relation}})
                && submit(model);
     }
 

@@ -27,6 +27,14 @@ const QString Title = QStringLiteral("Datenbank bereinigen");
 const QString Icon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-datei-datenbank.ico");
 constexpr int BigPicture = 600 * 1024;
 
+bool addPhoto(ovxtest::DiaryFixture &diary, int type, const QVariant &image)
+{
+    return diary.insert(QStringLiteral("entry_photo"), {{QStringLiteral("entry_id"), 1},
+                                                        {QStringLiteral("type"), type},
+                                                        {QStringLiteral("photo_image_id"), image}})
+           > 0;
+}
+
 // A diary whose pictures 1 and 6 are photos, 2 and 3 the two logos, and 4 and 5 large pictures
 // no row refers to any more; one photo row has no picture.
 bool makeDiary(ovxtest::DiaryFixture &diary, bool sample = false)
@@ -49,13 +57,8 @@ bool makeDiary(ovxtest::DiaryFixture &diary, bool sample = false)
                                                 {QStringLiteral("logo_image_id"), 2},
                                                 {QStringLiteral("logo2_image_id"), 3}})
                > 0
-           && diary.insert(QStringLiteral("entry"), {{QStringLiteral("id"), 1}, {QStringLiteral("number"), QStringLiteral("001")}}) > 0
-           && diary.insert(QStringLiteral("entry_photo"), {{QStringLiteral("entry_id"), 1}, {QStringLiteral("type"), 1},
-                                                           {QStringLiteral("photo_image_id"), 1}}) > 0
-           && diary.insert(QStringLiteral("entry_photo"), {{QStringLiteral("entry_id"), 1}, {QStringLiteral("type"), 2},
-                                                           {QStringLiteral("photo_image_id"), 6}}) > 0
-           && diary.insert(QStringLiteral("entry_photo"), {{QStringLiteral("entry_id"), 1}, {QStringLiteral("type"), 3},
-                                                           {QStringLiteral("photo_image_id"), QVariant(QVariant::Int)}}) > 0;
+           && diary.insert(QStringLiteral("entry"), {{QStringLiteral("id"), 1}, {QStringLiteral("number"), "001"}}) > 0
+           && addPhoto(diary, 1, 1) && addPhoto(diary, 2, 6) && addPhoto(diary, 3, QVariant(QVariant::Int));
 }
 
 QStringList imageIds(const QString &path)
@@ -143,8 +146,9 @@ private slots:
         QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
         QVERIFY(asker.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wird jetzt bereinigt.")));
         QCOMPARE(asker.openNotices, 0);
-        QVERIFY2(asker.asked.at(2).text.startsWith(
-                     QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von 1 MB auf ")),
+        const QString reduced = QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von "
+                                               "1 MB auf ");
+        QVERIFY2(asker.asked.at(2).text.startsWith(reduced),
                  qPrintable(asker.asked.at(2).text));
         QVERIFY(asker.asked.at(2).text.endsWith(QStringLiteral(" KB reduziert.")));
         // Saved: the diary file holds the result, its previous state is the backup.
@@ -287,7 +291,8 @@ private slots:
         QVERIFY(real->document()->isSampleDocument());
         asker.asked.clear();
         compactAction(real)->trigger();
-        QCOMPARE(asker.texts(), QStringList{"Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."});
+        QCOMPARE(asker.texts(),
+                 QStringList{"Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."});
         QCOMPARE(asker.asked.at(0).icon, QMessageBox::Warning);
     }
 

@@ -30,7 +30,7 @@ bool makeReports(ovxtest::DiaryFixture &diary, const QList<Report> &reports)
 {
     if (!diary.isValid() || !diary.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')")))
         return false;
-    if (diary.insert(QStringLiteral("kav"), {{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Neubau")}}) < 0)
+    if (diary.insert(QStringLiteral("kav"), {{QStringLiteral("id"), 1}, {QStringLiteral("name"), "Neubau"}}) < 0)
         return false;
     for (const Report &report : reports)
         if (diary.insert(QStringLiteral("entry"), {{QStringLiteral("number"), report.number},
