@@ -6,8 +6,10 @@
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
+#include "woxhelpers.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
+#include "woxmasterdatawiring.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxstartup.h"
@@ -75,6 +77,10 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Company texts use the stored output format from the start, not only after the master data
+    // dialog was opened once.
+    loadCompanyOutputFormat();
+    woxWireMasterData();
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();

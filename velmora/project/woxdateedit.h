@@ -22,6 +22,10 @@ public:
     // A valid date replaces the text; an invalid one leaves it.
     void setDate(const QDate &date);
 
+    // Where the calendar opens: 1 with its top-left corner at the mouse pointer, 2 with its
+    // bottom edge at the pointer.
+    int popupPlacement = 1;
+
 public slots:
     void showFormatWarning();
     void on_calendarWidget_clicked(const QDate &date);

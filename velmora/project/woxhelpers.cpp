@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "woxsqltablemodel.h"
 
+#include <QSettings>
 #include <functional>
 
 namespace {
@@ -138,6 +139,43 @@ void setCompanyOutputFormatField3InBracket(bool on) { format().field3InBracket =
 QString companyOutputFieldName1() { return slotName(format().field1); }
 QString companyOutputFieldName2() { return slotName(format().field2); }
 QString companyOutputFieldName3() { return slotName(format().field3); }
+
+void loadCompanyOutputFormat()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MasterDataDialog/CompanyOutputFormats"));
+    OutputFormat &f = format();
+    f.field1 = companyFieldIndex(settings.value(QStringLiteral("FormatField1"), companyFieldName(0)).toString());
+    f.field2 = companyFieldIndex(settings.value(QStringLiteral("FormatField2"), companyFieldName(4)).toString());
+    f.field3 = companyFieldIndex(settings.value(QStringLiteral("FormatField3"), companyFieldName(1)).toString());
+    f.field2InBracket = settings.value(QStringLiteral("FormatField2InBrackets"), false).toBool();
+    f.field3InBracket = settings.value(QStringLiteral("FormatField3InBrackets"), true).toBool();
+    settings.endGroup();
+}
+
+void saveCompanyOutputFormat()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MasterDataDialog/CompanyOutputFormats"));
+    const OutputFormat &f = format();
+    settings.setValue(QStringLiteral("FormatField1"), companyFieldName(f.field1));
+    settings.setValue(QStringLiteral("FormatField2"), companyFieldName(f.field2));
+    settings.setValue(QStringLiteral("FormatField3"), companyFieldName(f.field3));
+    settings.setValue(QStringLiteral("FormatField2InBrackets"), f.field2InBracket);
+    settings.setValue(QStringLiteral("FormatField3InBrackets"), f.field3InBracket);
+    settings.endGroup();
+}
+
+QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator)
+{
+    const OutputFormat &f = format();
+    const auto value = [&valuesByField](int number) {
+        return number == 0 ? QString() : valuesByField.value(number, QStringLiteral(""));
+    };
+    const bool blanks = separator == QLatin1String(" ") || separator == QLatin1String("  ");
+    return joinSlots(value(f.field1), value(f.field2), value(f.field3), true, true, separator,
+                     [&separator, blanks](bool open) { return open && blanks ? QStringLiteral(",") + separator : separator; });
+}
 
 QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QString &separator)
 {

@@ -39,11 +39,18 @@ QString companyOutputFieldName1();
 QString companyOutputFieldName2();
 QString companyOutputFieldName3();
 
+// The stored format (settings group "MasterDataDialog/CompanyOutputFormats", field names, not
+// numbers) read into the process-wide format, and the process-wide format stored there.
+void loadCompanyOutputFormat();
+void saveCompanyOutputFormat();
+
 // The one-line text of a company row.
 QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QString &separator);
 // The same from the three texts company, last name and trade.
 QString companyDisplayTextOfRow(const QString &company, const QString &lastname, const QString &type,
                                 const QString &separator);
+// The same from one value per field number (0 to 11), as the format's example shows it.
+QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator);
 // The company text of the printout from a map of field name to text.
 QString companyPrintText(const QMap<QString, QString> &values, bool lineBreakBeforeThird);
 // Plan name, followed by the separator and the plan index when there is one.

@@ -4,8 +4,10 @@
 
 #include "kavspellchecker.h"
 #include "ovxstate.h"
+#include "woxcommands.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -40,7 +42,10 @@ const QStringList &availableCommands()
         QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
         QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
         QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
-        QStringLiteral("actionStartSpellChecking")};
+        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionAddDefect"),
+        QStringLiteral("actionSettingsCompleter"), QStringLiteral("actionPrintDefectListShort"),
+        QStringLiteral("actionPrintDefectListLong"), QStringLiteral("actionStandardMarker"),
+        QStringLiteral("actionEditPlanTable")};
     return names;
 }
 
@@ -48,7 +53,7 @@ const QStringList &availableCommands()
 
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
-    return availableCommands().contains(objectName);
+    return availableCommands().contains(objectName) || bool(woxCommand(objectName));
 }
 
 double WOXMainWindow::markerScaleForPlanHeight(int height)
@@ -100,6 +105,11 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
     if (!icon.isEmpty())
         action->setIcon(QIcon(IconFolder + icon));
     action->setEnabled(isCommandAvailable(name));
+    if (woxCommand(name))
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (const WOXCommand command = woxCommand(name))
+                command(this);
+        });
     m_actions.insert(name, action);
     m_actionOrder << action;
     if (helpText >= 0)
@@ -241,17 +251,18 @@ void WOXMainWindow::buildCentralArea()
     m_defectTable->setObjectName(QStringLiteral("tvDefects"));
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Adding and copying open the defect editor, which this build lacks.
-    m_defectTable->setAddButtonVisible(false);
     m_defectTable->setCopyButtonVisible(false);
+    connectDefectCommands();
     grid->addWidget(m_defectTable, 1, 0);
 
-    m_preview = new QGraphicsView(central);
+    m_preview = new WOXPlanGraphicsView(central);
     m_preview->setObjectName(QStringLiteral("gvPlan"));
     m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     m_preview->setScene(&m_previewScene);
+    m_preview->setPlanScene(&m_previewScene);
     new WOXGraphicsViewZoom(m_preview);
+    watchPreviewDoubleClicks();
     grid->addWidget(m_preview, 1, 1);
     m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "
                                   "Fenster können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf "

@@ -2,19 +2,19 @@
 // Velmora's one main window: the project's defects in a table on the left, the plan of the
 // current defect on the right, the menus and the tool bar. It owns the open project and answers
 // what the project asks of it (WOXProjectShell).
+#include "woxplangraphicsscene.h"
 #include "woxprojectshell.h"
 
-#include <QGraphicsScene>
 #include <QHash>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPixmap>
 
 class QAction;
-class QGraphicsView;
 class QLabel;
 class QMenu;
 class QPushButton;
+class WOXPlanGraphicsView;
 class WOXProject;
 class WOXTableView;
 
@@ -52,11 +52,18 @@ public:
     void showPlanPreview(int row);
     int loadPlanPreview(int planId, int row);
     void clearPlanPreview();
-    int currentDefectRow() const;
+    int currentDefectRow() const override;
     int currentDefectPlanInfoId() const override;
     void showCurrentPlanPreview() override;
     // The marker scale of a plan of that height: height / 600 x 0.09.
     static double markerScaleForPlanHeight(int height);
+    WOXPlanGraphicsView *planPreview() const { return m_preview; }
+    WOXPlanGraphicsScene *planPreviewScene() { return &m_previewScene; }
+    // A double click on the preview: the plan editor for the current defect, or plan
+    // management when the defect has no plan.
+    void planPreviewDoubleClicked();
+    void setPreviewItemsEditable(bool editable);
+    void grabPreviewGestures(const QList<Qt::GestureType> &gestures);
 
     // WOXProjectShell
     void removeRecentFile(const QString &path) override;
@@ -80,12 +87,22 @@ private slots:
     void slot_actionRecentFile_triggered();
     void on_actionTooltipHelp_triggered();
     void on_actionStartSpellChecking_triggered();
+    void on_actionStandardMarker_triggered();
+    void on_actionEditPlanTable_triggered();
     void on_pbDefectTableDisplayFormat_clicked();
     void on_pbShowTotalPlan_clicked();
     void on_pbZoomInfo_clicked();
     void slotProjectOpened();
     void slotProjectClosed();
     void defectRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void on_actionAddDefect_triggered();
+    void on_actionSettingsCompleter_triggered();
+    void on_actionPrintDefectListShort_triggered();
+    void on_actionPrintDefectListLong_triggered();
+    void on_actionPrintPreview_triggered();
+    void slotDefectTableAddButtonClicked();
+    void slotDefectTableCopyButtonClicked();
+    void slotOpenDefectEditor(const QModelIndex &index);
 
 private:
     QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
@@ -97,13 +114,18 @@ private:
     void adjustPreviewSizes();
     void updateTooltipAction();
     void updateSpellCheckAction();
+    void connectDefectCommands();
+    // Makes the defect of that id current and selected and scrolls it to the centre.
+    void focusDefect(int id);
+    void runPlanEditor(int row);
+    void watchPreviewDoubleClicks();
 
     WOXProject *m_project;
     QStringList m_recentFiles;
     WOXTableView *m_defectTable = nullptr;
     int m_defectTableFormat = 1;
-    QGraphicsScene m_previewScene;
-    QGraphicsView *m_preview = nullptr;
+    WOXPlanGraphicsScene m_previewScene;
+    WOXPlanGraphicsView *m_preview = nullptr;
     QLabel *m_noPlanLabel = nullptr;
     QLabel *m_projectHeader = nullptr;
     QPushButton *m_formatButton = nullptr;

@@ -8,6 +8,7 @@
 #include "woxdefectcolumns.h"
 #include "woxfiledialogs.h"
 #include "woxkeys.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -343,6 +344,7 @@ void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelInd
     if (!m_project->defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
         return;
     showPlanPreview(current.row());
+    m_defectTable->setCopyButtonVisible(m_defectTable->model()->rowCount() > 0);
 }
 
 void WOXMainWindow::showPlanPreview(int row)
@@ -364,14 +366,24 @@ void WOXMainWindow::showPlanPreview(int row)
 
 int WOXMainWindow::loadPlanPreview(int planId, int row)
 {
-    if (planId < 0 || row < 0)
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || planId < 0 || row < 0)
         return -1;
+    m_preview->setZoomFactor(1.0);
     clearPlanPreview();
     m_preview->resetTransform();
     m_previewPixmap = m_project->readPlanPixmap(planId);
     if (m_previewPixmap.isNull())
         return -1;
     m_previewScene.addPixmap(m_previewPixmap);
+    m_preview->setPlanPixmap(m_previewPixmap);
+    m_preview->setProject(m_project);
+    m_preview->setPlanInfoId(defects->fieldData(row, QStringLiteral("plan_info_id")).toInt());
+    m_preview->setCurrentDefectId(defects->fieldData(row, QStringLiteral("id")).toInt());
+    m_previewScene.setMarkerScale(markerScaleForPlanHeight(m_previewPixmap.height()));
+    m_previewScene.setMarkerLineWidth(9.0);
+    m_preview->loadMarkers();
+    m_preview->loadMarkerTexts();
     m_previewScene.setSceneRect(m_previewScene.itemsBoundingRect());
     m_preview->fitInView(m_previewScene.sceneRect(), Qt::KeepAspectRatio);
     m_shownPlanId = planId;
@@ -384,6 +396,7 @@ void WOXMainWindow::clearPlanPreview()
     m_previewScene.clear();
     m_previewPixmap = QPixmap();
     m_shownPlanId = -1;
+    m_preview->setPlanPixmap(QPixmap());
 }
 
 int WOXMainWindow::currentDefectRow() const
@@ -411,6 +424,7 @@ void WOXMainWindow::showCurrentPlanPreview()
 void WOXMainWindow::on_pbShowTotalPlan_clicked()
 {
     m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+    m_preview->setZoomFactor(1.0);
 }
 
 void WOXMainWindow::on_pbZoomInfo_clicked()

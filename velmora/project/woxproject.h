@@ -13,9 +13,11 @@
 #include <QPixmap>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 #include "woxrecords.h"
 
+class QImage;
 class QWidget;
 class WOXProjectShell;
 class WOXSqlTableModel;
@@ -85,6 +87,8 @@ public:
     void setCompanyListChanged() { m_companyListChanged = true; }
     int standardMarkerType() const { return m_standardMarkerType; }
     QString standardMarkerColor() const { return m_standardMarkerColor; }
+    void setStandardMarkerType(int kind) { m_standardMarkerType = kind; }
+    void setStandardMarkerColor(const QString &colour) { m_standardMarkerColor = colour; }
     // Word-completion fields of the models: default-list number and key "<object name>/<title>".
     QList<QPair<int, QString>> completerFields() const { return m_completerFields; }
 
@@ -155,9 +159,17 @@ public:
     QPixmap readPlanThumbnailPixmap(int id);
     int oversizedImageIds(int maxSize, QList<int> &ids);
     int oversizedPlanIds(int maxSize, QList<int> &ids);
-    int shrinkImages(int maxSize, const QList<int> &ids);
-    int shrinkPlans(int maxSize, const QList<int> &ids);
-    void rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
+    // Progress of long work, after each step: the steps done and the total; false stops the
+    // work after that step.
+    using Progress = std::function<bool(int done, int total)>;
+    // Shrinks the pictures of the ids to fit maxSize, each row (a plan with its markers) written
+    // on its own, so that stopping leaves every row whole. 0 done or stopped, -1 when a picture
+    // could not be read (the rows before it stay shrunk); shrunk counts the rows written.
+    int shrinkImages(int maxSize, const QList<int> &ids, const Progress &progress = {}, int *shrunk = nullptr);
+    int shrinkPlans(int maxSize, const QList<int> &ids, const Progress &progress = {}, int *shrunk = nullptr);
+    // Moves the markers and marker texts of a plan entry with its new size; false when they
+    // could not be written.
+    bool rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
     // PDF plans through the converter bin/ptc/ptc; the plan id, or -1.
     int importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId);
@@ -175,6 +187,9 @@ public:
     // model only (its dialog writes it); its defects lose their company.
     bool deleteDefect(int row);
     bool deleteStatus(int row);
+    // Removes every user status (type 2) and gives their defects status 0, in one transaction;
+    // the number of statuses removed, or -1 (everything as before) on a failure.
+    int deleteUserStatuses();
     bool deleteCompany(int row);
 
     // Compaction.
@@ -223,6 +238,7 @@ private:
     int nextPhotoPos(int defectId);
     bool finishDeletion(bool ok);
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
+    bool shrinkPlan(int id, const QImage &image, int maxSize);
     static int &conversionTimeLimitRef();
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 

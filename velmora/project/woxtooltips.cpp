@@ -1,6 +1,8 @@
 #include "woxtooltips.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace {
 bool g_helpToolTipsActive = true;
@@ -284,4 +286,18 @@ QString WOXTooltips::text(int index) const
 int WOXTooltips::count() const
 {
     return m_texts.size();
+}
+
+bool showHelpToolTipOnce(QEvent *event, int textIndex, bool &shown)
+{
+    if (event->type() != QEvent::ToolTip || !helpToolTipsActive())
+        return false;
+    if (!shown) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), WOXTooltips::instance()->text(textIndex));
+        shown = true;
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }

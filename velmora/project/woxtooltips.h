@@ -7,6 +7,13 @@
 bool helpToolTipsActive();
 void setHelpToolTipsActive(bool active);
 
+class QEvent;
+
+// A widget's help tip shown once: a tool-tip event while the help switch is on shows help
+// text textIndex at the event's position the first time (shown is set), and later hides any
+// tip and is ignored. True when the event was such a tool-tip event and is handled.
+bool showHelpToolTipOnce(QEvent *event, int textIndex, bool &shown);
+
 class WOXTooltips : public QObject
 {
     Q_OBJECT

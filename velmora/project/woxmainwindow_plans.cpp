@@ -1,0 +1,111 @@
+// The main window's side of the plans: the double click on the plan preview that leads to plan
+// management or the plan editor, the plan list and the standard marker settings.
+#include "woxmainwindow.h"
+
+#include "dialogrunner.h"
+#include "woxplaneditor.h"
+#include "woxplaninfodialog.h"
+#include "woxplangraphicsview.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxstandardmarkerdialog.h"
+#include "woxtableview.h"
+
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+
+namespace {
+// Passes double clicks on the preview to the window.
+class PreviewDoubleClickWatcher : public QObject
+{
+public:
+    PreviewDoubleClickWatcher(WOXMainWindow *window, QObject *parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_window->planPreviewDoubleClicked();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    WOXMainWindow *m_window;
+};
+} // namespace
+
+void WOXMainWindow::watchPreviewDoubleClicks()
+{
+    m_preview->viewport()->installEventFilter(new PreviewDoubleClickWatcher(this, m_preview));
+}
+
+void WOXMainWindow::planPreviewDoubleClicked()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects)
+        return;
+    const int row = currentDefectRow();
+    if (row < 0)
+        return;
+    // A defect without plan gets one in plan management first.
+    if (!m_noPlanLabel->isHidden()) {
+        {
+            WOXPlanInfoDialog dialog(m_project, defects->fieldData(row, QStringLiteral("id")).toInt(), this);
+            dialog.initTableView();
+            ovx::execDialog(&dialog);
+        }
+        const int defectId = defects->fieldData(row, QStringLiteral("id")).toInt();
+        defects->submitChanges(true);
+        const int shown = defects->rowOfId(defectId);
+        showPlanPreview(shown);
+        if (defects->fieldData(shown, QStringLiteral("plan_info_id")).toInt() > 0 && !m_previewPixmap.isNull())
+            runPlanEditor(shown);
+        return;
+    }
+    if (m_previewPixmap.isNull() || m_shownPlanId == -1)
+        return;
+    runPlanEditor(row);
+}
+
+void WOXMainWindow::runPlanEditor(int row)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    const int defectId = defects->fieldData(row, QStringLiteral("id")).toInt();
+    const int planInfoId = defects->fieldData(row, QStringLiteral("plan_info_id")).toInt();
+    {
+        WOXPlanEditor editor(&m_previewScene, m_project, planInfoId, m_previewPixmap, defectId, true, false, this);
+        editor.grabGestures({Qt::PanGesture, Qt::PinchGesture});
+        ovx::execDialog(&editor);
+    }
+    loadPlanPreview(defects->fieldData(row, QStringLiteral("plan_id")).toInt(), row);
+    m_preview->setItemsEditable(false);
+}
+
+void WOXMainWindow::setPreviewItemsEditable(bool editable)
+{
+    m_preview->setItemsEditable(editable);
+}
+
+void WOXMainWindow::grabPreviewGestures(const QList<Qt::GestureType> &gestures)
+{
+    m_preview->grabGestures(gestures);
+}
+
+void WOXMainWindow::on_actionEditPlanTable_triggered()
+{
+    {
+        WOXPlanInfoDialog dialog(m_project, -1, this);
+        dialog.initTableView();
+        ovx::execDialog(&dialog);
+    }
+    showCurrentPlanPreview();
+}
+
+void WOXMainWindow::on_actionStandardMarker_triggered()
+{
+    WOXStandardMarkerDialog dialog(m_project, this);
+    ovx::execDialog(&dialog);
+}
