@@ -251,15 +251,26 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
             m_diaryLock.release();
     });
 
+    // The sample diary is only looked at and never saved: it is worked on in a private
+    // temporary copy, with no working copy, lock file or lock beside it, so that it opens from a
+    // read-only folder and for several users at once.
+    if (!readSampleMark(filePath))
+        return false;
+    const bool sample = m_sample;
+    if (sample) {
+        m_lockFilePath = QStringLiteral("");
+        workingCopy = QStringLiteral("");
+    }
+
     // The lock on the file itself catches a program that holds it under another name.
-    const ovx::FileLock::Result lock = m_diaryLock.lock(filePath);
+    const ovx::FileLock::Result lock = sample ? ovx::FileLock::Result::Unavailable : m_diaryLock.lock(filePath);
     if (lock == ovx::FileLock::Result::HeldElsewhere) {
         reportHeldDiary(workingCopy);
         reportFailure = false;
         return false;
     }
 
-    if ((QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
+    if (!sample && (QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
         checkLeftoverWorkingCopy(filePath, workingCopy, reportFailure) == Leftover::Failed)
         return false;
     const bool recovered = QFile::exists(workingCopy);
@@ -276,7 +287,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
         // They run while the disk writes the copy.
-        workingCopy = makeWorkingCopy(filePath, workingCopy);
+        workingCopy = sample ? makeTemporaryCopy(filePath) : makeWorkingCopy(filePath, workingCopy);
         if (workingCopy.isEmpty()) {
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
@@ -350,7 +361,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     if (!isWritable(workingCopy))
         QFile::setPermissions(workingCopy,
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (!isWritable(filePath)) {
+    if (!sample && !isWritable(filePath)) {
         restoreCursor();
         ovx::warning(window, tr("Datei-Warnung"),
                      tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
@@ -374,7 +385,8 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         abandonOpen(filePath, workingCopy, !recovered);
         return false;
     }
-    OvxDocFiles::writeLockFile(m_lockFilePath);
+    if (!m_lockFilePath.isEmpty())
+        OvxDocFiles::writeLockFile(m_lockFilePath);
     // What opening writes into a working copy it made follows from the diary file, and the next
     // open writes it again if it is lost; a flush would only wait for the copy just made. A
     // recovered working copy holds unsaved work and is flushed as always.
@@ -657,6 +669,11 @@ QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &wor
             OvxDocFiles::removeSideFiles(fresh);
         }
     }
+    return makeTemporaryCopy(filePath);
+}
+
+QString KAVDocument::makeTemporaryCopy(const QString &filePath)
+{
     const QString temporary = freeTempFile(QStringLiteral("qk2"));
     if (temporary.isEmpty())
         return QString();

@@ -51,6 +51,9 @@ void KAVMainWindow::createPeripheryDialogs()
     KAVTipsWidget::Links links;
     links.openHelp = [this](const QString &topic) { openHelp(topic); };
     links.showTips = [this] { displayTip(); };
+    // "Musterprojekt öffnen" as in the file menu, once diaries can be opened.
+    if (m_lifecycle)
+        links.openSampleProject = [this] { on_actionOpenDemoProject_triggered(); };
     m_welcomeWidget->setLinks(links);
     m_languageWidget = new KAVLanguageWidget(this);
 
