@@ -2,7 +2,11 @@
 
 #include "dialogrunner.h"
 #include "woxcommands.h"
+#include "woxcompanyimportdbdialog.h"
+#include "woxcompanyimportdialog.h"
+#include "woxcompanyimportselectdialog.h"
 #include "woxmainwindow.h"
+#include "woxmasterdatadialog.h"
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
 #include "woxtableview.h"
@@ -14,6 +18,25 @@ void editStatusTable(WOXMainWindow *window)
     dialog.loadStatusTable();
     ovx::execDialog(&dialog);
     window->defectTable()->viewport()->update();
+}
+
+// The master data dialog on one of its tabs; the window title follows what changed.
+void editMasterData(WOXMainWindow *window, int tab)
+{
+    WOXMasterDataDialog dialog(window->project(), window);
+    dialog.loadData();
+    dialog.setCurrentTab(tab);
+    ovx::execDialog(&dialog);
+    window->updateWindowTitle();
+}
+
+void importAddressFile(WOXMainWindow *window)
+{
+    const QString path = askAddressFile(window);
+    if (path.isEmpty())
+        return;
+    WOXCompanyImportDialog dialog(window->project(), path, window);
+    ovx::execDialog(&dialog);
 }
 
 void editImageSize(WOXMainWindow *window, int mode)
@@ -30,4 +53,14 @@ void woxWireMasterData()
                   [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Plans); });
     woxSetCommand(QStringLiteral("actionSettingsImageSize"),
                   [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Photos); });
+    woxSetCommand(QStringLiteral("actionEditProjectData"), [](WOXMainWindow *window) { editMasterData(window, 0); });
+    woxSetCommand(QStringLiteral("actionEditCompanyTable"), [](WOXMainWindow *window) { editMasterData(window, 1); });
+    woxSetCommand(QStringLiteral("actionEditCompanyFormat"), [](WOXMainWindow *window) { editMasterData(window, 2); });
+    woxSetCommand(QStringLiteral("actionImportVelmoraCompanies"), [](WOXMainWindow *window) {
+        runDatabaseCompanyImport(window->project(), WOXCompanyImportDBDialog::ProjectFile, window);
+    });
+    woxSetCommand(QStringLiteral("actionImportOstrelCompanies"), [](WOXMainWindow *window) {
+        runDatabaseCompanyImport(window->project(), WOXCompanyImportDBDialog::Diary, window);
+    });
+    woxSetCommand(QStringLiteral("actionImportCSVCompanies"), importAddressFile);
 }
