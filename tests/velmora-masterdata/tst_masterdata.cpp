@@ -247,6 +247,26 @@ private slots:
         QVERIFY(!userInputModified());
     }
 
+    // "Firmen importieren" writes what is pending first; a later Cancel cannot take it back, so it
+    // leaves the project marked as changed.
+    void importWritesPendingEditsFirst()
+    {
+        woxtest::Window w;
+        setUserInputModified(false);
+        Dialog d(w);
+        type(edit(d.dialog, "leProjectName"), "Vor dem Import");
+        woxtest::DialogScript script([](QDialog *dialog) {
+            click(*dialog, "pbCancel");
+            return dialog->result();
+        });
+        click(d.dialog, "pbImport");
+        QCOMPARE(script.seen, QStringList{"WOXCompanyImportSelectDialog"});
+        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
+        click(d.dialog, "pbCancel");
+        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
+        QVERIFY(userInputModified());
+    }
+
     void theGridShowsElevenColumns()
     {
         woxtest::Window w;
