@@ -5,6 +5,7 @@
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
 #include "woxcompanyimportselectdialog.h"
+#include "woxlogodialog.h"
 #include "woxmainwindow.h"
 #include "woxmasterdatadialog.h"
 #include "woxsettingsimagesizedialog.h"
@@ -63,4 +64,8 @@ void woxWireMasterData()
         runDatabaseCompanyImport(window->project(), WOXCompanyImportDBDialog::Diary, window);
     });
     woxSetCommand(QStringLiteral("actionImportCSVCompanies"), importAddressFile);
+    woxSetCommand(QStringLiteral("actionEditLogos"), [](WOXMainWindow *window) {
+        WOXLogoDialog dialog(window->project(), window);
+        ovx::execDialog(&dialog);
+    });
 }
