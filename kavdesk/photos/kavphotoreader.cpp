@@ -84,10 +84,7 @@ bool KAVPhotoReader::next(Photo *photo)
 
 QDate KAVPhotoReader::captureDate(const QByteArray &bytes, const QString &path)
 {
-    const QDateTime captured = OvxExif::dateTimeOriginal(bytes);
-    if (captured.isValid())
-        return captured.date();
-    return QFileInfo(path).lastModified().date();
+    return OvxExif::captureDate(bytes, path);
 }
 
 KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
