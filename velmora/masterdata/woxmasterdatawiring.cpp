@@ -11,6 +11,7 @@
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
 #include "woxtableview.h"
+#include "woxtexteditor.h"
 
 namespace {
 void editStatusTable(WOXMainWindow *window)
@@ -64,6 +65,10 @@ void woxWireMasterData()
         runDatabaseCompanyImport(window->project(), WOXCompanyImportDBDialog::Diary, window);
     });
     woxSetCommand(QStringLiteral("actionImportCSVCompanies"), importAddressFile);
+    woxSetCommand(QStringLiteral("actionStandardMarkerText"), [](WOXMainWindow *window) {
+        WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, window);
+        ovx::execDialog(&editor);
+    });
     woxSetCommand(QStringLiteral("actionEditLogos"), [](WOXMainWindow *window) {
         WOXLogoDialog dialog(window->project(), window);
         ovx::execDialog(&dialog);
