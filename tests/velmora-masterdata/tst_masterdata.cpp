@@ -11,6 +11,7 @@
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
+#include "woxtooltips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,6 +266,23 @@ private slots:
         click(d.dialog, "pbCancel");
         QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
         QVERIFY(userInputModified());
+    }
+
+    void helpTexts_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void helpTexts()
+    {
+        QFETCH(bool, on);
+        woxtest::Window w;
+        setHelpToolTipsActive(on);
+        Dialog d(w);
+        QCOMPARE(d.dialog.companyGrid()->toolTip(), on ? WOXTooltips::instance()->text(149) : QString());
+        QCOMPARE(edit(d.dialog, "leFooterCenter")->toolTip(), on ? WOXTooltips::instance()->text(147) : QString());
+        setHelpToolTipsActive(true);
     }
 
     void theGridShowsElevenColumns()

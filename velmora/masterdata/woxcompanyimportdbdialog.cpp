@@ -98,15 +98,10 @@ WOXCompanyImportDBDialog::WOXCompanyImportDBDialog(WOXProject *project, QWidget 
 
 void WOXCompanyImportDBDialog::setHelpToolTips()
 {
-    const bool on = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    if (!on)
+    if (!helpToolTipsActive())
         setToolTip(QString());
-    m_pbSelectAll->setToolTip(on ? tips->text(228) : QString());
-    m_pbClearSelection->setToolTip(on ? tips->text(229) : QString());
-    m_table->setToolTip(on ? tips->text(230) : QString());
-    m_pbCancel->setToolTip(on ? tips->text(231) : QString());
-    m_pbImport->setToolTip(on ? tips->text(232) : QString());
+    ::setHelpToolTips({{m_pbSelectAll, 228}, {m_pbClearSelection, 229}, {m_table, 230}, {m_pbCancel, 231},
+                       {m_pbImport, 232}});
 }
 
 int WOXCompanyImportDBDialog::openImportDatabase(const QString &path, int kind)

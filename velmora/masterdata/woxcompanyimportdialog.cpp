@@ -14,14 +14,14 @@ WOXCompanyImportDialog::WOXCompanyImportDialog(WOXProject *project, const QStrin
     static_cast<QPushButton *>(formWidget("pbNext"))->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")));
     static_cast<QPushButton *>(formWidget("pbCancel"))
         ->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")));
-    const bool on = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    const QList<QPair<const char *, int>> texts{{"gbxSeparartor", 218}, {"leSeparator", 219}, {"rbComma", 220},
-                                                {"rbOther", 221},       {"rbSemicolon", 222}, {"rbTabStop", 223},
-                                                {"cbxCodec", 224},      {"tableWidgetPreview", 225},
-                                                {"pbCancel", 226},      {"pbNext", 227}};
-    for (const auto &entry : texts)
-        formWidget(entry.first)->setToolTip(on ? tips->text(entry.second) : QString());
+    QList<QPair<QWidget *, int>> texts;
+    for (const auto &entry : QList<QPair<const char *, int>>{{"gbxSeparartor", 218},     {"leSeparator", 219},
+                                                              {"rbComma", 220},           {"rbOther", 221},
+                                                              {"rbSemicolon", 222},       {"rbTabStop", 223},
+                                                              {"cbxCodec", 224},          {"tableWidgetPreview", 225},
+                                                              {"pbCancel", 226},          {"pbNext", 227}})
+        texts.append({formWidget(entry.first), entry.second});
+    setHelpToolTips(texts);
 }
 
 int WOXCompanyImportDialog::runNextStep(const QList<QStringList> &records, int columnCount, int firstRecord)

@@ -154,16 +154,10 @@ WOXCompanyImportFieldAssignDialog::WOXCompanyImportFieldAssignDialog(WOXProject 
 
 void WOXCompanyImportFieldAssignDialog::setHelpToolTips()
 {
-    const bool on = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    if (!on)
+    if (!helpToolTipsActive())
         setToolTip(QString());
-    m_pbFirstRecord->setToolTip(on ? tips->text(233) : QString());
-    m_pbNextRecord->setToolTip(on ? tips->text(234) : QString());
-    m_pbPrevRecord->setToolTip(on ? tips->text(235) : QString());
-    m_table->setToolTip(on ? tips->text(236) : QString());
-    m_pbCancel->setToolTip(on ? tips->text(237) : QString());
-    m_pbImport->setToolTip(on ? tips->text(238) : QString());
+    ::setHelpToolTips({{m_pbFirstRecord, 233}, {m_pbNextRecord, 234}, {m_pbPrevRecord, 235}, {m_table, 236},
+                       {m_pbCancel, 237}, {m_pbImport, 238}});
 }
 
 WOXCompanyImportFieldAssignComboBox *WOXCompanyImportFieldAssignDialog::chooser(int column) const

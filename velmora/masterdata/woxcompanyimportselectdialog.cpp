@@ -85,11 +85,7 @@ WOXCompanyImportSelectDialog::WOXCompanyImportSelectDialog(WOXProject *project, 
 
 void WOXCompanyImportSelectDialog::setHelpToolTips()
 {
-    const bool on = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    m_pbExternal->setToolTip(on ? tips->text(239) : QString());
-    m_pbOstrel->setToolTip(on ? tips->text(240) : QString());
-    m_pbVelmora->setToolTip(on ? tips->text(241) : QString());
+    ::setHelpToolTips({{m_pbExternal, 239}, {m_pbOstrel, 240}, {m_pbVelmora, 241}});
 }
 
 void WOXCompanyImportSelectDialog::pbImportExternalData_clicked()

@@ -64,20 +64,15 @@ WOXLogoDialog::WOXLogoDialog(WOXProject *project, QWidget *parent)
     ok->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")));
     cancel->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")));
 
-    const bool on = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    const auto tip = [on, tips](QWidget *widget, int text) { widget->setToolTip(on ? tips->text(text) : QString()); };
+    QList<QPair<QWidget *, int>> texts{{findChild<QSpinBox *>(QStringLiteral("spinBoxLogoHeight")), 204},
+                                       {findChild<QCheckBox *>(QStringLiteral("checkBoxUnderHeader")), 205},
+                                       {ok, 206},
+                                       {cancel, 207}};
     for (int index : {0, 1}) {
-        WOXLogoPanel *logo = panel(index);
-        tip(logo->findChild<QScrollArea *>(QStringLiteral("saPreview")), 198);
-        tip(logo->findChild<QPushButton *>(QStringLiteral("pbAppend")), 199);
-        tip(logo->findChild<QPushButton *>(QStringLiteral("pbDelete")), 200);
-        tip(logo->findChild<QRadioButton *>(QStringLiteral("rbLeft")), 201);
-        tip(logo->findChild<QRadioButton *>(QStringLiteral("rbCentred")), 202);
-        tip(logo->findChild<QRadioButton *>(QStringLiteral("rbRight")), 203);
+        const QList<QPair<const char *, int>> parts{{"saPreview", 198}, {"pbAppend", 199}, {"pbDelete", 200},
+                                                    {"rbLeft", 201},    {"rbCentred", 202}, {"rbRight", 203}};
+        for (const auto &part : parts)
+            texts.append({panel(index)->findChild<QWidget *>(QString::fromLatin1(part.first)), part.second});
     }
-    tip(findChild<QSpinBox *>(QStringLiteral("spinBoxLogoHeight")), 204);
-    tip(findChild<QCheckBox *>(QStringLiteral("checkBoxUnderHeader")), 205);
-    tip(ok, 206);
-    tip(cancel, 207);
+    setHelpToolTips(texts);
 }

@@ -534,9 +534,7 @@ void WOXMasterDataDialog::on_pbCompaniesOutputFormatDefaults_clicked()
 
 void WOXMasterDataDialog::setHelpToolTips()
 {
-    const bool on = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    const QList<QPair<QWidget *, int>> texts{
+    ::setHelpToolTips({
         {m_leProjectName, 141},       {m_leProjectNumber, 142},      {m_leHeaderLeft, 143},
         {m_leHeaderCenter, 144},      {m_leHeaderRight, 145},        {m_leFooterLeft, 146},
         {m_leFooterCenter, 147},      {m_leFooterRight, 148},        {m_tvCompanies, 149},
@@ -544,7 +542,5 @@ void WOXMasterDataDialog::setHelpToolTips()
         {m_cbxField1, 151},           {m_cbxField2, 152},            {m_cbxField3, 153},
         {m_chbxField2InBrackets, 154}, {m_chbxField3InBrackets, 155}, {m_leExample, 156},
         {m_pbDefaults, 157},          {m_pbImport, 158},             {m_pbOk, 159},
-        {m_pbCancel, 160}};
-    for (const auto &entry : texts)
-        entry.first->setToolTip(on ? tips->text(entry.second) : QString());
+        {m_pbCancel, 160}});
 }

@@ -29,12 +29,12 @@ WOXTextEditor::WOXTextEditor(const QColor &colour, int mode, QWidget *parent)
     for (const auto &icon : icons)
         static_cast<QPushButton *>(formWidget(icon.first))
             ->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/") + icon.second));
-    const bool on = helpToolTipsActive();
-    const QList<QPair<const char *, int>> tips{{"comboBoxFont", 131},         {"comboBoxSize", 132},
+    QList<QPair<QWidget *, int>> texts;
+    for (const auto &tip : QList<QPair<const char *, int>>{{"comboBoxFont", 131},         {"comboBoxSize", 132},
                                                {"pushButtonTextBold", 133},   {"pushButtonTextItalic", 134},
                                                {"pushButtonTextUnderline", 135}, {"pushButtonTextColor", 136},
                                                {"textEdit", 137},            {"pbRestoreDefaults", 138},
-                                               {"pushButtonOk", 139},        {"pushButtonCancel", 140}};
-    for (const auto &tip : tips)
-        formWidget(tip.first)->setToolTip(on ? WOXTooltips::instance()->text(tip.second) : QString());
+                                               {"pushButtonOk", 139},        {"pushButtonCancel", 140}})
+        texts.append({formWidget(tip.first), tip.second});
+    setHelpToolTips(texts);
 }
