@@ -139,6 +139,17 @@ private slots:
         QCOMPARE(settings.value(FormatGroup + "FormatField3InBrackets").toBool(), false);
     }
 
+    // The program's start reads the stored format: company texts use it before the dialog opens.
+    void theStartReadsTheStoredFormat()
+    {
+        QSettings().setValue(FormatGroup + "FormatField1", "lastname");
+        QSettings().setValue(FormatGroup + "FormatField2", "empty");
+        QSettings().setValue(FormatGroup + "FormatField3", "empty");
+        woxtest::Window w;
+        QCOMPARE(companyOutputFormatFieldIdx1(), 3);
+        QCOMPARE(companyDisplayTextOfRow("Firma", "Huber", "Maler", " "), QStringLiteral("Huber"));
+    }
+
     void cancelRestoresTheStoredFormat()
     {
         woxtest::Window w;

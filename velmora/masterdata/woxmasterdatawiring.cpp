@@ -5,6 +5,7 @@
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
 #include "woxcompanyimportselectdialog.h"
+#include "woxhelpers.h"
 #include "woxlogodialog.h"
 #include "woxmainwindow.h"
 #include "woxmasterdatadialog.h"
@@ -50,6 +51,7 @@ void editImageSize(WOXMainWindow *window, int mode)
 
 void woxWireMasterData()
 {
+    loadCompanyOutputFormat();
     woxSetCommand(QStringLiteral("actionEditStatusTable"), editStatusTable);
     woxSetCommand(QStringLiteral("actionSettingsPlanSize"),
                   [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Plans); });
