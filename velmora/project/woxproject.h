@@ -15,9 +15,11 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "ovxpicture.h"
 #include "woxrecords.h"
 
 class QImage;
+class QSqlError;
 class QWidget;
 class WOXProjectShell;
 class WOXSqlTableModel;
@@ -145,6 +147,9 @@ public:
 
     // Photos (table image) and plans (table plan).
     int insertImage(const QString &path);
+    // A picture row of the image within "Foto/Imagesize" (a thumbnail of 240 x 240 at most,
+    // small pictures grow into it); the id, or -1 with the error.
+    int insertImage(const QImage &image, QSqlError *error);
     int storeImage(int imageId, const QPixmap &pixmap);
     int storePlan(const QString &path, int maxSize, bool replace, int planId);
     bool deleteImage(int imageId);
@@ -239,6 +244,7 @@ private:
     bool finishDeletion(bool ok);
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
     bool shrinkPlan(int id, const QImage &image, int maxSize);
+    int insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error);
     static int &conversionTimeLimitRef();
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
