@@ -1,12 +1,15 @@
-// The small widgets of Velmora: the date field and the plan-view zoom.
+// The small widgets of Velmora: the date field, the plan-view zoom and the progress dialog.
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woxdateedit.h"
 #include "woxgraphicsviewzoom.h"
+#include "woxprogressdialog.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QWheelEvent>
 
 class TestVelmoraWidgets : public QObject
@@ -64,6 +67,36 @@ private slots:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view.viewport(), &wheel);
         QVERIFY(qAbs(view.transform().m11() - before * WOXGraphicsViewZoom::factorOfDelta(delta)) < 1e-9);
+    }
+
+    void progressDialog()
+    {
+        WOXProgressDialog dialog(nullptr, "Import aus dem Ostrand", "Mängel", 0, 7, 0);
+        QCOMPARE(dialog.objectName(), QStringLiteral("WOXProgressDialog"));
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialog.findChild<QLabel *>("lblDescription")->text(), QStringLiteral("Import aus dem Ostrand"));
+        auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->maximum(), 7);
+        // A value beyond the bar's default range given at construction stays.
+        WOXProgressDialog large(nullptr, QString(), QString(), 0, 500, 250);
+        QCOMPARE(large.progressBar()->value(), 250);
+        dialog.setStepText("Fotos");
+        dialog.setMaximum(40);
+        dialog.setValue(12);
+        QCOMPARE(bar->value(), 12);
+        QLabel *step = dialog.findChild<QLabel *>("lblProgressBar");
+        QCOMPARE(step->text(), QStringLiteral("Fotos"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.markStepActive();
+        step->ensurePolished();
+        QVERIFY(step->font().bold());
+        QCOMPARE(step->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        dialog.markStepDone();
+        step->ensurePolished();
+        QVERIFY(!step->font().bold());
+        QCOMPARE(step->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 };
 
