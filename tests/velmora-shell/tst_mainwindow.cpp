@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(names, entries);
         for (QAction *action : found->actions())
             if (!action->isSeparator() && !action->menu())
-                QCOMPARE(action->isEnabled(), WOXMainWindow::isCommandAvailable(action->objectName())
-                                                  && (action->objectName() != "actionStartSpellChecking"));
+                QCOMPARE(action->isEnabled(),
+                         WOXMainWindow::isCommandAvailable(action->objectName()) && action->isVisible());
     }
 
     void menuBarOrderAndTexts()
@@ -156,7 +156,7 @@ private slots:
         help->trigger();
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
         QVERIFY(!QSettings().value("TooltipHelpActive").toBool());
-        QVERIFY(w.window.action("actionSaveFile")->toolTip().isEmpty() || !w.window.action("actionSaveFile")->toolTip().startsWith("Speichert"));
+        QVERIFY(!w.window.findChild<QMenu *>("menuFile")->toolTipsVisible());
         help->trigger();
         QVERIFY(QSettings().value("TooltipHelpActive").toBool());
         QCOMPARE(w.window.action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
