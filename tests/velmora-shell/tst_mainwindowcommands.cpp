@@ -648,6 +648,8 @@ private slots:
         w->showPlanPreview(0);
         auto *hint = w->findChild<QLabel *>("noPlanLabel");
         QVERIFY(hint->isVisible());
+        // The hint covers the preview.
+        QCOMPARE(hint->size(), w->findChild<QGraphicsView *>("gvPlan")->size() - QSize(4, 4));
         QTest::mouseDClick(hint, Qt::LeftButton);
         QCOMPARE(assigned, QList<int>{project->defectModel()->fieldData(0, "id").toInt()});
     }

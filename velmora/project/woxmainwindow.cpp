@@ -446,6 +446,11 @@ bool WOXMainWindow::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_preview->viewport() || watched == m_noPlanLabel)
             planPreviewDoubleClicked();
         return false;
+    case QEvent::Resize:
+        // The hint covers the preview.
+        if (watched == m_preview)
+            fitPlanHintLabel();
+        return false;
     case QEvent::Enter:
         if (watched == m_defectTable) {
             m_tableTipShown = false;
@@ -558,6 +563,11 @@ void WOXMainWindow::adjustPreviewSizes()
     const int previewWidth = int((width() - 24) * (m_defectTableFormat == 2 ? 0.15 : 0.5));
     m_preview->setMinimumWidth(previewWidth);
     m_preview->setMaximumWidth(previewWidth);
+    fitPlanHintLabel();
+}
+
+void WOXMainWindow::fitPlanHintLabel()
+{
     const QSize label = m_preview->size() - QSize(4, 4);
     m_noPlanLabel->setMinimumSize(label);
     m_noPlanLabel->setMaximumSize(label);

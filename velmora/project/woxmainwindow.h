@@ -154,6 +154,7 @@ private:
     void applyDefectTableColumns();
     void setDefaultColumnWidths();
     void adjustPreviewSizes();
+    void fitPlanHintLabel();
     void updateTooltipAction();
     void updateSpellCheckAction();
     // Shows a help text once each time the mouse enters the area (the defect table, the plan
