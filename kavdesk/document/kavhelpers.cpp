@@ -1,6 +1,7 @@
 #include "kavhelpers.h"
 
 #include "asker.h"
+#include "kavconstants.h"
 
 QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName,
                            int line)
@@ -49,4 +50,13 @@ bool COvxSettings::writeSetting(const QString &key, const QVariant &value)
 {
     setValue(key, value);
     return status() == QSettings::NoError;
+}
+
+QSize kavSketchSize()
+{
+    const QSettings settings;
+    const int width = settings.value(KavKeys::SketchWidth, KavConst::DefaultSketchWidth).toInt();
+    const int height = settings.value(KavKeys::SketchHeight, KavConst::DefaultSketchHeight).toInt();
+    return QSize(qBound(KavConst::MinSketchEdge, width, KavConst::MaxSketchEdge),
+                 qBound(KavConst::MinSketchEdge, height, KavConst::MaxSketchEdge));
 }
