@@ -3,6 +3,7 @@
 // language choice with its restart, and the commands that open the other subsystems' dialogs
 // and imports through their hooks, all through the window's own actions.
 #include "dialogrunner.h"
+#include "windowfixture.h"
 #include "kavspellchecker.h"
 #include "ovxstartup.h"
 #include "ovxstate.h"
@@ -37,28 +38,6 @@
 #include <QToolTip>
 
 namespace {
-// A main window for one test, registered as the process's main window; hooks are set before.
-struct Window {
-    explicit Window(const WOXWindowHooks &hooks = WOXWindowHooks())
-    {
-        woxWindowHooks() = hooks;
-        window = std::make_unique<WOXMainWindow>();
-        setOvxMainWindow(window.get());
-        window->startWithNewProject();
-    }
-    ~Window()
-    {
-        setUserInputModified(false);
-        window->closeProject(false);
-        setFileChooser({});
-        setOvxMainWindow(nullptr);
-        window.reset();
-        woxWindowHooks() = WOXWindowHooks();
-    }
-    WOXMainWindow *operator->() const { return window.get(); }
-    std::unique_ptr<WOXMainWindow> window;
-};
-
 // An HTTP server on 127.0.0.1 in this process: every request gets the reply set, then the
 // connection closes.
 class LocalHttpServer : public QObject
@@ -106,15 +85,6 @@ QString programFolder(const QStringList &files)
         }
     }
     return folder;
-}
-
-QString savedProject(const QString &name)
-{
-    const QString path = ovxtest::freshDir() + "/" + name;
-    WOXProject project;
-    if (!project.createProject() || project.saveProject(path) != 0 || !project.closeProject())
-        return QString();
-    return path;
 }
 
 // Runs the window's language command in the application's own event loop (an exit ends it with
