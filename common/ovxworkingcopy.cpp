@@ -1,10 +1,12 @@
 #include "ovxworkingcopy.h"
 
+#include "asker.h"
 #include "durablefile.h"
 #include "identity.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -178,14 +180,22 @@ LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile)
     return check;
 }
 
-bool heldBy(const QString &workingCopy, const QString &lockFile, QStringList *lines)
+void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lockFile)
 {
-    lines->clear();
+    QStringList lines;
     const bool readable = QFileInfo(workingCopy).isFile() && probe(workingCopy) == Probe::Held &&
-                          OvxDocFiles::readLockFile(lockFile, lines);
-    while (lines->size() < 4)
-        *lines << QString();
-    return readable;
+                          OvxDocFiles::readLockFile(lockFile, &lines);
+    while (lines.size() < 4)
+        lines << QString();
+    const auto text = [](const char *source) { return QCoreApplication::translate("OvxWorkingCopy", source); };
+    if (readable)
+        ovx::critical(parent, text("Datenbank in Bearbeitung"),
+                      text("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                           "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
+    else
+        ovx::critical(parent, text("Datenbank in Bearbeitung"),
+                      text("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
 }
 
 QString moveAside(const QString &path, const QString &workingCopy, const QString &marker)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace OvxWorkingCopy {
 
 // The file a path names: a symbolic link resolved to its target, any other path unchanged. The
@@ -49,9 +51,10 @@ struct LeftoverCheck {
 };
 LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile);
 
-// The lock file's lines for the message about a document in use, four of them (missing ones
-// empty); false when the working copy is not held or the lock file cannot be read.
-bool heldBy(const QString &workingCopy, const QString &lockFile, QStringList *lines);
+// The critical box "Datenbank in Bearbeitung" about a document another program holds: with
+// the lock file's lines (user, computer, date, time) when its working copy is held and the lock
+// file can be read, else without them.
+void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lockFile);
 
 // Moves a leftover working copy and its side files aside under the first free name of the
 // document with the marker; that name, or empty when the copy could not be moved (it then stays

@@ -353,21 +353,10 @@ KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &fileP
     return Leftover::OpenFresh;
 }
 
-// The message for a diary that another program holds: with the lock file's lines when its
-// working copy is held, else without them.
 void KAVDocument::reportHeldDiary(const QString &workingCopy)
 {
-    QStringList lines;
-    const bool readable = OvxWorkingCopy::heldBy(workingCopy, m_lockFilePath, &lines);
     restoreCursor();
-    if (readable)
-        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                         "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
-                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
-    else
-        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+    OvxWorkingCopy::reportHeld(mainWindow(), workingCopy, m_lockFilePath);
 }
 
 bool KAVDocument::moveDamagedWorkingCopyAside(const QString &filePath, const QString &workingCopy)

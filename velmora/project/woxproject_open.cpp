@@ -273,21 +273,10 @@ void WOXProject::tell(const QString &text)
     setWaitCursor();
 }
 
-// The message for a project that another program holds: with the lock file's lines when its
-// working copy is held, else without them.
 void WOXProject::reportHeldProject(const QString &workingCopy)
 {
-    QStringList lines;
-    const bool readable = OvxWorkingCopy::heldBy(workingCopy, m_lockFilePath, &lines);
     restoreCursor();
-    if (readable)
-        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                         "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
-                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
-    else
-        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+    OvxWorkingCopy::reportHeld(mainWindow(), workingCopy, m_lockFilePath);
 }
 
 // A leftover working copy (with its side files) under the project's first free name with the
