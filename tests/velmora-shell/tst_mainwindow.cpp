@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolBar>
 
 
 class TestVelmoraMainWindow : public QObject
@@ -102,6 +103,8 @@ private slots:
                                       "Hilfe"}));
         QCOMPARE(w->action("actionAddDefect")->text(), QStringLiteral("Mangel hinzufügen"));
         QVERIFY(!w->action("actionSettingsLanguage")->isVisible());
+        QVERIFY(w->menuBar()->styleSheet().startsWith("QMenu {background-color: rgb(255, 255, 255);border: 1px solid"));
+        QCOMPARE(w->findChild<QToolBar *>("mainToolBar")->styleSheet(), QStringLiteral("background: rgb(255, 255, 255);"));
     }
 
     void titles()

@@ -4,6 +4,7 @@
 
 #include "asker.h"
 #include "kavspellchecker.h"
+#include "myproxystyle.h"
 #include "ovxstate.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
@@ -92,6 +93,12 @@ WOXWindowHooks &woxWindowHooks()
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
     return ownCommands().contains(objectName) || hookedCommandAvailable(objectName);
+}
+
+void WOXMainWindow::grabPlanPreviewGestures(const QList<Qt::GestureType> &gestures)
+{
+    for (Qt::GestureType gesture : gestures)
+        m_preview->viewport()->grabGesture(gesture);
 }
 
 double WOXMainWindow::markerScaleForPlanHeight(int height)
@@ -289,6 +296,7 @@ void WOXMainWindow::buildMenus()
             tools->addAction(m_actions.value(QString::fromLatin1(name)));
     }
     statusBar()->setObjectName(QStringLiteral("statusbar"));
+    styleMainWindowBars(bar, tools);
 }
 
 void WOXMainWindow::buildCentralArea()

@@ -39,6 +39,8 @@ public:
 
     // Project commands; results as in maybeSaveProject: 0 done, 1 cancelled, 2 failed.
     void startWithNewProject();
+    // The touch gestures the plan preview takes (main passes pan and pinch).
+    void grabPlanPreviewGestures(const QList<Qt::GestureType> &gestures);
     bool newProject();
     int openProjectFile(const QString &path, bool noRecentFile, bool noSaveQuestion);
     bool closeProject(bool askToSave);
