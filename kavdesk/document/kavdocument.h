@@ -291,9 +291,10 @@ public:
     QList<int> allImageIds();
     // Photos that show the image; -1 when the query fails.
     int imageUseCount(int imageId);
-    // Each true when its statement ran, whether or not the row existed.
+    // Each true when its statement ran, whether or not the row existed; error takes the
+    // statement's error.
     bool deleteImage(int imageId);
-    bool deleteAudio(int audioId);
+    bool deleteAudio(int audioId, QSqlError *error = nullptr);
 
     // kavdocument_imagefiles.cpp: pictures as files. The image folder is a private temporary
     // folder of the open diary: create and open make it, close removes it with its files.

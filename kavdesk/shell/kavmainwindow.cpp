@@ -38,7 +38,12 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
-            QStringLiteral("actionVorschlagtexte")};
+            QStringLiteral("actionVorschlagtexte"),
+            // Language, tips, help, update test and spell checking (kavmainwindow_help.cpp).
+            QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
+            QStringLiteral("actionShowWelcomePage"), QStringLiteral("actionHelpShowHelp"),
+            QStringLiteral("actionUpdateTest"), QStringLiteral("actionHelpInfoDialog"),
+            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionStartSpellChecking")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -92,6 +97,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
+    createPeripheryDialogs();
     applyCommandStates();
     if (m_lifecycle)
         newDocument(false);
@@ -136,6 +142,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name)
+           || peripheryCommandReady(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos);

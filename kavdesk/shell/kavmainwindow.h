@@ -14,6 +14,9 @@
 
 class KAVCloudSync;
 class KAVDocument;
+class KAVLanguageWidget;
+class KAVTipsWidget;
+class QNetworkReply;
 class KAVDocumentLifecycle;
 class KAVPhotoManagers;
 class KAVReportEditorPort;
@@ -63,6 +66,22 @@ public:
     // missing keys, table numbers).
     void setupCompleterFields();
 
+    // The diary file of the open diary; empty for an untitled diary or none.
+    QString documentPath() const;
+    // The folder of the program, beside which lie vercheck, its files and the help
+    // (kavmainwindow_help.cpp); the executable's folder unless set.
+    QString programFolder() const;
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    // The help of the user-interface language at a page ("/Tagesdaten.htm"), or at its start
+    // page for a null topic.
+    void openHelp(const QString &topic);
+    // The tips and the welcome page, modally.
+    void displayTip();
+    void displayWelcomePage();
+    KAVTipsWidget *tipsWidget() const { return m_tipsWidget; }
+    KAVTipsWidget *welcomeWidget() const { return m_welcomeWidget; }
+    KAVLanguageWidget *languageWidget() const { return m_languageWidget; }
+
     // Commands that work in this build; every other action of the form is disabled.
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
@@ -104,6 +123,20 @@ private slots:
     void on_actionVorschlagtexte_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
+
+    // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
+    void on_actionSettingsLanguage_triggered();
+    void on_actionHelpHints_triggered();
+    void on_actionShowWelcomePage_triggered();
+    void on_actionHelpShowHelp_triggered();
+    // The help buttons of the report editor's tabs (1 to 8).
+    void slot_widgetEntry_doOpenHelp(int tab);
+    void on_actionHelpInfoDialog_triggered();
+    void on_actionUpdateTest_triggered();
+    void networkReplyFinished(QNetworkReply *reply);
+    void on_actionStartSpellCheckerDialog_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_actionDictationManager_triggered();
 
     // Report commands: each settles the report shown first, except renumbering and the
     // author, which settle it themselves; nothing without an open diary.
@@ -222,6 +255,12 @@ private:
     // The report shown in the editor (after its edits are submitted); a warning without one.
     void printCurrentReport(int mode);
     bool printoutCommandReady(const QString &name) const;
+    // Language, tips, help and dictations (kavmainwindow_help.cpp): the dialogs the window
+    // keeps, the help buttons of the report editor, the commands that are there.
+    void createPeripheryDialogs();
+    bool peripheryCommandReady(const QString &name) const;
+    // The welcome page or a tip 2000 ms from now, by their settings.
+    void scheduleStartPage();
     // The list dialog of a list kind for the current report; nothing without one.
     void runListDialog(int listKind);
     static QStringList listCommands();
@@ -253,4 +292,8 @@ private:
     int m_activeCloud = 0;
     QString m_driveAccountFolder;
     QString m_driveAccountEmail;
+    KAVTipsWidget *m_tipsWidget = nullptr;
+    KAVTipsWidget *m_welcomeWidget = nullptr;
+    KAVLanguageWidget *m_languageWidget = nullptr;
+    QString m_programFolder;
 };

@@ -1,0 +1,228 @@
+// The main window's language choice, tips and welcome page, help, program information, update
+// test, spell-checking commands and the dictation manager.
+#include "asker.h"
+#include "kavdocumentlifecycle.h"
+#include "kavhelp.h"
+#include "kavlanguagewidget.h"
+#include "kavmainwindow.h"
+#include "kavreporteditorport.h"
+#include "kavshellhooks.h"
+#include "kavcompleter.h"
+#include "kavspellchecker.h"
+#include "kavspellcheckercompletertextedit.h"
+#include "kavspellcheckertextedit.h"
+#include "kavstartup.h"
+#include "kavtipswidget.h"
+#include "launcher.h"
+#include "opener.h"
+#include "dialogrunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+const QString VercheckProgram = QStringLiteral("vercheck");
+// Replies that take longer count as no connection.
+constexpr int UpdateTestTimeout = 15000;
+
+} // namespace
+
+QString KAVMainWindow::documentPath() const
+{
+    return m_lifecycle && m_lifecycle->isValid() ? m_lifecycle->filepath() : QString();
+}
+
+QString KAVMainWindow::programFolder() const
+{
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+}
+
+void KAVMainWindow::createPeripheryDialogs()
+{
+    m_tipsWidget = new KAVTipsWidget(this, false);
+    m_welcomeWidget = new KAVTipsWidget(this, true);
+    KAVTipsWidget::Links links;
+    links.openHelp = [this](const QString &topic) { openHelp(topic); };
+    links.showTips = [this] { displayTip(); };
+    m_welcomeWidget->setLinks(links);
+    m_languageWidget = new KAVLanguageWidget(this);
+
+    // The report editor's help buttons work once they reach the help.
+    QWidget *editor = m_form.widgetEntry;
+    if (editor && editor->metaObject()->indexOfSignal("doOpenHelp(int)") >= 0)
+        connect(editor, SIGNAL(doOpenHelp(int)), this, SLOT(slot_widgetEntry_doOpenHelp(int)));
+}
+
+bool KAVMainWindow::peripheryCommandReady(const QString &name) const
+{
+    if (name == QLatin1String("actionDictationManager"))
+        return m_lifecycle && bool(kavShellHooks().runDictationManager);
+    return false;
+}
+
+void KAVMainWindow::scheduleStartPage()
+{
+    QSettings settings;
+    if (settings.value(QStringLiteral("tips/showWelcomePageOnStart"), false).toBool())
+        QTimer::singleShot(2000, this, &KAVMainWindow::displayWelcomePage);
+    else if (settings.value(QStringLiteral("tips/showTipsOnStart"), false).toBool())
+        QTimer::singleShot(2000, this, &KAVMainWindow::displayTip);
+}
+
+void KAVMainWindow::on_actionSettingsLanguage_triggered()
+{
+    m_languageWidget->setMainWindow(this);
+    ovx::execDialog(m_languageWidget);
+}
+
+void KAVMainWindow::displayTip()
+{
+    ovx::execDialog(m_tipsWidget);
+}
+
+void KAVMainWindow::displayWelcomePage()
+{
+    ovx::execDialog(m_welcomeWidget);
+}
+
+void KAVMainWindow::on_actionHelpHints_triggered()
+{
+    displayTip();
+}
+
+void KAVMainWindow::on_actionShowWelcomePage_triggered()
+{
+    displayWelcomePage();
+}
+
+void KAVMainWindow::openHelp(const QString &topic)
+{
+    const QString page = kavHelpPagePath(programFolder(), QLocale(), topic);
+    if (!QFileInfo(page).isFile()) {
+        ovx::warning(this, tr("Hilfe"),
+                     tr("Die Hilfe-Seite %1 wurde nicht gefunden.").arg(QDir::toNativeSeparators(page)));
+        return;
+    }
+    ovx::Opener::instance()->openFile(page);
+}
+
+void KAVMainWindow::on_actionHelpShowHelp_triggered()
+{
+    openHelp(QString());
+}
+
+void KAVMainWindow::slot_widgetEntry_doOpenHelp(int tab)
+{
+    openHelp(kavHelpTopic(tab));
+}
+
+void KAVMainWindow::on_actionHelpInfoDialog_triggered()
+{
+    const QString text = QCoreApplication::translate("Info", "Ostrand - Das digitale Bautagebuch") +
+                         QLatin1Char('\n') +
+                         QCoreApplication::translate("Info", "Version %1").arg(kavProgramVersion()) +
+                         QStringLiteral("\n\n") +
+                         QCoreApplication::translate("Info", "Tarvelo - Software, Entwicklung: Team Ostrand") +
+                         QStringLiteral("\n\n") + kavMakerSite();
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.parent = this;
+    request.title = QCoreApplication::translate("Info", "Ostrand");
+    request.text = text;
+    ovx::Asker::instance()->ask(request);
+}
+
+void KAVMainWindow::on_actionUpdateTest_triggered()
+{
+    const QString folder = programFolder();
+    const QString nativeFolder = QDir::toNativeSeparators(folder);
+    const QString missing = tr("Die Prüfung auf Updates kann nicht durchgeführt werden,\nda die Datei '%1' im "
+                               "Ordner\n%2\nnicht vorhanden ist.");
+    for (const QString &file : {VercheckProgram, QStringLiteral("config.txt"), QStringLiteral("versions.txt")}) {
+        if (!QFileInfo(QDir(folder).filePath(file)).isFile()) {
+            ovx::critical(this, tr("Update Test"), missing.arg(file, nativeFolder));
+            return;
+        }
+    }
+
+    // The language setting chooses the edition's page.
+    QUrl url = kavUpdateServer();
+    url.setPath(kavUpdatePagePath(QSettings().value(QStringLiteral("language"), 0).toInt()));
+    auto *manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &KAVMainWindow::networkReplyFinished);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(UpdateTestTimeout);
+    manager->get(request);
+}
+
+void KAVMainWindow::networkReplyFinished(QNetworkReply *reply)
+{
+    // Qt reports an HTTP error status as a reply error too: it counts as no connection.
+    if (reply->error() != QNetworkReply::NoError) {
+        ovx::critical(this, tr("Update Test"),
+                      tr("Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte stellen Sie die "
+                         "Verbindung her und versuchen Sie es anschließend erneut."));
+    } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        // The server answered, but not with the page.
+        ovx::critical(this, tr("Update Test"),
+                      tr("Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."));
+    } else {
+        ovx::Launcher::instance()->startDetached(QDir(programFolder()).filePath(VercheckProgram), QStringList());
+    }
+    reply->deleteLater();
+    if (QObject *manager = reply->manager())
+        manager->deleteLater();
+}
+
+void KAVMainWindow::on_actionStartSpellCheckerDialog_triggered()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QObject *field = qobject_cast<KAVSpellCheckerCompleterTextEdit *>(focus);
+    if (!field)
+        field = qobject_cast<KAVSpellCheckerTextEdit *>(focus);
+    if (!field) {
+        ovx::information(this, tr("Rechtschreibprüfung"),
+                         tr("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
+        return;
+    }
+    connect(this, SIGNAL(signal_startSpellCheckerDialog()), field, SLOT(slot_checkSpelling()));
+    emit signal_startSpellCheckerDialog();
+    disconnect(this, SIGNAL(signal_startSpellCheckerDialog()), field, SLOT(slot_checkSpelling()));
+}
+
+void KAVMainWindow::on_actionStartSpellChecking_triggered()
+{
+    QAction *action = m_form.action(QStringLiteral("actionStartSpellChecking"));
+    if (!spellChecker || !spellChecker->isReady()) {
+        ovx::critical(this, tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));
+        action->setText(tr("Rechtschreibprüfung ein"));
+        return;
+    }
+    const bool active = !spellChecker->isActive();
+    spellChecker->setActive(active);
+    action->setText(active ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+    QSettings().setValue(QStringLiteral("spellCheckerActive"), active);
+    emit rehighlightAllSpellCheckerWidgets();
+}
+
+void KAVMainWindow::on_actionDictationManager_triggered()
+{
+    const auto &run = kavShellHooks().runDictationManager;
+    if (!run || !documentIsOpen())
+        return;
+    // The manager changes and writes the report model: the form's edits go in first.
+    if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
+        return;
+    run(this, m_document, m_reportEditor ? m_reportEditor->currentRow() : -1);
+    // The dictation button shows what is left.
+    if (m_reportEditor)
+        m_reportEditor->updateGui();
+}
