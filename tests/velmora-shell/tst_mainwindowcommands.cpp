@@ -9,6 +9,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "testhttpserver.h"
 #include "woxfiledialogs.h"
 #include "woxlanguagedialog.h"
 #include "woxmainwindow.h"
@@ -30,45 +31,17 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 
 namespace {
-// An HTTP server on 127.0.0.1 in this process: every request gets the reply set, then the
-// connection closes.
-class LocalHttpServer : public QObject
+// The update page of a test server.
+QUrl updatePage(const ovxtest::TestHttpServer &server)
 {
-public:
-    explicit LocalHttpServer(const QByteArray &reply) : m_reply(reply)
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_request += socket->readAll();
-                    if (!m_request.contains("\r\n\r\n"))
-                        return;
-                    ++requests;
-                    socket->write(m_reply);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QUrl page() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(m_server.serverPort())); }
-    QByteArray request() const { return m_request; }
-    int requests = 0;
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
-    QByteArray m_request;
-};
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(server.port()));
+}
 
 // A program folder with the three files the update check looks for; the stand-in vercheck
 // writes its arguments beside itself.
@@ -126,16 +99,18 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QString, named);
         ovxtest::ScriptedAsker asker;
-        LocalHttpServer server("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
+        ovxtest::TestHttpServer server;
+        QVERIFY(server.isRunning());
+        server.setReply("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
         Window w;
         w->setProgramFolder(programFolder(present));
-        w->setUpdatePage(server.page());
+        w->setUpdatePage(updatePage(server));
         w->action("actionUpdateTest")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Update Test"});
         QVERIFY(asker.texts().first().contains(named));
         QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(w->programFolder())));
         QTest::qWait(100);
-        QCOMPARE(server.requests, 0);
+        QCOMPARE(server.requestCount(), 0);
     }
 
     void updateCheck_data()
@@ -154,11 +129,13 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
         ovxtest::ScriptedAsker asker;
-        LocalHttpServer server(reply);
+        ovxtest::TestHttpServer server;
+        QVERIFY(server.isRunning());
+        server.setReply(reply);
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
         w->setProgramFolder(folder);
-        w->setUpdatePage(server.page());
+        w->setUpdatePage(updatePage(server));
         w->action("actionUpdateTest")->trigger();
         if (message.isEmpty()) {
             const auto arguments = [&folder] {
@@ -172,17 +149,14 @@ private slots:
             QTest::qWait(200);
             QVERIFY(!QFile::exists(folder + "/arguments.txt"));
         }
-        QCOMPARE(server.requests, 1);
-        QVERIFY(server.request().startsWith("GET /update.php HTTP/1.1\r\n"));
+        QTRY_COMPARE(server.requestCount(), 1);
+        QVERIFY(server.lastRequest().startsWith("GET /update.php HTTP/1.1\r\n"));
     }
 
     void updateCheckWithoutServer()
     {
         ovxtest::ScriptedAsker asker;
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = ovxtest::closedPort();
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
         w->setProgramFolder(folder);
@@ -193,29 +167,13 @@ private slots:
         QVERIFY(!QFile::exists(folder + "/arguments.txt"));
     }
 
-    void buildVersion_data()
-    {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("version");
-        QTest::newRow("one-digit day") << "Jul  4 2021" << "2021-07-04";
-        QTest::newRow("two-digit day") << "Jul 30 2021" << "2021-07-30";
-        QTest::newRow("December") << "Dec 24 2030" << "2030-12-24";
-        QTest::newRow("unknown month") << "Foo  4 2021" << "unknown";
-    }
-    void buildVersion()
-    {
-        QFETCH(QString, date);
-        QFETCH(QString, version);
-        QCOMPARE(WOXMainWindow::buildVersion(date), version);
-    }
-
     void aboutBox()
     {
         ovxtest::ScriptedAsker asker;
         Window w;
         w->action("actionProgramInfoDialog")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
-        QVERIFY(asker.texts().first().contains("Version " + WOXMainWindow::buildVersion(__DATE__)));
+        QVERIFY(asker.texts().first().contains("Version " + ovxVersionFromBuildDate(__DATE__)));
     }
 
     void helpSwitchRestoresEveryTip()

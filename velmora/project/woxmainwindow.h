@@ -55,9 +55,6 @@ public:
 
     // Help tool tips and the switches of the Hilfe and Einstellungen menus.
     bool settingsTooltipHelpActive() const;
-    // The build date as the about box shows it ("Jul  4 2021" gives "2021-07-04"); "unknown"
-    // for an unrecognised month.
-    static QString buildVersion(const QString &buildDate);
     // The folder that holds vercheck, config.txt and versions.txt (the program's own folder
     // unless set) and the page the update check asks for.
     QString programFolder() const;
