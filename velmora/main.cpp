@@ -80,6 +80,7 @@ int main(int argc, char *argv[])
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();
+    window.grabPreviewGestures({Qt::PanGesture, Qt::PinchGesture});
     QSettings settings;
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);

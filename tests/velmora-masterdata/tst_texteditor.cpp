@@ -5,7 +5,9 @@
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woxresources.h"
+#include "woxsizesettingsport.h"
 #include "woxtexteditor.h"
+#include "woxtexteditorport.h"
 
 #include <QColorDialog>
 #include <QFontComboBox>
@@ -174,6 +176,21 @@ private slots:
         w.trigger("actionStandardMarkerText");
         QCOMPARE(script.seen, QStringList{"WOXTextEditor"});
         QCOMPARE(stored(), QVariantList({"Arial", 8, "#000000", 0}));
+    }
+
+    // The plan list's size button and the marker texts of the plans reach this program's
+    // dialogs once the commands are wired.
+    void plansAndPhotosUseTheWiredDialogs()
+    {
+        woxtest::Window w;
+        QVERIFY(hasWoxTextEditor());
+        QVERIFY(hasWoxSizeSettings());
+        woxtest::DialogScript script([](QDialog *) { return int(QDialog::Rejected); });
+        runWoxSizeSettings(0, w.project(), &w.window);
+        std::unique_ptr<WOXTextEditorSession> session = createWoxTextEditor(Qt::black, 2, &w.window);
+        QVERIFY(session);
+        session->exec();
+        QCOMPARE(script.seen, (QStringList{"WOXSettingsImageSizeDialog", "WOXTextEditor"}));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "woxmasterdatawiring.h"
 
 #include "dialogrunner.h"
-#include "woxcommands.h"
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
 #include "woxcompanyimportselectdialog.h"
@@ -12,44 +11,10 @@
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
 #include "woxtableview.h"
+#include "woxwindowhooks.h"
 #include "woxsizesettingsport.h"
 #include "woxtexteditor.h"
 #include "woxtexteditorport.h"
-
-namespace {
-void editStatusTable(WOXMainWindow *window)
-{
-    WOXStatusDialog dialog(window->project(), window);
-    dialog.loadStatusTable();
-    ovx::execDialog(&dialog);
-    window->defectTable()->viewport()->update();
-}
-
-// The master data dialog on one of its tabs; the window title follows what changed.
-void editMasterData(WOXMainWindow *window, int tab)
-{
-    WOXMasterDataDialog dialog(window->project(), window);
-    dialog.loadData();
-    dialog.setCurrentTab(tab);
-    ovx::execDialog(&dialog);
-    window->updateWindowTitle();
-}
-
-void importAddressFile(WOXMainWindow *window)
-{
-    const QString path = askAddressFile(window);
-    if (path.isEmpty())
-        return;
-    WOXCompanyImportDialog dialog(window->project(), path, window);
-    ovx::execDialog(&dialog);
-}
-
-void editImageSize(WOXMainWindow *window, int mode)
-{
-    WOXSettingsImageSizeDialog dialog(mode, window->project(), window);
-    ovx::execDialog(&dialog);
-}
-} // namespace
 
 void woxWireMasterData()
 {
@@ -58,31 +23,46 @@ void woxWireMasterData()
     setWoxTextEditorFactory([](const QColor &colour, int mode, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
         return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, mode, parent);
     });
-    setWoxSizeSettingsRunner([](int mode, WOXProject *project, QWidget *parent) {
+    const auto editImageSize = [](QWidget *parent, WOXProject *project, int mode) {
         WOXSettingsImageSizeDialog dialog(mode, project, parent);
         ovx::execDialog(&dialog);
+    };
+    setWoxSizeSettingsRunner([editImageSize](int mode, WOXProject *project, QWidget *parent) {
+        editImageSize(parent, project, mode);
     });
-    woxSetCommand(QStringLiteral("actionEditStatusTable"), editStatusTable);
-    woxSetCommand(QStringLiteral("actionSettingsPlanSize"),
-                  [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Plans); });
-    woxSetCommand(QStringLiteral("actionSettingsImageSize"),
-                  [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Photos); });
-    woxSetCommand(QStringLiteral("actionEditProjectData"), [](WOXMainWindow *window) { editMasterData(window, 0); });
-    woxSetCommand(QStringLiteral("actionEditCompanyTable"), [](WOXMainWindow *window) { editMasterData(window, 1); });
-    woxSetCommand(QStringLiteral("actionEditCompanyFormat"), [](WOXMainWindow *window) { editMasterData(window, 2); });
-    woxSetCommand(QStringLiteral("actionImportVelmoraCompanies"), [](WOXMainWindow *window) {
-        runDatabaseCompanyImport(window->project(), WOXCompanyImportDBDialog::ProjectFile, window);
-    });
-    woxSetCommand(QStringLiteral("actionImportOstrelCompanies"), [](WOXMainWindow *window) {
-        runDatabaseCompanyImport(window->project(), WOXCompanyImportDBDialog::Diary, window);
-    });
-    woxSetCommand(QStringLiteral("actionImportCSVCompanies"), importAddressFile);
-    woxSetCommand(QStringLiteral("actionStandardMarkerText"), [](WOXMainWindow *window) {
-        WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, window);
-        ovx::execDialog(&editor);
-    });
-    woxSetCommand(QStringLiteral("actionEditLogos"), [](WOXMainWindow *window) {
-        WOXLogoDialog dialog(window->project(), window);
+
+    WOXWindowHooks &hooks = woxWindowHooks();
+    hooks.runImageSizeDialog = editImageSize;
+    hooks.runStatusDialog = [](QWidget *parent, WOXProject *project) {
+        WOXStatusDialog dialog(project, parent);
+        dialog.loadStatusTable();
         ovx::execDialog(&dialog);
-    });
+        if (auto *window = qobject_cast<WOXMainWindow *>(parent))
+            window->defectTable()->viewport()->update();
+    };
+    hooks.runMasterDataDialog = [](QWidget *parent, WOXProject *project, int tab) {
+        WOXMasterDataDialog dialog(project, parent);
+        dialog.loadData();
+        dialog.setCurrentTab(tab);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runLogoDialog = [](QWidget *parent, WOXProject *project) {
+        WOXLogoDialog dialog(project, parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runMarkerTextFormatDialog = [](QWidget *parent) {
+        WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, parent);
+        ovx::execDialog(&editor);
+    };
+    hooks.runCompanyImportDatabase = [](QWidget *parent, WOXProject *project, int kind) {
+        runDatabaseCompanyImport(project, kind == 1 ? WOXCompanyImportDBDialog::Diary
+                                                    : WOXCompanyImportDBDialog::ProjectFile, parent);
+    };
+    hooks.runCompanyImportFile = [](QWidget *parent, WOXProject *project) {
+        const QString path = askAddressFile(parent);
+        if (path.isEmpty())
+            return;
+        WOXCompanyImportDialog dialog(project, path, parent);
+        ovx::execDialog(&dialog);
+    };
 }

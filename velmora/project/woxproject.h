@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ovxpicture.h"
+#include "filelock.h"
 #include "woxrecords.h"
 
 class QImage;
@@ -229,10 +230,12 @@ private:
     void abandonCreate(const QString &workingFile);
     Leftover checkLeftoverWorkingCopy(const QString &path, const QString &workingCopy, bool &reportError);
     bool removeOrWarn(const QString &path);
-    bool setAsideRecovered(const QString &path, const QString &workingCopy, const QStringList &holder);
+    QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
+    void tell(const QString &text);
+    void reportHeldProject(const QString &workingCopy);
+    void removeLeftoverTemporaryFiles(const QString &path);
     FileCheck checkFile(const QString &path);
     bool askAboutDamagedFile(const QString &path, bool &reportError, bool &restored);
-    QString makeWorkingCopy(const QString &path, const QString &workingCopy);
     void abandonOpen(const QString &workingCopy, bool madeByThisOpen);
     bool targetInUse(const QString &path) const;
     int saveToOwnFile();
@@ -249,6 +252,8 @@ private:
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
     WOXProjectShell *m_shell = nullptr;
+    // The lock on the project file itself, held while it is open (for every name of the file).
+    ovx::FileLock m_projectLock;
     bool m_valid = false;
     bool m_newProject = true;
     bool m_saved = false;
