@@ -48,7 +48,7 @@ struct Editor {
         setUserInputModified(false);
         WOXSqlTableModel *defects = w.project()->defectModel();
         const QModelIndex index = defects->index(defects->rowOfId(defectId), defects->fieldIndex("id"));
-        dialog.reset(new WOXDefectEditor(index, w.project(), defects, nullptr, defectId, &w.window));
+        dialog.reset(new WOXDefectEditor(index, w.project(), defects, w.window.planPreviewScene(), defectId, &w.window));
     }
     template <typename T> T *child(const char *name) { return dialog->findChild<T *>(name); }
     QComboBox *combo(const char *name) { return child<QComboBox>(name); }
@@ -140,9 +140,21 @@ private slots:
         auto *room = e.child<WOXCompleterLineEdit>("leRoomName");
         QVERIFY(room->completer());
         QCOMPARE(room->completer()->entries().size(), 6);
-        // The dialogs of parts not built yet are not offered.
-        QVERIFY(!e.child<QPushButton>("pbPhotoEditor")->isEnabled());
-        QVERIFY(!e.child<QPushButton>("pbPlanDialog")->isEnabled());
+        QVERIFY(e.child<QPushButton>("pbPhotoEditor")->isEnabled());
+        QVERIFY(e.child<QPushButton>("pbPlanDialog")->isEnabled());
+        // The photo list of the defect, and plan management in assign mode.
+        QStringList opened;
+        ovx::setDialogRunner([&](QDialog *d) {
+            opened << d->metaObject()->className();
+            d->reject();
+            return int(QDialog::Rejected);
+        });
+        e.child<QPushButton>("pbPhotoEditor")->click();
+        e.child<QPushButton>("pbPlanDialog")->click();
+        QCOMPARE(opened, QStringList({"WOXPhotoInfoDialog", "WOXPlanInfoDialog"}));
+        // The photo list counts the photos the defect really has.
+        QCOMPARE(e.child<QLineEdit>("lePhotos")->text(), QStringLiteral("0"));
+        QCOMPARE(e.child<QPushButton>("pbPhotoEditor")->text(), QStringLiteral("Fotos hinzufügen"));
     }
     void unknownCompanyKeepsItsValue()
     {
@@ -587,6 +599,34 @@ private slots:
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("Grundriss EG"));
         QCOMPARE(query.value(1).toString(), QStringLiteral("c"));
+    }
+    void pdfPlanProposesTheFileDate()
+    {
+        Window w;
+        const int id = addDefect(w.project());
+        const QString path = ovxtest::freshDir() + "/Ansicht.Pdf";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime(QDate(2022, 8, 9), QTime(12, 0)), QFileDevice::FileModificationTime));
+        file.close();
+        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        int exifReads = 0;
+        woxDefectServices().captureDate = [&](const QString &) {
+            ++exifReads;
+            return QDate();
+        };
+        QDate proposed;
+        woxDefectServices().planDataDialog = [&](QWidget *, const QString &, const QDate &date, WOXPlanData *) {
+            proposed = date;
+            return false;
+        };
+        Editor e(w, id);
+        choose(e.combo("cbxPlan"), 0);
+        QCOMPARE(proposed, QDate(2022, 8, 9));
+        QCOMPARE(exifReads, 0);
+        QCOMPARE(e.combo("cbxPlan")->currentIndex(), -1); // still no plan
     }
     void newPlanThroughThePlanDataDialog_data()
     {

@@ -459,6 +459,27 @@ private slots:
         dialog.findChild<QPushButton *>("pbCancel")->click();
         QCOMPARE(filterRows(), before);
     }
+    void dateOrderWarningOncePerDialog()
+    {
+        Window w;
+        PrintDouble printout;
+        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        box(&dialog, "cbCreationDate")->setChecked(true);
+        auto *from = dialog.findChild<WOXDateEdit *>("deCreationDateFrom");
+        auto *to = dialog.findChild<WOXDateEdit *>("deCreationDateTo");
+        QVERIFY(from->isEnabled() && to->isEnabled());
+        from->setDate(QDate(2024, 5, 2));
+        to->setDate(QDate(2024, 5, 1));
+        ovxtest::ScriptedAsker asker;
+        emit from->editingFinished();
+        emit to->editingFinished();
+        QCOMPARE(asker.texts(), QStringList("Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss."));
+        // At run time the order is an error; equal dates are accepted.
+        dialog.findChild<QPushButton *>("pbPrintPreview")->click();
+        QCOMPARE(asker.texts().last(),
+                 QStringLiteral("Fehler bei den Erfassungsdaten:\n Das Von-Datum muss vor dem Bis-Datum liegen."));
+        QVERIFY(printout.jobs.isEmpty());
+    }
     void failedCommitKeepsTheStoredFilter()
     {
         Window w;

@@ -261,6 +261,27 @@ private slots:
         QCOMPARE(d.dialog.photoCount(), 3);
     }
 
+    // The list leaves the shared photo model unfiltered: deleting another defect afterwards
+    // takes that defect's photos along.
+    void leavesTheModelUnfiltered()
+    {
+        PlanProject p;
+        const int shown = p.addDefect("Riss");
+        const int other = p.addDefect("Anderer");
+        addPhoto(p, shown, 100, 80, "Eins");
+        const int otherPhoto = addPhoto(p, other, 100, 80, "Fremd");
+        const int otherImage = p.stored("photo_info", otherPhoto, "image_id").toInt();
+        {
+            Dialog d(p, shown);
+            QCOMPARE(p->photoInfoModel()->rowCount(), 1);
+            click(&d.dialog, "pbClose");
+        }
+        QCOMPARE(p->photoInfoModel()->rowCount(), 2);
+        QVERIFY(p->deleteDefect(p->defectModel()->rowOfId(other)));
+        QVERIFY(p.stored("photo_info", otherPhoto, "id").isNull());
+        QVERIFY(p.stored("image", otherImage, "id").isNull());
+    }
+
     void sortingKeepsTheSelection()
     {
         PlanProject p;

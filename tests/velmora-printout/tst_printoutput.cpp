@@ -16,6 +16,8 @@
 #include "woxtooltips.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -449,6 +451,50 @@ private slots:
         w.window.action("actionPrintPreview")->trigger();
         QCOMPARE(seen, QStringList({"WOXPrintModeSelectDialog", "QPrintPreviewDialog"}));
         QVERIFY(pages > 1);
+    }
+
+    // The three print commands stand enabled in the print menu and the tool bar of the window,
+    // and the tool bar's buttons open their dialogs.
+    void menuAndToolBarButtons_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("compact") << "actionPrintDefectListShort" << "WOXFilterDialog";
+        QTest::newRow("detailed") << "actionPrintDefectListLong" << "WOXFilterDialog";
+        QTest::newRow("preview") << "actionPrintPreview" << "WOXPrintModeSelectDialog";
+    }
+    void menuAndToolBarButtons()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, dialog);
+        Window w;
+        w.window.show();
+        auto *menu = w.window.menuBar()->findChild<QMenu *>(QStringLiteral("menuPrint"));
+        auto *toolBar = w.window.findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+        QVERIFY(menu && toolBar);
+        QAction *command = w.window.action(action);
+        QVERIFY(menu->actions().contains(command));
+        QVERIFY(toolBar->actions().contains(command));
+        QVERIFY(command->isEnabled());
+        QStringList seen;
+        QStringList buttons;
+        ovx::setDialogRunner([&](QDialog *d) {
+            seen << QString::fromLatin1(d->metaObject()->className());
+            for (QPushButton *button : d->findChildren<QPushButton *>())
+                if (button->isEnabled())
+                    buttons << button->objectName();
+            return int(QDialog::Rejected);
+        });
+        auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(command));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(seen, QStringList(dialog));
+        // Their print buttons are enabled.
+        const QStringList prints = action == QLatin1String("actionPrintPreview")
+                                       ? QStringList{"pbPrintModeShort", "pbPrintModeLong"}
+                                       : QStringList{"pbPrint", "pbPrintPreview", "pbPDF"};
+        for (const QString &name : prints)
+            QVERIFY2(buttons.contains(name), qPrintable(name));
     }
 };
 

@@ -244,15 +244,20 @@ private slots:
         QCOMPARE(r.pageCount, r.pages);
     }
 
-    // Mend: a list area lower than one block still takes one block a page.
+    // Mend: a list area lower than one block still takes one block (the detailed list one section)
+    // a page.
     void everyPageMakesProgress_data()
     {
+        QTest::addColumn<int>("listMode");
         QTest::addColumn<bool>("photos");
-        QTest::newRow("blocks") << false;
-        QTest::newRow("blocks with photos") << true;
+        QTest::newRow("compact") << 2 << false;
+        QTest::newRow("compact with photos") << 2 << true;
+        QTest::newRow("detailed") << 1 << false;
+        QTest::newRow("detailed with photos") << 1 << true;
     }
     void everyPageMakesProgress()
     {
+        QFETCH(int, listMode);
         QFETCH(bool, photos);
         Window w;
         QList<int> ids;
@@ -262,13 +267,26 @@ private slots:
             addPhoto(w.project(), ids.last(), 400, 300);
         }
         WOXPrintDefects printout(w.project(), nullptr);
-        render(printout, recordsOf(w.project(), ids), 2);
+        const Rendering tall = render(printout, recordsOf(w.project(), ids), listMode);
+        QCOMPARE(tall.pages, 1);
         const int tiny = pageHeightFor(printout, printout.listTop() + 20);
-        const Rendering r = render(printout, recordsOf(w.project(), ids), 2, photos, false, false,
+        const Rendering r = render(printout, recordsOf(w.project(), ids), listMode, photos, false, false,
                                    QSize(A4.width(), tiny));
-        QCOMPARE(r.pageCount, photos ? 6 : 3);
         QCOMPARE(r.pages, r.pageCount);
         QCOMPARE(r.pictures().size(), photos ? 3 : 0);
+        if (listMode == 2) {
+            QCOMPARE(r.pageCount, photos ? 6 : 3);
+            return;
+        }
+        // One section a page: the title page of every defect, then one page for each further
+        // section it prints.
+        int previous = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int page = r.text(QStringLiteral("Mangel %1").arg(1000 + i)).page;
+            QVERIFY(page > previous + (i > 0 ? 1 : 0));
+            previous = page;
+        }
+        QVERIFY(r.pageCount >= 3 * (photos ? 5 : 4));
     }
 };
 

@@ -35,8 +35,10 @@ WOXCompleterDialog::WOXCompleterDialog(QWidget *parent) : WordListEditor(woxComp
     label->setObjectName(QStringLiteral("lblCompleter"));
     m_allOn = makeButton(this, "pbAllCompletersOn", tr("Alle"));
     m_allOff = makeButton(this, "pbAllCompletersOff", tr("Keine"));
-    m_allOn->setFixedSize(40, 20);
-    m_allOff->setFixedSize(40, 20);
+    for (QPushButton *b : {m_allOn, m_allOff}) {
+        b->setMinimumSize(40, 20);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     m_addItem = makeButton(this, "pbAddItem", tr("Eintrag hinzufügen"));
     m_deleteItem = makeButton(this, "pbDeleteItem", tr("Eintrag löschen"));
     m_deleteAllItems = makeButton(this, "pbDeleteAllItems", tr("Alles löschen"));

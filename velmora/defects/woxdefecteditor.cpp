@@ -134,7 +134,7 @@ QString woxDescriptionPlainText(const QString &stored)
 }
 
 WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXSqlTableModel *defectModel,
-                                 QGraphicsScene *previewScene, int defectId, QWidget *parent)
+                                 WOXPlanGraphicsScene *previewScene, int defectId, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_project(project)
     , m_defectId(defectId)
@@ -272,14 +272,12 @@ void WOXDefectEditor::buildForm()
     leRoomBookNo = named(new WOXCompleterLineEdit(localization), "leRoomBookNo");
     cbxPlan = named(new QComboBox(localization), "cbxPlan");
     pbPlanDialog = named(new QPushButton(tr("Plan austauschen"), localization), "pbPlanDialog");
-    pbPlanDialog->setMaximumWidth(110);
+    // The buttons keep their whole captions (the system's fonts may be wider than the form's).
     pbPlanEditor = named(new QPushButton(tr("Marker bearbeiten"), localization), "pbPlanEditor");
-    pbPlanEditor->setMaximumWidth(110);
     lePhotos = named(new QLineEdit(localization), "lePhotos");
     lePhotos->setEnabled(false);
     lePhotos->setMaximumWidth(60);
     pbPhotoEditor = named(new QPushButton(localization), "pbPhotoEditor");
-    pbPhotoEditor->setMaximumWidth(100);
     localGrid->addWidget(fieldLabel(tr("Nummer"), "lblNumber", localization), 0, 0);
     localGrid->addWidget(fieldLabel(tr("Raumname"), "lblRoomName", localization), 0, 1);
     localGrid->addWidget(fieldLabel(tr("Raumbuch-Nr."), "lblRoomBookNo", localization), 0, 2);

@@ -15,7 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QDataWidgetMapper;
 class QDialogButtonBox;
-class QGraphicsScene;
+class WOXPlanGraphicsScene;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +34,7 @@ class WOXDefectEditor : public QDialog
     Q_OBJECT
 public:
     WOXDefectEditor(const QModelIndex &index, WOXProject *project, WOXSqlTableModel *defectModel,
-                    QGraphicsScene *previewScene, int defectId, QWidget *parent = nullptr);
+                    WOXPlanGraphicsScene *previewScene, int defectId, QWidget *parent = nullptr);
     ~WOXDefectEditor() override;
 
     // The plan assignment as the dialog sees it.
@@ -109,7 +109,7 @@ private:
 
     WOXProject *m_project;
     int m_defectId;
-    QGraphicsScene *m_previewScene;
+    WOXPlanGraphicsScene *m_previewScene;
     WOXSqlTableModel *m_defectModel;
     WOXSqlTableModel *m_planInfoModel;
     WOXSqlTableModel *m_statusModel;

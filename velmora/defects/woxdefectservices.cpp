@@ -2,11 +2,23 @@
 
 #include "dialogrunner.h"
 #include "ovxexif.h"
+#include "ovxstate.h"
 #include "woxcompanydialog.h"
+#include "woxmainwindow.h"
+#include "woxphotoinfodialog.h"
+#include "woxplaneditor.h"
+#include "woxplaninfodialog.h"
 #include "woxplaninfoeditor.h"
 #include "woxprintdefects.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
 
-#include <QFile>
+namespace {
+WOXMainWindow *mainWindow()
+{
+    return qobject_cast<WOXMainWindow *>(ovxMainWindow());
+}
+} // namespace
 
 WOXDefectServices woxBuiltInDefectServices()
 {
@@ -18,10 +30,18 @@ WOXDefectServices woxBuiltInDefectServices()
         *company = {dialog.company(), dialog.lastname(), dialog.firstname(), dialog.type()};
         return true;
     };
-    services.captureDate = [](const QString &path) {
-        QFile file(path);
-        return OvxExif::captureDate(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
+    services.photoList = [](WOXProject *project, int defectId, QWidget *parent) {
+        WOXPhotoInfoDialog dialog(project, defectId, parent);
+        dialog.initTableView();
+        ovx::execDialog(&dialog);
+        return dialog.photoCount();
     };
+    services.planList = [](WOXProject *project, int defectId, QWidget *parent) {
+        WOXPlanInfoDialog dialog(project, defectId, parent);
+        dialog.initTableView();
+        ovx::execDialog(&dialog);
+    };
+    services.captureDate = OvxExif::captureDateOfFile;
     services.planDataDialog = [](QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data) {
         WOXPlanInfoEditor dialog(parent);
         dialog.setPlanName(name);
@@ -30,6 +50,23 @@ WOXDefectServices woxBuiltInDefectServices()
             return false;
         *data = {dialog.planName(), dialog.planIndex(), dialog.date()};
         return true;
+    };
+    services.planEditor = [](const WOXPlanEditorCall &call) {
+        WOXPlanEditor editor(call.previewScene, call.project, call.planInfoId, call.plan, call.defectId,
+                             call.submitOnOk, call.forceNewMarker, call.parent);
+        editor.grabGestures({Qt::PanGesture, Qt::PinchGesture});
+        return ovx::execDialog(&editor);
+    };
+    // The preview draws a marker in its defect's status colour: shown again, it takes the new one.
+    services.updatePreviewMarkerColors = [](int defectId) {
+        WOXMainWindow *window = mainWindow();
+        WOXSqlTableModel *defects = window ? window->project()->defectModel() : nullptr;
+        if (defects && window->currentDefectRow() == defects->rowOfId(defectId))
+            window->showPlanPreview(window->currentDefectRow());
+    };
+    services.setPreviewItemsEditable = [](bool editable) {
+        if (WOXMainWindow *window = mainWindow())
+            window->setPreviewItemsEditable(editable);
     };
     services.printDefects = [](const WOXDefectPrintJob &job) {
         WOXPrintDefects printout(job.project, job.parent);

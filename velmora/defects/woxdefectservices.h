@@ -10,7 +10,7 @@
 #include <QVector>
 #include <functional>
 
-class QGraphicsScene;
+class WOXPlanGraphicsScene;
 class QWidget;
 class WOXProject;
 
@@ -31,7 +31,7 @@ struct WOXPlanData {
 
 // One run of the plan editor on a defect.
 struct WOXPlanEditorCall {
-    QGraphicsScene *previewScene = nullptr;
+    WOXPlanGraphicsScene *previewScene = nullptr;
     WOXProject *project = nullptr;
     int planInfoId = -1;
     QPixmap plan;
@@ -82,6 +82,7 @@ struct WOXDefectServices {
 
 // The process-wide doors, filled with the dialogs this build has (woxBuiltInDefectServices).
 WOXDefectServices &woxDefectServices();
-// The doors of the parts built so far: the company dialog, the plan data dialog and the
-// capture date of a picture file.
+// The doors of the parts built so far: the company dialog, the photo list, plan management,
+// the plan data dialog with the capture date of a picture file, the plan editor and the main
+// window's plan preview.
 WOXDefectServices woxBuiltInDefectServices();

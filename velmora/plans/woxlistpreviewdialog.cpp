@@ -7,7 +7,9 @@
 #include "woxtooltips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -216,6 +218,21 @@ void WOXListPreviewDialog::storeOnClose(bool withColumnWidths)
         m_model->submitChanges(true);
     if (withColumnWidths)
         m_table->saveColumnWidths();
+}
+
+void WOXListPreviewDialog::closeEvent(QCloseEvent *event)
+{
+    storeOnClose(false);
+    QDialog::closeEvent(event);
+}
+
+void WOXListPreviewDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        removeSelectedRows();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool WOXListPreviewDialog::eventFilter(QObject *watched, QEvent *event)

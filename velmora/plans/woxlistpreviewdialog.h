@@ -67,7 +67,12 @@ protected:
     void selectRows(int row, int cnt);
 
     virtual void clearPreview() = 0;
+    // The removal of the selected rows, which the Delete key starts too.
+    virtual void removeSelectedRows() = 0;
 
+    // The close box stores the geometry and writes the model; Delete removes.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     WOXProject *m_project;

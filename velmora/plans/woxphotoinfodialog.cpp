@@ -66,6 +66,7 @@ WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidge
                 &WOXPhotoInfoDialog::rowChanged);
     // The defect id is a number of the program's own: the filter holds no outside text.
     if (m_model) {
+        m_previousFilter = m_model->filter();
         m_model->setFilter(QStringLiteral("defect_id = '%1'").arg(m_defectId));
         m_model->select();
     }
@@ -81,6 +82,16 @@ WOXPhotoInfoDialog::WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidge
             ->setToolTip(on ? WOXTooltips::instance()->text(tip.second) : QString());
     clearPreview();
     QMetaObject::connectSlotsByName(this);
+}
+
+WOXPhotoInfoDialog::~WOXPhotoInfoDialog()
+{
+    // Deleting a defect, and appending photos of other defects, look at every photo row.
+    if (m_model && m_project && m_project->photoInfoModel() == m_model) {
+        m_model->submitChanges(true);
+        m_model->setFilter(m_previousFilter);
+        m_model->select();
+    }
 }
 
 void WOXPhotoInfoDialog::buildForm()
@@ -400,19 +411,10 @@ void WOXPhotoInfoDialog::reject()
     QDialog::reject();
 }
 
-void WOXPhotoInfoDialog::closeEvent(QCloseEvent *event)
-{
-    storeOnClose(false);
-    QDialog::closeEvent(event);
-}
 
-void WOXPhotoInfoDialog::keyPressEvent(QKeyEvent *event)
+void WOXPhotoInfoDialog::removeSelectedRows()
 {
-    if (event->key() == Qt::Key_Delete) {
-        on_pbRemoveImages_clicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    on_pbRemoveImages_clicked();
 }
 
 void WOXPhotoInfoDialog::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,8 @@ class WOXPhotoInfoDialog : public WOXListPreviewDialog
     Q_OBJECT
 public:
     WOXPhotoInfoDialog(WOXProject *project, int defectId, QWidget *parent = nullptr);
+    // Gives the shared photo model back unfiltered, as the others that read it expect.
+    ~WOXPhotoInfoDialog() override;
 
     void initTableView();
     // The defect's number of photos when the dialog ended.
@@ -41,9 +43,8 @@ public slots:
     void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void removeSelectedRows() override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void clearPreview() override;
@@ -63,5 +64,6 @@ private:
     int m_lastImageId = 0;
     int m_previewImageId = -1;
     int m_photoCount = 0;
+    QString m_previousFilter;
     QPushButton *m_editorButton = nullptr;
 };

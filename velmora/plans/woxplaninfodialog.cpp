@@ -509,19 +509,10 @@ void WOXPlanInfoDialog::on_pbClose_clicked()
     accept();
 }
 
-void WOXPlanInfoDialog::closeEvent(QCloseEvent *event)
-{
-    storeOnClose(false);
-    QDialog::closeEvent(event);
-}
 
-void WOXPlanInfoDialog::keyPressEvent(QKeyEvent *event)
+void WOXPlanInfoDialog::removeSelectedRows()
 {
-    if (event->key() == Qt::Key_Delete) {
-        on_pbRemovePlans_clicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    on_pbRemovePlans_clicked();
 }
 
 void WOXPlanInfoDialog::resizeEvent(QResizeEvent *event)

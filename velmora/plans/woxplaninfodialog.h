@@ -41,8 +41,7 @@ public slots:
     void rowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void removeSelectedRows() override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void clearPreview() override;
