@@ -38,14 +38,14 @@ AMERICAN = [
     (r'colour', 'color'), (r'centre', 'center'), (r'centred', 'centered'), (r'licence', 'license'),
     (r'cancelled', 'canceled'), (r'cancelling', 'canceling'), (r'labelled', 'labeled'),
     (r'labelling', 'labeling'), (r'modelling', 'modeling'), (r'travelled', 'traveled'),
-    (r'behaviour', 'behavior'), (r'favourite', 'favorite'), (r'labour', 'labor'),
+    (r'behaviour', 'behavior'), (r'honour', 'honor'), (r'colourful', 'colorful'), (r'favourite', 'favorite'), (r'labour', 'labor'),
     (r'neighbour', 'neighbor'), (r'catalogue', 'catalog'), (r'dialogue', 'dialog'),
     (r'grey', 'gray'), (r'metre', 'meter'), (r'litre', 'liter'), (r'programme', 'program'),
     (r'analyse', 'analyze'), (r'analysed', 'analyzed'), (r'storeys', 'stories'), (r'storey', 'story'),
     (r'fulfil', 'fulfill'), (r'enrol', 'enroll'), (r'judgement', 'judgment'), (r'tonne', 'ton'), (r'aluminium', 'aluminum'), (r'plasterboard', 'drywall'),
 ]
 # -ise/-isation verbs and nouns.
-ISE_STEMS = ['organ', 'recogn', 'real', 'custom', 'minim', 'maxim', 'synchron', 'optim', 'initial',
+ISE_STEMS = ['organ', 'reorgan', 'critic', 'sympath', 'general', 'digit', 'personal', 'equal', 'recogn', 'real', 'custom', 'minim', 'maxim', 'synchron', 'optim', 'initial',
              'author', 'categor', 'priorit', 'standard', 'summar', 'normal', 'util', 'apolog', 'emphas',
              'special', 'local', 'final', 'visual', 'capital', 'serial', 'character', 'memor', 'item']
 
@@ -107,22 +107,34 @@ def read_dictionary(path, problems):
     return entries
 
 
+HTML_TAGS = r'(?:a|b|i|u|s|p|br|hr|em|strong|span|div|font|html|head|body|table|tr|td|th|ul|ol|li|h[1-6]|img|pre|sub|sup|center)'
+
+
+def accelerators(text):
+    # "&" before a character, not "&&", not an entity, not a joined "Drag&Drop".
+    text = re.sub(r'&&|&(\w+|#\d+);|[A-Za-z]&[A-Z]', '', text)
+    return len(re.findall(r'&\S', text))
+
+
 def compare_marks(source, text):
-    """What a translation lost of its source: placeholders, accelerator, tags, line ends."""
+    """What a translation lost of its source: placeholders, accelerator, tags, edges."""
     found = []
     if sorted(re.findall(r'%(?:\d+|n)', source)) != sorted(re.findall(r'%(?:\d+|n)', text)):
         found.append('placeholders differ')
-    if ('&' in re.sub(r'&(\w+|#\d+);|&&', '', source)) != ('&' in re.sub(r'&(\w+|#\d+);|&&', '', text)):
-        found.append('accelerator differs')
-    if sorted(re.findall(r'</?(\w+)', source)) != sorted(re.findall(r'</?(\w+)', text)):
+    if accelerators(source) != accelerators(text):
+        found.append('accelerators differ')
+    tags = r'</?' + HTML_TAGS + r'(?=[\s/>])'
+    if sorted(re.findall(tags, source, re.I)) != sorted(re.findall(tags, text, re.I)):
         found.append('HTML tags differ')
-    def ends(t):
+    if (source[:1] == ' ', source[-1:] == ' ') != (text[:1] == ' ', text[-1:] == ' '):
+        found.append('leading or trailing spaces differ')
+
+    def line_ends(t):
         return len(t) - len(t.lstrip('\n')), len(t) - len(t.rstrip('\n'))
-    if ends(source) != ends(text):
+    if line_ends(source) != line_ends(text):
         found.append('leading or trailing line breaks differ')
-    if source[-1:] in ':.?!' and source[-1:] != text[-1:] and not (source[-1:] == '?' and text.endswith('?')):
-        if not (source[-1:] == '.' and text[-1:] in '.)'):
-            found.append('trailing punctuation differs')
+    if source.rstrip()[-1:] in (':', '?', '!') and text.rstrip()[-1:] != source.rstrip()[-1:]:
+        found.append('trailing punctuation differs')
     return found
 
 
