@@ -3595,7 +3595,7 @@ Continue synchronising?</translation>
     </message>
     <message>
         <source>Störungen</source>
-        <translation>Disruptions</translation>
+        <translation>Problems</translation>
     </message>
     <message>
         <source>Mängel:</source>

@@ -3595,7 +3595,7 @@ Synchronisieren fortsetzen?</source>
     </message>
     <message>
         <source>Störungen</source>
-        <translation>Incidencias</translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>Mängel:</source>
