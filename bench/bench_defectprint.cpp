@@ -4,6 +4,7 @@
 // defect, the detailed list 1; 2 for the compact list). Prints the milliseconds of the printout
 // next to those of decoding every picture it draws once, the peak memory, and the pages the
 // counting pass found next to the pages pdfinfo reads from the PDF.
+#include "benchsupport.h"
 #include "opener.h"
 #include "woxfiledialogs.h"
 #include "woxdefectfilter.h"
@@ -22,33 +23,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 namespace {
-QByteArray jpeg(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, colour);
-    gradient.setColorAt(1, Qt::lightGray);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
 // The pictures of the project: three photo shapes, their thumbnails and one plan picture.
 struct Pictures {
-    QByteArray photos[3] = {jpeg(1000, 750, Qt::darkGreen), jpeg(750, 1000, Qt::darkBlue), jpeg(900, 900, Qt::darkRed)};
+    QByteArray photos[3] = {bench::gradientJpeg(1000, 750, Qt::darkGreen), bench::gradientJpeg(750, 1000, Qt::darkBlue),
+                            bench::gradientJpeg(900, 900, Qt::darkRed)};
     QSize sizes[3] = {QSize(1000, 750), QSize(750, 1000), QSize(900, 900)};
-    QByteArray thumbnails[3] = {jpeg(240, 180, Qt::darkGreen), jpeg(180, 240, Qt::darkBlue), jpeg(240, 240, Qt::darkRed)};
-    QByteArray plan = jpeg(4000, 2800, Qt::white);
+    QByteArray thumbnails[3] = {bench::gradientJpeg(240, 180, Qt::darkGreen), bench::gradientJpeg(180, 240, Qt::darkBlue),
+                                bench::gradientJpeg(240, 240, Qt::darkRed)};
+    QByteArray plan = bench::gradientJpeg(4000, 2800, Qt::white);
 };
 
 bool run(QSqlQuery &query)
@@ -164,13 +149,6 @@ qint64 decodeAll(QSqlDatabase db)
     return timer.elapsed();
 }
 
-long peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 class NoOpener : public ovx::Opener
 {
 public:
@@ -229,7 +207,7 @@ int main(int argc, char *argv[])
     const qint64 printing = timer.elapsed();
     std::printf("%s list with photos in the list and both annexes to PDF: %lld ms (%.1f times the decoding)\n",
                 listMode == 2 ? "compact" : "detailed", printing, decoding > 0 ? double(printing) / decoding : 0.0);
-    std::printf("PDF of %lld MB, peak memory %ld MB\n", QFile(pdf).size() / (1024 * 1024), peakMegabytes());
+    std::printf("PDF of %lld MB, peak memory %ld MB\n", QFile(pdf).size() / (1024 * 1024), bench::peakKilobytes() / 1024);
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished(120000);

@@ -2,6 +2,7 @@
 // bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos, half of
 // them linked to defects, the others unrelated; the PDF is copied where the third argument says). Prints milliseconds, the peak memory and the pages
 // the counting pass found next to the pages pdfinfo reads from the PDF.
+#include "benchsupport.h"
 #include "covxmangelprintout.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
@@ -22,27 +23,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 namespace {
-QByteArray photo(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, Qt::darkGreen);
-    gradient.setColorAt(1, Qt::lightGray);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
 bool fill(QSqlDatabase db, int defects, int photos)
 {
     QSqlQuery query(db);
@@ -82,9 +65,9 @@ bool fill(QSqlDatabase db, int defects, int photos)
         if (!query.exec())
             return false;
     }
-    const QByteArray landscape = photo(1600, 1200);
-    const QByteArray portrait = photo(1200, 1600);
-    const QByteArray thumb = photo(160, 120);
+    const QByteArray landscape = bench::gradientJpeg(1600, 1200);
+    const QByteArray portrait = bench::gradientJpeg(1200, 1600);
+    const QByteArray thumb = bench::gradientJpeg(160, 120);
     QSqlQuery image(db);
     image.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                   "thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', ?, ?, ?, 'image/jpeg', 160, 120)");
@@ -109,13 +92,6 @@ bool fill(QSqlDatabase db, int defects, int photos)
             return false;
     }
     return query.exec("COMMIT");
-}
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 } // namespace
 
@@ -174,7 +150,7 @@ int main(int argc, char **argv)
         counted = printout.page_count;
     }
     out << "defect list to PDF: " << timer.elapsed() << " ms" << Qt::endl;
-    out << "peak memory: " << peakKilobytes() / 1024 << " MB" << Qt::endl;
+    out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished(60000);

@@ -2,6 +2,7 @@
 // bench_reportprint [photos] (default 100 camera-size photos, 200 defect rows, five rich texts
 // of about ten pages each). Prints milliseconds, the ratio, the peak memory and the pages the
 // counting pass found next to the pages pdfinfo reads from the PDF.
+#include "benchsupport.h"
 #include "covxprintoutreport.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -17,8 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -106,13 +105,6 @@ bool fill(QSqlDatabase db, int photos)
     }
     return query.exec("COMMIT");
 }
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,7 +161,7 @@ int main(int argc, char **argv)
         const qint64 printMs = timer.elapsed();
         out << "report to PDF: " << printMs << " ms (" << QString::number(double(printMs) / qMax<qint64>(1, decodeMs), 'f', 2)
             << " x decoding; goal at most 2 x)" << Qt::endl;
-        out << "peak memory: " << peakKilobytes() / 1024 << " MB" << Qt::endl;
+        out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         info.waitForFinished(60000);
