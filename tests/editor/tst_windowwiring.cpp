@@ -470,7 +470,14 @@ private slots:
         list->slotShowUserIds(d.doc);
         for (const char *field : {"number", "inspection_date"}) {
             const int column = d.doc->modelEntryAll()->fieldIndex(field);
-            const QString text = table->model()->index(0, column).data().toString();
+            // The text as the cell draws it (dates in the locale's own form).
+            const QModelIndex index = table->model()->index(0, column);
+            auto *delegate = qobject_cast<KAVCellEditorDelegate *>(table->itemDelegateForColumn(column));
+            if (!delegate)
+                delegate = qobject_cast<KAVCellEditorDelegate *>(table->itemDelegate());
+            QVERIFY(delegate);
+            const QString text = delegate->cellText(index).text;
+            QVERIFY(!text.isEmpty());
             const int needed = table->fontMetrics().horizontalAdvance(text);
             QVERIFY2(table->columnWidth(column) > needed, qPrintable(text));
         }
