@@ -6,7 +6,6 @@
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
-#include "woxhelpers.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
 #include "woxmasterdatawiring.h"
@@ -77,13 +76,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Company texts use the stored output format from the start, not only after the master data
-    // dialog was opened once.
-    loadCompanyOutputFormat();
     woxWireMasterData();
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();
+    window.grabPreviewGestures({Qt::PanGesture, Qt::PinchGesture});
     QSettings settings;
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);

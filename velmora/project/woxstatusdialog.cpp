@@ -97,12 +97,7 @@ WOXStatusDialog::WOXStatusDialog(WOXProject *project, QWidget *parent)
     connect(m_grid, &WOXTableView::mouseClickOnStatusColorField, this, &WOXStatusDialog::slotColorEditor);
     QMetaObject::connectSlotsByName(this);
 
-    const bool help = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    m_grid->setToolTip(help ? tips->text(161) : QString());
-    m_pbDefaultStatus->setToolTip(help ? tips->text(162) : QString());
-    m_pbRemoveUserStatus->setToolTip(help ? tips->text(163) : QString());
-    m_pbClose->setToolTip(help ? tips->text(164) : QString());
+    setHelpToolTips({{m_grid, 161}, {m_pbDefaultStatus, 162}, {m_pbRemoveUserStatus, 163}, {m_pbClose, 164}});
 }
 
 void WOXStatusDialog::loadStatusTable()
