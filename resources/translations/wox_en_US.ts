@@ -903,19 +903,19 @@ The Fendrix file does not exist.</translation>
         <source>
 Parameter Ostrand-Datei fehlt.</source>
         <translation>
-Parameter for the Ostrand file is missing.</translation>
+Parameter for the Ostrel file is missing.</translation>
     </message>
     <message>
         <source>
 Die Ostrand-Datei %1 existiert nicht.</source>
         <translation>
-The Ostrand file %1 does not exist.</translation>
+The Ostrel file %1 does not exist.</translation>
     </message>
     <message>
         <source>Die vom Ostrand Programm übergebenen Parameter sind fehlerhaft:
 
 </source>
-        <translation>The parameters passed by the Ostrand program are faulty:
+        <translation>The parameters passed by the Ostrel program are faulty:
 
 </translation>
     </message>
@@ -1389,19 +1389,19 @@ since %3 %4.</translation>
     </message>
     <message>
         <source>Importiert Mängel mit allen Daten aus einem Ostrand.</source>
-        <translation>Imports defects with all their data from an Ostrand diary.</translation>
+        <translation>Imports defects with all their data from an Ostrel diary.</translation>
     </message>
     <message>
         <source>Aktualisiert aus einem Ostrand importierte und dort geänderte Mängel und importiert neue Mängel.</source>
-        <translation>Updates defects imported from an Ostrand diary and changed there, and imports new defects.</translation>
+        <translation>Updates defects imported from an Ostrel diary and changed there, and imports new defects.</translation>
     </message>
     <message>
         <source>Importiert beim Öffnen alle neuen Mängel des verknüpften Ostrand automatisch, ohne importierte Mängel zu aktualisieren.</source>
-        <translation>On opening, automatically imports all new defects of the linked Ostrand diary without updating defects already imported.</translation>
+        <translation>On opening, automatically imports all new defects of the linked Ostrel diary without updating defects already imported.</translation>
     </message>
     <message>
         <source>Importiert beim Öffnen alle neuen Mängel des verknüpften Ostrand automatisch und aktualisiert die bereits importierten.</source>
-        <translation>On opening, automatically imports all new defects of the linked Ostrand diary and updates those already imported.</translation>
+        <translation>On opening, automatically imports all new defects of the linked Ostrel diary and updates those already imported.</translation>
     </message>
     <message>
         <source>Importiert Mängel und Firmen aus der Tarvelo App.</source>
@@ -1413,7 +1413,7 @@ since %3 %4.</translation>
     </message>
     <message>
         <source>Importiert Firmen aus einem Ostrand.</source>
-        <translation>Imports companies from an Ostrand diary.</translation>
+        <translation>Imports companies from an Ostrel diary.</translation>
     </message>
     <message>
         <source>Importiert Firmen aus einer externen Adress-Datei.</source>
@@ -2235,7 +2235,7 @@ Fields not assigned are not imported.</translation>
     </message>
     <message>
         <source>Importiert Firmendaten aus einem Ostrand.</source>
-        <translation>Imports company data from an Ostrand diary.</translation>
+        <translation>Imports company data from an Ostrel diary.</translation>
     </message>
     <message>
         <source>Importiert Firmendaten aus einem anderen Projekt.</source>
@@ -2528,7 +2528,7 @@ Fields not assigned are not imported.</translation>
     </message>
     <message>
         <source>Ostrand-Datei auswählen</source>
-        <translation>Choose Ostrand file</translation>
+        <translation>Choose Ostrel file</translation>
     </message>
     <message>
         <source>Fendrix-Datei auswählen</source>
@@ -2536,7 +2536,7 @@ Fields not assigned are not imported.</translation>
     </message>
     <message>
         <source>Ostrand (*.qk2)</source>
-        <translation>Ostrand (*.qk2)</translation>
+        <translation>Ostrel (*.qk2)</translation>
     </message>
     <message>
         <source>Fendrix Projekt (*.fxp)</source>
@@ -2556,7 +2556,7 @@ Fields not assigned are not imported.</translation>
     </message>
     <message>
         <source>Tarvelo &amp;Ostrand</source>
-        <translation>Tarvelo &amp;Ostrand</translation>
+        <translation>Tarvelo &amp;Ostrel</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
@@ -3250,7 +3250,7 @@ Then please click again. The first click loads the filter&apos;s selection list;
     </message>
     <message>
         <source>Mängel und Firmen aus einem Ostrand importieren</source>
-        <translation>Import defects and companies from an Ostrand diary</translation>
+        <translation>Import defects and companies from an Ostrel diary</translation>
     </message>
     <message>
         <source>Automatischen Import neuer Mängel und Firmen einschalten</source>
@@ -3266,7 +3266,7 @@ Then please click again. The first click loads the filter&apos;s selection list;
     </message>
     <message>
         <source>Import von Firmen aus Tarvelo Ostrand</source>
-        <translation>Import companies from Tarvelo Ostrand</translation>
+        <translation>Import companies from Tarvelo Ostrel</translation>
     </message>
     <message>
         <source>Import von Firmen aus externer Adress-Datei</source>
@@ -3274,7 +3274,7 @@ Then please click again. The first click loads the filter&apos;s selection list;
     </message>
     <message>
         <source>Mängel und Firmen aus dem Ostrand aktualisieren</source>
-        <translation>Update defects and companies from the Ostrand diary</translation>
+        <translation>Update defects and companies from the Ostrel diary</translation>
     </message>
     <message>
         <source>Hilfetexte einschalten</source>
@@ -3419,7 +3419,7 @@ Mängel und Firmen aus dem Ostrand werden aktualisiert:
 - neue Mängel / Firmen werden in den Fendrix übernommen
 </source>
         <translation>
-Defects and companies are updated from the Ostrand diary:
+Defects and companies are updated from the Ostrel diary:
 
 - new defects / companies are taken over into Fendrix
 </translation>
@@ -3436,7 +3436,7 @@ Defects and companies are updated from the Ostrand diary:
         <source>- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden
 - im Fendrix gelöschte Mängel / Firmen können erneut importiert werden
 </source>
-        <translation>- defects / companies deleted in the Ostrand diary can be deleted in Fendrix
+        <translation>- defects / companies deleted in the Ostrel diary can be deleted in Fendrix
 - defects / companies deleted in Fendrix can be imported again
 </translation>
     </message>

@@ -903,19 +903,19 @@ El archivo de Fendrix no existe.</translation>
         <source>
 Parameter Ostrand-Datei fehlt.</source>
         <translation>
-Falta el parámetro del archivo de Ostrand.</translation>
+Falta el parámetro del archivo de Ostrano.</translation>
     </message>
     <message>
         <source>
 Die Ostrand-Datei %1 existiert nicht.</source>
         <translation>
-El archivo de Ostrand %1 no existe.</translation>
+El archivo de Ostrano %1 no existe.</translation>
     </message>
     <message>
         <source>Die vom Ostrand Programm übergebenen Parameter sind fehlerhaft:
 
 </source>
-        <translation>Los parámetros transferidos por el programa Ostrand son erróneos:
+        <translation>Los parámetros transferidos por el programa Ostrano son erróneos:
 
 </translation>
     </message>
@@ -1389,19 +1389,19 @@ desde el %3 a las %4.</translation>
     </message>
     <message>
         <source>Importiert Mängel mit allen Daten aus einem Ostrand.</source>
-        <translation>Importa defectos con todos sus datos de un diario Ostrand.</translation>
+        <translation>Importa defectos con todos sus datos de un diario Ostrano.</translation>
     </message>
     <message>
         <source>Aktualisiert aus einem Ostrand importierte und dort geänderte Mängel und importiert neue Mängel.</source>
-        <translation>Actualiza los defectos importados de un diario Ostrand y modificados allí, e importa los defectos nuevos.</translation>
+        <translation>Actualiza los defectos importados de un diario Ostrano y modificados allí, e importa los defectos nuevos.</translation>
     </message>
     <message>
         <source>Importiert beim Öffnen alle neuen Mängel des verknüpften Ostrand automatisch, ohne importierte Mängel zu aktualisieren.</source>
-        <translation>Al abrir, importa automáticamente todos los defectos nuevos del diario Ostrand vinculado, sin actualizar los defectos ya importados.</translation>
+        <translation>Al abrir, importa automáticamente todos los defectos nuevos del diario Ostrano vinculado, sin actualizar los defectos ya importados.</translation>
     </message>
     <message>
         <source>Importiert beim Öffnen alle neuen Mängel des verknüpften Ostrand automatisch und aktualisiert die bereits importierten.</source>
-        <translation>Al abrir, importa automáticamente todos los defectos nuevos del diario Ostrand vinculado y actualiza los ya importados.</translation>
+        <translation>Al abrir, importa automáticamente todos los defectos nuevos del diario Ostrano vinculado y actualiza los ya importados.</translation>
     </message>
     <message>
         <source>Importiert Mängel und Firmen aus der Tarvelo App.</source>
@@ -1413,7 +1413,7 @@ desde el %3 a las %4.</translation>
     </message>
     <message>
         <source>Importiert Firmen aus einem Ostrand.</source>
-        <translation>Importa empresas de un diario Ostrand.</translation>
+        <translation>Importa empresas de un diario Ostrano.</translation>
     </message>
     <message>
         <source>Importiert Firmen aus einer externen Adress-Datei.</source>
@@ -2235,7 +2235,7 @@ Los campos no asignados no se importan.</translation>
     </message>
     <message>
         <source>Importiert Firmendaten aus einem Ostrand.</source>
-        <translation>Importa datos de empresas de un diario Ostrand.</translation>
+        <translation>Importa datos de empresas de un diario Ostrano.</translation>
     </message>
     <message>
         <source>Importiert Firmendaten aus einem anderen Projekt.</source>
@@ -2528,7 +2528,7 @@ Los campos no asignados no se importan.</translation>
     </message>
     <message>
         <source>Ostrand-Datei auswählen</source>
-        <translation>Elegir archivo de Ostrand</translation>
+        <translation>Elegir archivo de Ostrano</translation>
     </message>
     <message>
         <source>Fendrix-Datei auswählen</source>
@@ -2536,7 +2536,7 @@ Los campos no asignados no se importan.</translation>
     </message>
     <message>
         <source>Ostrand (*.qk2)</source>
-        <translation>Ostrand (*.qk2)</translation>
+        <translation>Ostrano (*.qk2)</translation>
     </message>
     <message>
         <source>Fendrix Projekt (*.fxp)</source>
@@ -2556,7 +2556,7 @@ Los campos no asignados no se importan.</translation>
     </message>
     <message>
         <source>Tarvelo &amp;Ostrand</source>
-        <translation>Tarvelo &amp;Ostrand</translation>
+        <translation>Tarvelo &amp;Ostrano</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
@@ -3250,7 +3250,7 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     </message>
     <message>
         <source>Mängel und Firmen aus einem Ostrand importieren</source>
-        <translation>Importar defectos y empresas de un diario Ostrand</translation>
+        <translation>Importar defectos y empresas de un diario Ostrano</translation>
     </message>
     <message>
         <source>Automatischen Import neuer Mängel und Firmen einschalten</source>
@@ -3266,7 +3266,7 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     </message>
     <message>
         <source>Import von Firmen aus Tarvelo Ostrand</source>
-        <translation>Importar empresas de Tarvelo Ostrand</translation>
+        <translation>Importar empresas de Tarvelo Ostrano</translation>
     </message>
     <message>
         <source>Import von Firmen aus externer Adress-Datei</source>
@@ -3274,7 +3274,7 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     </message>
     <message>
         <source>Mängel und Firmen aus dem Ostrand aktualisieren</source>
-        <translation>Actualizar defectos y empresas desde el diario Ostrand</translation>
+        <translation>Actualizar defectos y empresas desde el diario Ostrano</translation>
     </message>
     <message>
         <source>Hilfetexte einschalten</source>
@@ -3340,7 +3340,7 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -3419,7 +3419,7 @@ Mängel und Firmen aus dem Ostrand werden aktualisiert:
 - neue Mängel / Firmen werden in den Fendrix übernommen
 </source>
         <translation>
-Se actualizan los defectos y las empresas desde el diario Ostrand:
+Se actualizan los defectos y las empresas desde el diario Ostrano:
 
 - los defectos / empresas nuevos se incorporan a Fendrix
 </translation>
@@ -3436,7 +3436,7 @@ Se actualizan los defectos y las empresas desde el diario Ostrand:
         <source>- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden
 - im Fendrix gelöschte Mängel / Firmen können erneut importiert werden
 </source>
-        <translation>- los defectos / empresas borrados en el diario Ostrand se pueden borrar en Fendrix
+        <translation>- los defectos / empresas borrados en el diario Ostrano se pueden borrar en Fendrix
 - los defectos / empresas borrados en Fendrix se pueden volver a importar
 </translation>
     </message>
@@ -4871,7 +4871,7 @@ Der Marker des aktuell ausgewählten Mangels wird im Plan durch rote Linien/Rän
 </source>
         <translation>No se puede definir un color para las zonas grises de los marcadores.
 En el plano, estas zonas se muestran en el color del estado del defecto.
-Los colores de los estados se definen en el diálogo de estados (Ajustes-&gt;Estado).
+Los colores de los estados se definen en el diálogo de estados (Configuración-&gt;Estado).
 El marcador del defecto seleccionado actualmente se señala en el plano con líneas/bordes rojos.
 </translation>
     </message>
