@@ -1,36 +1,17 @@
 // The program started in each language: the translators and the locale as the start installs
 // them, then the main window's menus and the calendar in that language.
 #include "kavstartup.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "realwindow.h"
 
-#include <QMenuBar>
 #include <QSettings>
-#include <QTranslator>
-
-namespace {
-QStringList menuTitles(QMainWindow *window)
-{
-    QStringList titles;
-    for (QAction *action : window->menuBar()->actions())
-        if (action->menu())
-            titles << action->text();
-    return titles;
-}
-} // namespace
 
 class TestTranslatedMenus : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
+    void cleanup() { ovxtest::removeTranslators(); }
 
     void menusInTheLanguage_data()
     {
@@ -64,7 +45,7 @@ private slots:
         QSettings().setValue(QStringLiteral("language"), code);
         kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         shelltest::RealWindow window;
-        QCOMPARE(menuTitles(window.window.get()), menus);
+        QCOMPARE(ovxtest::menuTitles(window.window.get()), menus);
         QCOMPARE(QLocale().monthName(12), december);
     }
 

@@ -1,26 +1,16 @@
 // Velmora started in each language: the translators and the locale as its start installs them,
 // then the main window's menus and the calendar in that language.
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "windowfixture.h"
 #include "woxstartup.h"
 
 #include <QFileInfo>
-#include <QMenuBar>
 #include <QSettings>
-#include <QTranslator>
 
 namespace {
 const QStringList GermanMenus = {"Datei", "Drucken", "Datenimport", "Bearbeiten", "Stammdaten", "Einstellungen",
                                  "Hilfe"};
-
-QStringList menuTitles(QMainWindow *window)
-{
-    QStringList titles;
-    for (QAction *action : window->menuBar()->actions())
-        if (action->menu())
-            titles << action->text();
-    return titles;
-}
 } // namespace
 
 class TestVelmoraTranslatedMenus : public QObject
@@ -34,14 +24,7 @@ private slots:
         if (!QFileInfo::exists(ovxtest::sourceDir() + QStringLiteral("/resources/translations/wox.tsv")))
             QSKIP("Velmora's dictionary resources/translations/wox.tsv is not there yet");
     }
-    void cleanup()
-    {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
+    void cleanup() { ovxtest::removeTranslators(); }
 
     void menusInTheLanguage_data()
     {
@@ -64,7 +47,7 @@ private slots:
         QSettings().setValue(QStringLiteral("Language"), code);
         woxApplyLanguage(woxLanguage(woxReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         Window w;
-        const QStringList titles = menuTitles(w.window.get());
+        const QStringList titles = ovxtest::menuTitles(w.window.get());
         QCOMPARE(titles.size(), GermanMenus.size());
         QCOMPARE((QStringList{titles.first(), titles.at(1), titles.last()}), menus);
         // Every menu is translated, or every menu is German.
