@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 
@@ -71,6 +72,11 @@ AskAnswer MessageBoxAsker::ask(const AskRequest &r)
         check = new QCheckBox(r.checkBoxText);
         check->setChecked(r.checkBoxChecked);
         box.setCheckBox(check);
+    }
+    if (r.minimumWidth > 0) {
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addItem(new QSpacerItem(r.minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
 

@@ -28,6 +28,8 @@ struct AskRequest {
     bool checkBoxChecked = false;
     // Resource path of the box's window icon; empty for the application's.
     QString windowIcon;
+    // The box is at least this wide (a spacer in a new last row of its layout); 0 for none.
+    int minimumWidth = 0;
 };
 
 struct AskAnswer {
