@@ -16,3 +16,10 @@ fi
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The suites whose code reads the language, dates or numbers once more under a German locale:
+# the tests set the program's language and locale themselves, whatever the machine's.
+if [ $# -eq 0 ]; then
+    echo "Second pass under the locale de_DE.UTF-8"
+    LOCPATH="$build/locale" LC_ALL=de_DE.UTF-8 \
+        ctest --output-on-failure --parallel "$(nproc)" -R '^test_(common|editor|masterdata|shell|spelling)[.]'
+fi

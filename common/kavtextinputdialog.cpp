@@ -34,7 +34,10 @@ void KAVTextInputDialog::setup(const QString &title, const QIcon &icon, const QS
         ui->leText->setValidator(m_validator);
     }
     updateOkButton();
-    resize(minimumSizeHint());
+    // As high as the wrapped header needs at the dialog's width: the minimum size hint alone
+    // counts the header as one line and cuts its last lines.
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    resize(least.width(), qMax(least.height(), ui->gridLayout->minimumHeightForWidth(least.width())));
 }
 
 QString KAVTextInputDialog::text() const

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTransform>
 
@@ -11,6 +12,15 @@ namespace OvxPicture {
 
 namespace {
 constexpr qint64 ExifPrefixBytes = 128 * 1024;
+
+// The image turned by the EXIF orientation found in the bytes (the file or its start).
+QImage turnedUpright(const QImage &image, const QByteArray &exifBytes)
+{
+    const int rotation = OvxExif::clockwiseRotation(OvxExif::orientation(exifBytes));
+    if (rotation == 0)
+        return image;
+    return image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
+}
 } // namespace
 
 QImage fitInto(const QImage &image, int edge)
@@ -47,14 +57,36 @@ QImage loadUpright(const QString &path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         bytes = file.read(ExifPrefixBytes);
-    const int rotation = OvxExif::clockwiseRotation(OvxExif::orientation(bytes));
-    if (rotation != 0)
-        image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
+    return turnedUpright(image, bytes);
+}
+
+QImage readPhoto(const QByteArray &fileBytes, int edge)
+{
+    QByteArray bytes = fileBytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QSize full = reader.size();
+    // Turning by quarters swaps the edges, which fit the square alike.
+    const QSize stored = full.isValid() ? full.scaled(edge, edge, Qt::KeepAspectRatio) : QSize();
+    if (!stored.isEmpty())
+        reader.setScaledSize(stored);
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    image = turnedUpright(image, fileBytes);
+    const QSize fitted = image.size().scaled(edge, edge, Qt::KeepAspectRatio);
+    if (image.size() != fitted)
+        image = fitInto(image, edge);
     return image;
 }
 
 bool Encoded::encode(const QImage &picture)
 {
+    if (picture.isNull())
+        return false;
     const QImage small = fitInto(picture, ThumbnailEdge);
     if (small.isNull() || !encodeJpeg(picture, image) || !encodeJpeg(small, thumbnail))
         return false;

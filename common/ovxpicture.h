@@ -1,6 +1,7 @@
 #pragma once
 // Pictures as both programs store them: turned upright by their EXIF orientation, scaled to fit
 // a square, encoded as JPEG of quality 100 beside a thumbnail that fits into 240 x 240 pixels.
+// Plain functions without a document, so imports can prepare files on several threads.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -20,6 +21,10 @@ bool encodeJpeg(const QImage &image, QByteArray &bytes);
 // from the file's bytes (6: 90, 8: 270, 3: 180 degrees clockwise; mirrored ones unturned). A
 // null image when the file cannot be read.
 QImage loadUpright(const QString &path);
+// A photo file's bytes decoded upright by their EXIF orientation and fitted into edge x edge
+// (small ones grow); decoded at about that size where the format allows (JPEG). Null when the
+// bytes hold no picture.
+QImage readPhoto(const QByteArray &fileBytes, int edge);
 
 // A picture and its thumbnail, encoded and ready for a picture row.
 struct Encoded {
@@ -28,7 +33,7 @@ struct Encoded {
     QByteArray thumbnail;
     QSize thumbnailSize;
 
-    // False when the thumbnail comes out empty or an encoding fails.
+    // False when the picture is null, the thumbnail comes out empty or an encoding fails.
     bool encode(const QImage &picture);
 };
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
@@ -26,6 +27,17 @@ float ovxComputeDisplayScale()
 bool ovxHasSqliteDriver()
 {
     return QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"));
+}
+
+void ovxInstallTranslators(const QList<OvxTranslatorFile> &files)
+{
+    for (const OvxTranslatorFile &file : files) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(file.fileName, file.folder) || file.installAlways)
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
 }
 
 OvxSilentUpdateCheck::OvxSilentUpdateCheck(const QString &programDir, const QStringList &arguments)

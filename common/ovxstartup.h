@@ -1,7 +1,8 @@
 #pragma once
 // The steps of a program's start that both Qt programs share: the display scale, the SQLite
 // driver check, the silent update check beside the program, the restart after a language
-// change, and the test hook that records starts and ends the event loop.
+// change, the translators, and the test hook that records starts and ends the event loop.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,15 @@ constexpr int OvxRestartExitCode = 1000;
 // Horizontal logical DPI of the primary screen divided by 96.
 float ovxComputeDisplayScale();
 bool ovxHasSqliteDriver();
+
+// A translation a program loads at start.
+struct OvxTranslatorFile {
+    QString fileName;
+    QString folder;
+    bool installAlways;  // installed even when it did not load
+};
+// Loads the translators as children of the application and installs them.
+void ovxInstallTranslators(const QList<OvxTranslatorFile> &files);
 
 // vercheck beside the program, started by its absolute path with the arguments; a child
 // process that ends with the program. Nothing waits for it or reads its result.

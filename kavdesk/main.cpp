@@ -1,10 +1,14 @@
 // kavdesk, the construction diary program: the start in its fixed order, the event loop and
 // the restart after a language change.
 #include "asker.h"
+#include "completerlists.h"
 #include "kavconstants.h"
 #include "kaveditorwiring.h"
+#include "kavlistswiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
+#include "kavmasterdatawiring.h"
+#include "kavphotoswiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
 #include "kavstartup.h"
@@ -35,15 +39,17 @@ int main(int argc, char *argv[])
     ovx::makePrivateFile(QSettings().fileName());
 
     const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
-    QLocale::setDefault(language.locale());
-    kavInstallTranslators(language, programDir);
+    kavApplyLanguage(language, programDir);
 
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
 
     kavWireSubsystems(programDir);
     kavWireReportEditor();
+    kavWirePhotos();
     kavWirePrintout();
+    kavWireLists();
+    kavWireMasterData();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();
@@ -72,7 +78,7 @@ int main(int argc, char *argv[])
     app.installEventFilter(&keyWatcher);
     if (hooks.reportSpellCheckerProblems)
         hooks.reportSpellCheckerProblems();
-    kavWriteTimeRecordingWordList(language.code);
+    ensureTimeRecordingPersonsList();
 
     kavApplyTestStartHook(QCoreApplication::arguments());
     const int exitCode = app.exec();

@@ -19,6 +19,13 @@ int execDialog(QDialog *dialog)
     return dialog->exec();
 }
 
+int execDialog(QDialog *dialog, const std::function<int()> &modal)
+{
+    if (runner())
+        return runner()(dialog);
+    return modal();
+}
+
 void setDialogRunner(DialogRunner r)
 {
     runner() = std::move(r);

@@ -10,6 +10,9 @@ using DialogRunner = std::function<int(QDialog *)>;
 
 // Runs the dialog modally (QDialog::exec) or through the runner a test installed.
 int execDialog(QDialog *dialog);
+// The same for a dialog whose own exec override prepares the run: modal runs the base class's
+// exec when no runner is installed.
+int execDialog(QDialog *dialog, const std::function<int()> &modal);
 // Replaces exec() for every dialog run through execDialog; an empty runner restores exec().
 void setDialogRunner(DialogRunner runner);
 

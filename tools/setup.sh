@@ -23,3 +23,12 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
 cmake --build "$build" --parallel "$(nproc)"
+
+# A German locale of the build's own (glibc's LOCPATH), for the test pass that proves the tests
+# do not depend on the machine's locale; made from Debian's locales sources, no root needed.
+locale_dir="$build/locale"
+if [ ! -f "$locale_dir/de_DE.UTF-8/LC_CTYPE" ]; then
+    mkdir -p "$locale_dir"
+    localedef -i de_DE -f UTF-8 "$locale_dir/de_DE.UTF-8" || true
+    [ -f "$locale_dir/de_DE.UTF-8/LC_CTYPE" ] || { echo "cannot generate the locale de_DE.UTF-8" >&2; exit 1; }
+fi

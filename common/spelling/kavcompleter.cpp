@@ -5,6 +5,7 @@
 #include "kavcompletertextedit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
@@ -199,8 +200,13 @@ bool KAVCompleter::eventFilter(QObject *watched, QEvent *event)
         return QCompleter::eventFilter(watched, event);
 
     const QModelIndex current = view->currentIndex();
-    const int pos = m_displayList.indexOf(current.data(Qt::DisplayRole).toString());
-    if (current.isValid() && pos >= 0) {
+    // The popup shows the filtered list: its row is mapped to the entry it stands for, so that
+    // entries with the same popup text are told apart.
+    QModelIndex source = current;
+    if (auto *filtered = qobject_cast<const QAbstractProxyModel *>(current.model()))
+        source = filtered->mapToSource(current);
+    const int pos = source.isValid() && source.model() == m_model ? source.row() : -1;
+    if (current.isValid() && pos >= 0 && pos < m_displayList.size()) {
         m_displayList.removeAt(pos);
         if (pos < m_entries.size()) {
             m_pending.append({false, m_entries.at(pos)});

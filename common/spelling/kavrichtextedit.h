@@ -3,6 +3,7 @@
 // strike-out, text colour, yellow marker, format painter, four list styles, indentation) above
 // a spell-checked autotext edit. The widget stores nothing; mappers bind editor() by its html.
 #include "kavcompleter.h"
+#include "ovxfonts.h"
 
 #include <QColor>
 #include <QPointer>
@@ -22,7 +23,7 @@ class KAVRichTextEdit : public QWidget
     Q_OBJECT
 public:
     // The base font size of the report texts: the HTML they are stored as names it.
-    static constexpr double BaseFontPointSize = 8.25;
+    static constexpr double BaseFontPointSize = ovx::RichTextBasePointSize;
 
     explicit KAVRichTextEdit(QWidget *parent = nullptr);
     ~KAVRichTextEdit() override;

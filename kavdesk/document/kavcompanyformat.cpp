@@ -246,26 +246,63 @@ void setCompanyFormat2Field4(int index) { formats().format2[3] = index; }
 void setCompanyFormat2Field3InBrackets(bool inBrackets) { formats().format2Field3InBrackets = inBrackets; }
 void setCompanyFormat2Field4InBrackets(bool inBrackets) { formats().format2Field4InBrackets = inBrackets; }
 
-void loadCompanyOutputFormats()
+namespace {
+// The keys of format 1 or 2 begin "format1" or "format2"; 0 stands for both.
+bool ofFormat(const QString &key, int format)
+{
+    return format == 0 || key.startsWith(QStringLiteral("format%1").arg(format));
+}
+
+void loadFormats(int format)
 {
     QSettings settings;
     settings.beginGroup(KavKeys::CompanyOutputFormats);
-    for (const FieldSetting &field : fieldSettings())
-        field.value = companyFieldIndex(settings.value(field.key, QString::fromLatin1(field.defaultName)).toString());
-    for (const BracketSetting &bracket : bracketSettings())
-        bracket.value = settings.value(bracket.key, bracket.defaultValue).toBool();
+    for (const FieldSetting &field : fieldSettings()) {
+        if (ofFormat(field.key, format))
+            field.value =
+                companyFieldIndex(settings.value(field.key, QString::fromLatin1(field.defaultName)).toString());
+    }
+    for (const BracketSetting &bracket : bracketSettings()) {
+        if (ofFormat(bracket.key, format))
+            bracket.value = settings.value(bracket.key, bracket.defaultValue).toBool();
+    }
     settings.endGroup();
+}
+
+void saveFormats(int format)
+{
+    QSettings settings;
+    settings.beginGroup(KavKeys::CompanyOutputFormats);
+    for (const FieldSetting &field : fieldSettings()) {
+        if (ofFormat(field.key, format))
+            settings.setValue(field.key, companyFieldName(field.value));
+    }
+    for (const BracketSetting &bracket : bracketSettings()) {
+        if (ofFormat(bracket.key, format))
+            settings.setValue(bracket.key, bracket.value);
+    }
+    settings.endGroup();
+}
+} // namespace
+
+void loadCompanyOutputFormats()
+{
+    loadFormats(0);
 }
 
 void saveCompanyOutputFormats()
 {
-    QSettings settings;
-    settings.beginGroup(KavKeys::CompanyOutputFormats);
-    for (const FieldSetting &field : fieldSettings())
-        settings.setValue(field.key, companyFieldName(field.value));
-    for (const BracketSetting &bracket : bracketSettings())
-        settings.setValue(bracket.key, bracket.value);
-    settings.endGroup();
+    saveFormats(0);
+}
+
+void loadCompanyOutputFormat(int format)
+{
+    loadFormats(format);
+}
+
+void saveCompanyOutputFormat(int format)
+{
+    saveFormats(format);
 }
 
 QString formatCompanyOutput1(const QMap<QString, QString> &values, bool lineBreak)

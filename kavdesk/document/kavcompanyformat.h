@@ -38,6 +38,9 @@ void setCompanyFormat2Field4InBrackets(bool inBrackets);
 // last name, company, type in brackets); saving writes the names and the bracket flags.
 void loadCompanyOutputFormats();
 void saveCompanyOutputFormats();
+// The same for the keys of one format (1 or 2) only.
+void loadCompanyOutputFormat(int format);
+void saveCompanyOutputFormat(int format);
 
 // A row read into a map from column name to text; the line break goes before the last
 // position when it is not in brackets with the one before.

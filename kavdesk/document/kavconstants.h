@@ -96,4 +96,10 @@ extern const QString TableViewPosColumn;     // "pos", project data and table vi
 extern const QString EmptyField;             // "empty", no column in the company field map
 extern const QColor CompanyListBackground;   // light grey 235, 235, 235
 constexpr int DefaultImageSize = 1000;       // "foto/imagesize" default
+constexpr int DefaultSketchWidth = 800;      // "sketch/width" default
+constexpr int DefaultSketchHeight = 600;     // "sketch/height" default
+// Edges of a new sketch: big enough to draw on, small enough to keep the picture's memory
+// (four bytes a pixel, painted twice on OK) sane.
+constexpr int MinSketchEdge = 100;
+constexpr int MaxSketchEdge = 5000;
 } // namespace KavConst

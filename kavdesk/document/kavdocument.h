@@ -36,6 +36,9 @@
 #include "filelock.h"
 
 class KAVSqlTableModel;
+namespace OvxPicture {
+struct Encoded;
+}
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
 class QWidget;
@@ -252,6 +255,11 @@ public:
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
     int appendCompany1(const QString &type);
     int appendCompany2();
+    // A new row of company list 1 or 2 (category 1 or 2) written to the diary at once, past the
+    // pending edits of the list's model, which stay as they are; the model shows the row after
+    // its next select, at once when nothing is pending. The new row's id; -1 when it could not
+    // be written (the model's lastError tells why).
+    int insertCompanyNow(int category, const QString &company, const QString &lastname, const QString &type);
     // ---- end of master models, report numbers, meta keys, appending, creating ----
     // ---- Pictures, dictations, picture files, attached documents -------------------------
     // kavdocument_images.cpp: rows of table image (picture and thumbnail as JPEG, quality 100)
@@ -260,10 +268,18 @@ public:
     // A picture file turned upright by its EXIF orientation and scaled to fit the photo size
     // ("foto/imagesize"); the new image id, or -1.
     int insertImageFromFile(const QString &path);
+    // A picture prepared and encoded before (the photo import reads files ahead on other
+    // threads); the new image id, or -1.
+    int insertEncodedImage(const OvxPicture::Encoded &picture);
     // A picture at its own size (a new sketch); the new image id, or -1.
     int insertImage(const QPixmap &pixmap);
+    // A picture scaled down to fit the photo size, never enlarged (a logo); the new image id,
+    // or -1 with the reason in error.
+    int insertImageWithinPhotoSize(const QImage &image, QSqlError *error);
     // Replaces the picture and thumbnail of an image row; its content type stays. 0 or -1.
     int storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize);
+    // Why the last insert or store of a picture failed (empty after a success).
+    QString lastImageError() const { return m_lastImageError; }
     // The stored bytes; null when there is no such row or the query fails.
     QByteArray imageData(int imageId);
     QByteArray thumbnailData(int imageId);
@@ -347,6 +363,11 @@ public:
     // documents; its row once written, or -1 when none was made.
     int copyEntry(int row);
 
+    // Runs the work in one bracket of the document's transaction: committed when it succeeds,
+    // rolled back when it (or the BEGIN) fails; inside an open bracket the outermost end decides.
+    // False when the work did not reach the file; error, when given, tells why (a general text
+    // when the work kept no error of its own).
+    bool inTransaction(const std::function<bool()> &work, QSqlError *error = nullptr);
     // Writes the pending rows of the models in one bracket of the document's transaction, in
     // the given order: all or none. After the commit every model reads its rows again. After a
     // failure, which is rolled back, every model keeps its pending rows (models without any are
@@ -360,6 +381,9 @@ public:
     // storing a used id as its counter.
     static int nextTableId(QSqlDatabase db, const QString &tableName);
     static bool storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id);
+    // A new id of a table drawn from the id generator in a transaction of its own; 0 when none
+    // could be drawn.
+    int drawTableId(const QString &tableName);
 
     // Opening's step once the working copy is ready for the models: the document is valid,
     // not new, not saved, and holds the paths of the diary file and its working copy.
@@ -597,6 +621,7 @@ private:
     bool m_uploadToMakerServer = false;
     int m_makerServerMaxImages = 0;
     int m_deletedImages = 0;
+    QString m_lastImageError;
     int m_deletedAudios = 0;
     int m_transactionDepth = 0;
     QString m_fileVersion;

@@ -350,3 +350,16 @@ int KAVDocument::appendCompany2()
 {
     return appendAtEnd(m_modelCompany2, companyValues(2, Empty));
 }
+
+int KAVDocument::insertCompanyNow(int category, const QString &company, const QString &lastname, const QString &type)
+{
+    KAVSqlTableModel *model = category == 1 ? m_modelCompany1 : m_modelCompany2;
+    if (!model)
+        return -1;
+    Values values = companyValues(category, type);
+    values.insert(QStringLiteral("company"), company);
+    values.insert(QStringLiteral("lastname"), lastname);
+    values.insert(PosField, model->maxPos() + 1);
+    values.insert(QStringLiteral("id"), drawTableId(model->tableName()));
+    return model->insertRowNow(values) ? values.value(QStringLiteral("id")).toInt() : -1;
+}

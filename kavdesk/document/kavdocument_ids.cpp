@@ -88,7 +88,16 @@ void KAVDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
     if (!current.isNull() && current.toInt() != 0)
         return;
 
-    const QString tableName = model->tableName();
+    const int id = drawTableId(model->tableName());
+    // Without a drawn id the field stays empty and the model refuses the insert.
+    if (id > 0) {
+        record.setGenerated(IdField, true);
+        record.setValue(IdField, id);
+    }
+}
+
+int KAVDocument::drawTableId(const QString &tableName)
+{
     int id = 0;
     if (beginTransaction()) {
         id = nextId(database(), tableName);
@@ -97,11 +106,7 @@ void KAVDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
     }
     if (!endTransaction())
         id = 0;
-    // Without a drawn id the field stays empty and the model refuses the insert.
-    if (id > 0) {
-        record.setGenerated(IdField, true);
-        record.setValue(IdField, id);
-    }
+    return id;
 }
 
 int KAVDocument::readIdCounter(QSqlDatabase db, const QString &tableName)

@@ -10,10 +10,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSettings>
+#include <QSqlError>
 
 namespace {
 const QString JpegContentType = QStringLiteral("image/jpeg");
-using OvxPicture::fitInto;
 
 // The edge of the square into which imported photos are scaled.
 int photoSize()
@@ -21,80 +21,114 @@ int photoSize()
     return QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
 }
 
-// A picture and its thumbnail, encoded and ready for the image row.
-struct StoredPicture : OvxPicture::Encoded {
-    QVariantMap bindings() const
-    {
-        return {{QStringLiteral(":image"), image},
-                {QStringLiteral(":image_width"), imageSize.width()},
-                {QStringLiteral(":image_height"), imageSize.height()},
-                {QStringLiteral(":thumbnail"), thumbnail},
-                {QStringLiteral(":thumbnail_ct"), JpegContentType},
-                {QStringLiteral(":thumbnail_width"), thumbnailSize.width()},
-                {QStringLiteral(":thumbnail_height"), thumbnailSize.height()}};
-    }
-};
-
-int insertPicture(const StoredPicture &picture)
+QVariantMap bindings(const OvxPicture::Encoded &picture)
 {
-    QVariantMap bindings = picture.bindings();
-    bindings.insert(QStringLiteral(":image_ct"), JpegContentType);
+    return {{QStringLiteral(":image"), picture.image},
+            {QStringLiteral(":image_width"), picture.imageSize.width()},
+            {QStringLiteral(":image_height"), picture.imageSize.height()},
+            {QStringLiteral(":thumbnail"), picture.thumbnail},
+            {QStringLiteral(":thumbnail_ct"), JpegContentType},
+            {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
+            {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
+}
+
+int insertPicture(const OvxPicture::Encoded &picture, QString &error)
+{
+    QVariantMap values = bindings(picture);
+    values.insert(QStringLiteral(":image_ct"), JpegContentType);
     QSqlQuery query(KAVDocument::database());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
                                              "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (:image, "
                                              ":image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
                                              ":thumbnail_width, :thumbnail_height)"),
-                              bindings))
+                              values)) {
+        error = query.lastError().text();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
+
 
 const QString ImageIdKey = QStringLiteral(":id");
 } // namespace
 
 int KAVDocument::insertImageFromFile(const QString &path)
 {
-    const int size = photoSize();
-    const QImage image = OvxPicture::loadUpright(path);
+    QByteArray bytes;
+    readFile(path, bytes);
+    const QImage image = OvxPicture::readPhoto(bytes, photoSize());
     if (image.isNull())
         return -1;
-    StoredPicture picture;
-    if (!picture.encode(fitInto(image, size)))
+    OvxPicture::Encoded picture;
+    m_lastImageError.clear();
+    if (!picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
-    decrementDeletionCount();
-    return insertPicture(picture);
+    }
+    return insertEncodedImage(picture);
+}
+
+int KAVDocument::insertEncodedImage(const OvxPicture::Encoded &picture)
+{
+    m_lastImageError.clear();
+    const int id = insertPicture(picture, m_lastImageError);
+    if (id > 0)
+        decrementDeletionCount();
+    return id;
 }
 
 int KAVDocument::insertImage(const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
-    StoredPicture picture;
-    if (image.isNull() || !picture.encode(image))
+    OvxPicture::Encoded picture;
+    m_lastImageError.clear();
+    if (!picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
-    return insertPicture(picture);
+    }
+    return insertPicture(picture, m_lastImageError);
+}
+
+int KAVDocument::insertImageWithinPhotoSize(const QImage &image, QSqlError *error)
+{
+    const QImage picture = OvxPicture::shrinkInto(image, photoSize());
+    OvxPicture::Encoded stored;
+    if (!stored.encode(picture)) {
+        if (error)
+            *error = QSqlError(QString(), QStringLiteral("The picture could not be encoded."), QSqlError::UnknownError);
+        return -1;
+    }
+    QString message;
+    const int id = insertPicture(stored, message);
+    if (id < 0 && error)
+        *error = QSqlError(QString(), message, QSqlError::StatementError);
+    return id;
 }
 
 int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize)
 {
     QImage image = pixmap.toImage();
-    if (image.isNull())
+    m_lastImageError.clear();
+    if (scaleToPhotoSize && !image.isNull())
+        image = OvxPicture::fitInto(image, photoSize());
+    OvxPicture::Encoded picture;
+    if (!picture.encode(image)) {
+        m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
-    if (scaleToPhotoSize)
-        image = fitInto(image, photoSize());
-    StoredPicture picture;
-    if (!picture.encode(image))
-        return -1;
-    QVariantMap bindings = picture.bindings();
-    bindings.insert(ImageIdKey, imageId);
+    }
+    QVariantMap values = bindings(picture);
+    values.insert(ImageIdKey, imageId);
     QSqlQuery query(database());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, "
                                              "image_height = :image_height, thumbnail = :thumbnail, "
                                              "thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
                                              "thumbnail_height = :thumbnail_height WHERE id = :id"),
-                              bindings))
+                              values)) {
+        m_lastImageError = query.lastError().text();
         return -1;
+    }
     dropWrittenPictureFiles(imageId);
     return 0;
 }

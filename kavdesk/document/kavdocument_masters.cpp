@@ -6,7 +6,9 @@
 #include "kavcolumns.h"
 #include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
+#include "ovxfonts.h"
 
+#include <QFont>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextDocument>
@@ -285,6 +287,10 @@ QString KAVDocument::richTextOf(const QString &text)
     if (Qt::mightBeRichText(text))
         return text;
     QTextDocument document;
+    // The HTML names the report texts' base size, not the platform's default font size.
+    QFont font = document.defaultFont();
+    font.setPointSizeF(ovx::RichTextBasePointSize);
+    document.setDefaultFont(font);
     document.setDefaultStyleSheet(QStringLiteral("p {margin-top: 0px; margin-bottom: 0px;}"));
     document.setHtml(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     return document.toHtml(QByteArray());

@@ -35,22 +35,36 @@ bool KAVDocument::finishTransaction(bool ok)
     return false;
 }
 
-bool KAVDocument::submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error)
+bool KAVDocument::inTransaction(const std::function<bool()> &work, QSqlError *error)
 {
     m_operationError = QSqlError();
     bool ok = beginTransaction();
     if (!ok)
         m_operationError = QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
                                      QSqlError::TransactionError);
-    for (KAVSqlTableModel *model : models) {
-        if (!ok)
-            break;
-        if (model && !model->writePendingRows()) {
-            m_operationError = model->lastError();
-            ok = false;
-        }
-    }
+    ok = ok && work();
     ok = finishTransaction(ok);
+    if (!ok && m_operationError.type() == QSqlError::NoError)
+        m_operationError = QSqlError(QString(), tr("Ein Schritt der Bearbeitung ist fehlgeschlagen."),
+                                     QSqlError::StatementError);
+    if (error)
+        *error = m_operationError;
+    return ok;
+}
+
+bool KAVDocument::submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error)
+{
+    const bool ok = inTransaction(
+        [this, &models] {
+            for (KAVSqlTableModel *model : models) {
+                if (model && !model->writePendingRows()) {
+                    m_operationError = model->lastError();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
     for (KAVSqlTableModel *model : models) {
         // Written models read what the file holds now; after a rollback only those without
         // pending rows do (a clean-up may have shown them what was taken back).
@@ -59,8 +73,6 @@ bool KAVDocument::submitTogether(const QList<KAVSqlTableModel *> &models, QSqlEr
             model->fetchAll();
         }
     }
-    if (error)
-        *error = m_operationError;
     return ok;
 }
 

@@ -154,6 +154,33 @@ int KAVSqlTableModel::appendRow(const QHash<QString, QVariant> &fields)
     return row;
 }
 
+bool KAVSqlTableModel::insertRowNow(const QHash<QString, QVariant> &fields)
+{
+    QSqlRecord values = record();
+    for (int i = 0; i < values.count(); ++i)
+        values.setGenerated(i, false);
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        const int column = values.indexOf(it.key());
+        if (column < 0) {
+            setLastError(QSqlError(QString(), tr("Unbekannte Spalte %1.").arg(it.key()), QSqlError::StatementError));
+            return false;
+        }
+        values.setValue(column, toStoredValue(it.value(), columnKind(column)));
+        values.setGenerated(column, true);
+    }
+    if (!insertRowIntoTable(values))
+        return false;
+    if (!isDirty())
+        select();
+    return true;
+}
+
+bool KAVSqlTableModel::isRemovalPending(int row) const
+{
+    // The base class marks such a row "!" in the vertical header.
+    return headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+}
+
 int KAVSqlTableModel::maxPos()
 {
     fetchAll();
@@ -206,6 +233,69 @@ QSqlRecord KAVSqlTableModel::pendingRecord(int row) const
     for (int column = 0; column < values.count(); ++column)
         values.setValue(column, QSqlTableModel::data(index(row, column), Qt::EditRole));
     return values;
+}
+
+KAVSqlTableModel::RowFilter KAVSqlTableModel::rowsWhere(const QString &fieldName, int value) const
+{
+    return [this, fieldName, value](int row) { return fieldEquals(this, row, fieldName, value); };
+}
+
+QVector<KAVSqlTableModel::PendingRow> KAVSqlTableModel::pendingRows(const RowFilter &belongs)
+{
+    fetchAll();
+    QVector<PendingRow> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!belongs(row))
+            continue;
+        PendingRow pending;
+        if (isPendingInsert(row))
+            pending.state = PendingRow::Inserted;
+        else if (isPendingRemoval(row))
+            pending.state = PendingRow::Removed;
+        else if (hasPendingChange(row))
+            pending.state = PendingRow::Changed;
+        else
+            continue;
+        pending.id = valueAt(row, IdField, Qt::EditRole).toInt();
+        pending.values = pendingRecord(row);
+        pending.linkedCleanup = hasLinkedCleanup(pending.id);
+        rows.append(pending);
+    }
+    return rows;
+}
+
+void KAVSqlTableModel::restorePendingRows(const QVector<PendingRow> &rows, const RowFilter &belongs)
+{
+    fetchAll();
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (belongs(row) && (isPendingInsert(row) || isPendingRemoval(row) || hasPendingChange(row)))
+            revertRow(row);
+    }
+    // Recorded values are stored values: they go past the conversions of setData.
+    const auto putBack = [this](int row, const QSqlRecord &values) {
+        for (int column = 0; column < values.count(); ++column) {
+            if (values.isGenerated(column))
+                QSqlTableModel::setData(index(row, column), values.value(column), Qt::EditRole);
+        }
+    };
+    for (const PendingRow &pending : rows) {
+        if (pending.state == PendingRow::Inserted) {
+            if (insertRows(rowCount(), 1))
+                putBack(rowCount() - 1, pending.values);
+            continue;
+        }
+        const int row = rowById(pending.id);
+        if (row < 0)
+            continue;
+        if (pending.state == PendingRow::Changed) {
+            putBack(row, pending.values);
+        } else {
+            if (pending.linkedCleanup)
+                scheduleLinkedCleanup(row);
+            removeRows(row, 1);
+        }
+    }
+    fetchAll();
 }
 
 bool KAVSqlTableModel::writePendingRows()

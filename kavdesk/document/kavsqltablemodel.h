@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -84,12 +86,18 @@ public:
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     // First row whose id equals the value; -1 when there is none.
     int rowById(int id);
+    // The row is removed from the model but the removal is not written yet.
+    bool isRemovalPending(int row) const;
     // First row whose stored first column equals the value; -1 when there is none.
     int rowByFirstColumn(int value);
 
     // Inserts a row at the end and sets the given fields; the row stays pending. Returns its
     // row, or -1 when the insert or a field fails (the inserted row then stays pending).
     int appendRow(const QHash<QString, QVariant> &fields);
+    // Writes one new row with these fields straight into the table, past the pending edits,
+    // which stay as they are; selects the rows again when nothing is pending, so the row shows.
+    // False when it was not written (lastError tells why).
+    bool insertRowNow(const QHash<QString, QVariant> &fields);
     // Largest pos (0 without a pos column, never below 0); largest id (never below 0).
     int maxPos();
     int maxId();
@@ -106,6 +114,23 @@ public:
     bool isPendingInsert(int row) const;
     bool isPendingRemoval(int row) const;
     bool hasPendingChange(int row) const;
+
+    // The pending state of some of the rows, to be put back later: the Cancel of a dialog that
+    // edits a few rows of a model that holds pending rows of others as well.
+    struct PendingRow {
+        enum State { Inserted, Changed, Removed };
+        State state = Changed;
+        int id = 0;
+        QSqlRecord values; // as pendingRecord gives it
+        bool linkedCleanup = false;
+    };
+    using RowFilter = std::function<bool(int row)>;
+    // The rows whose int field holds the value (the model must outlive the filter).
+    RowFilter rowsWhere(const QString &fieldName, int value) const;
+    QVector<PendingRow> pendingRows(const RowFilter &belongs);
+    // The rows the filter takes go back to the file's state, then the recorded pending state is
+    // put on them again. Rows inserted anew receive a fresh id first, then the recorded one.
+    void restorePendingRows(const QVector<PendingRow> &rows, const RowFilter &belongs);
 
     void suspendSignals() { blockSignals(true); }
     void resumeSignals() { blockSignals(false); }
@@ -166,6 +191,10 @@ public:
     Qt::DropActions supportedDropActions() const override;
     bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                       const QModelIndex &parent) override;
+    // Rows moved by a drop keep their place in the model until they are written; while such a
+    // move is pending, the rows in the order the views show them (by pending pos, ties in row
+    // order). Empty when the rows stand in their own order.
+    QVector<int> displayOrder() const;
     // The base class's operations, announcing the pending rows' marks to the views.
     bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
@@ -202,9 +231,13 @@ private:
     bool dropCopy(const QMimeData *mime, const QModelIndex &parent);
     bool dropPhotoMove(const QMimeData *mime, const QModelIndex &parent);
     bool dropRowMove(const QMimeData *mime, const QModelIndex &parent);
-    // The row dropped on, found again after the pending edits were submitted (when asked);
-    // -1 for a drop between rows or a row that the submit removed.
-    int targetRowAfterSubmit(const QModelIndex &parent, bool submitFirst);
+    // The row dropped on; -1 for a drop between rows.
+    int dropTarget(const QModelIndex &parent) const;
+    // All rows by pos (ties in row order); in row order for a table without pos.
+    QVector<int> rowsByPos() const;
+    // The row dropped on, found again after the pending edits were submitted; -1 for a drop
+    // between rows or a row that the submit removed.
+    int targetRowAfterSubmit(const QModelIndex &parent);
     // Submits the pending edits in one transaction; on failure nothing is written and the rows
     // are read again.
     bool submitAllAtOnce();
@@ -215,6 +248,8 @@ private:
     bool cleanUpLinkedData(int id, int entryId);
     // The linked models read again after a failed clean-up.
     void reloadLinkedModels(int entryId);
+    // A pending insert about to be removed: the pending rows that hang on it go too.
+    void dropLinkedPendingRows(int row);
     // Tells views and proxies once that the rows were rewritten while signals were blocked.
     void announceRewrittenRows();
 
@@ -228,4 +263,6 @@ private:
     bool m_idFromGenerator = false;
     // Removed rows with scheduled clean-up: row id -> report id.
     QHash<int, int> m_linkedCleanups;
+    // A dropped move is pending: the rows are shown by pos until they are read again.
+    bool m_rowsMoved = false;
 };

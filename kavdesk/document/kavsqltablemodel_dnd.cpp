@@ -1,5 +1,6 @@
-// Row drag and drop within one grid: copying a row onto another, moving a block of photos and
-// moving a row, all by rewriting pos; and the pending rows' marks on insert and remove.
+// Row drag and drop within one grid: copying a row onto another and moving a row, both pending
+// with the grid's other edits; moving a block of photos, written at once; and the pending rows'
+// marks on insert and remove.
 #include "kavsqltablemodel.h"
 
 #include "asker.h"
@@ -14,6 +15,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 const QString MimePrefix = QStringLiteral("application/vnd.ostrand2.");
@@ -225,9 +227,8 @@ bool KAVSqlTableModel::dropCopy(const QMimeData *mime, const QModelIndex &parent
     if (!readPayload(this, mime, payload))
         return false;
     const QString table = tableName();
-    // The copied times of a time recording stay pending until the hours are computed.
-    const bool timeRecording = table == EntryTimeRecording;
-    const int target = targetRowAfterSubmit(parent, !timeRecording);
+    // The copy stays pending with the other edits of the grid, written or dropped with them.
+    const int target = dropTarget(parent);
     if (target < 0)
         return false;
     const int source = payloadRow(this, payload, payload.ids.first());
@@ -242,13 +243,12 @@ bool KAVSqlTableModel::dropCopy(const QMimeData *mime, const QModelIndex &parent
         if (!keptByCopy(table, fields.fieldName(column)))
             setData(cellIndex(target, column), data(cellIndex(source, column), Qt::EditRole), Qt::EditRole);
     }
-    const bool ok = timeRecording || submitAllFetched();
     blocker.unblock();
     announceRewrittenRows();
     emit setItemFocus(cellIndex(target, parent.column()));
-    if (timeRecording)
+    if (table == EntryTimeRecording)
         emit calculateHours4TimeRecording();
-    return ok;
+    return true;
 }
 
 bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &parent)
@@ -264,7 +264,7 @@ bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &p
                          tr("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"), QMessageBox::Ok);
         return false;
     }
-    const int target = targetRowAfterSubmit(parent, true);
+    const int target = targetRowAfterSubmit(parent);
     if (target < 0)
         return false;
     // Submitting read the rows again; the block must still be one.
@@ -308,43 +308,69 @@ bool KAVSqlTableModel::dropRowMove(const QMimeData *mime, const QModelIndex &par
     DragPayload payload;
     if (!readPayload(this, mime, payload))
         return false;
-    const int target = targetRowAfterSubmit(parent, true);
+    const int target = dropTarget(parent);
     if (target < 0)
         return false;
     const int source = payloadRow(this, payload, payload.ids.first());
     if (source < 0 || posAt(this, source) == posAt(this, target) || !sameCategory(this, source, target))
         return false;
 
-    // The moved row takes the target's pos; the rows from the target up to it follow one
-    // place on. Positions are read before any is written.
+    // The move changes pos in the pending rows only; it is written or dropped with the other
+    // edits of the grid. The rows are taken in the order they are shown (by pending pos): the
+    // moved row takes the target's pos, the rows from the target up to it follow one place on.
+    // Positions are read before any is written.
+    const QVector<int> shown = rowsByPos();
+    const int from = shown.indexOf(source);
+    const int to = shown.indexOf(target);
     QVector<QPair<int, int>> positions;
-    if (source > target) {
-        for (int row = target; row < source; ++row)
-            positions.append({row, posAt(this, row + 1)});
+    if (from > to) {
+        for (int place = to; place < from; ++place)
+            positions.append({shown.at(place), posAt(this, shown.at(place + 1))});
     } else {
-        for (int row = source + 1; row <= target; ++row)
-            positions.append({row, posAt(this, row - 1)});
+        for (int place = from + 1; place <= to; ++place)
+            positions.append({shown.at(place), posAt(this, shown.at(place - 1))});
     }
     positions.append({source, posAt(this, target)});
     QSignalBlocker blocker(this);
     for (const auto &position : positions)
         setValueAt(position.first, PosField, position.second);
-    const bool ok = submitAllAtOnce();
     blocker.unblock();
+    m_rowsMoved = true;
     announceRewrittenRows();
-    if (ok)
-        emit setItemFocus(cellIndex(target, parent.column()));
-    return ok;
+    emit setItemFocus(cellIndex(source, parent.column()));
+    return true;
 }
 
-int KAVSqlTableModel::targetRowAfterSubmit(const QModelIndex &parent, bool submitFirst)
+int KAVSqlTableModel::dropTarget(const QModelIndex &parent) const
+{
+    return parent.isValid() && parent.model() == this ? parent.row() : -1;
+}
+
+QVector<int> KAVSqlTableModel::rowsByPos() const
+{
+    QVector<int> rows(rowCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    if (fieldIndex(PosField) < 0)
+        return rows;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](int left, int right) { return posAt(this, left) < posAt(this, right); });
+    return rows;
+}
+
+QVector<int> KAVSqlTableModel::displayOrder() const
+{
+    if (!m_rowsMoved || !isDirty())
+        return {};
+    return rowsByPos();
+}
+
+int KAVSqlTableModel::targetRowAfterSubmit(const QModelIndex &parent)
 {
     // Submitting reads the rows again, and a submitted removal shifts the rows below it, so
     // the target is found again by its id.
     const bool onRow = parent.isValid() && parent.model() == this;
     const QVariant targetId = onRow ? valueAt(parent.row(), IdField, Qt::EditRole) : QVariant();
-    if (submitFirst)
-        submitAllFetched();
+    submitAllFetched();
     if (!onRow || targetId.isNull())
         return -1;
     return rowById(targetId.toInt());
@@ -384,6 +410,10 @@ bool KAVSqlTableModel::insertRows(int row, int count, const QModelIndex &parent)
 
 bool KAVSqlTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
+    for (int removed = row; removed < row + count && removed < rowCount(); ++removed) {
+        if (isPendingInsert(removed))
+            dropLinkedPendingRows(removed);
+    }
     if (count > 0 && editStrategy() == OnManualSubmit) {
         emit headerDataChanged(Qt::Vertical, row, row + count - 1);
         emit dataChanged(cellIndex(row, 0), cellIndex(row + count - 1, columnCount() - 1));

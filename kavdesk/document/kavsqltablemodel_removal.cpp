@@ -73,6 +73,20 @@ void KAVSqlTableModel::scheduleLinkedCleanup(int row)
     m_linkedCleanups.insert(id.toInt(), valueAt(row, EntryIdField, Qt::EditRole).toInt());
 }
 
+void KAVSqlTableModel::dropLinkedPendingRows(int row)
+{
+    // A workforce row that was never written takes its pending time recording with it: nothing
+    // would remove those rows from the file once they were written.
+    if (!m_document || tableName() != EntryWorkforce)
+        return;
+    const int id = valueAt(row, IdField, Qt::EditRole).toInt();
+    KAVSqlTableModel *timeRecording =
+        m_document->modelEntryTimeRecording(valueAt(row, EntryIdField, Qt::EditRole).toInt());
+    if (!timeRecording)
+        return;
+    timeRecording->restorePendingRows({}, timeRecording->rowsWhere(QStringLiteral("workforce_id"), id));
+}
+
 QString KAVSqlTableModel::linkedDocumentsPath() const
 {
     if (!m_document || !hasDocuments(tableName()))
@@ -85,12 +99,14 @@ bool KAVSqlTableModel::select()
 {
     // Selecting drops every pending removal, and with it what was scheduled for it.
     m_linkedCleanups.clear();
+    m_rowsMoved = false;
     return QSqlTableModel::select();
 }
 
 void KAVSqlTableModel::clear()
 {
     m_linkedCleanups.clear();
+    m_rowsMoved = false;
     QSqlTableModel::clear();
 }
 

@@ -115,16 +115,11 @@ int COvxCompanyComboBox::storeEntry(int list, const QString &company, const QStr
     KAVSqlTableModel *model = list == PersonList ? m_document->modelCompany1() : m_document->modelCompany2();
     if (!model)
         return -1;
-    const int row = list == PersonList ? m_document->appendCompany1(type) : m_document->appendCompany2();
-    bool ok = row >= 0 && model->setValueAt(row, QStringLiteral("lastname"), name)
-              && model->setValueAt(row, QStringLiteral("company"), company);
-    if (ok && list == CompanyList)
-        ok = model->setValueAt(row, QStringLiteral("type"), type);
-    const int id = ok ? model->valueAt(row, IdField, Qt::EditRole).toInt() : -1;
-    if (ok && model->submitAllFetched())
+    // Only the new row is written: the list's model may hold pending edits of the project data.
+    const int id = m_document->insertCompanyNow(list, company, name, type);
+    if (id > 0)
         return id;
     const QSqlError error = model->lastError();
-    model->revertAll();
     if (error.type() != QSqlError::NoError)
         reportSqlError(error, QStringLiteral("COvxCompanyComboBox"), QStringLiteral("storeEntry"), __LINE__);
     else

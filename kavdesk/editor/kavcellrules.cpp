@@ -29,6 +29,10 @@ int intAt(KAVSqlTableModel *model, int row, const QString &field)
     return model->valueAt(row, field, Qt::EditRole).toInt();
 }
 
+} // namespace
+
+namespace KavCellRules {
+
 // One photo fewer for the defect of that id; a count of 1 or less becomes 0.
 void lowerImageCount(KAVSqlTableModel *defects, int defectId)
 {
@@ -45,9 +49,6 @@ void raiseImageCount(KAVSqlTableModel *defects, int row)
     const int count = intAt(defects, row, ImageCountField);
     defects->setValueAt(row, ImageCountField, count < 1 ? 1 : count + 1);
 }
-} // namespace
-
-namespace KavCellRules {
 
 QString collapseSpaces(const QString &text)
 {

@@ -65,6 +65,10 @@ bool isDuplicateDefect(KAVSqlTableModel *defects, const QString &description, in
 void carryPhotoCompanyToDefect(KAVDocument *document, KAVSqlTableModel *photos, int photoRow, int companyId);
 // The company chosen for a defect reaches every photo linked to it. Nothing is submitted.
 void carryDefectCompanyToPhotos(KAVDocument *document, KAVSqlTableModel *defects, int defectRow, int companyId);
+// A defect's image count one lower (not below 0) for the defect of that id, one higher (at
+// least 1) for the defect in that row. Nothing is submitted.
+void lowerImageCount(KAVSqlTableModel *defects, int defectId);
+void raiseImageCount(KAVSqlTableModel *defects, int row);
 // The defect model of the report whose defect photos the main window shows; null without one.
 KAVSqlTableModel *shownDefects(KAVDocument *document);
 // A photo's defect as picked (chosen id, -1 for none) or typed in its chooser; shown is the

@@ -118,14 +118,21 @@ void KAVEntryListWidget::showColumns(bool authors)
     table->setColumnHiddenByName(NumberField, false);
     table->setColumnHiddenByName(DateField, false);
     table->setColumnHiddenByName(LockedField, true);
-    if (authors) {
+    const int numberShare = authors ? 60 : 50;
+    const int dateShare = 100 - numberShare;
+    if (authors)
         table->setColumnWidthByName(UserIdField, KAVTableView::FixedWidth, AuthorWidth);
-        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 60);
-        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 40);
-    } else {
-        table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, 50);
-        table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, 50);
+    table->setColumnWidthByName(NumberField, KAVTableView::ShareOfRest, numberShare);
+    table->setColumnWidthByName(DateField, KAVTableView::ShareOfRest, dateShare);
+    // The list is never narrower than its shares need to show whole numbers and dates.
+    int rest = 0;
+    for (const auto &[field, share] : {std::pair<QString, int>{NumberField, numberShare}, {DateField, dateShare}}) {
+        const int column = m_model->fieldIndex(field);
+        const int needed = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                                table->horizontalHeader()->sectionSizeHint(column));
+        rest = qMax(rest, (needed * 100 + share - 1) / share);
     }
+    table->setMinimumWidth(rest + (authors ? AuthorWidth : 0) + table->widthBesideColumns());
     table->adjustColumnWidths();
     table->horizontalHeader()->setStretchLastSection(true);
 }
@@ -148,8 +155,14 @@ void KAVEntryListWidget::slotDocumentClosed(KAVDocument *)
     m_model = nullptr;
 }
 
-void KAVEntryListWidget::slot_entryWidget_currentRowChanged(int)
+void KAVEntryListWidget::slot_entryWidget_currentRowChanged(int row)
 {
+    if (!m_model || row < 0)
+        return;
+    if (isLocked(row))
+        emit rowChangedToLockedEntry();
+    else
+        emit rowChangedToUnlockedEntry();
 }
 
 QVariant KAVEntryListWidget::reportId(int row) const

@@ -58,6 +58,8 @@ public slots:
     void slotDocumentClosed(KAVDocument *document);
     // Shows the author column while at least one report has an author.
     void slotShowUserIds(KAVDocument *document);
+    // The report editor shows another report (also after finishing, a new report, a copy or a
+    // jump from the calendar): tells whether it is finished, as a change of the list's row does.
     void slot_entryWidget_currentRowChanged(int row);
     void rowChanged(const QModelIndex &actIndex, const QModelIndex &prevIndex);
 

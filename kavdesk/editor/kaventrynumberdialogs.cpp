@@ -6,6 +6,8 @@
 #include "ui_kaventryinsertdialog.h"
 #include "ui_kaventrynumberdialog.h"
 
+#include <QLayout>
+
 namespace {
 constexpr int LetterOffset = 96;
 constexpr int LetterCount = 26;
@@ -70,6 +72,10 @@ void KAVEntryNumberInputDialog::bindBoxes(QSpinBox *number, QSpinBoxLetter *lett
     m_letter = letter;
     m_number->setRange(1, KavNumberInput::maximum(m_diaryWidth));
     m_letter->setRange(0, LetterCount);
+    // As high as the wrapped header needs at the form's width: the form's own height counts
+    // the header as one line and cuts its last lines.
+    const int width = qMax(this->width(), minimumSizeHint().width());
+    resize(width, qMax(height(), layout()->minimumHeightForWidth(width)));
 }
 
 void KAVEntryNumberInputDialog::setNumberText(const QString &text)

@@ -57,7 +57,8 @@ public:
 protected:
     // document: the open diary, or none.
     KAVEntryNumberInputDialog(QWidget *parent, const KAVDocument *document);
-    // After the form is built: the boxes to use, given their ranges.
+    // After the form is built: the boxes to use, given their ranges; the dialog grows to show
+    // its whole header.
     void bindBoxes(QSpinBox *number, QSpinBoxLetter *letter);
 
 private slots:

@@ -56,15 +56,6 @@ void KAVEntryReportActions::showReport(int entryId)
     OvxEventsController::instance()->post(OvxSelectRow, row);
 }
 
-bool KAVEntryReportActions::writeModel(KAVSqlTableModel *model, const char *functionName, int line)
-{
-    if (model->submitAllFetched())
-        return true;
-    reportSqlError(model->lastError(), QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
-    model->revertAll();
-    return false;
-}
-
 QString KAVEntryReportActions::finishQuestion(int audioId, const QVariant &status)
 {
     QString text = tr("Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.");
@@ -113,8 +104,17 @@ void KAVEntryReportActions::finishReport()
     // The form lets go of the report while its row is written and read again.
     m_form->actionGoto(-1);
     setWaitCursor();
-    // Deleting the dictation and locking are kept or dropped together.
-    doc->beginTransaction();
+    // Deleting the dictation and locking are kept or dropped together; without the bracket
+    // nothing is written.
+    if (!doc->beginTransaction()) {
+        doc->rollbackTransaction();
+        restoreCursor();
+        reportSqlError(QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
+                                 QSqlError::TransactionError),
+                       QStringLiteral("KAVEntryWidget"), QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
+        showReport(entryId);
+        return;
+    }
     bool ok = true;
     if (audioId > 0) {
         ok = doc->deleteAudio(audioId);

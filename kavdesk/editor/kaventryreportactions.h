@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class KAVAllEntryTableModel;
 class KAVDocument;
 class KAVSqlTableModel;
@@ -45,8 +47,6 @@ private:
     // Shows the report with that id and lets every table select its row (bus event 1003);
     // nothing is shown when there is no such report.
     void showReport(int entryId);
-    // Writes a model; a failure is shown and its pending changes are dropped.
-    bool writeModel(KAVSqlTableModel *model, const char *functionName, int line);
 
     // kaventryreportactions_numbers.cpp
     // Whether a report other than the excepted row has the number text.
@@ -55,9 +55,16 @@ private:
     bool confirmPredecessorNumber(const QString &number, QWidget *parent) const;
     int entryCounter() const;
     void setEntryCounter(int counter);
-    // Writes the project row (the counter), then the reports (a number); false after a
-    // failure, which leaves neither pending.
-    bool writeNumberAndCounter(const char *functionName, int line);
+    // Writes the project row (the counter) and the reports (a number, an author) together;
+    // false after a failure, which is shown and leaves neither pending.
+    bool writeProjectAndReports(const char *functionName, int line);
+    // A new report with the next number, written in one transaction with the counter and, when
+    // given, the changes the step makes to the pending row (a chosen number): all or nothing.
+    // The new report's id; 0 when none was made (a refusal told the user, a failure is shown),
+    // after which the report and project rows are as before.
+    int appendReport(const char *functionName, int line, const std::function<void(int row)> &step = {});
+    // After a rollback: the report and project rows read again.
+    void reloadReportRows();
 
     // kaventryreportactions_authors.cpp
     // Runs the user-id input; false when it was cancelled.

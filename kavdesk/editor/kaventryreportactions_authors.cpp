@@ -66,15 +66,13 @@ void KAVEntryReportActions::actionEntryChangeUID()
     QString entered;
     if (askUserId(tr("Autor des Berichts ändern"), tr("Ändern Sie hier den Autor des Berichts %1.").arg(number),
                   tr("Autor:"), initial, 250, 110, entered)) {
-        KavEntryRules::applyUidChange(KavEntryRules::afterAuthorChange(setting, initial, entered), entered);
         m_form->actionGoto(-1);
         reports()->setValueAt(row, UserIdField, entered);
-        if (writeModel(doc->modelKav(), "actionEntryChangeUID", __LINE__)
-            && writeModel(reports(), "actionEntryChangeUID", __LINE__)) {
+        // The installation's user id follows only an author that reached the file.
+        if (writeProjectAndReports("actionEntryChangeUID", __LINE__)) {
+            KavEntryRules::applyUidChange(KavEntryRules::afterAuthorChange(setting, initial, entered), entered);
             setUserInputModified(true);
             emit doc->showUserIds(doc);
-        } else {
-            reports()->revertAll();
         }
     }
     showReport(entryId);

@@ -6,10 +6,13 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavhelpers.h"
 #include "kaventrynumberdialogs.h"
 #include "kaventryreportrules.h"
 #include "kaventrywidget.h"
 #include "kavuserinput.h"
+
+#include <QSqlError>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -72,14 +75,53 @@ void KAVEntryReportActions::setEntryCounter(int counter)
     document()->modelKav()->setValueById(ProjectRowId, EntryCounterField, counter);
 }
 
-bool KAVEntryReportActions::writeNumberAndCounter(const char *functionName, int line)
+bool KAVEntryReportActions::writeProjectAndReports(const char *functionName, int line)
 {
-    if (writeModel(document()->modelKav(), functionName, line) && writeModel(reports(), functionName, line))
+    QSqlError error;
+    if (document()->submitTogether({document()->modelKav(), reports()}, &error))
         return true;
-    // Neither the counter nor the number stays pending once one of them failed.
+    reportSqlError(error, QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
+    // Neither the counter nor the number stays pending once they could not be written.
     document()->modelKav()->revertAll();
     reports()->revertAll();
     return false;
+}
+
+void KAVEntryReportActions::reloadReportRows()
+{
+    for (KAVSqlTableModel *model : {static_cast<KAVSqlTableModel *>(document()->modelKav()),
+                                    static_cast<KAVSqlTableModel *>(reports())}) {
+        model->revertAll();
+        model->select();
+        model->fetchAll();
+    }
+}
+
+int KAVEntryReportActions::appendReport(const char *functionName, int line, const std::function<void(int row)> &step)
+{
+    KAVDocument *doc = document();
+    int appended = -1;
+    int entryId = 0;
+    QSqlError error;
+    // The counter, a widening of the numbers and the row go to the file together, or none.
+    const bool written = doc->inTransaction(
+        [&] {
+            appended = doc->appendEntry();
+            if (appended < 0)
+                return false;
+            entryId = entryIdAt(appended);
+            if (step)
+                step(appended);
+            return doc->submitTogether({doc->modelKav(), reports()});
+        },
+        &error);
+    if (written)
+        return entryId;
+    // A refusal has told the user why.
+    if (appended >= 0)
+        reportSqlError(error, QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
+    reloadReportRows();
+    return 0;
 }
 
 int KAVEntryReportActions::actionNew()
@@ -87,13 +129,13 @@ int KAVEntryReportActions::actionNew()
     KAVDocument *doc = document();
     if (!doc || !doc->modelKav())
         return -1;
+    const int shown = m_form->currentEntryId();
     m_form->actionGoto(-1);
-    const int appended = doc->appendEntry();
-    if (appended < 0)
+    const int entryId = appendReport("actionNew", __LINE__);
+    if (entryId == 0) {
+        showReport(shown);
         return -1;
-    const int entryId = entryIdAt(appended);
-    if (!writeModel(reports(), "actionNew", __LINE__))
-        return -1;
+    }
     setUserInputModified(true);
     emit doc->showUserIds(doc);
     showReport(entryId);
@@ -110,24 +152,22 @@ void KAVEntryReportActions::actionInsert()
     if (chosen.isEmpty() || numberInUse(chosen, -1) || !confirmPredecessorNumber(chosen, nullptr))
         return;
 
-    // The report is appended with the next number and then takes the chosen one; the number
-    // it had for that moment is not counted.
+    // The report is appended with the next number and takes the chosen one before it is
+    // written; the number it had for that moment is not counted.
     const int counter = entryCounter();
+    const int shown = m_form->currentEntryId();
     m_form->actionGoto(-1);
-    const int appended = doc->appendEntry();
-    if (appended < 0)
+    const int entryId = appendReport("actionInsert", __LINE__, [&](int row) {
+        chosen = KavEntryRules::afterWidening(chosen, doc->entryNumberValue(row), doc->entryNumberDigitCount(row));
+        reports()->setValueAt(row, NumberField, chosen);
+        doc->updateEntryDraftMark(row);
+        setEntryCounter(qMax(counter, KavEntryRules::counterValue(chosen)));
+    });
+    if (entryId == 0) {
+        showReport(shown);
         return;
-    const int entryId = entryIdAt(appended);
-    if (!writeModel(reports(), "actionInsert", __LINE__))
-        return;
+    }
     setUserInputModified(true);
-
-    const int row = reports()->rowById(entryId);
-    chosen = KavEntryRules::afterWidening(chosen, doc->entryNumberValue(row), doc->entryNumberDigitCount(row));
-    reports()->setValueAt(row, NumberField, chosen);
-    doc->updateEntryDraftMark(row);
-    setEntryCounter(qMax(counter, KavEntryRules::counterValue(chosen)));
-    writeNumberAndCounter("actionInsert", __LINE__);
     emit doc->showUserIds(doc);
     showReport(entryId);
 }
@@ -151,7 +191,7 @@ void KAVEntryReportActions::actionAlterNumber()
     reports()->setValueAt(row, NumberField, chosen);
     doc->updateEntryDraftMark(row);
     setEntryCounter(qMax(entryCounter(), KavEntryRules::counterValue(chosen)));
-    const bool written = writeNumberAndCounter("actionAlterNumber", __LINE__);
+    const bool written = writeProjectAndReports("actionAlterNumber", __LINE__);
     showReport(entryId);
     if (written)
         setUserInputModified(true);

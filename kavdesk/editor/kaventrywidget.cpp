@@ -138,6 +138,9 @@ KAVEntryWidget::KAVEntryWidget(QWidget *parent)
             &KAVEntryWidget::slot_entrydataWorkforce_startTimeRecording);
     connect(ui->entrydataDfcy, &KAVTableView::mouseClick4DeficienyImageDialog, this,
             &KAVEntryWidget::slot_entrydataDfcy_startImageAssignDialog);
+    // The grid announces a removal before it marks the row.
+    connect(ui->entrydataWorkforce, &KAVTableView::signalButtonDeleteClicked, this,
+            &KAVEntryWidget::updateWorkforceCount);
 
     for (const entrygrids::Spec &spec : entrygrids::specs()) {
         KAVTableView *grid = (*ui).*spec.view;

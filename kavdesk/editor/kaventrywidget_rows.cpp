@@ -8,13 +8,13 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kaventrywidgetgrids.h"
+#include "kavhelpers.h"
 #include "kavmainwindow.h"
 #include "kavreportrowdialogs.h"
 #include "kavshellhooks.h"
 #include "kavuserinput.h"
 
 #include <QPixmap>
-#include <QSettings>
 
 namespace {
 constexpr int ProjectRowId = 1;
@@ -208,9 +208,7 @@ void KAVEntryWidget::createSketch(int group)
     const auto &run = kavShellHooks().runSketchEditor;
     if (!m_document || !run || group < 1 || group > 3 || !acceptsNewRows())
         return;
-    QSettings settings;
-    QPixmap pixmap(settings.value(QStringLiteral("sketch/width"), 800).toInt(),
-                   settings.value(QStringLiteral("sketch/height"), 600).toInt());
+    QPixmap pixmap(kavSketchSize());
     pixmap.fill(Qt::white);
     const int entryId = currentEntryId();
     const int imageId = run(this, m_document, entryId, pixmap, group);

@@ -154,7 +154,8 @@ void KAVEntryWidget::updateWorkforceCount()
     workforce->fetchAll();
     int persons = 0;
     for (int row = 0; row < workforce->rowCount(); ++row)
-        persons += workforce->valueAt(row, QStringLiteral("person_count"), Qt::EditRole).toInt();
+        if (!workforce->isRemovalPending(row))
+            persons += workforce->valueAt(row, QStringLiteral("person_count"), Qt::EditRole).toInt();
     ui->labelWorkforceCount->setText(tr("%1 Personen").arg(persons));
 }
 

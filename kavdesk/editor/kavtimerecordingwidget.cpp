@@ -22,6 +22,7 @@
 namespace {
 const QString PersonCountField = QStringLiteral("person_count");
 const QString WorkforceIdField = QStringLiteral("workforce_id");
+const QString PosField = QStringLiteral("pos");
 const char *const ShownFields[] = {"person_count", "person_type", "time_from", "time_to", "breaks", "hours"};
 constexpr int CountWidth = 50;
 constexpr int ColumnWidth = 70;
@@ -71,8 +72,18 @@ KAVTimeRecordingWidget::KAVTimeRecordingWidget(QWidget *parent)
 KAVTimeRecordingWidget::~KAVTimeRecordingWidget()
 {
     // Whatever was not confirmed is dropped.
-    if (m_proxy && m_model && result() != QDialog::Accepted)
-        m_model->revertAll();
+    if (result() != QDialog::Accepted)
+        restoreRows();
+}
+
+void KAVTimeRecordingWidget::restoreRows()
+{
+    if (!m_restorePending || !m_model)
+        return;
+    m_restorePending = false;
+    // The dialog's reactions to changes are over: putting the rows back is no input.
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model->restorePendingRows(m_rowsBefore, m_model->rowsWhere(WorkforceIdField, m_workforceId));
 }
 
 KAVTableView *KAVTimeRecordingWidget::tableView() const
@@ -101,13 +112,22 @@ bool KAVTimeRecordingWidget::prepare()
     connect(m_model, &KAVSqlTableModel::calculateHours4TimeRecording, this,
             &KAVTimeRecordingWidget::slotCalculateTotalHours, Qt::UniqueConnection);
 
-    // The report's model keeps all its rows; the grid shows those of the workforce row.
+    // What Cancel puts back: the rows as they were pending before the dialog.
+    if (!m_restorePending) {
+        m_rowsBefore = m_model->pendingRows(m_model->rowsWhere(WorkforceIdField, m_workforceId));
+        m_restorePending = true;
+    }
+
+    // The report's model keeps all its rows; the grid shows those of the workforce row, in the
+    // order of pos (also while a dropped move is pending).
     if (!m_proxy) {
         m_proxy = new QSortFilterProxyModel(this);
         m_proxy->setSourceModel(m_model);
         m_proxy->setFilterKeyColumn(m_model->fieldIndex(WorkforceIdField));
         m_proxy->setFilterRegularExpression(
             QRegularExpression(QStringLiteral("^%1$").arg(m_workforceId)));
+        m_proxy->setSortRole(Qt::EditRole);
+        m_proxy->sort(m_model->fieldIndex(PosField));
     }
     KAVTableView *grid = ui->tableViewTimeRecording;
     grid->setModel(m_proxy);
@@ -233,12 +253,9 @@ void KAVTimeRecordingWidget::on_pushButtonOk_clicked()
 {
     showNormalState();
     saveSettings();
-    if (m_model && !m_model->submitAllFetched()) {
-        // The rows stay as typed; the user can correct them or cancel.
-        reportSqlError(m_model->lastError(), QStringLiteral("KAVTimeRecordingWidget"),
-                       QStringLiteral("on_pushButtonOk_clicked"), __LINE__);
-        return;
-    }
+    // The rows stay pending: they are written with the report and its workforce row, or
+    // discarded with them.
+    m_restorePending = false;
     slotCalculateTotalHours();
     const KAVTimeRecordingRows rows(m_model, m_workforceId);
     m_personCount = rows.personCount();
@@ -260,8 +277,7 @@ void KAVTimeRecordingWidget::reject()
                          QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
                != QMessageBox::Ok)
         return;
-    if (m_model)
-        m_model->revertAll();
+    restoreRows();
     ui->tableViewTimeRecording->setModel(nullptr);
     QDialog::reject();
 }

@@ -1,17 +1,21 @@
 #pragma once
 // The time recording of one workforce row of a report: a grid of its groups of persons with
 // count, kind, working time, breaks and man-hours (computed from the times, or typed), the total
-// under it, OK and Cancel. OK writes the rows and leaves the results (persons, man-hours, kinds)
-// for the caller; Cancel and closing drop the changes after asking. The grid shows the report's
-// time-recording model through a filter on the workforce row.
+// under it, OK and Cancel. OK keeps the rows pending in the report's time-recording model, to be
+// written or discarded with the report and its workforce rows, and leaves the results (persons,
+// man-hours, kinds) for the caller; Cancel and closing put the rows back as they were before the
+// dialog, after asking. The grid shows the report's time-recording model through a filter on
+// the workforce row, in the order of pos.
+#include "kavsqltablemodel.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
 class KAVDocument;
-class KAVSqlTableModel;
 class KAVTableView;
 class QSortFilterProxyModel;
 namespace Ui {
@@ -73,6 +77,8 @@ protected:
 private:
     // The model row of an index of the grid or of the model; -1 for another row.
     int modelRow(const QModelIndex &index) const;
+    // Puts the workforce row's time recording back as it was when the dialog was set up.
+    void restoreRows();
     void showNormalState();
     void storeSizes();
     void applySizes();
@@ -84,6 +90,9 @@ private:
     KAVDocument *m_document = nullptr;
     KAVSqlTableModel *m_model = nullptr;
     QSortFilterProxyModel *m_proxy = nullptr;
+    // The pending rows of the workforce row before the dialog; whether they are to be put back.
+    QVector<KAVSqlTableModel::PendingRow> m_rowsBefore;
+    bool m_restorePending = false;
     int m_entryId = 0;
     int m_workforceId = 0;
     bool m_readOnly = false;

@@ -207,3 +207,17 @@ bool writeSettingsExchangeFile(const QString &fileName)
     }
     return file.commit();
 }
+
+namespace {
+bool g_companyColumnWidthsChanged = false;
+}
+
+bool kavCompanyColumnWidthsChanged()
+{
+    return g_companyColumnWidthsChanged;
+}
+
+void kavSetCompanyColumnWidthsChanged(bool changed)
+{
+    g_companyColumnWidthsChanged = changed;
+}

@@ -21,3 +21,8 @@ bool writeSettingsExchangeFile(const QString &fileName);
 // records.
 void writePrintTextsSection(QTextStream &stream, int languageCode);
 void writeCompleterSection(QTextStream &stream, int languageCode);
+
+// Set once a settings exchange file has been read in: the project data dialog applies the
+// stored company column widths again at its next showing and clears it. False at start.
+bool kavCompanyColumnWidthsChanged();
+void kavSetCompanyColumnWidthsChanged(bool changed);

@@ -57,7 +57,9 @@ public:
                          const COvxTextBlockList &cell);
     bool draw_one_column_section(QPainter &painter, const COvxTextBlockList &caption,
                                  const COvxSectionColumn &column);
-    void break_page(QPainter &painter);
+    // The report's page break (footer, next page, header, report head); list printouts break
+    // to a list page instead.
+    virtual void break_page(QPainter &painter);
     void draw_report_head(QPainter &painter, int y);
     void draw_separator_line(QPainter &painter);
     int draw_photo_section_title(QPainter &painter, const QString &text);
@@ -133,8 +135,9 @@ public:
 
     // Photo sections.
     void get_photo_idents(int entryId, COvxPhotoIdentMap maps[5]);
-    bool get_photo(int photoId, QImage &picture, COvxTextBlockList &parts);
-    bool getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts);
+    // One photo with its caption parts; the defect list's annex reads its photos its own way.
+    virtual bool get_photo(int photoId, QImage &picture, COvxTextBlockList &parts);
+    virtual bool getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts);
     void print_photo_section(QPainter &painter, COvxPhotoIdentMap photos, const QString &caption);
     // The layout codes of a category's photos, page by page, and the photos of each page.
     static QList<int> group_photo_pages(const QList<COvxPhotoIdent> &photos, QList<QList<COvxPhotoIdent>> *pages);
@@ -164,6 +167,8 @@ public:
     // The three-column section being printed cannot be fitted even at 6 pt: its text wraps
     // anywhere.
     bool wrap_anywhere = false;
+    // Mode of compose_photo_caption for the compact captions of defect photos.
+    int defect_caption_mode = 1;
 
     // The caption text of a photo slot and whether its tail after "$" is always shown.
     void photo_slot_caption(QPainter &painter, int code, int slot, int category, const COvxTextBlockList &parts,

@@ -250,7 +250,7 @@ void COvxPrintoutReport::photo_slot_caption(QPainter &, int code, int slot, int 
     if (!composed) {
         text = join_lines(parts);
     } else if (category == 2) {
-        text = compose_photo_caption(parts, 1);
+        text = compose_photo_caption(parts, defect_caption_mode);
         withTail = true;
     } else {
         text = compose_photo_caption_compact(parts);

@@ -1,10 +1,14 @@
 #include "kavprintoutwiring.h"
 
+#include "covxconfig.h"
 #include "covxconfigdialog.h"
 #include "covxprintout.h"
 #include "covxprintoutreport.h"
+#include "covxprojectlogodialog.h"
+#include "covxtexts.h"
 #include "dialogrunner.h"
 #include "kavprintpreviewwidget.h"
+#include "kavprinttextseditor.h"
 #include "kavshellhooks.h"
 
 void kavWirePrintout()
@@ -25,4 +29,11 @@ void kavWirePrintout()
         COvxPrintoutReport printout(parent, entryIds);
         printout.print(mode, fileName, mode == COvxPrintout::PdfMode, folder);
     };
+    hooks.runPrintTexts = [](QWidget *parent) {
+        KAVPrintTextsEditor editor(COvxTexts::instance()->model(), parent);
+        ovx::execDialog(&editor);
+    };
+    // The logo dialog starts in the configuration's logo folder and remembers the new one there.
+    COvxProjectLogoPanel::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
+    COvxProjectLogoPanel::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };
 }

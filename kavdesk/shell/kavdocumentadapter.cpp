@@ -4,6 +4,7 @@
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kavmainwindow.h"
+#include "kavreporteditorport.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -117,7 +118,11 @@ void KAVDocumentAdapter::refreshReportNumbers()
         m_document->updateEntryDraftMark(row);
 }
 
-void KAVDocumentAdapter::setSynchButtonVisible(bool) {}
+void KAVDocumentAdapter::setSynchButtonVisible(bool visible)
+{
+    if (m_window && m_window->reportEditor())
+        m_window->reportEditor()->setSynchButtonVisible(visible);
+}
 
 bool KAVDocumentAdapter::isSyncFile(const QString &path) const
 {
@@ -134,4 +139,9 @@ void KAVDocumentAdapter::sleep(int milliseconds)
 {
     if (milliseconds > 0)
         QThread::msleep(ulong(milliseconds));
+}
+
+int KAVDocumentAdapter::defectPhotoEntryId() const
+{
+    return m_window ? m_window->defectPhotoEntryId() : 0;
 }

@@ -38,7 +38,8 @@ public:
     void refreshReportNumbers() override;
 
     // KAVDocumentShell
-    // The report editor's button comes with the report editor; until then there is none.
+    int defectPhotoEntryId() const override;
+    // The report editor's synchronisation button, when the window has a report editor.
     void setSynchButtonVisible(bool visible) override;
     bool isSyncFile(const QString &path) const override;
     void removeRecentFile(const QString &path) override;

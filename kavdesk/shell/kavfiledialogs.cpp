@@ -1,5 +1,7 @@
 #include "kavfiledialogs.h"
 
+#include "filechooser.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -73,7 +75,7 @@ QString fileDialogGetOpenFileName(QWidget *parent, const QString &caption, const
                                   const QString &filter, QString *selectedFilter, QFileDialog::Options options,
                                   int purpose)
 {
-    const QString file = QFileDialog::getOpenFileName(parent, caption, fileDialogStartLocation(purpose, name),
+    const QString file = ovx::getOpenFileName(parent, caption, fileDialogStartLocation(purpose, name),
                                                       filter, selectedFilter, options);
     fileDialogRememberFolder(file, purpose, false);
     return file;
@@ -83,7 +85,7 @@ QStringList fileDialogGetOpenFileNames(QWidget *parent, const QString &caption, 
                                        const QString &filter, QString *selectedFilter,
                                        QFileDialog::Options options, int purpose)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
+    const QStringList files = ovx::getOpenFileNames(
         parent, caption, fileDialogStartLocation(purpose, name), filter, selectedFilter, options);
     if (!files.isEmpty())
         fileDialogRememberFolder(files.first(), purpose, false);
@@ -94,7 +96,7 @@ QString fileDialogGetSaveFileName(QWidget *parent, const QString &caption, const
                                   const QString &filter, QString *selectedFilter, QFileDialog::Options options,
                                   int purpose)
 {
-    const QString file = QFileDialog::getSaveFileName(parent, caption, fileDialogStartLocation(purpose, name),
+    const QString file = ovx::getSaveFileName(parent, caption, fileDialogStartLocation(purpose, name),
                                                       filter, selectedFilter, options);
     fileDialogRememberFolder(file, purpose, false);
     return file;
@@ -104,7 +106,7 @@ QString fileDialogGetExistingDirectory(QWidget *parent, const QString &caption, 
                                        QFileDialog::Options options, int purpose)
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(parent, caption, fileDialogStartLocation(purpose, name), options);
+        ovx::getExistingDirectory(parent, caption, fileDialogStartLocation(purpose, name), options);
     fileDialogRememberFolder(folder, purpose, true);
     return folder;
 }
@@ -112,7 +114,7 @@ QString fileDialogGetExistingDirectory(QWidget *parent, const QString &caption, 
 QString fileDialogGetExistingDirectoryAt(QWidget *parent, const QString &caption, QFileDialog::Options options,
                                          int purpose)
 {
-    const QString folder = QFileDialog::getExistingDirectory(
+    const QString folder = ovx::getExistingDirectory(
         parent, caption, fileDialogStartFolder(purpose).absolutePath(), options);
     fileDialogRememberFolder(folder, purpose, true);
     return folder;

@@ -8,6 +8,7 @@
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
+#include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
@@ -84,6 +85,10 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (const auto &hook = kavShellHooks().reportEditor)
         m_reportEditor = hook(this);
     wireReportListCommands();
+    if (const auto &hook = kavShellHooks().createProjectData)
+        m_projectData = hook(this);
+    if (const auto &hook = kavShellHooks().photoManagers)
+        m_photos.reset(hook(this));
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -114,7 +119,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 KAVMainWindow::~KAVMainWindow()
 {
     setCompleterFieldsSetup({});
-    // The controller and the lifecycle go before the document they point to.
+    // The controller, the lifecycle and the photo managers go before the document they point to.
+    m_photos.reset();
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
 }
@@ -128,8 +134,11 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (hasReportCommands() && reportCommands().contains(name))
-           || printoutCommandReady(name);
+           || (reportCommandReady() && reportCommands().contains(name))
+           || printoutCommandReady(name) || masterDataCommands().contains(name)
+           // The photo management's commands.
+           || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
+           || (name == QLatin1String("actionImagesExport") && m_photos);
 }
 
 void KAVMainWindow::setupCompleterFields()
@@ -147,6 +156,15 @@ void KAVMainWindow::setupCompleterFields()
                                  });
 }
 
+void KAVMainWindow::updateReportCommands()
+{
+    static const QStringList draftCommands{QStringLiteral("actionEntryDelete"),
+                                           QStringLiteral("actionEntryAlterNumber")};
+    for (const QString &name : reportCommands())
+        m_form.action(name)->setEnabled(isCommandAvailable(name)
+                                        && !(m_shownReportFinished && draftCommands.contains(name)));
+}
+
 void KAVMainWindow::restoreWindowSettings()
 {
     QSettings settings;
@@ -161,6 +179,7 @@ void KAVMainWindow::restoreWindowSettings()
 void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
 {
     updateWindowTitle();
+    updateReportCommands();
     // The calendar draws the dates of the reports in bold, and follows their changes.
     KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
     if (m_entryDate && reports) {
@@ -173,6 +192,10 @@ void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
 void KAVMainWindow::slotDocumentClosed(KAVDocument *)
 {
     updateWindowTitle();
+    m_shownReportFinished = false;
+    // The document may still count as open while it tells its listeners.
+    for (const QString &name : reportCommands())
+        m_form.action(name)->setEnabled(false);
 }
 
 void KAVMainWindow::slotCheckForSubmit()
@@ -210,6 +233,28 @@ void KAVMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KAVFotoConfigDialog dialog(this);
     dialog.exec();
+}
+
+void KAVMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    if (const auto &run = kavShellHooks().runSketchSizeDialog)
+        run(this);
+}
+
+void KAVMainWindow::on_actionImagesExport_triggered()
+{
+    if (m_photos && documentIsOpen())
+        m_photos->exportImages();
+}
+
+int KAVMainWindow::currentEntryRow() const
+{
+    return m_reportEditor ? m_reportEditor->currentRow() : -1;
+}
+
+int KAVMainWindow::defectPhotoEntryId() const
+{
+    return m_photos ? m_photos->shownEntryId() : 0;
 }
 
 void KAVMainWindow::on_actionNumberOfBackups_triggered()

@@ -15,6 +15,7 @@
 class KAVCloudSync;
 class KAVDocument;
 class KAVDocumentLifecycle;
+class KAVPhotoManagers;
 class KAVReportEditorPort;
 struct KAVStartDocument;
 class QDate;
@@ -31,6 +32,8 @@ public:
     KAVDocument *document() const { return m_document; }
     KAVMainWindowForm &form() { return m_form; }
     KAVCloudSync *cloudSync() const { return m_sync.get(); }
+    // The central report editor; null without one.
+    KAVReportEditorPort *reportEditor() const { return m_reportEditor; }
     int activeCloud() const { return m_activeCloud; }
 
     // The document's lifecycle (results as in KAVDocumentController).
@@ -49,6 +52,11 @@ public:
     void removeRecentFile(const QString &path);
     void updateRecentFilesMenu();
     void updateSyncFilesMenu();
+
+    // The row of the report shown in the report editor; -1 for none.
+    int currentEntryRow() const;
+    // The report whose defect photos the photo managers show; 0 for none.
+    int defectPhotoEntryId() const;
 
     // Every listed grid column of the models below the window gets its stored word list, and
     // the lists of the fields with a popup are brought up to date (registration fix-ups,
@@ -89,6 +97,8 @@ private slots:
     void on_actionFileExit_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionFotos_verkleinern_triggered();
+    void on_actionSettingsSketchSize_triggered();
+    void on_actionImagesExport_triggered();
     void on_actionNumberOfBackups_triggered();
     // The word-list editor "Autovervollständigen bearbeiten".
     void on_actionVorschlagtexte_triggered();
@@ -105,12 +115,38 @@ private slots:
     void on_actionEntryChangeUID_triggered();
     void on_actionSettingsChangeUID_triggered();
 
+    // Master data (kavmainwindow_masterdata.cpp): the project data dialog on one of its pages,
+    // the logos, the address imports and the export of the company lists, the printout texts.
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+    void on_actionSettingsProjectLogo_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryExportTextCompany_triggered();
+    void on_actionDrucktexte_triggered();
+
     // Report output and the print configuration (kavmainwindow_output.cpp).
     void on_actionFilePDFCurEntry_triggered();
     void on_actionFilePreviewEntry_triggered();
     void on_actionFilePrintCurEntry_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionPrintoutSettings_triggered();
+
+    // The list printouts of the print menu (kavmainwindow_lists.cpp).
+    void on_actionMangelListe_triggered();
+    void on_actionObstructionList_triggered();
+    void on_actionDelayList_triggered();
+    void on_actionDirectiveList_triggered();
+    void on_actionAuxiliaryServiceList_triggered();
+    void on_actionMaterialList_triggered();
+    void on_actionMeasureList_triggered();
+    void on_actionDeliveryList_triggered();
+    void on_actionTimeRecording_triggered();
+    void on_actionEquipment_triggered();
+    void on_actionFilePrintCompanyList_triggered();
+    void on_actionToolbarPrintCompanyList_triggered();
+    void on_actionFilePrintEmptyEntry_triggered();
 
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
@@ -173,16 +209,26 @@ private:
     bool hasReportCommands() const;
     // That, and a diary is open.
     bool reportCommandReady() const;
-    // Enabled in this build: available, or its subsystem is there.
+    // Enabled in this build: available, or its subsystem is there; the commands on whole
+    // reports only while a diary is open.
     bool isCommandAvailable(const QString &name) const;
     void applyCommandStates();
+    // The commands on whole reports: while a diary is open, "Löschen" and "Nummer ändern" only
+    // while the report shown is not finished.
+    void updateReportCommands();
     // One report of the report model's row to the printout in a mode; the PDF is proposed as
     // "<project> - Bericht <number>.pdf" in the diary's folder.
     void printReportRow(int row, int mode);
     // The report shown in the editor (after its edits are submitted); a warning without one.
     void printCurrentReport(int mode);
     bool printoutCommandReady(const QString &name) const;
+    // The list dialog of a list kind for the current report; nothing without one.
+    void runListDialog(int listKind);
+    static QStringList listCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
+    // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
+    QStringList masterDataCommands() const;
+    void showProjectData(int page);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
@@ -193,10 +239,14 @@ private:
     QWidget *m_entryList = nullptr;
     QWidget *m_entryDate = nullptr;
     bool m_closingHintPending = false;
+    // The report list's current report is finished.
+    bool m_shownReportFinished = false;
     KAVReportEditorPort *m_reportEditor = nullptr;
+    QDialog *m_projectData = nullptr;
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
+    std::unique_ptr<KAVPhotoManagers> m_photos;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
     QStringList m_recentFiles;

@@ -18,7 +18,6 @@
 namespace {
 const QString EntryListKey = QStringLiteral("MainWindow/showDockWidgetEntryList");
 const QString EntryDateKey = QStringLiteral("MainWindow/showDockWidgetEntryDate");
-const QStringList ListCommandsOfDrafts{QStringLiteral("actionEntryDelete"), QStringLiteral("actionEntryAlterNumber")};
 } // namespace
 
 QDockWidget *KAVMainWindow::createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
@@ -238,15 +237,14 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID(int row)
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()
 {
-    for (const QString &name : ListCommandsOfDrafts)
-        m_form.action(name)->setEnabled(false);
+    m_shownReportFinished = true;
+    updateReportCommands();
 }
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
 {
-    // Only commands that this build carries out.
-    for (const QString &name : ListCommandsOfDrafts)
-        m_form.action(name)->setEnabled(isCommandAvailable(name));
+    m_shownReportFinished = false;
+    updateReportCommands();
 }
 
 void KAVMainWindow::slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message)

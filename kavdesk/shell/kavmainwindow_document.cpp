@@ -145,6 +145,7 @@ void KAVMainWindow::setCloudSyncState(bool synchronised)
 void KAVMainWindow::documentStateChanged()
 {
     updateWindowTitle();
+    updateReportCommands();
     if (m_reportEditor)
         m_reportEditor->updateGui();
 }

@@ -29,6 +29,12 @@ bool KAVMainWindow::printoutCommandReady(const QString &name) const
         return bool(hooks.runPrintFontsDialog);
     if (name == QLatin1String("actionPrintoutSettings"))
         return bool(hooks.runPrintMarginsDialog);
+    if (listCommands().contains(name))
+        return bool(hooks.runListPrintout);
+    if (name == QLatin1String("actionFilePrintCompanyList") || name == QLatin1String("actionToolbarPrintCompanyList"))
+        return bool(hooks.printCompanyList);
+    if (name == QLatin1String("actionFilePrintEmptyEntry"))
+        return bool(hooks.printEmptyForm);
     return hooks.printReports && printoutCommands().contains(name);
 }
 
@@ -53,9 +59,9 @@ void KAVMainWindow::printReportRow(int row, int mode)
 
 void KAVMainWindow::printCurrentReport(int mode)
 {
-    if (!documentIsOpen() || !m_document->modelEntryAll() || !m_reportEditor)
+    // A report that could not be written is not printed from the file's older state.
+    if (!documentIsOpen() || !m_document->modelEntryAll() || !m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     const int row = currentReportRow();
     if (row == -1) {
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
@@ -81,9 +87,8 @@ void KAVMainWindow::on_actionFilePrintCurEntry_triggered()
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
 {
-    if (!m_reportEditor)
+    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     if (!documentIsOpen() || !m_document->modelEntryAll() || row < 0)
         return;
     printReportRow(row, PdfMode);
@@ -91,9 +96,8 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
 {
-    if (!m_reportEditor)
+    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
-    m_reportEditor->actionAskForSubmit();
     if (row < 0)
         return;
     printReportRow(row, ViewerMode);

@@ -1,5 +1,9 @@
 #include "kavshellhooks.h"
 
+#include "kavphotomanagers.h"
+
+KAVPhotoManagers::~KAVPhotoManagers() = default;
+
 KAVShellHooks &kavShellHooks()
 {
     static KAVShellHooks hooks;

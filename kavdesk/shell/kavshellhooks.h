@@ -15,7 +15,9 @@ class KAVCloudSync;
 class KAVDocument;
 class KAVDocumentLifecycle;
 class KAVMainWindow;
+class KAVPhotoManagers;
 class KAVReportEditorPort;
+class QDialog;
 class QWidget;
 
 // What the time-recording dialog of a workforce row gives back when it was confirmed.
@@ -68,6 +70,14 @@ struct KAVShellHooks {
     // new picture's id, -1 when cancelled or nothing was stored.
     std::function<int(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &pixmap, int group)>
         runSketchEditor;
+    // The size of new sketches, run modally (menu "Einstellungen").
+    std::function<void(QWidget *parent)> runSketchSizeDialog;
+    // The window's photo managers and photo export (owned by the window); without them the
+    // photo buttons of the report form and "Bilder exportieren" stay disabled.
+    std::function<KAVPhotoManagers *(KAVMainWindow *window)> photoManagers;
+    // The photo-album upload ("Fotoalbum hochladen"); without it the photo manager does not
+    // invite to it.
+    std::function<void(QWidget *parent, KAVDocument *document)> uploadPhotoAlbum;
     // The recorder of a dictation for the progress text of the report in that row of the model
     // of all reports; true when a dictation was attached.
     std::function<bool(QWidget *parent, KAVDocument *document, int row)> recordDictation;
@@ -79,6 +89,21 @@ struct KAVShellHooks {
     // The defect-tracking program for the diary's linked defect project.
     std::function<void(QWidget *parent, KAVDocument *document)> startVelmora;
 
+    // The master-data dialogs. The project data dialog is built once with the window as parent
+    // and follows the window's document; the window selects its page through the invokable
+    // showTab(int) (0 project data, 1 company lists, 2 output formats) and runs it with exec.
+    std::function<QDialog *(KAVMainWindow *window)> createProjectData;
+    // The dialog of the two project logos, run modally on the open diary.
+    std::function<void(QWidget *parent)> runProjectLogos;
+    // The address imports into the company lists (from another diary, from an address file),
+    // each asking for its file; true when addresses were imported and written.
+    std::function<bool(QWidget *parent, KAVDocument *document)> importCompaniesFromDiary;
+    std::function<bool(QWidget *parent, KAVDocument *document)> importAddressFile;
+    // The text export of the company lists, run modally without a parent.
+    std::function<void(KAVDocument *document)> exportCompanyList;
+    // The editor of the printout texts, run modally.
+    std::function<void(QWidget *parent)> runPrintTexts;
+
     // The daily report printout: the font and the margin dialog of the print configuration,
     // run modally; the contents of the print-preview dock; the output of reports (entry ids,
     // printed in this order) in a mode (0 through a temporary PDF in the PDF viewer, 1 a PDF
@@ -89,6 +114,12 @@ struct KAVShellHooks {
     std::function<void(QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
                        const QString &folder)>
         printReports;
+    // The company list (persons and firms, as one list or two separated by a page break) to
+    // the printer or into a PDF file proposed under the name in the folder.
+    std::function<void(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName, const QString &folder)>
+        printCompanyList;
+    // The empty report form on the printer.
+    std::function<void(QWidget *parent)> printEmptyForm;
 };
 
 KAVShellHooks &kavShellHooks();

@@ -7,14 +7,8 @@
 #include <QSettings>
 #include <QSplashScreen>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
-QString mainText(const char *text)
-{
-    return QCoreApplication::translate("Main", text);
-}
-
 const QList<KAVLanguage> &languageTable()
 {
     static const QList<KAVLanguage> table = {
@@ -38,8 +32,6 @@ const QList<KAVLanguage> &languageTable()
 
 const QString LanguageKey = QStringLiteral("language");
 const QString ReopenKey = QStringLiteral("file/reopenFilename");
-const QString ValuesArray = QStringLiteral("values");
-const QString EntryKey = QStringLiteral("centry");
 
 KAVStartDocument namedPath(const QString &path)
 {
@@ -51,26 +43,6 @@ KAVStartDocument namedPath(const QString &path)
                                                                                         : KAVStartDocument::Diary;
     return start;
 }
-
-int arraySize(QSettings &settings, const QString &group)
-{
-    settings.beginGroup(group);
-    const int size = settings.beginReadArray(ValuesArray);
-    settings.endArray();
-    settings.endGroup();
-    return size;
-}
-
-void writeWords(QSettings &settings, const QStringList &words)
-{
-    settings.beginWriteArray(ValuesArray, words.size());
-    for (int i = 0; i < words.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(EntryKey, words.at(i));
-    }
-    settings.endArray();
-}
-
 } // namespace
 
 bool kavIsLanguageCode(int code)
@@ -114,13 +86,13 @@ QList<KAVTranslatorFile> kavTranslatorFiles(const KAVLanguage &language, const Q
 
 void kavInstallTranslators(const KAVLanguage &language, const QString &programDir)
 {
-    for (const KAVTranslatorFile &file : kavTranslatorFiles(language, programDir)) {
-        auto *translator = new QTranslator(qApp);
-        if (translator->load(file.fileName, file.folder) || file.installAlways)
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
+    ovxInstallTranslators(kavTranslatorFiles(language, programDir));
+}
+
+void kavApplyLanguage(const KAVLanguage &language, const QString &programDir)
+{
+    QLocale::setDefault(language.locale());
+    kavInstallTranslators(language, programDir);
 }
 
 KAVStartDocument kavStartDocumentFromArguments(const QStringList &arguments)
@@ -150,47 +122,6 @@ KAVStartDocument kavTakeStartDocument(const QStringList &arguments)
         start.path = path;
     }
     return start;
-}
-
-void kavWriteTimeRecordingWordList(int languageCode)
-{
-    const QString root = QStringLiteral("completer_%1/").arg(languageCode);
-    const QString persons = mainText("Personen");
-    const QString newGroup = root + mainText("Zeiterfassung") + QLatin1Char('/') + persons;
-    const QString oldGroup = root + mainText("Bau-Besetzung") + QLatin1Char('/') + persons;
-    QSettings settings;
-    if (arraySize(settings, newGroup) > 0)
-        return;
-    if (arraySize(settings, oldGroup) == 0) {
-        settings.beginGroup(newGroup);
-        settings.setValue(QStringLiteral("enabled"), 1);
-        settings.setValue(QStringLiteral("regIdx"), 1);
-        writeWords(settings, {mainText("Personen"), mainText("Bauleiter"), mainText("Polier/e"),
-                              mainText("Vorarbeiter"), mainText("Facharbeiter"), mainText("Helfer")});
-        settings.endGroup();
-        return;
-    }
-    settings.beginGroup(oldGroup);
-    const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
-    const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
-    QStringList words;
-    const int size = settings.beginReadArray(ValuesArray);
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        const QString word = settings.value(EntryKey).toString();
-        if (!word.simplified().isEmpty())
-            words << word;
-    }
-    settings.endArray();
-    settings.endGroup();
-
-    settings.beginGroup(newGroup);
-    settings.setValue(QStringLiteral("enabled"), int(enabled));
-    if (regIdx >= 0)
-        settings.setValue(QStringLiteral("regIdx"), regIdx);
-    writeWords(settings, words);
-    settings.endGroup();
-    settings.remove(oldGroup);
 }
 
 void kavShowSplash(QSplashScreen &splash)

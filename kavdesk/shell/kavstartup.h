@@ -1,7 +1,7 @@
 #pragma once
 // The steps of kavdesk's start that need no window: the language table and the translators it
-// selects, the document named by a pending restart or the command line, the factory word list
-// of the time recording, the silent update check and the restart after a language change.
+// selects, the document named by a pending restart or the command line, the silent update check
+// and the restart after a language change.
 #include "ovxstartup.h"
 
 #include <QList>
@@ -34,15 +34,14 @@ KAVLanguage kavLanguage(int code);
 // written back as 31 and returned as 31.
 int kavReadLanguageSetting();
 
-struct KAVTranslatorFile {
-    QString fileName;
-    QString folder;
-    bool installAlways;  // installed even when it did not load
-};
+using KAVTranslatorFile = OvxTranslatorFile;
 // "qt_" and "qtBase_" with the locale name, "ncreport_" and "kav_" with the translation name.
 QList<KAVTranslatorFile> kavTranslatorFiles(const KAVLanguage &language, const QString &programDir);
 // Loads the translators as children of the application and installs them.
 void kavInstallTranslators(const KAVLanguage &language, const QString &programDir);
+// The program's language throughout: the default locale (dates, numbers, month names of the
+// calendar) and the translators, Qt's own among them (buttons, file dialogs).
+void kavApplyLanguage(const KAVLanguage &language, const QString &programDir);
 
 // The document to open at start.
 struct KAVStartDocument {
@@ -57,10 +56,6 @@ struct KAVStartDocument {
 KAVStartDocument kavStartDocumentFromArguments(const QStringList &arguments);
 // "file/reopenFilename" wins over the arguments and is removed from the settings.
 KAVStartDocument kavTakeStartDocument(const QStringList &arguments);
-
-// The persons of the time recording ("completer_<code>/Zeiterfassung/Personen"): the factory
-// list when the language has none, or the list moved from its old group.
-void kavWriteTimeRecordingWordList(int languageCode);
 
 // The splash picture with the product name, closed by itself after 4000 ms.
 void kavShowSplash(QSplashScreen &splash);

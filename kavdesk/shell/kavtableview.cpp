@@ -98,6 +98,8 @@ KAVTableView::KAVTableView(QWidget *parent)
 KAVTableView::~KAVTableView()
 {
     OvxEventsController::instance()->unsubscribe(this);
+    // The delegate belongs to the model, which may outlive the view.
+    delete m_ownDelegate;
 }
 
 QToolButton *KAVTableView::createButton(const QString &icon, const QString &toolTip)
@@ -112,12 +114,29 @@ QToolButton *KAVTableView::createButton(const QString &icon, const QString &tool
 
 void KAVTableView::setModel(QAbstractItemModel *model)
 {
+    if (m_orderModel)
+        disconnect(m_orderModel, nullptr, this, nullptr);
     QTableView::setModel(model);
     if (KAVSqlTableModel *table = tableModel()) {
+        // One cell editor per view: the one made for the previous model goes, later, as it may
+        // be the sender of a call that is still running.
+        if (m_ownDelegate)
+            m_ownDelegate->deleteLater();
         const int tabIndex = table->tableName() == TimeRecordingTable ? 1 : enclosingTabIndex(this);
-        setItemDelegate(table->createItemDelegate(this, tabIndex, false));
+        m_ownDelegate = table->createItemDelegate(this, tabIndex, false);
+        setItemDelegate(m_ownDelegate);
+    }
+    // Rows moved by a drop stay in their place in the model until written: the view shows them
+    // in the model's display order meanwhile (a proxy model sorts for itself).
+    m_orderModel = qobject_cast<KAVSqlTableModel *>(model);
+    if (m_orderModel) {
+        connect(m_orderModel, &QAbstractItemModel::dataChanged, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::rowsInserted, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::rowsRemoved, this, &KAVTableView::followRowOrder);
+        connect(m_orderModel, &QAbstractItemModel::modelReset, this, &KAVTableView::followRowOrder);
     }
     m_widthRules.clear();
+    followRowOrder();
 }
 
 KAVSqlTableModel *KAVTableView::tableModel() const

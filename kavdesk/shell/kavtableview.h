@@ -9,6 +9,7 @@
 // enlarge, sort, drag).
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -51,6 +52,15 @@ public:
     // paint. A field the model lacks stores the rule under column -1, which never applies.
     void setColumnWidthByName(const QString &field, int mode, int value);
     void adjustColumnWidths();
+    // The width the view takes beside its columns (header, scroll bar, frame, margin).
+    int widthBesideColumns() const;
+    // A company list's width rules: the stored pixel widths of type to email
+    // ("Geometries/ProjectData/Company1ColumnWidths" or "...Company2ColumnWidths"), else, also
+    // for a stored list with fewer than eleven entries, 10 % of the rest for company and 9 % for
+    // each other column. Nothing for a view of another table.
+    void applyCompanyRules();
+    // The list's key holds stored widths.
+    bool hasStoredCompanyWidths() const;
     const QMap<int, WidthRule> &widthRules() const { return m_widthRules; }
     void setWidthRules(const QMap<int, WidthRule> &rules) { m_widthRules = rules; }
     // The field's column; -1 without a table model.
@@ -114,6 +124,8 @@ protected slots:
     void sortByColumn(int column);
     virtual void rowCountChanged(int oldCount, int newCount);
     void slotHideMsgLabel();
+    // Shows the rows in the display order of the table model (rows moved by a pending drop).
+    void followRowOrder();
 
 protected:
     void customEvent(QEvent *event) override;
@@ -130,7 +142,6 @@ private:
     void centreHintLabel(int width);
     void updateHintLabel();
     void applyFirstPaintWidths();
-    void applyCompanyRules();
     void saveGeometryOf(int reportId);
     void restoreGeometryOf(int reportId);
     // The documents database of the row could not be opened: told to the user, false.
@@ -143,10 +154,14 @@ private:
     QToolButton *m_enlargeButton = nullptr;
     bool m_removesRowsItself = true;
     QMap<int, WidthRule> m_widthRules;
+    // The cell editor the view's current model made for it; the next model's replaces it.
+    QPointer<QAbstractItemDelegate> m_ownDelegate;
     bool m_selectionInProgress = false;
     bool m_firstPaintDone = false;
     bool m_geometryValid = false;
     QHash<int, QHash<int, int>> m_rowHeights;
     QHash<int, QHash<int, int>> m_columnWidths;
     QLabel *m_hintLabel = nullptr;
+    // The table model the view shows directly, whose row order it follows.
+    QPointer<KAVSqlTableModel> m_orderModel;
 };

@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include <iterator>
+#include <numeric>
 
 namespace {
 const QString EntryTable = QStringLiteral("entry");
@@ -26,6 +27,27 @@ const char *const CompanyColumns[] = {"type", "firstname", "lastname", "company"
 constexpr int CompanyShare = 9;
 constexpr int CompanyNameShare = 10;
 } // namespace
+
+void KAVTableView::followRowOrder()
+{
+    QHeaderView *header = verticalHeader();
+    if (!m_orderModel || model() != m_orderModel || header->count() != m_orderModel->rowCount())
+        return;
+    QVector<int> order = m_orderModel->displayOrder();
+    if (order.isEmpty()) {
+        if (!header->sectionsMoved())
+            return;
+        order.resize(header->count());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    if (order.size() != header->count())
+        return;
+    for (int visual = 0; visual < order.size(); ++visual) {
+        const int from = header->visualIndex(order.at(visual));
+        if (from != visual)
+            header->moveSection(from, visual);
+    }
+}
 
 int KAVTableView::rowHeightForScale(float scale)
 {
@@ -59,6 +81,12 @@ QMap<int, int> KAVTableView::ruledWidths(const QVector<bool> &hidden, const QMap
     return widths;
 }
 
+int KAVTableView::widthBesideColumns() const
+{
+    return verticalScrollBar()->width() + verticalHeader()->sizeHint().width() + WidthMargin
+           + 2 * frameWidth();
+}
+
 void KAVTableView::adjustColumnWidths()
 {
     if (model())
@@ -66,8 +94,7 @@ void KAVTableView::adjustColumnWidths()
     QHeaderView *header = horizontalHeader();
     if (header->count() == 0)
         return;
-    const int available =
-        width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - WidthMargin;
+    const int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - WidthMargin;
     QVector<bool> hidden(header->count());
     for (int column = 0; column < hidden.size(); ++column)
         hidden[column] = isColumnHidden(column);
@@ -86,21 +113,35 @@ void KAVTableView::applyFirstPaintWidths()
     adjustColumnWidths();
 }
 
+namespace {
+// The settings key of the company list the view shows; empty for any other model.
+QString companyWidthKey(KAVSqlTableModel *table)
+{
+    KAVDocument *document = table ? table->document() : nullptr;
+    if (document && table == document->modelCompany1())
+        return KavKeys::Company1ColumnWidths;
+    if (document && table == document->modelCompany2())
+        return KavKeys::Company2ColumnWidths;
+    return QString();
+}
+} // namespace
+
+bool KAVTableView::hasStoredCompanyWidths() const
+{
+    const QString key = companyWidthKey(tableModel());
+    return !key.isEmpty() && QSettings().contains(key);
+}
+
 void KAVTableView::applyCompanyRules()
 {
     KAVSqlTableModel *table = tableModel();
-    KAVDocument *document = table->document();
-    QString key;
-    if (document && table == document->modelCompany1())
-        key = KavKeys::Company1ColumnWidths;
-    else if (document && table == document->modelCompany2())
-        key = KavKeys::Company2ColumnWidths;
-    QSettings settings;
-    if (!key.isEmpty() && settings.contains(key)) {
-        // The project data dialog stores the widths from type on; the columns that a shorter
-        // list lacks get no rule, that is the minimum width.
-        const QStringList widths = settings.value(key).toStringList();
-        for (int i = 0; i < int(std::size(CompanyColumns)) && i < widths.size(); ++i)
+    if (!table || table->tableName() != CompanyTable)
+        return;
+    const QString key = companyWidthKey(table);
+    const QStringList widths = key.isEmpty() ? QStringList() : QSettings().value(key).toStringList();
+    // The project data dialog stores the widths from type on; a shorter list is not used.
+    if (widths.size() >= int(std::size(CompanyColumns))) {
+        for (int i = 0; i < int(std::size(CompanyColumns)); ++i)
             setColumnWidthByName(QString::fromLatin1(CompanyColumns[i]), FixedWidth, widths.at(i).toInt());
         return;
     }

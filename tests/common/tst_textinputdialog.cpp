@@ -116,7 +116,12 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblText"))->text(), QStringLiteral("Autor:"));
         QCOMPARE(dialog.text(), QStringLiteral("KM"));
         QCOMPARE(dialog.minimumSize(), QSize(250, 110));
-        QCOMPARE(dialog.size(), dialog.minimumSizeHint().expandedTo(QSize(250, 110)));
+        QCOMPARE(dialog.width(), dialog.minimumSizeHint().expandedTo(QSize(250, 110)).width());
+        // The header's six sentences wrap and are all shown.
+        dialog.show();
+        auto *headerLabel = dialog.findChild<QLabel *>(QStringLiteral("lblHeader"));
+        QVERIFY(headerLabel->height() >= headerLabel->heightForWidth(headerLabel->width()));
+        QVERIFY(headerLabel->height() > 2 * headerLabel->fontMetrics().height());
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("lblHeader"))->wordWrap());
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     }

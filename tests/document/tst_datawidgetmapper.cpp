@@ -4,6 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavdocument.h"
+#include "ovxfonts.h"
 #include "ovxtest.h"
 
 #include <QCheckBox>
@@ -48,6 +49,12 @@ struct ReportForm {
         doc = diary.open();
         doc->setupMasterModels();
         reports = doc->modelEntryAll();
+        // The report form's text fields have the base size the converted texts name.
+        for (QTextEdit *edit : {progress, noticeEditor}) {
+            QFont font = edit->font();
+            font.setPointSizeF(ovx::RichTextBasePointSize);
+            edit->setFont(font);
+        }
         auto *layout = new QVBoxLayout(&window);
         for (QWidget *widget : {static_cast<QWidget *>(weather), static_cast<QWidget *>(progress),
                                 static_cast<QWidget *>(printNotice), static_cast<QWidget *>(date), notice})
@@ -149,7 +156,10 @@ private slots:
         QCOMPARE(edit->textCursor().position(), 35);
         QCOMPARE(scroll->value(), scrollValue);
         // The field shows what the model holds.
-        QCOMPARE(edit->toHtml(), QTextEdit(form.stored(0, "progress").toString()).toHtml());
+        QTextEdit shown;
+        shown.setFont(edit->font());
+        shown.setHtml(form.stored(0, "progress").toString());
+        QCOMPARE(edit->toHtml(), shown.toHtml());
 
         // A cursor without selection stays too.
         cursor = edit->textCursor();

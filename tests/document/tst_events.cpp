@@ -10,13 +10,21 @@ public:
         QVector<QVariant> values;
     };
     QList<Got> got;
+    // Every receiver that got an event, in order (outlives the receivers).
+    static QList<const void *> &deliveries()
+    {
+        static QList<const void *> list;
+        return list;
+    }
     ~Receiver() override { OvxEventsController::instance()->unsubscribe(this); }
 
 protected:
     void customEvent(QEvent *e) override
     {
-        if (auto *ev = dynamic_cast<OvxEvent *>(e))
+        if (auto *ev = dynamic_cast<OvxEvent *>(e)) {
             got << Got{int(ev->type()), ev->values};
+            deliveries() << this;
+        }
     }
 };
 } // namespace
@@ -109,11 +117,22 @@ private slots:
     }
     void destroyedReceiverLosesQueuedEvents()
     {
-        auto *r = new Receiver;
-        OvxEventsController::instance()->subscribe(r, OvxGotoReport);
-        OvxEventsController::instance()->post(OvxGotoReport, 1);
-        delete r;
-        QCoreApplication::processEvents(); // must not touch the deleted receiver
+        Receiver::deliveries().clear();
+        auto *gone = new Receiver;
+        Receiver stays;
+        auto *bus = OvxEventsController::instance();
+        bus->subscribe(gone, OvxGotoReport);
+        bus->subscribe(&stays, OvxGotoReport);
+        bus->post(OvxGotoReport, 1);
+        delete gone;
+        QCoreApplication::processEvents();
+        // The event queued for the deleted receiver was dropped with it; the other one got its own.
+        QCOMPARE(Receiver::deliveries(), QList<const void *>{&stays});
+        QCOMPARE(stays.got.size(), 1);
+        // And it is off the bus: a later event reaches only the living receiver.
+        bus->post(OvxGotoReport, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(Receiver::deliveries(), (QList<const void *>{&stays, &stays}));
     }
 };
 

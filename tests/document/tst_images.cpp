@@ -8,23 +8,13 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QPainter>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QtEndian>
 
 namespace {
 enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
-// A white picture whose top-left quarter is red, so that a turn shows where that corner went.
-QImage markedPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
-    return image;
-}
+using ovxtest::markedPicture;
 
 QByteArray encode(const QImage &image, const char *format)
 {
@@ -34,9 +24,6 @@ QByteArray encode(const QImage &image, const char *format)
     image.save(&buffer, format);
     return bytes;
 }
-
-using ovxtest::exifSegment;
-using ovxtest::withExif;
 
 QImage decode(const QByteArray &bytes)
 {
@@ -140,7 +127,7 @@ private slots:
         const bool png = fileName.endsWith(".png");
         QByteArray bytes = encode(markedPicture(640, 480), png ? "PNG" : "JPEG");
         if (orientation > 0)
-            bytes = withExif(bytes, exifSegment(orientation, bigEndian));
+            bytes = ovxtest::jpegWithExif(bytes, orientation, QString(), bigEndian);
         const QString path = diary.dir() + QLatin1Char('/') + fileName;
         QVERIFY(ovxtest::writeFile(path, bytes));
 

@@ -1,5 +1,6 @@
 // Row drag and drop on the table model: the payload, moving a block of photos, moving and
-// copying rows, and the refusal of drops that come from another grid, report or program.
+// copying rows (pending until written with the grid's other edits), and the refusal of drops
+// that come from another grid, report or program.
 #include "diaryfixture.h"
 #include "kavdocument.h"
 #include "kavsqltablemodel.h"
@@ -7,7 +8,9 @@
 #include "scriptedasker.h"
 
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QtEndian>
 
 #include <memory>
@@ -175,42 +178,79 @@ private slots:
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("target");
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<bool>("moved");
         const QStringList before{"201:1", "202:2", "203:3", "204:4"};
-        const QStringList unchanged{"201", "202", "203", "204"};
-        QTest::newRow("up") << 3 << 1 << QStringList{"201:1", "202:3", "203:4", "204:2"}
-                            << QStringList{"201", "204", "202", "203"} << true;
-        QTest::newRow("down") << 0 << 2 << QStringList{"201:3", "202:1", "203:2", "204:4"}
-                              << QStringList{"202", "203", "201", "204"} << true;
+        QTest::newRow("up") << 3 << 1 << QStringList{"201:1", "202:3", "203:4", "204:2"} << QList<int>{0, 3, 1, 2}
+                            << true;
+        QTest::newRow("down") << 0 << 2 << QStringList{"201:3", "202:1", "203:2", "204:4"} << QList<int>{1, 2, 0, 3}
+                              << true;
         QTest::newRow("next row") << 1 << 2 << QStringList{"201:1", "202:3", "203:2", "204:4"}
-                                  << QStringList{"201", "203", "202", "204"} << true;
-        QTest::newRow("onto itself") << 2 << 2 << before << unchanged << false;
-        QTest::newRow("between rows") << 2 << -1 << before << unchanged << false;
+                                  << QList<int>{0, 2, 1, 3} << true;
+        QTest::newRow("onto itself") << 2 << 2 << before << QList<int>() << false;
+        QTest::newRow("between rows") << 2 << -1 << before << QList<int>() << false;
     }
+    // A move changes pos in the pending rows only: the rows keep their place in the model and
+    // are shown in the new order; the file changes with the submit, and a revert takes it back.
     void rowMove()
     {
         QFETCH(int, source);
         QFETCH(int, target);
         QFETCH(QStringList, after);
-        QFETCH(QStringList, order);
+        QFETCH(QList<int>, shown);
         QFETCH(bool, moved);
         ovxtest::DiaryFixture diary;
+        diary.insert("entry_concern", {{"id", 205}, {"entry_id", Entry}, {"pos", 5}, {"description", "offen"}});
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        QVERIFY(concerns->setValueById(205, "description", "geändert"));
+        const QStringList before = positions(diary, "entry_concern");
         QSignalSpy focus(concerns, QOverload<const QModelIndex &>::of(&KAVSqlTableModel::setItemFocus));
         const std::unique_ptr<QMimeData> data = drag(concerns, {source});
         QCOMPARE(drop(concerns, data.get(), Qt::MoveAction, target, "description"), moved);
-        QCOMPARE(positions(diary, "entry_concern"), after);
-        QCOMPARE(idsInRowOrder(concerns), order);
-        QVERIFY(!concerns->isDirty());
+        QCOMPARE(positions(diary, "entry_concern"), before);
+        QCOMPARE(idsInRowOrder(concerns), (QStringList{"201", "202", "203", "204", "205"}));
         QVERIFY(!concerns->signalsBlocked());
         QCOMPARE(focus.count(), moved ? 1 : 0);
-        if (moved)
-            QCOMPARE(focus.first().first().value<QModelIndex>(), concerns->fieldCellIndex(target, "description"));
+        if (!moved) {
+            QVERIFY(concerns->displayOrder().isEmpty());
+            return;
+        }
+        QCOMPARE(concerns->displayOrder(), QVector<int>::fromList(shown + QList<int>{4}));
+        QCOMPARE(focus.first().first().value<QModelIndex>(), concerns->fieldCellIndex(source, "description"));
+
+        concerns->revertAll();
+        QVERIFY(concerns->displayOrder().isEmpty());
+        QCOMPARE(concerns->valueById(205, "description", Qt::EditRole).toString(), QString("offen"));
+        QVERIFY(drop(concerns, data.get(), Qt::MoveAction, target, "description"));
+        QVERIFY(concerns->submitAllFetched());
+        QCOMPARE(positions(diary, "entry_concern"), after + QStringList{"205:5"});
+        QVERIFY(concerns->displayOrder().isEmpty());
+        QStringList order;
+        for (int row : shown)
+            order << QString::number(201 + row);
+        QCOMPARE(idsInRowOrder(concerns), order + QStringList{"205"});
     }
 
-    // All positions of a move are written in one transaction: a failure leaves every one.
+    // Moves follow one another in the order shown, before anything is written.
+    void movesInARow()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openReport(diary);
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        std::unique_ptr<QMimeData> data = drag(concerns, {3});
+        QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
+        QCOMPARE(concerns->displayOrder(), (QVector<int>{3, 0, 1, 2}));
+        // The row shown last now (row 2, "Bedenken 3") goes to the place shown second.
+        data = drag(concerns, {2});
+        QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
+        QCOMPARE(concerns->displayOrder(), (QVector<int>{3, 2, 0, 1}));
+        QVERIFY(concerns->submitAllFetched());
+        QCOMPARE(idsInRowOrder(concerns), (QStringList{"204", "203", "201", "202"}));
+    }
+
+    // The positions of a move are written with the grid's other edits: a failure leaves every
+    // one of them unwritten and pending.
     void rowMoveIsOneTransaction()
     {
         ovxtest::DiaryFixture diary;
@@ -219,20 +259,22 @@ private slots:
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
         const std::unique_ptr<QMimeData> data = drag(concerns, {3});
-        QVERIFY(!drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
+        QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
+        QSqlError error;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: refused"));
+        QVERIFY(!doc->submitTogether({concerns}, &error));
         QCOMPARE(positions(diary, "entry_concern"), (QStringList{"201:1", "202:2", "203:3", "204:4"}));
-        QCOMPARE(idsInRowOrder(concerns), (QStringList{"201", "202", "203", "204"}));
-        QCOMPARE(concerns->valueAt(0, "pos", Qt::EditRole).toInt(), 1);
-        QVERIFY(!concerns->isDirty());
-        QVERIFY(!concerns->signalsBlocked());
+        QCOMPARE(concerns->displayOrder(), (QVector<int>{3, 0, 1, 2}));
+        QVERIFY(concerns->isDirty());
         QCOMPARE(doc->transactionDepth(), 0);
         // The diary takes further changes.
-        QVERIFY(concerns->setValueAt(0, "description", "danach"));
-        QVERIFY(concerns->submitAllFetched());
+        QVERIFY(diary.exec("DROP TRIGGER refuse"));
+        QVERIFY(doc->submitTogether({concerns}, &error));
+        QCOMPARE(positions(diary, "entry_concern"), (QStringList{"201:2", "202:3", "203:4", "204:1"}));
     }
 
-    // Pending removals are submitted before the move; the rows the user saw are moved.
-    void rowsFoundAgainAfterSubmit()
+    // Pending removals stay pending; the rows the user saw are moved.
+    void movedAmongPendingRemovals()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
@@ -240,6 +282,8 @@ private slots:
         QVERIFY(concerns->removeRows(0, 1));
         const std::unique_ptr<QMimeData> data = drag(concerns, {3});
         QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 2, "description"));
+        QVERIFY(concerns->isPendingRemoval(0));
+        QVERIFY(concerns->submitAllFetched());
         QCOMPARE(positions(diary, "entry_concern"), (QStringList{"202:2", "203:4", "204:3"}));
         QCOMPARE(idsInRowOrder(concerns), (QStringList{"202", "204", "203"}));
     }
@@ -266,6 +310,8 @@ private slots:
         QVERIFY(!drop(persons, data.get(), Qt::MoveAction, -1, "lastname"));
         QVERIFY(doc->companyOrderChanged());
         QVERIFY(drop(persons, data.get(), Qt::MoveAction, 2, "lastname"));
+        QCOMPARE(persons->displayOrder(), (QVector<int>{1, 2, 0}));
+        QVERIFY(persons->submitAllFetched());
         QCOMPARE(idsInRowOrder(persons), (QStringList{"2", "3", "1"}));
     }
 
@@ -277,13 +323,16 @@ private slots:
         QSignalSpy focus(workforce, QOverload<const QModelIndex &>::of(&KAVSqlTableModel::setItemFocus));
         const std::unique_ptr<QMimeData> data = drag(workforce, {0});
         QVERIFY(drop(workforce, data.get(), Qt::CopyAction, 1, "comment"));
+        // Pending with the grid's other edits.
+        QCOMPARE(diary.scalar("SELECT comment FROM entry_workforce WHERE id = 302").toString(), QString("Rohbau"));
+        QVERIFY(workforce->isDirty());
+        QVERIFY(workforce->submitAllFetched());
         QCOMPARE(ovxtest::columnValues(diary.db(),
                                        "SELECT id || '|' || entry_id || '|' || company_id || '|' || comment || '|' || "
                                        "person_count || '|' || person_type || '|' || man_hours || '|' || pos "
                                        "FROM entry_workforce ORDER BY id"),
                  (QStringList{"301|10|2|Elektro|3|Monteure|24.0|1", "302|10|2|Elektro|5|Maurer|40.0|2"}));
         QCOMPARE(focus.count(), 1);
-        QVERIFY(!workforce->isDirty());
     }
 
     void copyOfATimeRecordingStaysPending()

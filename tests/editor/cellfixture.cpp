@@ -9,6 +9,7 @@
 #include "kavsqltablemodel.h"
 
 #include <QLineEdit>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -147,6 +148,8 @@ void CellTestCase::init()
     KAVItemDelegate::setFactory(
         [](int tabNumber, QObject *parent) -> KAVItemDelegate * { return new KAVCellEditorDelegate(tabNumber, parent); });
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Whatever the machine's language: British English, which shows no personal-data notice.
+    QSettings().setValue(QStringLiteral("language"), 31);
 }
 
 void CellTestCase::cleanup()

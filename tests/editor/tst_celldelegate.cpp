@@ -133,16 +133,31 @@ private slots:
     }
 
     // Every kind of cell paints, editable and finished (the drawing itself goes to a picture).
+    // Every grid paints its cells; a finished report's cells get the read-only background.
     void paintsEveryGrid()
     {
         CellFixture f;
         for (const char *name : {"defects", "delays", "equipment", "telephone notices", "time recording",
                                  "deliveries", "defect photos", "workforce"}) {
             Grid grid(f.model(name));
+            grid.view->resize(600, 300);
             grid.view->show();
-            QVERIFY(!grid.view->grab().isNull());
+            QVERIFY2(grid.view->model()->rowCount() > 0, name);
+            // A spot of the first cell (the id, without editor kind) that its text leaves free.
+            const QRect cell = grid.view->visualRect(grid.view->model()->index(0, 0));
+            const QPoint spot = cell.bottomRight() - QPoint(2, 2);
+            const QRgb readOnly = grid.view->palette().color(QPalette::Midlight).rgb();
+            const QImage editable = grid.view->viewport()->grab().toImage();
+            QVERIFY2(editable.pixel(spot) != readOnly, name);
             grid.delegate->setReadOnly(true);
-            QVERIFY(!grid.view->grab().isNull());
+            const QImage locked = grid.view->viewport()->grab().toImage();
+            QCOMPARE(locked.pixel(spot), readOnly);
+            // The text is drawn: the cell is not one colour.
+            bool drawn = false;
+            for (int x = cell.left(); x < cell.right() && !drawn; ++x)
+                for (int y = cell.top(); y < cell.bottom() && !drawn; ++y)
+                    drawn = locked.pixel(x, y) != readOnly;
+            QVERIFY2(drawn, name);
         }
     }
 };

@@ -46,6 +46,22 @@ void chooseDefectCompany(EntryFixture &f)
     }));
 }
 
+// Every time recording run from now on adds one row of persons and confirms it with OK.
+void recordOneRow(int persons, const QString &kind)
+{
+    ovx::setDialogRunner([persons, kind](QDialog *dialog) {
+        auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
+        w->slot_addButtonClicked();
+        KAVSqlTableModel *times = w->tableView()->tableModel();
+        const int row = times->rowCount() - 1;
+        times->setValueAt(row, "person_count", persons);
+        if (!kind.isEmpty())
+            times->setValueAt(row, "person_type", kind);
+        w->findChild<QPushButton *>("pushButtonOk")->click();
+        return w->result();
+    });
+}
+
 QVariant storedPhotoCompany(EntryFixture &f, int photo)
 {
     return f.diary.scalar("SELECT company_id FROM entry_photo WHERE id = ?", {photo});
@@ -80,16 +96,7 @@ private slots:
     {
         EntryFixture f;
         kavWireReportEditor();
-        ovx::setDialogRunner([](QDialog *dialog) {
-            auto *w = qobject_cast<KAVTimeRecordingWidget *>(dialog);
-            w->slot_addButtonClicked();
-            KAVSqlTableModel *times = w->tableView()->tableModel();
-            const int row = times->rowCount() - 1;
-            times->setValueAt(row, "person_count", 5);
-            times->setValueAt(row, "person_type", "Maurer");
-            w->findChild<QPushButton *>("pushButtonOk")->click();
-            return w->result();
-        });
+        recordOneRow(5, "Maurer");
         KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(editortest::Report1);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 101, editortest::Report1);
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 5);
@@ -97,11 +104,43 @@ private slots:
         f.form->actionRevert();
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 3);
 
+        // The discarded recording is gone with the report's edits: its 5 persons count no more.
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_time_recording").toInt(), 0);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 101, editortest::Report1);
-        f.form->actionSubmit();
-        QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 10);
+        QVERIFY(f.form->actionSubmit());
+        QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 5);
         QCOMPARE(f.diary.scalar("SELECT person_type FROM entry_workforce WHERE id = 101").toString(),
                  QString("Maurer"));
+        QCOMPARE(f.diary.scalar("SELECT SUM(person_count) FROM entry_time_recording WHERE workforce_id = 101").toInt(),
+                 5);
+    }
+
+    // The time recording of a workforce row that is discarded, by a revert of the report or by
+    // removing the new row, leaves no rows behind.
+    void discardedWorkforceRowTakesItsRecording()
+    {
+        EntryFixture f;
+        kavWireReportEditor();
+        recordOneRow(2, QString());
+        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(editortest::Report1);
+        KAVSqlTableModel *times = f.doc->modelEntryTimeRecording(editortest::Report1);
+        for (bool byRevert : {true, false}) {
+            const int row = f.doc->appendEntryWorkforce(editortest::Report1);
+            QVERIFY(row >= 0);
+            const int id = workforce->valueAt(row, "id", Qt::EditRole).toInt();
+            f.form->slot_entrydataWorkforce_startTimeRecording(row, id, editortest::Report1);
+            QCOMPARE(times->rowCount(), 1);
+            if (byRevert)
+                f.form->actionRevert();
+            else
+                QVERIFY(workforce->removeRows(row, 1));
+            QCOMPARE(times->rowCount(), 0);
+            QVERIFY(f.form->actionSubmit());
+            QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_time_recording").toInt(), 0);
+            QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_workforce WHERE entry_id = ?", {editortest::Report1})
+                         .toInt(),
+                     2);
+        }
     }
 };
 

@@ -146,9 +146,12 @@ private slots:
     {
         EntryFixture f;
         QList<bool> readOnly;
+        QList<QWidget *> parents;
+        QList<KAVDocument *> documents;
         kavShellHooks().runTimeRecording = [&](QWidget *parent, KAVDocument *document, int, int, bool locked,
                                                KAVTimeRecordingResult *result) {
-            Q_ASSERT(parent == f.form.get() && document == f.doc);
+            parents << parent;
+            documents << document;
             readOnly << locked;
             *result = {6, false, 0.0, QStringLiteral("A, B")};
             return true;
@@ -164,6 +167,8 @@ private slots:
         f.form->actionGoto(0);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 101, Report1);
         QCOMPARE(readOnly, (QList<bool>{true, false}));
+        QCOMPARE(parents, (QList<QWidget *>{f.form.get(), f.form.get()}));
+        QCOMPARE(documents, (QList<KAVDocument *>{f.doc, f.doc}));
         KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(Report1);
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 6);
         QCOMPARE(workforce->valueById(101, "person_type", Qt::EditRole).toString(), QStringLiteral("A, B"));
@@ -357,9 +362,11 @@ private slots:
         QVERIFY(window.centralWidget()->isAncestorOf(form));
         QVERIFY(!form->findChild<QPushButton *>("pbSynch")->isVisible());
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
 
         QVERIFY(window.document()->create(false));
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         QCOMPARE(form->document(), window.document());
         QCOMPARE(form->currentRow(), 0);
         QVERIFY(form->findChild<QLabel *>("labelEntryInfo")->text().contains("Baubericht 001"));
@@ -404,10 +411,10 @@ private slots:
         installRecordingCommands(&log);
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
+        // Without an open diary the commands are not offered, and their slots do nothing.
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
-        // Without an open diary nothing happens.
-        window.form().action("actionEntryNew")->trigger();
+            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(QMetaObject::invokeMethod(&window, "on_actionEntryNew_triggered"));
         QVERIFY(log.isEmpty());
 
         QVERIFY(window.document()->create(false));

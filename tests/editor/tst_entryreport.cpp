@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -300,6 +301,39 @@ private slots:
         QVERIFY(f.form->isModified());
         QCOMPARE(f.reports()->valueAt(0, "env_weather1", Qt::EditRole).toString(), QStringLiteral("Regen"));
         QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry").toInt(), reports);
+    }
+
+    // A row moved by drag and drop is one more edit of the report: shown at once, written with
+    // the report, taken back by discarding it.
+    void movedRowGoesWithTheReport()
+    {
+        EntryFixture f;
+        KAVTableView *grid = f.grid("entrydataWorkforce");
+        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(Report1);
+        const auto stored = [&f] {
+            return ovxtest::columnValues(f.diary.db(), "SELECT id FROM entry_workforce WHERE entry_id = ? ORDER BY pos",
+                                         {Report1});
+        };
+        const auto dropSecondOnFirst = [workforce] {
+            QModelIndexList dragged;
+            for (int column = 0; column < workforce->columnCount(); ++column)
+                dragged << workforce->cellIndex(1, column);
+            std::unique_ptr<QMimeData> data(workforce->mimeData(dragged));
+            return workforce->dropMimeData(data.get(), Qt::MoveAction, -1, -1, workforce->fieldCellIndex(0, "comment"));
+        };
+        QVERIFY(dropSecondOnFirst());
+        QVERIFY(f.form->isModified());
+        QCOMPARE(stored(), (QStringList{"101", "102"}));
+        QCOMPARE(grid->verticalHeader()->logicalIndex(0), 1);
+        f.form->actionRevert();
+        QCOMPARE(stored(), (QStringList{"101", "102"}));
+        QCOMPARE(grid->verticalHeader()->logicalIndex(0), 0);
+
+        QVERIFY(dropSecondOnFirst());
+        QVERIFY(f.form->actionSubmit());
+        QCOMPARE(stored(), (QStringList{"102", "101"}));
+        QCOMPARE(workforce->valueAt(0, "id", Qt::EditRole).toInt(), 102);
+        QCOMPARE(grid->verticalHeader()->logicalIndex(0), 0);
     }
 
     void modifiedFlag()

@@ -94,6 +94,30 @@ private slots:
         QCOMPARE(d.form->currentEntryId(), 2);
     }
 
+    // The installation's user id follows only an author that reached the file.
+    void refusedAuthorLeavesTheUserId()
+    {
+        ovxtest::ScriptedAsker asker;
+        QSettings().setValue("entry/UID", "AB");
+        NumberedDiary d({"001 (Entwurf)"}, 1);
+        d.reports()->setValueAt(0, "user_id", "AB");
+        QVERIFY(d.reports()->submitAllFetched());
+        QVERIFY(d.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE OF user_id ON entry "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        d.form->actionToFirst();
+        DialogScript script(enterText("CD"));
+        setUserInputModified(false);
+        d.form->actionEntryChangeUID();
+        QCOMPARE(script.runs, 1);
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(storedSetting(), QStringLiteral("AB"));
+        QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 1").toString(), QStringLiteral("AB"));
+        QCOMPARE(d.reports()->valueAt(0, "user_id", Qt::EditRole).toString(), QStringLiteral("AB"));
+        QVERIFY(!userInputModified());
+        QCOMPARE(d.doc->transactionDepth(), 0);
+    }
+
     void inputs_data()
     {
         QTest::addColumn<bool>("ofReport");

@@ -4,8 +4,10 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentadapter.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavshellhooks.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 using namespace editortest;
 
@@ -84,6 +87,40 @@ private slots:
         QVERIFY(!finish->isEnabled());
         QVERIFY(!f.widget<QWidget>("entrydataProgress")->isEnabled());
         QVERIFY(userInputModified());
+    }
+
+    // Deleting the dictation and locking happen in the document's bracket or not at all: a
+    // refused BEGIN or a refused lock leaves the draft with its dictation.
+    void finishingIsAtomic_data()
+    {
+        QTest::addColumn<bool>("beginRefused");
+        QTest::newRow("transaction refused") << true;
+        QTest::newRow("lock refused") << false;
+    }
+    void finishingIsAtomic()
+    {
+        QFETCH(bool, beginRefused);
+        ovxtest::ScriptedAsker asker;
+        installReportActions();
+        EntryFixture f(true, {{"progress_audio_id", 5}});
+        f.diary.insert("audio", {{"id", 5}, {"recording", QByteArray("RIFF")}, {"recording_status", 2}});
+        if (beginRefused)
+            QVERIFY(f.diary.exec("BEGIN"));
+        else
+            QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE OF locked ON entry "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        f.form->actionToFirst();
+        asker.answer(QMessageBox::Yes);
+        f.widget<QPushButton>("pushButtonFinish")->click();
+        QCOMPARE(asker.titles().first(), QStringLiteral("Bericht abschließen"));
+        QCOMPARE(asker.asked.size(), 2);
+        QVERIFY(asker.texts().last().contains(beginRefused ? "nicht in die Datei geschrieben" : "refused"));
+        QCOMPARE(f.doc->transactionDepth(), 0);
+        QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
+        QCOMPARE(f.stored(Report1, "progress_audio_id").toInt(), 5);
+        QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), 1);
+        QCOMPARE(f.form->currentEntryId(), Report1);
+        QVERIFY(f.widget<QPushButton>("pushButtonFinish")->isEnabled());
     }
 
     // A status that cannot be read is reported; the question still comes.
@@ -246,8 +283,10 @@ private slots:
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         for (const QString &name : KAVMainWindow::reportCommands())
-            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
         QVERIFY(window.document()->create(false));
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         KAVDocument *doc = window.document();
         {
             DialogScript script(enterText("KM"));
@@ -265,6 +304,47 @@ private slots:
         doc->modelEntryAll()->fetchAll();
         QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
         QCOMPARE(doc->entryNumberText(form->currentRow()), QStringLiteral("001"));
+    }
+
+    // A report that cannot be written stops the window's report commands and its save; the
+    // edits stay in the form.
+    void unwrittenReportStopsTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        kavWireReportEditor();
+        // The window saves through the program's own document lifecycle.
+        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+        };
+        KAVMainWindow window;
+        auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
+        QVERIFY(window.document()->isValid() || window.document()->create(false));
+        KAVDocument *doc = window.document();
+        QVERIFY(QSqlQuery(KAVDocument::database())
+                    .exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const int entryId = form->currentEntryId();
+        QVERIFY(doc->appendEntryConcern(entryId) >= 0);
+        QVERIFY(form->isModified());
+
+        window.form().action("actionEntryNew")->trigger();
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("refused"));
+        doc->modelEntryAll()->fetchAll();
+        QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
+        QCOMPARE(window.saveDocument(false, true), 2);
+        QCOMPARE(asker.asked.size(), 2);
+        // Nor is it printed from what the file holds.
+        int printed = 0;
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, int, const QString &,
+                                                  const QString &) { ++printed; };
+        QVERIFY(QMetaObject::invokeMethod(&window, "on_actionFilePrintCurEntry_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPrint", Q_ARG(int, 0)));
+        QCOMPARE(printed, 0);
+        QCOMPARE(asker.asked.size(), 4);
+        QVERIFY(form->isModified());
+        QCOMPARE(form->currentEntryId(), entryId);
+        QCOMPARE(doc->modelEntryConcern(entryId)->rowCount(), 1);
     }
 };
 

@@ -394,6 +394,50 @@ private slots:
         QVERIFY(!userInputModified());
     }
 
+    // Counter, report row and number reach the file together or not at all: a write refused
+    // by the diary (a trigger here) leaves every number and the counter as they were.
+    void numberWritesAreAtomic_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("new report") << "new" << "BEFORE INSERT ON entry";
+        QTest::newRow("inserted report") << "insert" << "BEFORE INSERT ON entry";
+        // The inserted report is written once, with its chosen number.
+        QTest::newRow("inserted report, chosen number")
+            << "insert" << "BEFORE INSERT ON entry WHEN NEW.number LIKE '050%'";
+        QTest::newRow("new number") << "renumber" << "BEFORE UPDATE OF number ON entry";
+    }
+    void numberWritesAreAtomic()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, trigger);
+        ovxtest::ScriptedAsker asker;
+        NumberedDiary d({"001 (Entwurf)", "002 (Entwurf)", "003 (Entwurf)"}, 3);
+        QVERIFY(d.diary.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                 .arg(trigger)));
+        d.form->actionGoto(1);
+        setUserInputModified(false);
+        DialogScript script(chooseNumber(50, 0));
+        if (command == "new")
+            QCOMPARE(d.form->actionNew(), -1);
+        else if (command == "insert")
+            d.form->actionInsert();
+        else
+            d.form->actionAlterNumber();
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(d.storedNumbers(), (QStringList{"001 (Entwurf)", "002 (Entwurf)", "003 (Entwurf)"}));
+        QCOMPARE(d.storedCounter(), 3);
+        QCOMPARE(d.doc->transactionDepth(), 0);
+        QVERIFY(!userInputModified());
+        // Nothing waits in the models, and the report shown before is shown again.
+        QVERIFY(!d.reports()->isDirty());
+        QVERIFY(!d.doc->modelKav()->isDirty());
+        QCOMPARE(d.doc->modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 3);
+        QCOMPARE(d.reports()->rowCount(), 3);
+        QCOMPARE(d.shownNumber(), QStringLiteral("002"));
+    }
+
     void finishedReportKeepsItsNumber()
     {
         ovxtest::ScriptedAsker asker;

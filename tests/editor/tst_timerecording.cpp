@@ -15,6 +15,7 @@
 #include "scriptedasker.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 
@@ -168,8 +169,8 @@ private slots:
         QCOMPARE(r.value(row, "hours").toDouble(), 2.0);
     }
 
-    // Through the program's hook, as the report form runs it: OK writes the rows and leaves the
-    // results in the workforce row, which is saved with the report.
+    // Through the program's hook, as the report form runs it: OK keeps the rows and leaves the
+    // results in the workforce row, all saved with the report.
     void okGivesTheWorkforceRowItsResults()
     {
         CellFixture f;
@@ -188,11 +189,16 @@ private slots:
         QCOMPARE(f.value("workforce", Workforce, "person_count").toInt(), 4);
         QCOMPARE(f.value("workforce", Workforce, "man_hours").toDouble(), 26.0);
         QCOMPARE(f.value("workforce", Workforce, "person_type").toString(), QString("A, B"));
-        QCOMPARE(ovxtest::columnValues(f.diary.db(),
-                                       "SELECT person_type FROM entry_time_recording WHERE workforce_id = ? ORDER BY pos",
-                                       {Workforce}),
-                 (QStringList{"A", "A", "B", ""}));
-        // The results wait for the report.
+        KAVSqlTableModel *times = f.model("time recording");
+        QStringList kinds;
+        for (int row = 0; row < times->rowCount(); ++row) {
+            if (times->valueAt(row, "workforce_id", Qt::EditRole).toInt() == Workforce)
+                kinds << times->valueAt(row, "person_type", Qt::EditRole).toString();
+        }
+        QCOMPARE(kinds, (QStringList{"A", "A", "B", ""}));
+        // The rows and the results wait for the report.
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = ?", {Workforce}).toInt(),
+                 0);
         QCOMPARE(f.stored("entry_workforce", Workforce, "person_count").toInt(), 0);
         // The other workforce row's time recording is untouched.
         QCOMPARE(f.model("time recording")->rowCount(), 5);
@@ -234,27 +240,87 @@ private slots:
         QCOMPARE(f.model("time recording")->rowCount(), 1);
     }
 
-    void failedWriteKeepsTheDialogOpen()
+    // OK writes nothing; a later recording that is cancelled, or dropped without an answer,
+    // puts back what the earlier one left pending.
+    void cancelKeepsTheEarlierRecording()
     {
         ovxtest::ScriptedAsker asker;
         CellFixture f;
-        QVERIFY(f.diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_time_recording "
-                             "BEGIN SELECT RAISE(ABORT, 'Zeiterfassung gesperrt'); END"));
+        KAVSqlTableModel *times = f.model("time recording");
+        const auto rows = [times] {
+            QStringList texts;
+            for (int row = 0; row < times->rowCount(); ++row) {
+                if (times->valueAt(row, "workforce_id", Qt::EditRole).toInt() == Workforce)
+                    texts << QStringLiteral("%1 %2")
+                                 .arg(times->valueAt(row, "person_count", Qt::EditRole).toInt())
+                                 .arg(times->valueAt(row, "person_type", Qt::EditRole).toString());
+            }
+            return texts;
+        };
+        {
+            Recording r(f);
+            QVERIFY(r.dialog->prepare());
+            r.addRow("2", "07:00", "16:00", "", "Maurer");
+            r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
+            QCOMPARE(r.dialog->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(rows(), QStringList{"2 Maurer"});
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = ?", {Workforce}).toInt(),
+                 0);
+        QVERIFY(asker.asked.isEmpty());
+
+        {
+            Recording r(f);
+            QVERIFY(r.dialog->prepare());
+            QVERIFY(r.type(0, "person_count", "5"));
+            r.addRow("1", "", "", "", "Helfer");
+            QCOMPARE(rows(), (QStringList{"5 Maurer", "1 Helfer"}));
+            asker.answer(QMessageBox::Ok);
+            r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
+            QCOMPARE(asker.texts(), QStringList{"Sollen die Änderungen verworfen werden?"});
+        }
+        QCOMPARE(rows(), QStringList{"2 Maurer"});
+        QVERIFY(times->isDirty());
+        {
+            Recording r(f);
+            QVERIFY(r.dialog->prepare());
+            QVERIFY(r.grid()->model()->removeRows(0, 1));
+            r.addRow("3", "", "", "", "Maler");
+        }
+        QCOMPARE(rows(), QStringList{"2 Maurer"});
+        QCOMPARE(times->valueAt(times->rowCount() - 1, "hours", Qt::EditRole).toDouble(), 18.0);
+        // The other workforce row's recording is untouched by all of it.
+        QVERIFY(!times->isDirty(times->fieldCellIndexById(40, "person_count")));
+        QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_time_recording").toInt(), 1);
+    }
+
+    // A row moved in the dialog is put back by Cancel like every other change.
+    void cancelTakesBackAMove()
+    {
+        ovxtest::ScriptedAsker asker;
+        CellFixture f;
+        f.diary.insert("entry_time_recording", {{"id", 41}, {"entry_id", Report}, {"workforce_id", Workforce},
+                                                {"person_type", "A"}, {"pos", 2}});
+        f.diary.insert("entry_time_recording", {{"id", 42}, {"entry_id", Report}, {"workforce_id", Workforce},
+                                                {"person_type", "B"}, {"pos", 3}});
+        f.model("time recording")->select();
         Recording r(f);
         QVERIFY(r.dialog->prepare());
-        r.addRow("2", "07:00", "16:00", "", "Maurer");
-        r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
-        QCOMPARE(asker.asked.size(), 1);
-        QVERIFY(asker.asked.first().text.contains("Zeiterfassung gesperrt"));
-        QVERIFY(r.dialog->result() != QDialog::Accepted);
-        QCOMPARE(r.grid()->model()->rowCount(), 1);
-
-        QVERIFY(f.diary.exec("DROP TRIGGER refuse"));
-        r.dialog->findChild<QPushButton *>("pushButtonOk")->click();
-        QCOMPARE(r.dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(r.dialog->personTypes(), QString("Maurer"));
-        QCOMPARE(f.diary.scalar("SELECT count(*) FROM entry_time_recording WHERE workforce_id = ?", {Workforce}).toInt(),
-                 1);
+        QAbstractItemModel *shown = r.grid()->model();
+        const int type = r.grid()->tableModel()->fieldIndex("person_type");
+        QCOMPARE(shown->index(0, type).data().toString(), QString("A"));
+        QModelIndexList dragged;
+        for (int column = 0; column < shown->columnCount(); ++column)
+            dragged << shown->index(1, column);
+        std::unique_ptr<QMimeData> data(shown->mimeData(dragged));
+        QVERIFY(shown->dropMimeData(data.get(), Qt::MoveAction, -1, -1, shown->index(0, type)));
+        QCOMPARE(shown->index(0, type).data().toString(), QString("B"));
+        asker.answer(QMessageBox::Ok);
+        r.dialog->findChild<QPushButton *>("pushButtonCancel")->click();
+        QCOMPARE(f.value("time recording", 41, "pos").toInt(), 2);
+        QCOMPARE(f.value("time recording", 42, "pos").toInt(), 3);
+        QVERIFY(!f.model("time recording")->isDirty());
+        QCOMPARE(f.stored("entry_time_recording", 42, "pos").toInt(), 3);
     }
 
     void finishedReportIsReadOnly()

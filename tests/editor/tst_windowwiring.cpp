@@ -8,6 +8,19 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
+#include "advancedcalendar.h"
+#include "kaventrydatewidget.h"
+#include "kaventrylistwidget.h"
+#include "kavcompleter.h"
+#include "kavcompleterlineedit.h"
+#include "kavitemdelegate.h"
+#include "kavcelleditordelegate.h"
+#include "covxcompanycombobox.h"
+#include "cellfixture.h"
+#include "dialogrunner.h"
+#include "kavrichtextedit.h"
+#include "kavrichtexteditdialog.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -17,10 +30,18 @@
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QToolButton>
+#include <QPushButton>
 #include <QSettings>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -95,10 +116,11 @@ private slots:
                                    {"inspection_date", "2024-03-04"}});
         });
         QVERIFY(d.isValid());
+        ovx::Asker *before = ovx::Asker::instance();
         ovx::MessageBoxAsker real;
         ovx::Asker::setInstance(&real);
         d.action("actionEntryNew")->trigger();
-        ovx::Asker::setInstance(nullptr);
+        ovx::Asker::setInstance(before);
         QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("1000"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(visibleMessageBoxes().isEmpty());
@@ -172,6 +194,272 @@ private slots:
     }
 };
 
+class TestWindowCommands : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    // The commands on whole reports are offered while a diary is open, and only then.
+    void reportCommandsFollowTheDiary()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(d.window->closeDocument(false));
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(!d.window->form().action(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), 0);
+        for (const QString &name : KAVMainWindow::reportCommands())
+            QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
+    }
+
+    // "Löschen" and "Nummer ändern" follow the report shown, however it came to be shown.
+    void deleteAndRenumberFollowTheReportShown()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.exec("UPDATE kav SET entrycounter = 3 WHERE id = 1");
+            diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+            diary.insert("entry", {{"id", 2}, {"number", "002"}, {"locked", 1}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-05"}});
+            diary.insert("entry", {{"id", 3}, {"number", "003 (Entwurf)"}, {"locked", 0}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-06"}});
+        });
+        QVERIFY(d.isValid());
+        QAction *remove = d.action("actionEntryDelete");
+        QAction *renumber = d.action("actionEntryAlterNumber");
+        const auto draftCommands = [&](bool enabled) {
+            return remove->isEnabled() == enabled && renumber->isEnabled() == enabled;
+        };
+        QCOMPARE(d.form->currentEntryId(), 3);
+        QVERIFY(draftCommands(true));
+
+        auto *calendar = d.window->findChild<KAVEntryDateWidget *>();
+        QVERIFY(calendar);
+        emit calendar->calendar()->clicked(QDate(2024, 3, 5));
+        QCOMPARE(d.form->currentEntryId(), 2);
+        QVERIFY(draftCommands(false));
+
+        d.action("actionEntryNew")->trigger();
+        QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("004"));
+        QVERIFY(draftCommands(true));
+
+        asker.answer(QMessageBox::Yes);
+        d.form->findChild<QPushButton *>("pushButtonFinish")->click();
+        QVERIFY(d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
+        QVERIFY(draftCommands(false));
+
+        d.action("actionEntryCopy")->trigger();
+        QVERIFY(!d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
+        QVERIFY(draftCommands(true));
+    }
+
+    // A workforce row removed in the grid leaves the count before the report is written.
+    void workforceCountLeavesOutRemovedRows()
+    {
+        ovxtest::ScriptedAsker asker;
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        auto *count = f.widget<QLabel>("labelWorkforceCount");
+        QCOMPARE(count->text(), QStringLiteral("7 Personen"));
+        KAVTableView *grid = f.grid("entrydataWorkforce");
+        grid->selectRow(0);
+        QToolButton *removeButton = nullptr;
+        for (QToolButton *button : grid->findChildren<QToolButton *>())
+            if (button->toolTip() == QStringLiteral("Eintrag entfernen"))
+                removeButton = button;
+        QVERIFY(removeButton);
+        asker.answer(QMessageBox::Yes);
+        removeButton->click();
+        QCOMPARE(asker.titles(), QStringList{"Eintrag entfernen"});
+        QCOMPARE(count->text(), QStringLiteral("4 Personen"));
+    }
+
+    // Going from report to report keeps one cell editor per grid.
+    void oneDelegatePerGrid()
+    {
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        for (int round = 0; round < 3; ++round) {
+            f.form->actionGoto(1);
+            f.form->actionGoto(0);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.doc->findChildren<KAVItemDelegate *>().size(), 14);
+        for (const char *name : GridNames) {
+            auto *delegate = qobject_cast<KAVItemDelegate *>(f.grid(name)->itemDelegate());
+            QVERIFY2(delegate && delegate->parent() == f.grid(name)->model(), name);
+        }
+    }
+
+    // Delete in the popup of a report field removes the entry highlighted, also when another
+    // entry shows the same popup text.
+    void deleteInThePopupRemovesTheHighlightedEntry()
+    {
+        QSettings settings;
+        settings.setValue("language", 42);
+        settings.beginGroup("completer_42/Witterung Niederschlag/simple");
+        const QStringList words{"Regen  stark", "Schnee", "Regen stark"};
+        settings.beginWriteArray("values", words.size());
+        for (int i = 0; i < words.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue("centry", words[i]);
+        }
+        settings.endArray();
+        settings.endGroup();
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        KAVCompleter *words2 = f.widget<KAVCompleterLineEdit>("entrydataEnvWeather2")->completer();
+        QVERIFY(words2);
+        QCOMPARE(words2->entries(), words);
+        words2->setCompletionPrefix("Regen");
+        words2->complete();
+        QAbstractItemView *popup = words2->popup();
+        QCOMPARE(popup->model()->rowCount(), 2);
+        popup->setCurrentIndex(popup->model()->index(1, 0));
+        QTest::keyClick(popup, Qt::Key_Delete);
+        QCOMPARE(words2->entries(), (QStringList{"Regen  stark", "Schnee"}));
+        QCOMPARE(popup->model()->rowCount(), 1);
+    }
+
+    // A plain report text stored as rich text on opening names the form's base size, which the
+    // large editor enlarges.
+    void convertedTextsAtTheBaseSize()
+    {
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        const QString stored = f.stored(Report1, "progress").toString();
+        QVERIFY2(stored.contains("font-size:8.25pt;"), qPrintable(stored));
+        QString shown;
+        qreal shownSize = 0;
+        DialogScript script([&](QDialog *dialog) {
+            if (auto *large = qobject_cast<KAVRichTextEditDialog *>(dialog)) {
+                QTextEdit *edit = large->richTextEdit()->editor();
+                shown = edit->toPlainText();
+                QTextCursor cursor(edit->document());
+                cursor.setPosition(1);
+                shownSize = cursor.charFormat().font().pointSizeF();
+            }
+            return int(QDialog::Rejected);
+        });
+        auto *progress = f.widget<KAVRichTextEdit>("entrydataProgress");
+        progress->editor()->findChild<QPushButton *>("largeEditorButton")->click();
+        QCOMPARE(script.runs, 1);
+        QCOMPARE(shown, QStringLiteral("Erdarbeiten"));
+        QCOMPARE(shownSize, 10.25);
+    }
+
+    // "Neu..." in a company cell of the form writes the new company alone: edits pending in
+    // the company list (those of the project data) stay pending.
+    void newCompanyLeavesPendingEditsAlone()
+    {
+        QSettings().setValue("language", 31);
+        kavWireReportEditor();
+        EntryFixture f;
+        QVERIFY(f.isValid());
+        KAVSqlTableModel *companies = f.doc->modelCompany2();
+        const int pendingRow = f.doc->appendCompany2();
+        QVERIFY(pendingRow >= 0);
+        companies->setValueAt(pendingRow, "company", "Noch offen GmbH");
+        const int pendingId = companies->valueAt(pendingRow, "id", Qt::EditRole).toInt();
+        QVERIFY(companies->isDirty());
+
+        ovx::setDialogRunner([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>("le_company")->setText("Neu GmbH");
+            dialog->findChild<QLineEdit *>("le_name")->setText("Neumann");
+            dialog->findChild<QLineEdit *>("le_type")->setText("Elektro");
+            dialog->findChild<QPushButton *>("pBt_ok")->click();
+            return dialog->result();
+        });
+        KAVTableView *grid = f.grid("entrydataWorkforce");
+        auto *delegate = qobject_cast<KAVCellEditorDelegate *>(grid->itemDelegate());
+        QVERIFY(delegate);
+        const QModelIndex cell =
+            grid->model()->index(0, f.doc->modelEntryWorkforce(Report1)->fieldIndex("company_id"));
+        int newId = -1;
+        QVERIFY(celltest::editCell(delegate, grid, cell, [&](QWidget *editor) {
+            auto *chooser = qobject_cast<COvxCompanyComboBox *>(editor);
+            emit chooser->activated(0);
+            newId = chooser->currentData().toInt();
+        }));
+        ovx::setDialogRunner({});
+        QVERIFY(newId > 0);
+        QCOMPARE(f.diary.scalar("SELECT company FROM company WHERE id = ?", {newId}).toString(),
+                 QStringLiteral("Neu GmbH"));
+        QCOMPARE(f.diary.scalar("SELECT type FROM company WHERE id = ?", {newId}).toString(),
+                 QStringLiteral("Elektro"));
+        QVERIFY(!f.diary.scalar("SELECT id FROM company WHERE id = ?", {pendingId}).isValid());
+        QVERIFY(companies->isDirty());
+        QCOMPARE(companies->valueAt(pendingRow, "company", Qt::EditRole).toString(),
+                 QStringLiteral("Noch offen GmbH"));
+        QVERIFY(newId != pendingId);
+    }
+
+    // The one-line input dialogs are as high as their wrapped texts.
+    void inputDialogShowsItsWholeText()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QStringList cut;
+        DialogScript script([&](QDialog *dialog) {
+            dialog->show();
+            QCoreApplication::processEvents();
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty() && label->wordWrap()
+                    && label->height() < label->heightForWidth(label->width()))
+                    cut << label->text();
+            return int(QDialog::Rejected);
+        });
+        d.action("actionSettingsChangeUID")->trigger();
+        d.action("actionEntryChangeUID")->trigger();
+        d.action("actionEntryAlterNumber")->trigger();
+        QCOMPARE(script.runs, 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
+    // At the window's default size the report list shows whole numbers and dates.
+    void reportListShowsWholeNumbersAndDates()
+    {
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry", {{"id", 1}, {"number", "001a (Entwurf)"}, {"locked", 0}, {"user_id", "KM"},
+                                   {"inspection_date", "2026-12-13"}});
+        });
+        QVERIFY(d.isValid());
+        d.window->resize(1130, 610);
+        d.window->show();
+        QCoreApplication::processEvents();
+        auto *list = d.window->findChild<KAVEntryListWidget *>();
+        KAVTableView *table = list->tableView();
+        // The dock as narrow as it gets; the list lays out its columns again.
+        auto *dock = d.window->findChild<QDockWidget *>("dockWidgetEntryList");
+        d.window->resizeDocks({dock}, {dock->minimumSizeHint().width()}, Qt::Horizontal);
+        QCoreApplication::processEvents();
+        list->slotShowUserIds(d.doc);
+        for (const char *field : {"number", "inspection_date"}) {
+            const int column = d.doc->modelEntryAll()->fieldIndex(field);
+            const QString text = table->model()->index(0, column).data().toString();
+            const int needed = table->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(table->columnWidth(column) > needed, qPrintable(text));
+        }
+    }
+
+    // Opening or creating a diary shows or hides the report form's synchronisation button.
+    void synchronisationButtonFollowsTheDiary()
+    {
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        auto *synch = d.form->findChild<QPushButton *>("pbSynch");
+        d.form->setSynchButtonVisible(true);
+        QVERIFY(d.window->newDocument(true));
+        QVERIFY(synch->isHidden());
+        d.form->setSynchButtonVisible(true);
+        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), 0);
+        QVERIFY(synch->isHidden());
+    }
+};
+
 OVX_TEST_CLASS(TestWindowNotices)
+OVX_TEST_CLASS(TestWindowCommands)
 OVX_TEST_CLASS(TestWindowWiring)
 #include "tst_windowwiring.moc"

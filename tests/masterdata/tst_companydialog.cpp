@@ -35,7 +35,12 @@ class TestCompanyDialog : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { kavInitResources(); }
-    void init() { ovxtest::clearSettings(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        // Whatever the machine's language: British English, which shows no personal-data notice.
+        QSettings().setValue("language", 31);
+    }
 
     void modes_data()
     {

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSettings>
 
 namespace {
 QList<QStringList> loggedStarts(const QString &log)
@@ -70,6 +71,22 @@ private slots:
         QCOMPARE(process.exitCode(), 3);
         QTest::qWait(500);
         QCOMPARE(loggedStarts(log).size(), 1);
+    }
+
+    // The start gives the time recording's list of persons its factory words.
+    void startWritesTheTimeRecordingPersons()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("language"), 42);
+        QSettings().sync();
+        const QString log = ovxtest::freshDir() + QStringLiteral("/starts.log");
+        QProcess process;
+        QVERIFY(runProgram(process, log, QStringLiteral("0"), QStringList()));
+        QSettings settings;
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("completer_42/Zeiterfassung/Personen/values/size")).toInt(), 6);
+        QCOMPARE(settings.value(QStringLiteral("completer_42/Zeiterfassung/Personen/values/1/centry")).toString(),
+                 QStringLiteral("Personen"));
     }
 };
 

@@ -1,9 +1,12 @@
+#include "completerlists.h"
 #include "kavstartup.h"
 #include "kavuserinput.h"
 #include "keypresseater.h"
 #include "ovxtest.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QSettings>
 
 namespace {
@@ -180,7 +183,8 @@ private slots:
     void code36UsesTheWordListsOf31()
     {
         QSettings().setValue(QStringLiteral("language"), 36);
-        kavWriteTimeRecordingWordList(kavReadLanguageSetting());
+        kavReadLanguageSetting();
+        ensureTimeRecordingPersonsList();
         QSettings settings;
         QCOMPARE(arrayWords(settings, Persons31),
                  (QStringList{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter", "Facharbeiter", "Helfer"}));
@@ -189,37 +193,35 @@ private slots:
         QVERIFY(!settings.childGroups().contains(QStringLiteral("completer_36")));
     }
 
-    void oldWordListIsMoved()
+    // An older list without registration index moves without one.
+    void oldWordListWithoutIndex()
     {
-        writeWords(OldPersons31, {"Meister", "   ", "Lehrling  "});
-        QSettings().setValue(OldPersons31 + QStringLiteral("/enabled"), false);
-        QSettings().setValue(OldPersons31 + QStringLiteral("/regIdx"), 4);
-        kavWriteTimeRecordingWordList(31);
+        QSettings().setValue(QStringLiteral("language"), 31);
+        writeWords(OldPersons31, {"Meister"});
+        ensureTimeRecordingPersonsList();
         QSettings settings;
-        QCOMPARE(arrayWords(settings, Persons31), (QStringList{"Meister", "Lehrling  "}));
-        QCOMPARE(settings.value(Persons31 + QStringLiteral("/enabled")).toInt(), 0);
-        QCOMPARE(settings.value(Persons31 + QStringLiteral("/regIdx")).toInt(), 4);
-        QVERIFY(!settings.contains(OldPersons31 + QStringLiteral("/regIdx")));
+        QCOMPARE(arrayWords(settings, Persons31), QStringList{"Meister"});
+        QVERIFY(!settings.contains(Persons31 + QStringLiteral("/regIdx")));
+        QCOMPARE(settings.value(Persons31 + QStringLiteral("/enabled")).toInt(), 1);
         QVERIFY(arrayWords(settings, OldPersons31).isEmpty());
     }
 
-    void oldWordListWithoutIndex()
+    // In German, Qt's own texts and the calendar's months are German too.
+    void germanThroughout()
     {
-        writeWords(OldPersons31, {"Meister"});
-        kavWriteTimeRecordingWordList(31);
-        QSettings settings;
-        QVERIFY(!settings.contains(Persons31 + QStringLiteral("/regIdx")));
-        QCOMPARE(settings.value(Persons31 + QStringLiteral("/enabled")).toInt(), 1);
-    }
-
-    void existingWordListStays()
-    {
-        writeWords(Persons31, {"Eigene"});
-        writeWords(OldPersons31, {"Alt"});
-        kavWriteTimeRecordingWordList(31);
-        QSettings settings;
-        QCOMPARE(arrayWords(settings, Persons31), QStringList{"Eigene"});
-        QCOMPARE(arrayWords(settings, OldPersons31), QStringList{"Alt"});
+        const QLocale before;
+        kavApplyLanguage(kavLanguage(42), ovxtest::buildDir() + QStringLiteral("/bin"));
+        QCOMPARE(QLocale().monthName(12), QStringLiteral("Dezember"));
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), QStringLiteral("13.12.26"));
+        QCalendarWidget calendar;
+        QCOMPARE(calendar.locale().standaloneMonthName(12), QStringLiteral("Dezember"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(before);
     }
 
     void keyPressMarksUserInput()

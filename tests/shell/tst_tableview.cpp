@@ -747,13 +747,46 @@ private slots:
         KAVTableView::setDragRunner({});
         QCOMPARE(proposed, Qt::MoveAction);
         QCOMPARE(taken, Qt::MoveAction);
-        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || pos || ':' || description FROM entry_concern "
-                                                   "ORDER BY pos"),
-                 (QStringList{"201:1:Bedenken 1", "204:2:Bedenken 4", "202:3:Bedenken 2", "203:4:Bedenken 3"}));
-        QCOMPARE(view.currentIndex(), concerns->cellIndex(1, description));
-        QVERIFY(!concerns->isDirty());
+        const auto stored = [&diary] {
+            return ovxtest::columnValues(diary.db(), "SELECT id || ':' || pos || ':' || description FROM entry_concern "
+                                                     "ORDER BY pos");
+        };
+        // The move waits for the owner's submit; meanwhile the view shows the new order.
+        QCOMPARE(stored(), (QStringList{"201:1:Bedenken 1", "202:2:Bedenken 2", "203:3:Bedenken 3", "204:4:Bedenken 4"}));
+        QVERIFY(concerns->isDirty());
+        const QHeaderView *rows = view.verticalHeader();
+        QCOMPARE((QList<int>{rows->logicalIndex(0), rows->logicalIndex(1), rows->logicalIndex(2), rows->logicalIndex(3)}),
+                 (QList<int>{0, 3, 1, 2}));
+        QCOMPARE(view.currentIndex(), concerns->cellIndex(3, description));
         for (int row = 0; row < concerns->rowCount(); ++row)
             QVERIFY(!concerns->valueAt(row, "description").toString().isEmpty());
+
+        QVERIFY(concerns->submitAllFetched());
+        QCOMPARE(stored(), (QStringList{"201:1:Bedenken 1", "204:2:Bedenken 4", "202:3:Bedenken 2", "203:4:Bedenken 3"}));
+        // Read again, the rows stand in the model's order, and so does the view.
+        QCOMPARE(rows->logicalIndex(1), 1);
+        QCOMPARE(rows->logicalIndex(3), 3);
+        QCOMPARE(concerns->valueAt(1, "description").toString(), QString("Bedenken 4"));
+    }
+
+    // A revert takes a pending move back, in the model and in the view.
+    void revertedMoveShowsTheOldOrder()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openReport(diary);
+        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVTableView view;
+        view.setModel(concerns);
+        QModelIndexList dragged;
+        for (int column = 0; column < concerns->columnCount(); ++column)
+            dragged << concerns->cellIndex(0, column);
+        std::unique_ptr<QMimeData> data(concerns->mimeData(dragged));
+        QVERIFY(concerns->dropMimeData(data.get(), Qt::MoveAction, -1, -1, concerns->cellIndex(2, 0)));
+        const QHeaderView *rows = view.verticalHeader();
+        QCOMPARE(rows->logicalIndex(2), 0);
+        concerns->revertAll();
+        for (int row = 0; row < concerns->rowCount(); ++row)
+            QCOMPARE(rows->logicalIndex(row), row);
     }
 };
 

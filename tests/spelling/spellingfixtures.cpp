@@ -5,6 +5,7 @@
 #include "ovxtest.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTextCodec>
 
 namespace spellingtest {
@@ -19,7 +20,9 @@ QString writeDictionary(const QString &dir, const QString &name, const QString &
                         const QByteArray &codec, const QString &affExt, const QString &dicExt)
 {
     QTextCodec *c = QTextCodec::codecForName(codec);
-    Q_ASSERT(c);
+    if (!QTest::qVerify(c != nullptr, "codec", qPrintable(QStringLiteral("no codec %1").arg(QString::fromLatin1(codec))),
+                        __FILE__, __LINE__))
+        return QString();
     const QString affix = affixHeader + QStringLiteral("TRY esianrtolcdugmphbyfvkwzäöüß\nREP 1\nREP ss ß\n");
     const QStringList words = fixtureWords();
     const QString dic = QString::number(words.size()) + QLatin1Char('\n') + words.join(QLatin1Char('\n')) + QLatin1Char('\n');

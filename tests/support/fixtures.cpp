@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -113,39 +114,65 @@ bool damageTable(const QString &path, const QString &table)
     return file.write(QByteArray(200, '\xff')) == 200;
 }
 
-QByteArray exifSegment(int orientation, bool bigEndian)
+QImage markedPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
+    return image;
+}
+
+QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal, bool bigEndian)
 {
     QByteArray tiff;
-    auto put16 = [&](quint16 v) {
+    const auto put16 = [&](quint16 v) {
         char b[2];
         bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
         tiff.append(b, 2);
     };
-    auto put32 = [&](quint32 v) {
+    const auto put32 = [&](quint32 v) {
         char b[4];
         bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
         tiff.append(b, 4);
     };
+    const bool dated = !dateTimeOriginal.isEmpty();
+    const quint16 entries = quint16((orientation ? 1 : 0) + (dated ? 1 : 0));
+    const quint32 exifIfd = 8 + 2 + 12 * entries + 4;
+    const quint32 dateOffset = exifIfd + 2 + 12 + 4;
     tiff.append(bigEndian ? "MM" : "II");
     put16(42);
-    put32(8);     // IFD 0 follows the header
-    put16(1);     // one entry
-    put16(0x0112); // Orientation
-    put16(3);     // SHORT
-    put32(1);
-    put16(quint16(orientation));
-    put16(0);     // rest of the value field
-    put32(0);     // no further IFD
+    put32(8);
+    put16(entries);
+    if (orientation) {
+        put16(0x0112); // Orientation, SHORT
+        put16(3);
+        put32(1);
+        put16(quint16(orientation));
+        put16(0);
+    }
+    if (dated) {
+        put16(0x8769); // the EXIF directory, LONG offset
+        put16(4);
+        put32(1);
+        put32(exifIfd);
+    }
+    put32(0);
+    if (dated) {
+        const QByteArray text = dateTimeOriginal.toLatin1().left(19).leftJustified(19, ' ') + QByteArray(1, '\0');
+        put16(1);
+        put16(0x9003); // DateTimeOriginal, ASCII
+        put16(2);
+        put32(quint32(text.size()));
+        put32(dateOffset);
+        put32(0);
+        tiff.append(text);
+    }
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     const quint16 length = quint16(payload.size() + 2);
     segment.append(char(length >> 8)).append(char(length & 0xFF));
-    return segment + payload;
-}
-
-QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment)
-{
-    return jpeg.left(2) + segment + jpeg.mid(2);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
 }
 
 bool waitForLine(QProcess &process, const QByteArray &line)

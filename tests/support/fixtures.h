@@ -1,6 +1,7 @@
 #pragma once
 // Builders for small fixture files made by code.
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,14 @@ QStringList filesIn(const QString &folder);
 // stay readable.
 bool damageTable(const QString &path, const QString &table);
 
-// An APP1 segment with an EXIF block whose IFD 0 holds only the Orientation entry.
-QByteArray exifSegment(int orientation, bool bigEndian = false);
-// The JPEG with the EXIF segment right after its start marker.
-QByteArray withExif(const QByteArray &jpeg, const QByteArray &segment);
+// A white picture whose top-left quarter is red, so that a turn shows where that corner went.
+QImage markedPicture(int width, int height);
+
+// The JPEG with an EXIF block right after its start marker, as cameras write it: IFD 0 with the
+// Orientation (0 leaves it out) and, for a non-empty text, the EXIF directory with
+// DateTimeOriginal ("yyyy:MM:dd hh:mm:ss").
+QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal = QString(),
+                        bool bigEndian = false);
 
 // Reads the process's output until a line equal to line (trimmed) comes; false when the
 // process ends or 30 s pass first.

@@ -3,6 +3,7 @@
 namespace ovxtest {
 
 ScriptedAsker::ScriptedAsker()
+    : m_previous(ovx::Asker::instance())
 {
     ovx::Asker::setInstance(this);
 }
@@ -10,7 +11,7 @@ ScriptedAsker::ScriptedAsker()
 ScriptedAsker::~ScriptedAsker()
 {
     if (ovx::Asker::instance() == this)
-        ovx::Asker::setInstance(nullptr);
+        ovx::Asker::setInstance(m_previous);
 }
 
 ovx::AskAnswer ScriptedAsker::ask(const ovx::AskRequest &request)

@@ -9,7 +9,7 @@ namespace ovxtest {
 class ScriptedAsker : public ovx::Asker
 {
 public:
-    // Installs itself as the process-wide asker; the destructor restores the default.
+    // Installs itself as the process-wide asker; the destructor restores the one before.
     ScriptedAsker();
     ~ScriptedAsker() override;
 
@@ -32,6 +32,9 @@ public:
     // Texts of the boxes shown, for compact assertions.
     QStringList texts() const;
     QStringList titles() const;
+
+private:
+    ovx::Asker *m_previous;
 };
 
 } // namespace ovxtest

@@ -1,6 +1,7 @@
 // Runs one registered test class (the first argument) or all of them, inside a private
 // sandbox: HOME, the XDG folders and the settings paths point into a temporary folder.
 #include "ovxtest.h"
+#include "scriptedasker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,22 @@
 
 namespace ovxtest {
 QMap<QString, Factory> &registry();
-}
+
+namespace {
+// The asker of a test that installed none: a box nobody expected fails the test instead of
+// waiting for a click that never comes. It answers as the scripted asker does.
+class UnexpectedBoxAsker : public ScriptedAsker
+{
+public:
+    ovx::AskAnswer ask(const ovx::AskRequest &request) override
+    {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box \"%1\": %2").arg(request.title, request.text)),
+                     __FILE__, __LINE__);
+        return ScriptedAsker::ask(request);
+    }
+};
+} // namespace
+} // namespace ovxtest
 
 int main(int argc, char **argv)
 {
@@ -43,6 +59,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
 
+    ovxtest::UnexpectedBoxAsker unexpectedBoxes;
     const auto &tests = ovxtest::registry();
     if (argc >= 2 && argv[1][0] != '-') {
         const QString name = QString::fromLocal8Bit(argv[1]);

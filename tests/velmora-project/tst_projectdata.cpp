@@ -23,23 +23,16 @@
 using namespace woxtest;
 
 namespace {
-QImage picture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
-    return image;
-}
+using ovxtest::markedPicture;
 
 QString jpegFile(int width, int height, int orientation = 0)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture(width, height).save(&buffer, "JPEG");
+    markedPicture(width, height).save(&buffer, "JPEG");
     if (orientation > 0)
-        bytes = ovxtest::withExif(bytes, ovxtest::exifSegment(orientation));
+        bytes = ovxtest::jpegWithExif(bytes, orientation);
     const QString path = ovxtest::freshDir() + QStringLiteral("/photo.jpg");
     ovxtest::writeFile(path, bytes);
     return path;
@@ -261,7 +254,7 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const int id = p->insertImage(jpegFile(100, 100));
-        QCOMPARE(p->storeImage(id, QPixmap::fromImage(picture(1200, 900))), 0);
+        QCOMPARE(p->storeImage(id, QPixmap::fromImage(markedPicture(1200, 900))), 0);
         QCOMPARE(storedSize("image", id), QSize(1200, 900));
         QCOMPARE(thumbnailSize("image", id), QSize(240, 180));
     }

@@ -55,29 +55,45 @@ private slots:
     void menus_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("entries"); // object name, or "|" for a separator
+        QTest::addColumn<QStringList>("entries"); // "object name=text", or "|" for a separator
         QTest::newRow("Datei") << "menuFile"
-                               << QStringList{"actionCreateFile", "actionOpenFile", "menuFileRecent", "|",
-                                              "actionSaveFile", "actionFileSaveAs", "|", "actionCompactDB"};
+                               << QStringList{"actionCreateFile=Neu", "actionOpenFile=Öffnen",
+                                              "menuFileRecent=Vorherige Dateien...", "|", "actionSaveFile=Speichern",
+                                              "actionFileSaveAs=Speichern unter", "|",
+                                              "actionCompactDB=Datenbank bereinigen"};
         QTest::newRow("Drucken") << "menuPrint"
-                                 << QStringList{"actionPrintDefectListShort", "actionPrintDefectListLong",
-                                                "actionPrintPreview"};
+                                 << QStringList{"actionPrintDefectListShort=Mängelliste kompakt",
+                                                "actionPrintDefectListLong=Mängelliste detailliert",
+                                                "actionPrintPreview=Druckvorschau"};
         QTest::newRow("Datenimport")
             << "menuDataImport"
-            << QStringList{"actionInitialDataImport", "actionUpdateDataImport", "|", "actionAutomaticNewRecordsImport",
-                           "actionAutomaticUpdateImport", "|", "actionImportFromApp", "|",
-                           "actionImportVelmoraCompanies", "actionImportOstrelCompanies", "actionImportCSVCompanies"};
-        QTest::newRow("Bearbeiten") << "menuTables" << QStringList{"actionAddDefect", "actionEditPlanTable"};
+            << QStringList{"actionInitialDataImport=Mängel und Firmen aus einem Ostrand importieren",
+                           "actionUpdateDataImport=Mängel und Firmen aus dem Ostrand aktualisieren", "|",
+                           "actionAutomaticNewRecordsImport=Automatischen Import neuer Mängel und Firmen einschalten",
+                           "actionAutomaticUpdateImport=Automatischen Import und Aktualisierung vorhandener Mängel "
+                           "und Firmen einschalten",
+                           "|", "actionImportFromApp=Mängel und Firmen aus der Tarvelo App importieren\n", "|",
+                           "actionImportVelmoraCompanies=Import von Firmen aus anderer Fendrix-Datei",
+                           "actionImportOstrelCompanies=Import von Firmen aus Tarvelo Ostrand",
+                           "actionImportCSVCompanies=Import von Firmen aus externer Adress-Datei"};
+        QTest::newRow("Bearbeiten") << "menuTables"
+                                    << QStringList{"actionAddDefect=Mangel hinzufügen", "actionEditPlanTable=Pläne"};
         QTest::newRow("Stammdaten") << "menuMasterData"
-                                    << QStringList{"actionEditProjectData", "actionEditCompanyTable", "actionEditLogos"};
+                                    << QStringList{"actionEditProjectData=Projektdaten bearbeiten",
+                                                   "actionEditCompanyTable=Firmenliste bearbeiten",
+                                                   "actionEditLogos=Logo hinzufügen / bearbeiten"};
         QTest::newRow("Einstellungen")
             << "menuSettings"
-            << QStringList{"actionEditStatusTable", "actionStandardMarker", "actionStandardMarkerText", "|",
-                           "actionEditCompanyFormat", "actionSettingsLanguage", "actionSettingsCompleter", "|",
-                           "actionSettingsPlanSize", "actionSettingsImageSize", "|", "actionStartSpellChecking"};
+            << QStringList{"actionEditStatusTable=Status", "actionStandardMarker=Standardmarker",
+                           "actionStandardMarkerText=Mängeltexte im Plan", "|",
+                           "actionEditCompanyFormat=Firmendaten Ausgabeformat", "actionSettingsLanguage=Sprache wählen",
+                           "actionSettingsCompleter=Texte ändern - Eingabe", "|", "actionSettingsPlanSize=Plangröße",
+                           "actionSettingsImageSize=Fotogröße", "|",
+                           "actionStartSpellChecking=Rechtschreibprüfung ein"};
         QTest::newRow("Hilfe") << "menuHelp"
-                               << QStringList{"actionTooltipHelp", "|", "actionUpdateTest", "|",
-                                              "actionProgramInfoDialog"};
+                               << QStringList{"actionTooltipHelp=Hilfetexte ausschalten", "|",
+                                              "actionUpdateTest=Auf Updates prüfen", "|",
+                                              "actionProgramInfoDialog=Info über Fendrix"};
     }
     void menus()
     {
@@ -87,14 +103,19 @@ private slots:
         auto *found = w.window.menuBar()->findChild<QMenu *>(menu);
         QVERIFY(found);
         QStringList names;
-        for (QAction *action : found->actions())
-            names << (action->isSeparator() ? QStringLiteral("|")
-                                            : action->menu() ? action->menu()->objectName() : action->objectName());
+        for (QAction *action : found->actions()) {
+            if (action->isSeparator())
+                names << QStringLiteral("|");
+            else if (action->menu())
+                names << action->menu()->objectName() + QLatin1Char('=') + action->text();
+            else
+                names << action->objectName() + QLatin1Char('=') + action->text();
+        }
         QCOMPARE(names, entries);
         for (QAction *action : found->actions())
             if (!action->isSeparator() && !action->menu())
-                QCOMPARE(action->isEnabled(), WOXMainWindow::isCommandAvailable(action->objectName())
-                                                  && (action->objectName() != "actionStartSpellChecking"));
+                QCOMPARE(action->isEnabled(),
+                         WOXMainWindow::isCommandAvailable(action->objectName()) && action->isVisible());
     }
 
     void menuBarOrderAndTexts()
@@ -156,7 +177,7 @@ private slots:
         help->trigger();
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
         QVERIFY(!QSettings().value("TooltipHelpActive").toBool());
-        QVERIFY(w.window.action("actionSaveFile")->toolTip().isEmpty() || !w.window.action("actionSaveFile")->toolTip().startsWith("Speichert"));
+        QVERIFY(!w.window.findChild<QMenu *>("menuFile")->toolTipsVisible());
         help->trigger();
         QVERIFY(QSettings().value("TooltipHelpActive").toBool());
         QCOMPARE(w.window.action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));

@@ -97,3 +97,9 @@ QString askSaveFileName(QWidget *parent, const QString &caption, const QString &
     rememberFolder(file, purpose);
     return file;
 }
+
+QString askPlainOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    return chooser() ? chooser()(QStringLiteral("open"), folder).value(0)
+                     : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}

@@ -12,6 +12,7 @@
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
+#include "woxwindowhooks.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QToolTip>
 
@@ -300,10 +302,15 @@ void WOXMainWindow::slotProjectOpened()
     // The defects stand in the order of their ids until the user sorts.
     m_defectTable->horizontalHeader()->setSortIndicator(defects->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
     m_defectTable->setSortingEnabled(true);
-    if (!QSettings().contains(m_defectTable->columnWidthsKey()))
+    if (!QSettings().contains(m_defectTable->columnWidthsKey())) {
         setDefaultColumnWidths();
-    else
+    } else if (m_defectTableFormat != 2 && m_defectTable->firstPaintDone()) {
+        fitShortColumnWidths();
+    } else {
         m_defectTable->restoreColumnWidths();
+        if (m_defectTableFormat != 2)
+            fitShortColumnWidths();
+    }
     connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WOXMainWindow::defectRowChanged);
     clearPlanPreview();
@@ -331,11 +338,54 @@ void WOXMainWindow::on_pbDefectTableDisplayFormat_clicked()
     m_formatButton->setText(m_defectTableFormat == 2 ? tr("Spalten ausblenden") : tr("Alle Spalten einblenden"));
     adjustPreviewSizes();
     applyDefectTableColumns();
-    if (QSettings().contains(m_defectTable->columnWidthsKey()))
-        m_defectTable->restoreColumnWidths();
-    else
+    if (!QSettings().contains(m_defectTable->columnWidthsKey()))
         setDefaultColumnWidths();
+    else if (m_defectTableFormat != 2)
+        fitShortColumnWidths();
+    else
+        m_defectTable->restoreColumnWidths();
     QSettings().setValue(WoxKeys::DefectTableFormat, m_defectTableFormat);
+}
+
+void WOXMainWindow::fitShortColumnWidths()
+{
+    const QString key = m_defectTable->columnWidthsKey();
+    if (key.isEmpty())
+        return;
+    QSettings settings;
+    if (!settings.contains(key)) {
+        m_defectTable->applyColumnWidths();
+        return;
+    }
+    QList<int> widths;
+    int sum = 0;
+    for (const QString &entry : settings.value(key).toStringList()) {
+        widths << entry.toInt();
+        sum += widths.last();
+    }
+    if (sum == 0)
+        return;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    int header = 0;
+    if (defects) {
+        fetchAllRows(defects);
+        if (defects->rowCount() > 0)
+            header = m_defectTable->verticalHeader()->width();
+    }
+    const int available = width() - m_preview->width() - m_defectTable->verticalScrollBar()->width() - header - 26;
+    const double factor = double(available) / sum;
+    int last = -1;
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths.at(i) != 0) {
+            widths[i] = int(widths.at(i) * factor + 0.5);
+            last = i;
+        }
+    }
+    // The header stretches its last section over the rest.
+    if (last >= 0)
+        widths[last] = 1;
+    m_defectTable->setColumnList(widths);
+    m_defectTable->applyColumnWidths();
 }
 
 void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelIndex &)
@@ -343,6 +393,25 @@ void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelInd
     if (!m_project->defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
         return;
     showPlanPreview(current.row());
+    updateCopyButton();
+}
+
+void WOXMainWindow::updateCopyButton()
+{
+    // Copying opens the copy in the defect editor.
+    const bool rows = m_defectTable->model() && m_defectTable->model()->rowCount() > 0;
+    m_defectTable->setCopyButtonVisible(rows && woxWindowHooks().runDefectEditor);
+}
+
+void WOXMainWindow::showNoPlanHint(bool fitLabel)
+{
+    clearPlanPreview();
+    if (fitLabel)
+        adjustPreviewSizes();
+    else
+        m_noPlanLabel->resize(m_preview->size() - QSize(4, 4));
+    m_noPlanLabel->show();
+    m_fitButton->setEnabled(false);
 }
 
 void WOXMainWindow::showPlanPreview(int row)
@@ -352,13 +421,12 @@ void WOXMainWindow::showPlanPreview(int row)
         return;
     m_noPlanLabel->hide();
     const int planId = defects->fieldData(row, QStringLiteral("plan_id")).toInt();
-    if (planId > 0 && loadPlanPreview(planId, row) == 0) {
+    if (planId > 0) {
+        // A plan that cannot be read leaves the preview empty.
+        loadPlanPreview(planId, row);
         m_fitButton->setEnabled(true);
     } else {
-        clearPlanPreview();
-        m_noPlanLabel->resize(m_preview->size() - QSize(4, 4));
-        m_noPlanLabel->show();
-        m_fitButton->setEnabled(false);
+        showNoPlanHint(false);
     }
 }
 
@@ -440,4 +508,172 @@ void WOXMainWindow::restoreSelectedRows()
             selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (m_storedCurrentRow >= 0 && m_storedCurrentRow < model->rowCount())
         selection->setCurrentIndex(model->index(m_storedCurrentRow, 1), QItemSelectionModel::NoUpdate);
+}
+
+void WOXMainWindow::setPlanPreviewItemsEditable(bool editable)
+{
+    for (QGraphicsItem *item : m_previewScene.items()) {
+        if (item->type() == QGraphicsPixmapItem::Type)
+            continue;
+        item->setFlag(QGraphicsItem::ItemIsMovable, editable);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, editable);
+    }
+}
+
+void WOXMainWindow::planPreviewDoubleClicked()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects)
+        return;
+    const int row = currentDefectRow();
+    if (m_noPlanLabel->isVisible()) {
+        if (row < 0 || !woxWindowHooks().runPlanInfoDialog)
+            return;
+        // The plan management, where the user may assign a plan to the defect.
+        woxWindowHooks().runPlanInfoDialog(this, m_project, defects->fieldData(row, QStringLiteral("id")).toInt());
+        defects->submitChanges(true);
+        showPlanPreview(row);
+        if (defects->fieldData(row, QStringLiteral("plan_info_id")).toInt() > 0)
+            runPlanEditor(row);
+        return;
+    }
+    if (m_previewPixmap.isNull() || m_shownPlanId == -1 || row < 0)
+        return;
+    runPlanEditor(row);
+}
+
+void WOXMainWindow::runPlanEditor(int row)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!woxWindowHooks().runPlanEditor || !defects)
+        return;
+    woxWindowHooks().runPlanEditor(this, &m_previewScene, m_project,
+                                   defects->fieldData(row, QStringLiteral("plan_info_id")).toInt(), m_previewPixmap,
+                                   defects->fieldData(row, QStringLiteral("id")).toInt());
+    loadPlanPreview(defects->fieldData(row, QStringLiteral("plan_id")).toInt(), row);
+    setPlanPreviewItemsEditable(false);
+}
+
+void WOXMainWindow::addDefect()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || !woxWindowHooks().runDefectEditor)
+        return;
+    fetchAllRows(defects);
+    int row = m_project->appendNewDefect();
+    if (row < 0)
+        return;
+    const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
+    defects->submitChanges(true);
+    row = defects->rowOfId(id);
+    m_defectTable->selectRowAndFocus(row);
+    if (m_defectTable->currentIndex().isValid())
+        m_defectTable->scrollTo(m_defectTable->currentIndex(), QAbstractItemView::PositionAtCenter);
+    setUserInputModified(true);
+    slotOpenDefectEditor(m_defectTable->currentIndex());
+}
+
+void WOXMainWindow::on_actionAddDefect_triggered()
+{
+    addDefect();
+}
+
+void WOXMainWindow::slotDefectTableAddButtonClicked()
+{
+    addDefect();
+}
+
+void WOXMainWindow::slotDefectTableCopyButtonClicked()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    const int current = currentDefectRow();
+    if (!defects || current < 0 || !woxWindowHooks().runDefectEditor)
+        return;
+    fetchAllRows(defects);
+    const int newRow = m_project->appendNewDefect();
+    if (newRow < 0)
+        return;
+    const int newId = defects->fieldData(newRow, QStringLiteral("id")).toInt();
+    for (const char *field : {"description", "company_id", "type", "user_id", "roomname", "roombook_number",
+                              "correction_instruction", "priority", "reduction", "creation_date", "correction_date",
+                              "deadline_1", "deadline_2", "deadline_3", "status_id"}) {
+        const QString name = QString::fromLatin1(field);
+        defects->setFieldData(newRow, name, defects->fieldData(current, name));
+    }
+    defects->submitChanges(true);
+    m_defectTable->selectRowAndFocus(defects->rowOfId(newId));
+    if (m_defectTable->currentIndex().isValid())
+        m_defectTable->scrollTo(m_defectTable->currentIndex(), QAbstractItemView::PositionAtCenter);
+    setUserInputModified(true);
+    slotOpenDefectEditor(m_defectTable->currentIndex());
+}
+
+void WOXMainWindow::slotDefectTableDeleteButtonClicked()
+{
+    if (m_defectTable->model() && m_defectTable->model()->rowCount() == 0) {
+        m_defectTable->setCopyButtonVisible(false);
+        showNoPlanHint(true);
+    } else {
+        updateCopyButton();
+    }
+}
+
+void WOXMainWindow::slotOpenDefectEditor(const QModelIndex &index)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || !index.isValid() || !woxWindowHooks().runDefectEditor)
+        return;
+    const int id = defects->fieldData(index.row(), QStringLiteral("id")).toInt();
+    woxWindowHooks().runDefectEditor(this, index, m_project, defects, &m_previewScene, id);
+    m_defectTable->updateGeometry();
+    m_defectTable->selectRowAndFocus(defects->rowOfId(id));
+    if (m_defectTable->currentIndex().isValid())
+        m_defectTable->scrollTo(m_defectTable->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void WOXMainWindow::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
+{
+    m_idBeforeSorting = -1;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    QItemSelectionModel *selection = m_defectTable->selectionModel();
+    if (!defects || !selection || selection->selectedIndexes().isEmpty())
+        return;
+    m_idBeforeSorting = defects->fieldData(selection->selectedIndexes().first().row(), QStringLiteral("id")).toInt();
+}
+
+void WOXMainWindow::slotRestoreSelectionAfterSorting(int)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || m_idBeforeSorting == -1)
+        return;
+    const QModelIndex index = defects->indexOfId(m_idBeforeSorting, QStringLiteral("id"));
+    if (!index.isValid())
+        return;
+    m_defectTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                                | QItemSelectionModel::Rows);
+    m_defectTable->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void WOXMainWindow::storeDefectSelection()
+{
+    m_storedDefectId = -1;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || !m_defectTable->selectionModel())
+        return;
+    const int row = m_defectTable->selectionModel()->currentIndex().row();
+    if (row >= 0)
+        m_storedDefectId = defects->fieldData(row, QStringLiteral("id")).toInt();
+}
+
+void WOXMainWindow::restoreDefectSelection()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || m_storedDefectId < 0 || !m_defectTable->selectionModel())
+        return;
+    const QModelIndex index = defects->indexOfId(m_storedDefectId, QStringLiteral("id"));
+    if (!index.isValid())
+        return;
+    m_defectTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                                | QItemSelectionModel::Rows);
+    m_defectTable->scrollTo(index);
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTranslator>
 
 namespace {
 QString mainText(const char *text)
@@ -69,13 +68,7 @@ QList<WOXTranslatorFile> woxTranslatorFiles(const WOXLanguage &language, const Q
 
 void woxInstallTranslators(const WOXLanguage &language, const QString &programDir)
 {
-    for (const WOXTranslatorFile &file : woxTranslatorFiles(language, programDir)) {
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(file.fileName, file.folder) || file.installAlways)
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
+    ovxInstallTranslators(woxTranslatorFiles(language, programDir));
 }
 
 WOXStartRequest woxStartRequestFromArguments(const QStringList &arguments)

@@ -2,6 +2,8 @@
 // The steps of Velmora's start that need no window: the language table with its translators,
 // and the project named by a language restart or by the command line through which the diary
 // program hands over a project and a diary.
+#include "ovxstartup.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -19,11 +21,7 @@ WOXLanguage woxLanguage(int code);
 // "Language" from the settings, the system's language by default.
 int woxReadLanguageSetting();
 
-struct WOXTranslatorFile {
-    QString fileName;
-    QString folder;
-    bool installAlways; // installed even when it did not load
-};
+using WOXTranslatorFile = OvxTranslatorFile;
 // "qt_" and "qtBase_" with the locale name, "wox_" with the translation suffix, all from the
 // folder ../Translations beside the program folder.
 QList<WOXTranslatorFile> woxTranslatorFiles(const WOXLanguage &language, const QString &programDir);

@@ -1,0 +1,191 @@
+// Time and peak memory of the defect list of a large diary written to PDF:
+// bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos, half of
+// them linked to defects, the others unrelated; the PDF is copied where the third argument says). Prints milliseconds, the peak memory and the pages
+// the counting pass found next to the pages pdfinfo reads from the PDF.
+#include "covxmangelprintout.h"
+#include "kavcompanyformat.h"
+#include "kavdocument.h"
+#include "kavschema.h"
+
+#include <QApplication>
+#include <QBitArray>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+QByteArray photo(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, Qt::darkGreen);
+    gradient.setColorAt(1, Qt::lightGray);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+bool fill(QSqlDatabase db, int defects, int photos)
+{
+    QSqlQuery query(db);
+    if (!query.exec("BEGIN"))
+        return false;
+    query.exec("INSERT INTO kav (id, name, logo_align, headline_left, headline_center, headline_right, footer_left, "
+               "footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
+               "display_empty_categories) VALUES (1, 'Bench', 0, 'Links', 'Mitte', 'Rechts', 'Fuss', '', '', "
+               "'2024-01-01', 1, '', '', 0)");
+    query.exec("INSERT INTO company (id, category, type, company, lastname, pos) VALUES (1, 2, 'Rohbau', "
+               "'Hochbau GmbH', 'Maier', 1)");
+    const int reports = 100;
+    query.prepare("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+                  "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+                  "deficiencies, special_incidents, interventions, tests, notice, construction_material_sample, "
+                  "print_notice, print_telephone_notice) VALUES (?, 0, ?, ?, '07:00', '16:00', '10:00', '', '', '', "
+                  "'12', '60', '', '', '', '', '', '', 0, 1, 1)");
+    for (int i = 1; i <= reports; ++i) {
+        query.addBindValue(i);
+        query.addBindValue(QString::number(i).rightJustified(3, '0'));
+        query.addBindValue(QDate(2024, 1, 1).addDays(i).toString(Qt::ISODate));
+        if (!query.exec())
+            return false;
+    }
+    const int related = photos / 2;
+    query.prepare("INSERT INTO entry_progress (id, entry_id, type, description, roomname, roombook_number, pos, date, "
+                  "company_id, image_cnt) VALUES (?, ?, 4, ?, 'EG', ?, ?, '2024-06-01', ?, ?)");
+    for (int i = 1; i <= defects; ++i) {
+        query.addBindValue(i);
+        query.addBindValue(1 + i % reports);
+        query.addBindValue(QStringLiteral("Mangel %1: Riss im Putz der Nordfassade, nachbessern bis zur Abnahme")
+                               .arg(i));
+        query.addBindValue(QStringLiteral("R-%1").arg(i));
+        query.addBindValue(i);
+        query.addBindValue(i % 7 == 0 ? QVariant(QVariant::Int) : QVariant(1));
+        query.addBindValue(i <= related / 2 ? 2 : 0);
+        if (!query.exec())
+            return false;
+    }
+    const QByteArray landscape = photo(1600, 1200);
+    const QByteArray portrait = photo(1200, 1600);
+    const QByteArray thumb = photo(160, 120);
+    QSqlQuery image(db);
+    image.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                  "thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', ?, ?, ?, 'image/jpeg', 160, 120)");
+    query.prepare("INSERT INTO entry_photo (entry_id, pos, type, photo_image_id, caption, comment, date, relation_id, "
+                  "company_id) VALUES (?, ?, 2, ?, ?, '', '2024-03-15', ?, 1)");
+    for (int i = 1; i <= photos; ++i) {
+        const bool tall = i % 3 == 0;
+        image.addBindValue(i);
+        image.addBindValue(tall ? portrait : landscape);
+        image.addBindValue(tall ? 1200 : 1600);
+        image.addBindValue(tall ? 1600 : 1200);
+        image.addBindValue(thumb);
+        if (!image.exec())
+            return false;
+        const int relation = i <= related ? 1 + (i - 1) / 2 : 0;
+        query.addBindValue(relation > 0 ? 1 + relation % reports : 1 + i % reports);
+        query.addBindValue(i);
+        query.addBindValue(i);
+        query.addBindValue(QStringLiteral("Foto %1").arg(i));
+        query.addBindValue(relation);
+        if (!query.exec())
+            return false;
+    }
+    return query.exec("COMMIT");
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("OstrandBench"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int photos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.qk2"));
+    QTextStream out(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        if (!db.open() || KavSchema::runScript(db, KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok ||
+            !fill(db, defects, photos)) {
+            std::fprintf(stderr, "cannot build the diary\n");
+            return 1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    out << "diary with " << defects << " defects and " << photos << " photos built in " << timer.restart() << " ms"
+        << Qt::endl;
+
+    loadCompanyOutputFormats();
+    KAVDocument document;
+    if (!document.openDocumentConnection(path))
+        return 1;
+    const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
+    int counted = 0;
+    timer.restart();
+    {
+        QBitArray flags(3);
+        flags.setBit(1);
+        COvxMangelPrintout printout(nullptr, 1);
+        printout.read_data(flags, false, QDate(), QDate(), {}, true);
+        printout.sortRowsWithDeadline(0, QBitArray(2, true));
+        printout.fillImageAlbum(flags, false, QDate(), QDate(), {}, true, true);
+        printout.printRowImages = true;
+        out << "read and sorted " << printout.rows.size() << " rows, " << printout.relatedPhotoCount << " + "
+            << printout.unrelatedPhotoCount << " annex photos in " << timer.elapsed() << " ms" << Qt::endl;
+        if (!printout.prepareOutput(COvxPrintout::PdfMode, dir.path(), pdf, false))
+            return 1;
+        QPainter painter(printout.printer);
+        printout.prepare_page_layout(painter);
+        printout.renderTable(painter, {0.28, 0.28, 0.2, 0.24});
+        painter.end();
+        printout.finish_output();
+        counted = printout.page_count;
+    }
+    out << "defect list to PDF: " << timer.elapsed() << " ms" << Qt::endl;
+    out << "peak memory: " << peakKilobytes() / 1024 << " MB" << Qt::endl;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(60000);
+    QString pages = QStringLiteral("?");
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            pages = line.mid(6).trimmed();
+    }
+    out << "pages counted " << counted << ", pages in the PDF " << pages << Qt::endl;
+    if (argc > 3)
+        QFile::copy(pdf, QString::fromLocal8Bit(argv[3]));
+    KAVDocument::closeDocumentConnection();
+    return 0;
+}

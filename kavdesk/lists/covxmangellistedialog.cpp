@@ -1,0 +1,648 @@
+#include "covxmangellistedialog.h"
+
+#include "asker.h"
+#include "covxcategoryprintouts.h"
+#include "covxmangelprintout.h"
+#include "covxprintoutequipment.h"
+#include "covxprintouttimerecording.h"
+#include "kavcompanyformat.h"
+#include "kavdateedit.h"
+#include "kavdocument.h"
+#include "kavhelpers.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+const QString ClassName = QStringLiteral("COvxMangelListeDialog");
+
+struct KindTexts {
+    const char *window;
+    const char *group;
+    const char *all;
+    const char *current;
+    const char *firm;
+    const char *noFirm;
+    const char *pdf;
+    const char *printTitle;
+};
+
+const KindTexts Texts[10] = {
+    {QT_TR_NOOP("Mängelliste drucken"), QT_TR_NOOP("Auswahl der Mängel"), QT_TR_NOOP("&Mängel aller Bauberichte"),
+     QT_TR_NOOP("Mängel aus aktuellem &Baubericht"), QT_TR_NOOP("Nur Mängel der &Firma"),
+     QT_TR_NOOP("Mängel &ohne Firmenzuordnung"), QT_TR_NOOP(" Mängelliste.pdf"), QT_TR_NOOP("Mängelliste drucken")},
+    {QT_TR_NOOP("Liste der Behinderungen drucken"), QT_TR_NOOP("Auswahl der Behinderungen"),
+     QT_TR_NOOP("&Behinderungen aller Bauberichte"), QT_TR_NOOP("Behinderungen aus &aktuellem Baubericht"),
+     QT_TR_NOOP("Nur Behinderungen der &Firma"), QT_TR_NOOP("Behinderungen &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Behinderungen.pdf"), QT_TR_NOOP("Liste der Behinderungen drucken")},
+    {QT_TR_NOOP("Liste der Verzüge drucken"), QT_TR_NOOP("Auswahl der Verzüge"), QT_TR_NOOP("&Verzüge aller Bauberichte"),
+     QT_TR_NOOP("Verzüge aus aktuellem &Baubericht"), QT_TR_NOOP("Nur Verzüge der &Firma"),
+     QT_TR_NOOP("Verzüge &ohne Firmenzuordnung"), QT_TR_NOOP(" Verzüge.pdf"), QT_TR_NOOP("Liste der Verzüge drucken")},
+    {QT_TR_NOOP("Liste der Weisungen drucken"), QT_TR_NOOP("Auswahl der Weisungen"),
+     QT_TR_NOOP("&Weisungen aller Bauberichte"), QT_TR_NOOP("Weisungen aus aktuellem &Baubericht"),
+     QT_TR_NOOP("Nur Weisungen der &Firma"), QT_TR_NOOP("Weisungen &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Weisungen.pdf"), QT_TR_NOOP("Liste der Weisungen drucken")},
+    {QT_TR_NOOP("Liste der Zusatzleistungen drucken"), QT_TR_NOOP("Auswahl der Zusatzleistungen"),
+     QT_TR_NOOP("&Zusatzleistungen aller Bauberichte"), QT_TR_NOOP("Zusatzleistungen aus aktuellem &Baubericht"),
+     QT_TR_NOOP("Nur Zusatzleistungen der &Firma"), QT_TR_NOOP("Zusatzleistungen &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Zusatzleistungen.pdf"), QT_TR_NOOP("Liste der Zusatzleistungen drucken")},
+    {QT_TR_NOOP("Liste der Baustoffe drucken"), QT_TR_NOOP("Auswahl der Baustoffe"),
+     QT_TR_NOOP("&Baustoffe aller Bauberichte"), QT_TR_NOOP("Baustoffe aus &aktuellem Baubericht"),
+     QT_TR_NOOP("Nur Baustoffe der &Firma"), QT_TR_NOOP("Baustoffe &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Baustoffe.pdf"), QT_TR_NOOP("Liste der Baustoffe drucken")},
+    {QT_TR_NOOP("Liste der wichtigen Baumaßnahmen drucken"), QT_TR_NOOP("Auswahl der Baumaßnahmen"),
+     QT_TR_NOOP("&Baumaßnahmen aller Bauberichte"), QT_TR_NOOP("Baumaßnahmen aus &aktuellem Baubericht"),
+     QT_TR_NOOP("Nur Baumaßnahmen der &Firma"), QT_TR_NOOP("Baumaßnahmen &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Baumaßnahmen.pdf"), QT_TR_NOOP("Liste der wichtigen Baumaßnahmen drucken")},
+    {QT_TR_NOOP("Liste der Pläne und Dokumente drucken"), QT_TR_NOOP("Auswahl der Pläne und Dokumente"),
+     QT_TR_NOOP("&Pläne und Dokumente aller Bauberichte"), QT_TR_NOOP("Pläne und Dokumente aus aktuellem &Baubericht"),
+     QT_TR_NOOP("Nur Pläne und Dokumente der &Firma"), QT_TR_NOOP("Pläne und Dokumente &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Pläne_Dokumente.pdf"), QT_TR_NOOP("Liste der Pläne und Dokumente drucken")},
+    {QT_TR_NOOP("Baubesetzung und Stundenlisten"), QT_TR_NOOP("Auswahl der Baubesetzung"),
+     QT_TR_NOOP("&Baubesetzung aller Bauberichte"), QT_TR_NOOP("Baubesetzung aus aktuellem &Baubericht"),
+     QT_TR_NOOP("Nur Baubesetzung der &Firma"), QT_TR_NOOP("Auch Baubesetzung &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Baubesetzung.pdf"), QT_TR_NOOP("Baubesetzung drucken")},
+    {QT_TR_NOOP("Geräteeinsatz"), QT_TR_NOOP("Auswahl der Geräte und Maschinen"),
+     QT_TR_NOOP("&Geräte und Maschinen aller Bauberichte"), QT_TR_NOOP("Geräte und Maschinen aus aktuellem &Baubericht"),
+     QT_TR_NOOP("Nur Geräte und Maschinen der &Firma"), QT_TR_NOOP("Auch Geräte und Maschinen &ohne Firmenzuordnung"),
+     QT_TR_NOOP(" Geräteeinsatz.pdf"), QT_TR_NOOP("Geräteeinsatz drucken")},
+};
+
+QFrame *separator()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setMidLineWidth(0);
+    line->setEnabled(false);
+    return line;
+}
+
+const QString Group = QStringLiteral("MangelPrintDialog/");
+} // namespace
+
+COvxMangelListeDialog::COvxMangelListeDialog(QWidget *parent, int entryId, int listKind, KAVDocument *document)
+    : QDialog(parent)
+    , m_kind(qBound(0, listKind, 9))
+    , m_entryId(entryId)
+    , m_document(document)
+{
+    const KindTexts &t = Texts[m_kind];
+    setWindowTitle(tr(t.window));
+    setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/06-drucken-listen.ico")));
+
+    auto *selection = new QGroupBox(tr(t.group));
+    currentReportRadio = new QRadioButton(tr(t.current));
+    allReportsRadio = new QRadioButton(tr(t.all));
+    auto *scope = new QButtonGroup(this);
+    scope->addButton(allReportsRadio, 0);
+    scope->addButton(currentReportRadio, 1);
+    firmFilterBox = new QCheckBox(tr(t.firm));
+    noFirmBox = new QCheckBox(tr(t.noFirm));
+    dateFilterBox = new QCheckBox(tr("Nach &Datum"));
+    fromDateEdit = new KAVDateEdit;
+    toDateEdit = new KAVDateEdit;
+    fromDateEdit->setMinimumWidth(75);
+    toDateEdit->setMinimumWidth(75);
+    auto *selectionLayout = new QVBoxLayout(selection);
+    selectionLayout->addWidget(currentReportRadio);
+    selectionLayout->addWidget(allReportsRadio);
+    selectionLayout->addWidget(separator());
+    selectionLayout->addWidget(firmFilterBox);
+    selectionLayout->addWidget(noFirmBox);
+    selectionLayout->addWidget(separator());
+    selectionLayout->addWidget(dateFilterBox);
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(new QLabel(tr("von")));
+    dates->addWidget(fromDateEdit);
+    dates->addStretch();
+    dates->addWidget(new QLabel(tr("bis")));
+    dates->addWidget(toDateEdit);
+    selectionLayout->addLayout(dates);
+
+    auto *sort = new QGroupBox(tr("Sortierung"));
+    auto *sortLayout = new QGridLayout(sort);
+    sortLayout->setColumnMinimumWidth(0, 10);
+    auto *keys = new QButtonGroup(this);
+    auto *directions = new QButtonGroup(this);
+    ascendingRadio = new QRadioButton(tr("Aufsteigend"));
+    descendingRadio = new QRadioButton(tr("Absteigend"));
+    directions->addButton(ascendingRadio);
+    directions->addButton(descendingRadio);
+    firstKeyRadio = new QRadioButton(m_kind <= Delays ? tr("Nach Erfassungsdatum") : tr("Nach Datum"));
+    companyKeyRadio = new QRadioButton(tr("Nach Firmenname"));
+    keys->addButton(firstKeyRadio);
+    keys->addButton(companyKeyRadio);
+    int row = 0;
+    if (m_kind <= Delays) {
+        secondDateRadio =
+            new QRadioButton(m_kind == Delays ? tr("Nach Aufarbeitungsdatum") : tr("Nach Beseitigungsdatum"));
+        keys->addButton(secondDateRadio);
+        sortLayout->addWidget(firstKeyRadio, row++, 0);
+        sortLayout->addWidget(secondDateRadio, row++, 0);
+        sortLayout->addWidget(companyKeyRadio, row++, 0);
+        sortLayout->addWidget(separator(), row++, 0);
+    } else if (m_kind <= Deliveries) {
+        sortLayout->addWidget(firstKeyRadio, row++, 0);
+        sortLayout->addWidget(companyKeyRadio, row++, 0);
+        sortLayout->addWidget(separator(), row++, 0);
+    } else {
+        // Time recording and equipment keep the key radios hidden; they still carry "Sort By Date".
+        firstKeyRadio->setParent(this);
+        companyKeyRadio->setParent(this);
+        firstKeyRadio->hide();
+        companyKeyRadio->hide();
+    }
+    sortLayout->addWidget(ascendingRadio, row++, 0);
+    sortLayout->addWidget(descendingRadio, row++, 0);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(selection);
+    left->addWidget(sort);
+    if (m_kind == TimeRecording || m_kind == Equipment) {
+        auto *output = new QGroupBox(tr("Ausgabe"));
+        companyListBox = new QCheckBox(m_kind == Equipment ? tr("&Zusätzliche Firmenliste mit Gesamtleistungszeiten")
+                                                           : tr("&Zusätzliche Firmenliste mit Gesamtstundenanzahl"));
+        companyListBox->setChecked(true);
+        (new QVBoxLayout(output))->addWidget(companyListBox);
+        left->addWidget(output);
+    }
+    if (m_kind == Defects) {
+        auto *images = new QGroupBox(tr("Bilder"));
+        imagesInListBox = new QCheckBox(tr("Ausgabe der Bilder innerhalb der Liste"));
+        imagesAsAnnexBox = new QCheckBox(tr("Ausgabe der Bilder als Anhang"));
+        unrelatedImagesBox = new QCheckBox(tr("Bilder ohne Mangelzuordnung"));
+        auto *imagesLayout = new QVBoxLayout(images);
+        for (QCheckBox *box : {imagesInListBox, imagesAsAnnexBox, unrelatedImagesBox}) {
+            box->setChecked(true);
+            imagesLayout->addWidget(box);
+        }
+        left->addWidget(images);
+    }
+    left->addStretch();
+
+    auto *firms = new QGroupBox(tr("Firmen"));
+    firmList = new QListWidget;
+    auto *checkAll = new QPushButton(tr("Alle wählen"));
+    auto *uncheckAll = new QPushButton(tr("Auswahl aufheben"));
+    auto *reverse = new QPushButton(tr("Auswahl umkehren"));
+    auto *firmsLayout = new QVBoxLayout(firms);
+    firmsLayout->addWidget(firmList);
+    auto *listButtons = new QHBoxLayout;
+    listButtons->setSpacing(0);
+    listButtons->addStretch();
+    listButtons->addWidget(checkAll);
+    listButtons->addWidget(uncheckAll);
+    listButtons->addWidget(reverse);
+    listButtons->addStretch();
+    firmsLayout->addLayout(listButtons);
+
+    pdfButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-pdf.png")),
+                                tr("&PDF speichern"));
+    printButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/06-drucken-listen.ico")),
+                                  tr("&Drucken"));
+    cancelButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
+                                   tr("&Abbrechen"));
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(firms);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pdfButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    currentReportRadio->setChecked(true);
+    firstKeyRadio->setChecked(true);
+    ascendingRadio->setChecked(true);
+    firmList->setEnabled(false);
+    for (QPushButton *button : {checkAll, uncheckAll, reverse})
+        button->setEnabled(false);
+    fromDateEdit->setDate(QDate::currentDate());
+    toDateEdit->setDate(QDate::currentDate());
+    fromDateEdit->setEnabled(false);
+    toDateEdit->setEnabled(false);
+
+    connect(firmFilterBox, &QCheckBox::stateChanged, this, &COvxMangelListeDialog::firma_changed);
+    connect(firmFilterBox, &QCheckBox::toggled, checkAll, &QWidget::setEnabled);
+    connect(firmFilterBox, &QCheckBox::toggled, uncheckAll, &QWidget::setEnabled);
+    connect(firmFilterBox, &QCheckBox::toggled, reverse, &QWidget::setEnabled);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(checkAll, &QPushButton::clicked, this, &COvxMangelListeDialog::check_clicked);
+    connect(uncheckAll, &QPushButton::clicked, this, &COvxMangelListeDialog::uncheck_clicked);
+    connect(reverse, &QPushButton::clicked, this, &COvxMangelListeDialog::reverse_clicked);
+    connect(pdfButton, &QPushButton::clicked, this, &COvxMangelListeDialog::pdf_output_clicked);
+    connect(printButton, &QPushButton::clicked, this, &COvxMangelListeDialog::print_clicked);
+    connect(dateFilterBox, &QCheckBox::stateChanged, this, &COvxMangelListeDialog::dateFilterChanged);
+    if (companyListBox)
+        connect(companyListBox, &QCheckBox::stateChanged, this, &COvxMangelListeDialog::companyListOutputChanged);
+    if (m_kind == Defects) {
+        connect(imagesInListBox, &QCheckBox::stateChanged, this, &COvxMangelListeDialog::imagesInListOutputChanged);
+        connect(imagesAsAnnexBox, &QCheckBox::stateChanged, this, &COvxMangelListeDialog::imagesAsAnnexOutputChanged);
+        connect(unrelatedImagesBox, &QCheckBox::stateChanged, this,
+                &COvxMangelListeDialog::unrelatedImagesOutputChanged);
+    }
+}
+
+QString COvxMangelListeDialog::printTitle() const
+{
+    return tr(Texts[m_kind].printTitle);
+}
+
+QString COvxMangelListeDialog::defaultPdfName() const
+{
+    return projectName + QStringLiteral(" - ") + tr(Texts[m_kind].pdf);
+}
+
+void COvxMangelListeDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    read_data();
+    loadSettings();
+}
+
+void COvxMangelListeDialog::firma_changed(int state)
+{
+    const bool on = state == Qt::Checked;
+    firmList->setEnabled(on);
+    if (m_kind == TimeRecording || m_kind == Equipment) {
+        noFirmBox->setEnabled(!on);
+        if (on)
+            noFirmBox->setChecked(false);
+    }
+}
+
+void COvxMangelListeDialog::dateFilterChanged(int state)
+{
+    fromDateEdit->setEnabled(state == Qt::Checked);
+    toDateEdit->setEnabled(state == Qt::Checked);
+}
+
+void COvxMangelListeDialog::check_clicked()
+{
+    for (int i = 0; i < firmList->count(); ++i)
+        firmList->item(i)->setCheckState(Qt::Checked);
+}
+
+void COvxMangelListeDialog::uncheck_clicked()
+{
+    for (int i = 0; i < firmList->count(); ++i)
+        firmList->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void COvxMangelListeDialog::reverse_clicked()
+{
+    for (int i = 0; i < firmList->count(); ++i) {
+        QListWidgetItem *item = firmList->item(i);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void COvxMangelListeDialog::companyListOutputChanged(int state)
+{
+    companyListOutput = state;
+}
+
+void COvxMangelListeDialog::imagesInListOutputChanged(int state)
+{
+    imagesInListOutput = state != Qt::Unchecked;
+}
+
+void COvxMangelListeDialog::imagesAsAnnexOutputChanged(int state)
+{
+    imagesAsAnnexOutput = state != Qt::Unchecked;
+    unrelatedImagesBox->setEnabled(state == Qt::Checked);
+}
+
+void COvxMangelListeDialog::unrelatedImagesOutputChanged(int state)
+{
+    unrelatedImagesOutput = state != Qt::Unchecked;
+}
+
+void COvxMangelListeDialog::print_clicked()
+{
+    printList(0);
+}
+
+void COvxMangelListeDialog::pdf_output_clicked()
+{
+    printList(1);
+}
+
+void COvxMangelListeDialog::read_data()
+{
+    firmList->clear();
+    QSqlQuery query(KAVDocument::database());
+    if (query.exec(QStringLiteral("SELECT id,type,company FROM company WHERE category=2"))) {
+        while (query.next()) {
+            const QString trade = query.value(1).toString().simplified();
+            const QString firm = query.value(2).toString().simplified();
+            const QString text = joinNameAndCompany(trade, firm, false);
+            if (text.isEmpty())
+                continue;
+            auto *item = new QListWidgetItem(text, firmList);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            item->setData(Qt::UserRole, query.value(0).toInt());
+        }
+    }
+    reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
+}
+
+bool COvxMangelListeDialog::lookupCompany(QList<int> &ids)
+{
+    ids.clear();
+    for (int i = 0; i < firmList->count(); ++i) {
+        const QListWidgetItem *item = firmList->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        const int id = item->data(Qt::UserRole).toInt();
+        bool found = false;
+        QSqlQuery name(KAVDocument::database());
+        name.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"));
+        name.bindValue(QStringLiteral(":id"), id);
+        if (name.exec() && name.next()) {
+            // Every row of the same firm name counts, whatever its category; the name is bound.
+            QSqlQuery same(KAVDocument::database());
+            same.prepare(QStringLiteral("SELECT id FROM company WHERE company=:company"));
+            same.bindValue(QStringLiteral(":company"), name.value(0).toString());
+            if (same.exec()) {
+                while (same.next()) {
+                    ids << same.value(0).toInt();
+                    found = true;
+                }
+            }
+        }
+        if (!found)
+            ids << id;
+    }
+    return !ids.isEmpty();
+}
+
+void COvxMangelListeDialog::checkCompaniesById(const QList<int> &ids)
+{
+    for (int i = 0; i < firmList->count(); ++i) {
+        QListWidgetItem *item = firmList->item(i);
+        item->setCheckState(ids.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QStringList COvxMangelListeDialog::intListToStringList(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return texts;
+}
+
+QList<int> COvxMangelListeDialog::stringListToIntList(const QStringList &texts)
+{
+    QList<int> ids;
+    for (const QString &text : texts) {
+        bool ok = false;
+        const int id = text.toInt(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+QString COvxMangelListeDialog::firmName(int id) const
+{
+    QSqlQuery query(KAVDocument::database());
+    query.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec() && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+void COvxMangelListeDialog::loadSettings()
+{
+    COvxSettings settings;
+    QVariant value;
+    if (settings.readSetting(Group + QStringLiteral("Current Report"), value)) {
+        currentReportRadio->setChecked(value.toBool());
+        allReportsRadio->setChecked(!value.toBool());
+    }
+    if (settings.readSetting(Group + QStringLiteral("Selected Firma"), value)) {
+        firmFilterBox->setChecked(value.toBool());
+        // Stored ids check only the firms that still carry the stored names: ids chosen in
+        // another diary name other firms there.
+        QVariant firms;
+        QVariant names;
+        if (settings.readSetting(Group + QStringLiteral("Firms"), firms)
+            && settings.readSetting(Group + QStringLiteral("FirmNames"), names)) {
+            const QList<int> ids = stringListToIntList(firms.toStringList());
+            const QStringList stored = names.toStringList();
+            QList<int> same;
+            for (int i = 0; i < ids.size() && i < stored.size(); ++i) {
+                if (firmName(ids.at(i)) == stored.at(i))
+                    same << ids.at(i);
+            }
+            checkCompaniesById(same);
+        }
+    }
+    if (settings.readSetting(Group + QStringLiteral("Anonymous"), value)) {
+        if (m_kind == TimeRecording || m_kind == Equipment)
+            noFirmBox->setChecked(noFirmBox->isEnabled() && value.toBool());
+        else
+            noFirmBox->setChecked(value.toBool());
+    }
+    if (m_kind <= Delays) {
+        if (settings.readSetting(Group + QStringLiteral("Sort Criteria"), value)) {
+            switch (value.toInt()) {
+            case 0:
+                firstKeyRadio->setChecked(true);
+                break;
+            case 1:
+                secondDateRadio->setChecked(true);
+                break;
+            case 2:
+                companyKeyRadio->setChecked(true);
+                break;
+            default:
+                break;
+            }
+        }
+    } else if (settings.readSetting(Group + QStringLiteral("Sort By Date"), value)) {
+        firstKeyRadio->setChecked(value.toBool());
+        companyKeyRadio->setChecked(!value.toBool());
+    }
+    if (settings.readSetting(Group + QStringLiteral("Sort Ascending"), value)) {
+        ascendingRadio->setChecked(value.toBool());
+        descendingRadio->setChecked(!value.toBool());
+    }
+    if (settings.readSetting(Group + QStringLiteral("dateFilter"), value))
+        dateFilterBox->setChecked(value.toBool());
+    if (settings.readSetting(Group + QStringLiteral("fromDate"), value))
+        fromDateEdit->setDate(value.toDate());
+    if (settings.readSetting(Group + QStringLiteral("toDate"), value))
+        toDateEdit->setDate(value.toDate());
+    if (settings.readSetting(Group + QStringLiteral("companyOutput"), value) && companyListBox)
+        companyListBox->setChecked(value.toBool());
+    if (m_kind == Defects) {
+        if (settings.readSetting(Group + QStringLiteral("imagesInListOutput"), value))
+            imagesInListBox->setChecked(value.toBool());
+        if (settings.readSetting(Group + QStringLiteral("imagesAsAnnexOutput"), value))
+            imagesAsAnnexBox->setChecked(value.toBool());
+        if (settings.readSetting(Group + QStringLiteral("unrelatedImagesOutput"), value))
+            unrelatedImagesBox->setChecked(value.toBool());
+    }
+}
+
+void COvxMangelListeDialog::saveSettings(const QList<int> &companyIds)
+{
+    COvxSettings settings;
+    settings.writeSetting(Group + QStringLiteral("Current Report"), currentReportRadio->isChecked());
+    settings.writeSetting(Group + QStringLiteral("Selected Firma"), firmFilterBox->isChecked());
+    if (firmFilterBox->isChecked()) {
+        settings.writeSetting(Group + QStringLiteral("Firms"), intListToStringList(companyIds));
+        QStringList names;
+        for (int id : companyIds)
+            names << firmName(id);
+        settings.writeSetting(Group + QStringLiteral("FirmNames"), names);
+    }
+    settings.writeSetting(Group + QStringLiteral("Anonymous"), noFirmBox->isChecked());
+    if (m_kind <= Delays)
+        settings.writeSetting(Group + QStringLiteral("Sort Criteria"),
+                              firstKeyRadio->isChecked() ? 0 : secondDateRadio->isChecked() ? 1 : 2);
+    else
+        settings.writeSetting(Group + QStringLiteral("Sort By Date"), firstKeyRadio->isChecked());
+    settings.writeSetting(Group + QStringLiteral("Sort Ascending"), ascendingRadio->isChecked());
+    settings.writeSetting(Group + QStringLiteral("dateFilter"), dateFilterBox->isChecked());
+    settings.writeSetting(Group + QStringLiteral("fromDate"), fromDateEdit->date());
+    settings.writeSetting(Group + QStringLiteral("toDate"), toDateEdit->date());
+    settings.writeSetting(Group + QStringLiteral("companyOutput"), companyListBox ? companyListBox->isChecked() : true);
+    if (m_kind == Defects) {
+        settings.writeSetting(Group + QStringLiteral("imagesInListOutput"), imagesInListBox->isChecked());
+        settings.writeSetting(Group + QStringLiteral("imagesAsAnnexOutput"), imagesAsAnnexBox->isChecked());
+        settings.writeSetting(Group + QStringLiteral("unrelatedImagesOutput"), unrelatedImagesBox->isChecked());
+    }
+}
+
+void COvxMangelListeDialog::printList(int mode)
+{
+    QBitArray flags(3);
+    flags.setBit(0, currentReportRadio->isChecked());
+    flags.setBit(1, noFirmBox->isChecked());
+    flags.setBit(2, firmFilterBox->isChecked());
+    QList<int> companyIds;
+    if (flags.testBit(2) && !lookupCompany(companyIds)) {
+        ovx::information(nullptr, printTitle(), tr("Sie haben keine Firma gewählt!"), QMessageBox::Ok);
+        return;
+    }
+    const bool dateFilter = dateFilterBox->isChecked();
+    const QDate from = dateFilter ? fromDateEdit->date() : QDate();
+    const QDate to = dateFilter ? toDateEdit->date() : QDate();
+    QBitArray sortBits(2);
+    sortBits.setBit(0, firstKeyRadio->isChecked());
+    sortBits.setBit(1, ascendingRadio->isChecked());
+    const int sortKey = firstKeyRadio->isChecked() ? 0 : (secondDateRadio && secondDateRadio->isChecked()) ? 1 : 2;
+    saveSettings(companyIds);
+    const QString pdfName = defaultPdfName();
+    const QString folder =
+        m_document && !m_document->filepath().isEmpty() ? QFileInfo(m_document->filepath()).absolutePath() : QString();
+    const bool toPdf = mode == 1;
+
+    if (m_kind == TimeRecording || m_kind == Equipment) {
+        bool done = false;
+        if (m_kind == TimeRecording) {
+            COvxPrintoutTimeRecording printout(this, m_entryId, {});
+            done = printout.print(toPdf, flags, sortBits, dateFilter, from, to, companyIds, companyListOutput, pdfName,
+                                  folder);
+        } else {
+            COvxPrintoutEquipment printout(this, m_entryId, {});
+            done = printout.print(mode, flags, sortBits, dateFilter, from, to, companyIds, companyListOutput, pdfName,
+                                  folder);
+        }
+        if (done)
+            accept();
+        return;
+    }
+
+    std::unique_ptr<COvxTablePrintout> printout;
+    switch (m_kind) {
+    case Defects: {
+        auto *defects = new COvxMangelPrintout(this, m_entryId);
+        printout.reset(defects);
+        if (defects->read_data(flags, dateFilter, from, to, companyIds, imagesAsAnnexOutput)) {
+            defects->sortRowsWithDeadline(sortKey, sortBits);
+            defects->fillImageAlbum(flags, dateFilter, from, to, companyIds, imagesAsAnnexOutput,
+                                    unrelatedImagesOutput);
+            defects->printRowImages = imagesInListOutput;
+            defects->printFourColumnTable(toPdf, pdfName, 0.28, 0.28, 0.2, 0.24, folder);
+        }
+        break;
+    }
+    default: {
+        COvxCategoryPrintout *list = nullptr;
+        switch (m_kind) {
+        case Obstructions:
+            list = new COvxPrintoutObstructions(this, m_entryId);
+            break;
+        case Delays:
+            list = new COvxPrintoutDelays(this, m_entryId);
+            break;
+        case Directives:
+            list = new COvxPrintoutDirectives(this, m_entryId);
+            break;
+        case AuxiliaryServices:
+            list = new COvxPrintoutAuxiliaryServices(this, m_entryId);
+            break;
+        case Materials:
+            list = new COvxPrintoutMaterials(this, m_entryId);
+            break;
+        case Measures:
+            list = new COvxPrintoutMeasures(this, m_entryId);
+            break;
+        default:
+            list = new COvxPrintoutDeliveries(this, m_entryId);
+            break;
+        }
+        printout.reset(list);
+        if (!list->read_data(flags, dateFilter, from, to, companyIds))
+            break;
+        if (m_kind <= Delays)
+            list->sortRowsWithDeadline(sortKey, sortBits);
+        else
+            list->sortRows(sortBits);
+        switch (m_kind) {
+        case Obstructions:
+        case Delays:
+            list->printFourColumnTable(toPdf, pdfName, 0.3, 0.3, 0.2, 0.2, folder);
+            break;
+        case Measures:
+            list->printFourColumnTable(toPdf, pdfName, 0.325, 0.325, 0.15, 0.2, folder);
+            break;
+        case Deliveries:
+            list->printFourColumnTable(toPdf, pdfName, 0.3, 0.15, 0.4, 0.15, folder);
+            break;
+        default:
+            list->printThreeColumnTable(toPdf, pdfName, 0.4, 0.4, 0.2, folder);
+            break;
+        }
+        break;
+    }
+    }
+    printout.reset();
+    accept();
+}

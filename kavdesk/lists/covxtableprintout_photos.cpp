@@ -1,0 +1,259 @@
+// Row photos of the defect list in strips under their rows, and the image annex: the photos
+// grouped into pages by orientation and drawn with the daily report's photo page layouts.
+#include "covxtableprintout.h"
+
+#include "covxtexts.h"
+#include "kavdocument.h"
+#include "kavhelpers.h"
+
+#include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString PhotoReader = QStringLiteral("COvxPrintoutReport");
+} // namespace
+
+QList<QImage> COvxTablePrintout::readRowThumbnails(int relationId)
+{
+    QList<QImage> thumbnails;
+    QSqlQuery query(KAVDocument::database());
+    if (query.prepare(QStringLiteral("SELECT image.thumbnail FROM entry_photo, image ON "
+                                     "image.id=entry_photo.photo_image_id WHERE entry_photo.relation_id=:id "
+                                     "ORDER BY entry_photo.pos ASC"))) {
+        query.bindValue(QStringLiteral(":id"), relationId);
+        if (query.exec()) {
+            while (query.next()) {
+                QImage image;
+                if (image.loadFromData(query.value(0).toByteArray()))
+                    thumbnails << image;
+            }
+        }
+    }
+    reportSqlError(query.lastError(), PhotoReader, QStringLiteral("getDfcyImage"), __LINE__);
+    return thumbnails;
+}
+
+QList<QImage> COvxTablePrintout::scaledThumbnails(QPainter &painter, int relationId)
+{
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : 150;
+    const int boxWidth = int(photoBoxWidth * dpi);
+    const int boxHeight = int(photoBoxHeight * dpi);
+    QList<QImage> scaled;
+    for (const QImage &image : readRowThumbnails(relationId))
+        scaled << scale_image(boxWidth, boxHeight, image);
+    return scaled;
+}
+
+int COvxTablePrintout::stripLength(const QList<QImage> &photos, int *height) const
+{
+    int x = 0;
+    int count = 0;
+    *height = 0;
+    for (const QImage &photo : photos) {
+        if (count > 0 && x + photo.width() > content_width)
+            break;
+        *height = qMax(*height, photo.height());
+        x += photo.width() + gap;
+        ++count;
+    }
+    return count;
+}
+
+bool COvxTablePrintout::photoStripFits(QPainter &painter, const Row &, int rowId, int photoCount, int used,
+                                       QList<QImage> pendingPhotos)
+{
+    if (rowId <= 0 || photoCount <= 0)
+        return true;
+    const QList<QImage> photos = pendingPhotos.isEmpty() ? scaledThumbnails(painter, rowId) : pendingPhotos;
+    int height = 0;
+    stripLength(photos, &height);
+    return used + height <= body_height;
+}
+
+bool COvxTablePrintout::rowFitsWithPhotos(QPainter &painter, const Row &row, int columnCount, int, int used,
+                                          QVector<int> lineIndices, const QList<QImage> &pendingPhotos)
+{
+    int maxUsed = used;
+    QList<QStringList> parts;
+    for (int k = 0; k < columnCount; ++k) {
+        parts << paragraphs(painter, row.value(k), columnWidths[k]);
+        const QStringList &list = parts.last();
+        if (lineIndices[k] < list.size()
+            && used + paragraphHeight(painter, list.at(lineIndices[k]), columnWidths[k]) > body_height)
+            return false;
+    }
+    for (int k = 0; k < columnCount; ++k) {
+        int cu = used;
+        const QStringList &list = parts.at(k);
+        int index = lineIndices[k];
+        while (index < list.size() && cu < body_height) {
+            const int ph = paragraphHeight(painter, list.at(index), columnWidths[k]);
+            if (cu + ph > body_height)
+                break;
+            cu += ph;
+            ++index;
+        }
+        if (index < list.size())
+            return false;
+        maxUsed = qMax(maxUsed, cu);
+    }
+    int rowId = 0;
+    int count = 0;
+    rowHasPhotos(row, &rowId, &count);
+    return photoStripFits(painter, row, rowId, count, maxUsed + line_spacing, pendingPhotos);
+}
+
+void COvxTablePrintout::placeRowPhotos(QPainter &painter, const Row &, int rowId, int photoCount, int &used,
+                                       bool dryRun, QList<QImage> &pendingPhotos, bool force)
+{
+    if (rowId <= 0 || photoCount <= 0)
+        return;
+    if (pendingPhotos.isEmpty())
+        pendingPhotos = scaledThumbnails(painter, rowId);
+    bool placed = false;
+    while (!pendingPhotos.isEmpty()) {
+        int height = 0;
+        const int count = stripLength(pendingPhotos, &height);
+        // A strip taller than an empty page is drawn clipped rather than moved on for ever.
+        if (used + height > body_height && !(force && !placed && used == 0))
+            break;
+        if (!dryRun) {
+            clip_to_page(painter);
+            int x = left_margin;
+            const int top = content_top + used;
+            for (int i = 0; i < count; ++i) {
+                const QImage &photo = pendingPhotos.at(i);
+                painter.drawImage(QPoint(x, top + height - photo.height()), photo);
+                x += photo.width() + gap;
+            }
+        }
+        used += height + line_spacing;
+        pendingPhotos = pendingPhotos.mid(count);
+        placed = true;
+    }
+}
+
+int COvxTablePrintout::drawAnnexHeading(QPainter &painter, const QString &heading, bool dryRun)
+{
+    if (line_spacing == 0) {
+        painter.save();
+        painter.setFont(body_font);
+        const QRect xy = single_line_text_rect(painter, QStringLiteral("Xy"));
+        painter.restore();
+        line_spacing = xy.height();
+        half_spacing = int(line_spacing * 0.5);
+        gap = xy.width();
+        half_gap = int(gap * 0.5);
+    }
+    const bool wasDrawing = drawing;
+    drawing = !dryRun;
+    cursor_y = content_top;
+    const int height = draw_photo_section_title(painter, heading);
+    drawing = wasDrawing;
+    return height;
+}
+
+int COvxTablePrintout::printImageAnnex(QPainter &painter, const QString &heading, int kind, bool countOnly)
+{
+    QMap<int, QList<PhotoInfo>> *map = kind == 1 ? &relatedPhotos : kind == 2 ? &unrelatedPhotos : nullptr;
+    if (!map || map->isEmpty())
+        return 0;
+    if (kind == 2 && !countOnly)
+        annexPhotoNumber = 0;
+    QList<PhotoInfo> all;
+    for (const QList<PhotoInfo> &list : qAsConst(*map))
+        all << list;
+    QList<QList<PhotoInfo>> pages;
+    const QList<int> codes = group_photo_pages(all, &pages);
+    if (countOnly)
+        return codes.size();
+    annexKind = kind;
+    // small_font follows the body font at its configured size.
+    small_font = body_font;
+    small_font.setPointSizeF(body_font.pointSizeF() - 2);
+    for (int p = 0; p < codes.size(); ++p) {
+        // Every annex page begins on a sheet of its own; only the very first sheet of an
+        // output without table pages needs no break.
+        if (page_number > 0)
+            new_page(painter);
+        painter.save();
+        draw_page_header(painter);
+        painter.restore();
+        ++page_number;
+        const int headingHeight = p == 0 ? drawAnnexHeading(painter, heading, false) : 0;
+        const int category = pages.at(p).last().type;
+        const bool wasDrawing = drawing;
+        drawing = true;
+        if (codes.at(p) < 10)
+            draw_photo_page_landscape(painter, codes.at(p), pages.at(p), category, headingHeight);
+        else
+            draw_photo_page_portrait(painter, codes.at(p), pages.at(p), category, headingHeight);
+        drawing = wasDrawing;
+        painter.save();
+        draw_page_footer(painter);
+        painter.restore();
+    }
+    return codes.size();
+}
+
+bool COvxTablePrintout::get_photo(int photoId, QImage &picture, COvxTextBlockList &parts)
+{
+    return getDfcyImage(photoId, picture, parts);
+}
+
+bool COvxTablePrintout::getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts)
+{
+    picture = QImage();
+    parts.clear();
+    static const QString withFirm = QStringLiteral(
+        "SELECT entry_photo.relation_id, entry_photo.type, entry_photo.caption, entry_photo.date, company.type as "
+        "ftype, company.firstname, company.lastname, company.company, company.street, company.plz, company.city, "
+        "company.telephone, company.telefax, company.mobile, company.email, image.image, "
+        "entry_progress.description, entry_progress.image_cnt FROM entry_photo, company, image ON "
+        "company.id=entry_photo.company_id AND image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON "
+        "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id");
+    static const QString withoutFirm = QStringLiteral(
+        "SELECT entry_photo.relation_id, entry_photo.type, entry_photo.caption, entry_photo.date, image.image, "
+        "entry_progress.description, entry_progress.image_cnt FROM entry_photo, image ON "
+        "image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON entry_photo.relation_id=entry_progress.id "
+        "WHERE entry_photo.id=:id AND (entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
+        "company.id=entry_photo.company_id))");
+    COvxTexts *texts = COvxTexts::instance();
+    for (int attempt = 0; attempt < 2 && picture.isNull(); ++attempt) {
+        QSqlQuery query(KAVDocument::database());
+        if (query.prepare(attempt == 0 ? withFirm : withoutFirm)) {
+            query.bindValue(QStringLiteral(":id"), photoId);
+            if (query.exec() && query.next()) {
+                const int relationId = query.value(QStringLiteral("relation_id")).toInt();
+                const QString photoTitle = query.value(QStringLiteral("caption")).toString().trimmed();
+                const QString date = format_date_with_weekday(query.value(QStringLiteral("date")).toString().trimmed());
+                const QString description = query.value(QStringLiteral("description")).toString().trimmed();
+                const int imageCount = query.value(QStringLiteral("image_cnt")).toInt();
+                const QString firm = attempt == 0 ? companyText(query, 1, true, QStringLiteral("ftype")) : QString();
+                picture.loadFromData(query.value(QStringLiteral("image")).toByteArray());
+                if (!picture.isNull()) {
+                    if (relationId < 1 || relationId == annexRelationId) {
+                        ++annexPhotoNumber;
+                    } else {
+                        annexPhotoNumber = 1;
+                        annexRelationId = relationId;
+                    }
+                    QString title;
+                    if (annexKind == 2)
+                        title = texts->text(35)
+                                    .arg(relatedPhotoCount + annexPhotoNumber)
+                                    .arg(relatedPhotoCount + unrelatedPhotoCount);
+                    else
+                        title = texts->text(84).arg(annexPhotoNumber).arg(imageCount);
+                    parts << COvxTextBlock(title) << COvxTextBlock(description)
+                          << COvxTextBlock(photoTitle.isEmpty() ? QString() : texts->text(90) + photoTitle)
+                          << COvxTextBlock(texts->text(37).arg(date))
+                          << COvxTextBlock(firm.isEmpty() ? QString() : texts->text(89) + firm);
+                }
+            }
+        }
+        reportSqlError(query.lastError(), PhotoReader, QStringLiteral("getDfcyImage"), __LINE__);
+    }
+    return !picture.isNull();
+}

@@ -1,0 +1,31 @@
+#include "kavlistswiring.h"
+
+#include "covxmangellistedialog.h"
+#include "covxprintfirmlist.h"
+#include "covxprintout.h"
+#include "covxprintoutformblatt.h"
+#include "dialogrunner.h"
+#include "kavshellhooks.h"
+
+void kavWireLists()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.runListPrintout = [](QWidget *parent, KAVDocument *document, int entryId, int listKind,
+                               const QString &projectName) {
+        COvxPrintout::setMessageParent(parent);
+        COvxMangelListeDialog dialog(parent, entryId, listKind, document);
+        dialog.projectName = projectName;
+        ovx::execDialog(&dialog);
+    };
+    hooks.printCompanyList = [](QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
+                                const QString &folder) {
+        COvxPrintout::setMessageParent(parent);
+        COvxPrintFirmList printout(parent);
+        printout.print(separateLists, pdf, pdfName, folder);
+    };
+    hooks.printEmptyForm = [](QWidget *parent) {
+        COvxPrintout::setMessageParent(parent);
+        COvxPrintoutFormblatt printout(parent);
+        printout.print(0);
+    };
+}

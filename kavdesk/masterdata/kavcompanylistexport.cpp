@@ -1,0 +1,193 @@
+#include "kavcompanylistexport.h"
+
+#include "asker.h"
+#include "kavdocument.h"
+#include "kavfiledialogs.h"
+#include "kavsqltablemodel.h"
+#include "savefile.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTextCodec>
+
+namespace {
+const QString SettingKey = QStringLiteral("exportoptions_companylist");
+const QString DefaultSetting = QStringLiteral("0,44,type,company,lastname,telephone");
+const QString LineEnd = QStringLiteral("\r\n");
+
+const char *const FieldLabels[] = {
+    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Typ"),      QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Vorname"),
+    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Nachname"), QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Firma"),
+    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Straße"),   QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Postleitzahl"),
+    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Stadt"),    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Telefon"),
+    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Fax"),      QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Handy"),
+    QT_TRANSLATE_NOOP("KAVExportoptionsDialog", "Email"),
+};
+
+QString translatedLabel(int index)
+{
+    return QCoreApplication::translate("KAVExportoptionsDialog", FieldLabels[index]);
+}
+
+QByteArray encode(const QString &text)
+{
+    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
+    return codec ? codec->fromUnicode(text) : text.toLatin1();
+}
+
+QString quoted(const QString &value, QChar separator)
+{
+    if (!value.contains(separator) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
+        !value.contains(QLatin1Char('\r')))
+        return value;
+    QString inner = value;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString oneLine(const QString &value)
+{
+    QString line = value;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line;
+}
+
+QList<KAVSqlTableModel *> listModels(KAVDocument *document)
+{
+    return {document->modelCompany1(), document->modelCompany2()};
+}
+} // namespace
+
+QString KAVCompanyExportOptions::storedText()
+{
+    const QString text = QSettings().value(SettingKey).toString();
+    return text.isEmpty() ? DefaultSetting : text;
+}
+
+KAVCompanyExportOptions KAVCompanyExportOptions::fromText(const QString &text, bool *valid)
+{
+    KAVCompanyExportOptions options;
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (valid)
+        *valid = parts.size() >= 2;
+    if (parts.size() < 2)
+        return options;
+    options.lists = parts.at(0).toInt();
+    if (options.lists == 0)
+        options.lists = 3;
+    options.separator = QChar(ushort(parts.at(1).toInt()));
+    options.columns = parts.mid(2);
+    return options;
+}
+
+QString KAVCompanyExportOptions::toText() const
+{
+    QString text = QStringLiteral("%1,%2,").arg(lists).arg(separator.unicode());
+    return text + columns.join(QLatin1Char(','));
+}
+
+const QStringList &kavExportFieldNames()
+{
+    static const QStringList names{QStringLiteral("type"),      QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                   QStringLiteral("company"),   QStringLiteral("street"),    QStringLiteral("plz"),
+                                   QStringLiteral("city"),      QStringLiteral("telephone"), QStringLiteral("telefax"),
+                                   QStringLiteral("mobile"),    QStringLiteral("email")};
+    return names;
+}
+
+QString kavExportFieldLabel(const QString &column)
+{
+    const int index = kavExportFieldNames().indexOf(column);
+    return index < 0 ? QString() : translatedLabel(index);
+}
+
+QString kavExportFieldName(const QString &label, int *index)
+{
+    for (int i = 0; i < kavExportFieldNames().size(); ++i) {
+        if (translatedLabel(i) == label) {
+            if (index)
+                *index = i;
+            return kavExportFieldNames().at(i);
+        }
+    }
+    if (index)
+        *index = -1;
+    return QString();
+}
+
+QByteArray kavCompanyListText(KAVDocument *document, const KAVCompanyExportOptions &options)
+{
+    QString text;
+    const bool both = (options.lists & 3) == 3;
+    const QList<KAVSqlTableModel *> lists = listModels(document);
+    for (int list = 1; list <= 2; ++list) {
+        KAVSqlTableModel *model = lists.at(list - 1);
+        if (!(options.lists & list) || !model)
+            continue;
+        model->fetchAll();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->valueAt(row, QStringLiteral("category"), Qt::EditRole).toInt() <= 0)
+                continue;
+            QStringList values;
+            if (both)
+                values << QString::number(list);
+            for (const QString &column : options.columns) {
+                const QString value = kavExportFieldNames().contains(column)
+                                          ? model->valueAt(row, column, Qt::DisplayRole).toString()
+                                          : QString();
+                values << quoted(value, options.separator);
+            }
+            text += values.join(options.separator) + LineEnd;
+        }
+    }
+    return encode(text);
+}
+
+QByteArray kavCompanyListMobile(KAVDocument *document)
+{
+    QString text;
+    const QList<KAVSqlTableModel *> lists = listModels(document);
+    for (int list = 1; list <= 2; ++list) {
+        KAVSqlTableModel *model = lists.at(list - 1);
+        if (!model)
+            continue;
+        model->fetchAll();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->valueAt(row, QStringLiteral("category"), Qt::EditRole).toInt() <= 0)
+                continue;
+            for (const char *column : {"type", "company", "lastname"})
+                text += oneLine(model->valueAt(row, QString::fromLatin1(column), Qt::EditRole).toString()) + LineEnd;
+            text += QString::number(list) + LineEnd + LineEnd;
+        }
+    }
+    return encode(text);
+}
+
+bool kavWriteExportFile(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    if (ovx::saveWholeFile(path, bytes))
+        return true;
+    ovx::warning(parent, QCoreApplication::translate("KAVExportoptionsDialog", "Dateifehler"),
+                 QCoreApplication::translate("KAVExportoptionsDialog", "Die Datei %1 konnte nicht geschrieben werden.")
+                     .arg(path));
+    return false;
+}
+
+bool exportCompanyListToMobile(QWidget *parent, KAVDocument *document)
+{
+    if (!document)
+        return false;
+    const QString file = fileDialogGetSaveFileName(
+        parent, QCoreApplication::translate("KAVExportoptionsDialog", "Firmenliste nach Pocket PC exportieren"),
+        QString(), QCoreApplication::translate("KAVExportoptionsDialog", "Export-Dateien (*.qkx)"), nullptr,
+        QFileDialog::Options(), FileDialogImportExport);
+    if (file.isEmpty())
+        return false;
+    if (!kavWriteExportFile(parent, file, kavCompanyListMobile(document)))
+        return false;
+    ovx::information(parent, QCoreApplication::translate("KAVExportoptionsDialog", "Export"),
+                     QCoreApplication::translate("KAVExportoptionsDialog", "Export wurde erfolgreich abgeschlossen!"));
+    return true;
+}

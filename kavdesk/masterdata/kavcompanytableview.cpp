@@ -1,0 +1,37 @@
+#include "kavcompanytableview.h"
+
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "ovxevents.h"
+
+namespace {
+// The persons every new diary starts with (Bauherr, Bauleitung, Architekt).
+bool isPresetPerson(int id)
+{
+    return id >= 1 && id <= 3;
+}
+} // namespace
+
+KAVCompanyTableView::KAVCompanyTableView(QWidget *parent)
+    : KAVTableView(parent)
+{
+}
+
+void KAVCompanyTableView::customEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Type(OvxEditableState))
+        return;
+    KAVTableView::customEvent(event);
+}
+
+bool KAVCompanyTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    KAVSqlTableModel *table = tableModel();
+    if (table && index.isValid()) {
+        const int id = table->valueAt(index.row(), QStringLiteral("id"), Qt::EditRole).toInt();
+        if (isPresetPerson(id) && index.column() == table->fieldIndex(QStringLiteral("type")))
+            return false;
+    }
+    setUserInputModified(true);
+    return QAbstractItemView::edit(index, trigger, event);
+}

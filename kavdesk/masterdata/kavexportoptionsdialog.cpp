@@ -1,0 +1,134 @@
+#include "kavexportoptionsdialog.h"
+
+#include "asker.h"
+#include "kavcompanylistexport.h"
+#include "kavfiledialogs.h"
+#include "ui_kavexportoptionsdialog.h"
+
+#include <QSettings>
+
+namespace {
+const QString SettingKey = QStringLiteral("exportoptions_companylist");
+const QList<QChar> Separators{QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char('|')};
+} // namespace
+
+KAVExportoptionsDialog::KAVExportoptionsDialog(KAVDocument *document, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::KavExportoptionsDialogClass>())
+    , m_document(document)
+{
+    ui->setupUi(this);
+    ui->ok->setText(tr("Export"));
+    ui->label_4->setText(tr("Hier können Sie einstellen, welche Felder exportiert werden"));
+    ui->comboBoxSeperator->addItems({QStringLiteral(";"), tr("tab"), QStringLiteral("|")});
+
+    bool valid = false;
+    const QString stored = KAVCompanyExportOptions::storedText();
+    const KAVCompanyExportOptions options = KAVCompanyExportOptions::fromText(stored, &valid);
+    if (!valid)
+        return;
+    ui->checkBoxCat1->setChecked(options.lists & 1);
+    ui->checkBoxCat2->setChecked(options.lists & 2);
+    const int separator = Separators.indexOf(options.separator);
+    ui->comboBoxSeperator->setCurrentIndex(separator < 0 ? 0 : separator);
+    for (const QString &column : kavExportFieldNames()) {
+        if (!options.columns.contains(column))
+            ui->listWidgetAvail->addItem(kavExportFieldLabel(column));
+    }
+    for (const QString &column : options.columns)
+        ui->listWidgetSelected->addItem(kavExportFieldLabel(column));
+}
+
+KAVExportoptionsDialog::~KAVExportoptionsDialog() = default;
+
+void KAVExportoptionsDialog::on_add_clicked()
+{
+    QListWidgetItem *item = ui->listWidgetAvail->currentItem();
+    if (!item)
+        return;
+    ui->listWidgetAvail->takeItem(ui->listWidgetAvail->row(item));
+    ui->listWidgetSelected->addItem(item);
+    ui->listWidgetSelected->setCurrentItem(item);
+}
+
+void KAVExportoptionsDialog::on_substract_clicked()
+{
+    QListWidgetItem *item = ui->listWidgetSelected->currentItem();
+    if (!item)
+        return;
+    ui->listWidgetSelected->takeItem(ui->listWidgetSelected->row(item));
+    ui->listWidgetAvail->addItem(item);
+}
+
+void KAVExportoptionsDialog::on_up_clicked()
+{
+    QListWidget *list = ui->listWidgetSelected;
+    const int row = list->currentRow();
+    if (row <= 0)
+        return;
+    QListWidgetItem *item = list->takeItem(row);
+    list->insertItem(row - 1, item);
+    list->setCurrentItem(item);
+}
+
+void KAVExportoptionsDialog::on_down_clicked()
+{
+    QListWidget *list = ui->listWidgetSelected;
+    const int row = list->currentRow();
+    if (row < 0 || row >= list->count() - 1)
+        return;
+    QListWidgetItem *item = list->takeItem(row);
+    list->insertItem(row + 1, item);
+    list->setCurrentItem(item);
+}
+
+void KAVExportoptionsDialog::on_listWidgetAvail_itemDoubleClicked()
+{
+    on_add_clicked();
+}
+
+void KAVExportoptionsDialog::on_listWidgetSelected_itemDoubleClicked()
+{
+    on_substract_clicked();
+}
+
+void KAVExportoptionsDialog::on_cancel_clicked()
+{
+    reject();
+}
+
+void KAVExportoptionsDialog::on_ok_clicked()
+{
+    m_lists = (ui->checkBoxCat2->isChecked() ? 2 : 0) + (ui->checkBoxCat1->isChecked() ? 1 : 0);
+    const int separator = ui->comboBoxSeperator->currentIndex();
+    if (separator < 0)
+        return;
+    m_separator = Separators.value(separator);
+    m_columns.clear();
+    for (int row = 0; row < ui->listWidgetSelected->count(); ++row)
+        m_columns << kavExportFieldName(ui->listWidgetSelected->item(row)->text());
+    KAVCompanyExportOptions options;
+    options.lists = m_lists;
+    options.separator = m_separator;
+    options.columns = m_columns;
+    QSettings().setValue(SettingKey, options.toText());
+    if (exportCompanyList())
+        accept();
+}
+
+bool KAVExportoptionsDialog::exportCompanyList()
+{
+    const QString file = fileDialogGetSaveFileName(this, tr("Firmenliste exportieren"), QString(),
+                                                   tr("Export-Dateien (*.txt *.csv)"), nullptr,
+                                                   QFileDialog::Options(), FileDialogImportExport);
+    if (file.isEmpty())
+        return false;
+    KAVCompanyExportOptions options;
+    options.lists = m_lists;
+    options.separator = m_separator;
+    options.columns = m_columns;
+    if (!kavWriteExportFile(this, file, kavCompanyListText(m_document, options)))
+        return false;
+    ovx::information(this, tr("Export"), tr("Export wurde erfolgreich abgeschlossen!"));
+    return true;
+}

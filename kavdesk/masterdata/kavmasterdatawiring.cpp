@@ -1,0 +1,53 @@
+#include "kavmasterdatawiring.h"
+
+#include "covxprojectlogodialog.h"
+#include "dialogrunner.h"
+#include "kavdocument.h"
+#include "kavexportoptionsdialog.h"
+#include "kavimportselectdialog.h"
+#include "kaventrywidget.h"
+#include "kavmainwindow.h"
+#include "kavprojectdatawidget.h"
+#include "kavshellhooks.h"
+
+namespace {
+// The project data dialog follows the window's document, its spell checking and, after a new
+// project name, the report form's title.
+QDialog *createProjectData(KAVMainWindow *window)
+{
+    auto *dialog = new KAVProjectDataWidget(window);
+    KAVDocument *document = window->document();
+    QObject::connect(document, &KAVDocument::documentOpened, dialog, &KAVProjectDataWidget::slotDocumentOpened);
+    QObject::connect(document, &KAVDocument::documentClosed, dialog, &KAVProjectDataWidget::slotDocumentClosed);
+    QObject::connect(window, &KAVMainWindow::rehighlightAllSpellCheckerWidgets, dialog,
+                     &KAVProjectDataWidget::slot_rehighlight);
+    if (auto *form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry))
+        QObject::connect(dialog, &KAVProjectDataWidget::si_updateEntryWidget, form, &KAVEntryWidget::updateGui);
+    if (document->isValid())
+        dialog->slotDocumentOpened(document);
+    return dialog;
+}
+
+void runProjectLogos(QWidget *parent)
+{
+    COvxProjectLogoDialog dialog(parent);
+    ovx::execDialog(&dialog);
+}
+} // namespace
+
+void kavWireMasterData()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.createProjectData = createProjectData;
+    hooks.runProjectLogos = runProjectLogos;
+    hooks.importCompaniesFromDiary = [](QWidget *parent, KAVDocument *document) {
+        return kavImportCompaniesFromDiary(parent, document, true);
+    };
+    hooks.importAddressFile = [](QWidget *parent, KAVDocument *document) {
+        return kavImportAddressFile(parent, document, true);
+    };
+    hooks.exportCompanyList = [](KAVDocument *document) {
+        KAVExportoptionsDialog dialog(document);
+        ovx::execDialog(&dialog);
+    };
+}

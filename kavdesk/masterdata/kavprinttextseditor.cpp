@@ -1,0 +1,81 @@
+#include "kavprinttextseditor.h"
+
+#include "asker.h"
+#include "kavprinttextmodel.h"
+#include "ui_kavprinttextseditor.h"
+
+#include <QHeaderView>
+#include <QSettings>
+
+namespace {
+const QString GeometryKey = QStringLiteral("Geometries/PrintTexts/Geometry");
+const QString HeaderHKey = QStringLiteral("Geometries/PrintTexts/HeaderH");
+const QString HeaderVKey = QStringLiteral("Geometries/PrintTexts/HeaderV");
+} // namespace
+
+KAVPrintTextsEditor::KAVPrintTextsEditor(KAVPrintTextModel *model, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::KAVPrintTextsEditorClass>())
+    , m_model(model)
+{
+    ui->setupUi(this);
+    QSettings settings;
+    restoreGeometry(settings.value(GeometryKey).toByteArray());
+    ui->tableView->setModel(m_model);
+    ui->tableView->horizontalHeader()->restoreState(settings.value(HeaderHKey).toByteArray());
+    ui->tableView->verticalHeader()->restoreState(settings.value(HeaderVKey).toByteArray());
+    ui->tableView->resizeColumnsToContents();
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+}
+
+KAVPrintTextsEditor::~KAVPrintTextsEditor()
+{
+    QSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(HeaderHKey, ui->tableView->horizontalHeader()->saveState());
+    settings.setValue(HeaderVKey, ui->tableView->verticalHeader()->saveState());
+}
+
+bool KAVPrintTextsEditor::askDiscard()
+{
+    if (!m_model || !m_model->isModified())
+        return true;
+    return ovx::question(nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
+                         QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+}
+
+void KAVPrintTextsEditor::on_pushButtonOk_clicked()
+{
+    if (m_model)
+        m_model->save();
+    accept();
+}
+
+void KAVPrintTextsEditor::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void KAVPrintTextsEditor::reject()
+{
+    if (!askDiscard())
+        return;
+    if (m_model)
+        m_model->discardChanges();
+    QDialog::reject();
+}
+
+void KAVPrintTextsEditor::on_pb_factoryDefaults_clicked()
+{
+    if (!m_model)
+        return;
+    if (ovx::question(nullptr, tr("Auf Werkseinstellungen zurücksetzen"),
+                      tr("Beim Zurücksetzen gehen alle bisherigen Änderungen an den Standardtexten verloren. Möchten "
+                         "Sie wirklich zurücksetzen?"),
+                      QMessageBox::Ok | QMessageBox::Abort) != QMessageBox::Ok)
+        return;
+    m_model->setDefaults(m_model->defaults());
+    // The reset is an edit like any other until OK stores it.
+    m_model->setModified(true);
+    ui->tableView->setModel(m_model);
+}

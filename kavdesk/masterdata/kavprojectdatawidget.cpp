@@ -1,0 +1,403 @@
+#include "kavprojectdatawidget.h"
+
+#include "allcompanymodel.h"
+#include "asker.h"
+#include "dialogrunner.h"
+#include "kavcompanysort.h"
+#include "kavdocument.h"
+#include "kavhelpers.h"
+#include "kavimportselectdialog.h"
+#include "kavspellcheckerhighlighter.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "ui_kavprojectdatawidget.h"
+
+#include <QCheckBox>
+#include <QMetaMethod>
+#include <QSettings>
+#include <QStandardItemModel>
+
+namespace {
+constexpr int ProjectRowId = 1;
+const QString GeometryKey = QStringLiteral("Geometries/ProjectData/Geometry");
+const QString ProjectIcon = QStringLiteral(":/KAVMainWindow/Resources/4 Stammdaten/01-stammdaten-projektdaten.ico");
+const QString CompanyListIcon = QStringLiteral(":/KAVMainWindow/Resources/4 Stammdaten/02-stammdaten-firmenliste.ico");
+const QString NameField = QStringLiteral("name");
+
+// The check boxes of the project data sheet with their columns, in writing order.
+struct FlagColumn {
+    const char *column;
+    QCheckBox *Ui::KAVProjectDataWidgetClass::*box;
+};
+const FlagColumn SheetFlags[] = {
+    {"show_projectname", &Ui::KAVProjectDataWidgetClass::cb_projectname},
+    {"show_projectnumber", &Ui::KAVProjectDataWidgetClass::cb_projectnumber},
+    {"show_headleft", &Ui::KAVProjectDataWidgetClass::cb_headleft},
+    {"show_headcenter", &Ui::KAVProjectDataWidgetClass::cb_headcenter},
+    {"show_headright", &Ui::KAVProjectDataWidgetClass::cb_headright},
+    {"show_footerleft", &Ui::KAVProjectDataWidgetClass::cb_footleft},
+    {"show_footercenter", &Ui::KAVProjectDataWidgetClass::cb_footcenter},
+    {"show_footerright", &Ui::KAVProjectDataWidgetClass::cb_footright},
+    {"show_projectaddress", &Ui::KAVProjectDataWidgetClass::cb_projectaddress},
+    {"show_projectdescription", &Ui::KAVProjectDataWidgetClass::cb_projectdescription},
+    {"show_address1", &Ui::KAVProjectDataWidgetClass::cb_address1},
+    {"show_address2", &Ui::KAVProjectDataWidgetClass::cb_address2},
+    {"show_address3", &Ui::KAVProjectDataWidgetClass::cb_address3},
+};
+
+// The one-line texts besides the project name, in writing order.
+struct LineColumn {
+    const char *column;
+    QLineEdit *Ui::KAVProjectDataWidgetClass::*edit;
+};
+const LineColumn LineTexts[] = {
+    {"headline_left", &Ui::KAVProjectDataWidgetClass::lineEditHeadlineLeft},
+    {"headline_center", &Ui::KAVProjectDataWidgetClass::lineEditHeadlineCenter},
+    {"headline_right", &Ui::KAVProjectDataWidgetClass::lineEditHeadlineRight},
+    {"footer_left", &Ui::KAVProjectDataWidgetClass::lineEditFooterLeft},
+    {"footer_center", &Ui::KAVProjectDataWidgetClass::lineEditFooterCenter},
+    {"footer_right", &Ui::KAVProjectDataWidgetClass::lineEditFooterRight},
+    {"projectnumber", &Ui::KAVProjectDataWidgetClass::lineEditProjectNumber},
+};
+
+const char *const ParticipantColumns[] = {"address1", "address2", "address3"};
+
+QString column(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+} // namespace
+
+KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::KAVProjectDataWidgetClass>())
+{
+    ui->setupUi(this);
+    setEnabled(false);
+    setUpCompanyTables();
+    // The form's size leaves too little room for its inputs with larger fonts.
+    if (!restoreGeometry(QSettings().value(GeometryKey).toByteArray()))
+        resize(size().expandedTo(minimumSizeHint()));
+
+    // Each box of the sheet's choice switches the input beside it.
+    connect(ui->cb_projectaddress, &QCheckBox::toggled, ui->te_projectaddress, &QWidget::setEnabled);
+    connect(ui->cb_projectdescription, &QCheckBox::toggled, ui->te_projectdescription, &QWidget::setEnabled);
+    connect(ui->cb_address1, &QCheckBox::toggled, ui->combo_address1, &QWidget::setEnabled);
+    connect(ui->cb_address2, &QCheckBox::toggled, ui->combo_address2, &QWidget::setEnabled);
+    connect(ui->cb_address3, &QCheckBox::toggled, ui->combo_address3, &QWidget::setEnabled);
+
+    connect(ui->pbPrint, &QPushButton::clicked, this, &KAVProjectDataWidget::sl_printProjectData);
+    connect(ui->pbImport, &QPushButton::clicked, this, &KAVProjectDataWidget::sl_importCompanyData);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &KAVProjectDataWidget::slot_tabChanged);
+    setUpOutputFormats();
+    updatePrintButton();
+}
+
+KAVProjectDataWidget::~KAVProjectDataWidget() = default;
+
+void KAVProjectDataWidget::showTab(int tab)
+{
+    switch (tab) {
+    case 0:
+        ui->tabWidget->setCurrentWidget(ui->tab_projectdata);
+        setWindowIcon(QIcon(ProjectIcon));
+        break;
+    case 1:
+        ui->tabWidget->setCurrentWidget(ui->tab_companylist);
+        setWindowIcon(QIcon(CompanyListIcon));
+        break;
+    default:
+        ui->tabWidget->setCurrentWidget(ui->tab_company_output_format);
+        setWindowIcon(QIcon(CompanyListIcon));
+        break;
+    }
+}
+
+int KAVProjectDataWidget::exec()
+{
+    setListFilters(true);
+    m_savedInputFlag = userInputModified();
+    return ovx::execDialog(this, [this] { return QDialog::exec(); });
+}
+
+void KAVProjectDataWidget::setListFilters(bool liveOnly)
+{
+    // The archived copies stay in the shared models for the closed reports that name them;
+    // the dialog shows only the live rows. A filter takes effect when the list is read.
+    const struct {
+        KAVSqlTableModel *model;
+        const char *live;
+        const char *all;
+    } lists[] = {{m_listModel1, "category = '1'", "category = '1' OR category = '-1'"},
+                 {m_listModel2, "category = '2'", "category = '2' OR category = '-2'"}};
+    for (const auto &list : lists) {
+        if (!list.model)
+            continue;
+        const QString filter = QString::fromLatin1(liveOnly ? list.live : list.all);
+        if (list.model->filter() == filter)
+            continue;
+        list.model->setFilter(filter);
+        list.model->select();
+        list.model->fetchAll();
+    }
+}
+
+void KAVProjectDataWidget::on_pushButtonOk_clicked()
+{
+    accept();
+}
+
+void KAVProjectDataWidget::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void KAVProjectDataWidget::accept()
+{
+    if (!actionSubmit())
+        return;
+    saveCompanyFormat2();
+    saveCompanyFormat1();
+    saveGeometryAndColumnWidths();
+    QDialog::accept();
+}
+
+void KAVProjectDataWidget::reject()
+{
+    loadCompanyFormat2();
+    setFormat2Widgets();
+    loadCompanyFormat1();
+    setFormat1Widgets();
+    setUserInputModified(m_savedInputFlag);
+    saveGeometryAndColumnWidths();
+    actionRevert();
+    QDialog::reject();
+}
+
+void KAVProjectDataWidget::slotDocumentOpened(KAVDocument *document)
+{
+    m_document = document;
+    m_listModel1 = document ? document->modelCompany1() : nullptr;
+    m_listModel2 = document ? document->modelCompany2() : nullptr;
+    bindCompanyTable(ui->tableViewCompanies1, m_listModel1, false);
+    bindCompanyTable(ui->tableViewCompanies2, m_listModel2, true);
+    createAddressModel();
+    actionRevert();
+    setEnabled(m_document != nullptr);
+}
+
+void KAVProjectDataWidget::slotDocumentClosed(KAVDocument *)
+{
+    m_document = nullptr;
+    setEnabled(false);
+    ui->tableViewCompanies1->setModel(nullptr);
+    ui->tableViewCompanies2->setModel(nullptr);
+    m_listModel1 = nullptr;
+    m_listModel2 = nullptr;
+    clearForm();
+    for (QComboBox *combo : participantCombos())
+        combo->setModel(new QStandardItemModel(combo));
+    delete m_addressModel;
+    m_addressModel = nullptr;
+}
+
+void KAVProjectDataWidget::clearForm()
+{
+    ui->lineEditProjectname->clear();
+    for (const LineColumn &text : LineTexts)
+        ((*ui).*(text.edit))->clear();
+    ui->te_projectaddress->clear();
+    ui->te_projectdescription->clear();
+    for (const FlagColumn &flag : SheetFlags)
+        ((*ui).*(flag.box))->setChecked(false);
+}
+
+void KAVProjectDataWidget::actionRevert()
+{
+    if (!m_document)
+        return;
+    if (m_listModel1)
+        m_listModel1->revertAll();
+    if (m_listModel2)
+        m_listModel2->revertAll();
+    KAVSqlTableModel *kav = m_document->modelKav();
+    if (kav) {
+        kav->revertAll();
+        ui->lineEditProjectname->setText(kav->valueById(ProjectRowId, NameField, Qt::EditRole).toString());
+        for (const LineColumn &text : LineTexts)
+            ((*ui).*(text.edit))->setText(kav->valueById(ProjectRowId, column(text.column), Qt::EditRole).toString());
+        ui->te_projectaddress->setText(kav->valueById(ProjectRowId, QStringLiteral("projectaddress"), Qt::EditRole).toString());
+        ui->te_projectdescription->setText(
+            kav->valueById(ProjectRowId, QStringLiteral("projectdescription"), Qt::EditRole).toString());
+        ui->checkBoxEmptyCategories->setChecked(
+            kav->valueById(ProjectRowId, QStringLiteral("display_empty_categories"), Qt::EditRole).toBool());
+        for (const FlagColumn &flag : SheetFlags)
+            ((*ui).*(flag.box))->setChecked(kav->valueById(ProjectRowId, column(flag.column), Qt::EditRole).toBool());
+        const QList<QComboBox *> combos = participantCombos();
+        for (int i = 0; i < combos.size(); ++i) {
+            const int id = kav->valueById(ProjectRowId, column(ParticipantColumns[i]), Qt::EditRole).toInt();
+            combos.at(i)->setCurrentIndex(companyRowOfId(m_addressModel, id));
+        }
+    }
+    m_checkBoxSnapshot = checkBoxSnapshot();
+    setListFilters(false);
+    kavResetCompanyListSorts();
+}
+
+bool KAVProjectDataWidget::actionSubmit()
+{
+    KAVSqlTableModel *kav = m_document ? m_document->modelKav() : nullptr;
+    if (!kav || !m_listModel1 || !m_listModel2)
+        return true;
+
+    // What the marks will say once the form is written.
+    const bool nameChanged =
+        kav->valueById(ProjectRowId, NameField, Qt::EditRole).toString() != ui->lineEditProjectname->text();
+    bool textChanged = nameChanged;
+    auto storeText = [&](const QString &field, const QString &text) {
+        if (!textChanged)
+            textChanged = kav->valueById(ProjectRowId, field, Qt::EditRole).toString() != text;
+        kav->setValueById(ProjectRowId, field, text);
+    };
+
+    m_document->beginTransaction();
+    bool ok = archiveReferencedRemovals(m_listModel1, -1) && archiveReferencedRemovals(m_listModel2, -2);
+    QSqlError error;
+    int line = __LINE__;
+    for (KAVSqlTableModel *list : {m_listModel1, m_listModel2}) {
+        list->fetchAll();
+        if (ok && !list->submitAll()) {
+            ok = false;
+            error = list->lastError();
+            line = __LINE__;
+        }
+    }
+    if (ok) {
+        kav->setValueById(ProjectRowId, NameField, ui->lineEditProjectname->text());
+        for (const LineColumn &text : LineTexts)
+            storeText(column(text.column), ((*ui).*(text.edit))->text());
+        storeText(QStringLiteral("projectaddress"), ui->te_projectaddress->toPlainText());
+        storeText(QStringLiteral("projectdescription"), ui->te_projectdescription->toPlainText());
+        kav->setValueById(ProjectRowId, QStringLiteral("display_empty_categories"),
+                          ui->checkBoxEmptyCategories->isChecked());
+        for (const FlagColumn &flag : SheetFlags)
+            kav->setValueById(ProjectRowId, column(flag.column), ((*ui).*(flag.box))->isChecked());
+        const QList<QComboBox *> combos = participantCombos();
+        for (int i = 0; i < combos.size(); ++i)
+            kav->setValueById(ProjectRowId, column(ParticipantColumns[i]),
+                              companyIdAtRow(m_addressModel, combos.at(i)->currentIndex()));
+        if (!kav->submitAll()) {
+            ok = false;
+            error = kav->lastError();
+            line = __LINE__;
+        }
+    }
+    if (!ok) {
+        m_document->rollbackTransaction();
+    } else if (!m_document->endTransaction()) {
+        ok = false;
+        error = KAVDocument::database().lastError();
+        line = __LINE__;
+    }
+    if (!ok) {
+        reloadModels();
+        reportSqlError(error.isValid() ? error : QSqlError(tr("Die Projektdaten wurden nicht gespeichert."),
+                                                          QString(), QSqlError::UnknownError),
+                       QStringLiteral("KAVProjectDataWidget"), QStringLiteral("actionSubmit"), line);
+        return false;
+    }
+    kav->fetchAll();
+
+    if (m_document->companyListsEdited() || textChanged)
+        m_document->setMasterDataChanged(true);
+    const quint64 snapshot = checkBoxSnapshot();
+    if (snapshot != m_checkBoxSnapshot)
+        setUserInputModified(true);
+    m_checkBoxSnapshot = snapshot;
+    setListFilters(false);
+    if (nameChanged)
+        emit si_updateEntryWidget();
+    return true;
+}
+
+void KAVProjectDataWidget::reloadModels()
+{
+    for (KAVSqlTableModel *model : {m_listModel1, m_listModel2, m_document->modelKav()}) {
+        if (!model)
+            continue;
+        model->revertAll();
+        model->select();
+        model->fetchAll();
+    }
+}
+
+quint64 KAVProjectDataWidget::checkBoxSnapshot() const
+{
+    quint64 snapshot = 0;
+    for (const QCheckBox *box : findChildren<QCheckBox *>()) {
+        snapshot <<= 1;
+        if (box->isChecked())
+            snapshot |= 1;
+    }
+    return snapshot;
+}
+
+void KAVProjectDataWidget::on_lineEditHeadlineLeft_editingFinished()
+{
+    if (ui->lineEditHeadlineLeft->text() == ui->lineEditProjectname->text())
+        return;
+    ovx::information(this, tr("Projektname"),
+                     tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"),
+                     QMessageBox::Ok);
+}
+
+void KAVProjectDataWidget::sl_printProjectData()
+{
+    // Nothing is written before OK: the printouts show what the diary holds.
+    if (ui->tabWidget->currentWidget() == ui->tab_projectdata)
+        emit si_printProjectdata();
+    else if (ui->tabWidget->currentWidget() == ui->tab_companylist)
+        emit si_printCompanyList();
+}
+
+void KAVProjectDataWidget::sl_importCompanyData()
+{
+    if (!m_document)
+        return;
+    KAVImportSelectDialog choice(m_document, this);
+    ovx::execDialog(&choice);
+}
+
+void KAVProjectDataWidget::updatePrintButton()
+{
+    const QWidget *tab = ui->tabWidget->currentWidget();
+    bool connected = false;
+    if (tab == ui->tab_projectdata)
+        connected = isSignalConnected(QMetaMethod::fromSignal(&KAVProjectDataWidget::si_printProjectdata));
+    else if (tab == ui->tab_companylist)
+        connected = isSignalConnected(QMetaMethod::fromSignal(&KAVProjectDataWidget::si_printCompanyList));
+    ui->pbPrint->setEnabled(connected);
+}
+
+void KAVProjectDataWidget::slot_tabChanged(int index)
+{
+    updatePrintButton();
+    if (index == 0)
+        rebuildAddressModel();
+}
+
+void KAVProjectDataWidget::showEvent(QShowEvent *event)
+{
+    reapplyImportedColumnWidths();
+    if (ui->tabWidget->currentIndex() == 0)
+        rebuildAddressModel();
+    updatePrintButton();
+    QDialog::showEvent(event);
+    refreshCompanyFormatWidgets();
+}
+
+void KAVProjectDataWidget::slot_rehighlight()
+{
+    if (KAVSpellCheckerHighlighter *highlighter = ui->te_projectdescription->highlighter())
+        highlighter->rehighlight();
+}

@@ -1,0 +1,86 @@
+#include "kavdocumentimageport.h"
+
+#include "kavdocument.h"
+#include "kavphototransaction.h"
+#include "kavsqltablemodel.h"
+#include "kavtexteditor.h"
+#include "kavuserinput.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+
+namespace {
+QString databaseError()
+{
+    return KAVDocument::database().lastError().text();
+}
+} // namespace
+
+KAVDocumentImagePort::KAVDocumentImagePort(KAVDocument *document)
+    : m_document(document)
+{
+}
+
+bool KAVDocumentImagePort::storeImage(int imageId, const QPixmap &picture, QString *error)
+{
+    if (m_document->storeImage(imageId, picture, false) == 0)
+        return true;
+    *error = m_document->lastImageError();
+    return false;
+}
+
+int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPixmap &picture, QString *error)
+{
+    KAVSqlTableModel *photos = nullptr;
+    int imageId = -1;
+    const bool ok = kavInDocumentTransaction(m_document, [&] {
+        imageId = m_document->insertImage(picture);
+        if (imageId <= 0) {
+            *error = m_document->lastImageError();
+            return false;
+        }
+        if (photoCategory < 1 || photoCategory > 3)
+            return true;
+        const QDate today = QDate::currentDate();
+        const QString caption = QCoreApplication::translate("KAVImageEditorWidget", "Zeichnung");
+        int row = -1;
+        switch (photoCategory) {
+        case 1:
+            row = m_document->appendEntryPhoto1(entryId, today, caption, imageId);
+            photos = m_document->modelEntryPhoto1(entryId);
+            break;
+        case 2:
+            row = m_document->appendEntryPhoto2(entryId, today, caption, imageId);
+            photos = m_document->modelEntryPhoto2(entryId);
+            break;
+        default:
+            row = m_document->appendEntryPhoto3(entryId, today, caption, imageId);
+            photos = m_document->modelEntryPhoto3(entryId);
+            break;
+        }
+        if (row >= 0 && photos && photos->submitAllFetched())
+            return true;
+        if (photos)
+            *error = photos->lastError().text();
+        return false;
+    });
+    if (ok)
+        return imageId;
+    if (error->isEmpty())
+        *error = databaseError();
+    // The photo model shows what the file holds again.
+    if (photos)
+        photos->select();
+    return -1;
+}
+
+void KAVDocumentImagePort::setModified()
+{
+    setUserInputModified(true);
+}
+
+std::unique_ptr<KAVTextEditorSession> KAVDocumentImagePort::createTextEditor(const QColor &colour, int mode,
+                                                                             QWidget *parent)
+{
+    return std::make_unique<KAVTextEditorSessionOf<KAVTextEditor>>(colour, mode, parent);
+}

@@ -1,0 +1,133 @@
+// Export of the photos selected in the manager: one through a save dialog, several into a
+// folder in one chosen format, asking before an existing file is replaced.
+#include "kavimagemanagerwidget.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavfileexistsdialog.h"
+#include "kavimageexportdialogs.h"
+#include "kavphotoexport.h"
+#include "kavphotofiledialogs.h"
+#include "kavsqltablemodel.h"
+#include "ovxhelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString KAVImageManagerWidget::exportFileName(const QString &diaryPath, int row) const
+{
+    if (!m_document || !m_model)
+        return QString();
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    QString number;
+    QString userId;
+    if (reports) {
+        number = reports->valueById(m_entryId, QStringLiteral("number"), Qt::EditRole).toString();
+        userId = reports->valueById(m_entryId, QStringLiteral("user_id"), Qt::EditRole).toString();
+    }
+    return kavPhotoExportFileName(diaryPath, number, userId,
+                                  m_model->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt(), m_category);
+}
+
+QString KAVImageManagerWidget::checkExportFilePath(const QString &path, const QString &filter)
+{
+    const QStringList filters = kavImageFormatFilters();
+    const int format = filters.indexOf(filter);
+    if (format < 0)
+        return path;
+    const QString extension = kavImageFormatExtension(format + 1);
+    if (QFileInfo(path).suffix() == extension.mid(1))
+        return path;
+    const QString extended = path + extension;
+    if (!QFileInfo::exists(extended))
+        return extended;
+    const ovx::AskAnswer answer = ovx::askWithButtons(
+        QMessageBox::Warning, this, tr("Bilder Export"),
+        tr("Die Datei\n%1\nexistiert bereits.\n").arg(QDir::toNativeSeparators(extended)),
+        {tr("Datei ersetzen"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::NoRole});
+    return answer.customButton == 0 ? extended : QString();
+}
+
+void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
+{
+    if (!m_document || !m_model)
+        return;
+    const QString title = tr("Bilder Export");
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) {
+        ovx::warning(this, title, tr("Sie haben kein Bild ausgewählt!"));
+        return;
+    }
+    const QString diaryFolder = QFileInfo(m_document->filepath()).absolutePath();
+    const QString diaryPath = m_document->filepath();
+    if (rows.size() == 1) {
+        const int row = rows.first();
+        const QString proposed =
+            kavImageExportStartFolder(diaryFolder) + QLatin1Char('/') + exportFileName(diaryPath, row);
+        QString filter;
+        const QString chosen = kavPhotoFileDialogs().saveFile(this, tr("Bild exportieren"), proposed,
+                                                              kavImageFormatFilters().join(QStringLiteral(";;")), &filter);
+        if (chosen.isEmpty())
+            return;
+        const QString path = checkExportFilePath(chosen, filter);
+        if (path.isEmpty())
+            return;
+        saveImageExportPath(QFileInfo(path).absolutePath());
+        if (m_document->saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
+                                        path)
+            != 0)
+            ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+
+    KAVImageFileFormatDialog formats(this);
+    ovx::execDialog(&formats);
+    const QString extension = kavImageFormatExtension(formats.fileFormat());
+    QString folder = kavPhotoFileDialogs().exportFolder(this, tr("Export-Ordner wählen"),
+                                                        kavImageExportStartFolder(diaryFolder));
+    if (folder.isNull())
+        return;
+    folder = QDir::fromNativeSeparators(folder);
+    saveImageExportPath(folder);
+    setWaitCursor();
+    bool replaceAll = false;
+    bool keepAll = false;
+    int written = 0;
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        const int row = rows.at(i);
+        const QString name = exportFileName(diaryPath, row);
+        const QString path = kavExportTarget(folder, name, extension);
+        if (path.isEmpty())
+            continue;
+        if (!replaceAll && QFileInfo::exists(path)) {
+            if (keepAll)
+                continue;
+            KAVFileExistsDialog exists(this, title,
+                                       tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die Datei "
+                                          "ersetzen?")
+                                           .arg(name));
+            restoreCursor();
+            const bool replace = ovx::execDialog(&exists) == QDialog::Accepted;
+            setWaitCursor();
+            if (replace) {
+                replaceAll = exists.applyToAll();
+            } else {
+                keepAll = exists.applyToAll();
+                continue;
+            }
+        }
+        if (m_document->saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
+                                        path)
+            == 0)
+            ++written;
+        else
+            ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+    }
+    restoreCursor();
+    if (written == 0)
+        ovx::information(this, title, tr("Es wurden keine Bilder exportiert."));
+    else
+        ovx::information(this, title, tr("%1 Bilder wurden exportiert.").arg(written));
+}

@@ -1,0 +1,188 @@
+// Adding photos from chosen files or a whole folder: each file becomes a picture with a photo
+// row of the report, written together before the next file; the files are read ahead on the
+// cores. A progress dialog can stop the import between two files.
+#include "kavimagemanagerwidget.h"
+
+#include "asker.h"
+#include "kavconstants.h"
+#include "kavdocument.h"
+#include "kavphotofiledialogs.h"
+#include "kavphototransaction.h"
+#include "kavphotoreader.h"
+#include "kavsqltablemodel.h"
+#include "kavtableview.h"
+#include "kavuserinput.h"
+#include "ovxhelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+
+namespace {
+const QStringList PhotoSuffixes{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("tif"),
+                                QStringLiteral("tiff")};
+
+// Portrait photos taller than 4:3 are cut on the report's photo pages.
+bool isPortrait(const QSize &size)
+{
+    return size.height() > size.width() && size.width() > 0 && double(size.height()) / size.width() > 1.34;
+}
+
+int appendPhoto(KAVDocument *document, int category, int entryId, const QDate &date, const QString &caption,
+                int imageId)
+{
+    switch (category) {
+    case 1: return document->appendEntryPhoto1(entryId, date, caption, imageId);
+    case 2: return document->appendEntryPhoto2(entryId, date, caption, imageId);
+    case 3: return document->appendEntryPhoto3(entryId, date, caption, imageId);
+    case 4: return document->appendEntryPhoto4(entryId, date, caption, imageId);
+    case 5: return document->appendEntryPhoto5(entryId, date, caption, imageId);
+    default: return -1;
+    }
+}
+} // namespace
+
+QString kavPhotoFileFilter()
+{
+    // Upper-case extensions as cameras write them are photos too.
+    QStringList patterns;
+    for (const QString &suffix : PhotoSuffixes)
+        patterns << QStringLiteral("*.") + suffix;
+    for (const QString &suffix : PhotoSuffixes)
+        patterns << QStringLiteral("*.") + suffix.toUpper();
+    return QCoreApplication::translate("KAVImageManagerWidget", "Fotos (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QStringList kavPhotoFilesOfFolder(const QString &folder)
+{
+    QStringList files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (PhotoSuffixes.contains(entry.suffix().toLower()))
+            files.append(entry.fileName());
+    }
+    // By name, upper case before lower case.
+    std::sort(files.begin(), files.end());
+    for (QString &file : files)
+        file = QDir(folder).filePath(file);
+    return files;
+}
+
+void KAVImageManagerWidget::on_toolButtonAddImages_clicked()
+{
+    if (!m_model || !m_document)
+        return;
+    const QStringList files = kavPhotoFileDialogs().openFiles(this, tr("Fotos auswählen"), kavPhotoFileFilter());
+    if (files.isEmpty())
+        return;
+    importFiles(files, true);
+}
+
+void KAVImageManagerWidget::on_toolButtonAddFolder_clicked()
+{
+    if (!m_model || !m_document)
+        return;
+    const QString folder = kavPhotoFileDialogs().addFolder(this, tr("Fotos-Ordner wählen"));
+    if (folder.isEmpty())
+        return;
+    importFiles(kavPhotoFilesOfFolder(folder), false);
+}
+
+void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
+{
+    setWaitCursor();
+    QProgressDialog progress(tr("Bilder werden importiert..."), tr("Abbrechen"), 0, files.size(), this);
+    progress.setWindowTitle(tr("Bilder Import"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+
+    const int edge = QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
+    KAVPhotoReader reader(files, edge);
+    QList<int> addedRows;
+    QStringList unreadable;
+    bool portrait = false;
+    int added = 0;
+    for (int i = 0; i < files.size() && !progress.wasCanceled(); ++i) {
+        KAVPhotoReader::Photo photo;
+        if (!reader.next(&photo))
+            break;
+        if (!photo.ok) {
+            unreadable.append(QFileInfo(photo.path).fileName());
+            progress.setValue(i + 1);
+            continue;
+        }
+        // Picture and photo row reach the working copy together, or neither does.
+        int imageId = -1;
+        int row = -1;
+        QString error;
+        const bool ok = kavInDocumentTransaction(m_document, [&] {
+            imageId = m_document->insertEncodedImage(photo.picture);
+            if (imageId <= 0) {
+                error = m_document->lastImageError();
+                return false;
+            }
+            row = appendPhoto(m_document, m_category, m_entryId, photo.date, QFileInfo(photo.path).fileName(), imageId);
+            if (row >= 0 && m_model->submitAllFetched())
+                return true;
+            error = m_model->lastError().text();
+            return false;
+        });
+        if (!ok) {
+            m_model->select();
+            restoreCursor();
+            ovx::critical(this, tr("Bilder Import"),
+                          tr("Das Bild\n%1\nkonnte nicht gespeichert werden. Der Import wurde abgebrochen.")
+                                  .arg(QDir::toNativeSeparators(photo.path))
+                              + QLatin1Char('\n') + error);
+            setWaitCursor();
+            break;
+        }
+        m_importedImageIds.append(imageId);
+        addedRows.append(row);
+        ++added;
+        if (!portrait)
+            portrait = isPortrait(photo.picture.imageSize);
+        progress.setValue(i + 1);
+        processPendingEvents();
+    }
+    progress.setValue(files.size());
+    // The rows are in the working copy already; the diary itself is changed now.
+    if (added > 0)
+        setUserInputModified(true);
+    m_model->submitAllFetched();
+    const int rowCount = m_model->rowCount();
+    clearPreview();
+    restoreCursor();
+
+    if (!unreadable.isEmpty())
+        ovx::warning(this, tr("Bilder Import"),
+                     tr("Folgende Dateien konnten nicht als Bild gelesen werden:\n%1").arg(unreadable.join(QLatin1Char('\n'))));
+    if (portrait)
+        ovx::information(this, tr("Bilder Import"),
+                         tr("Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders "
+                            "zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. "
+                            "Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten "
+                            "werden."));
+    if (m_category == 2) {
+        KAVSqlTableModel *defects = m_document->modelEntryDfcy(m_entryId);
+        if (!defects)
+            return;
+        defects->fetchAll();
+        if (defects->rowCount() > 0 && !addedRows.isEmpty())
+            assignImagesToDeficiency(addedRows, true);
+    }
+    if (added == 0)
+        return;
+    const int first = rowCount - added;
+    m_lastSelectedImageId = 0;
+    m_grid->selectRowById(first);
+    if (m_grid->currentIndex().isValid())
+        m_grid->scrollTo(m_grid->currentIndex(), QAbstractItemView::PositionAtCenter);
+    m_editorButton->setEnabled(!m_picture.isNull());
+}

@@ -1,0 +1,215 @@
+#include "kavphotoexport.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "kavconstants.h"
+#include "kavdocument.h"
+#include "kavfileexistsdialog.h"
+#include "kavhelpers.h"
+#include "kavimageexportdialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("KAVImageManagerWidget", text);
+}
+} // namespace
+
+QString kavPhotoCategoryWord(int type)
+{
+    switch (type) {
+    case 1: return tr("Leistungsstand");
+    case 2: return tr("Mängel");
+    case 3: return tr("Behinderungen");
+    case 4: return tr("Baumaßnahmen");
+    case 5: return tr("Baustoffe");
+    default: return QString();
+    }
+}
+
+QString kavExportReportNumber(const QString &number)
+{
+    int digits = 0;
+    while (digits < number.size() && number.at(digits).isDigit())
+        ++digits;
+    if (digits == 0)
+        return QString();
+    if (digits < number.size() && number.at(digits) != QLatin1Char(' '))
+        ++digits;
+    return number.left(digits);
+}
+
+QString kavPhotoExportFileName(const QString &diaryPath, const QString &number, const QString &userId, int photoId,
+                               int type)
+{
+    QString name = QFileInfo(diaryPath).completeBaseName();
+    if (!name.isEmpty())
+        name += QLatin1Char('_');
+    name += tr("Bericht") + QLatin1Char('_');
+    name += kavExportReportNumber(number);
+    if (!userId.trimmed().isEmpty())
+        name += QLatin1Char('-') + userId.trimmed();
+    name += QLatin1Char('_');
+    const QString word = kavPhotoCategoryWord(type);
+    if (!word.isEmpty())
+        name += word + QLatin1Char('_');
+    name += QStringLiteral("%1").arg(photoId, 4, 10, QLatin1Char('0'));
+    return kavSafeFileName(name);
+}
+
+QString kavSafeFileName(const QString &name)
+{
+    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name)
+        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
+    while (safe.contains(QLatin1String("..")))
+        safe.replace(QLatin1String(".."), QLatin1String("_"));
+    return safe;
+}
+
+QString kavExportTarget(const QString &folder, const QString &name, const QString &extension)
+{
+    const QString safe = kavSafeFileName(name);
+    if (safe.isEmpty())
+        return QString();
+    const QDir dir(folder);
+    const QString path = dir.absoluteFilePath(safe + extension);
+    if (QFileInfo(path).absolutePath() != QDir::cleanPath(dir.absolutePath()))
+        return QString();
+    return QDir::fromNativeSeparators(path);
+}
+
+QString kavImageFormatExtension(int format)
+{
+    switch (format) {
+    case 2: return QStringLiteral(".jpg");
+    case 3: return QStringLiteral(".tif");
+    case 4: return QStringLiteral(".bmp");
+    default: return QStringLiteral(".png");
+    }
+}
+
+QString kavImageExportStartFolder(const QString &folder)
+{
+    QSettings settings;
+    QString start = folder;
+    if (start.isEmpty()) {
+        const QString current = QStringLiteral("currentDirectory");
+        start = settings.contains(current) ? settings.value(current).toString() : QDir::homePath();
+    }
+    return QDir::toNativeSeparators(settings.value(KavKeys::ImageExportPath, start).toString());
+}
+
+void kavExportImages(QWidget *window, KAVDocument *document)
+{
+    if (!document)
+        return;
+    KAVImageExportSelectorDialog selector(window);
+    selector.setCurrentEntry(document);
+    if (ovx::execDialog(&selector) != QDialog::Accepted)
+        return;
+    const QList<int> ids = selector.selectedEntryIds();
+    const QBitArray categories = selector.selectedCategories();
+    const QString folder = selector.exportFolder();
+    if (ids.isEmpty() || categories.count(true) == 0 || folder.isEmpty())
+        return;
+    const QString extension = kavImageFormatExtension(selector.fileFormat());
+    const QString title = tr("Bilder Export");
+
+    QStringList idMarks;
+    QVariantList values;
+    for (int id : ids) {
+        idMarks << QStringLiteral("?");
+        values << id;
+    }
+    QStringList typeMarks;
+    for (int i = 0; i < categories.size(); ++i) {
+        if (categories.testBit(i)) {
+            typeMarks << QStringLiteral("?");
+            values << i + 1;
+        }
+    }
+    const QString tail = QStringLiteral(" FROM entry JOIN entry_photo ON entry.id = entry_photo.entry_id "
+                                        "WHERE entry.id IN (%1) AND entry_photo.type IN (%2)")
+                             .arg(idMarks.join(QLatin1Char(',')), typeMarks.join(QLatin1Char(',')));
+    const auto prepare = [&values](QSqlQuery &query, const QString &sql) {
+        if (!query.prepare(sql))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        return query.exec();
+    };
+    QSqlQuery count(KAVDocument::database());
+    const int total = prepare(count, QStringLiteral("SELECT COUNT(*)") + tail) && count.next() ? count.value(0).toInt() : 0;
+
+    QProgressDialog progress(tr("Bilder werden exportiert..."), tr("Abbrechen"), 0, total, window,
+                             Qt::Tool | Qt::WindowTitleHint);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setValue(0);
+
+    QSqlQuery rows(KAVDocument::database());
+    if (!prepare(rows, QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, entry_photo.entry_id, "
+                                      "entry_photo.type, entry_photo.photo_image_id")
+                           + tail + QStringLiteral(" ORDER BY entry_photo.id"))) {
+        reportSqlError(rows.lastError(), QStringLiteral("KAVMainWindow"), QStringLiteral("on_actionImagesExport_triggered"),
+                       __LINE__);
+        return;
+    }
+    bool replaceAll = false;
+    bool keepAll = false;
+    int found = 0;
+    int written = 0;
+    while (rows.next()) {
+        ++found;
+        const QSqlRecord record = rows.record();
+        const QString name = kavPhotoExportFileName(document->filepath(), record.value(QStringLiteral("number")).toString().trimmed(),
+                                                    record.value(QStringLiteral("user_id")).toString().trimmed(),
+                                                    record.value(QStringLiteral("id")).toInt(),
+                                                    record.value(QStringLiteral("type")).toInt());
+        const QString path = kavExportTarget(folder, name, extension);
+        bool write = !path.isEmpty();
+        if (write && !replaceAll && QFileInfo::exists(path)) {
+            if (keepAll) {
+                write = false;
+            } else {
+                KAVFileExistsDialog exists(progress.isVisible() ? static_cast<QWidget *>(&progress) : window, title,
+                                           tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die "
+                                              "Datei ersetzen?")
+                                               .arg(name));
+                write = ovx::execDialog(&exists) == QDialog::Accepted;
+                if (exists.applyToAll()) {
+                    replaceAll = write;
+                    keepAll = !write;
+                }
+            }
+        }
+        if (write) {
+            if (document->saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path) == 0)
+                ++written;
+            else
+                ovx::critical(window, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+        }
+        progress.setValue(qMin(found, total));
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled())
+            break;
+    }
+    progress.setValue(total);
+    if (found == 0)
+        ovx::information(window, title, tr("Die Auswahl enthielt keine Bilder."));
+    else if (written > 0)
+        ovx::information(window, title, tr("%1 Bilder wurden exportiert.").arg(written));
+    else
+        ovx::information(window, title, tr("Es wurden keine Bilder exportiert."));
+}

@@ -1,0 +1,134 @@
+// The list printouts of the main window's print menu: the list dialog of each report
+// category, the company list after the output choice, and the empty report form.
+#include "kavmainwindow.h"
+
+#include "dialogrunner.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavoutputselectdialog.h"
+#include "kavreporteditorport.h"
+#include "kavshellhooks.h"
+#include "kavsqltablemodel.h"
+
+#include <QFileInfo>
+#include <QIcon>
+
+namespace {
+QString projectNameOf(KAVDocument *document)
+{
+    KAVSqlTableModel *kav = document ? document->modelKav() : nullptr;
+    return kav ? kav->valueById(1, QStringLiteral("name")).toString() : QString();
+}
+} // namespace
+
+QStringList KAVMainWindow::listCommands()
+{
+    return {QStringLiteral("actionMangelListe"),         QStringLiteral("actionObstructionList"),
+            QStringLiteral("actionDelayList"),           QStringLiteral("actionDirectiveList"),
+            QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
+            QStringLiteral("actionMeasureList"),         QStringLiteral("actionDeliveryList"),
+            QStringLiteral("actionTimeRecording"),       QStringLiteral("actionEquipment")};
+}
+
+void KAVMainWindow::runListDialog(int listKind)
+{
+    const auto &run = kavShellHooks().runListPrintout;
+    if (!run || !documentIsOpen() || !m_document->modelEntryAll())
+        return;
+    if (m_reportEditor)
+        m_reportEditor->actionAskForSubmit();
+    const int row = currentReportRow();
+    if (row == -1)
+        return;
+    const int id = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
+    run(this, m_document, id, listKind, projectNameOf(m_document));
+}
+
+void KAVMainWindow::on_actionMangelListe_triggered()
+{
+    runListDialog(0);
+}
+
+void KAVMainWindow::on_actionObstructionList_triggered()
+{
+    runListDialog(1);
+}
+
+void KAVMainWindow::on_actionDelayList_triggered()
+{
+    runListDialog(2);
+}
+
+void KAVMainWindow::on_actionDirectiveList_triggered()
+{
+    runListDialog(3);
+}
+
+void KAVMainWindow::on_actionAuxiliaryServiceList_triggered()
+{
+    runListDialog(4);
+}
+
+void KAVMainWindow::on_actionMaterialList_triggered()
+{
+    runListDialog(5);
+}
+
+void KAVMainWindow::on_actionMeasureList_triggered()
+{
+    runListDialog(6);
+}
+
+void KAVMainWindow::on_actionDeliveryList_triggered()
+{
+    runListDialog(7);
+}
+
+void KAVMainWindow::on_actionTimeRecording_triggered()
+{
+    runListDialog(8);
+}
+
+void KAVMainWindow::on_actionEquipment_triggered()
+{
+    runListDialog(9);
+}
+
+void KAVMainWindow::on_actionFilePrintCompanyList_triggered()
+{
+    const auto &print = kavShellHooks().printCompanyList;
+    if (!print)
+        return;
+    KAVOutputSelectDialog dialog(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/05-drucken-firmen.ico")),
+                                 true, this);
+    if (ovx::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const bool separate = dialog.separateLists();
+    if (!documentIsOpen())
+        return;
+    if (m_reportEditor)
+        m_reportEditor->actionAskForSubmit();
+    if (dialog.outputChoice == 0) {
+        print(this, separate, false, QString(), QString());
+        return;
+    }
+    const QString name = projectNameOf(m_document) + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
+    const QString folder =
+        m_document->filepath().isEmpty() ? QString() : QFileInfo(m_document->filepath()).absolutePath();
+    print(this, separate, true, name, folder);
+}
+
+void KAVMainWindow::on_actionToolbarPrintCompanyList_triggered()
+{
+    on_actionFilePrintCompanyList_triggered();
+}
+
+void KAVMainWindow::on_actionFilePrintEmptyEntry_triggered()
+{
+    const auto &print = kavShellHooks().printEmptyForm;
+    if (!print || !documentIsOpen())
+        return;
+    if (m_reportEditor)
+        m_reportEditor->actionAskForSubmit();
+    print(this);
+}

@@ -1,0 +1,228 @@
+// The defect list: its rows and cells from the diary, the filters, the photo album, and the
+// whole output as a PDF read back with poppler.
+#include "covxmangelprintout.h"
+#include "listfixture.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QBitArray>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace listtest;
+
+namespace {
+QBitArray flags(bool current, bool anonymous, bool firmFilter)
+{
+    QBitArray b(3);
+    b.setBit(0, current);
+    b.setBit(1, anonymous);
+    b.setBit(2, firmFilter);
+    return b;
+}
+
+QStringList column(const COvxTablePrintout &printout, int cell)
+{
+    QStringList result;
+    for (const auto &row : printout.rows)
+        result << row.value(cell);
+    return result;
+}
+} // namespace
+
+class TestDefectList : public printtest::PrintTestCase
+{
+    Q_OBJECT
+private slots:
+    void descriptionBlock_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<bool>("annex");
+        QTest::addColumn<QString>("block");
+        QTest::newRow("room and number") << "EG" << "12" << 0 << true << "EG (12)\nRiss";
+        QTest::newRow("number only") << "" << "12" << 0 << true << "12\nRiss";
+        QTest::newRow("neither") << "" << "" << 0 << true << "Riss";
+        QTest::newRow("three photos") << "" << "" << 3 << true << "Riss\n3 Bilder im Anhang";
+        QTest::newRow("one photo") << "EG" << "" << 1 << true << "EG\nRiss\n1 Bild im Anhang";
+        QTest::newRow("annex off") << "" << "" << 3 << false << "Riss";
+    }
+    void descriptionBlock()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, number);
+        QFETCH(int, photos);
+        QFETCH(bool, annex);
+        QFETCH(QString, block);
+        ListDiary diary;
+        QCOMPARE(COvxMangelPrintout::descriptionBlock(room, number, "Riss", photos, annex), block);
+    }
+    void cellsOfAFirmRow()
+    {
+        ListDiary diary;
+        const qint64 firm = diary.firm("Hochbau GmbH", "Rohbau");
+        const qint64 entry = diary.report("2024-03-15");
+        diary.defect(entry, " Riss ", {{"roomname", "EG"}, {"roombook_number", "12"}, {"company_id", firm},
+                                       {"image_cnt", 3}, {"date", "2024-04-01"}});
+        diary.defect(entry, "   ", {{"roomname", "OG"}, {"company_id", firm}});
+        COvxMangelPrintout printout(nullptr, int(entry));
+        QCOMPARE(printout.title, QString("Mängelliste"));
+        QVERIFY(printout.read_data(flags(false, false, false), false, QDate(), QDate(), {}, true));
+        QCOMPARE(printout.rows.size(), 1);
+        const auto &row = printout.rows.first();
+        QCOMPARE(row.size(), 8);
+        QCOMPARE(row.at(0), QString("EG (12)\nRiss\n3 Bilder im Anhang"));
+        QVERIFY(row.at(1).contains("Hochbau GmbH"));
+        QCOMPARE(row.at(2), QString("Erfasst am: Freitag, 15.03.2024"));
+        QCOMPARE(row.at(3), QString("Beseitigung bis: Montag, 01.04.2024"));
+        QCOMPARE(row.at(4), QString("2024-03-15"));
+        QCOMPARE(row.at(5), QString("2024-04-01"));
+        QCOMPARE(row.at(7), QString("3"));
+        QCOMPARE(COvxTablePrintout::dateCol, 4);
+        QCOMPARE(COvxTablePrintout::photoCountCol, 7);
+    }
+    void filters()
+    {
+        ListDiary diary;
+        const qint64 a = diary.firm("Hochbau GmbH");
+        const qint64 b = diary.firm("Hochbau GmbH", "", -1);
+        const qint64 c = diary.firm("Tiefbau AG");
+        const qint64 first = diary.report("2024-01-01");
+        const qint64 second = diary.report("2024-12-31");
+        diary.insert("entry_progress", {{"entry_id", first}, {"type", 4}, {"description", "A"}, {"company_id", a},
+                                        {"pos", 1}});
+        diary.defect(second, "B", {{"company_id", b}});
+        diary.defect(second, "C", {{"company_id", c}});
+        diary.defect(second, "Ohne", {{"company_id", 999}});
+        QVERIFY(diary.diary.exec("UPDATE entry SET deficiencies='Notiz' WHERE id=?", {second}));
+        auto read = [&](const QBitArray &f, bool dates, QDate from, QDate to, const QList<int> &ids, qint64 id) {
+            COvxMangelPrintout printout(nullptr, int(id));
+            printout.read_data(f, dates, from, to, ids, false);
+            QStringList texts = column(printout, 0);
+            texts.sort();
+            return texts.join(',');
+        };
+        QCOMPARE(read(flags(false, false, false), false, {}, {}, {}, first), QString("A,B,C"));
+        QCOMPARE(read(flags(false, true, false), false, {}, {}, {}, first), QString("A,B,C,Notiz,Ohne"));
+        QCOMPARE(read(flags(false, false, true), false, {}, {}, {int(a), int(b)}, first), QString("A,B"));
+        QCOMPARE(read(flags(false, true, true), false, {}, {}, {int(c)}, first), QString("C,Notiz,Ohne"));
+        QCOMPARE(read(flags(true, true, false), false, {}, {}, {}, second), QString("B,C,Notiz,Ohne"));
+        // A reversed range is swapped, not empty.
+        QCOMPARE(read(flags(false, false, false), true, QDate(2024, 12, 31), QDate(2024, 1, 1), {}, first),
+                 QString("A,B,C"));
+        QCOMPARE(read(flags(false, false, false), true, QDate(2024, 6, 1), QDate(2024, 12, 31), {}, first),
+                 QString("B,C"));
+    }
+    void noteWithoutDeadlineSortsLastBothWays()
+    {
+        ListDiary diary;
+        const qint64 firm = diary.firm("Hochbau GmbH");
+        const qint64 entry = diary.report("2024-03-15");
+        diary.defect(entry, "Früh", {{"company_id", firm}, {"date", "2024-04-01"}});
+        diary.defect(entry, "Spät", {{"company_id", firm}, {"date", "2024-05-01"}});
+        QVERIFY(diary.diary.exec("UPDATE entry SET deficiencies='Notiz' WHERE id=?", {entry}));
+        for (bool ascending : {true, false}) {
+            COvxMangelPrintout printout(nullptr, int(entry));
+            QVERIFY(printout.read_data(flags(true, true, false), false, {}, {}, {}, false));
+            QBitArray sort(2);
+            sort.setBit(1, ascending);
+            printout.sortRowsWithDeadline(1, sort);
+            QCOMPARE(column(printout, 0).last(), QString("Notiz"));
+            QCOMPARE(column(printout, 0).first(), ascending ? QString("Früh") : QString("Spät"));
+        }
+    }
+    void albumKeyedBySortedPosition()
+    {
+        ListDiary diary;
+        const qint64 firm = diary.firm("Hochbau GmbH");
+        const qint64 entry = diary.report("2024-03-15");
+        const qint64 early = diary.defect(entry, "Früh", {{"company_id", firm}, {"date", "2024-04-01"},
+                                                          {"image_cnt", 2}});
+        const qint64 late = diary.defect(entry, "Spät", {{"company_id", firm}, {"date", "2024-05-01"},
+                                                         {"image_cnt", 1}});
+        diary.photo(entry, early, 400, 300);
+        diary.photo(entry, early, 300, 400);
+        diary.photo(entry, late, 400, 300);
+        diary.photo(entry, 0, 400, 300, {{"company_id", firm}});
+        diary.photo(entry, 0, 400, 300, {{"type", 1}});
+        COvxMangelPrintout printout(nullptr, int(entry));
+        QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
+        QBitArray sort(2);
+        printout.sortRowsWithDeadline(1, sort);
+        printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
+        QCOMPARE(printout.relatedPhotoCount, 3);
+        QCOMPARE(printout.relatedPhotos.value(0).size(), 1);
+        QCOMPARE(printout.relatedPhotos.value(1).size(), 2);
+        // Only defect photos (category 2) with a firm; none without one unless wanted.
+        QCOMPARE(printout.unrelatedPhotoCount, 1);
+        COvxMangelPrintout off(nullptr, int(entry));
+        QVERIFY(off.read_data(flags(false, false, false), false, {}, {}, {}, false));
+        off.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, false, true);
+        QVERIFY(off.relatedPhotos.isEmpty());
+        QVERIFY(off.unrelatedPhotos.isEmpty());
+    }
+    void pdfPagesMatchThePageLine()
+    {
+        ListDiary diary;
+        printtest::RecordingOpener opener;
+        const qint64 firm = diary.firm("Hochbau GmbH", "Rohbau");
+        const qint64 entry = diary.report("2024-03-15");
+        qint64 withPhotos = 0;
+        for (int i = 0; i < 60; ++i) {
+            const qint64 id = diary.defect(entry, QString("Mangel Nummer %1 an der Fassade").arg(i),
+                                           {{"company_id", firm}, {"image_cnt", i % 20 == 0 ? 2 : 0}});
+            if (i % 20 == 0) {
+                diary.photo(entry, id, 400, 300);
+                diary.photo(entry, id, 300, 400);
+                withPhotos = id;
+            }
+        }
+        QVERIFY(withPhotos > 0);
+        diary.photo(entry, 0, 300, 400, {{"company_id", firm}});
+        const QString path = ovxtest::freshDir("out") + "/Haus -  Mängelliste.pdf";
+        printtest::PdfAnswer answer(path);
+        {
+            COvxMangelPrintout printout(nullptr, int(entry));
+            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
+            printout.sortRowsWithDeadline(0, QBitArray(2, true));
+            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
+            printout.printRowImages = true;
+            printout.printFourColumnTable(true, "Haus -  Mängelliste.pdf", .28, .28, .2, .24, diary.diary.dir());
+        }
+        QVERIFY(QFileInfo::exists(path));
+        const int pages = printtest::pdfPages(path);
+        QVERIFY(pages >= 3);
+        const QString text = printtest::pdfText(path);
+        QVERIFY(text.contains("Mängelliste"));
+        QVERIFY(text.contains(QString("Seite 1/%1").arg(pages)));
+        QVERIFY(text.contains(QString("Seite %1/%1").arg(pages)));
+        QVERIFY(!text.contains(QString("Seite %1/%1").arg(pages + 1)));
+        QVERIFY(text.contains("Bilder mit Mangelzuordnung"));
+        QVERIFY(text.contains("Bilder ohne Mangelzuordnung"));
+        QVERIFY(text.contains("Bild 1 von 2 zu Mangel:"));
+        QCOMPARE(opener.opened, QStringList{path});
+        QVERIFY(answer.startPaths.first().endsWith("Haus -  Mängelliste.pdf"));
+    }
+    void unformattableTableLeavesNoFile()
+    {
+        ListDiary diary;
+        printtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        const qint64 entry = diary.report("2024-03-15");
+        diary.defect(entry, QString(400, QLatin1Char('W')), {{"company_id", diary.firm("Hochbau GmbH")}});
+        const QString path = ovxtest::freshDir("out") + "/liste.pdf";
+        printtest::PdfAnswer answer(path);
+        {
+            COvxMangelPrintout printout(nullptr, int(entry));
+            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
+            printout.printFourColumnTable(true, "liste.pdf", .28, .28, .2, .24, diary.diary.dir());
+        }
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(opener.opened.isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestDefectList)
+#include "tst_defectlist.moc"

@@ -1,0 +1,354 @@
+// The address-file import as the main window and the project data dialog run it: the file step
+// with separator, origin and preview, the column assignment with its unique choices and record
+// browsing, the import into one list with cut texts, the record targets into both lists, and
+// failed writes that leave the lists as they were.
+#include "filechooser.h"
+#include "kavcompanyimportdialog.h"
+#include "kavcompanyimportselectdialog.h"
+#include "kavcompanyimportselectrecordsdialog.h"
+#include "kavdocument.h"
+#include "kavimportselectdialog.h"
+#include "kavmainwindow.h"
+#include "kavprojectdatawidget.h"
+#include "kavsqltablemodel.h"
+#include "masterdatafixture.h"
+#include "dialogrunner.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "fixtures.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using mdtest::WindowFixture;
+
+namespace {
+// Ten records of type;last name;company;postcode after a header line; record 3 has a postcode
+// of 20 characters, record 5 only two fields.
+QString addressFile()
+{
+    QByteArray bytes = "Typ;Name;Firma;PLZ\r\n";
+    for (int i = 1; i <= 9; ++i) {
+        if (i == 5)
+            bytes += "Statik;Kurz\r\n";
+        else
+            bytes += QByteArray("Rohbau;Name") + QByteArray::number(i) + ";\"Bau, " + QByteArray::number(i) +
+                     "\";" + (i == 3 ? "12345678901234567890" : "1234" + QByteArray::number(i)) + "\r\n";
+    }
+    const QString path = ovxtest::freshDir("import") + "/adressen.csv";
+    ovxtest::writeFile(path, bytes);
+    return path;
+}
+
+template <typename T> T *child(QDialog *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+void assign(KAVCompanyImportSelectDialog *dialog, int column, int entry)
+{
+    QComboBox *combo = dialog->comboBox(column);
+    combo->setCurrentIndex(entry);
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(combo, &out);
+}
+
+// The last names of file column 1, the targets chosen record by record.
+void lastNamesToTheRecordTargets(KAVCompanyImportSelectDialog *step)
+{
+    assign(step, 1, 3);
+    child<QRadioButton>(step, "rbAssignRecords")->click();
+    child<QPushButton>(step, "pbImport")->click();
+}
+
+// The file step with ";" from record 2, then the column assignment by the script.
+struct ImportScript {
+    std::function<void(KAVCompanyImportSelectDialog *)> assignment;
+    std::function<int(KAVCompanyImportSelectRecordsDialog *)> targets;
+    int firstRow = 2;
+    int assignmentRuns = 0;
+
+    int operator()(QDialog *dialog)
+    {
+        if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+            child<QRadioButton>(file, "rbSemicolon")->click();
+            child<QSpinBox>(file, "spinBoxFirstRow")->setValue(firstRow);
+            child<QPushButton>(file, "pbNext")->click();
+            return file->result();
+        }
+        if (auto *step = qobject_cast<KAVCompanyImportSelectDialog *>(dialog)) {
+            ++assignmentRuns;
+            assignment(step);
+            return step->result();
+        }
+        if (auto *records = qobject_cast<KAVCompanyImportSelectRecordsDialog *>(dialog))
+            return targets(records);
+        return QDialog::Rejected;
+    }
+};
+
+void runImport(WindowFixture &f, const QString &file, ImportScript &script)
+{
+    ovx::setFileChooser([file](const ovx::FileChoice &) { return file; });
+    ovx::setDialogRunner([&script](QDialog *dialog) { return script(dialog); });
+    f.trigger("actionImportExternalCompanies");
+    ovx::setDialogRunner({});
+}
+} // namespace
+
+class TestAddressImport : public mdtest::MasterDataTestCase
+{
+    Q_OBJECT
+private slots:
+    void fileStep()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir("import") + "/umlaute.txt";
+        ovxtest::writeFile(path, QByteArray("M\xc3\xbcller\tK\xc3\xb6ln\n\"offen\tBad\n"));
+        KAVCompanyImportDialog dialog(nullptr, path);
+        auto *preview = child<QTableWidget>(&dialog, "tableWidgetPreview");
+        // Comma first: one column.
+        QCOMPARE(preview->columnCount(), 1);
+        child<QRadioButton>(&dialog, "rbTabStop")->click();
+        QCOMPARE(preview->rowCount(), 1);
+        QCOMPARE(preview->columnCount(), 2);
+        // Windows-1252 shows the UTF-8 bytes as two characters each; Apple reads them as UTF-8.
+        QCOMPARE(preview->item(0, 0)->text(), QString::fromUtf8("MÃ¼ller"));
+        child<QComboBox>(&dialog, "cbxCodec")->setCurrentIndex(1);
+        QCOMPARE(preview->item(0, 0)->text(), QString::fromUtf8("Müller"));
+        // The quote opened in line 2 never closes: told, not passed over.
+        auto *warning = child<QLabel>(&dialog, "lblWarning");
+        QVERIFY(!warning->isHidden());
+        QVERIFY(warning->text().contains("Zeile 2"));
+        // Another separator typed.
+        child<QRadioButton>(&dialog, "rbOther")->click();
+        QVERIFY(child<QLineEdit>(&dialog, "leSeparator")->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(&dialog, "leSeparator"), "l");
+        QCOMPARE(preview->columnCount(), 4);
+        QCOMPARE(child<QSpinBox>(&dialog, "spinBoxFirstRow")->maximum(), 1);
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void unreadableFile()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVCompanyImportDialog dialog(nullptr, ovxtest::freshDir() + "/fehlt.csv");
+        QCOMPARE(asker.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QCOMPARE(child<QTableWidget>(&dialog, "tableWidgetPreview")->rowCount(), 0);
+    }
+
+    // Ten records from record 2 into the trades list: nine appended, the 20-character postcode
+    // cut to 16, the record of two fields appended with empty fields.
+    void importIntoOneList()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        QVERIFY(f.window->form().action("actionImportExternalCompanies")->isEnabled());
+        ImportScript script;
+        script.assignment = [](KAVCompanyImportSelectDialog *step) {
+            assign(step, 0, 1);
+            assign(step, 1, 3);
+            assign(step, 2, 4);
+            assign(step, 3, 6);
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        runImport(f, addressFile(), script);
+        QCOMPARE(asker.texts(), (QStringList{"9 Adressen wurden der Firmenliste hinzugefügt.",
+                                             "Für 1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu "
+                                             "lang waren."}));
+        QCOMPARE(f.column("SELECT plz FROM company WHERE category = 2 ORDER BY pos"),
+                 (QStringList{"12341", "12342", "1234567890123456", "12344", "", "12346", "12347", "12348", "12349"}));
+        QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 AND lastname = 'Kurz'"), QStringList{""});
+        QCOMPARE(f.scalar("SELECT type FROM company WHERE lastname = 'Name1'").toString(), QString("Rohbau"));
+        QVERIFY(f.doc->masterDataChanged());
+    }
+
+    // The last choice of a field wins; the chosen fields show blue in every list.
+    void assignmentsStayUnique()
+    {
+        KAVCompanyImportSelectDialog step(nullptr, {{"a", "b", "c", "d"}}, 4, 0);
+        assign(&step, 1, 2);
+        assign(&step, 3, 2);
+        QCOMPARE(step.comboBox(1)->currentIndex(), 0);
+        QVERIFY(step.comboBox(1)->currentText().isEmpty());
+        QCOMPARE(step.comboBox(3)->currentText(), QString("Vorname"));
+        QVERIFY(step.isEntryAssigned(2));
+        QVERIFY(!step.isEntryAssigned(3));
+        QCOMPARE(step.fieldMap(), (QMap<int, int>{{1, 3}}));
+        // The targets relabel the type entry and keep the choices.
+        assign(&step, 0, 1);
+        child<QRadioButton>(&step, "rbCompany1")->click();
+        QCOMPARE(step.comboBox(0)->itemText(1), QString("Typ"));
+        child<QRadioButton>(&step, "rbAssignRecords")->click();
+        QCOMPARE(step.comboBox(0)->currentText(), QString("Typ/Gewerk"));
+        QCOMPARE(child<QPushButton>(&step, "pbImport")->text(), QString("Weiter"));
+        QCOMPARE(step.fieldMap(), (QMap<int, int>{{0, 0}, {1, 3}}));
+    }
+
+    void browsing()
+    {
+        KAVCompanyImportSelectDialog step(nullptr, {{"a", "b", "c"}, {"d"}, {"e", "f", "g"}}, 3, 0);
+        auto *table = child<QTableWidget>(&step, "twAssignTable");
+        auto *label = child<QLabel>(&step, "lblActRowIdx");
+        QCOMPARE(label->text(), QString("Angezeigter Datensatz der Import-Datei: 1"));
+        child<QPushButton>(&step, "pbNextRecord")->click();
+        QCOMPARE(table->item(0, 0)->text(), QString("d"));
+        QCOMPARE(table->item(2, 0)->text(), QString(""));
+        child<QPushButton>(&step, "pbNextRecord")->click();
+        child<QPushButton>(&step, "pbNextRecord")->click();
+        QCOMPARE(label->text(), QString("Angezeigter Datensatz der Import-Datei: 1"));
+        child<QPushButton>(&step, "pbPrevRecord")->click();
+        QCOMPARE(table->item(1, 0)->text(), QString("f"));
+        QCOMPARE(step.shownRecord(), 2);
+        child<QPushButton>(&step, "pbFirstRecord")->click();
+        QCOMPARE(step.shownRecord(), 0);
+    }
+
+    void nothingAssigned()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVCompanyImportSelectDialog step(nullptr, {{"a"}}, 1, 0);
+        child<QPushButton>(&step, "pbImport")->click();
+        QCOMPARE(asker.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
+        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Felder der Firmenliste ausgewählt!"});
+        QCOMPARE(step.result(), 0);
+    }
+
+    // Both lists, record by record: all to the trades, two to the persons; "Zurück" returns to
+    // the assignment, which then imports into one list without the third step.
+    void recordTargets()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        ImportScript script;
+        int targetRuns = 0;
+        QString header;
+        script.assignment = [&](KAVCompanyImportSelectDialog *step) {
+            assign(step, 0, 1);
+            assign(step, 1, 3);
+            child<QRadioButton>(step, "rbAssignRecords")->click();
+            child<QPushButton>(step, "pbImport")->click();
+            if (step->result() == QDialog::Accepted)
+                return;
+            // Back: once more into the persons list alone.
+            child<QRadioButton>(step, "rbCompany1")->click();
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        script.targets = [&](KAVCompanyImportSelectRecordsDialog *records) {
+            ++targetRuns;
+            header = child<QTableWidget>(records, "twAssignTable")->horizontalHeaderItem(1)->text();
+            if (targetRuns == 1) {
+                child<QPushButton>(records, "pbBack")->click();
+                return records->result();
+            }
+            child<QPushButton>(records, "pbSelectAll2Company2")->click();
+            records->targetBox(0)->setCurrentIndex(1);
+            records->targetBox(3)->setCurrentIndex(1);
+            records->targetBox(8)->setCurrentIndex(0);
+            child<QPushButton>(records, "pbImport")->click();
+            return records->result();
+        };
+        runImport(f, addressFile(), script);
+        QCOMPARE(targetRuns, 1);
+        QCOMPARE(header, QString("Typ/Gewerk"));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 3 + 9);
+
+        asker.asked.clear();
+        targetRuns = 1;
+        ImportScript both;
+        both.assignment = lastNamesToTheRecordTargets;
+        both.targets = script.targets;
+        runImport(f, addressFile(), both);
+        QCOMPARE(asker.texts(), QStringList{"8 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(f.column("SELECT lastname FROM company WHERE category = 1 AND id > 3 AND lastname IN ('Name1', 'Name4')"),
+                 (QStringList{"Name1", "Name4", "Name1", "Name4"}));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 6);
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE lastname = 'Name9' AND category = 2").toInt(), 0);
+    }
+
+    void noTargetChosenImportsNothing()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        ImportScript script;
+        script.assignment = lastNamesToTheRecordTargets;
+        script.targets = [](KAVCompanyImportSelectRecordsDialog *records) {
+            child<QPushButton>(records, "pbImport")->click();
+            return records->result();
+        };
+        runImport(f, addressFile(), script);
+        QCOMPARE(asker.texts(), QStringList{"0 Adressen wurden der Firmenliste hinzugefügt."});
+        QVERIFY(f.doc->masterDataChanged());
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
+    }
+
+    // A write the diary refuses leaves both lists as they were and ends the import.
+    void failedWriteChangesNothing()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.category = 2 "
+                       "BEGIN SELECT RAISE(ABORT, 'no trades'); END"));
+        ImportScript script;
+        script.assignment = lastNamesToTheRecordTargets;
+        script.targets = [](KAVCompanyImportSelectRecordsDialog *records) {
+            child<QPushButton>(records, "pbSelectAll2Company1")->click();
+            records->targetBox(0)->setCurrentIndex(2);
+            child<QPushButton>(records, "pbImport")->click();
+            return records->result();
+        };
+        runImport(f, addressFile(), script);
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.texts().first().contains("no trades"));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
+        QVERIFY(!f.doc->modelCompany1()->isDirty());
+        QVERIFY(!f.doc->masterDataChanged());
+    }
+
+    // From the project data dialog the addresses wait in the lists: Cancel drops them, OK
+    // writes them.
+    void fromTheProjectDataDialog()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        ImportScript import;
+        import.assignment = [](KAVCompanyImportSelectDialog *step) {
+            assign(step, 1, 3);
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        const QString file = addressFile();
+        ovx::setFileChooser([file](const ovx::FileChoice &) { return file; });
+        for (const char *button : {"pushButtonCancel", "pushButtonOk"}) {
+            int pending = -1;
+            int stored = -1;
+            f.triggerWith("actionSettingsCompanyList", [&](QDialog *dialog) {
+                if (auto *choice = qobject_cast<KAVImportSelectDialog *>(dialog)) {
+                    choice->findChild<QPushButton *>("btnImportExternalData")->click();
+                    return choice->result();
+                }
+                if (!qobject_cast<KAVProjectDataWidget *>(dialog))
+                    return import(dialog);
+                child<QPushButton>(dialog, "pbImport")->click();
+                pending = f.doc->modelCompany2()->rowCount();
+                stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
+                child<QPushButton>(dialog, button)->click();
+                return dialog->result();
+            });
+            QCOMPARE(pending, 9);
+            QCOMPARE(stored, 0);
+            QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(),
+                     QByteArray(button) == "pushButtonOk" ? 9 : 0);
+        }
+        QVERIFY(f.doc->masterDataChanged());
+    }
+};
+
+OVX_TEST_CLASS(TestAddressImport)
+#include "tst_addressimport.moc"

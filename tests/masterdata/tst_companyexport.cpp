@@ -1,0 +1,170 @@
+// The company list exports: small golden files of the text export and the mobile company file,
+// the export dialog's stored choice, and a file that cannot be written.
+#include "filechooser.h"
+#include "fixtures.h"
+#include "kavcompanylistexport.h"
+#include "kavdocument.h"
+#include "kavexportoptionsdialog.h"
+#include "kavmainwindow.h"
+#include "masterdatafixture.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+
+using mdtest::WindowFixture;
+
+namespace {
+// The preset persons, one more person with a line break in the name, two firms (one with the
+// separator in its name) and an archived firm.
+void fillLists(WindowFixture &f)
+{
+    f.exec("UPDATE company SET lastname = 'Berg', telephone = '0711' WHERE id = 1");
+    f.addCompany(1, {{"type", "Statik"}, {"lastname", "Zwei\nZeilen"}, {"company", "Ing \"Nord\""}});
+    f.addCompany(2, {{"type", "Rohbau"}, {"company", "Bau|Hoch"}, {"lastname", "Meier"}, {"telephone", "089"}});
+    f.addCompany(2, {{"type", "Elektro"}, {"company", "Strom M\u00fcller"}, {"lastname", "Kraft"}});
+    f.addCompany(-2, {{"type", "Alt"}, {"company", "Archiv GmbH"}});
+}
+
+QStringList labels(QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+} // namespace
+
+class TestCompanyExport : public mdtest::MasterDataTestCase
+{
+    Q_OBJECT
+private slots:
+    void textExport_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("both lists, firm and telephone")
+            << "3,124,company,telephone"
+            << QByteArray("1||0711\r\n1||\r\n1||\r\n1|\"Ing \"\"Nord\"\"\"|\r\n"
+                          "2|\"Bau|Hoch\"|089\r\n2|Strom M\xfcller|\r\n");
+        QTest::newRow("list 2 only") << "2,59,company,lastname"
+                                     << QByteArray("Bau|Hoch;Meier\r\nStrom M\xfcller;Kraft\r\n");
+        QTest::newRow("line break quoted") << "1,9,type,lastname"
+                                           << QByteArray("Bauherr\tBerg\r\nBauleitung\t\r\nArchitekt\t\r\n"
+                                                         "Statik\t\"Zwei\nZeilen\"\r\n");
+        QTest::newRow("unknown column writes nothing") << "2,59,nickname,company"
+                                                       << QByteArray(";Bau|Hoch\r\n;Strom M\xfcller\r\n");
+        QTest::newRow("no list") << "0,59,company" << QByteArray();
+    }
+    void textExport()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QByteArray, file);
+        WindowFixture f;
+        fillLists(f);
+        KAVCompanyExportOptions options = KAVCompanyExportOptions::fromText(setting);
+        if (setting.startsWith("0"))
+            options.lists = 0;
+        QCOMPARE(kavCompanyListText(f.doc, options), file);
+    }
+
+    // Five lines a live company, list 1 first; a line break in a value stays on its line.
+    void mobileFile()
+    {
+        WindowFixture f;
+        fillLists(f);
+        const QByteArray expected = "Bauherr\r\n\r\nBerg\r\n1\r\n\r\n"
+                                    "Bauleitung\r\n\r\n\r\n1\r\n\r\n"
+                                    "Architekt\r\n\r\n\r\n1\r\n\r\n"
+                                    "Statik\r\nIng \"Nord\"\r\nZwei Zeilen\r\n1\r\n\r\n"
+                                    "Rohbau\r\nBau|Hoch\r\nMeier\r\n2\r\n\r\n"
+                                    "Elektro\r\nStrom M\xfcller\r\nKraft\r\n2\r\n\r\n";
+        QCOMPARE(kavCompanyListMobile(f.doc), expected);
+        const QString path = ovxtest::freshDir("export") + "/firmen.qkx";
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            return choice.caption == "Firmenliste nach Pocket PC exportieren" ? path : QString();
+        });
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(exportCompanyListToMobile(nullptr, f.doc));
+        QCOMPARE(ovxtest::readFile(path), expected);
+        QCOMPARE(asker.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
+    }
+
+    void dialogWithoutStoredChoice()
+    {
+        WindowFixture f;
+        KAVExportoptionsDialog dialog(f.doc);
+        QVERIFY(dialog.findChild<QCheckBox *>("checkBoxCat1")->isChecked());
+        QVERIFY(dialog.findChild<QCheckBox *>("checkBoxCat2")->isChecked());
+        QCOMPARE(dialog.findChild<QComboBox *>("comboBoxSeperator")->currentText(), QString(";"));
+        QCOMPARE(labels(dialog.findChild<QListWidget *>("listWidgetSelected")),
+                 (QStringList{"Typ", "Firma", "Nachname", "Telefon"}));
+        QCOMPARE(labels(dialog.findChild<QListWidget *>("listWidgetAvail")),
+                 (QStringList{"Vorname", "Straße", "Postleitzahl", "Stadt", "Fax", "Handy", "Email"}));
+        QCOMPARE(dialog.findChild<QPushButton *>("ok")->text(), QString("Export"));
+    }
+
+    // Through the main window: the choice is stored before the file is asked for; the file is
+    // written and reported; clearing both lists writes an empty file.
+    void exportThroughTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        fillLists(f);
+        QVERIFY(f.window->form().action("actionEntryExportTextCompany")->isEnabled());
+        const QString path = ovxtest::freshDir("export") + "/firmen.csv";
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        f.triggerWith("actionEntryExportTextCompany", [](QDialog *dialog) {
+            auto *selected = dialog->findChild<QListWidget *>("listWidgetSelected");
+            selected->setCurrentRow(0);
+            dialog->findChild<QPushButton *>("substract")->click();
+            selected->setCurrentRow(1);
+            dialog->findChild<QPushButton *>("up")->click();
+            dialog->findChild<QCheckBox *>("checkBoxCat1")->setChecked(false);
+            dialog->findChild<QComboBox *>("comboBoxSeperator")->setCurrentIndex(2);
+            dialog->findChild<QPushButton *>("ok")->click();
+            return dialog->result();
+        });
+        QCOMPARE(QSettings().value("exportoptions_companylist").toString(), QString("2,124,lastname,company,telephone"));
+        QCOMPARE(ovxtest::readFile(path), QByteArray("Meier|\"Bau|Hoch\"|089\r\nKraft|Strom M\xfcller|\r\n"));
+        QCOMPARE(asker.texts(), QStringList{"Export wurde erfolgreich abgeschlossen!"});
+
+        f.triggerWith("actionEntryExportTextCompany", [](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>("checkBoxCat2")->setChecked(false);
+            dialog->findChild<QPushButton *>("ok")->click();
+            return dialog->result();
+        });
+        QCOMPARE(ovxtest::readFile(path), QByteArray());
+        QCOMPARE(QSettings().value("exportoptions_companylist").toString().left(2), QString("0,"));
+        KAVExportoptionsDialog again(f.doc);
+        QVERIFY(again.findChild<QCheckBox *>("checkBoxCat1")->isChecked());
+    }
+
+    // A file that cannot be written is reported; the old file stays and the dialog stays open.
+    void writeFailure()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        const QString path = ovxtest::freshDir("export") + "/fehlt/firmen.csv";
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        KAVExportoptionsDialog dialog(f.doc);
+        dialog.findChild<QPushButton *>("ok")->click();
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QVERIFY(!QFileInfo::exists(path));
+        // A cancelled file dialog keeps the dialog open without a message.
+        asker.asked.clear();
+        ovx::setFileChooser([](const ovx::FileChoice &) { return QString(); });
+        dialog.findChild<QPushButton *>("ok")->click();
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(asker.asked.isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestCompanyExport)
+#include "tst_companyexport.moc"

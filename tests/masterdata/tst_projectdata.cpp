@@ -1,0 +1,529 @@
+// The project data dialog as the main window runs it: the project row after OK, the marks it
+// sets, the reminder about the headline, every way out other than OK reading everything back, a
+// failed write that keeps the dialog open, and the company lists with their participants,
+// archived companies and column widths.
+#include "allcompanymodel.h"
+#include "kavcompanyformat.h"
+#include "kavcompanysort.h"
+#include "kavcompanytableview.h"
+#include "kavconstants.h"
+#include "kavdocument.h"
+#include "kavmainwindow.h"
+#include "kavprojectdatawidget.h"
+#include "kavsettingsexchange.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "masterdatafixture.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using mdtest::WindowFixture;
+
+namespace {
+template <typename T> T *child(QDialog *dialog, const char *name)
+{
+    T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("no widget %s", name);
+    return widget;
+}
+
+void click(QDialog *dialog, const char *button)
+{
+    child<QPushButton>(dialog, button)->click();
+}
+
+KAVCompanyTableView *table(QDialog *dialog, int list)
+{
+    return child<KAVCompanyTableView>(dialog, list == 1 ? "tableViewCompanies1" : "tableViewCompanies2");
+}
+
+int rowOfId(KAVSqlTableModel *model, int id)
+{
+    model->fetchAll();
+    return model->rowById(id);
+}
+} // namespace
+
+class TestProjectData : public mdtest::MasterDataTestCase
+{
+    Q_OBJECT
+private slots:
+    void commandsShowTheirPage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("project data") << "actionSettingsProjectData" << "tab_projectdata";
+        QTest::newRow("company lists") << "actionSettingsCompanyList" << "tab_companylist";
+        QTest::newRow("output formats") << "actionFormatCompany" << "tab_company_output_format";
+    }
+    void commandsShowTheirPage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, tab);
+        WindowFixture f;
+        QVERIFY(f.window->form().action(action)->isEnabled());
+        QString shown;
+        QList<bool> states;
+        f.triggerWith(action.toLatin1().constData(), [&](QDialog *dialog) {
+            shown = child<QTabWidget>(dialog, "tabWidget")->currentWidget()->objectName();
+            // Printing waits for its printouts.
+            states << dialog->isEnabled() << child<QPushButton>(dialog, "pbPrint")->isEnabled();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(states, (QList<bool>{true, false}));
+        QCOMPARE(shown, tab);
+    }
+
+    // OK writes every column of the project row; the new name reaches the report form.
+    void okWritesTheProjectRow()
+    {
+        WindowFixture f;
+        const int firm = f.addCompany(2, {{"company", "Bau GmbH"}, {"type", "Rohbau"}});
+        int result = -1;
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            // Showing reads the participants afresh.
+            d->show();
+            child<QLineEdit>(d, "lineEditProjectname")->setText("Halle 7");
+            child<QLineEdit>(d, "lineEditProjectNumber")->setText("P-2024-7");
+            child<QLineEdit>(d, "lineEditHeadlineLeft")->setText("Halle 7");
+            child<QLineEdit>(d, "lineEditHeadlineRight")->setText("Bauleitung");
+            child<QLineEdit>(d, "lineEditFooterCenter")->setText("Seite");
+            child<QTextEdit>(d, "te_projectaddress")->setPlainText("Weg 1\n12345 Ort");
+            child<QTextEdit>(d, "te_projectdescription")->setPlainText("Neubau einer Halle");
+            child<QCheckBox>(d, "checkBoxEmptyCategories")->setChecked(true);
+            child<QCheckBox>(d, "cb_projectnumber")->setChecked(true);
+            child<QCheckBox>(d, "cb_address2")->setChecked(true);
+            auto *combo = child<QComboBox>(d, "combo_address2");
+            combo->setCurrentIndex(companyRowOfId(combo->model(), firm));
+            click(d, "pushButtonOk");
+            result = d->result();
+            return result;
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(f.kav("name").toString(), QString("Halle 7"));
+        QCOMPARE(f.kav("projectnumber").toString(), QString("P-2024-7"));
+        QCOMPARE(f.kav("headline_left").toString(), QString("Halle 7"));
+        QCOMPARE(f.kav("headline_right").toString(), QString("Bauleitung"));
+        QCOMPARE(f.kav("footer_center").toString(), QString("Seite"));
+        QCOMPARE(f.kav("projectaddress").toString(), QString("Weg 1\n12345 Ort"));
+        QCOMPARE(f.kav("projectdescription").toString(), QString("Neubau einer Halle"));
+        QCOMPARE(f.kav("display_empty_categories").toInt(), 1);
+        QCOMPARE(f.kav("show_projectnumber").toInt(), 1);
+        QCOMPARE(f.kav("show_projectname").toInt(), 0);
+        QCOMPARE(f.kav("show_address2").toInt(), 1);
+        QCOMPARE(f.kav("address2").toInt(), firm);
+        // Participants left without a choice store 0.
+        QCOMPARE(f.kav("address1").toInt(), 0);
+        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.window->form().widgetEntry->findChild<QLabel *>("labelEntryInfo")->text().contains("Halle 7"));
+    }
+
+    // A changed text marks the master data, a check box only the user input, a participant
+    // neither.
+    void marks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("masterData");
+        QTest::addColumn<bool>("userInput");
+        QTest::newRow("nothing") << "" << false << false;
+        QTest::newRow("text") << "footer" << true << false;
+        QTest::newRow("description") << "description" << true << false;
+        QTest::newRow("check box") << "check box" << false << true;
+        QTest::newRow("participant") << "participant" << false << false;
+        QTest::newRow("added company") << "company" << true << true;
+    }
+    void marks()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, masterData);
+        QFETCH(bool, userInput);
+        WindowFixture f;
+        f.addCompany(1, {{"lastname", "Meier"}});
+        QVERIFY(!f.doc->masterDataChanged());
+        QVERIFY(!userInputModified());
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            if (change == "footer")
+                child<QLineEdit>(d, "lineEditFooterLeft")->setText("anders");
+            else if (change == "description")
+                child<QTextEdit>(d, "te_projectdescription")->setPlainText("neu");
+            else if (change == "check box")
+                child<QCheckBox>(d, "cb_headcenter")->setChecked(true);
+            else if (change == "participant")
+                child<QComboBox>(d, "combo_address3")->setCurrentIndex(1);
+            else if (change == "company")
+                table(d, 2)->slotButtonAddClicked();
+            click(d, "pushButtonOk");
+            return d->result();
+        });
+        QCOMPARE(f.doc->masterDataChanged(), masterData);
+        QCOMPARE(userInputModified(), userInput);
+    }
+
+    void headlineReminder_data()
+    {
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("the project name") << "Neues Ostrand" << false;
+        QTest::newRow("another text") << "Halle" << true;
+        QTest::newRow("empty") << "" << true;
+    }
+    void headlineReminder()
+    {
+        QFETCH(QString, headline);
+        QFETCH(bool, reminded);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            auto *edit = child<QLineEdit>(d, "lineEditHeadlineLeft");
+            edit->setText(headline);
+            emit edit->editingFinished();
+            return int(QDialog::Rejected);
+        });
+        const QStringList expected{"Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"};
+        QCOMPARE(asker.texts(), reminded ? expected : QStringList());
+        if (reminded)
+            QCOMPARE(asker.titles(), QStringList{"Projektname"});
+    }
+
+    // Cancel, Escape and the title bar's close button all read the form, the lists and the
+    // formats back, and put the user-input mark back.
+    void everyOtherWayOutReadsBack_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("inputBefore");
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("cancel, input before") << "cancel" << true;
+        QTest::newRow("escape") << "escape" << false;
+        QTest::newRow("close button") << "close" << false;
+    }
+    void everyOtherWayOutReadsBack()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, inputBefore);
+        WindowFixture f;
+        const int persons = f.scalar("SELECT COUNT(*) FROM company").toInt();
+        kavSetCompanyListSort(2, "company", Qt::DescendingOrder);
+        setUserInputModified(inputBefore);
+        int result = -1;
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            child<QLineEdit>(d, "lineEditProjectname")->setText("Verworfen");
+            table(d, 1)->slotButtonAddClicked();
+            child<QComboBox>(d, "cbxFormat2Field2")->setCurrentIndex(7);
+            setUserInputModified(true);
+            if (way == "cancel") {
+                click(d, "pushButtonCancel");
+            } else if (way == "escape") {
+                QTest::keyClick(d, Qt::Key_Escape);
+            } else {
+                d->show();
+                d->close();
+            }
+            result = d->result();
+            return result;
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(f.kav("name").toString(), QString("Neues Ostrand"));
+        QCOMPARE(f.projectData()->findChild<QLineEdit *>("lineEditProjectname")->text(), QString("Neues Ostrand"));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), persons);
+        QVERIFY(!f.doc->modelCompany1()->isDirty());
+        QCOMPARE(companyFormat2Field2(), 3);
+        QCOMPARE(userInputModified(), inputBefore);
+        QCOMPARE(kavCompanyListSort(2).column, QString("pos"));
+    }
+
+    // A write the diary refuses is reported; nothing of it stays, the dialog stays open with
+    // the form as typed, and OK succeeds once the diary accepts it.
+    void failedWriteKeepsTheDialogOpen()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        QVERIFY(f.exec("CREATE TRIGGER refuse BEFORE UPDATE ON kav BEGIN SELECT RAISE(ABORT, 'kav refused'); END"));
+        const int companies = f.scalar("SELECT COUNT(*) FROM company").toInt();
+        QList<int> results;
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            child<QLineEdit>(d, "lineEditProjectname")->setText("Halle 9");
+            table(d, 2)->slotButtonAddClicked();
+            click(d, "pushButtonOk");
+            results << d->result();
+            // Nothing reached the file, and the list was read again.
+            results << f.scalar("SELECT COUNT(*) FROM company").toInt() - companies;
+            f.exec("DROP TRIGGER refuse");
+            click(d, "pushButtonOk");
+            results << d->result();
+            return d->result();
+        });
+        QCOMPARE(results, (QList<int>{int(QDialog::Rejected), 0, int(QDialog::Accepted)}));
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.texts().first().contains("kav refused"));
+        QCOMPARE(f.kav("name").toString(), QString("Halle 9"));
+    }
+
+    void documentClosedEmptiesTheForm()
+    {
+        WindowFixture f;
+        KAVProjectDataWidget *dialog = f.projectData();
+        QVERIFY(dialog->isEnabled());
+        QCOMPARE(dialog->findChild<QLineEdit *>("lineEditProjectname")->text(), QString("Neues Ostrand"));
+        emit f.doc->documentClosed(f.doc);
+        QVERIFY(!dialog->isEnabled());
+        QVERIFY(dialog->findChild<QLineEdit *>("lineEditProjectname")->text().isEmpty());
+        QCOMPARE(table(dialog, 1)->model(), nullptr);
+        emit f.doc->documentOpened(f.doc);
+        QVERIFY(dialog->isEnabled());
+    }
+};
+
+class TestCompanyLists : public mdtest::MasterDataTestCase
+{
+    Q_OBJECT
+private slots:
+    // The dialog shows the live rows only; afterwards the archived copies that closed reports
+    // name are in the shared lists again.
+    void archivedRowsStayOutOfTheDialog()
+    {
+        WindowFixture f;
+        const int archived = f.addCompany(-2, {{"company", "Alt GmbH"}});
+        const int live = f.addCompany(2, {{"company", "Neu GmbH"}});
+        QList<int> rows;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            auto *model = f.doc->modelCompany2();
+            rows << rowOfId(model, archived) << rowOfId(model, live);
+            click(d, "pushButtonCancel");
+            return d->result();
+        });
+        QCOMPARE(rows.first(), -1);
+        QVERIFY(rows.last() >= 0);
+        QVERIFY(rowOfId(f.doc->modelCompany2(), archived) >= 0);
+    }
+
+    // A company that a report names is kept as an archived row when it is removed; one that no
+    // report names is deleted.
+    void removingCompanies_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::newRow("persons") << 1;
+        QTest::newRow("trades") << 2;
+    }
+    void removingCompanies()
+    {
+        QFETCH(int, list);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        const int named = f.addCompany(list, {{"lastname", "Genannt"}});
+        const int loose = f.addCompany(list, {{"lastname", "Lose"}});
+        f.nameInReport(named);
+        KAVSqlTableModel *model = list == 1 ? f.doc->modelCompany1() : f.doc->modelCompany2();
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            for (int id : {named, loose}) {
+                table(d, list)->selectRow(rowOfId(model, id));
+                asker.answer(QMessageBox::Yes);
+                table(d, list)->slotButtonDeleteClicked();
+            }
+            click(d, "pushButtonOk");
+            return d->result();
+        });
+        QCOMPARE(asker.texts(), (QStringList{"Soll der gewählte Eintrag tatsächlich entfernt werden?",
+                                             "Soll der gewählte Eintrag tatsächlich entfernt werden?"}));
+        QCOMPARE(f.scalar("SELECT category FROM company WHERE id = ?", {named}).toInt(), -list);
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE id = ?", {loose}).toInt(), 0);
+        QCOMPARE(f.scalar("SELECT company_id FROM entry_attendee").toInt(), named);
+        QVERIFY(f.doc->masterDataChanged());
+    }
+
+    void removingWithoutSelectionAsksNothing()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            table(d, 1)->clearSelection();
+            emit table(d, 1)->signalButtonDeleteClicked();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(f.doc->companyListsEdited());
+    }
+
+    // A new person waits in the list until OK; the personal-data notice comes for German users.
+    void addingAPerson()
+    {
+        ovxtest::ScriptedAsker asker;
+        QSettings().setValue("Messages/dontShowDataProtectionMsg", false);
+        WindowFixture f;
+        int pendingPos = 0;
+        int storedBeforeOk = -1;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            table(d, 1)->slotButtonAddClicked();
+            KAVSqlTableModel *model = f.doc->modelCompany1();
+            pendingPos = model->valueAt(model->rowCount() - 1, "pos", Qt::EditRole).toInt();
+            storedBeforeOk = f.scalar("SELECT COUNT(*) FROM company").toInt();
+            click(d, "pushButtonOk");
+            return d->result();
+        });
+        QCOMPARE(asker.titles(), QStringList{"Erfassung personenbezogener Daten"});
+        QCOMPARE(storedBeforeOk, 3);
+        QCOMPARE(pendingPos, 4);
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 4);
+    }
+
+    // The type of the three preset persons cannot be edited; everything else can, and asking
+    // to edit marks user input.
+    void presetTypesAreFixed_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("Bauherr type") << 1 << "type" << false;
+        QTest::newRow("Architekt type") << 3 << "type" << false;
+        QTest::newRow("Bauherr last name") << 1 << "lastname" << true;
+        QTest::newRow("new person type") << 0 << "type" << true;
+    }
+    void presetTypesAreFixed()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, field);
+        QFETCH(bool, editable);
+        WindowFixture f;
+        if (id == 0)
+            id = f.addCompany(1, {{"type", "Statiker"}});
+        bool editing = false;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            QAbstractItemView *view = table(d, 1);
+            KAVSqlTableModel *model = f.doc->modelCompany1();
+            setUserInputModified(false);
+            view->edit(model->index(rowOfId(model, id), model->fieldIndex(field)));
+            editing = userInputModified();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(editing, editable);
+    }
+
+    // Stored widths apply from type to email when the list has them all; a missing or shorter
+    // list gives the shares of the rest. OK stores the sections from type to pos.
+    void columnWidths_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("none") << QStringList() << false;
+        QTest::newRow("shorter") << QStringList{"80", "70", "60"} << false;
+        QTest::newRow("complete") << QStringList{"80", "70", "60", "150", "90", "40", "70", "80", "80", "80", "120"}
+                                  << true;
+    }
+    void columnWidths()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, fixed);
+        if (!stored.isEmpty())
+            QSettings().setValue(KavKeys::Company1ColumnWidths, stored);
+        WindowFixture f;
+        KAVCompanyTableView *view = f.projectData()->findChild<KAVCompanyTableView *>("tableViewCompanies1");
+        KAVSqlTableModel *model = f.doc->modelCompany1();
+        const KAVTableView::WidthRule company = view->widthRules().value(model->fieldIndex("company"));
+        const KAVTableView::WidthRule email = view->widthRules().value(model->fieldIndex("email"));
+        if (fixed) {
+            QCOMPARE(company.mode, int(KAVTableView::FixedWidth));
+            QCOMPARE(company.value, 150);
+            QCOMPARE(email.value, 120);
+        } else {
+            QCOMPARE(company.mode, int(KAVTableView::ShareOfRest));
+            QCOMPARE(company.value, 10);
+            QCOMPARE(email.mode, int(KAVTableView::ShareOfRest));
+            QCOMPARE(email.value, 9);
+        }
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            click(d, "pushButtonOk");
+            return d->result();
+        });
+        const QStringList saved = QSettings().value(KavKeys::Company1ColumnWidths).toStringList();
+        QCOMPARE(saved.size(), model->columnCount() - 2);
+        QCOMPARE(saved.at(3).toInt(), view->columnWidth(model->fieldIndex("company")));
+    }
+
+    // After a settings import the next showing applies the stored widths again.
+    void importedWidthsApplyAtTheNextShowing()
+    {
+        WindowFixture f;
+        KAVCompanyTableView *view = f.projectData()->findChild<KAVCompanyTableView *>("tableViewCompanies2");
+        const int company = f.doc->modelCompany2()->fieldIndex("company");
+        QCOMPARE(view->widthRules().value(company).mode, int(KAVTableView::ShareOfRest));
+        QSettings().setValue(KavKeys::Company2ColumnWidths,
+                             QStringList{"80", "70", "60", "155", "90", "40", "70", "80", "80", "80", "120"});
+        kavSetCompanyColumnWidthsChanged(true);
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
+            d->show();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(view->widthRules().value(company).value, 155);
+        QVERIFY(!kavCompanyColumnWidthsChanged());
+    }
+
+    // The participants offer both lists, persons first, one line each.
+    void participantLine_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("all") << "Karl" << "Mustermann" << "Mustermann & Söhne" << "Architekt"
+                             << "Karl Mustermann, Mustermann & Söhne (Architekt)";
+        QTest::newRow("firm and type") << "" << "" << "Mustermann & Söhne" << "Architekt"
+                                       << "Mustermann & Söhne (Architekt)";
+        QTest::newRow("first name and firm") << "Karl" << "" << "Mustermann & Söhne" << ""
+                                             << "Karl , Mustermann & Söhne";
+        QTest::newRow("first name and type") << "Karl" << "" << "" << "Architekt" << "Karl  (Architekt)";
+    }
+    void participantLine()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, company);
+        QFETCH(QString, type);
+        QFETCH(QString, line);
+        WindowFixture f;
+        const int id = f.addCompany(2, {{"firstname", first}, {"lastname", last}, {"company", company}, {"type", type}});
+        QString shown;
+        QStringList order;
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            d->show();
+            auto *combo = child<QComboBox>(d, "combo_address1");
+            shown = combo->itemText(companyRowOfId(combo->model(), id));
+            for (int row = 0; row < combo->count(); ++row)
+                order << QString::number(companyIdAtRow(combo->model(), row));
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(shown, line);
+        QCOMPARE(order, (QStringList{"1", "2", "3", QString::number(id)}));
+    }
+
+    // A participant whose company is gone shows no entry, and the next OK stores 0.
+    void participantWithoutCompany()
+    {
+        WindowFixture f;
+        QVERIFY(f.exec("UPDATE kav SET address1 = 77, show_address1 = 1"));
+        f.doc->modelKav()->select();
+        emit f.doc->documentOpened(f.doc);
+        int shown = -2;
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            shown = child<QComboBox>(d, "combo_address1")->currentIndex();
+            click(d, "pushButtonOk");
+            return d->result();
+        });
+        QCOMPARE(shown, -1);
+        QCOMPARE(f.kav("address1").toInt(), 0);
+    }
+};
+
+OVX_TEST_CLASS(TestProjectData)
+OVX_TEST_CLASS(TestCompanyLists)
+#include "tst_projectdata.moc"

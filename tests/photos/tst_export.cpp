@@ -1,0 +1,290 @@
+#include "dialogrunner.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavdocumentadapter.h"
+#include "kaveditorwiring.h"
+#include "kaventrywidget.h"
+#include "kavfileexistsdialog.h"
+#include "kavimageexportdialogs.h"
+#include "kavimagemanagerwidget.h"
+#include "kavmainwindow.h"
+#include "kavphotoexport.h"
+#include "kavphotofiledialogs.h"
+#include "kavphotoswiring.h"
+#include "kavtableview.h"
+#include "managerfixture.h"
+#include "ovxtest.h"
+#include "photofixture.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+using namespace phototest;
+
+namespace {
+// Every "file exists" question answered alike.
+void answerFileExists(bool replace, bool forAll, int *asked)
+{
+    ovx::setDialogRunner([replace, forAll, asked](QDialog *dialog) {
+        if (auto *formats = qobject_cast<KAVImageFileFormatDialog *>(dialog)) {
+            formats->findChild<QPushButton *>("pushButtonOK")->click();
+            return formats->result();
+        }
+        auto *exists = qobject_cast<KAVFileExistsDialog *>(dialog);
+        if (!exists)
+            return int(QDialog::Rejected);
+        ++*asked;
+        if (auto *all = exists->findChild<QCheckBox *>())
+            all->setChecked(forAll);
+        exists->findChild<QPushButton *>(replace ? "pushButtonReplaceFile" : "pushButtonKeepFile")->click();
+        return exists->result();
+    });
+}
+} // namespace
+
+class TestPhotoExport : public PhotoTestCase
+{
+    Q_OBJECT
+private slots:
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("defect photo") << "/d/Schule.qk2" << "007" << "MK" << 42 << 2 << "Schule_Bericht_007-MK_Mängel_0042";
+        QTest::newRow("no author") << "/d/Neubau.qk2" << "007" << "" << 42 << 1
+                                   << "Neubau_Bericht_007_Leistungsstand_0042";
+        QTest::newRow("letter kept") << "/d/N.qk2" << "012ab" << "" << 7 << 3 << "N_Bericht_012a_Behinderungen_0007";
+        QTest::newRow("draft") << "/d/N.qk2" << "012 (Entwurf)" << "" << 12345 << 5 << "N_Bericht_012_Baustoffe_12345";
+        QTest::newRow("no number, no word") << "" << "Entwurf" << "" << 1 << 9 << "Bericht__0001";
+        QTest::newRow("unsafe author") << "/d/N.qk2" << "1" << "../x/y" << 3 << 4 << "N_Bericht_1-__x_y_Baumaßnahmen_0003";
+    }
+    void fileNames()
+    {
+        QFETCH(QString, diary);
+        QFETCH(QString, number);
+        QFETCH(QString, user);
+        QFETCH(int, id);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QCOMPARE(kavPhotoExportFileName(diary, number, user, id, type), name);
+    }
+
+    // A target never leaves the chosen folder.
+    void targetsStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "a";
+        QTest::newRow("parent") << "../a";
+        QTest::newRow("deeper") << "x/../../a";
+        QTest::newRow("backslash") << "..\\..\\a";
+        QTest::newRow("absolute") << "/etc/passwd";
+    }
+    void targetsStayInTheFolder()
+    {
+        QFETCH(QString, name);
+        const QString dir = ovxtest::freshDir("targets");
+        const QString target = kavExportTarget(dir, name, ".png");
+        QCOMPARE(QFileInfo(target).absolutePath(), dir);
+        QVERIFY(!QFileInfo(target).fileName().contains(".."));
+        QVERIFY(target.endsWith(".png"));
+    }
+
+    // The manager proposes the name of the row; bild.PNG with the png filter becomes bild.PNG.png.
+    void singlePhoto()
+    {
+        ManagerFixture f(2);
+        f.addPhoto("a.jpg");
+        f.doc->setFilepath(f.diary.dir() + "/Schule.qk2");
+        KAVImageManagerWidget *m = f.open();
+        const int id = f.count("SELECT id FROM entry_photo");
+        QCOMPARE(m->exportFileName(f.doc->filepath(), 0), QStringLiteral("Schule_Bericht_007-MK_Mängel_%1").arg(id, 4, 10, QLatin1Char('0')));
+        const QString dir = ovxtest::freshDir("single");
+        QString proposed;
+        kavPhotoFileDialogs().saveFile = [&proposed, dir](QWidget *, const QString &, const QString &suggested,
+                                                          const QString &, QString *filter) {
+            proposed = suggested;
+            *filter = kavImageFormatFilters().first();
+            return dir + "/bild.PNG";
+        };
+        ovxtest::ScriptedAsker asker;
+        f.select({0}, 0);
+        m->findChild<QToolButton *>("toolButtonExportImages")->click();
+        QVERIFY(proposed.endsWith(QStringLiteral("/Schule_Bericht_007-MK_Mängel_%1").arg(id, 4, 10, QLatin1Char('0'))));
+        QVERIFY(QFileInfo::exists(dir + "/bild.PNG.png"));
+        QVERIFY(!QImage(dir + "/bild.PNG.png").isNull());
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(QSettings().value("fileDialogPaths/imageExportPath").toString(), dir);
+        // A matching suffix is kept; an existing extended name asks.
+        QCOMPARE(m->checkExportFilePath(dir + "/c.jpg", kavImageFormatFilters().at(1)), dir + "/c.jpg");
+        asker.answerCustom(1);
+        QCOMPARE(m->checkExportFilePath(dir + "/bild.PNG", kavImageFormatFilters().first()), QString());
+        QCOMPARE(asker.titles(), QStringList{"Bilder Export"});
+    }
+
+    // Several photos go into a folder; a second run asks, and keep for all skips the rest.
+    void severalPhotos()
+    {
+        ManagerFixture f(1);
+        f.addPhoto("a.jpg");
+        f.addPhoto("b.jpg");
+        f.addPhoto("c.jpg");
+        KAVImageManagerWidget *m = f.open();
+        const QString dir = ovxtest::freshDir("several");
+        kavPhotoFileDialogs().exportFolder = [dir](QWidget *, const QString &, const QString &) { return dir; };
+        ovxtest::ScriptedAsker asker;
+        int asked = 0;
+        answerFileExists(false, true, &asked);
+        f.select({0, 2}, 2);
+        m->findChild<QToolButton *>("toolButtonExportImages")->click();
+        QCOMPARE(asker.texts(), QStringList{"2 Bilder wurden exportiert."});
+        QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 2);
+        QCOMPARE(asked, 0);
+
+        f.select({0, 1, 2}, 2);
+        m->findChild<QToolButton *>("toolButtonExportImages")->click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(asker.texts().last(), QStringLiteral("1 Bilder wurden exportiert."));
+        f.select({0, 1, 2}, 2);
+        m->findChild<QToolButton *>("toolButtonExportImages")->click();
+        QCOMPARE(asked, 2);
+        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+    }
+
+    // The selector: report choices, a missing category refused, the range of numbers.
+    void selector()
+    {
+        ManagerFixture f(1);
+        ovxtest::ScriptedAsker asker;
+        KAVImageExportSelectorDialog dialog;
+        dialog.setCurrentEntry(f.doc);
+        dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
+        QCOMPARE(dialog.findChild<QLineEdit *>("leFromEntry")->text(), QStringLiteral("7"));
+        QCOMPARE(dialog.findChild<QLineEdit *>("leToEntry")->text(), QStringLiteral("8"));
+        dialog.findChild<QLineEdit *>("leToEntry")->setText("7");
+        for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+            box->setChecked(false);
+        dialog.findChild<QPushButton *>("pbOk")->click();
+        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Foto-Kategorie ausgewählt."});
+        dialog.findChild<QCheckBox *>("cbxDeficiencies")->setChecked(true);
+        const QString dir = ovxtest::freshDir("selected");
+        kavPhotoFileDialogs().exportFolder = [dir](QWidget *, const QString &, const QString &) { return dir; };
+        dialog.findChild<QRadioButton *>("rbFormatJPG")->setChecked(true);
+        dialog.findChild<QPushButton *>("pbOk")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedEntryIds(), QList<int>{ManagedReport});
+        QCOMPARE(dialog.selectedCategories().count(true), 1);
+        QVERIFY(dialog.selectedCategories().testBit(1));
+        QCOMPARE(dialog.exportFolder(), dir);
+        QCOMPARE(dialog.fileFormat(), 2);
+    }
+
+    void selectorWithoutReports()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        doc->setupMasterModels();
+        ovxtest::ScriptedAsker asker;
+        KAVImageExportSelectorDialog dialog;
+        dialog.setCurrentEntry(doc);
+        dialog.findChild<QRadioButton *>("rbEntriesByRange")->setChecked(true);
+        QCOMPARE(dialog.findChild<QLineEdit *>("leFromEntry")->text(), QStringLiteral("99999"));
+        QCOMPARE(dialog.findChild<QLineEdit *>("leToEntry")->text(), QStringLiteral("1"));
+        dialog.findChild<QPushButton *>("pbOk")->click();
+        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Bericht ausgewählt."});
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+};
+
+// The photo management in the running main window: the report form's photo buttons, the
+// defect report the grids look up, and "Bilder exportieren".
+class TestPhotosInWindow : public PhotoTestCase
+{
+    Q_OBJECT
+private slots:
+    void photosThroughTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        kavWireReportEditor();
+        kavWirePhotos();
+        KAVMainWindow window;
+        QVERIFY(window.form().action("actionImagesExport")->isEnabled());
+        QVERIFY(window.document()->create(false));
+        KAVDocument *doc = window.document();
+        auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
+        window.form().action("actionEntryNew")->trigger();
+        const int entryId = doc->modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
+        // The grids' defect lookups follow the report whose defect photos the window shows.
+        QCOMPARE(window.defectPhotoEntryId(), entryId);
+        QCOMPARE(KAVDocumentAdapter(doc, &window).defectPhotoEntryId(), entryId);
+
+        // The form's photo button runs the manager of its category on the report shown.
+        auto *photos = form->findChild<QPushButton *>("pushButtonPhotos4");
+        QVERIFY(photos && photos->isEnabled());
+        const QString dir = ovxtest::freshDir("window");
+        QVERIFY(writeBytes(dir + "/a.jpg", markedJpeg(200, 150)));
+        QVERIFY(writeBytes(dir + "/b.jpg", markedJpeg(200, 150)));
+        kavPhotoFileDialogs().openFiles = [dir](QWidget *, const QString &, const QString &) {
+            return QStringList{dir + "/a.jpg", dir + "/b.jpg"};
+        };
+        int runs = 0;
+        ovx::setDialogRunner([&runs, entryId](QDialog *dialog) {
+            auto *manager = qobject_cast<KAVImageManagerWidget *>(dialog);
+            if (!manager)
+                return int(QDialog::Rejected);
+            ++runs;
+            if (manager->category() != 4 || manager->entryId() != entryId)
+                return int(QDialog::Rejected);
+            manager->show();
+            manager->findChild<QToolButton *>("toolButtonAddImages")->click();
+            manager->findChild<QPushButton *>("pushButtonOk")->click();
+            return manager->result();
+        });
+        photos->click();
+        QCOMPARE(runs, 1);
+        QSqlQuery query(KAVDocument::database());
+        QVERIFY(query.exec("SELECT count(*) FROM entry_photo WHERE type = 4"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 2);
+
+        // "Bilder exportieren": all reports, all categories, into a folder.
+        const QString target = ovxtest::freshDir("exported");
+        kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog);
+            if (!selector)
+                return int(QDialog::Rejected);
+            selector->findChild<QPushButton *>("pbOk")->click();
+            return selector->result();
+        });
+        window.form().action("actionImagesExport")->trigger();
+        QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
+        const QStringList files = QDir(target).entryList(QDir::Files);
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files.first().startsWith(QStringLiteral("Bericht_002_Baumaßnahmen_")), qPrintable(files.first()));
+        QVERIFY(files.first().endsWith(".png"));
+    }
+
+    // Without the photo management the export command stays disabled.
+    void exportNeedsPhotos()
+    {
+        KAVMainWindow window;
+        QVERIFY(!window.form().action("actionImagesExport")->isEnabled());
+    }
+};
+
+OVX_TEST_CLASS(TestPhotoExport)
+OVX_TEST_CLASS(TestPhotosInWindow)
+#include "tst_export.moc"

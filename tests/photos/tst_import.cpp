@@ -1,0 +1,332 @@
+#include "dialogrunner.h"
+#include "fixtures.h"
+#include "kavdeficiencyassigndialog.h"
+#include "kavdocument.h"
+#include "kavimagemanagerwidget.h"
+#include "kavphotofiledialogs.h"
+#include "kavphotoreader.h"
+#include "kavsqltablemodel.h"
+#include "kavtableview.h"
+#include "kavuserinput.h"
+#include "managerfixture.h"
+#include "ovxtest.h"
+#include "photofixture.h"
+#include "scriptedasker.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace phototest;
+
+namespace {
+void answerFiles(const QStringList &files)
+{
+    kavPhotoFileDialogs().openFiles = [files](QWidget *, const QString &, const QString &) { return files; };
+}
+
+void answerFolder(const QString &folder)
+{
+    kavPhotoFileDialogs().addFolder = [folder](QWidget *, const QString &) { return folder; };
+}
+
+bool isRed(const QColor &c)
+{
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+} // namespace
+
+class TestPhotoImport : public PhotoTestCase
+{
+    Q_OBJECT
+private slots:
+    // A camera photo turned by EXIF (orientation 6) is stored upright at the photo size with its
+    // capture date; a photo without EXIF gets its file's date.
+    void cameraPhotosComeUprightAndDated()
+    {
+        ManagerFixture f(1);
+        f.addPhoto("alt.jpg");
+        const QString dir = ovxtest::freshDir("camera");
+        const QString turned = dir + "/IMG_0001.JPG";
+        QVERIFY(writeBytes(turned, ovxtest::jpegWithExif(markedJpeg(1600, 1200), 6, "2021:05:17 10:30:00")));
+        const QString plain = dir + "/plan.jpg";
+        QVERIFY(writeBytes(plain, markedJpeg(1200, 900)));
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime changed(QDate(2019, 2, 3), QTime(12, 0));
+        QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+        file.close();
+
+        KAVImageManagerWidget *m = f.open();
+        setUserInputModified(false);
+        ovxtest::ScriptedAsker asker;
+        answerFiles({turned, plain});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(f.column("SELECT caption || '/' || date || '/' || pos FROM entry_photo ORDER BY pos"),
+                 (QStringList{"alt.jpg/2024-03-04/1", "IMG_0001.JPG/2021-05-17/2", "plan.jpg/2019-02-03/3"}));
+        const int imageId = f.count("SELECT photo_image_id FROM entry_photo WHERE pos = 2");
+        QImage stored;
+        stored.loadFromData(f.diary.scalar("SELECT image FROM image WHERE id = ?", {imageId}).toByteArray());
+        QCOMPARE(stored.size(), QSize(750, 1000));
+        // Turned clockwise: the red top-left quarter is now top right.
+        QVERIFY(isRed(stored.pixelColor(560, 250)));
+        QVERIFY(!isRed(stored.pixelColor(180, 250)));
+        QCOMPARE(f.count("SELECT thumbnail_height FROM image WHERE id = ?", {imageId}), 240);
+        // The first new photo is current and shown.
+        QCOMPARE(m->grid()->currentIndex().row(), 1);
+        QCOMPARE(m->shownImageId(), imageId);
+        QVERIFY(userInputModified());
+    }
+
+    void exifDateTime()
+    {
+        const QString dir = ovxtest::freshDir("exif");
+        QVERIFY(writeBytes(dir + "/a.jpg", ovxtest::jpegWithExif(markedJpeg(40, 30), 1, "2020:12:24 18:05:09")));
+        QVERIFY(writeBytes(dir + "/b.jpg", ovxtest::jpegWithExif(markedJpeg(40, 30), 1, "2020:13:45 99:00:00")));
+        QVERIFY(writeBytes(dir + "/c.jpg", markedJpeg(40, 30)));
+        QCOMPARE(KAVImageManagerWidget::readExifDateTime(dir + "/a.jpg"), QDateTime(QDate(2020, 12, 24), QTime(18, 5, 9)));
+        QVERIFY(!KAVImageManagerWidget::readExifDateTime(dir + "/b.jpg").isValid());
+        QVERIFY(!KAVImageManagerWidget::readExifDateTime(dir + "/c.jpg").isValid());
+    }
+
+    // A folder's photos come in name order, upper case first, upper-case extensions included;
+    // other files are left out.
+    void folderOrder()
+    {
+        ManagerFixture f(3);
+        const QString dir = ovxtest::freshDir("folder");
+        for (const char *name : {"b.jpg", "A.jpg", "d.JPG"})
+            QVERIFY(writeBytes(dir + "/" + name, markedJpeg(64, 48)));
+        QImage png(64, 48, QImage::Format_RGB32);
+        png.fill(Qt::blue);
+        QVERIFY(png.save(dir + "/a.png"));
+        QVERIFY(writeBytes(dir + "/notes.txt", "no photo"));
+        QCOMPARE(kavPhotoFileFilter(), QStringLiteral("Fotos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.PNG *.JPG "
+                                                      "*.JPEG *.BMP *.GIF *.TIF *.TIFF)"));
+
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        answerFolder(dir);
+        m->findChild<QToolButton *>("toolButtonAddFolder")->click();
+        QCOMPARE(f.column("SELECT caption FROM entry_photo ORDER BY pos"),
+                 (QStringList{"A.jpg", "a.png", "b.jpg", "d.JPG"}));
+        QCOMPARE(f.count("SELECT count(*) FROM image"), 4);
+        QCOMPARE(m->grid()->currentIndex().row(), 0);
+    }
+
+    // A portrait photo taller than 4:3 gets the hint once per import; a 3:4 one does not.
+    void portraitHint_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("3:4") << QSize(750, 1000) << false;
+        QTest::newRow("2:3") << QSize(667, 1000) << true;
+        QTest::newRow("landscape") << QSize(1000, 667) << false;
+    }
+    void portraitHint()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, hint);
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("portrait");
+        QVERIFY(writeBytes(dir + "/1.jpg", markedJpeg(size.width(), size.height())));
+        QVERIFY(writeBytes(dir + "/2.jpg", markedJpeg(size.width(), size.height())));
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        answerFiles({dir + "/1.jpg", dir + "/2.jpg"});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QCOMPARE(asker.asked.size(), hint ? 1 : 0);
+        if (hint)
+            QVERIFY(asker.texts().first().startsWith("Bitte nehmen Sie nur dann Fotos im Hochformat auf"));
+    }
+
+    // A file that is no picture is left out and named; the others come in.
+    void unreadableFilesAreNamed()
+    {
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("broken");
+        QVERIFY(writeBytes(dir + "/ok.jpg", markedJpeg(64, 48)));
+        QVERIFY(writeBytes(dir + "/broken.jpg", "not a jpeg"));
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        answerFiles({dir + "/broken.jpg", dir + "/ok.jpg"});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QCOMPARE(f.column("SELECT caption FROM entry_photo"), QStringList{"ok.jpg"});
+        QCOMPARE(f.count("SELECT count(*) FROM image"), 1);
+        QVERIFY(asker.texts().first().contains("broken.jpg"));
+    }
+
+    // Stopping the import keeps what came in: each photo has its picture and pos counts on.
+    void cancelledImportStaysConsistent()
+    {
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("many");
+        QStringList files;
+        for (int i = 0; i < 12; ++i) {
+            files << dir + QStringLiteral("/%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(writeBytes(files.last(), markedJpeg(320, 240)));
+        }
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        answerFiles(files);
+        // The progress dialog is stopped at the first chance the import gives.
+        QTimer stopper;
+        stopper.setInterval(0);
+        QObject::connect(&stopper, &QTimer::timeout, m, [m, &stopper] {
+            if (auto *progress = m->findChild<QProgressDialog *>()) {
+                progress->cancel();
+                stopper.stop();
+            }
+        });
+        stopper.start();
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        stopper.stop();
+        const int rows = f.count("SELECT count(*) FROM entry_photo");
+        QVERIFY2(rows >= 1 && rows < 12, qPrintable(QString::number(rows)));
+        QCOMPARE(f.count("SELECT count(*) FROM image"), rows);
+        QCOMPARE(f.count("SELECT count(*) FROM entry_photo JOIN image ON image.id = entry_photo.photo_image_id"), rows);
+        QStringList positions;
+        for (int i = 1; i <= rows; ++i)
+            positions << QString::number(i);
+        QCOMPARE(f.column("SELECT pos FROM entry_photo ORDER BY pos"), positions);
+    }
+
+    // The reader hands the files out in their order whatever thread finished first.
+    void readerKeepsTheOrder()
+    {
+        const QString dir = ovxtest::freshDir("reader");
+        QStringList files;
+        for (int i = 0; i < 9; ++i) {
+            files << dir + QStringLiteral("/%1.jpg").arg(i);
+            QVERIFY(writeBytes(files.last(), markedJpeg(100 + 50 * (i % 3), 80)));
+        }
+        KAVPhotoReader reader(files, 1000);
+        KAVPhotoReader::Photo photo;
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(reader.next(&photo));
+            QCOMPARE(photo.path, files.at(i));
+            QVERIFY(photo.ok);
+            QCOMPARE(photo.picture.imageSize.width(), 1000);
+        }
+        QVERIFY(!reader.next(&photo));
+    }
+};
+
+class TestDefectAssignment : public PhotoTestCase
+{
+    Q_OBJECT
+private slots:
+    // A photo moved from defect A (2 photos) to B (none): both have one; the photo takes B's
+    // description and company.
+    void movingAPhotoToAnotherDefect()
+    {
+        ManagerFixture f(2);
+        f.addDefect(500, "Riss A", 2, 0);
+        f.addDefect(600, "Fleck B", 0, 77);
+        const int photo = f.addPhoto("a.jpg");
+        QVERIFY(f.diary.exec("UPDATE entry_photo SET relation_id = 500 WHERE id = ?", {photo}));
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *choice = qobject_cast<KAVDeficiencyAssignDialog *>(dialog);
+            if (!choice)
+                return int(QDialog::Rejected);
+            choice->findChildren<QRadioButton *>().at(1)->setChecked(true);
+            choice->findChild<QPushButton *>("pushButtonAssign")->click();
+            return choice->result();
+        });
+        f.select({0}, 0);
+        m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
+        QCOMPARE(f.column("SELECT id || ':' || image_cnt FROM entry_progress ORDER BY id"),
+                 (QStringList{"500:1", "600:1"}));
+        QCOMPARE(f.column("SELECT relation_id || '/' || comment || '/' || company_id FROM entry_photo"),
+                 QStringList{"600/Fleck B/77"});
+    }
+
+    // One defect: a confirmation, with the selection hint for one photo; Abort changes nothing.
+    void oneDefectIsConfirmed()
+    {
+        ManagerFixture f(2);
+        f.addDefect(500, "Riss", 0);
+        f.addPhoto("a.jpg");
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        f.select({0}, 0);
+        asker.answer(QMessageBox::Abort);
+        m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
+        QCOMPARE(asker.texts(), QStringList{"Sollen die Bilder dem Mangel \n'Riss'\n zugeordnet werden?"});
+        QVERIFY(asker.asked.first().informativeText.startsWith("Hinweis:"));
+        QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 0);
+        asker.answer(QMessageBox::Ok);
+        m->findChild<QPushButton *>("pbAssignImages2Deficiency")->click();
+        QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 1);
+        QCOMPARE(f.count("SELECT relation_id FROM entry_photo"), 500);
+    }
+
+    // Photos imported into the defect photos of a report with one defect are offered to it.
+    void importOffersTheDefect()
+    {
+        ManagerFixture f(2);
+        f.addDefect(500, "Riss", 0);
+        const QString dir = ovxtest::freshDir("defects");
+        QVERIFY(writeBytes(dir + "/1.jpg", markedJpeg(64, 48)));
+        QVERIFY(writeBytes(dir + "/2.jpg", markedJpeg(64, 48)));
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Ok);
+        answerFiles({dir + "/1.jpg", dir + "/2.jpg"});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QCOMPARE(asker.titles(), QStringList{"Bilder einem Mangel zuordnen"});
+        QVERIFY(asker.asked.first().informativeText.isEmpty());
+        QCOMPARE(f.count("SELECT image_cnt FROM entry_progress"), 2);
+        QCOMPARE(f.column("SELECT relation_id FROM entry_photo"), (QStringList{"500", "500"}));
+    }
+
+    void noSelectionOrNoDefect()
+    {
+        ManagerFixture f(2);
+        f.addPhoto("a.jpg");
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        m->grid()->clearSelection();
+        QVERIFY(!m->findChild<QPushButton *>("pbAssignImages2Deficiency")->isEnabled());
+        m->on_pbAssignImages2Deficiency_clicked();
+        QCOMPARE(asker.texts().last(), QStringLiteral("Sie haben kein Bild ausgewählt!"));
+        m->assignImagesToDeficiency({0}, false);
+        QVERIFY(asker.texts().last().startsWith("Sie können die ausgewählten Bilder keinem Mangel zuordnen"));
+    }
+
+    // The choice: one line per defect, details with "-" for what is missing, no choice refused.
+    void theChoiceDialog()
+    {
+        ManagerFixture f(2);
+        f.addDefect(500, QString("Riss\nin der Wand"), 0);
+        f.addDefect(600, QString(100, QLatin1Char('x')), 3);
+        ovxtest::ScriptedAsker asker;
+        KAVDeficiencyAssignDialog dialog(f.doc, ManagedReport, true, QString());
+        const QList<QRadioButton *> choices = dialog.findChildren<QRadioButton *>();
+        QCOMPARE(choices.size(), 2);
+        QCOMPARE(choices.at(0)->text(), QStringLiteral("Riss in der Wand"));
+        QCOMPARE(choices.at(1)->text(), QString(97, QLatin1Char('x')) + "...");
+        QCOMPARE(dialog.deficiencyDetails(600),
+                 "\nBeschreibung:\n" + QString(100, QLatin1Char('x'))
+                     + "\nRaumname: -\nRaumbuch-Nr.: -\nFirma: -\nFrist: -\nAnzahl Bilder: 3");
+        dialog.findChild<QPushButton *>("pushButtonAssign")->click();
+        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Mangel ausgewählt."});
+        QCOMPARE(dialog.chosenDeficiencyId(), -1);
+        choices.at(0)->setChecked(true);
+        dialog.findChild<QPushButton *>("pushButtonAssign")->click();
+        QCOMPARE(dialog.chosenDeficiencyId(), 500);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+};
+
+OVX_TEST_CLASS(TestPhotoImport)
+OVX_TEST_CLASS(TestDefectAssignment)
+#include "tst_import.moc"
