@@ -8,6 +8,7 @@
 #include "privatetemp.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
+#include "woxostreldataimport.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxstartup.h"
@@ -36,12 +37,17 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
         window.openProjectFile(request.path, false, true);
         return true;
     case WOXStartRequest::OpenAndImport:
-        // The diary import is not part of this build; the project is opened.
-        return window.openProjectFile(request.path, false, true) == 0;
+        if (window.openProjectFile(request.path, false, true) != 0)
+            return false;
+        WOXOstrelDataImport(window.project(), &window).initialImport(WOXOstrelDataImport::DiarySource, request.diary);
+        return true;
     case WOXStartRequest::CreateAndImport:
-        window.newProject();
-        window.project()->saveProject(request.path);
+        // The diary's defects go into a new project saved under the name the diary program chose.
+        if (!window.newProject() || window.project()->saveProject(request.path) != 0)
+            return true;
         window.addRecentFile(request.path);
+        window.updateWindowTitle();
+        WOXOstrelDataImport(window.project(), &window).initialImport(WOXOstrelDataImport::DiarySource, request.diary);
         return true;
     }
     return true;
@@ -75,6 +81,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    woxInstallImportHooks();
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();

@@ -1,0 +1,382 @@
+#include "woxostrelsource.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+const QString WOXOstrelSource::ConnectionName = QStringLiteral("OSTREL_DB");
+
+const QStringList &woxCompanyTextFields()
+{
+    static const QStringList fields{
+        QStringLiteral("type"),   QStringLiteral("firstname"), QStringLiteral("lastname"),  QStringLiteral("company"),
+        QStringLiteral("street"), QStringLiteral("plz"),       QStringLiteral("city"),      QStringLiteral("telephone"),
+        QStringLiteral("telefax"), QStringLiteral("mobile"),   QStringLiteral("email")};
+    return fields;
+}
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WOXOstrelDataImport", text);
+}
+
+struct Column {
+    const char *name;
+    bool required;
+};
+
+// The select list of a table: a required column that is missing makes the file unusable; an
+// optional one is read as NULL. Names come from the fixed lists here, never from the file.
+bool selectList(QSqlDatabase db, const QString &table, std::initializer_list<Column> columns, QString *list,
+                QString *missing)
+{
+    const QSqlRecord record = db.record(table);
+    if (record.isEmpty()) {
+        *missing = table;
+        return false;
+    }
+    QStringList parts;
+    for (const Column &column : columns) {
+        const QString name = QString::fromLatin1(column.name);
+        if (record.indexOf(name) >= 0)
+            parts << name;
+        else if (column.required) {
+            *missing = table + QLatin1Char('.') + name;
+            return false;
+        } else
+            parts << QStringLiteral("NULL AS ") + name;
+    }
+    *list = parts.join(QStringLiteral(", "));
+    return true;
+}
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QStringLiteral("") : value.toString();
+}
+
+QDate dateOf(const QVariant &value)
+{
+    if (value.isNull())
+        return QDate();
+    const QString stored = value.toString().trimmed();
+    QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    return date.isValid() ? date : value.toDate();
+}
+
+QDateTime dateTimeOf(const QVariant &value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return QDateTime();
+    return value.toDateTime();
+}
+} // namespace
+
+WOXOstrelSource::~WOXOstrelSource()
+{
+    close();
+}
+
+bool WOXOstrelSource::open(const QString &path, QSqlError *error)
+{
+    if (QSqlDatabase::contains(ConnectionName)) {
+        QSqlDatabase::database(ConnectionName, false).close();
+        QSqlDatabase::removeDatabase(ConnectionName);
+    }
+    m_open = false;
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+        db.setDatabaseName(path);
+        // Read-only: the source is only read, and a missing file is not created.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        opened = db.open();
+        if (!opened) {
+            if (error)
+                *error = db.lastError();
+        } else {
+            // From the first read on the file stays locked until the connection closes. A file
+            // that is no database fails at that first read.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            QSqlQuery probe(db);
+            if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                if (error)
+                    *error = probe.lastError();
+                opened = false;
+            }
+        }
+        if (!opened)
+            db.close();
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(ConnectionName);
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+void WOXOstrelSource::close()
+{
+    if (QSqlDatabase::contains(ConnectionName)) {
+        QSqlDatabase::database(ConnectionName, false).close();
+        QSqlDatabase::removeDatabase(ConnectionName);
+    }
+    m_open = false;
+}
+
+bool WOXOstrelSource::isOpen() const
+{
+    return m_open;
+}
+
+QSqlDatabase WOXOstrelSource::database() const
+{
+    return m_open ? QSqlDatabase::database(ConnectionName, false) : QSqlDatabase();
+}
+
+bool WOXOstrelSource::read(QString *errorText)
+{
+    m_reports.clear();
+    m_defects.clear();
+    m_photos.clear();
+    m_companies.clear();
+    m_reportIndex.clear();
+    m_defectIndex.clear();
+    m_defectsOfReport.clear();
+    m_photoIndex.clear();
+    m_photosOfDefect.clear();
+    m_companyIndex.clear();
+    m_lockedCompanyIds.clear();
+
+    QSqlDatabase db = database();
+    const auto fail = [errorText](const QString &reason) {
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
+    if (!db.isOpen())
+        return fail(tr("Die Datenbank ist nicht geöffnet."));
+    // A file that is no database at all fails here already.
+    {
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+            return fail(probe.lastError().text());
+    }
+    const QString notADiary = tr("Die Datei ist kein Ostrand-Dokument (es fehlt %1).");
+    QString list;
+    QString missing;
+
+    if (!selectList(db, QStringLiteral("entry"),
+                    {{"id", true}, {"number", true}, {"locked", true}, {"user_id", false}, {"creation_date", false},
+                     {"exported_by_app", false}, {"import_version", false}, {"inspection_date", true}},
+                    &list, &missing))
+        return fail(notADiary.arg(missing));
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM entry ORDER BY inspection_date ASC, id ASC").arg(list)))
+            return fail(query.lastError().text());
+        while (query.next()) {
+            OstrelReport r;
+            r.id = query.value(0).toInt();
+            r.number = text(query.value(1));
+            r.locked = query.value(2).toInt();
+            r.userId = text(query.value(3));
+            r.creationDate = dateTimeOf(query.value(4));
+            r.exportedByApp = query.value(5).toInt();
+            r.importVersion = dateTimeOf(query.value(6));
+            r.inspectionDate = dateOf(query.value(7));
+            m_reportIndex.insert(r.id, m_reports.size());
+            m_reports.append(r);
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError().text());
+    }
+
+    if (!selectList(db, QStringLiteral("entry_progress"),
+                    {{"id", true}, {"entry_id", true}, {"description", true}, {"company_id", true}, {"date", true},
+                     {"roomname", true}, {"roombook_number", true}, {"image_cnt", false}, {"type", true}},
+                    &list, &missing))
+        return fail(notADiary.arg(missing));
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM entry_progress WHERE type = 4 ORDER BY id ASC").arg(list)))
+            return fail(query.lastError().text());
+        while (query.next()) {
+            OstrelDefect d;
+            d.id = query.value(0).toInt();
+            d.entryId = query.value(1).toInt();
+            d.description = text(query.value(2));
+            d.companyId = qMax(0, query.value(3).toInt());
+            d.date = dateOf(query.value(4));
+            d.roomname = text(query.value(5));
+            d.roombookNumber = text(query.value(6));
+            d.imageCnt = query.value(7).toInt();
+            m_defectIndex.insert(d.id, m_defects.size());
+            m_defectsOfReport[d.entryId].append(m_defects.size());
+            m_defects.append(d);
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError().text());
+    }
+
+    if (!selectList(db, QStringLiteral("entry_photo"),
+                    {{"id", true}, {"relation_id", false}, {"caption", true}, {"date", true}, {"photo_image_id", true},
+                     {"type", true}},
+                    &list, &missing))
+        return fail(notADiary.arg(missing));
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM entry_photo WHERE type = 2 ORDER BY id ASC").arg(list)))
+            return fail(query.lastError().text());
+        while (query.next()) {
+            OstrelPhoto p;
+            p.id = query.value(0).toInt();
+            p.relationId = query.value(1).isNull() ? -1 : query.value(1).toInt();
+            p.caption = text(query.value(2));
+            p.date = dateOf(query.value(3));
+            p.imageId = query.value(4).toInt();
+            m_photoIndex.insert(p.id, m_photos.size());
+            if (p.relationId > 0)
+                m_photosOfDefect[p.relationId].append(m_photos.size());
+            m_photos.append(p);
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError().text());
+    }
+
+    {
+        QString columns = QStringLiteral("id, category");
+        const QSqlRecord record = db.record(QStringLiteral("company"));
+        for (const QString &field : woxCompanyTextFields()) {
+            if (record.indexOf(field) < 0)
+                return fail(notADiary.arg(QStringLiteral("company.") + field));
+            columns += QStringLiteral(", ") + field;
+        }
+        if (record.indexOf(QStringLiteral("category")) < 0)
+            return fail(notADiary.arg(QStringLiteral("company.category")));
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM company WHERE category = 2 OR category = -2 ORDER BY id ASC")
+                            .arg(columns)))
+            return fail(query.lastError().text());
+        while (query.next()) {
+            OstrelCompany c;
+            c.id = query.value(0).toInt();
+            c.category = query.value(1).toInt();
+            for (int i = 0; i < woxCompanyTextFields().size(); ++i)
+                c.texts << text(query.value(2 + i));
+            m_companyIndex.insert(c.id, m_companies.size());
+            m_companies.append(c);
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError().text());
+    }
+
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT DISTINCT company_id FROM entry INNER JOIN entry_progress ON entry.id = "
+                                       "entry_progress.entry_id WHERE entry.locked = '1' AND entry_progress.type = 4")))
+            return fail(query.lastError().text());
+        while (query.next()) {
+            const int id = query.value(0).toInt();
+            if (id > 0 && !m_lockedCompanyIds.contains(id))
+                m_lockedCompanyIds << id;
+        }
+    }
+
+    if (!selectList(db, QStringLiteral("image"),
+                    {{"id", true}, {"image", true}, {"image_ct", true}, {"image_width", true}, {"image_height", true},
+                     {"thumbnail", true}, {"thumbnail_ct", true}, {"thumbnail_width", true}, {"thumbnail_height", true}},
+                    &list, &missing))
+        return fail(notADiary.arg(missing));
+    return true;
+}
+
+const OstrelReport *WOXOstrelSource::reportById(int id) const
+{
+    const auto it = m_reportIndex.constFind(id);
+    return it == m_reportIndex.constEnd() ? nullptr : &m_reports.at(it.value());
+}
+
+QList<const OstrelDefect *> WOXOstrelSource::defectsOfReport(int entryId) const
+{
+    QList<const OstrelDefect *> result;
+    for (int index : m_defectsOfReport.value(entryId))
+        result << &m_defects.at(index);
+    return result;
+}
+
+const OstrelDefect *WOXOstrelSource::defectById(int id) const
+{
+    const auto it = m_defectIndex.constFind(id);
+    return it == m_defectIndex.constEnd() ? nullptr : &m_defects.at(it.value());
+}
+
+QList<const OstrelPhoto *> WOXOstrelSource::photosOfDefect(int defectId) const
+{
+    QList<const OstrelPhoto *> result;
+    for (int index : m_photosOfDefect.value(defectId))
+        result << &m_photos.at(index);
+    return result;
+}
+
+const OstrelPhoto *WOXOstrelSource::photoById(int id) const
+{
+    const auto it = m_photoIndex.constFind(id);
+    return it == m_photoIndex.constEnd() ? nullptr : &m_photos.at(it.value());
+}
+
+const OstrelCompany *WOXOstrelSource::companyById(int id) const
+{
+    const auto it = m_companyIndex.constFind(id);
+    return it == m_companyIndex.constEnd() ? nullptr : &m_companies.at(it.value());
+}
+
+int WOXOstrelSource::readImage(int imageId, WOXImageData *image, QSqlError *error) const
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                                 "thumbnail_width, thumbnail_height FROM image WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), imageId);
+    if (!query.exec()) {
+        if (error)
+            *error = query.lastError();
+        return -1;
+    }
+    if (!query.next())
+        return -1;
+    image->image = query.value(0).toByteArray();
+    image->imageCt = query.value(1).toString();
+    image->imageWidth = query.value(2).toInt();
+    image->imageHeight = query.value(3).toInt();
+    image->thumbnail = query.value(4).toByteArray();
+    image->thumbnailCt = query.value(5).toString();
+    image->thumbnailWidth = query.value(6).toInt();
+    image->thumbnailHeight = query.value(7).toInt();
+    return 0;
+}
+
+int WOXOstrelSource::readThumbnail(QSqlDatabase db, int imageId, QByteArray *thumbnail, QSqlError *error)
+{
+    if (!db.isValid() || !db.isOpen())
+        return -1;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), imageId);
+    if (!query.exec()) {
+        if (error)
+            *error = query.lastError();
+        return -1;
+    }
+    if (!query.next())
+        return -1;
+    *thumbnail = query.value(0).toByteArray();
+    return 0;
+}
