@@ -8,6 +8,7 @@
 #include "scriptedasker.h"
 #include "updatefixture.h"
 #include "woxdataimportdefectassigndialog.h"
+#include "woximportprogressdialog.h"
 #include "woximportfromappdialog.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
@@ -16,11 +17,13 @@
 #include "woxtableview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 using namespace woxtest;
 
@@ -162,6 +165,36 @@ private slots:
         QVERIFY(files.kinds.isEmpty());
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
         QVERIFY(userInputModified());
+    }
+
+    // Cancelling in the progress window takes back what the run did, answers included.
+    void cancelled()
+    {
+        VelmoraWindow velmora;
+        const QString path = importedDiary(velmora);
+        QVERIFY(ovxtest::execSql(path, {"UPDATE entry_progress SET description = 'Riss neu' WHERE description = "
+                                        "'Mangel 1'",
+                                        "DELETE FROM entry_progress WHERE description = 'Mangel 2'"}));
+        const QStringList before = velmora.rows("defect");
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(1); // keep "Mangel 2", then cancel
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            if (asker.asked.isEmpty())
+                return;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<WOXImportProgressDialog *>(widget))
+                    if (progress->isVisible()) {
+                        progress->cancelButton()->click();
+                        cancel.stop();
+                    }
+        });
+        cancel.start(0);
+        const QStringList texts = runUpdate(velmora, asker, false);
+        QCOMPARE(texts.last(), QString("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."));
+        QCOMPARE(velmora.rows("defect"), before);
+        QVERIFY(!userInputModified());
+        QVERIFY(velmora.window().defectTable()->model() == velmora.project()->defectModel());
     }
 
     // From the app the path is stored again every time, so the result offers to save.
