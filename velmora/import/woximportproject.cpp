@@ -1,6 +1,7 @@
 #include "woximportproject.h"
 
 #include "ovxidgenerator.h"
+#include "woximportvalues.h"
 #include "woxproject.h"
 
 #include <QCoreApplication>
@@ -11,30 +12,6 @@
 #include <algorithm>
 
 namespace {
-QString text(const QVariant &value)
-{
-    return value.isNull() ? QStringLiteral("") : value.toString();
-}
-
-// A stored date: ISO text (what the table models write) or a date value.
-QDate dateOf(const QVariant &value)
-{
-    if (value.isNull())
-        return QDate();
-    const QString stored = value.toString().trimmed();
-    if (stored.isEmpty())
-        return QDate();
-    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-    return date.isValid() ? date : value.toDate();
-}
-
-QDateTime dateTimeOf(const QVariant &value)
-{
-    if (value.isNull() || value.toString().trimmed().isEmpty())
-        return QDateTime();
-    return value.toDateTime();
-}
-
 // Dates travel as ISO text, as the table models store them; no date is NULL.
 QVariant dateValue(const QDate &date)
 {
@@ -147,7 +124,7 @@ bool WOXImportProject::load()
             c.ostrelId = query.value(3).isNull() ? -1 : query.value(3).toInt();
             c.deleteOnImport = query.value(4).isNull() ? 1 : query.value(4).toInt();
             for (int i = 0; i < woxCompanyTextFields().size(); ++i)
-                c.texts << text(query.value(5 + i));
+                c.texts << WoxImportValues::text(query.value(5 + i));
             m_maxCompanyPos = qMax(m_maxCompanyPos, c.pos);
             m_companies.append(c);
         }
@@ -176,12 +153,12 @@ bool WOXImportProject::load()
             ProjectReport r;
             r.id = query.value(0).toInt();
             r.ostrelId = query.value(1).isNull() ? -1 : query.value(1).toInt();
-            r.number = text(query.value(2));
+            r.number = WoxImportValues::text(query.value(2));
             r.locked = query.value(3).isNull() ? -1 : query.value(3).toInt();
-            r.userId = text(query.value(4));
-            r.creationDate = dateTimeOf(query.value(5));
+            r.userId = WoxImportValues::text(query.value(4));
+            r.creationDate = WoxImportValues::dateTime(query.value(5));
             r.exportedByApp = query.value(6).isNull() ? -1 : query.value(6).toInt();
-            r.importVersion = dateTimeOf(query.value(7));
+            r.importVersion = WoxImportValues::dateTime(query.value(7));
             r.deleteOnImport = query.value(8).isNull() ? 1 : query.value(8).toInt();
             m_reports.append(r);
         }
@@ -195,14 +172,14 @@ bool WOXImportProject::load()
         while (query.next()) {
             ProjectDefect d;
             d.id = query.value(0).toInt();
-            d.number = text(query.value(1));
-            d.description = text(query.value(2));
+            d.number = WoxImportValues::text(query.value(1));
+            d.description = WoxImportValues::text(query.value(2));
             d.companyId = query.value(3).toInt();
-            d.userId = text(query.value(4));
-            d.creationDate = dateOf(query.value(5));
-            d.roomname = text(query.value(6));
-            d.roombookNumber = text(query.value(7));
-            d.correctionDate = dateOf(query.value(8));
+            d.userId = WoxImportValues::text(query.value(4));
+            d.creationDate = WoxImportValues::date(query.value(5));
+            d.roomname = WoxImportValues::text(query.value(6));
+            d.roombookNumber = WoxImportValues::text(query.value(7));
+            d.correctionDate = WoxImportValues::date(query.value(8));
             d.imageCnt = query.value(9).toInt();
             d.ostrelDataModified = query.value(10).toInt();
             d.importedReportId = query.value(11).isNull() ? -1 : query.value(11).toInt();
@@ -220,8 +197,8 @@ bool WOXImportProject::load()
         while (query.next()) {
             ProjectPhoto p;
             p.id = query.value(0).toInt();
-            p.caption = text(query.value(1));
-            p.date = dateOf(query.value(2));
+            p.caption = WoxImportValues::text(query.value(1));
+            p.date = WoxImportValues::date(query.value(2));
             p.defectId = query.value(3).toInt();
             p.imageId = query.value(4).toInt();
             p.pos = query.value(5).toInt();
@@ -237,7 +214,8 @@ bool WOXImportProject::load()
                                        "deleted_ostrel_defect ORDER BY id ASC")))
             return false;
         while (query.next()) {
-            const ProjectDeletedDefect d{query.value(0).toInt(), query.value(1).toInt(), text(query.value(2)),
+            const ProjectDeletedDefect d{query.value(0).toInt(), query.value(1).toInt(),
+                                         WoxImportValues::text(query.value(2)),
                                          query.value(3).toInt(), query.value(4).isNull() ? 1 : query.value(4).toInt()};
             m_deletedDefects[d.importedReportId].append(d);
             m_reportOfDeletedDefect.insert(d.id, d.importedReportId);

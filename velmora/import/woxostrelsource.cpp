@@ -1,5 +1,7 @@
 #include "woxostrelsource.h"
 
+#include "woximportvalues.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -50,27 +52,6 @@ bool selectList(QSqlDatabase db, const QString &table, std::initializer_list<Col
     }
     *list = parts.join(QStringLiteral(", "));
     return true;
-}
-
-QString text(const QVariant &value)
-{
-    return value.isNull() ? QStringLiteral("") : value.toString();
-}
-
-QDate dateOf(const QVariant &value)
-{
-    if (value.isNull())
-        return QDate();
-    const QString stored = value.toString().trimmed();
-    QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-    return date.isValid() ? date : value.toDate();
-}
-
-QDateTime dateTimeOf(const QVariant &value)
-{
-    if (value.isNull() || value.toString().trimmed().isEmpty())
-        return QDateTime();
-    return value.toDateTime();
 }
 } // namespace
 
@@ -182,13 +163,13 @@ bool WOXOstrelSource::read(QString *errorText)
         while (query.next()) {
             OstrelReport r;
             r.id = query.value(0).toInt();
-            r.number = text(query.value(1));
+            r.number = WoxImportValues::text(query.value(1));
             r.locked = query.value(2).toInt();
-            r.userId = text(query.value(3));
-            r.creationDate = dateTimeOf(query.value(4));
+            r.userId = WoxImportValues::text(query.value(3));
+            r.creationDate = WoxImportValues::dateTime(query.value(4));
             r.exportedByApp = query.value(5).toInt();
-            r.importVersion = dateTimeOf(query.value(6));
-            r.inspectionDate = dateOf(query.value(7));
+            r.importVersion = WoxImportValues::dateTime(query.value(6));
+            r.inspectionDate = WoxImportValues::date(query.value(7));
             m_reportIndex.insert(r.id, m_reports.size());
             m_reports.append(r);
         }
@@ -210,11 +191,11 @@ bool WOXOstrelSource::read(QString *errorText)
             OstrelDefect d;
             d.id = query.value(0).toInt();
             d.entryId = query.value(1).toInt();
-            d.description = text(query.value(2));
+            d.description = WoxImportValues::text(query.value(2));
             d.companyId = qMax(0, query.value(3).toInt());
-            d.date = dateOf(query.value(4));
-            d.roomname = text(query.value(5));
-            d.roombookNumber = text(query.value(6));
+            d.date = WoxImportValues::date(query.value(4));
+            d.roomname = WoxImportValues::text(query.value(5));
+            d.roombookNumber = WoxImportValues::text(query.value(6));
             d.imageCnt = query.value(7).toInt();
             m_defectIndex.insert(d.id, m_defects.size());
             m_defectsOfReport[d.entryId].append(m_defects.size());
@@ -238,8 +219,8 @@ bool WOXOstrelSource::read(QString *errorText)
             OstrelPhoto p;
             p.id = query.value(0).toInt();
             p.relationId = query.value(1).isNull() ? -1 : query.value(1).toInt();
-            p.caption = text(query.value(2));
-            p.date = dateOf(query.value(3));
+            p.caption = WoxImportValues::text(query.value(2));
+            p.date = WoxImportValues::date(query.value(3));
             p.imageId = query.value(4).toInt();
             m_photoIndex.insert(p.id, m_photos.size());
             if (p.relationId > 0)
@@ -270,7 +251,7 @@ bool WOXOstrelSource::read(QString *errorText)
             c.id = query.value(0).toInt();
             c.category = query.value(1).toInt();
             for (int i = 0; i < woxCompanyTextFields().size(); ++i)
-                c.texts << text(query.value(2 + i));
+                c.texts << WoxImportValues::text(query.value(2 + i));
             m_companyIndex.insert(c.id, m_companies.size());
             m_companies.append(c);
         }
