@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavspellcheckerstartup.h"
 #include "myproxystyle.h"
+#include "ovxraiseserver.h"
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
@@ -89,10 +90,13 @@ int main(int argc, char *argv[])
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);
     window.show();
+    // The diary program brings this window to the front instead of starting a second Velmora.
+    const OvxRaiseServer raiseServer(&window, QStringLiteral("tarvelo-velmora"));
 
     const OvxSilentUpdateCheck updateCheck(programDir, {QStringLiteral("-s"), QStringLiteral("-vq")});
     // The display-scaling notice concerns Windows builds only; on Linux there is none.
 
+    ovxApplyTestAnswers();
     if (!openStartProject(window, woxTakeStartRequest(QCoreApplication::arguments()))) {
         setOvxMainWindow(nullptr);
         return 0;
