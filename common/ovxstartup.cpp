@@ -17,38 +17,17 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <cstdio>
-
 namespace {
 const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
 const char *const StartLogVariable = "OVX_TEST_START_LOG";
 const char *const AnswerAllVariable = "OVX_TEST_ANSWER_ALL";
-
-class FirstButtonAsker : public ovx::Asker
-{
-public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
-        ovx::AskAnswer answer;
-        if (!request.customButtons.isEmpty())
-            answer.customButton = 0;
-        else if (request.buttons & QMessageBox::Ok)
-            answer.button = QMessageBox::Ok;
-        else if (request.buttons & QMessageBox::Yes)
-            answer.button = QMessageBox::Yes;
-        else if (request.buttons & QMessageBox::Save)
-            answer.button = QMessageBox::Save;
-        return answer;
-    }
-};
 } // namespace
 
 void ovxApplyTestAnswers()
 {
     if (qEnvironmentVariableIsEmpty(AnswerAllVariable))
         return;
-    static FirstButtonAsker asker;
+    static ovx::FirstButtonAsker asker;
     ovx::Asker::setInstance(&asker);
     ovx::setDialogRunner([](QDialog *dialog) {
         dialog->accept();

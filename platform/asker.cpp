@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace ovx {
 
 namespace {
@@ -113,6 +115,17 @@ void MessageBoxAsker::closeNotice()
         g_notice->deleteLater();
     }
     g_notice = nullptr;
+}
+
+AskAnswer FirstButtonAsker::ask(const AskRequest &request)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
+    AskAnswer answer;
+    if (!request.customButtons.isEmpty())
+        answer.customButton = 0;
+    else
+        answer.button = QMessageBox::Ok;
+    return answer;
 }
 
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,

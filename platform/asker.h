@@ -65,6 +65,14 @@ public:
     void closeNotice() override;
 };
 
+// Answers every box with its first button (the first of its own buttons, else OK) and writes
+// its title and text to standard error: for a program that runs without a user in a test.
+class FirstButtonAsker : public Asker
+{
+public:
+    AskAnswer ask(const AskRequest &request) override;
+};
+
 // Convenience wrappers with the signatures of the QMessageBox statics.
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -109,6 +109,26 @@ void refuseOtherDiary(bool withAdvice, const QString &project)
 }
 } // namespace
 
+namespace {
+// An existing project chosen in the folder becomes the diary's link unless it cannot be read
+// or belongs to another diary (told, with the way out of a moved diary after a lost link);
+// the linked project, or empty.
+QString linkExistingProject(QWidget *form, KAVDocument *document, const QString &folder, bool relinking)
+{
+    const QString project = chooseProjectFile(form, tr("Fendrix-Projektdatei wählen"), folder, QString(), false);
+    if (project.isEmpty())
+        return QString();
+    const int check = checkProjectFile(form, project, document->filepath());
+    if (check == 1)
+        refuseOtherDiary(relinking, project);
+    if (check != 0)
+        return QString();
+    document->setVelmoraDatabasePath(project);
+    setUserInputModified(true);
+    return project;
+}
+} // namespace
+
 void setLauncher(Launcher value)
 {
     launcher() = std::move(value);
@@ -271,19 +291,9 @@ void start(QWidget *form, KAVDocument *document)
             setUserInputModified(true);
             launch(CreateAndImport, program, project, diary);
         } else if (answer.customButton == 1) {
-            const QString project = chooseProjectFile(form, tr("Fendrix-Projektdatei wählen"), folder, QString(), false);
-            if (project.isEmpty())
-                return;
-            const int check = checkProjectFile(form, project, diary);
-            if (check < 0)
-                return;
-            if (check == 1) {
-                refuseOtherDiary(false, project);
-                return;
-            }
-            document->setVelmoraDatabasePath(project);
-            setUserInputModified(true);
-            launch(OpenAndImport, program, project, diary);
+            const QString project = linkExistingProject(form, document, folder, false);
+            if (!project.isEmpty())
+                launch(OpenAndImport, program, project, diary);
         }
         return;
     }
@@ -305,20 +315,8 @@ void start(QWidget *form, KAVDocument *document)
     if (answer.customButton == 0) {
         document->clearVelmoraDatabasePath();
     } else if (answer.customButton == 1) {
-        const QString project = chooseProjectFile(form, tr("Fendrix-Projektdatei wählen"), QFileInfo(link).absolutePath(),
-                                                  QString(), false);
-        if (project.isEmpty())
-            return;
-        const int check = checkProjectFile(form, project, diary);
-        if (check < 0)
-            return;
-        if (check == 1) {
-            refuseOtherDiary(true, project);
-            return;
-        }
-        document->setVelmoraDatabasePath(project);
-        setUserInputModified(true);
-        if (lockAllowsStart(form, project))
+        const QString project = linkExistingProject(form, document, QFileInfo(link).absolutePath(), true);
+        if (!project.isEmpty() && lockAllowsStart(form, project))
             launch(OpenOnly, program, project, diary);
     }
 }

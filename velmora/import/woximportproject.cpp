@@ -32,6 +32,27 @@ bool photoBefore(const ProjectPhoto &a, const ProjectPhoto &b)
 {
     return a.pos != b.pos ? a.pos < b.pos : a.id < b.id;
 }
+
+// The deleted-record bookkeeping keeps its records by report or defect (group) and knows the
+// group of each record id.
+template <typename Record>
+void setGroupedRestore(QHash<int, QList<Record>> &groups, const QHash<int, int> &groupOf, int id, int value)
+{
+    for (Record &record : groups[groupOf.value(id)])
+        if (record.id == id)
+            record.restoreOnImport = value;
+}
+
+template <typename Record> void removeGrouped(QHash<int, QList<Record>> &groups, QHash<int, int> &groupOf, int id)
+{
+    QList<Record> &list = groups[groupOf.value(id)];
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).id == id) {
+            list.removeAt(i);
+            break;
+        }
+    groupOf.remove(id);
+}
 } // namespace
 
 WOXImportProject::WOXImportProject(QSqlDatabase db) : m_db(db) {}
@@ -600,9 +621,7 @@ bool WOXImportProject::setDeletedDefectRestore(int id, int value)
 {
     if (!exec(QStringLiteral("UPDATE deleted_ostrel_defect SET restore_on_import = ? WHERE id = ?"), {value, id}))
         return false;
-    for (ProjectDeletedDefect &d : m_deletedDefects[m_reportOfDeletedDefect.value(id)])
-        if (d.id == id)
-            d.restoreOnImport = value;
+    setGroupedRestore(m_deletedDefects, m_reportOfDeletedDefect, id, value);
     return true;
 }
 
@@ -610,13 +629,7 @@ bool WOXImportProject::removeDeletedDefect(int id)
 {
     if (!exec(QStringLiteral("DELETE FROM deleted_ostrel_defect WHERE id = ?"), {id}))
         return false;
-    QList<ProjectDeletedDefect> &list = m_deletedDefects[m_reportOfDeletedDefect.value(id)];
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).id == id) {
-            list.removeAt(i);
-            break;
-        }
-    m_reportOfDeletedDefect.remove(id);
+    removeGrouped(m_deletedDefects, m_reportOfDeletedDefect, id);
     return true;
 }
 
@@ -629,9 +642,7 @@ bool WOXImportProject::setDeletedPhotoRestore(int id, int value)
 {
     if (!exec(QStringLiteral("UPDATE deleted_ostrel_photo_info SET restore_on_import = ? WHERE id = ?"), {value, id}))
         return false;
-    for (ProjectDeletedPhoto &p : m_deletedPhotos[m_defectOfDeletedPhoto.value(id)])
-        if (p.id == id)
-            p.restoreOnImport = value;
+    setGroupedRestore(m_deletedPhotos, m_defectOfDeletedPhoto, id, value);
     return true;
 }
 
@@ -639,13 +650,7 @@ bool WOXImportProject::removeDeletedPhoto(int id)
 {
     if (!exec(QStringLiteral("DELETE FROM deleted_ostrel_photo_info WHERE id = ?"), {id}))
         return false;
-    QList<ProjectDeletedPhoto> &list = m_deletedPhotos[m_defectOfDeletedPhoto.value(id)];
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).id == id) {
-            list.removeAt(i);
-            break;
-        }
-    m_defectOfDeletedPhoto.remove(id);
+    removeGrouped(m_deletedPhotos, m_defectOfDeletedPhoto, id);
     return true;
 }
 

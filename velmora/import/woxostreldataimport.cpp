@@ -405,6 +405,15 @@ void WOXOstrelDataImport::advanceProgress(int value, const QString &stepText)
     keepGoing();
 }
 
+void WOXOstrelDataImport::showSavingStep()
+{
+    if (!progressDialog)
+        return;
+    progressDialog->setStepText(savingStepText);
+    progressDialog->markStepActive();
+    keepGoing();
+}
+
 void WOXOstrelDataImport::closeProgress()
 {
     if (!progressDialog)

@@ -110,6 +110,8 @@ private:
     bool setMetaValue(const QString &key, const QString &value);
     void createProgress(const QString &title, int maximum);
     void advanceProgress(int value, const QString &stepText);
+    // The step line "Datenbank wird aktualisiert ..." while the copied records are written.
+    void showSavingStep();
     void closeProgress();
     // Lets the event loop run; false once the user cancelled.
     bool keepGoing();

@@ -150,11 +150,8 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
             if (stopped())
                 break;
         }
-        if (progressDialog && !stopped()) {
-            progressDialog->setStepText(savingStepText);
-            progressDialog->markStepActive();
-            keepGoing();
-        }
+        if (!stopped())
+            showSavingStep();
     }
     closeOstrelDatabase();
     const bool written = finishRun();
@@ -176,23 +173,27 @@ bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)
     const QVector<OstrelCompany> &companies = m_source.companies();
     if (!companies.isEmpty())
         createProgress(companiesStepText, companies.size());
-    int counter = 0;
-    for (const OstrelCompany &company : companies) {
-        if (company.category != 2)
-            continue;
+    // A copied company: the map leads its diary id to the new project company.
+    const auto copy = [this, &map](const OstrelCompany &company) {
         const int id = m_data->insertCompany(company.texts, company.id);
         if (id < 0)
             return false;
         map.insert(company.id, id);
         ++m_counts.companies;
+        return true;
+    };
+    int counter = 0;
+    for (const OstrelCompany &company : companies) {
+        if (company.category != 2)
+            continue;
+        if (!copy(company))
+            return false;
         advanceProgress(++counter, QString());
         if (stopped())
             return false;
     }
+    showSavingStep();
     if (progressDialog) {
-        progressDialog->setStepText(savingStepText);
-        progressDialog->markStepActive();
-        keepGoing();
         progressDialog->setStepText(QString());
         progressDialog->markStepDone();
     }
@@ -204,27 +205,20 @@ bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)
             continue;
         if (locked.contains(company.id)) {
             const int equal = findEqualCompany(company);
-            if (equal >= 0) {
+            if (equal < 0) {
+                if (!copy(company))
+                    return false;
+            } else {
                 map.insert(company.id, equal);
                 if (!m_data->insertClosedReportCompany(company.id, equal))
                     return false;
-            } else {
-                const int id = m_data->insertCompany(company.texts, company.id);
-                if (id < 0)
-                    return false;
-                map.insert(company.id, id);
-                ++m_counts.companies;
             }
         }
         advanceProgress(++counter, QString());
         if (stopped())
             return false;
     }
-    if (progressDialog) {
-        progressDialog->setStepText(savingStepText);
-        progressDialog->markStepActive();
-        keepGoing();
-    }
+    showSavingStep();
     return !stopped();
 }
 

@@ -280,44 +280,51 @@ bool WOXOstrelSource::read(QString *errorText)
     return true;
 }
 
+namespace {
+// The record with that id through the index of id to position; null when there is none.
+template <typename Record> const Record *byId(const QVector<Record> &records, const QHash<int, int> &index, int id)
+{
+    const auto it = index.constFind(id);
+    return it == index.constEnd() ? nullptr : &records.at(it.value());
+}
+
+template <typename Record> QList<const Record *> atPositions(const QVector<Record> &records, const QList<int> &positions)
+{
+    QList<const Record *> result;
+    for (int position : positions)
+        result << &records.at(position);
+    return result;
+}
+} // namespace
+
 const OstrelReport *WOXOstrelSource::reportById(int id) const
 {
-    const auto it = m_reportIndex.constFind(id);
-    return it == m_reportIndex.constEnd() ? nullptr : &m_reports.at(it.value());
+    return byId(m_reports, m_reportIndex, id);
 }
 
 QList<const OstrelDefect *> WOXOstrelSource::defectsOfReport(int entryId) const
 {
-    QList<const OstrelDefect *> result;
-    for (int index : m_defectsOfReport.value(entryId))
-        result << &m_defects.at(index);
-    return result;
+    return atPositions(m_defects, m_defectsOfReport.value(entryId));
 }
 
 const OstrelDefect *WOXOstrelSource::defectById(int id) const
 {
-    const auto it = m_defectIndex.constFind(id);
-    return it == m_defectIndex.constEnd() ? nullptr : &m_defects.at(it.value());
+    return byId(m_defects, m_defectIndex, id);
 }
 
 QList<const OstrelPhoto *> WOXOstrelSource::photosOfDefect(int defectId) const
 {
-    QList<const OstrelPhoto *> result;
-    for (int index : m_photosOfDefect.value(defectId))
-        result << &m_photos.at(index);
-    return result;
+    return atPositions(m_photos, m_photosOfDefect.value(defectId));
 }
 
 const OstrelPhoto *WOXOstrelSource::photoById(int id) const
 {
-    const auto it = m_photoIndex.constFind(id);
-    return it == m_photoIndex.constEnd() ? nullptr : &m_photos.at(it.value());
+    return byId(m_photos, m_photoIndex, id);
 }
 
 const OstrelCompany *WOXOstrelSource::companyById(int id) const
 {
-    const auto it = m_companyIndex.constFind(id);
-    return it == m_companyIndex.constEnd() ? nullptr : &m_companies.at(it.value());
+    return byId(m_companies, m_companyIndex, id);
 }
 
 int WOXOstrelSource::readImage(int imageId, WOXImageData *image, QSqlError *error) const
