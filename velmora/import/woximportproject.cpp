@@ -28,6 +28,17 @@ QVariant idOrNull(int id)
     return id == 0 ? QVariant(QVariant::Int) : QVariant(id);
 }
 
+// The six values an imported report row keeps of its diary report.
+void takeReportValues(ProjectReport &row, const OstrelReport &report)
+{
+    row.number = report.number;
+    row.locked = report.locked;
+    row.userId = report.userId;
+    row.creationDate = report.creationDate;
+    row.exportedByApp = report.exportedByApp;
+    row.importVersion = report.importVersion;
+}
+
 bool photoBefore(const ProjectPhoto &a, const ProjectPhoto &b)
 {
     return a.pos != b.pos ? a.pos < b.pos : a.id < b.id;
@@ -87,6 +98,18 @@ bool WOXImportProject::exec(const QString &sql, const QVariantList &values, QVar
     if (insertId)
         *insertId = query.lastInsertId();
     return true;
+}
+
+// One column of one row; table and column names are the fixed ones of this file.
+bool WOXImportProject::setValue(const char *table, const char *column, int id, const QVariant &value)
+{
+    return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(QLatin1String(table), QLatin1String(column)),
+                {value, id});
+}
+
+bool WOXImportProject::deleteRow(const char *table, int id)
+{
+    return exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table)), {id});
 }
 
 // Ids of defects, photos and companies come from the project's id generator, as every insert
@@ -312,7 +335,7 @@ bool WOXImportProject::updateCompanyTexts(int index, const QStringList &texts)
 bool WOXImportProject::setCompanyDeleteOnImport(int index, int value)
 {
     ProjectCompany &c = m_companies[index];
-    if (!exec(QStringLiteral("UPDATE company SET delete_on_import = ? WHERE id = ?"), {value, c.id}))
+    if (!setValue("company", "delete_on_import", c.id, value))
         return false;
     c.deleteOnImport = value;
     return true;
@@ -321,7 +344,7 @@ bool WOXImportProject::setCompanyDeleteOnImport(int index, int value)
 bool WOXImportProject::removeCompany(int index)
 {
     ProjectCompany &c = m_companies[index];
-    if (!exec(QStringLiteral("DELETE FROM company WHERE id = ?"), {c.id})
+    if (!deleteRow("company", c.id)
         || !exec(QStringLiteral("UPDATE defect SET company_id = NULL WHERE company_id = ?"), {c.id}))
         return false;
     for (ProjectDefect &d : m_defects)
@@ -344,7 +367,7 @@ bool WOXImportProject::insertClosedReportCompany(int ostrelId, int velmoraId)
 bool WOXImportProject::setDeletedCompanyRestore(int index, int value)
 {
     ProjectDeletedCompany &d = m_deletedCompanies[index];
-    if (!exec(QStringLiteral("UPDATE deleted_ostrel_company SET restore_on_import = ? WHERE id = ?"), {value, d.id}))
+    if (!setValue("deleted_ostrel_company", "restore_on_import", d.id, value))
         return false;
     d.restoreOnImport = value;
     return true;
@@ -353,7 +376,7 @@ bool WOXImportProject::setDeletedCompanyRestore(int index, int value)
 bool WOXImportProject::removeDeletedCompany(int index)
 {
     ProjectDeletedCompany &d = m_deletedCompanies[index];
-    if (!exec(QStringLiteral("DELETE FROM deleted_ostrel_company WHERE id = ?"), {d.id}))
+    if (!deleteRow("deleted_ostrel_company", d.id))
         return false;
     d.removed = true;
     return true;
@@ -373,12 +396,7 @@ int WOXImportProject::insertReport(const OstrelReport &report)
     ProjectReport r;
     r.id = id.toInt();
     r.ostrelId = report.id;
-    r.number = report.number;
-    r.locked = report.locked;
-    r.userId = report.userId;
-    r.creationDate = report.creationDate;
-    r.exportedByApp = report.exportedByApp;
-    r.importVersion = report.importVersion;
+    takeReportValues(r, report);
     m_reports.append(r);
     return r.id;
 }
@@ -391,19 +409,14 @@ bool WOXImportProject::updateReport(int index, const OstrelReport &report)
               {report.number, report.locked, report.userId, dateTimeValue(report.creationDate), report.exportedByApp,
                dateTimeValue(report.importVersion), r.id}))
         return false;
-    r.number = report.number;
-    r.locked = report.locked;
-    r.userId = report.userId;
-    r.creationDate = report.creationDate;
-    r.exportedByApp = report.exportedByApp;
-    r.importVersion = report.importVersion;
+    takeReportValues(r, report);
     return true;
 }
 
 bool WOXImportProject::setReportDeleteOnImport(int index, int value)
 {
     ProjectReport &r = m_reports[index];
-    if (!exec(QStringLiteral("UPDATE imported_report SET delete_on_import = ? WHERE id = ?"), {value, r.id}))
+    if (!setValue("imported_report", "delete_on_import", r.id, value))
         return false;
     r.deleteOnImport = value;
     return true;
@@ -412,7 +425,7 @@ bool WOXImportProject::setReportDeleteOnImport(int index, int value)
 bool WOXImportProject::removeReport(int index)
 {
     ProjectReport &r = m_reports[index];
-    if (!exec(QStringLiteral("DELETE FROM imported_report WHERE id = ?"), {r.id}))
+    if (!deleteRow("imported_report", r.id))
         return false;
     r.removed = true;
     return true;
@@ -486,7 +499,7 @@ bool WOXImportProject::writeDefect(const ProjectDefect &values)
 
 bool WOXImportProject::setDefectDeleteOnImport(int id, int value)
 {
-    if (!exec(QStringLiteral("UPDATE defect SET delete_on_import = ? WHERE id = ?"), {value, id}))
+    if (!setValue("defect", "delete_on_import", id, value))
         return false;
     if (ProjectDefect *d = defect(id))
         d->deleteOnImport = value;
@@ -495,7 +508,7 @@ bool WOXImportProject::setDefectDeleteOnImport(int id, int value)
 
 bool WOXImportProject::setDefectImageCount(int id, int count)
 {
-    if (!exec(QStringLiteral("UPDATE defect SET image_cnt = ? WHERE id = ?"), {count, id}))
+    if (!setValue("defect", "image_cnt", id, count))
         return false;
     if (ProjectDefect *d = defect(id))
         d->imageCnt = count;
@@ -519,13 +532,13 @@ bool WOXImportProject::deleteDefectWithPhotos(int id, int &deletedPhotos)
             photos.append({query.value(0).toInt(), query.value(1)});
     }
     for (const auto &photo : qAsConst(photos)) {
-        if (!exec(QStringLiteral("DELETE FROM photo_info WHERE id = ?"), {photo.first}))
+        if (!deleteRow("photo_info", photo.first))
             return false;
-        if (!photo.second.isNull() && !exec(QStringLiteral("DELETE FROM image WHERE id = ?"), {photo.second}))
+        if (!photo.second.isNull() && !deleteRow("image", photo.second.toInt()))
             return false;
         ++deletedPhotos;
     }
-    if (!exec(QStringLiteral("DELETE FROM defect WHERE id = ?"), {id}))
+    if (!deleteRow("defect", id))
         return false;
     m_photosOfDefect.remove(id);
     const int report = m_defects.value(id).importedReportId;
@@ -575,7 +588,7 @@ int WOXImportProject::insertPhoto(int defectId, const QDate &date, const QString
 
 bool WOXImportProject::setPhotoDeleteOnImport(int defectId, int photoId, int value)
 {
-    if (!exec(QStringLiteral("UPDATE photo_info SET delete_on_import = ? WHERE id = ?"), {value, photoId}))
+    if (!setValue("photo_info", "delete_on_import", photoId, value))
         return false;
     for (ProjectPhoto &p : m_photosOfDefect[defectId])
         if (p.id == photoId)
@@ -588,8 +601,7 @@ bool WOXImportProject::deletePhoto(int defectId, int photoId)
     const ProjectPhoto *p = photo(defectId, photoId);
     if (!p)
         return fail(QStringLiteral("photo_info %1").arg(photoId));
-    if ((p->imageId != 0 && !exec(QStringLiteral("DELETE FROM image WHERE id = ?"), {p->imageId}))
-        || !exec(QStringLiteral("DELETE FROM photo_info WHERE id = ?"), {photoId}))
+    if ((p->imageId != 0 && !deleteRow("image", p->imageId)) || !deleteRow("photo_info", photoId))
         return false;
     QList<ProjectPhoto> &list = m_photosOfDefect[defectId];
     for (int i = 0; i < list.size(); ++i)
@@ -619,7 +631,7 @@ QList<ProjectDeletedDefect> WOXImportProject::deletedDefectsOfReport(int reportI
 
 bool WOXImportProject::setDeletedDefectRestore(int id, int value)
 {
-    if (!exec(QStringLiteral("UPDATE deleted_ostrel_defect SET restore_on_import = ? WHERE id = ?"), {value, id}))
+    if (!setValue("deleted_ostrel_defect", "restore_on_import", id, value))
         return false;
     setGroupedRestore(m_deletedDefects, m_reportOfDeletedDefect, id, value);
     return true;
@@ -627,7 +639,7 @@ bool WOXImportProject::setDeletedDefectRestore(int id, int value)
 
 bool WOXImportProject::removeDeletedDefect(int id)
 {
-    if (!exec(QStringLiteral("DELETE FROM deleted_ostrel_defect WHERE id = ?"), {id}))
+    if (!deleteRow("deleted_ostrel_defect", id))
         return false;
     removeGrouped(m_deletedDefects, m_reportOfDeletedDefect, id);
     return true;
@@ -640,7 +652,7 @@ QList<ProjectDeletedPhoto> WOXImportProject::deletedPhotosOfDefect(int defectId)
 
 bool WOXImportProject::setDeletedPhotoRestore(int id, int value)
 {
-    if (!exec(QStringLiteral("UPDATE deleted_ostrel_photo_info SET restore_on_import = ? WHERE id = ?"), {value, id}))
+    if (!setValue("deleted_ostrel_photo_info", "restore_on_import", id, value))
         return false;
     setGroupedRestore(m_deletedPhotos, m_defectOfDeletedPhoto, id, value);
     return true;
@@ -648,7 +660,7 @@ bool WOXImportProject::setDeletedPhotoRestore(int id, int value)
 
 bool WOXImportProject::removeDeletedPhoto(int id)
 {
-    if (!exec(QStringLiteral("DELETE FROM deleted_ostrel_photo_info WHERE id = ?"), {id}))
+    if (!deleteRow("deleted_ostrel_photo_info", id))
         return false;
     removeGrouped(m_deletedPhotos, m_defectOfDeletedPhoto, id);
     return true;

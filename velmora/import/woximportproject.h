@@ -184,6 +184,8 @@ public:
 
 private:
     bool exec(const QString &sql, const QVariantList &values, QVariant *insertId = nullptr);
+    bool setValue(const char *table, const char *column, int id, const QVariant &value);
+    bool deleteRow(const char *table, int id);
     int drawId(const QString &table);
     void indexDefect(int id);
 

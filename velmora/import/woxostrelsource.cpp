@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <functional>
+
 const QString WOXOstrelSource::ConnectionName = QStringLiteral("OSTREL_DB");
 
 const QStringList &woxCompanyTextFields()
@@ -146,119 +148,81 @@ bool WOXOstrelSource::read(QString *errorText)
         if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
             return fail(probe.lastError().text());
     }
+    // Every row of a query over the columns of a table (one missing makes the file no diary).
     const QString notADiary = tr("Die Datei ist kein Ostrand-Dokument (es fehlt %1).");
-    QString list;
-    QString missing;
-
-    if (!selectList(db, QStringLiteral("entry"),
-                    {{"id", true}, {"number", true}, {"locked", true}, {"user_id", false}, {"creation_date", false},
-                     {"exported_by_app", false}, {"import_version", false}, {"inspection_date", true}},
-                    &list, &missing))
-        return fail(notADiary.arg(missing));
-    {
+    const auto readRows = [&db, &fail, &notADiary](const QString &table, std::initializer_list<Column> columns,
+                                                   const QString &rest,
+                                                   const std::function<void(const QSqlQuery &)> &take) {
+        QString list;
+        QString missing;
+        if (!selectList(db, table, columns, &list, &missing))
+            return fail(notADiary.arg(missing));
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM entry ORDER BY inspection_date ASC, id ASC").arg(list)))
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 %3").arg(list, table, rest)))
             return fail(query.lastError().text());
-        while (query.next()) {
-            OstrelReport r;
-            r.id = query.value(0).toInt();
-            r.number = WoxImportValues::text(query.value(1));
-            r.locked = query.value(2).toInt();
-            r.userId = WoxImportValues::text(query.value(3));
-            r.creationDate = WoxImportValues::dateTime(query.value(4));
-            r.exportedByApp = query.value(5).toInt();
-            r.importVersion = WoxImportValues::dateTime(query.value(6));
-            r.inspectionDate = WoxImportValues::date(query.value(7));
-            m_reportIndex.insert(r.id, m_reports.size());
-            m_reports.append(r);
-        }
-        if (query.lastError().isValid())
-            return fail(query.lastError().text());
-    }
-
-    if (!selectList(db, QStringLiteral("entry_progress"),
+        while (query.next())
+            take(query);
+        return query.lastError().isValid() ? fail(query.lastError().text()) : true;
+    };
+    namespace V = WoxImportValues;
+    const bool read =
+        readRows(QStringLiteral("entry"),
+                 {{"id", true}, {"number", true}, {"locked", true}, {"user_id", false}, {"creation_date", false},
+                  {"exported_by_app", false}, {"import_version", false}, {"inspection_date", true}},
+                 QStringLiteral("ORDER BY inspection_date ASC, id ASC"),
+                 [this](const QSqlQuery &query) {
+                     const OstrelReport r{query.value(0).toInt(),       V::text(query.value(1)),
+                                          query.value(2).toInt(),       V::text(query.value(3)),
+                                          V::dateTime(query.value(4)), query.value(5).toInt(),
+                                          V::dateTime(query.value(6)), V::date(query.value(7))};
+                     m_reportIndex.insert(r.id, m_reports.size());
+                     m_reports.append(r);
+                 })
+        && readRows(QStringLiteral("entry_progress"),
                     {{"id", true}, {"entry_id", true}, {"description", true}, {"company_id", true}, {"date", true},
                      {"roomname", true}, {"roombook_number", true}, {"image_cnt", false}, {"type", true}},
-                    &list, &missing))
-        return fail(notADiary.arg(missing));
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM entry_progress WHERE type = 4 ORDER BY id ASC").arg(list)))
-            return fail(query.lastError().text());
-        while (query.next()) {
-            OstrelDefect d;
-            d.id = query.value(0).toInt();
-            d.entryId = query.value(1).toInt();
-            d.description = WoxImportValues::text(query.value(2));
-            d.companyId = qMax(0, query.value(3).toInt());
-            d.date = WoxImportValues::date(query.value(4));
-            d.roomname = WoxImportValues::text(query.value(5));
-            d.roombookNumber = WoxImportValues::text(query.value(6));
-            d.imageCnt = query.value(7).toInt();
-            m_defectIndex.insert(d.id, m_defects.size());
-            m_defectsOfReport[d.entryId].append(m_defects.size());
-            m_defects.append(d);
-        }
-        if (query.lastError().isValid())
-            return fail(query.lastError().text());
-    }
-
-    if (!selectList(db, QStringLiteral("entry_photo"),
+                    QStringLiteral("WHERE type = 4 ORDER BY id ASC"),
+                    [this](const QSqlQuery &query) {
+                        const OstrelDefect d{query.value(0).toInt(),  query.value(1).toInt(),
+                                             V::text(query.value(2)), qMax(0, query.value(3).toInt()),
+                                             V::date(query.value(4)), V::text(query.value(5)),
+                                             V::text(query.value(6)), query.value(7).toInt()};
+                        m_defectIndex.insert(d.id, m_defects.size());
+                        m_defectsOfReport[d.entryId].append(m_defects.size());
+                        m_defects.append(d);
+                    })
+        && readRows(QStringLiteral("entry_photo"),
                     {{"id", true}, {"relation_id", false}, {"caption", true}, {"date", true}, {"photo_image_id", true},
                      {"type", true}},
-                    &list, &missing))
-        return fail(notADiary.arg(missing));
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM entry_photo WHERE type = 2 ORDER BY id ASC").arg(list)))
-            return fail(query.lastError().text());
-        while (query.next()) {
-            OstrelPhoto p;
-            p.id = query.value(0).toInt();
-            p.relationId = query.value(1).isNull() ? -1 : query.value(1).toInt();
-            p.caption = WoxImportValues::text(query.value(2));
-            p.date = WoxImportValues::date(query.value(3));
-            p.imageId = query.value(4).toInt();
-            m_photoIndex.insert(p.id, m_photos.size());
-            if (p.relationId > 0)
-                m_photosOfDefect[p.relationId].append(m_photos.size());
-            m_photos.append(p);
-        }
-        if (query.lastError().isValid())
-            return fail(query.lastError().text());
-    }
-
-    {
-        QString columns = QStringLiteral("id, category");
-        const QSqlRecord record = db.record(QStringLiteral("company"));
-        for (const QString &field : woxCompanyTextFields()) {
-            if (record.indexOf(field) < 0)
-                return fail(notADiary.arg(QStringLiteral("company.") + field));
-            columns += QStringLiteral(", ") + field;
-        }
-        if (record.indexOf(QStringLiteral("category")) < 0)
-            return fail(notADiary.arg(QStringLiteral("company.category")));
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM company WHERE category = 2 OR category = -2 ORDER BY id ASC")
-                            .arg(columns)))
-            return fail(query.lastError().text());
-        while (query.next()) {
-            OstrelCompany c;
-            c.id = query.value(0).toInt();
-            c.category = query.value(1).toInt();
-            for (int i = 0; i < woxCompanyTextFields().size(); ++i)
-                c.texts << WoxImportValues::text(query.value(2 + i));
-            m_companyIndex.insert(c.id, m_companies.size());
-            m_companies.append(c);
-        }
-        if (query.lastError().isValid())
-            return fail(query.lastError().text());
-    }
-
+                    QStringLiteral("WHERE type = 2 ORDER BY id ASC"),
+                    [this](const QSqlQuery &query) {
+                        const OstrelPhoto p{query.value(0).toInt(),
+                                            query.value(1).isNull() ? -1 : query.value(1).toInt(),
+                                            V::text(query.value(2)), V::date(query.value(3)), query.value(4).toInt()};
+                        m_photoIndex.insert(p.id, m_photos.size());
+                        if (p.relationId > 0)
+                            m_photosOfDefect[p.relationId].append(m_photos.size());
+                        m_photos.append(p);
+                    })
+        && readRows(QStringLiteral("company"),
+                    {{"id", true},        {"category", true}, {"type", true},   {"firstname", true},
+                     {"lastname", true},  {"company", true},  {"street", true}, {"plz", true},
+                     {"city", true},      {"telephone", true}, {"telefax", true}, {"mobile", true},
+                     {"email", true}},
+                    QStringLiteral("WHERE category = 2 OR category = -2 ORDER BY id ASC"),
+                    [this](const QSqlQuery &query) {
+                        OstrelCompany c;
+                        c.id = query.value(0).toInt();
+                        c.category = query.value(1).toInt();
+                        for (int i = 0; i < woxCompanyTextFields().size(); ++i)
+                            c.texts << V::text(query.value(2 + i));
+                        m_companyIndex.insert(c.id, m_companies.size());
+                        m_companies.append(c);
+                    });
+    if (!read)
+        return false;
+    // The companies that defects of finished reports use.
     {
         QSqlQuery query(db);
         query.setForwardOnly(true);
@@ -271,7 +235,9 @@ bool WOXOstrelSource::read(QString *errorText)
                 m_lockedCompanyIds << id;
         }
     }
-
+    // Pictures are read one by one while importing; their table must be there.
+    QString list;
+    QString missing;
     if (!selectList(db, QStringLiteral("image"),
                     {{"id", true}, {"image", true}, {"image_ct", true}, {"image_width", true}, {"image_height", true},
                      {"thumbnail", true}, {"thumbnail_ct", true}, {"thumbnail_width", true}, {"thumbnail_height", true}},
