@@ -9,7 +9,6 @@
 #include "kavimageeditorport.h"
 #include "kavimageeditorshapes.h"
 
-#include <QColorDialog>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -227,11 +226,7 @@ void KAVImageEditorWidget::on_toolButtonColor_clicked()
     cancelTool();
     const QList<QGraphicsItem *> selected = m_scene.selectedItems();
     m_view->setTool(0);
-    QColorDialog dialog(m_scene.drawingColor(), this);
-    dialog.setWindowTitle(tr("Objektfarbe wählen"));
-    if (ovx::execDialog(&dialog) != QDialog::Accepted)
-        return;
-    const QColor colour = dialog.currentColor();
+    const QColor colour = ovx::chooseColor(this, m_scene.drawingColor(), tr("Objektfarbe wählen"));
     if (!colour.isValid())
         return;
     m_scene.setDrawingColor(colour);

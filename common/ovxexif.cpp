@@ -1,5 +1,8 @@
 #include "ovxexif.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <libexif/exif-data.h>
 
 namespace OvxExif {
@@ -50,6 +53,28 @@ QDateTime dateTimeOriginal(const QByteArray &fileBytes)
     }
     exif_data_unref(data);
     return result;
+}
+
+QDateTime dateTimeOriginalOfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QDateTime();
+    return dateTimeOriginal(file.readAll());
+}
+
+QDate captureDate(const QByteArray &fileBytes, const QString &path)
+{
+    const QDateTime captured = dateTimeOriginal(fileBytes);
+    if (captured.isValid())
+        return captured.date();
+    return QFileInfo(path).lastModified().date();
+}
+
+QDate captureDateOfFile(const QString &path)
+{
+    QFile file(path);
+    return captureDate(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
 }
 
 int clockwiseRotation(int orientation)

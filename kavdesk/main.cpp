@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "completerlists.h"
 #include "kavconstants.h"
+#include "kavdictationwiring.h"
 #include "kaveditorwiring.h"
 #include "kavlistswiring.h"
 #include "kavmainwindow.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
 
+    kavWireDictation();
     kavWireSubsystems(programDir);
     kavWireReportEditor();
     kavWirePhotos();

@@ -37,6 +37,14 @@ void Asker::showNotice(const AskRequest & /*request*/) {}
 
 void Asker::closeNotice() {}
 
+AskAnswer PrintingAsker::ask(const AskRequest &request)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
+    AskAnswer answer;
+    answer.button = m_answer;
+    return answer;
+}
+
 Asker *Asker::instance()
 {
     static MessageBoxAsker fallback;
@@ -119,12 +127,11 @@ void MessageBoxAsker::closeNotice()
 
 AskAnswer FirstButtonAsker::ask(const AskRequest &request)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
-    AskAnswer answer;
-    if (!request.customButtons.isEmpty())
+    AskAnswer answer = PrintingAsker::ask(request);
+    if (!request.customButtons.isEmpty()) {
+        answer.button = QMessageBox::NoButton;
         answer.customButton = 0;
-    else
-        answer.button = QMessageBox::Ok;
+    }
     return answer;
 }
 

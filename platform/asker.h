@@ -65,9 +65,25 @@ public:
     void closeNotice() override;
 };
 
-// Answers every box with its first button (the first of its own buttons, else OK) and writes
-// its title and text to standard error: for a program that runs without a user in a test.
-class FirstButtonAsker : public Asker
+// Prints every box to standard error instead of showing it and answers with one standard
+// button (a custom button counts as not chosen): for programs that run without a user, such as
+// build tools and benchmarks.
+class PrintingAsker : public Asker
+{
+public:
+    explicit PrintingAsker(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : m_answer(answer)
+    {
+    }
+    AskAnswer ask(const AskRequest &request) override;
+
+private:
+    QMessageBox::StandardButton m_answer;
+};
+
+// Answers every box with its first button (the first of its own buttons, else OK) and prints
+// it: for a program that runs without a user in a test.
+class FirstButtonAsker : public PrintingAsker
 {
 public:
     AskAnswer ask(const AskRequest &request) override;

@@ -1,5 +1,6 @@
 #include "dialogrunner.h"
 
+#include <QColorDialog>
 #include <QDialog>
 
 namespace ovx {
@@ -24,6 +25,15 @@ int execDialog(QDialog *dialog, const std::function<int()> &modal)
     if (runner())
         return runner()(dialog);
     return modal();
+}
+
+QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title)
+{
+    QColorDialog dialog(initial, parent);
+    dialog.setWindowTitle(title);
+    if (execDialog(&dialog) != QDialog::Accepted)
+        return QColor();
+    return dialog.currentColor();
 }
 
 void setDialogRunner(DialogRunner r)

@@ -10,6 +10,7 @@
 #include "woxkeys.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
+#include "woxmasterdatawiring.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxstartup.h"
@@ -83,9 +84,11 @@ int main(int argc, char *argv[])
     }
 
     woxInstallImportHooks();
+    woxWireMasterData();
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();
+    window.grabPreviewGestures({Qt::PanGesture, Qt::PinchGesture});
     QSettings settings;
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);

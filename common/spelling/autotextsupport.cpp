@@ -1,7 +1,7 @@
 #include "autotextsupport.h"
 
 #include "asker.h"
-#include "completereditor.h"
+#include "completerlists.h"
 #include "kavcompleter.h"
 #include "ovxstate.h"
 
@@ -116,10 +116,10 @@ void replaceParagraphStart(QTextEdit *field, const QString &text)
     field->setTextCursor(cursor);
 }
 
-void showEmptyListHint()
+void showEmptyListHint(const CompleterProfile &profile)
 {
     QSettings settings;
-    if (settings.value(QStringLiteral("Messages/dontShowCompleterMsg"), false).toBool())
+    if (settings.value(profile.hintOffKey, false).toBool())
         return;
     ovx::AskRequest request;
     request.icon = QMessageBox::Information;
@@ -136,9 +136,9 @@ void showEmptyListHint()
     request.checkBoxText = trField("Diese Meldung nicht mehr anzeigen");
     const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
     if (answer.checkBoxChecked)
-        settings.setValue(QStringLiteral("Messages/dontShowCompleterMsg"), true);
-    if (answer.customButton == 0)
-        openWordListEditor();
+        settings.setValue(profile.hintOffKey, true);
+    if (answer.customButton == 0 && profile.openEditor)
+        profile.openEditor();
 }
 
 } // namespace autotext

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+struct CompleterProfile;
 class QKeyEvent;
 class QRect;
 class QTextEdit;
@@ -47,7 +48,8 @@ void textEditKeyPress(QCompleter *completer, QTextEdit *field, QKeyEvent *event,
 // Replaces the text from the start of the caret's paragraph up to the caret by text; the caret
 // stays after it.
 void replaceParagraphStart(QTextEdit *field, const QString &text);
-// Tells the user that the list is empty and offers the word-list editor, unless switched off.
-void showEmptyListHint();
+// Tells the user that the list is empty and offers the profile's word-list editor, unless
+// switched off.
+void showEmptyListHint(const CompleterProfile &profile);
 
 } // namespace autotext

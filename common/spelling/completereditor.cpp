@@ -2,92 +2,91 @@
 
 #include "asker.h"
 #include "completereditormodels.h"
-#include "completerlists.h"
 #include "dialogrunner.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "ovxstate.h"
 #include "ui_completereditor.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QListView>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QTableView>
 
-namespace {
-const QString GeometryGroup = QStringLiteral("Geometries/CompleterEditor");
+WordListEditor::WordListEditor(const CompleterProfile &profile, QWidget *parent)
+    : QDialog(parent)
+    , m_profile(&profile)
+{
 }
 
-CompleterEditor::CompleterEditor(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::CompleterEditorClass)
+WordListEditor::~WordListEditor()
 {
-    ui->setupUi(this);
+    if (!m_widgets.fields)
+        return;
+    QSettings settings;
+    settings.beginGroup(m_profile->editorGeometryGroup);
+    if (m_profile->editorGeometryVersion >= 0)
+        settings.setValue(QStringLiteral("Version"), m_profile->editorGeometryVersion);
+    settings.setValue(QStringLiteral("Geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("HeaderFieldsV"), m_widgets.fields->verticalHeader()->saveState());
+}
+
+void WordListEditor::setUpWidgets(const Widgets &widgets)
+{
+    m_widgets = widgets;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->tvFields->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->tvFields->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->tb_addItem->setEnabled(false);
-    ui->tb_deleteItem->setEnabled(false);
-    ui->tb_deleteAllItems->setEnabled(false);
-    connect(ui->tb_addItem, &QToolButton::clicked, this, &CompleterEditor::sl_addItem);
-    connect(ui->tb_deleteItem, &QToolButton::clicked, this, &CompleterEditor::sl_deleteItem);
-    connect(ui->tb_deleteAllItems, &QToolButton::clicked, this, &CompleterEditor::sl_deleteAllItems);
-    connect(ui->tb_resetDefaults, &QToolButton::clicked, this, &CompleterEditor::sl_resetToDefaults);
-    connect(ui->tb_allCompletersOn, &QToolButton::clicked, this, &CompleterEditor::sl_toggleAll);
-    connect(ui->tb_allCompletersOff, &QToolButton::clicked, this, &CompleterEditor::sl_toggleAll);
+    m_widgets.fields->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_widgets.fields->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_widgets.addItem->setEnabled(false);
+    m_widgets.deleteItem->setEnabled(false);
+    m_widgets.deleteAllItems->setEnabled(false);
 
     QSettings settings;
-    settings.beginGroup(GeometryGroup);
-    const bool restore = settings.value(QStringLiteral("Version"), -1).toInt() == 3;
-    if (restore)
+    settings.beginGroup(m_profile->editorGeometryGroup);
+    const bool restore = m_profile->editorGeometryVersion < 0
+                         || settings.value(QStringLiteral("Version"), -1).toInt() == m_profile->editorGeometryVersion;
+    if (restore && settings.contains(QStringLiteral("Geometry")))
         restoreGeometry(settings.value(QStringLiteral("Geometry")).toByteArray());
 
-    m_model = new CompleterModel(this);
+    m_model = new CompleterModel(*m_profile, this);
     load();
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(CompleterModel::RegIdxRole);
-    ui->tvFields->setModel(m_proxy);
+    m_widgets.fields->setModel(m_proxy);
     m_proxy->sort(0, Qt::AscendingOrder);
-    ui->tvFields->resizeColumnToContents(1);
-    ui->tvFields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->tvFields->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui->tvFields->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (restore)
-        ui->tvFields->verticalHeader()->restoreState(settings.value(QStringLiteral("HeaderFieldsV")).toByteArray());
-    connect(ui->tvFields->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CompleterEditor::sl_activateFieldsForTable);
+    m_widgets.fields->resizeColumnToContents(1);
+    m_widgets.fields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_widgets.fields->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_widgets.fields->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (restore && settings.contains(QStringLiteral("HeaderFieldsV")))
+        m_widgets.fields->verticalHeader()->restoreState(settings.value(QStringLiteral("HeaderFieldsV")).toByteArray());
 
-    ui->lvValues->setItemDelegate(new CompleterDelegate(ui->lvValues));
-    ui->lvValues->setResizeMode(QListView::Adjust);
+    m_widgets.words->setItemDelegate(new CompleterDelegate(m_widgets.words));
+    m_widgets.words->setResizeMode(QListView::Adjust);
 }
 
-CompleterEditor::~CompleterEditor()
-{
-    QSettings settings;
-    settings.beginGroup(GeometryGroup);
-    settings.setValue(QStringLiteral("Version"), 3);
-    settings.setValue(QStringLiteral("Geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("HeaderFieldsV"), ui->tvFields->verticalHeader()->saveState());
-}
-
-void CompleterEditor::load()
+void WordListEditor::load()
 {
     runCompleterFieldsSetup();
-    ui->lvValues->setModel(nullptr);
+    m_widgets.words->setModel(nullptr);
     m_words = nullptr;
     QList<CompleterInfo *> infos;
     QSettings settings;
-    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(completerLanguageGroup(*m_profile));
     const QStringList tables = settings.childGroups();
     for (const QString &table : tables) {
         settings.beginGroup(table);
         const QStringList columns = settings.childGroups();
         for (const QString &column : columns) {
             settings.beginGroup(column);
-            infos << new CompleterInfo(settings.value(QStringLiteral("regIdx"), 0).toInt(), table, column,
-                                       settings.value(QStringLiteral("enabled"), true).toBool(),
-                                       readCompleterValues(settings), m_model);
+            const int regIdx = m_profile->registrationIndex ? settings.value(QStringLiteral("regIdx"), 0).toInt() : 0;
+            infos << new CompleterInfo(regIdx, table, column, column == m_profile->simpleGroup,
+                                       settings.value(m_profile->enabledKey, true).toBool(),
+                                       readCompleterValues(settings, *m_profile), m_model);
             settings.endGroup();
         }
         settings.endGroup();
@@ -95,7 +94,7 @@ void CompleterEditor::load()
     m_model->setInfos(infos);
 }
 
-bool CompleterEditor::hasChanges() const
+bool WordListEditor::hasChanges() const
 {
     const QList<CompleterInfo *> infos = m_model->infos();
     for (const CompleterInfo *info : infos) {
@@ -105,66 +104,65 @@ bool CompleterEditor::hasChanges() const
     return false;
 }
 
-void CompleterEditor::sl_activateFieldsForTable(const QModelIndex &idx)
+void WordListEditor::activateList(const QModelIndex &proxyIndex)
 {
-    CompleterInfo *info = m_model->info(m_proxy->mapToSource(idx).row());
+    CompleterInfo *info = m_model->info(m_proxy->mapToSource(proxyIndex).row());
     if (!info)
         return;
     if (!info->wordModel)
         info->wordModel = new CompleterStringListModel(info->values, m_model);
-    QItemSelectionModel *previous = ui->lvValues->selectionModel();
-    ui->lvValues->setModel(info->wordModel);
+    QItemSelectionModel *previous = m_widgets.words->selectionModel();
+    m_widgets.words->setModel(info->wordModel);
     delete previous;
     m_words = info->wordModel;
-    connect(ui->lvValues->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &CompleterEditor::sl_updateButtons);
-    sl_updateButtons();
+    connect(m_widgets.words->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &WordListEditor::updateButtons);
+    updateButtons();
 }
 
-void CompleterEditor::sl_updateButtons()
+void WordListEditor::updateButtons()
 {
-    const bool current = m_words && ui->lvValues->currentIndex().isValid();
-    ui->tb_addItem->setEnabled(m_words);
-    ui->tb_deleteItem->setEnabled(current);
-    ui->tb_deleteAllItems->setEnabled(current);
+    const bool current = m_words && m_widgets.words->currentIndex().isValid();
+    m_widgets.addItem->setEnabled(m_words);
+    m_widgets.deleteItem->setEnabled(current);
+    m_widgets.deleteAllItems->setEnabled(current);
 }
 
-void CompleterEditor::sl_addItem()
+void WordListEditor::addItem()
 {
     if (!m_words)
         return;
-    const QModelIndex current = ui->lvValues->currentIndex();
+    const QModelIndex current = m_widgets.words->currentIndex();
     const int row = current.isValid() ? current.row() + 1 : m_words->rowCount();
     m_words->insertRow(row);
     const QModelIndex added = m_words->index(row);
-    m_words->setData(added, tr("<Neuer Eintrag>"));
-    ui->lvValues->setCurrentIndex(added);
-    ui->lvValues->edit(added);
+    m_words->setData(added, QCoreApplication::translate("CompleterEditor", "<Neuer Eintrag>"));
+    m_widgets.words->setCurrentIndex(added);
+    m_widgets.words->edit(added);
     m_words->changed = true;
 }
 
-void CompleterEditor::sl_deleteItem()
+void WordListEditor::deleteItem()
 {
-    const QModelIndex current = ui->lvValues->currentIndex();
+    const QModelIndex current = m_widgets.words->currentIndex();
     if (!m_words || !current.isValid())
         return;
     m_words->removeRow(current.row());
     m_words->changed = true;
-    sl_updateButtons();
+    updateButtons();
 }
 
-void CompleterEditor::sl_deleteAllItems()
+void WordListEditor::deleteAllItems()
 {
     if (!m_words)
         return;
     m_words->removeRows(0, m_words->rowCount());
     m_words->changed = true;
-    sl_updateButtons();
+    updateButtons();
 }
 
-void CompleterEditor::sl_toggleAll()
+void WordListEditor::setAllEnabled(bool on)
 {
-    const bool on = sender() == ui->tb_allCompletersOn;
     const QList<CompleterInfo *> infos = m_model->infos();
     for (int row = 0; row < infos.size(); ++row) {
         CompleterInfo *info = infos.at(row);
@@ -176,24 +174,26 @@ void CompleterEditor::sl_toggleAll()
     }
 }
 
-void CompleterEditor::sl_resetToDefaults()
+void WordListEditor::resetToDefaults()
 {
-    const QMessageBox::StandardButton answer =
-        ovx::question(this, tr("Alle Completer zurücksetzen"),
-                      tr("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.\nAlle eingegebenen "
-                         "Textvorschläge werden dabei gelöscht!"),
-                      QMessageBox::Ok | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = ovx::question(
+        nullptr, QCoreApplication::translate("CompleterEditor", "Alle Completer zurücksetzen"),
+        QCoreApplication::translate("CompleterEditor", "Alle Completer werden auf den Auslieferungszustand "
+                                                       "zurückgesetzt.\nAlle eingegebenen Textvorschläge werden "
+                                                       "dabei gelöscht!"),
+        QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    initDefaultCompleterLists(false);
+    if (m_profile->resetToFactoryLists)
+        m_profile->resetToFactoryLists();
     load();
-    sl_updateButtons();
+    updateButtons();
 }
 
-void CompleterEditor::on_pushButtonOk_clicked()
+void WordListEditor::saveAndAccept()
 {
     QSettings settings;
-    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(completerLanguageGroup(*m_profile));
     const QList<CompleterInfo *> infos = m_model->infos();
     for (CompleterInfo *info : infos) {
         const bool wordsChanged = info->wordModel && info->wordModel->changed;
@@ -201,12 +201,13 @@ void CompleterEditor::on_pushButtonOk_clicked()
             continue;
         settings.beginGroup(info->tableGroup);
         settings.beginGroup(info->columnGroup);
-        settings.setValue(QStringLiteral("updateTime"), QDateTime::currentDateTime().toString(Qt::TextDate));
+        if (m_profile->stampUpdateTime)
+            settings.setValue(QStringLiteral("updateTime"), QDateTime::currentDateTime().toString(Qt::TextDate));
         if (info->changed)
-            settings.setValue(QStringLiteral("enabled"), info->enabled);
+            settings.setValue(m_profile->enabledKey, info->enabled);
         if (wordsChanged) {
             info->values = info->wordModel->stringList();
-            writeCompleterValues(settings, info->values);
+            writeCompleterValues(settings, info->values, *m_profile);
         }
         settings.endGroup();
         settings.endGroup();
@@ -217,19 +218,91 @@ void CompleterEditor::on_pushButtonOk_clicked()
     accept();
 }
 
+bool WordListEditor::confirmDiscard()
+{
+    return !hasChanges()
+           || ovx::question(this, QCoreApplication::translate("CompleterEditor", "Änderungen verwerfen"),
+                            QCoreApplication::translate("CompleterEditor", "Sollen die Änderungen verworfen werden?"),
+                            QMessageBox::Ok | QMessageBox::Abort)
+                  == QMessageBox::Ok;
+}
+
+void WordListEditor::reject()
+{
+    if (confirmDiscard())
+        QDialog::reject();
+}
+
+CompleterEditor::CompleterEditor(QWidget *parent)
+    : WordListEditor(CompleterProfile::kavdesk(), parent)
+    , ui(new Ui::CompleterEditorClass)
+{
+    ui->setupUi(this);
+    Widgets w;
+    w.fields = ui->tvFields;
+    w.words = ui->lvValues;
+    w.addItem = ui->tb_addItem;
+    w.deleteItem = ui->tb_deleteItem;
+    w.deleteAllItems = ui->tb_deleteAllItems;
+    w.resetDefaults = ui->tb_resetDefaults;
+    w.allOn = ui->tb_allCompletersOn;
+    w.allOff = ui->tb_allCompletersOff;
+    setUpWidgets(w);
+    connect(ui->tb_addItem, &QToolButton::clicked, this, &CompleterEditor::sl_addItem);
+    connect(ui->tb_deleteItem, &QToolButton::clicked, this, &CompleterEditor::sl_deleteItem);
+    connect(ui->tb_deleteAllItems, &QToolButton::clicked, this, &CompleterEditor::sl_deleteAllItems);
+    connect(ui->tb_resetDefaults, &QToolButton::clicked, this, &CompleterEditor::sl_resetToDefaults);
+    connect(ui->tb_allCompletersOn, &QToolButton::clicked, this, &CompleterEditor::sl_toggleAll);
+    connect(ui->tb_allCompletersOff, &QToolButton::clicked, this, &CompleterEditor::sl_toggleAll);
+    connect(ui->tvFields->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CompleterEditor::sl_activateFieldsForTable);
+}
+
+CompleterEditor::~CompleterEditor() = default;
+
+void CompleterEditor::sl_activateFieldsForTable(const QModelIndex &idx)
+{
+    activateList(idx);
+}
+
+void CompleterEditor::sl_updateButtons()
+{
+    updateButtons();
+}
+
+void CompleterEditor::sl_addItem()
+{
+    addItem();
+}
+
+void CompleterEditor::sl_deleteItem()
+{
+    deleteItem();
+}
+
+void CompleterEditor::sl_deleteAllItems()
+{
+    deleteAllItems();
+}
+
+void CompleterEditor::sl_toggleAll()
+{
+    setAllEnabled(sender() == ui->tb_allCompletersOn);
+}
+
+void CompleterEditor::sl_resetToDefaults()
+{
+    resetToDefaults();
+}
+
+void CompleterEditor::on_pushButtonOk_clicked()
+{
+    saveAndAccept();
+}
+
 void CompleterEditor::on_pushButtonCancel_clicked()
 {
     reject();
-}
-
-void CompleterEditor::reject()
-{
-    if (hasChanges()
-        && ovx::question(this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-                         QMessageBox::Ok | QMessageBox::Abort)
-               != QMessageBox::Ok)
-        return;
-    QDialog::reject();
 }
 
 void openWordListEditor()

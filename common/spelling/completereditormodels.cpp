@@ -6,20 +6,21 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 
-CompleterInfo::CompleterInfo(int regIdx_, const QString &tableGroup_, const QString &columnGroup_, bool enabled_,
-                             const QStringList &values_, QObject *parent)
+CompleterInfo::CompleterInfo(int regIdx_, const QString &tableGroup_, const QString &columnGroup_, bool simple_,
+                             bool enabled_, const QStringList &values_, QObject *parent)
     : QObject(parent)
     , regIdx(regIdx_)
     , tableGroup(tableGroup_)
     , columnGroup(columnGroup_)
     , enabled(enabled_)
-    , simple(columnGroup_ == QLatin1String("simple"))
+    , simple(simple_)
     , values(values_)
 {
 }
 
-CompleterModel::CompleterModel(QObject *parent)
+CompleterModel::CompleterModel(const CompleterProfile &profile, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_profile(&profile)
 {
 }
 
@@ -56,8 +57,10 @@ QVariant CompleterModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !info)
         return QVariant();
     if (role == RegIdxRole)
-        return info->regIdx;
+        return m_profile->registrationIndex ? QVariant(info->regIdx) : QVariant(info->tableGroup);
     if (role == Qt::DisplayRole && index.column() == 0) {
+        if (!m_profile->registrationIndex)
+            return info->simple ? info->tableGroup : QStringLiteral("%1 - %2").arg(info->tableGroup, info->columnGroup);
         if (info->simple)
             return QStringLiteral("%1 - %2").arg(reportTabTitle(info->regIdx), info->tableGroup);
         return QStringLiteral("%1 - %2 - %3").arg(reportTabTitle(info->regIdx), info->tableGroup, info->columnGroup);

@@ -8,13 +8,14 @@
 #include <QStringListModel>
 
 class CompleterStringListModel;
+struct CompleterProfile;
 
 // One stored list as the editor holds it.
 class CompleterInfo : public QObject
 {
     Q_OBJECT
 public:
-    CompleterInfo(int regIdx, const QString &tableGroup, const QString &columnGroup, bool enabled,
+    CompleterInfo(int regIdx, const QString &tableGroup, const QString &columnGroup, bool simple, bool enabled,
                   const QStringList &values, QObject *parent);
 
     int regIdx;
@@ -31,9 +32,10 @@ class CompleterModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // The sort key: the registration index (kavdesk) or the table group name (Velmora).
     static constexpr int RegIdxRole = Qt::UserRole + 1;
 
-    explicit CompleterModel(QObject *parent = nullptr);
+    explicit CompleterModel(const CompleterProfile &profile, QObject *parent = nullptr);
 
     // Replaces the lists (the old ones and their word models are deleted).
     void setInfos(const QList<CompleterInfo *> &infos);
@@ -50,6 +52,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
+    const CompleterProfile *m_profile;
     QList<CompleterInfo *> m_infos;
 };
 

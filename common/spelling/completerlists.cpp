@@ -1,5 +1,6 @@
 #include "completerlists.h"
 
+#include "completereditor.h"
 #include "kavcompleter.h"
 #include "ovxstate.h"
 
@@ -98,14 +99,40 @@ QString trMain(const char *text)
 
 } // namespace
 
-int completerLanguage()
+const CompleterProfile &CompleterProfile::kavdesk()
 {
-    return QSettings().value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    static const CompleterProfile profile = [] {
+        CompleterProfile p;
+        p.languageKey = QStringLiteral("language");
+        p.groupPattern = QStringLiteral("completer_%1");
+        p.enabledKey = QStringLiteral("enabled");
+        p.valuesKey = QStringLiteral("values");
+        p.entryKey = QStringLiteral("centry");
+        p.tableIdKey = QStringLiteral("tableID");
+        p.columnIdKey = QStringLiteral("columnID");
+        p.simpleGroup = QStringLiteral("simple");
+        p.hintOffKey = QStringLiteral("Messages/dontShowCompleterMsg");
+        p.buttonIcon = QStringLiteral(":/KAVMainWindow/Resources/icon-completerbutton.png");
+        p.registrationIndex = true;
+        p.stampUpdateTime = true;
+        p.marksInput = true;
+        p.editorGeometryGroup = QStringLiteral("Geometries/CompleterEditor");
+        p.editorGeometryVersion = 3;
+        p.resetToFactoryLists = [] { initDefaultCompleterLists(false); };
+        p.openEditor = openWordListEditor;
+        return p;
+    }();
+    return profile;
 }
 
-QString completerLanguageGroup()
+int completerLanguage(const CompleterProfile &profile)
 {
-    return QStringLiteral("completer_%1").arg(completerLanguage());
+    return QSettings().value(profile.languageKey, int(QLocale::system().language())).toInt();
+}
+
+QString completerLanguageGroup(const CompleterProfile &profile)
+{
+    return profile.groupPattern.arg(completerLanguage(profile));
 }
 
 bool completerTextsChanged()
@@ -128,13 +155,13 @@ QString completerDisplayText(const QString &entry)
     return text;
 }
 
-QStringList readCompleterValues(QSettings &settings)
+QStringList readCompleterValues(QSettings &settings, const CompleterProfile &profile)
 {
     QStringList values;
-    const int size = settings.beginReadArray(QStringLiteral("values"));
+    const int size = settings.beginReadArray(profile.valuesKey);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
-        const QString text = settings.value(QStringLiteral("centry")).toString();
+        const QString text = settings.value(profile.entryKey).toString();
         if (!text.simplified().isEmpty())
             values << text;
     }
@@ -142,13 +169,13 @@ QStringList readCompleterValues(QSettings &settings)
     return values;
 }
 
-void writeCompleterValues(QSettings &settings, const QStringList &values)
+void writeCompleterValues(QSettings &settings, const QStringList &values, const CompleterProfile &profile)
 {
-    settings.remove(QStringLiteral("values"));
-    settings.beginWriteArray(QStringLiteral("values"), values.size());
+    settings.remove(profile.valuesKey);
+    settings.beginWriteArray(profile.valuesKey, values.size());
     for (int i = 0; i < values.size(); ++i) {
         settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("centry"), values.at(i));
+        settings.setValue(profile.entryKey, values.at(i));
     }
     settings.endArray();
 }

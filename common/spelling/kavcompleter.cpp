@@ -13,14 +13,24 @@
 
 KAVCompleter::KAVCompleter(int regIdx, const QString &tableName, int tableId, const QString &columnName,
                            int columnId, QObject *parent)
+    : KAVCompleter(CompleterProfile::kavdesk(), regIdx, tableName, tableId, columnName, columnId, parent)
+{
+}
+
+KAVCompleter::KAVCompleter(const CompleterProfile &profile, int regIdx, const QString &tableName, int tableId,
+                           const QString &columnName, int columnId, QObject *parent)
     : QCompleter(parent)
+    , m_profile(&profile)
     , m_regIdx(regIdx)
     , m_tableName(tableName)
-    , m_columnName(columnName.isEmpty() ? QStringLiteral("simple") : columnName)
+    , m_columnName(columnName.isEmpty() ? profile.simpleGroup : columnName)
     , m_tableId(tableId)
     , m_columnId(columnId)
 {
-    initDefaultCompleterLists(true);
+    if (profile.fieldFactoryList)
+        writeFieldFactoryList();
+    else
+        initDefaultCompleterLists(true);
     readSettings();
     m_model = new QStringListModel(m_displayList, this);
     setModel(m_model);
@@ -70,32 +80,56 @@ void KAVCompleter::rebuildModel()
     setModel(m_model);
 }
 
+void KAVCompleter::writeFieldFactoryList()
+{
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup(*m_profile));
+    settings.beginGroup(m_tableName);
+    settings.beginGroup(m_columnName);
+    m_enabled = settings.value(m_profile->enabledKey, true).toBool();
+    // A list the user emptied keeps its array (size 0) and gets no factory words again.
+    if (!m_enabled || settings.childGroups().contains(m_profile->valuesKey))
+        return;
+    const QStringList words = m_profile->fieldFactoryList(m_tableId, m_columnId);
+    if (words.isEmpty())
+        return;
+    settings.endGroup();
+    settings.setValue(m_profile->tableIdKey, m_tableId);
+    settings.beginGroup(m_columnName);
+    settings.setValue(m_profile->enabledKey, m_enabled);
+    settings.setValue(m_profile->columnIdKey, m_columnId);
+    writeCompleterValues(settings, words, *m_profile);
+    setCompleterTextsChanged(true);
+}
+
 void KAVCompleter::readSettings()
 {
     QSettings settings;
-    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(completerLanguageGroup(*m_profile));
     settings.beginGroup(m_tableName);
-    m_tableIdStored = settings.value(QStringLiteral("tableID"), -1).toInt() != -1;
+    m_tableIdStored = settings.value(m_profile->tableIdKey, -1).toInt() != -1;
     settings.beginGroup(m_columnName);
-    m_enabled = settings.value(QStringLiteral("enabled"), true).toBool();
-    m_regIdx = settings.value(QStringLiteral("regIdx"), m_regIdx).toInt();
-    m_columnIdStored = settings.value(QStringLiteral("columnID"), -1).toInt() != -1;
-    setEntries(applyChanges(readCompleterValues(settings), m_pending));
+    m_enabled = settings.value(m_profile->enabledKey, true).toBool();
+    if (m_profile->registrationIndex)
+        m_regIdx = settings.value(QStringLiteral("regIdx"), m_regIdx).toInt();
+    m_columnIdStored = settings.value(m_profile->columnIdKey, -1).toInt() != -1;
+    setEntries(applyChanges(readCompleterValues(settings, *m_profile), m_pending));
 }
 
 QStringList KAVCompleter::store()
 {
     QSettings settings;
-    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(completerLanguageGroup(*m_profile));
     settings.beginGroup(m_tableName);
-    settings.setValue(QStringLiteral("tableID"), m_tableId);
+    settings.setValue(m_profile->tableIdKey, m_tableId);
     settings.beginGroup(m_columnName);
-    settings.setValue(QStringLiteral("enabled"), m_enabled);
-    settings.setValue(QStringLiteral("regIdx"), m_regIdx);
-    settings.setValue(QStringLiteral("columnID"), m_columnId);
-    const QStringList merged = applyChanges(readCompleterValues(settings), m_pending);
+    settings.setValue(m_profile->enabledKey, m_enabled);
+    if (m_profile->registrationIndex)
+        settings.setValue(QStringLiteral("regIdx"), m_regIdx);
+    settings.setValue(m_profile->columnIdKey, m_columnId);
+    const QStringList merged = applyChanges(readCompleterValues(settings, *m_profile), m_pending);
     m_pending.clear();
-    writeCompleterValues(settings, merged);
+    writeCompleterValues(settings, merged, *m_profile);
     setCompleterTextsChanged(true);
     return merged;
 }
@@ -114,7 +148,7 @@ void KAVCompleter::writeSettings(bool onlyIfModified)
 void KAVCompleter::writeRegIdx(int value)
 {
     QSettings settings;
-    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(completerLanguageGroup(*m_profile));
     settings.beginGroup(m_tableName);
     settings.beginGroup(m_columnName);
     settings.setValue(QStringLiteral("regIdx"), value);
@@ -123,11 +157,11 @@ void KAVCompleter::writeRegIdx(int value)
 void KAVCompleter::updateStoredTableId()
 {
     QSettings settings;
-    settings.beginGroup(completerLanguageGroup());
+    settings.beginGroup(completerLanguageGroup(*m_profile));
     settings.beginGroup(m_tableName);
-    const int stored = settings.value(QStringLiteral("tableID"), -1).toInt();
+    const int stored = settings.value(m_profile->tableIdKey, -1).toInt();
     if (stored != -1 && stored != m_tableId)
-        settings.setValue(QStringLiteral("tableID"), m_tableId);
+        settings.setValue(m_profile->tableIdKey, m_tableId);
 }
 
 void KAVCompleter::refreshModel()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+struct CompleterProfile;
 class QStringListModel;
 
 class KAVCompleter : public QCompleter
@@ -17,6 +18,9 @@ public:
                  QObject *parent = nullptr);
     // Writes the list when it was modified.
     ~KAVCompleter() override;
+
+    // Where the list is stored and what the fields do around it.
+    const CompleterProfile &profile() const { return *m_profile; }
 
     void readSettings();
     void writeSettings(bool onlyIfModified);
@@ -50,9 +54,15 @@ public slots:
     void updateFromWidget();
 
 protected:
+    // A list of another program's settings layout (profile lives as long as the program).
+    KAVCompleter(const CompleterProfile &profile, int regIdx, const QString &tableName, int tableId,
+                 const QString &columnName, int columnId, QObject *parent);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The profile's factory list of this field, written when the field has no stored words yet.
+    void writeFieldFactoryList();
     // Changes made here since the last write. They are applied to the stored list as it is at
     // writing time, so two lists over the same group never drop each other's words.
     struct Change {
@@ -66,6 +76,7 @@ private:
     void rebuildModel();
     void notifyField();
 
+    const CompleterProfile *m_profile;
     bool m_enabled = true;
     bool m_modified = false;
     QStringList m_entries;

@@ -1,6 +1,7 @@
 #include "kavcompleterlineedit.h"
 
 #include "autotextsupport.h"
+#include "completerlists.h"
 #include "kavcompleter.h"
 #include "ovxstate.h"
 
@@ -56,6 +57,7 @@ void KAVCompleterLineEdit::setCompleter(KAVCompleter *completer)
         m_toolButton->hide();
         return;
     }
+    m_toolButton->setIcon(QIcon(completer->profile().buttonIcon));
     completer->setWidget(this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     connect(completer, QOverload<const QString &>::of(&QCompleter::activated), this,
@@ -92,7 +94,7 @@ void KAVCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
     if (!m_completer)
         return;
     if (m_completer->entryCount() == 0) {
-        autotext::showEmptyListHint();
+        autotext::showEmptyListHint(m_completer->profile());
         return;
     }
     m_completer->setCompletionPrefix(text());
@@ -103,7 +105,8 @@ void KAVCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
 void KAVCompleterLineEdit::insertCompletion(const QString &completion_in)
 {
     setText(m_completer ? m_completer->fullEntry(completion_in) : completion_in);
-    setUserInputModified(true);
+    if (!m_completer || m_completer->profile().marksInput)
+        setUserInputModified(true);
 }
 
 void KAVCompleterLineEdit::focusInEvent(QFocusEvent *event)

@@ -1,6 +1,7 @@
 #include "kavcompletertextedit.h"
 
 #include "autotextsupport.h"
+#include "completerlists.h"
 #include "kavcompleter.h"
 #include "ovxstate.h"
 
@@ -36,6 +37,7 @@ void KAVCompleterTextEdit::setCompleter(KAVCompleter *completer)
     m_completer = completer;
     if (!completer)
         return;
+    m_toolButton->setIcon(QIcon(completer->profile().buttonIcon));
     autotext::attachCompleter(completer, this, &KAVCompleterTextEdit::insertCompletion);
     connect(this, &KAVCompleterTextEdit::updateCompleter, completer, &KAVCompleter::appendEntry);
 }
@@ -62,7 +64,7 @@ void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
     if (!listSwitchedOn())
         return;
     if (m_completer->entryCount() == 0) {
-        autotext::showEmptyListHint();
+        autotext::showEmptyListHint(m_completer->profile());
         return;
     }
     QTextCursor word = textCursor();
@@ -78,7 +80,8 @@ void KAVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
 void KAVCompleterTextEdit::insertCompletion(const QString &completion)
 {
     autotext::replaceParagraphStart(this, m_completer ? m_completer->fullEntry(completion) : completion);
-    setUserInputModified(true);
+    if (!m_completer || m_completer->profile().marksInput)
+        setUserInputModified(true);
 }
 
 void KAVCompleterTextEdit::focusInEvent(QFocusEvent *event)

@@ -44,3 +44,6 @@ private:
     QPointer<KAVCompleter> m_completer;
     QToolButton *m_toolButton = nullptr;
 };
+
+// Velmora's multi-line field with a learning word list is the same field.
+using WOXCompleterTextEdit = KAVCompleterTextEdit;

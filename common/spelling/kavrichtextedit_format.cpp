@@ -6,7 +6,6 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "ui_kavrichtextedit.h"
 
-#include <QColorDialog>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -18,16 +17,6 @@ bool keepsFormat(QChar c)
 {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar::ObjectReplacementCharacter
         || c == QChar(QChar::Null);
-}
-
-// The colour dialog; an invalid colour when it was cancelled.
-QColor chooseColor(QWidget *parent, const QColor &initial)
-{
-    QColorDialog dialog(initial, parent);
-    dialog.setWindowTitle(QString());
-    if (ovx::execDialog(&dialog) != QDialog::Accepted)
-        return QColor();
-    return dialog.selectedColor();
 }
 
 } // namespace
@@ -110,7 +99,7 @@ void KAVRichTextEdit::applyBrush(const QColor &colour, bool background)
 void KAVRichTextEdit::setForegroundColor()
 {
     undoLearnedEntry();
-    const QColor colour = chooseColor(this, ui->textedit->textColor());
+    const QColor colour = ovx::chooseColor(this, ui->textedit->textColor(), QString());
     if (colour.isValid())
         applyBrush(colour, false);
     ui->textedit->setFocus();

@@ -96,6 +96,8 @@ public:
     int deletedAudioCount() const { return m_deletedAudios; }
     void decrementDeletionCount();
     void resetDeletionCount();
+    // Both counts to 0: the database was compacted or the offer made.
+    void clearDeletionCounts();
 
     // A new, empty file named from "ovx_temp.", the milliseconds since system start, a random
     // number and the suffix (none for a null suffix), created exclusively in the process's
@@ -291,9 +293,10 @@ public:
     QList<int> allImageIds();
     // Photos that show the image; -1 when the query fails.
     int imageUseCount(int imageId);
-    // Each true when its statement ran, whether or not the row existed.
+    // Each true when its statement ran, whether or not the row existed; error takes the
+    // statement's error.
     bool deleteImage(int imageId);
-    bool deleteAudio(int audioId);
+    bool deleteAudio(int audioId, QSqlError *error = nullptr);
 
     // kavdocument_imagefiles.cpp: pictures as files. The image folder is a private temporary
     // folder of the open diary: create and open make it, close removes it with its files.
@@ -504,6 +507,8 @@ private:
     DamagedChoice askAboutDamagedFile(const QString &filePath, QString &backup);
     bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);
+    // A copy of the diary in a fresh temporary file with the suffix ".qk2"; empty on failure.
+    QString makeTemporaryCopy(const QString &filePath);
     bool removeAfterFailure(const QString &path);
     // A diary held through another of its names, or by the program whose working copy is
     // beside it: the message that says so.

@@ -219,11 +219,14 @@ bool KAVDocument::deleteImage(int imageId)
     return true;
 }
 
-bool KAVDocument::deleteAudio(int audioId)
+bool KAVDocument::deleteAudio(int audioId, QSqlError *error)
 {
     QSqlQuery query(database());
-    if (!KavSql::execPrepared(query, QStringLiteral("DELETE FROM audio WHERE id = :id"), {{ImageIdKey, audioId}}))
+    if (!KavSql::execPrepared(query, QStringLiteral("DELETE FROM audio WHERE id = :id"), {{ImageIdKey, audioId}})) {
+        if (error)
+            *error = query.lastError();
         return false;
+    }
     if (audioId > 0)
         ++m_deletedAudios;
     return true;

@@ -13,6 +13,34 @@ namespace KavDocuments {
 
 const QString ConnectionName = QStringLiteral("DOCUMENTS");
 
+Transaction::Transaction(QSqlDatabase db)
+    : m_db(db)
+{
+    QSqlQuery begin(m_db);
+    m_open = begin.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
+    if (!m_open)
+        m_error = begin.lastError();
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
+bool Transaction::commit()
+{
+    if (!m_open)
+        return true;
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT TRANSACTION"))) {
+        m_error = commit.lastError();
+        return false;
+    }
+    m_open = false;
+    return true;
+}
+
 namespace {
 const QString SqlErrorTitle = QStringLiteral("SQL Error");
 const QString TableNameKey = QStringLiteral(":tablename");
@@ -27,51 +55,6 @@ void showInitialisationFailure(QWidget *parent)
 {
     ovx::critical(parent, KAVDocument::tr("interner Fehler"), KAVDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
 }
-
-// "BEGIN EXCLUSIVE TRANSACTION" on construction; rolled back unless finished. On a
-// connection whose owner already holds a transaction the begin fails and the owner's
-// transaction covers the statements.
-class Transaction
-{
-public:
-    explicit Transaction(QSqlDatabase db)
-        : m_db(db)
-    {
-        QSqlQuery begin(m_db);
-        m_open = begin.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
-        if (!m_open)
-            m_error = begin.lastError();
-    }
-    ~Transaction()
-    {
-        if (m_open)
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    }
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-
-    bool isOpen() const { return m_open; }
-    QSqlError error() const { return m_error; }
-
-    // Commits an open transaction; false (and error set) when the commit fails.
-    bool commit()
-    {
-        if (!m_open)
-            return true;
-        QSqlQuery commit(m_db);
-        if (!commit.exec(QStringLiteral("COMMIT TRANSACTION"))) {
-            m_error = commit.lastError();
-            return false;
-        }
-        m_open = false;
-        return true;
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_open = false;
-    QSqlError m_error;
-};
 
 struct Statement {
     QString sql;

@@ -51,6 +51,29 @@ private:
     QSqlDatabase m_db;
 };
 
+// "BEGIN EXCLUSIVE TRANSACTION" on a documents connection at construction; rolled back unless
+// committed. On a connection whose owner already holds a transaction the begin fails and the
+// owner's transaction covers the statements.
+class Transaction
+{
+public:
+    explicit Transaction(QSqlDatabase db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Why the begin or the commit failed.
+    QSqlError error() const { return m_error; }
+    // Commits an open transaction; false (and error set) when the commit fails.
+    bool commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+    QSqlError m_error;
+};
+
 // Creates a new documents database from the schema script. The file is built under a
 // temporary name in the same folder and renamed when complete, so a failure leaves nothing
 // behind; an existing file is left as it is (StatementFailed). Boxes go to the parent.

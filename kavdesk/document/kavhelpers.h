@@ -1,6 +1,6 @@
 #pragma once
-// The SQL error reporter (ovxsqlerror.h), the settings class with checked reads and writes,
-// and the size of new sketches.
+// The SQL error reporter (ovxsqlerror.h), the settings class with checked reads and writes, the
+// size of new sketches and the file sizes the program shows.
 #include "ovxsqlerror.h"
 
 #include <QSettings>
@@ -24,3 +24,9 @@ public:
 // The size of new sketches from "sketch/width" and "sketch/height" (800 x 600 by default), each
 // edge kept between KavConst::MinSketchEdge and KavConst::MaxSketchEdge.
 QSize kavSketchSize();
+
+// A file size as the program shows it: "%1 MB" in whole megabytes of 1,024,000 bytes, below one
+// megabyte "%1 KB" in whole kilobytes of 1,024 bytes.
+QString kavFileSizeText(qint64 bytes);
+// True when the shown size went down: from MB to KB, or a smaller number in the same unit.
+bool kavFileSizeTextShrank(qint64 bytesBefore, qint64 bytesAfter);

@@ -6,6 +6,7 @@
 #include "kaventryreportactions.h"
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
+#include "kavfilelineedit.h"
 #include "kavmainwindow.h"
 #include "kavshellhooks.h"
 #include "kavtimerecordingwidget.h"
@@ -70,6 +71,12 @@ void kavWireReportEditor()
     hooks.startVelmora = KavVelmoraStart::start;
     KAVEntryWidget::setReportCommandsFactory(
         [](KAVEntryWidget *form) -> KAVEntryReportCommands * { return new KAVEntryReportActions(form); });
+    KAVFileField::setMaker([](QWidget *parent, bool readOnly, KAVDocument *document, int entryId,
+                              const QString &tableName, int recordId) -> QWidget * {
+        auto *field = new KAVFileLineEdit(parent, readOnly);
+        field->setRecord(document, entryId, tableName, recordId);
+        return field;
+    });
     KAVItemDelegate::setFactory(
         [](int tabNumber, QObject *parent) -> KAVItemDelegate * { return new KAVCellEditorDelegate(tabNumber, parent); });
 }

@@ -3,7 +3,6 @@
 #include "ovxexif.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QThreadPool>
 
 #include <condition_variable>
@@ -84,10 +83,7 @@ bool KAVPhotoReader::next(Photo *photo)
 
 QDate KAVPhotoReader::captureDate(const QByteArray &bytes, const QString &path)
 {
-    const QDateTime captured = OvxExif::dateTimeOriginal(bytes);
-    if (captured.isValid())
-        return captured.date();
-    return QFileInfo(path).lastModified().date();
+    return OvxExif::captureDate(bytes, path);
 }
 
 KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)

@@ -38,13 +38,19 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
-            QStringLiteral("actionVorschlagtexte")};
+            QStringLiteral("actionVorschlagtexte"),
+            // Language, tips, help, update test and spell checking (kavmainwindow_help.cpp).
+            QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
+            QStringLiteral("actionShowWelcomePage"), QStringLiteral("actionHelpShowHelp"),
+            QStringLiteral("actionUpdateTest"), QStringLiteral("actionHelpInfoDialog"),
+            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionStartSpellChecking")};
 }
 
 QStringList KAVMainWindow::documentCommands()
 {
-    return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"), QStringLiteral("actionFileSave"),
-            QStringLiteral("actionFileSaveAs")};
+    return {QStringLiteral("actionFileNew"),    QStringLiteral("actionFileOpen"),
+            QStringLiteral("actionFileSave"),   QStringLiteral("actionFileSaveAs"),
+            QStringLiteral("actionCompactDB"), QStringLiteral("actionOpenDemoProject")};
 }
 
 KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -92,6 +98,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (const auto &hook = kavShellHooks().documentLifecycle)
         m_lifecycle.reset(hook(m_document));
     m_controller.setDocument(m_lifecycle.get());
+    createPeripheryDialogs();
     applyCommandStates();
     if (m_lifecycle)
         newDocument(false);
@@ -136,6 +143,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name)
+           || peripheryCommandReady(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos);

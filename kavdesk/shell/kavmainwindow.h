@@ -7,6 +7,7 @@
 #include "kavmainwindowform.h"
 
 #include <QDockWidget>
+#include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,9 @@
 
 class KAVCloudSync;
 class KAVDocument;
+class KAVLanguageWidget;
+class KAVTipsWidget;
+class QNetworkReply;
 class KAVDocumentLifecycle;
 class KAVPhotoManagers;
 class KAVReportEditorPort;
@@ -63,6 +67,43 @@ public:
     // missing keys, table numbers).
     void setupCompleterFields();
 
+    // The report chooser for an output (kavmainwindow_output.cpp): purpose 0 printing or PDF,
+    // 1 the photo album; initialChoice 1 all, 2 finished, 3 drafts, 4 the current report, 5 a
+    // number range (another value: 4). 1 when reports were chosen (entryIds in the order of
+    // their numbers; with outputKind 1, a PDF, pdfFileName the proposed name), -1 when the
+    // choice matched none, 0 when the chooser was cancelled.
+    int selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText, int purpose,
+                               int &outputKind, QString &pdfFileName);
+
+    // "Datenbank bereinigen" (kavmainwindow_compact.cpp) on the open diary, saved afterwards
+    // when asked (then the master-data file of an automatically synchronised diary is rebuilt).
+    void compactDatabase(bool saveAfter);
+    // Pictures that no photo and no logo refers to, deleted once per diary (meta
+    // "imageDeletion" = "done"); 0 when done now or before, non-zero when it could not run.
+    int deleteUnreferencedImages();
+    // The pause while the compaction's notice is read (5000 ms).
+    static void setCompactionNoticePause(int milliseconds);
+
+    // The sample diary for the program folder and a language (kavmainwindow_sample.cpp): in the
+    // folder of the installation's edition, under the language's name; empty when the
+    // installation has no edition.
+    static QString sampleProjectPath(const QString &programDir, QLocale::Language language);
+    // The diary file of the open diary; empty for an untitled diary or none.
+    QString documentPath() const;
+    // The folder of the program, beside which lie vercheck, its files and the help
+    // (kavmainwindow_help.cpp); the executable's folder unless set.
+    QString programFolder() const;
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    // The help of the user-interface language at a page ("/Tagesdaten.htm"), or at its start
+    // page for a null topic.
+    void openHelp(const QString &topic);
+    // The tips and the welcome page, modally.
+    void displayTip();
+    void displayWelcomePage();
+    KAVTipsWidget *tipsWidget() const { return m_tipsWidget; }
+    KAVTipsWidget *welcomeWidget() const { return m_welcomeWidget; }
+    KAVLanguageWidget *languageWidget() const { return m_languageWidget; }
+
     // Commands that work in this build; every other action of the form is disabled.
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
@@ -104,6 +145,22 @@ private slots:
     void on_actionVorschlagtexte_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
+    void on_actionOpenDemoProject_triggered();
+    void on_actionCompactDB_triggered();
+
+    // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
+    void on_actionSettingsLanguage_triggered();
+    void on_actionHelpHints_triggered();
+    void on_actionShowWelcomePage_triggered();
+    void on_actionHelpShowHelp_triggered();
+    // The help buttons of the report editor's tabs (1 to 8).
+    void slot_widgetEntry_doOpenHelp(int tab);
+    void on_actionHelpInfoDialog_triggered();
+    void on_actionUpdateTest_triggered();
+    void networkReplyFinished(QNetworkReply *reply);
+    void on_actionStartSpellCheckerDialog_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_actionDictationManager_triggered();
 
     // Report commands: each settles the report shown first, except renumbering and the
     // author, which settle it themselves; nothing without an open diary.
@@ -130,6 +187,7 @@ private slots:
     void on_actionFilePDFCurEntry_triggered();
     void on_actionFilePreviewEntry_triggered();
     void on_actionFilePrintCurEntry_triggered();
+    void on_actionFilePrintEntries_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionPrintoutSettings_triggered();
 
@@ -222,6 +280,16 @@ private:
     // The report shown in the editor (after its edits are submitted); a warning without one.
     void printCurrentReport(int mode);
     bool printoutCommandReady(const QString &name) const;
+    // The project name (column name of the kav row 1); the absolute folder of the diary file
+    // (empty for a new diary).
+    QString projectName() const;
+    QString diaryFolder() const;
+    // Language, tips, help and dictations (kavmainwindow_help.cpp): the dialogs the window
+    // keeps, the help buttons of the report editor, the commands that are there.
+    void createPeripheryDialogs();
+    bool peripheryCommandReady(const QString &name) const;
+    // The welcome page or a tip 2000 ms from now, by their settings.
+    void scheduleStartPage();
     // The list dialog of a list kind for the current report; nothing without one.
     void runListDialog(int listKind);
     static QStringList listCommands();
@@ -253,4 +321,8 @@ private:
     int m_activeCloud = 0;
     QString m_driveAccountFolder;
     QString m_driveAccountEmail;
+    KAVTipsWidget *m_tipsWidget = nullptr;
+    KAVTipsWidget *m_welcomeWidget = nullptr;
+    KAVLanguageWidget *m_languageWidget = nullptr;
+    QString m_programFolder;
 };

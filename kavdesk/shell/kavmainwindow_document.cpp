@@ -50,6 +50,8 @@ void KAVMainWindow::openStartDocument(const KAVStartDocument &start)
     case KAVStartDocument::None:
         break;
     }
+    if (!start.named)
+        scheduleStartPage();
 }
 
 void KAVMainWindow::on_actionFileNew_triggered()

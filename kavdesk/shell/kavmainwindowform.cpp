@@ -1,5 +1,7 @@
 #include "kavmainwindowform.h"
 
+#include "myproxystyle.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -298,14 +300,6 @@ const char *const ToolBarEntries =
     "actionViewPhotoAlbum actionUploadPhotoAlbum actionImagesExport - actionStartSpellCheckerDialog "
     "actionHelpShowHelp";
 
-const char *const MenuBarStyleSheet =
-    "QMenu {background-color: rgb(255, 255, 255);border: 1px solid black;padding: 1px 1px 1px 1px;}"
-    "QMenu::item {background-color: transparent;border: 1px solid transparent;padding: 1px 25px 1px 28px;"
-    "border-radius: 0px;}"
-    "QMenu::item:selected {background: rgba(177, 196, 225, 150);color: blue;border-color: rgba(177, 196, 225, 255);}"
-    "QMenu::indicator {width: 20px;height: 13px;}"
-    "QMenu::separator {margin-left: 0px;margin-right: 0px;}";
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
@@ -420,8 +414,7 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
     }
 
     retranslateUi(window);
-    menuBar->setStyleSheet(QString::fromLatin1(MenuBarStyleSheet));
-    mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255);"));
+    styleMainWindowBars(menuBar, mainToolBar);
 }
 
 void KAVMainWindowForm::retranslateUi(QMainWindow *window)

@@ -86,6 +86,9 @@ struct KAVShellHooks {
     std::function<bool(QWidget *parent, KAVDocument *document, const QModelIndex &audioIndex,
                        const QModelIndex &progressIndex, const QString &caption)>
         playDictation;
+    // The dictation manager "Diktate verwalten" over the open diary, starting from the report in
+    // that row of the model of all reports (-1: none), run modally.
+    std::function<void(KAVMainWindow *window, KAVDocument *document, int currentRow)> runDictationManager;
     // The defect-tracking program for the diary's linked defect project.
     std::function<void(QWidget *parent, KAVDocument *document)> startVelmora;
 

@@ -5,6 +5,7 @@
 #include "completereditormodels.h"
 #include "diaryfixture.h"
 #include "entryfixture.h"
+#include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
@@ -222,6 +223,37 @@ private slots:
         QVERIFY(draftCommands(true));
     }
 
+    // "Datenbank bereinigen" under the report editor and its lists, in a diary with more
+    // reports than a model reads at once: the compacted diary is saved and the report shown
+    // stays shown.
+    void compactionUnderTheReportEditor()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVMainWindow::setCompactionNoticePause(0);
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')");
+            diary.exec("UPDATE kav SET entrycounter = 300 WHERE id = 1");
+            for (int id = 1; id <= 300; ++id)
+                diary.insert("entry", {{"id", id}, {"number", QString::asprintf("%03d", id)}, {"locked", 1},
+                                       {"user_id", ""}, {"inspection_date", "2024-03-04"}});
+            diary.insert("image", {{"id", 1}, {"image", QByteArray(1500000, 'x')}, {"image_ct", "image/jpeg"},
+                                   {"thumbnail", QByteArray(10, 't')}});
+        });
+        QVERIFY(d.isValid());
+        const int shown = d.form->currentEntryId();
+        QAction *compact = d.action("actionCompactDB");
+        QVERIFY(compact->isEnabled());
+        asker.answerCustom(0);
+        compact->trigger();
+        QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY2(asker.asked.at(2).text.endsWith(QStringLiteral("von 2 MB auf 1 MB reduziert.")),
+                 qPrintable(asker.asked.at(2).text));
+        QCOMPARE(ovxtest::queryColumn(d.diary.path(), "SELECT COUNT(*) FROM image"), QStringList{"0"});
+        QCOMPARE(ovxtest::queryColumn(d.diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{"300"});
+        QVERIFY(d.doc->isValid());
+        QCOMPARE(d.form->currentEntryId(), shown);
+    }
+
     // A workforce row removed in the grid leaves the count before the report is written.
     void workforceCountLeavesOutRemovedRows()
     {
@@ -405,7 +437,14 @@ private slots:
         list->slotShowUserIds(d.doc);
         for (const char *field : {"number", "inspection_date"}) {
             const int column = d.doc->modelEntryAll()->fieldIndex(field);
-            const QString text = table->model()->index(0, column).data().toString();
+            // The text as the cell draws it (dates in the locale's own form).
+            const QModelIndex index = table->model()->index(0, column);
+            auto *delegate = qobject_cast<KAVCellEditorDelegate *>(table->itemDelegateForColumn(column));
+            if (!delegate)
+                delegate = qobject_cast<KAVCellEditorDelegate *>(table->itemDelegate());
+            QVERIFY(delegate);
+            const QString text = delegate->cellText(index).text;
+            QVERIFY(!text.isEmpty());
             const int needed = table->fontMetrics().horizontalAdvance(text);
             QVERIFY2(table->columnWidth(column) > needed, qPrintable(text));
         }

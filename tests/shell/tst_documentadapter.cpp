@@ -7,32 +7,15 @@
 #include "kavshellhooks.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
+#include "realwindow.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
 #include <QAction>
 
 using namespace lifecycle;
+using shelltest::RealWindow;
 
-namespace {
-// A main window over the document store, as kavdesk builds it.
-struct RealWindow {
-    std::unique_ptr<KAVMainWindow> window;
-    RealWindow()
-    {
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
-        window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
-    }
-    ~RealWindow()
-    {
-        window->closeDocument(false);
-        window.reset();
-    }
-};
-} // namespace
 
 class TestDocumentAdapter : public QObject
 {

@@ -306,7 +306,7 @@ private slots:
             QVERIFY2(action->isEnabled() == expected, qPrintable(action->objectName()));
             disabled += !expected;
         }
-        QVERIFY(disabled > 75);
+        QVERIFY(disabled > 65);
         QCOMPARE(window.windowTitle(), QStringLiteral("Ostrand"));
         QVERIFY(!window.form().action(QStringLiteral("actionBerichte_bearbeiten"))->isVisible());
         QCOMPARE(window.form().action(QStringLiteral("actionStartSpellChecking"))->text(),

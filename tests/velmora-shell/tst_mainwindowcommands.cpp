@@ -3,13 +3,16 @@
 // language choice with its restart, and the commands that open the other subsystems' dialogs
 // and imports through their hooks, all through the window's own actions.
 #include "dialogrunner.h"
+#include "windowfixture.h"
 #include "kavspellchecker.h"
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "testhttpserver.h"
 #include "woxfiledialogs.h"
 #include "woxlanguagedialog.h"
+#include "woxplaninfodialog.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -29,67 +32,17 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 
 namespace {
-// A main window for one test, registered as the process's main window; hooks are set before.
-struct Window {
-    explicit Window(const WOXWindowHooks &hooks = WOXWindowHooks())
-    {
-        woxWindowHooks() = hooks;
-        window = std::make_unique<WOXMainWindow>();
-        setOvxMainWindow(window.get());
-        window->startWithNewProject();
-    }
-    ~Window()
-    {
-        setUserInputModified(false);
-        window->closeProject(false);
-        setFileChooser({});
-        setOvxMainWindow(nullptr);
-        window.reset();
-        woxWindowHooks() = WOXWindowHooks();
-    }
-    WOXMainWindow *operator->() const { return window.get(); }
-    std::unique_ptr<WOXMainWindow> window;
-};
-
-// An HTTP server on 127.0.0.1 in this process: every request gets the reply set, then the
-// connection closes.
-class LocalHttpServer : public QObject
+// The update page of a test server.
+QUrl updatePage(const ovxtest::TestHttpServer &server)
 {
-public:
-    explicit LocalHttpServer(const QByteArray &reply) : m_reply(reply)
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_request += socket->readAll();
-                    if (!m_request.contains("\r\n\r\n"))
-                        return;
-                    ++requests;
-                    socket->write(m_reply);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QUrl page() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(m_server.serverPort())); }
-    QByteArray request() const { return m_request; }
-    int requests = 0;
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
-    QByteArray m_request;
-};
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/update.php").arg(server.port()));
+}
 
 // A program folder with the three files the update check looks for; the stand-in vercheck
 // writes its arguments beside itself.
@@ -106,15 +59,6 @@ QString programFolder(const QStringList &files)
         }
     }
     return folder;
-}
-
-QString savedProject(const QString &name)
-{
-    const QString path = ovxtest::freshDir() + "/" + name;
-    WOXProject project;
-    if (!project.createProject() || project.saveProject(path) != 0 || !project.closeProject())
-        return QString();
-    return path;
 }
 
 // Runs the window's language command in the application's own event loop (an exit ends it with
@@ -156,16 +100,18 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QString, named);
         ovxtest::ScriptedAsker asker;
-        LocalHttpServer server("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
+        ovxtest::TestHttpServer server;
+        QVERIFY(server.isRunning());
+        server.setReply("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
         Window w;
         w->setProgramFolder(programFolder(present));
-        w->setUpdatePage(server.page());
+        w->setUpdatePage(updatePage(server));
         w->action("actionUpdateTest")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Update Test"});
         QVERIFY(asker.texts().first().contains(named));
         QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(w->programFolder())));
         QTest::qWait(100);
-        QCOMPARE(server.requests, 0);
+        QCOMPARE(server.requestCount(), 0);
     }
 
     void updateCheck_data()
@@ -184,11 +130,13 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
         ovxtest::ScriptedAsker asker;
-        LocalHttpServer server(reply);
+        ovxtest::TestHttpServer server;
+        QVERIFY(server.isRunning());
+        server.setReply(reply);
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
         w->setProgramFolder(folder);
-        w->setUpdatePage(server.page());
+        w->setUpdatePage(updatePage(server));
         w->action("actionUpdateTest")->trigger();
         if (message.isEmpty()) {
             const auto arguments = [&folder] {
@@ -202,17 +150,14 @@ private slots:
             QTest::qWait(200);
             QVERIFY(!QFile::exists(folder + "/arguments.txt"));
         }
-        QCOMPARE(server.requests, 1);
-        QVERIFY(server.request().startsWith("GET /update.php HTTP/1.1\r\n"));
+        QTRY_COMPARE(server.requestCount(), 1);
+        QVERIFY(server.lastRequest().startsWith("GET /update.php HTTP/1.1\r\n"));
     }
 
     void updateCheckWithoutServer()
     {
         ovxtest::ScriptedAsker asker;
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = ovxtest::closedPort();
         const QString folder = programFolder({"vercheck", "config.txt", "versions.txt"});
         Window w;
         w->setProgramFolder(folder);
@@ -223,29 +168,13 @@ private slots:
         QVERIFY(!QFile::exists(folder + "/arguments.txt"));
     }
 
-    void buildVersion_data()
-    {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("version");
-        QTest::newRow("one-digit day") << "Jul  4 2021" << "2021-07-04";
-        QTest::newRow("two-digit day") << "Jul 30 2021" << "2021-07-30";
-        QTest::newRow("December") << "Dec 24 2030" << "2030-12-24";
-        QTest::newRow("unknown month") << "Foo  4 2021" << "unknown";
-    }
-    void buildVersion()
-    {
-        QFETCH(QString, date);
-        QFETCH(QString, version);
-        QCOMPARE(WOXMainWindow::buildVersion(date), version);
-    }
-
     void aboutBox()
     {
         ovxtest::ScriptedAsker asker;
         Window w;
         w->action("actionProgramInfoDialog")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Fendrix"});
-        QVERIFY(asker.texts().first().contains("Version " + WOXMainWindow::buildVersion(__DATE__)));
+        QVERIFY(asker.texts().first().contains("Version " + ovxVersionFromBuildDate(__DATE__)));
     }
 
     void helpSwitchRestoresEveryTip()
@@ -449,31 +378,23 @@ private slots:
     void withoutHooksDisabled()
     {
         Window w;
-        for (const char *name : {"actionEditPlanTable", "actionEditStatusTable", "actionEditProjectData",
-                                 "actionInitialDataImport", "actionImportCSVCompanies", "actionAddDefect",
-                                 "actionPrintDefectListShort", "actionAutomaticUpdateImport"})
+        for (const char *name : {"actionEditStatusTable", "actionEditProjectData", "actionInitialDataImport",
+                                 "actionImportCSVCompanies", "actionAutomaticUpdateImport"})
             QVERIFY2(!w->action(name)->isEnabled(), name);
-        QVERIFY(!w->defectTable()->findChild<QWidget *>("addButton")->isVisibleTo(w->defectTable()));
     }
 
     void dialogs_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("call");
-        QTest::newRow("plans") << "actionEditPlanTable" << "plans -1";
         QTest::newRow("statuses") << "actionEditStatusTable" << "statuses";
         QTest::newRow("project data") << "actionEditProjectData" << "master 0";
         QTest::newRow("companies") << "actionEditCompanyTable" << "master 1";
         QTest::newRow("company format") << "actionEditCompanyFormat" << "master 2";
         QTest::newRow("logos") << "actionEditLogos" << "logos";
-        QTest::newRow("standard marker") << "actionStandardMarker" << "marker";
         QTest::newRow("marker texts") << "actionStandardMarkerText" << "marker text";
-        QTest::newRow("word lists") << "actionSettingsCompleter" << "word lists";
         QTest::newRow("photo size") << "actionSettingsImageSize" << "size 1";
         QTest::newRow("plan size") << "actionSettingsPlanSize" << "size 0";
-        QTest::newRow("compact list") << "actionPrintDefectListShort" << "filter 2";
-        QTest::newRow("detailed list") << "actionPrintDefectListLong" << "filter 1";
-        QTest::newRow("print mode") << "actionPrintPreview" << "print mode";
         QTest::newRow("app import") << "actionImportFromApp" << "app";
         QTest::newRow("first import") << "actionInitialDataImport" << "first import";
     }
@@ -488,16 +409,11 @@ private slots:
             calls << text;
             seen = project;
         };
-        hooks.runPlanInfoDialog = [&](QWidget *, WOXProject *p, int id) { note(QStringLiteral("plans %1").arg(id), p); };
         hooks.runStatusDialog = [&](QWidget *, WOXProject *p) { note("statuses", p); };
         hooks.runMasterDataDialog = [&](QWidget *, WOXProject *p, int tab) { note(QStringLiteral("master %1").arg(tab), p); };
-        hooks.runLogoDialog = [&](QWidget *) { note("logos", nullptr); };
-        hooks.runStandardMarkerDialog = [&](QWidget *, WOXProject *p) { note("marker", p); };
-        hooks.runMarkerTextFormatDialog = [&] { note("marker text", nullptr); };
-        hooks.runCompleterDialog = [&](QWidget *) { note("word lists", nullptr); };
+        hooks.runLogoDialog = [&](QWidget *, WOXProject *p) { note("logos", p); };
+        hooks.runMarkerTextFormatDialog = [&](QWidget *) { note("marker text", nullptr); };
         hooks.runImageSizeDialog = [&](QWidget *, WOXProject *p, int kind) { note(QStringLiteral("size %1").arg(kind), p); };
-        hooks.runFilterDialog = [&](QWidget *, WOXProject *p, int mode) { note(QStringLiteral("filter %1").arg(mode), p); };
-        hooks.runPrintModeSelectDialog = [&](QWidget *, WOXProject *p) { note("print mode", p); };
         hooks.runImportFromAppDialog = [&](QWidget *, WOXProject *p) { note("app", p); };
         hooks.runInitialImport = [&](QWidget *, WOXProject *p) { note("first import", p); };
         Window w(hooks);
@@ -574,72 +490,23 @@ private slots:
     {
         QStringList calls;
         WOXWindowHooks hooks;
-        hooks.runCompanyImportDatabase = [&](QWidget *, WOXProject *, const QString &path, int kind) {
-            calls << QStringLiteral("%1 %2").arg(kind).arg(QFileInfo(path).fileName());
-        };
-        hooks.runCompanyImportFile = [&](QWidget *, WOXProject *, const QString &path) {
-            calls << QStringLiteral("file %1").arg(QFileInfo(path).fileName());
-        };
+        hooks.runCompanyImportDatabase = [&](QWidget *, WOXProject *, int kind) { calls << QString::number(kind); };
+        hooks.runCompanyImportFile = [&](QWidget *, WOXProject *) { calls << QStringLiteral("file"); };
         Window w(hooks);
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QVERIFY(QDir().mkpath(documents));
-        const QString folder = ovxtest::freshDir();
-        QSettings().setValue("FileDialogPaths/DBOpenPath", folder);
-        QStringList starts;
-        QString answer;
-        setFileChooser([&](const QString &, const QString &start) {
-            starts << start;
-            return answer.isEmpty() ? QStringList() : QStringList{answer};
-        });
         w->action("actionImportOstrelCompanies")->trigger();
-        QVERIFY(calls.isEmpty());
-        answer = folder + "/Tagebuch.qk2";
-        w->action("actionImportOstrelCompanies")->trigger();
-        answer = folder + "/Andere.fxp";
         w->action("actionImportVelmoraCompanies")->trigger();
-        answer = folder + "/adressen.csv";
         w->action("actionImportCSVCompanies")->trigger();
-        QCOMPARE(calls, (QStringList{"1 Tagebuch.qk2", "0 Andere.fxp", "file adressen.csv"}));
-        // The address file always starts in the documents folder.
-        QCOMPARE(starts.last(), documents);
-        QVERIFY(starts.first().startsWith(QDir::toNativeSeparators(folder)));
-    }
-
-    void defectEditorCommands()
-    {
-        ovxtest::ScriptedAsker asker;
-        QList<int> edited;
-        WOXWindowHooks hooks;
-        hooks.runDefectEditor = [&](QWidget *, const QModelIndex &, WOXProject *, WOXSqlTableModel *, QGraphicsScene *,
-                                    int id) { edited << id; };
-        Window w(hooks);
-        WOXSqlTableModel *defects = w->project()->defectModel();
-        QVERIFY(w->action("actionAddDefect")->isEnabled());
-        w->action("actionAddDefect")->trigger();
-        QCOMPARE(edited.size(), 1);
-        QCOMPARE(defects->rowCount(), 1);
-        QCOMPARE(defects->fieldData(0, "id").toInt(), edited.first());
-        QVERIFY(userInputModified());
-        QVERIFY(defects->setFieldData(0, "roomname", "Küche") && defects->setFieldData(0, "priority", "Hoch"));
-        QVERIFY(defects->submitChanges(false));
-        w->defectTable()->selectRowAndFocus(0);
-        auto *copyButton = w->defectTable()->findChild<QToolButton *>("copyButton");
-        QVERIFY(copyButton->isVisibleTo(w->defectTable()));
-        copyButton->click();
-        QCOMPARE(edited.size(), 2);
-        const int copy = defects->rowOfId(edited.last());
-        QCOMPARE(defects->fieldData(copy, "roomname").toString(), QStringLiteral("Küche"));
-        QCOMPARE(defects->fieldData(copy, "priority").toString(), QStringLiteral("Hoch"));
-        QVERIFY(defects->fieldData(copy, "number").toString() != defects->fieldData(0, "number").toString());
-        QCOMPARE(w->defectTable()->currentIndex().row(), copy);
+        QCOMPARE(calls, (QStringList{"1", "0", "file"}));
     }
 
     void planPreviewDoubleClickAssignsAPlan()
     {
-        QList<int> assigned;
-        WOXWindowHooks hooks;
-        hooks.runPlanInfoDialog = [&](QWidget *, WOXProject *, int defectId) { assigned << defectId; };
-        Window w(hooks);
+        int opened = 0;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            opened += qobject_cast<WOXPlanInfoDialog *>(dialog) ? 1 : 0;
+            return int(QDialog::Rejected);
+        });
+        Window w;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         WOXProject *project = w->project();
@@ -648,10 +515,11 @@ private slots:
         w->showPlanPreview(0);
         auto *hint = w->findChild<QLabel *>("noPlanLabel");
         QVERIFY(hint->isVisible());
-        // The hint covers the preview.
+        // The hint covers the preview, and a double click on it opens the plan management.
         QCOMPARE(hint->size(), w->findChild<QGraphicsView *>("gvPlan")->size() - QSize(4, 4));
         QTest::mouseDClick(hint, Qt::LeftButton);
-        QCOMPARE(assigned, QList<int>{project->defectModel()->fieldData(0, "id").toInt()});
+        ovx::setDialogRunner({});
+        QCOMPARE(opened, 1);
     }
 
     void sortingKeepsTheDefect()

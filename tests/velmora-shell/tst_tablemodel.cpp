@@ -183,6 +183,35 @@ private slots:
         QVERIFY(project.closeProject());
     }
 
+    // The ids' rows follow appends, removals, sorts, edited ids and reverts.
+    void rowsOfIds()
+    {
+        WOXProject project;
+        QVERIFY(project.createProject());
+        WOXSqlTableModel *defects = project.defectModel();
+        QList<int> ids;
+        for (int i = 0; i < 3; ++i)
+            ids << defects->fieldData(project.appendNewDefect(), "id").toInt();
+        QCOMPARE(defects->rowOfId(ids[2]), 2);
+        QVERIFY(defects->submitChanges(false));
+        defects->setSort(defects->fieldIndex("id"), Qt::DescendingOrder);
+        QVERIFY(defects->select());
+        QCOMPARE(defects->rowOfId(ids[2]), 0);
+        QCOMPARE(defects->rowOfId(ids[0]), 2);
+        defects->setFieldData(0, "id", 999);
+        QCOMPARE(defects->rowOfId(999), 0);
+        QCOMPARE(defects->rowOfId(ids[2]), -1);
+        defects->revertAll();
+        QCOMPARE(defects->rowOfId(ids[2]), 0);
+        const int added = defects->fieldData(project.appendNewDefect(), "id").toInt();
+        QCOMPARE(defects->rowOfId(added), 3);
+        QVERIFY(defects->removeRow(3));
+        QCOMPARE(defects->rowOfId(added), -1);
+        QCOMPARE(defects->rowOfId(12345), -1);
+        setUserInputModified(false);
+        QVERIFY(project.closeProject());
+    }
+
     void dateTextsAreFourDigit()
     {
         QCOMPARE(WOXSqlTableModel::parseShortDate(WOXSqlTableModel::shortDateText(QDate(2031, 12, 24))),

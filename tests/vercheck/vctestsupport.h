@@ -1,43 +1,19 @@
 #pragma once
-// Test ground of the update checker: a real HTTP server on 127.0.0.1 run by python3, a
-// presenter that records the result dialogs and answers them, and an opener that records
-// the addresses it is asked to open.
-#include "opener.h"
+// Test ground of the update checker: the client pointed at a test port, and a presenter that
+// records the result dialogs and answers them.
+#include "platformfakes.h"
+#include "testhttpserver.h"
 #include "vcresultdialog.h"
 
-#include <QByteArray>
 #include <QList>
-#include <QProcess>
-#include <QStringList>
-#include <QUrl>
+#include <QString>
 
 namespace vctest {
 
-class TestHttpServer
-{
-public:
-    // Extra arguments of httpserver.py (e.g. "--pause-at", "0", "--pause", "2").
-    explicit TestHttpServer(const QStringList &extraArguments = QStringList());
-    ~TestHttpServer();
-    TestHttpServer(const TestHttpServer &) = delete;
-    TestHttpServer &operator=(const TestHttpServer &) = delete;
-
-    bool isRunning() const { return m_port != 0; }
-    quint16 port() const { return m_port; }
-    // The bytes sent to every following connection.
-    void setReply(const QByteArray &reply);
-    // The bytes of the last request received, empty when none came.
-    QByteArray lastRequest() const;
-    int requestCount() const;
-
-private:
-    QProcess m_process;
-    QString m_dir;
-    quint16 m_port = 0;
-};
-
-// A port on 127.0.0.1 where nobody listens.
-quint16 closedPort();
+// The HTTP server and the recording opener are the shared test ground's.
+using ovxtest::closedPort;
+using ovxtest::RecordingOpener;
+using ovxtest::TestHttpServer;
 
 // Points the client at a test port for its lifetime.
 class ServerPort
@@ -74,20 +50,6 @@ public:
 
 private:
     QList<QPair<int, bool>> m_answers;
-};
-
-class RecordingOpener : public ovx::Opener
-{
-public:
-    RecordingOpener();
-    ~RecordingOpener() override;
-    bool openFile(const QString &path) override;
-    bool openUrl(const QUrl &url) override;
-    bool showInFolder(const QString &path) override;
-
-    QList<QUrl> urls;
-    // Results of the next openUrl calls; true when empty.
-    QList<bool> results;
 };
 
 } // namespace vctest

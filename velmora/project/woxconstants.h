@@ -9,6 +9,11 @@ namespace WoxConst {
 
 // The colours of the standard statuses 1 to 8, in that order.
 QStringList defaultStatusColors();
+// The text of standard status 1 to 8 in the user-interface language (context "DefaultStatus").
+QString defaultStatusText(int id);
+// Whether a defect in standard status 1 to 8 may carry a reduction, as the status editor
+// restores it (1) or not (0).
+int defaultStatusReductionOption(int id);
 // The colour of a status that cannot be found.
 inline const QString UnknownStatusColor = QStringLiteral("#859FAF");
 

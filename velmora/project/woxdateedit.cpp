@@ -86,8 +86,9 @@ void WOXDateEdit::on_calendarWidget_clicked(const QDate &value)
 
 void WOXDateEdit::on_toolButtonPopup_clicked(bool)
 {
-    m_calendar->move(QCursor::pos());
     m_calendar->resize(m_calendar->sizeHint());
+    const QPoint pointer = QCursor::pos();
+    m_calendar->move(popupPlacement == 2 ? QPoint(pointer.x(), pointer.y() - m_calendar->height()) : pointer);
     QDate shown = date();
     if (!shown.isValid())
         shown = QDate::currentDate();

@@ -26,6 +26,10 @@ public:
     bool refusedInput() const { return m_refused; }
     QCalendarWidget *calendarWidget() const { return m_calendar; }
 
+    // Where the calendar opens: 1 with its top-left corner at the mouse pointer, 2 with its
+    // bottom edge at the pointer.
+    int popupPlacement = 1;
+
 public slots:
     void showFormatWarning();
     void on_calendarWidget_clicked(const QDate &date);

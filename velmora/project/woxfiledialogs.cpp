@@ -98,7 +98,7 @@ QString askSaveFileName(QWidget *parent, const QString &caption, const QString &
     return file;
 }
 
-QString askPlainOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+QString askOpenFileNameIn(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     return chooser() ? chooser()(QStringLiteral("open"), folder).value(0)
                      : QFileDialog::getOpenFileName(parent, caption, folder, filter);

@@ -21,8 +21,8 @@ QStringList askOpenFileNames(QWidget *parent, const QString &caption, const QStr
                              QString *selectedFilter, QFileDialog::Options options, FileDialogPurpose purpose);
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &name, const QString &filter,
                         QString *selectedFilter, QFileDialog::Options options, FileDialogPurpose purpose);
-// The open-file dialog in a given folder, remembering nothing.
-QString askPlainOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+// An open-file dialog that starts in the folder given and remembers nothing.
+QString askOpenFileNameIn(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 
 // Answers the dialogs in place of the user (tests): the kind ("open", "openMany", "save") and
 // the start location give the chosen paths; an empty chooser restores the real dialogs.

@@ -1,8 +1,11 @@
 #include "woxhelpers.h"
 
 #include "asker.h"
+#include "ovxexif.h"
 #include "woxsqltablemodel.h"
 
+#include <QFile>
+#include <QSettings>
 #include <functional>
 
 namespace {
@@ -93,6 +96,32 @@ QString companyOutputFieldName1() { return slotName(format().field1); }
 QString companyOutputFieldName2() { return slotName(format().field2); }
 QString companyOutputFieldName3() { return slotName(format().field3); }
 
+void loadCompanyOutputFormat()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MasterDataDialog/CompanyOutputFormats"));
+    OutputFormat &f = format();
+    f.field1 = companyFieldIndex(settings.value(QStringLiteral("FormatField1"), companyFieldName(0)).toString());
+    f.field2 = companyFieldIndex(settings.value(QStringLiteral("FormatField2"), companyFieldName(4)).toString());
+    f.field3 = companyFieldIndex(settings.value(QStringLiteral("FormatField3"), companyFieldName(1)).toString());
+    f.field2InBracket = settings.value(QStringLiteral("FormatField2InBrackets"), false).toBool();
+    f.field3InBracket = settings.value(QStringLiteral("FormatField3InBrackets"), true).toBool();
+    settings.endGroup();
+}
+
+void saveCompanyOutputFormat()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MasterDataDialog/CompanyOutputFormats"));
+    const OutputFormat &f = format();
+    settings.setValue(QStringLiteral("FormatField1"), companyFieldName(f.field1));
+    settings.setValue(QStringLiteral("FormatField2"), companyFieldName(f.field2));
+    settings.setValue(QStringLiteral("FormatField3"), companyFieldName(f.field3));
+    settings.setValue(QStringLiteral("FormatField2InBrackets"), f.field2InBracket);
+    settings.setValue(QStringLiteral("FormatField3InBrackets"), f.field3InBracket);
+    settings.endGroup();
+}
+
 namespace {
 // The one-line text from a reader of field values. A slot without field takes no part (a null
 // text), one with a field gives its value.
@@ -124,6 +153,13 @@ QString companyDisplayTextOfValues(const QMap<QString, QString> &values, const Q
 {
     return displayTextOf([&values](const QString &field) { return values.value(field, QStringLiteral("")); },
                          separator);
+}
+
+QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator)
+{
+    return displayTextOf(
+        [&valuesByField](const QString &field) { return valuesByField.value(companyFieldIndex(field), QStringLiteral("")); },
+        separator);
 }
 
 QString companyDisplayTextOfRow(const QString &company, const QString &lastname, const QString &type,
@@ -170,4 +206,14 @@ QString planDisplayText(WOXSqlTableModel *planInfoModel, int planInfoId, const Q
     const QString name = planInfoModel->fieldData(row, QStringLiteral("plan_name")).toString();
     const QString index = planInfoModel->fieldData(row, QStringLiteral("plan_index")).toString();
     return index.isEmpty() ? name : name + separator + index;
+}
+
+QDateTime readExifDateTime(const QString &path)
+{
+    return OvxExif::dateTimeOriginalOfFile(path);
+}
+
+QDate captureDate(const QString &path)
+{
+    return OvxExif::captureDateOfFile(path);
 }

@@ -7,6 +7,7 @@
 #include "ovxcompanyfields.h"
 #include "ovxsqlerror.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QSqlError>
 #include <QString>
@@ -32,6 +33,11 @@ QString companyOutputFieldName1();
 QString companyOutputFieldName2();
 QString companyOutputFieldName3();
 
+// The stored format (settings group "MasterDataDialog/CompanyOutputFormats", field names, not
+// numbers) read into the process-wide format, and the process-wide format stored there.
+void loadCompanyOutputFormat();
+void saveCompanyOutputFormat();
+
 // The one-line text of a company row.
 QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QString &separator);
 // The same from the values of a company record (field name to text), e.g. a diary's company.
@@ -39,7 +45,15 @@ QString companyDisplayTextOfValues(const QMap<QString, QString> &values, const Q
 // The same from the three texts company, last name and trade.
 QString companyDisplayTextOfRow(const QString &company, const QString &lastname, const QString &type,
                                 const QString &separator);
+// The same from one value per field number (0 to 11), as the format's example shows it.
+QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator);
 // The company text of the printout from a map of field name to text.
 QString companyPrintText(const QMap<QString, QString> &values, bool lineBreakBeforeThird);
+// The EXIF DateTimeOriginal of an image file; invalid when there is none.
+QDateTime readExifDateTime(const QString &path);
+// The capture date of an image file entering the project: its EXIF date of origin when valid,
+// else the day of its last modification.
+QDate captureDate(const QString &path);
+
 // Plan name, followed by the separator and the plan index when there is one.
 QString planDisplayText(WOXSqlTableModel *planInfoModel, int planInfoId, const QString &separator);

@@ -4,9 +4,11 @@
 
 #include "asker.h"
 #include "kavspellchecker.h"
+#include "myproxystyle.h"
 #include "ovxstate.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -44,7 +46,10 @@ const QStringList &ownCommands()
         QStringLiteral("actionSaveFile"),          QStringLiteral("actionFileSaveAs"),
         QStringLiteral("actionCompactDB"),         QStringLiteral("actionTooltipHelp"),
         QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionSettingsLanguage"),
-        QStringLiteral("actionUpdateTest"),        QStringLiteral("actionProgramInfoDialog")};
+        QStringLiteral("actionUpdateTest"),        QStringLiteral("actionProgramInfoDialog"),
+        QStringLiteral("actionAddDefect"),         QStringLiteral("actionSettingsCompleter"),
+        QStringLiteral("actionPrintDefectListShort"), QStringLiteral("actionPrintDefectListLong"),
+        QStringLiteral("actionStandardMarker"),    QStringLiteral("actionEditPlanTable")};
     return names;
 }
 
@@ -53,14 +58,7 @@ bool hookedCommandAvailable(const QString &name)
 {
     const WOXWindowHooks &hooks = woxWindowHooks();
     const QHash<QString, bool> hooked{
-        {QStringLiteral("actionAddDefect"), bool(hooks.runDefectEditor)},
-        {QStringLiteral("actionEditPlanTable"), bool(hooks.runPlanInfoDialog)},
-        {QStringLiteral("actionStandardMarker"), bool(hooks.runStandardMarkerDialog)},
         {QStringLiteral("actionStandardMarkerText"), bool(hooks.runMarkerTextFormatDialog)},
-        {QStringLiteral("actionSettingsCompleter"), bool(hooks.runCompleterDialog)},
-        {QStringLiteral("actionPrintDefectListShort"), bool(hooks.runFilterDialog)},
-        {QStringLiteral("actionPrintDefectListLong"), bool(hooks.runFilterDialog)},
-        {QStringLiteral("actionPrintPreview"), bool(hooks.runPrintModeSelectDialog)},
         {QStringLiteral("actionEditStatusTable"), bool(hooks.runStatusDialog)},
         {QStringLiteral("actionSettingsPlanSize"), bool(hooks.runImageSizeDialog)},
         {QStringLiteral("actionSettingsImageSize"), bool(hooks.runImageSizeDialog)},
@@ -289,6 +287,7 @@ void WOXMainWindow::buildMenus()
             tools->addAction(m_actions.value(QString::fromLatin1(name)));
     }
     statusBar()->setObjectName(QStringLiteral("statusbar"));
+    styleMainWindowBars(bar, tools);
 }
 
 void WOXMainWindow::buildCentralArea()
@@ -308,16 +307,16 @@ void WOXMainWindow::buildCentralArea()
     m_defectTable->setObjectName(QStringLiteral("tvDefects"));
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Adding and copying open the defect editor: without it there are no such buttons.
-    m_defectTable->setAddButtonVisible(bool(woxWindowHooks().runDefectEditor));
+    m_defectTable->setAddButtonVisible(true);
     m_defectTable->setCopyButtonVisible(false);
     grid->addWidget(m_defectTable, 1, 0);
 
-    m_preview = new QGraphicsView(central);
+    m_preview = new WOXPlanGraphicsView(central);
     m_preview->setObjectName(QStringLiteral("gvPlan"));
     m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_preview->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     m_preview->setScene(&m_previewScene);
+    m_preview->setPlanScene(&m_previewScene);
     new WOXGraphicsViewZoom(m_preview);
     grid->addWidget(m_preview, 1, 1);
     m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "

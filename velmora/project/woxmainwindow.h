@@ -2,9 +2,9 @@
 // Velmora's one main window: the project's defects in a table on the left, the plan of the
 // current defect on the right, the menus and the tool bar. It owns the open project and answers
 // what the project asks of it (WOXProjectShell).
+#include "woxplangraphicsscene.h"
 #include "woxprojectshell.h"
 
-#include <QGraphicsScene>
 #include <QHash>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -12,12 +12,12 @@
 #include <QUrl>
 
 class QAction;
-class QGraphicsView;
 class QLabel;
 class QMenu;
 class QNetworkReply;
 class QPushButton;
 class QToolBar;
+class WOXPlanGraphicsView;
 class WOXProject;
 class WOXTableView;
 
@@ -53,9 +53,6 @@ public:
 
     // Help tool tips and the switches of the Hilfe and Einstellungen menus.
     bool settingsTooltipHelpActive() const;
-    // The build date as the about box shows it ("Jul  4 2021" gives "2021-07-04"); "unknown"
-    // for an unrecognised month.
-    static QString buildVersion(const QString &buildDate);
     // The folder that holds vercheck, config.txt and versions.txt (the program's own folder
     // unless set) and the page the update check asks for.
     QString programFolder() const;
@@ -75,15 +72,22 @@ public:
     void fitShortColumnWidths();
 
     // Plan preview.
-    void setPlanPreviewItemsEditable(bool editable);
     void showPlanPreview(int row);
     int loadPlanPreview(int planId, int row);
     void clearPlanPreview();
-    int currentDefectRow() const;
+    int currentDefectRow() const override;
     int currentDefectPlanInfoId() const override;
     void showCurrentPlanPreview() override;
     // The marker scale of a plan of that height: height / 600 x 0.09.
     static double markerScaleForPlanHeight(int height);
+    WOXPlanGraphicsView *planPreview() const { return m_preview; }
+    WOXPlanGraphicsScene *planPreviewScene() { return &m_previewScene; }
+    // A double click on the preview: the plan editor for the current defect, or plan
+    // management when the defect has no plan.
+    void planPreviewDoubleClicked();
+    void setPreviewItemsEditable(bool editable);
+    // The touch gestures the plan preview takes (main passes pan and pinch).
+    void grabPreviewGestures(const QList<Qt::GestureType> &gestures);
 
     // WOXProjectShell
     void removeRecentFile(const QString &path) override;
@@ -162,24 +166,23 @@ private:
     void fitPlanHintLabel();
     void updateTooltipAction();
     void updateSpellCheckAction();
+    // Makes the defect of that id current and selected and scrolls it to the centre.
+    void focusDefect(int id);
+    void runPlanEditor(int row);
     // Shows a help text once each time the mouse enters the area (the defect table, the plan
     // preview).
     bool helpTipEvent(QEvent *event, int text, bool &shown);
-    void planPreviewDoubleClicked();
-    void runPlanEditor(int row);
     void showNoPlanHint(bool fitLabel);
     void updateCopyButton();
-    void addDefect();
     void runMasterData(int tab);
-    void importCompaniesFromDatabase(const QString &caption, const QString &filter, int kind);
     void switchAutomaticImport(int mode);
 
     WOXProject *m_project;
     QStringList m_recentFiles;
     WOXTableView *m_defectTable = nullptr;
     int m_defectTableFormat = 1;
-    QGraphicsScene m_previewScene;
-    QGraphicsView *m_preview = nullptr;
+    WOXPlanGraphicsScene m_previewScene;
+    WOXPlanGraphicsView *m_preview = nullptr;
     QLabel *m_noPlanLabel = nullptr;
     QLabel *m_projectHeader = nullptr;
     QPushButton *m_formatButton = nullptr;

@@ -13,12 +13,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-void WOXMainWindow::on_actionEditPlanTable_triggered()
-{
-    if (woxWindowHooks().runPlanInfoDialog)
-        woxWindowHooks().runPlanInfoDialog(this, m_project, -1);
-}
-
 void WOXMainWindow::on_actionEditStatusTable_triggered()
 {
     if (woxWindowHooks().runStatusDialog)
@@ -53,25 +47,13 @@ void WOXMainWindow::on_actionEditCompanyFormat_triggered()
 void WOXMainWindow::on_actionEditLogos_triggered()
 {
     if (woxWindowHooks().runLogoDialog)
-        woxWindowHooks().runLogoDialog(this);
-}
-
-void WOXMainWindow::on_actionStandardMarker_triggered()
-{
-    if (woxWindowHooks().runStandardMarkerDialog)
-        woxWindowHooks().runStandardMarkerDialog(this, m_project);
+        woxWindowHooks().runLogoDialog(this, m_project);
 }
 
 void WOXMainWindow::on_actionStandardMarkerText_triggered()
 {
     if (woxWindowHooks().runMarkerTextFormatDialog)
-        woxWindowHooks().runMarkerTextFormatDialog();
-}
-
-void WOXMainWindow::on_actionSettingsCompleter_triggered()
-{
-    if (woxWindowHooks().runCompleterDialog)
-        woxWindowHooks().runCompleterDialog(this);
+        woxWindowHooks().runMarkerTextFormatDialog(this);
 }
 
 void WOXMainWindow::on_actionSettingsImageSize_triggered()
@@ -84,24 +66,6 @@ void WOXMainWindow::on_actionSettingsPlanSize_triggered()
 {
     if (woxWindowHooks().runImageSizeDialog)
         woxWindowHooks().runImageSizeDialog(this, m_project, 0);
-}
-
-void WOXMainWindow::on_actionPrintDefectListShort_triggered()
-{
-    if (woxWindowHooks().runFilterDialog)
-        woxWindowHooks().runFilterDialog(this, m_project, 2);
-}
-
-void WOXMainWindow::on_actionPrintDefectListLong_triggered()
-{
-    if (woxWindowHooks().runFilterDialog)
-        woxWindowHooks().runFilterDialog(this, m_project, 1);
-}
-
-void WOXMainWindow::on_actionPrintPreview_triggered()
-{
-    if (woxWindowHooks().runPrintModeSelectDialog)
-        woxWindowHooks().runPrintModeSelectDialog(this, m_project);
 }
 
 void WOXMainWindow::on_actionImportFromApp_triggered()
@@ -173,36 +137,20 @@ void WOXMainWindow::on_actionAutomaticUpdateImport_triggered()
     switchAutomaticImport(m_project->automaticImportMode() == 2 ? 0 : 2);
 }
 
-void WOXMainWindow::importCompaniesFromDatabase(const QString &caption, const QString &filter, int kind)
-{
-    if (!woxWindowHooks().runCompanyImportDatabase)
-        return;
-    const QString path = askOpenFileName(this, caption, m_project->filepath(), filter, nullptr,
-                                         QFileDialog::Options(), FileDialogPurpose::DBOpenPath);
-    if (!path.isEmpty())
-        woxWindowHooks().runCompanyImportDatabase(this, m_project, path, kind);
-}
-
 void WOXMainWindow::on_actionImportVelmoraCompanies_triggered()
 {
-    importCompaniesFromDatabase(tr("Fendrix-Datei auswählen"), tr("Fendrix Projekt (*.fxp)"), 0);
+    if (woxWindowHooks().runCompanyImportDatabase)
+        woxWindowHooks().runCompanyImportDatabase(this, m_project, 0);
 }
 
 void WOXMainWindow::on_actionImportOstrelCompanies_triggered()
 {
-    importCompaniesFromDatabase(tr("Ostrand-Datei auswählen"), tr("Ostrand (*.qk2)"), 1);
+    if (woxWindowHooks().runCompanyImportDatabase)
+        woxWindowHooks().runCompanyImportDatabase(this, m_project, 1);
 }
 
 void WOXMainWindow::on_actionImportCSVCompanies_triggered()
 {
-    if (!woxWindowHooks().runCompanyImportFile)
-        return;
-    // Always the documents folder, whatever was used last time.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString path = askPlainOpenFileName(this, tr("Zu importierende Adressdatei auswählen"), folder,
-                                              tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"));
-    if (!path.isEmpty())
-        woxWindowHooks().runCompanyImportFile(this, m_project, path);
+    if (woxWindowHooks().runCompanyImportFile)
+        woxWindowHooks().runCompanyImportFile(this, m_project);
 }

@@ -8,11 +8,11 @@
 #include "woxdefectcolumns.h"
 #include "woxfiledialogs.h"
 #include "woxkeys.h"
+#include "woxplangraphicsview.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
-#include "woxwindowhooks.h"
 
 #include <QAction>
 #include <QDir>
@@ -403,9 +403,7 @@ void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelInd
 
 void WOXMainWindow::updateCopyButton()
 {
-    // Copying opens the copy in the defect editor.
-    const bool rows = m_defectTable->model() && m_defectTable->model()->rowCount() > 0;
-    m_defectTable->setCopyButtonVisible(rows && woxWindowHooks().runDefectEditor);
+    m_defectTable->setCopyButtonVisible(m_defectTable->model() && m_defectTable->model()->rowCount() > 0);
 }
 
 void WOXMainWindow::showNoPlanHint(bool fitLabel)
@@ -437,14 +435,24 @@ void WOXMainWindow::showPlanPreview(int row)
 
 int WOXMainWindow::loadPlanPreview(int planId, int row)
 {
-    if (planId < 0 || row < 0)
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || planId < 0 || row < 0)
         return -1;
+    m_preview->setZoomFactor(1.0);
     clearPlanPreview();
     m_preview->resetTransform();
     m_previewPixmap = m_project->readPlanPixmap(planId);
     if (m_previewPixmap.isNull())
         return -1;
     m_previewScene.addPixmap(m_previewPixmap);
+    m_preview->setPlanPixmap(m_previewPixmap);
+    m_preview->setProject(m_project);
+    m_preview->setPlanInfoId(defects->fieldData(row, QStringLiteral("plan_info_id")).toInt());
+    m_preview->setCurrentDefectId(defects->fieldData(row, QStringLiteral("id")).toInt());
+    m_previewScene.setMarkerScale(markerScaleForPlanHeight(m_previewPixmap.height()));
+    m_previewScene.setMarkerLineWidth(9.0);
+    m_preview->loadMarkers();
+    m_preview->loadMarkerTexts();
     m_previewScene.setSceneRect(m_previewScene.itemsBoundingRect());
     m_preview->fitInView(m_previewScene.sceneRect(), Qt::KeepAspectRatio);
     m_shownPlanId = planId;
@@ -457,6 +465,7 @@ void WOXMainWindow::clearPlanPreview()
     m_previewScene.clear();
     m_previewPixmap = QPixmap();
     m_shownPlanId = -1;
+    m_preview->setPlanPixmap(QPixmap());
 }
 
 int WOXMainWindow::currentDefectRow() const
@@ -484,6 +493,7 @@ void WOXMainWindow::showCurrentPlanPreview()
 void WOXMainWindow::on_pbShowTotalPlan_clicked()
 {
     m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+    m_preview->setZoomFactor(1.0);
 }
 
 void WOXMainWindow::on_pbZoomInfo_clicked()
@@ -515,104 +525,6 @@ void WOXMainWindow::restoreSelectedRows()
         selection->setCurrentIndex(model->index(m_storedCurrentRow, 1), QItemSelectionModel::NoUpdate);
 }
 
-void WOXMainWindow::setPlanPreviewItemsEditable(bool editable)
-{
-    for (QGraphicsItem *item : m_previewScene.items()) {
-        if (item->type() == QGraphicsPixmapItem::Type)
-            continue;
-        item->setFlag(QGraphicsItem::ItemIsMovable, editable);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, editable);
-    }
-}
-
-void WOXMainWindow::planPreviewDoubleClicked()
-{
-    WOXSqlTableModel *defects = m_project->defectModel();
-    if (!defects)
-        return;
-    const int row = currentDefectRow();
-    if (m_noPlanLabel->isVisible()) {
-        if (row < 0 || !woxWindowHooks().runPlanInfoDialog)
-            return;
-        // The plan management, where the user may assign a plan to the defect.
-        woxWindowHooks().runPlanInfoDialog(this, m_project, defects->fieldData(row, QStringLiteral("id")).toInt());
-        defects->submitChanges(true);
-        showPlanPreview(row);
-        if (defects->fieldData(row, QStringLiteral("plan_info_id")).toInt() > 0)
-            runPlanEditor(row);
-        return;
-    }
-    if (m_previewPixmap.isNull() || m_shownPlanId == -1 || row < 0)
-        return;
-    runPlanEditor(row);
-}
-
-void WOXMainWindow::runPlanEditor(int row)
-{
-    WOXSqlTableModel *defects = m_project->defectModel();
-    if (!woxWindowHooks().runPlanEditor || !defects)
-        return;
-    woxWindowHooks().runPlanEditor(this, &m_previewScene, m_project,
-                                   defects->fieldData(row, QStringLiteral("plan_info_id")).toInt(), m_previewPixmap,
-                                   defects->fieldData(row, QStringLiteral("id")).toInt());
-    loadPlanPreview(defects->fieldData(row, QStringLiteral("plan_id")).toInt(), row);
-    setPlanPreviewItemsEditable(false);
-}
-
-void WOXMainWindow::addDefect()
-{
-    WOXSqlTableModel *defects = m_project->defectModel();
-    if (!defects || !woxWindowHooks().runDefectEditor)
-        return;
-    fetchAllRows(defects);
-    int row = m_project->appendNewDefect();
-    if (row < 0)
-        return;
-    const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
-    defects->submitChanges(true);
-    row = defects->rowOfId(id);
-    m_defectTable->selectRowAndFocus(row);
-    if (m_defectTable->currentIndex().isValid())
-        m_defectTable->scrollTo(m_defectTable->currentIndex(), QAbstractItemView::PositionAtCenter);
-    setUserInputModified(true);
-    slotOpenDefectEditor(m_defectTable->currentIndex());
-}
-
-void WOXMainWindow::on_actionAddDefect_triggered()
-{
-    addDefect();
-}
-
-void WOXMainWindow::slotDefectTableAddButtonClicked()
-{
-    addDefect();
-}
-
-void WOXMainWindow::slotDefectTableCopyButtonClicked()
-{
-    WOXSqlTableModel *defects = m_project->defectModel();
-    const int current = currentDefectRow();
-    if (!defects || current < 0 || !woxWindowHooks().runDefectEditor)
-        return;
-    fetchAllRows(defects);
-    const int newRow = m_project->appendNewDefect();
-    if (newRow < 0)
-        return;
-    const int newId = defects->fieldData(newRow, QStringLiteral("id")).toInt();
-    for (const char *field : {"description", "company_id", "type", "user_id", "roomname", "roombook_number",
-                              "correction_instruction", "priority", "reduction", "creation_date", "correction_date",
-                              "deadline_1", "deadline_2", "deadline_3", "status_id"}) {
-        const QString name = QString::fromLatin1(field);
-        defects->setFieldData(newRow, name, defects->fieldData(current, name));
-    }
-    defects->submitChanges(true);
-    m_defectTable->selectRowAndFocus(defects->rowOfId(newId));
-    if (m_defectTable->currentIndex().isValid())
-        m_defectTable->scrollTo(m_defectTable->currentIndex(), QAbstractItemView::PositionAtCenter);
-    setUserInputModified(true);
-    slotOpenDefectEditor(m_defectTable->currentIndex());
-}
-
 void WOXMainWindow::slotDefectTableDeleteButtonClicked()
 {
     if (m_defectTable->model() && m_defectTable->model()->rowCount() == 0) {
@@ -621,19 +533,6 @@ void WOXMainWindow::slotDefectTableDeleteButtonClicked()
     } else {
         updateCopyButton();
     }
-}
-
-void WOXMainWindow::slotOpenDefectEditor(const QModelIndex &index)
-{
-    WOXSqlTableModel *defects = m_project->defectModel();
-    if (!defects || !index.isValid() || !woxWindowHooks().runDefectEditor)
-        return;
-    const int id = defects->fieldData(index.row(), QStringLiteral("id")).toInt();
-    woxWindowHooks().runDefectEditor(this, index, m_project, defects, &m_previewScene, id);
-    m_defectTable->updateGeometry();
-    m_defectTable->selectRowAndFocus(defects->rowOfId(id));
-    if (m_defectTable->currentIndex().isValid())
-        m_defectTable->scrollTo(m_defectTable->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void WOXMainWindow::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)

@@ -13,9 +13,14 @@
 #include <QPixmap>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
+#include "ovxpicture.h"
+#include "filelock.h"
 #include "woxrecords.h"
 
+class QImage;
+class QSqlError;
 class QWidget;
 class WOXProjectShell;
 class WOXSqlTableModel;
@@ -85,6 +90,8 @@ public:
     void setCompanyListChanged() { m_companyListChanged = true; }
     int standardMarkerType() const { return m_standardMarkerType; }
     QString standardMarkerColor() const { return m_standardMarkerColor; }
+    void setStandardMarkerType(int kind) { m_standardMarkerType = kind; }
+    void setStandardMarkerColor(const QString &colour) { m_standardMarkerColor = colour; }
     // Word-completion fields of the models: default-list number and key "<object name>/<title>".
     QList<QPair<int, QString>> completerFields() const { return m_completerFields; }
 
@@ -141,6 +148,9 @@ public:
 
     // Photos (table image) and plans (table plan).
     int insertImage(const QString &path);
+    // A picture row of the image within "Foto/Imagesize" (a thumbnail of 240 x 240 at most,
+    // small pictures grow into it); the id, or -1 with the error.
+    int insertImage(const QImage &image, QSqlError *error);
     int storeImage(int imageId, const QPixmap &pixmap);
     int storePlan(const QString &path, int maxSize, bool replace, int planId);
     bool deleteImage(int imageId);
@@ -155,9 +165,17 @@ public:
     QPixmap readPlanThumbnailPixmap(int id);
     int oversizedImageIds(int maxSize, QList<int> &ids);
     int oversizedPlanIds(int maxSize, QList<int> &ids);
-    int shrinkImages(int maxSize, const QList<int> &ids);
-    int shrinkPlans(int maxSize, const QList<int> &ids);
-    void rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
+    // Progress of long work, after each step: the steps done and the total; false stops the
+    // work after that step.
+    using Progress = std::function<bool(int done, int total)>;
+    // Shrinks the pictures of the ids to fit maxSize, each row (a plan with its markers) written
+    // on its own, so that stopping leaves every row whole. 0 done or stopped, -1 when a picture
+    // could not be read (the rows before it stay shrunk); shrunk counts the rows written.
+    int shrinkImages(int maxSize, const QList<int> &ids, const Progress &progress = {}, int *shrunk = nullptr);
+    int shrinkPlans(int maxSize, const QList<int> &ids, const Progress &progress = {}, int *shrunk = nullptr);
+    // Moves the markers and marker texts of a plan entry with its new size; false when they
+    // could not be written.
+    bool rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
     // PDF plans through the converter bin/ptc/ptc; the plan id, or -1.
     int importPdfPlan(const QString &pdfPath, int maxSize, bool scale, bool replace, int planId);
@@ -175,6 +193,9 @@ public:
     // model only (its dialog writes it); its defects lose their company.
     bool deleteDefect(int row);
     bool deleteStatus(int row);
+    // Removes every user status (type 2) and gives their defects status 0, in one transaction;
+    // the number of statuses removed, or -1 (everything as before) on a failure.
+    int deleteUserStatuses();
     bool deleteCompany(int row);
 
     // Compaction.
@@ -209,10 +230,12 @@ private:
     void abandonCreate(const QString &workingFile);
     Leftover checkLeftoverWorkingCopy(const QString &path, const QString &workingCopy, bool &reportError);
     bool removeOrWarn(const QString &path);
-    bool setAsideRecovered(const QString &path, const QString &workingCopy, const QStringList &holder);
+    QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
+    void tell(const QString &text);
+    void reportHeldProject(const QString &workingCopy);
+    void removeLeftoverTemporaryFiles(const QString &path);
     FileCheck checkFile(const QString &path);
     bool askAboutDamagedFile(const QString &path, bool &reportError, bool &restored);
-    QString makeWorkingCopy(const QString &path, const QString &workingCopy);
     void abandonOpen(const QString &workingCopy, bool madeByThisOpen);
     bool targetInUse(const QString &path) const;
     int saveToOwnFile();
@@ -223,10 +246,14 @@ private:
     int nextPhotoPos(int defectId);
     bool finishDeletion(bool ok);
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
+    bool shrinkPlan(int id, const QImage &image, int maxSize);
+    int insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error);
     static int &conversionTimeLimitRef();
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
     WOXProjectShell *m_shell = nullptr;
+    // The lock on the project file itself, held while it is open (for every name of the file).
+    ovx::FileLock m_projectLock;
     bool m_valid = false;
     bool m_newProject = true;
     bool m_saved = false;

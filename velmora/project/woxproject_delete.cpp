@@ -2,8 +2,11 @@
 // that no row is left pointing at a deleted one.
 #include "woxproject.h"
 
+#include "asker.h"
 #include "ovxstate.h"
 #include "woxsqltablemodel.h"
+
+#include <QSqlError>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -75,6 +78,39 @@ bool WOXProject::deleteStatus(int row)
         ok = m_statusModel->submitChanges(true);
     }
     return finishDeletion(ok);
+}
+
+int WOXProject::deleteUserStatuses()
+{
+    if (!m_statusModel)
+        return 0;
+    fetchAllRows(m_statusModel);
+    QList<int> ids;
+    for (int row = 0; row < m_statusModel->rowCount(); ++row)
+        if (m_statusModel->fieldData(row, QStringLiteral("type")).toInt() == 2)
+            ids << m_statusModel->fieldData(row, IdField).toInt();
+    if (ids.isEmpty())
+        return 0;
+    beginTransaction();
+    for (int id : qAsConst(ids))
+        m_statusModel->removeRow(m_statusModel->rowOfId(id));
+    bool ok = m_statusModel->submitChanges(true);
+    QSqlError error = m_statusModel->lastError();
+    if (ok && m_defectModel) {
+        bool changed = false;
+        for (int id : qAsConst(ids))
+            changed = replaceReferences(m_defectModel, QStringLiteral("status_id"), id, 0) || changed;
+        if (changed && !m_defectModel->submitChanges(true)) {
+            ok = false;
+            error = m_defectModel->lastError();
+        }
+    }
+    if (!ok) {
+        finishDeletion(false);
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), error.text());
+        return -1;
+    }
+    return finishDeletion(true) ? ids.size() : -1;
 }
 
 bool WOXProject::deleteCompany(int row)

@@ -71,6 +71,23 @@ int WOXProject::insertImage(const QString &path)
     OvxPicture::Encoded picture;
     if (!preparePicture(path, maxSize, picture))
         return -1;
+    return insertEncoded(picture, nullptr);
+}
+
+int WOXProject::insertImage(const QImage &image, QSqlError *error)
+{
+    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    OvxPicture::Encoded picture;
+    if (!picture.encode(OvxPicture::shrinkInto(image, maxSize))) {
+        if (error)
+            *error = QSqlError(QString(), tr("Das Bild ließ sich nicht als JPEG speichern."), QSqlError::UnknownError);
+        return -1;
+    }
+    return insertEncoded(picture, error);
+}
+
+int WOXProject::insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error)
+{
     QSqlQuery query(projectDatabase());
     if (!run(query,
              QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
@@ -83,8 +100,11 @@ int WOXProject::insertImage(const QString &path)
               {QStringLiteral(":thumbnail"), picture.thumbnail},
               {QStringLiteral(":thumbnail_ct"), JpegContentType},
               {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
-              {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}}))
+              {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}})) {
+        if (error)
+            *error = query.lastError();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
 
@@ -226,71 +246,108 @@ int WOXProject::oversizedIds(const QString &sql, int maxSize, QList<int> &ids)
     return count;
 }
 
-int WOXProject::shrinkImages(int maxSize, const QList<int> &ids)
+int WOXProject::shrinkImages(int maxSize, const QList<int> &ids, const Progress &progress, int *shrunk)
 {
-    for (int id : ids) {
+    int written = 0;
+    int result = 0;
+    for (int n = 0; n < ids.size(); ++n) {
+        const int id = ids.at(n);
         const QImage image = readImagePixmap(id).toImage();
-        if (image.isNull())
-            return -1;
+        if (image.isNull()) {
+            result = -1;
+            break;
+        }
         const QImage scaled = OvxPicture::fitInto(image, maxSize);
         QByteArray bytes;
         OvxPicture::encodeJpeg(scaled, bytes);
         QSqlQuery query(projectDatabase());
-        if (!run(query,
-                 QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
-                                ":image_height WHERE id = :id"),
-                 {{QStringLiteral(":image"), bytes},
-                  {QStringLiteral(":image_width"), scaled.width()},
-                  {QStringLiteral(":image_height"), scaled.height()},
-                  {QStringLiteral(":id"), id}}))
+        if (run(query,
+                QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, image_height = "
+                               ":image_height WHERE id = :id"),
+                {{QStringLiteral(":image"), bytes},
+                 {QStringLiteral(":image_width"), scaled.width()},
+                 {QStringLiteral(":image_height"), scaled.height()},
+                 {QStringLiteral(":id"), id}}))
+            ++written;
+        else
             ovx::critical(mainWindow(), tr("Datenbankfehler"), query.lastError().text());
+        if (progress && !progress(n + 1, ids.size()))
+            break;
     }
-    return 0;
+    if (shrunk)
+        *shrunk = written;
+    return result;
 }
 
-int WOXProject::shrinkPlans(int maxSize, const QList<int> &ids)
+int WOXProject::shrinkPlans(int maxSize, const QList<int> &ids, const Progress &progress, int *shrunk)
 {
-    for (int id : ids) {
+    int written = 0;
+    int result = 0;
+    for (int n = 0; n < ids.size(); ++n) {
+        const int id = ids.at(n);
         const QImage image = readPlanPixmap(id).toImage();
-        if (image.isNull())
-            return -1;
-        const QImage scaled = OvxPicture::fitInto(image, maxSize);
-        QByteArray bytes;
-        OvxPicture::encodeJpeg(scaled, bytes);
-        QSqlQuery size(projectDatabase());
-        if (!run(size, QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :planId"),
-                 {{QStringLiteral(":planId"), id}})) {
-            ovx::critical(mainWindow(), tr("Datenbankfehler"), size.lastError().text());
-            continue;
+        if (image.isNull()) {
+            result = -1;
+            break;
         }
-        const int oldWidth = size.next() ? size.value(0).toInt() : 0;
-        const int oldHeight = size.value(1).toInt();
-        size.finish();
-        QSqlQuery update(projectDatabase());
-        if (!run(update,
-                 QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height "
-                                "WHERE id = :id"),
-                 {{QStringLiteral(":plan"), bytes},
-                  {QStringLiteral(":plan_width"), scaled.width()},
-                  {QStringLiteral(":plan_height"), scaled.height()},
-                  {QStringLiteral(":id"), id}})) {
-            ovx::critical(mainWindow(), tr("Datenbankfehler"), update.lastError().text());
-            continue;
-        }
-        QSqlQuery entry(projectDatabase());
-        if (!run(entry, QStringLiteral("SELECT id FROM plan_info WHERE plan_id = :planId"),
-                 {{QStringLiteral(":planId"), id}})) {
-            ovx::critical(mainWindow(), tr("Datenbankfehler"), entry.lastError().text());
-            continue;
-        }
-        const int planInfoId = entry.next() ? entry.value(0).toInt() : -1;
-        rescaleMarkers(planInfoId, oldWidth, oldHeight, scaled.width(), scaled.height());
+        if (shrinkPlan(id, image, maxSize))
+            ++written;
+        if (progress && !progress(n + 1, ids.size()))
+            break;
     }
-    return 0;
+    if (shrunk)
+        *shrunk = written;
+    return result;
 }
 
-void WOXProject::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight)
+// One plan and its markers in one transaction; false (the plan as before) on a failure, told.
+bool WOXProject::shrinkPlan(int id, const QImage &image, int maxSize)
 {
+    const QImage scaled = OvxPicture::fitInto(image, maxSize);
+    QByteArray bytes;
+    OvxPicture::encodeJpeg(scaled, bytes);
+    QSqlQuery size(projectDatabase());
+    if (!run(size, QStringLiteral("SELECT plan_width, plan_height FROM plan WHERE id = :planId"),
+             {{QStringLiteral(":planId"), id}})) {
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), size.lastError().text());
+        return false;
+    }
+    const int oldWidth = size.next() ? size.value(0).toInt() : 0;
+    const int oldHeight = size.value(1).toInt();
+    size.finish();
+    QSqlQuery entry(projectDatabase());
+    if (!run(entry, QStringLiteral("SELECT id FROM plan_info WHERE plan_id = :planId"),
+             {{QStringLiteral(":planId"), id}})) {
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), entry.lastError().text());
+        return false;
+    }
+    const int planInfoId = entry.next() ? entry.value(0).toInt() : -1;
+    entry.finish();
+    beginTransaction();
+    QSqlQuery update(projectDatabase());
+    if (!run(update,
+             QStringLiteral("UPDATE plan SET plan = :plan, plan_width = :plan_width, plan_height = :plan_height "
+                            "WHERE id = :id"),
+             {{QStringLiteral(":plan"), bytes},
+              {QStringLiteral(":plan_width"), scaled.width()},
+              {QStringLiteral(":plan_height"), scaled.height()},
+              {QStringLiteral(":id"), id}})) {
+        const QString error = update.lastError().text();
+        rollbackTransaction();
+        ovx::critical(mainWindow(), tr("Datenbankfehler"), error);
+        return false;
+    }
+    if (!rescaleMarkers(planInfoId, oldWidth, oldHeight, scaled.width(), scaled.height())) {
+        rollbackTransaction();
+        reloadModels();
+        return false;
+    }
+    return endTransaction();
+}
+
+bool WOXProject::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int newWidth, int newHeight)
+{
+    bool written = true;
     // A plan without a stored size cannot tell how far its items move; they stay.
     const double sx = oldWidth > 0 ? double(newWidth) / oldWidth : 1.0;
     const double sy = oldHeight > 0 ? double(newHeight) / oldHeight : 1.0;
@@ -315,9 +372,10 @@ void WOXProject::rescaleMarkers(int planInfoId, int oldWidth, int oldHeight, int
                     model->setFieldData(row, QStringLiteral("scale_factor"), scale * sy);
                 }
             }
-            model->submitChanges(true);
+            written = model->submitChanges(true) && written;
         }
     }
     if (m_shell && m_shell->currentDefectPlanInfoId() == planInfoId)
         m_shell->showCurrentPlanPreview();
+    return written;
 }

@@ -317,16 +317,6 @@ void WOXProject::insertDefaultStatuses()
     if (count.next() && count.value(0).toInt() >= 1)
         return;
     count.finish();
-    static const char *const names[] = {
-        QT_TRANSLATE_NOOP("DefaultStatus", "Offen, zu beseitigen"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Offen, in Arbeit"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Offen, unzureichend beseitigt"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Offen, streitig"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, komplett beseitigt"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, teilweise beseitigt"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, bleibt"),
-        QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, streitig abgelehnt"),
-    };
     const QStringList colours = WoxConst::defaultStatusColors();
     beginTransaction();
     for (int n = 1; n <= 8; ++n) {
@@ -335,7 +325,7 @@ void WOXProject::insertDefaultStatuses()
                                       "VALUES (%1, :status, :color, :type, %2, %1)")
                            .arg(n)
                            .arg(n <= 4 ? 0 : 1));
-        insert.bindValue(QStringLiteral(":status"), QCoreApplication::translate("DefaultStatus", names[n - 1]));
+        insert.bindValue(QStringLiteral(":status"), WoxConst::defaultStatusText(n));
         insert.bindValue(QStringLiteral(":color"), colours.at(n - 1));
         insert.bindValue(QStringLiteral(":type"), 1);
         if (!insert.exec())

@@ -12,4 +12,8 @@ int WOXProjectShell::currentDefectPlanInfoId() const
 {
     return -1;
 }
+int WOXProjectShell::currentDefectRow() const
+{
+    return -1;
+}
 void WOXProjectShell::showCurrentPlanPreview() {}

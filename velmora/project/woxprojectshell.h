@@ -25,5 +25,7 @@ public:
     // The plan entry of the defect that the main window shows, -1 for none, and showing its
     // plan preview again.
     virtual int currentDefectPlanInfoId() const;
+    // The row of the main window's current defect in the defect model, -1 for none.
+    virtual int currentDefectRow() const;
     virtual void showCurrentPlanPreview();
 };

@@ -28,6 +28,18 @@ WOXSqlTableModel::WOXSqlTableModel(int tableKind, QObject *project, QSqlDatabase
     : QSqlTableModel(project, db), m_kind(tableKind), m_project(project)
 {
     setObjectName(kindName(tableKind));
+    const auto forget = [this] { m_rowsOfIdsValid = false; };
+    connect(this, &QAbstractItemModel::modelReset, this, forget);
+    connect(this, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(this, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                const int column = fieldIndex(IdField);
+                if (column >= topLeft.column() && column <= bottomRight.column())
+                    m_rowsOfIdsValid = false;
+            });
 }
 
 QString WOXSqlTableModel::kindName(int tableKind)
@@ -110,12 +122,16 @@ int WOXSqlTableModel::rowOfId(int id)
     const int column = fieldIndex(IdField);
     if (column < 0)
         return -1;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QVariant value = data(index(row, column), Qt::EditRole);
-        if (!value.isNull() && value.toInt() == id)
-            return row;
+    if (!m_rowsOfIdsValid) {
+        m_rowsOfIds.clear();
+        for (int row = 0; row < rowCount(); ++row) {
+            const QVariant value = data(index(row, column), Qt::EditRole);
+            if (!value.isNull() && !m_rowsOfIds.contains(value.toInt()))
+                m_rowsOfIds.insert(value.toInt(), row);
+        }
+        m_rowsOfIdsValid = true;
     }
-    return -1;
+    return m_rowsOfIds.value(id, -1);
 }
 
 QModelIndex WOXSqlTableModel::indexOfId(int id, const QString &field)

@@ -48,6 +48,8 @@ public:
     int appendRecord(const QVariantMap &fields);
     // Submits all pending changes; with withSignals beforeSubmit and afterSubmit around it.
     bool submitChanges(bool withSignals);
+    // The first row with that id, -1 for none; looked up in a table of ids kept until the rows
+    // or ids change.
     int rowOfId(int id);
     QModelIndex indexOfId(int id, const QString &field);
     // The largest pos; 0 without column pos or rows.
@@ -92,6 +94,8 @@ private:
     QHash<QString, int> m_valueTypes;
     QHash<QString, int> m_flags;
     QSet<QString> m_backgroundColumns;
+    QHash<int, int> m_rowsOfIds;
+    bool m_rowsOfIdsValid = false;
 };
 
 // Fetches until rowCount covers the whole table or filter.

@@ -1,6 +1,9 @@
 #include "woxtooltips.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
 
 namespace {
 bool g_helpToolTipsActive = true;
@@ -284,4 +287,26 @@ QString WOXTooltips::text(int index) const
 int WOXTooltips::count() const
 {
     return m_texts.size();
+}
+
+bool showHelpToolTipOnce(QEvent *event, int textIndex, bool &shown)
+{
+    if (event->type() != QEvent::ToolTip || !helpToolTipsActive())
+        return false;
+    if (!shown) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), WOXTooltips::instance()->text(textIndex));
+        shown = true;
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void setHelpToolTips(const QList<QPair<QWidget *, int>> &widgets)
+{
+    const bool on = helpToolTipsActive();
+    for (const auto &entry : widgets)
+        if (entry.first)
+            entry.first->setToolTip(on ? WOXTooltips::instance()->text(entry.second) : QString());
 }

@@ -1,0 +1,179 @@
+#include "kavtipswidget.h"
+
+#include "kavhelp.h"
+#include "opener.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+const QString TipsKey = QStringLiteral("tips/showTipsOnStart");
+const QString WelcomeKey = QStringLiteral("tips/showWelcomePageOnStart");
+const QString LastShownKey = QStringLiteral("tips/lastShownTip");
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("KAVTipsWidgetClass", text);
+}
+} // namespace
+
+KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_welcomeMode(welcomeMode)
+{
+    setupUi();
+    QSettings settings;
+    if (m_welcomeMode) {
+        setWindowTitle(formText("Starthilfe"));
+        setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/8 Hilfe/02-hilfe-starthilfe.ico")));
+        m_checkBoxShowTips->setText(formText("Beim Start anzeigen"));
+        m_pushButtonNext->setText(formText("Tipps anzeigen"));
+        m_textBrowser->setOpenLinks(false);
+        connect(m_textBrowser, &QTextBrowser::anchorClicked, this, &KAVTipsWidget::slot_anchorClicked);
+        m_checkBoxShowTips->setChecked(settings.value(WelcomeKey, false).toBool());
+        m_currentTip = 0;
+        m_tips << welcomeText(false);
+    } else {
+        setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/8 Hilfe/01-hilfe-tipps.ico")));
+        m_checkBoxShowTips->setChecked(settings.value(TipsKey, false).toBool());
+        m_currentTip = settings.value(LastShownKey, -1).toInt();
+        m_tips = tipTexts();
+    }
+    QMetaObject::connectSlotsByName(this);
+    showNextTip();
+}
+
+void KAVTipsWidget::setupUi()
+{
+    setObjectName(QStringLiteral("KAVTipsWidgetClass"));
+    resize(360, 282);
+    setMinimumSize(350, 200);
+    setWindowTitle(formText("Tipps und Tricks"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(6);
+    m_textBrowser = new QTextBrowser(this);
+    m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
+    grid->addWidget(m_textBrowser, 0, 0, 1, 3);
+    m_checkBoxShowTips = new QCheckBox(formText("Tipps beim Starten anzeigen"), this);
+    m_checkBoxShowTips->setObjectName(QStringLiteral("checkBoxShowTips"));
+    grid->addWidget(m_checkBoxShowTips, 1, 0);
+    m_pushButtonNext = new QPushButton(formText("Nächster Tipp"), this);
+    m_pushButtonNext->setObjectName(QStringLiteral("pushButtonNext"));
+    grid->addWidget(m_pushButtonNext, 1, 1);
+    m_pushButtonClose = new QPushButton(formText("Schließen"), this);
+    m_pushButtonClose->setObjectName(QStringLiteral("pushButtonClose"));
+    m_pushButtonClose->setAutoDefault(false);
+    grid->addWidget(m_pushButtonClose, 1, 2);
+}
+
+void KAVTipsWidget::setLinks(const Links &links)
+{
+    m_links = links;
+    if (!m_welcomeMode)
+        return;
+    m_tips = QStringList{welcomeText(bool(m_links.openSampleProject))};
+    m_currentTip = 0;
+    showNextTip();
+}
+
+QString KAVTipsWidget::welcomeText(bool withSampleProject)
+{
+    QString text = QCoreApplication::translate("KAVTipsWidget",
+                                               "<b>Willkommen!</b><br /><br />Wie möchten Sie beginnen?<br />"
+                                               "<span style=\"line-height:1.5;\">");
+    if (withSampleProject)
+        text += QCoreApplication::translate("KAVTipsWidget",
+                                            "<br /><a href=\"openDemoProject\">Musterprojekt öffnen</a><br />");
+    text += QCoreApplication::translate("KAVTipsWidget", "<br /><a href=\"startHelp\">Kurzlehrgang starten</a><br />");
+    if (QLocale().language() == QLocale::German)
+        text += QStringLiteral("<br /><a href=\"startYouTube\">Video-Lehrgang öffnen (YouTube)</a><br />");
+    text += QCoreApplication::translate("KAVTipsWidget",
+                                        "<br /><a href=\"startProgram\">Direkt zum Programm</a></span>");
+    return text;
+}
+
+QString KAVTipsWidget::wrapped(const QString &text, bool welcomeMode)
+{
+    return QStringLiteral(
+               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+               "p, li { white-space: pre-wrap; }\n"
+               "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; "
+               "font-style:normal;\">\n"
+               "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+               "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-size:%1pt;\">%2</span></p></body></html>")
+        .arg(welcomeMode ? 12 : 11)
+        .arg(text);
+}
+
+QString KAVTipsWidget::nextTipText()
+{
+    if (m_tips.isEmpty())
+        return QString();
+    const int last = m_tips.size() - 1;
+    if (m_currentTip >= last || m_currentTip < -1)
+        m_currentTip = -1;
+    ++m_currentTip;
+    return wrapped(m_tips.at(m_currentTip), m_welcomeMode);
+}
+
+void KAVTipsWidget::showNextTip()
+{
+    m_textBrowser->setHtml(nextTipText());
+    if (!m_welcomeMode)
+        QSettings().setValue(LastShownKey, m_currentTip);
+}
+
+QString KAVTipsWidget::settingsKey() const
+{
+    return m_welcomeMode ? WelcomeKey : TipsKey;
+}
+
+void KAVTipsWidget::on_pushButtonNext_clicked()
+{
+    if (!m_welcomeMode) {
+        showNextTip();
+        return;
+    }
+    close();
+    if (m_links.showTips)
+        m_links.showTips();
+}
+
+void KAVTipsWidget::on_pushButtonClose_clicked()
+{
+    accept();
+}
+
+void KAVTipsWidget::on_checkBoxShowTips_stateChanged(int state)
+{
+    QSettings settings;
+    const bool stored = settings.value(settingsKey(), false).toBool();
+    const bool ticked = state != Qt::Unchecked;
+    if (ticked != stored)
+        settings.setValue(settingsKey(), ticked);
+}
+
+void KAVTipsWidget::slot_anchorClicked(const QUrl &url)
+{
+    const QString target = url.toString();
+    if (target == QLatin1String("openDemoProject")) {
+        if (m_links.openSampleProject)
+            m_links.openSampleProject();
+        close();
+    } else if (target == QLatin1String("startHelp")) {
+        if (m_links.openHelp)
+            m_links.openHelp(QStringLiteral("/Kurzlehrgang.htm"));
+    } else if (target == QLatin1String("startYouTube")) {
+        ovx::Opener::instance()->openUrl(QUrl(kavVideoCourseUrl()));
+    } else if (target == QLatin1String("startProgram")) {
+        close();
+    }
+}

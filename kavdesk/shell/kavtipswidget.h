@@ -1,0 +1,65 @@
+#pragma once
+// One dialog class in two uses: the tips "Tipps und Tricks", one of 21 numbered tips at a time,
+// stepping on at every program start, and the welcome page "Starthilfe" with its links.
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+
+class KAVTipsWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    // Tips mode shows the tip after "tips/lastShownTip" and stores its index.
+    KAVTipsWidget(QWidget *parent, bool welcomeMode);
+
+    // What the welcome page's links do: open the sample project (without it the link is left
+    // out), open the help at a page, show the tips.
+    struct Links {
+        std::function<void()> openSampleProject;
+        std::function<void(const QString &topic)> openHelp;
+        std::function<void()> showTips;
+    };
+    // Sets the links and builds the welcome text anew.
+    void setLinks(const Links &links);
+
+    bool isWelcomeMode() const { return m_welcomeMode; }
+    int currentTip() const { return m_currentTip; }
+    const QStringList &tips() const { return m_tips; }
+    // The next text in its display wrapper; empty without texts.
+    QString nextTipText();
+    // The next text into the browser; in tips mode its index into "tips/lastShownTip".
+    void showNextTip();
+
+    // The 21 tips, translated.
+    static QStringList tipTexts();
+    // The welcome text; the sample-project link only when asked for, the video course only
+    // with a German default locale.
+    static QString welcomeText(bool withSampleProject);
+    // A text inside the rich-text document the browser shows, at 11 pt (tips) or 12 pt.
+    static QString wrapped(const QString &text, bool welcomeMode);
+
+private slots:
+    void on_pushButtonNext_clicked();
+    void on_pushButtonClose_clicked();
+    void on_checkBoxShowTips_stateChanged(int state);
+    void slot_anchorClicked(const QUrl &url);
+
+private:
+    void setupUi();
+    QString settingsKey() const;
+
+    bool m_welcomeMode;
+    QStringList m_tips;
+    int m_currentTip = -1;
+    Links m_links;
+    QTextBrowser *m_textBrowser = nullptr;
+    QCheckBox *m_checkBoxShowTips = nullptr;
+    QPushButton *m_pushButtonNext = nullptr;
+    QPushButton *m_pushButtonClose = nullptr;
+};

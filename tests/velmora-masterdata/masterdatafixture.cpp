@@ -1,0 +1,98 @@
+#include "masterdatafixture.h"
+
+#include "ovxstate.h"
+#include "woxfiledialogs.h"
+#include "woxmasterdatawiring.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+
+#include <QAction>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace woxtest {
+
+WiredCommands::WiredCommands()
+{
+    woxWireMasterData();
+}
+
+Window::Window()
+{
+    setOvxMainWindow(&window);
+    window.startWithNewProject();
+}
+
+Window::~Window()
+{
+    setUserInputModified(false);
+    window.closeProject(false);
+    setFileChooser({});
+    setOvxMainWindow(nullptr);
+}
+
+void Window::trigger(const QString &action)
+{
+    QAction *found = window.action(action);
+    QVERIFY2(found && found->isEnabled(), qPrintable(action));
+    found->trigger();
+}
+
+DialogScript::DialogScript(std::function<int(QDialog *)> handler)
+{
+    ovx::setDialogRunner([this, handler](QDialog *dialog) {
+        seen << QString::fromLatin1(dialog->metaObject()->className());
+        return handler(dialog);
+    });
+}
+
+DialogScript::~DialogScript()
+{
+    ovx::setDialogRunner({});
+}
+
+QVariantList column(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(projectDatabase());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    QVariantList result;
+    if (!query.exec()) {
+        qWarning("%s", qPrintable(query.lastError().text()));
+        return result;
+    }
+    while (query.next())
+        result << query.value(0);
+    return result;
+}
+
+bool exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(projectDatabase());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning("%s", qPrintable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+QList<int> addDefects(WOXProject *project, const QList<int> &statusIds)
+{
+    QList<int> ids;
+    WOXSqlTableModel *defects = project->defectModel();
+    for (int status : statusIds) {
+        const int row = project->appendNewDefect();
+        defects->setFieldData(row, QStringLiteral("status_id"), status);
+        ids << defects->fieldData(row, QStringLiteral("id")).toInt();
+    }
+    if (!defects->submitChanges(true))
+        return {};
+    return ids;
+}
+
+} // namespace woxtest

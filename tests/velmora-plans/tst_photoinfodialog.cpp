@@ -1,0 +1,383 @@
+// The photo list of a defect: adding photos with their capture dates and the portrait hint,
+// removing photos (diary photos remembered), turning, the photo editor in Velmora's build, and
+// the photo count however the dialog ends.
+#include "dialogrunner.h"
+#include "fixtures.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "planfixture.h"
+#include "scriptedasker.h"
+#include "woxfiledialogs.h"
+#include "woxphotoeditor.h"
+#include "woxphotoinfodialog.h"
+#include "woxrecords.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+#include "woxtooltips.h"
+
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+using plantest::PlanProject;
+
+namespace {
+void click(QWidget *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+// Clicks a button of a dialog a runner holds (no test macros there).
+void press(QWidget *dialog, const char *name)
+{
+    if (auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(name)))
+        button->click();
+}
+
+void choose(const QStringList &files)
+{
+    setFileChooser([files](const QString &, const QString &) { return files; });
+}
+
+// A photo of the defect stored as its picture and photo row; the row's id.
+int addPhoto(PlanProject &p, int defectId, int width, int height, const QString &caption, int ostrelId = -1,
+             const QString &comment = QString())
+{
+    const int imageId = p->insertImage(plantest::jpegFile(width, height, caption + ".jpg"));
+    WOXPhotoRecord photo;
+    photo.defect_id = defectId;
+    photo.caption = caption;
+    photo.comment = comment;
+    photo.image_id = imageId;
+    photo.ostrel_id = ostrelId;
+    photo.date = QDate(2020, 1, 1);
+    const int row = p->appendPhotoInfo(photo);
+    const int id = p->photoInfoModel()->fieldData(row, "id").toInt();
+    return p->photoInfoModel()->submitChanges(false) ? id : -1;
+}
+
+struct Dialog {
+    Dialog(PlanProject &p, int defectId) : dialog(&p.project, defectId)
+    {
+        dialog.initTableView();
+        dialog.show();
+    }
+    WOXPhotoInfoDialog dialog;
+};
+} // namespace
+
+class TestPhotoList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+    void cleanup()
+    {
+        setFileChooser({});
+        ovx::setDialogRunner({});
+        setHelpToolTipsActive(true);
+    }
+
+    void addsPhotosWithTheirDates()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const int other = p.addDefect("Anderer");
+        addPhoto(p, other, 100, 80, "Fremd");
+        const QString jpeg = plantest::jpegFile(800, 600, "Wand.jpg", "2014:05:03 17:22:10");
+        const QString png = plantest::pngFile(400, 300, "Decke.png", QDate(2019, 8, 7));
+        const QString missing = ovxtest::freshDir() + "/fehlt.jpg";
+        choose({jpeg, missing, png});
+        Dialog d(p, defect);
+        QCOMPARE(d.dialog.table()->model()->rowCount(), 0);
+        QVERIFY(!d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
+        click(&d.dialog, "pbAddImages");
+        QCOMPARE(asker.titles(), QStringList{"Fehler Fotoimport"});
+        QCOMPARE(asker.texts(), QStringList{"Das Foto " + missing + " konnte nicht importiert werden."});
+        WOXSqlTableModel *photos = p->photoInfoModel();
+        QCOMPARE(photos->rowCount(), 2);
+        QHash<QString, int> rows;
+        for (int row = 0; row < photos->rowCount(); ++row)
+            rows.insert(photos->fieldData(row, "caption").toString(), row);
+        QCOMPARE(photos->fieldData(rows.value("Wand.jpg"), "date").toDate(), QDate(2014, 5, 3));
+        QCOMPARE(photos->fieldData(rows.value("Decke.png"), "date").toDate(), QDate(2019, 8, 7));
+        for (int row : rows) {
+            QCOMPARE(photos->fieldData(row, "comment").toString(), QString());
+            QCOMPARE(photos->fieldData(row, "ostrel_id").toInt(), -1);
+            QCOMPARE(photos->fieldData(row, "defect_id").toInt(), defect);
+        }
+        QCOMPARE(photos->fieldData(rows.value("Wand.jpg"), "pos").toInt(), 1);
+        QCOMPARE(photos->fieldData(rows.value("Decke.png"), "pos").toInt(), 2);
+        QCOMPARE(photos->fieldData(d.dialog.table()->currentIndex().row(), "caption").toString(),
+                 QStringLiteral("Decke.png"));
+        QVERIFY(d.dialog.pictureShown());
+        QVERIFY(d.dialog.findChild<QPushButton *>("pbStartPhotoEditor")->isEnabled());
+        QVERIFY(userInputModified());
+    }
+
+    void portraitHint_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("hints");
+        QTest::newRow("600 x 840") << QList<QSize>{QSize(600, 840)} << 1;
+        QTest::newRow("600 x 804") << QList<QSize>{QSize(600, 804)} << 0;
+        QTest::newRow("landscape") << QList<QSize>{QSize(840, 600)} << 0;
+        QTest::newRow("three portraits") << QList<QSize>{QSize(600, 840), QSize(600, 900), QSize(300, 600)} << 1;
+    }
+    void portraitHint()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, hints);
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        QStringList files;
+        for (const QSize &size : sizes)
+            files << plantest::jpegFile(size.width(), size.height(), QStringLiteral("f%1.jpg").arg(files.size()));
+        choose(files);
+        Dialog d(p, defect);
+        click(&d.dialog, "pbAddImages");
+        QCOMPARE(asker.titles().count("Fotoimport"), hints);
+        QCOMPARE(p->photoInfoModel()->rowCount(), sizes.size());
+    }
+
+    void removesPhotosAndRemembersDiaryPhotos()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const int diary = addPhoto(p, defect, 100, 80, "Aus dem Tagebuch", 5);
+        const int own = addPhoto(p, defect, 100, 80, "Eigenes");
+        const int kept = addPhoto(p, defect, 100, 80, "Bleibt");
+        const int diaryImage = p.stored("photo_info", diary, "image_id").toInt();
+        const int ownImage = p.stored("photo_info", own, "image_id").toInt();
+        Dialog d(p, defect);
+        QItemSelectionModel *selection = d.dialog.table()->selectionModel();
+        selection->clearSelection();
+        for (int id : {diary, own})
+            selection->select(p->photoInfoModel()->indexOfId(id, "caption"),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        asker.answer(QMessageBox::Ok);
+        click(&d.dialog, "pbRemoveImages");
+        QCOMPARE(asker.titles(), QStringList{"Fotos löschen"});
+        QCOMPARE(asker.texts(), QStringList{"Sie haben 2 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich "
+                                            "gelöscht werden?"});
+        QCOMPARE(p.storedCount("photo_info"), 1);
+        QCOMPARE(p.stored("photo_info", kept, "id").toInt(), kept);
+        QVERIFY(p.stored("image", diaryImage, "id").isNull());
+        QVERIFY(p.stored("image", ownImage, "id").isNull());
+        QCOMPARE(p.storedCount("deleted_ostrel_photo_info"), 1);
+        WOXSqlTableModel *deleted = p->deletedOstrelPhotoInfoModel();
+        QCOMPARE(deleted->fieldData(0, "defect_id").toInt(), defect);
+        QCOMPARE(deleted->fieldData(0, "ostrel_id").toInt(), 5);
+        QCOMPARE(deleted->fieldData(0, "restore_on_import").toInt(), 1);
+        QVERIFY(d.dialog.pictureShown());
+        QCOMPARE(d.dialog.table()->currentIndex().row(), 0);
+        // The Delete key asks the same.
+        asker.answer(QMessageBox::Abort);
+        QTest::keyClick(d.dialog.table(), Qt::Key_Delete);
+        QCOMPARE(asker.texts().last(),
+                 QStringLiteral("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht werden?"));
+        QCOMPARE(p.storedCount("photo_info"), 1);
+    }
+
+    void turnsAPhoto()
+    {
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const int photo = addPhoto(p, defect, 800, 600, "Wand");
+        const int image = p.stored("photo_info", photo, "image_id").toInt();
+        Dialog d(p, defect);
+        QMenu *menu = d.dialog.createTurnMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 3);
+        QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Bild um 180° drehen"));
+        delete menu;
+        d.dialog.slot_rotateImageLeft();
+        QCOMPARE(p.stored("image", image, "image_width").toInt(), 600);
+        QCOMPARE(p.stored("image", image, "image_height").toInt(), 800);
+        QCOMPARE(p.stored("image", image, "thumbnail_width").toInt(), 180);
+        QCOMPARE(p.stored("image", image, "thumbnail_height").toInt(), 240);
+        // The marked corner went to the bottom left.
+        const QImage once = p->readImagePixmap(image).toImage();
+        QVERIFY(qRed(once.pixel(20, 780)) > 200 && qBlue(once.pixel(20, 780)) < 80);
+        QCOMPARE(d.dialog.imageInPreview(), image);
+        QVERIFY(userInputModified());
+        for (int i = 0; i < 3; ++i)
+            d.dialog.slot_rotateImageLeft();
+        const QImage back = p->readImagePixmap(image).toImage();
+        QCOMPARE(back.size(), QSize(800, 600));
+        QVERIFY(qRed(back.pixel(20, 20)) > 200 && qBlue(back.pixel(20, 20)) < 80);
+        d.dialog.slot_flipImage();
+        const QImage flipped = p->readImagePixmap(image).toImage();
+        QVERIFY(qRed(flipped.pixel(780, 580)) > 200);
+        QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 0);
+    }
+
+    void noMenuWithoutAPicture()
+    {
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        Dialog d(p, defect);
+        QVERIFY(!d.dialog.pictureShown());
+        QVERIFY(!d.dialog.createTurnMenu());
+    }
+
+    void photoCount_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close button") << "pbClose";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void photoCount()
+    {
+        QFETCH(QString, way);
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const int other = p.addDefect("Anderer");
+        for (const char *caption : {"Eins", "Zwei", "Drei"})
+            addPhoto(p, defect, 100, 80, caption);
+        addPhoto(p, other, 100, 80, "Fremd");
+        Dialog d(p, defect);
+        QCOMPARE(d.dialog.photoCount(), 0);
+        if (way == "pbClose")
+            click(&d.dialog, "pbClose");
+        else if (way == "escape")
+            QTest::keyClick(&d.dialog, Qt::Key_Escape);
+        else
+            d.dialog.close();
+        QVERIFY(!d.dialog.isVisible());
+        QCOMPARE(d.dialog.photoCount(), 3);
+    }
+
+    // The list leaves the shared photo model unfiltered: deleting another defect afterwards
+    // takes that defect's photos along.
+    void leavesTheModelUnfiltered()
+    {
+        PlanProject p;
+        const int shown = p.addDefect("Riss");
+        const int other = p.addDefect("Anderer");
+        addPhoto(p, shown, 100, 80, "Eins");
+        const int otherPhoto = addPhoto(p, other, 100, 80, "Fremd");
+        const int otherImage = p.stored("photo_info", otherPhoto, "image_id").toInt();
+        {
+            Dialog d(p, shown);
+            QCOMPARE(p->photoInfoModel()->rowCount(), 1);
+            click(&d.dialog, "pbClose");
+        }
+        QCOMPARE(p->photoInfoModel()->rowCount(), 2);
+        QVERIFY(p->deleteDefect(p->defectModel()->rowOfId(other)));
+        QVERIFY(p.stored("photo_info", otherPhoto, "id").isNull());
+        QVERIFY(p.stored("image", otherImage, "id").isNull());
+    }
+
+    void sortingKeepsTheSelection()
+    {
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        addPhoto(p, defect, 100, 80, "A", -1, "c");
+        const int b = addPhoto(p, defect, 100, 80, "B", -1, "a");
+        addPhoto(p, defect, 100, 80, "C", -1, "b");
+        Dialog d(p, defect);
+        WOXTableView *table = d.dialog.table();
+        table->selectRowAndFocus(p->photoInfoModel()->rowOfId(b));
+        table->sortByColumn(p->photoInfoModel()->fieldIndex("comment"), Qt::AscendingOrder);
+        emit table->horizontalHeader()->sectionClicked(p->photoInfoModel()->fieldIndex("comment"));
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
+        QCOMPARE(p->photoInfoModel()->fieldData(0, "id").toInt(), b);
+    }
+
+    void drawsWithThePhotoEditor()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const int photo = addPhoto(p, defect, 800, 600, "Wand");
+        const int image = p.stored("photo_info", photo, "image_id").toInt();
+        setUserInputModified(false);
+        Dialog d(p, defect);
+        QStringList names;
+        QString viewTip, lineTip, cancelTip;
+        bool oldNames = true;
+        ovx::setDialogRunner([&](QDialog *dialog) -> int {
+            auto *editor = qobject_cast<WOXPhotoEditor *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            for (const char *name : {"tbLine", "tbImageRotateRight", "pbOk", "pbCancel", "gvImageEditor", "lblDraw",
+                                     "lblFoto"})
+                if (editor->findChild<QWidget *>(QString::fromLatin1(name)))
+                    names << QString::fromLatin1(name);
+            oldNames = editor->findChild<QWidget *>("toolButtonLine") != nullptr;
+            viewTip = editor->findChild<QWidget *>("gvImageEditor")->toolTip();
+            lineTip = editor->findChild<QWidget *>("tbLine")->toolTip();
+            cancelTip = editor->findChild<QWidget *>("pbCancel")->toolTip();
+            press(editor, "tbImageRotateRight");
+            asker.answer(QMessageBox::Ok);
+            press(editor, "pbOk");
+            return editor->result();
+        });
+        click(&d.dialog, "pbStartPhotoEditor");
+        QCOMPARE(names.size(), 7);
+        QVERIFY(!oldNames);
+        QCOMPARE(viewTip, WOXTooltips::instance()->text(94));
+        QCOMPARE(lineTip, WOXTooltips::instance()->text(98));
+        QCOMPARE(cancelTip, WOXTooltips::instance()->text(130));
+        QCOMPARE(asker.titles(), QStringList{"Änderungen übernehmen"});
+        QCOMPARE(p.stored("image", image, "image_width").toInt(), 600);
+        QCOMPARE(p->readImagePixmap(image).size(), QSize(600, 800));
+        QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 1);
+        QVERIFY(userInputModified());
+        QCOMPARE(d.dialog.imageInPreview(), image);
+    }
+
+    void editorWithoutHelpTexts()
+    {
+        setHelpToolTipsActive(false);
+        PlanProject p;
+        WOXPhotoEditor editor(&p.project, 1, QPixmap(400, 300));
+        QCOMPARE(editor.findChild<QWidget *>("tbLine")->toolTip(), QString());
+        QCOMPARE(editor.findChild<QWidget *>("gvImageEditor")->toolTip(), QString());
+        QCOMPARE(WOXPhotoEditor::velmoraObjectName("toolButtonArrow7"), QStringLiteral("tbArrow7"));
+        QCOMPARE(WOXPhotoEditor::velmoraObjectName("pushButtonOk"), QStringLiteral("pbOk"));
+        QCOMPARE(WOXPhotoEditor::velmoraObjectName("labelSymbols"), QStringLiteral("lblSymbols"));
+    }
+
+    void cancelledEditorStoresNothing()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int defect = p.addDefect("Riss");
+        const int photo = addPhoto(p, defect, 800, 600, "Wand");
+        const int image = p.stored("photo_info", photo, "image_id").toInt();
+        Dialog d(p, defect);
+        ovx::setDialogRunner([&](QDialog *dialog) -> int {
+            auto *editor = qobject_cast<WOXPhotoEditor *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            press(editor, "tbImageRotateRight");
+            // Abort keeps the editor open; the rotation is not stored.
+            asker.answer(QMessageBox::Abort);
+            press(editor, "pbOk");
+            return int(QDialog::Rejected);
+        });
+        click(&d.dialog, "pbStartPhotoEditor");
+        QCOMPARE(p.stored("image", image, "image_width").toInt(), 800);
+        QCOMPARE(p.stored("photo_info", photo, "ostrel_data_modified").toInt(), 0);
+    }
+};
+
+OVX_TEST_CLASS(TestPhotoList)
+#include "tst_photoinfodialog.moc"

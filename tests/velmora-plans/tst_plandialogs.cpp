@@ -1,0 +1,267 @@
+// The standard marker settings, and the plans as the real main window shows and opens them.
+#include "dialogrunner.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "planfixture.h"
+#include "scriptedasker.h"
+#include "woxmainwindow.h"
+#include "woxmarkeritem.h"
+#include "woxmarkertextitem.h"
+#include "woxplaneditor.h"
+#include "woxplangraphicsview.h"
+#include "woxsqltablemodel.h"
+#include "woxstandardmarkerdialog.h"
+#include "woxtableview.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QGraphicsPixmapItem>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QToolButton>
+
+using plantest::PlanProject;
+
+namespace {
+QPushButton *boxButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox *>("buttonBox")->button(which);
+}
+
+QList<WOXMarkerItem *> markersOf(QGraphicsScene *scene)
+{
+    QList<WOXMarkerItem *> markers;
+    for (QGraphicsItem *item : scene->items())
+        if (auto *marker = qgraphicsitem_cast<WOXMarkerItem *>(item))
+            markers << marker;
+    return markers;
+}
+
+// Picks a colour in the colour dialogs that come, one name after the other.
+void pickColours(QStringList names)
+{
+    ovx::setDialogRunner([names](QDialog *dialog) mutable {
+        auto *chooser = qobject_cast<QColorDialog *>(dialog);
+        if (!chooser || names.isEmpty())
+            return int(QDialog::Rejected);
+        chooser->setCurrentColor(QColor(names.takeFirst()));
+        return int(QDialog::Accepted);
+    });
+}
+} // namespace
+
+class TestStandardMarkerDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+    void cleanup() { ovx::setDialogRunner({}); }
+
+    void opensWithTheStoredValues()
+    {
+        QSettings().setValue("Marker/StandardMarkerType", 3);
+        QSettings().setValue("Marker/StandardMarkerColor", "#ff0000");
+        WOXStandardMarkerDialog dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Standardmarker bearbeiten"));
+        QVERIFY(dialog.findChild<QRadioButton *>("rbMarkerType3")->isChecked());
+        QCOMPARE(dialog.currentKind(), 3);
+        QCOMPARE(dialog.currentColor(), QStringLiteral("#ff0000"));
+        WOXMarkerItem *preview = dialog.previewMarker();
+        QVERIFY(preview);
+        QCOMPARE(preview->kind, 3);
+        QCOMPARE(preview->scale(), 0.4);
+        QCOMPARE(preview->outerItem->brush().color(), QColor("#ff0000"));
+        QCOMPARE(preview->innerItem->brush().color(), QColor(Qt::gray));
+        QVERIFY(!(preview->flags() & QGraphicsItem::ItemIsMovable));
+        QCOMPARE(boxButton(&dialog, QDialogButtonBox::RestoreDefaults)->text(), QStringLiteral("Werkseinstellungen"));
+    }
+
+    void restoreDefaultsThenCancelStoresNothing()
+    {
+        QSettings().setValue("Marker/StandardMarkerType", 2);
+        QSettings().setValue("Marker/StandardMarkerColor", "#0000ff");
+        PlanProject p;
+        p->setStandardMarkerType(2);
+        p->setStandardMarkerColor("#0000ff");
+        WOXStandardMarkerDialog dialog(&p.project);
+        boxButton(&dialog, QDialogButtonBox::RestoreDefaults)->click();
+        QCOMPARE(dialog.currentKind(), 1);
+        QCOMPARE(dialog.currentColor(), QStringLiteral("#ffff00"));
+        QVERIFY(dialog.findChild<QRadioButton *>("rbMarkerType1")->isChecked());
+        boxButton(&dialog, QDialogButtonBox::Cancel)->click();
+        QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 2);
+        QCOMPARE(QSettings().value("Marker/StandardMarkerColor").toString(), QStringLiteral("#0000ff"));
+        QCOMPARE(p->standardMarkerType(), 2);
+        QCOMPARE(p->standardMarkerColor(), QStringLiteral("#0000ff"));
+    }
+
+    void sameColourAgainWritesNothing()
+    {
+        PlanProject p;
+        WOXStandardMarkerDialog dialog(&p.project);
+        pickColours({"#00ff00", "#ffff00"});
+        dialog.findChild<QToolButton *>("tbMarkerColor")->click();
+        QCOMPARE(dialog.currentColor(), QStringLiteral("#00ff00"));
+        QCOMPARE(dialog.previewMarker()->outerItem->brush().color(), QColor("#00ff00"));
+        dialog.findChild<QToolButton *>("tbMarkerColor")->click();
+        boxButton(&dialog, QDialogButtonBox::Ok)->click();
+        QVERIFY(!QSettings().contains("Marker/StandardMarkerColor"));
+        QVERIFY(!QSettings().contains("Marker/StandardMarkerType"));
+    }
+
+    void onlyTheChangedKindIsWritten()
+    {
+        PlanProject p;
+        WOXStandardMarkerDialog dialog(&p.project);
+        dialog.findChild<QRadioButton *>("rbMarkerType4")->click();
+        QCOMPARE(dialog.previewMarker()->kind, 4);
+        QVERIFY(dialog.previewMarker()->crosshairItem);
+        boxButton(&dialog, QDialogButtonBox::Ok)->click();
+        QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 4);
+        QVERIFY(!QSettings().contains("Marker/StandardMarkerColor"));
+        QCOMPARE(p->standardMarkerType(), 4);
+    }
+
+    void storedKindOutsideTheRange()
+    {
+        QSettings().setValue("Marker/StandardMarkerType", 5);
+        WOXStandardMarkerDialog dialog(nullptr);
+        for (int kind = 1; kind <= 4; ++kind)
+            QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("rbMarkerType%1").arg(kind))->isChecked());
+        QVERIFY(dialog.previewMarker()->outerItem->path().isEmpty());
+        boxButton(&dialog, QDialogButtonBox::Ok)->click();
+        QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 5);
+    }
+
+    void newMarkersTakeTheChoice()
+    {
+        PlanProject p;
+        const int plan = p.addPlan(600, 600);
+        const int defect = p.addDefect("Riss", plan);
+        WOXStandardMarkerDialog dialog(&p.project);
+        pickColours({"#00ffff"});
+        dialog.findChild<QRadioButton *>("rbMarkerType2")->click();
+        dialog.findChild<QToolButton *>("tbMarkerColor")->click();
+        boxButton(&dialog, QDialogButtonBox::Ok)->click();
+        WOXPlanGraphicsScene scene;
+        const QPixmap plan600 = p->readPlanPixmap(p.planIdOf(plan));
+        scene.addPixmap(plan600);
+        WOXPlanEditor editor(&scene, &p.project, plan, plan600, defect, true, false);
+        QCOMPARE(markersOf(&scene).value(0)->kind, 2);
+        const int row = p->markerModel()->rowOfId(markersOf(&scene).value(0)->markerId);
+        QCOMPARE(p->markerModel()->fieldData(row, "color1").toString(), QStringLiteral("#00ffff"));
+    }
+};
+
+class TestMainWindowPlans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+    void cleanup() { ovx::setDialogRunner({}); }
+
+    void previewShowsThePlanWithItsMarkers()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + "/Haus.fxp";
+        int defect = 0, marker = 0;
+        {
+            PlanProject p;
+            const int plan = p.addPlan(1200, 1200);
+            const int other = p.addPlan(600, 600, "OG");
+            defect = p.addDefect("Riss", plan);
+            p.addDefect("Ohne Plan");
+            marker = p.addMarker(defect, plan, 1, QPointF(100, 100), 0.18);
+            p.addMarker(p.addDefect("Oben", other), other, 2, QPointF(5, 5));
+            p.addMarkerText(defect, plan, "Riss", QPointF(100, 300));
+            QCOMPARE(p->saveProject(path), 0);
+        }
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        QCOMPARE(window.openProjectFile(path, false, true), 0);
+        WOXTableView *table = window.defectTable();
+        WOXSqlTableModel *defects = window.project()->defectModel();
+        table->selectRowAndFocus(defects->rowOfId(defect));
+        WOXPlanGraphicsScene *scene = window.planPreviewScene();
+        QCOMPARE(markersOf(scene).size(), 1);
+        WOXMarkerItem *m = markersOf(scene).first();
+        QCOMPARE(m->markerId, marker);
+        QVERIFY(m->highlighted);
+        QCOMPARE(scene->markerScale(), 0.18);
+        QCOMPARE(scene->markerLineWidth(), 9.0);
+        QCOMPARE(window.planPreview()->currentDefectId(), defect);
+        QCOMPARE(window.planPreview()->editable(), 0);
+        int texts = 0;
+        for (QGraphicsItem *item : scene->items())
+            texts += dynamic_cast<WOXMarkerTextItem *>(item) ? 1 : 0;
+        QCOMPARE(texts, 1);
+
+        // A double click on the plan opens the plan editor on the preview's scene.
+        int runs = 0;
+        int editable = -1;
+        ovx::setDialogRunner([&runs, &editable](QDialog *dialog) {
+            auto *editor = qobject_cast<WOXPlanEditor *>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            ++runs;
+            editable = editor->view()->editable();
+            // The marker moves and OK writes it.
+            for (QGraphicsItem *item : editor->view()->scene()->items())
+                if (auto *marker = qgraphicsitem_cast<WOXMarkerItem *>(item))
+                    marker->setPos(400, 500);
+            editor->findChild<QPushButton *>("pbOk")->click();
+            return editor->result();
+        });
+        QTest::mouseDClick(window.planPreview()->viewport(), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        QCOMPARE(editable, 1);
+        QCOMPARE(defects->rowCount(), 3);
+        WOXSqlTableModel *markers = window.project()->markerModel();
+        QCOMPARE(markers->fieldData(markers->rowOfId(marker), "pos_x").toDouble(), 400.0);
+        // The preview was built again, read-only.
+        QVERIFY(!(markersOf(scene).first()->flags() & QGraphicsItem::ItemIsMovable));
+        QCOMPARE(markersOf(scene).first()->pos(), QPointF(400, 500));
+
+        // A defect without plan shows the hint; the double click does not open the editor.
+        table->selectRowAndFocus(defects->rowOfId(defect) + 1);
+        QVERIFY(markersOf(scene).isEmpty());
+        QTest::mouseDClick(window.planPreview()->viewport(), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        setUserInputModified(false);
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+
+    void standardMarkerCommand()
+    {
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        QAction *action = window.action("actionStandardMarker");
+        QVERIFY(action->isEnabled());
+        QString shown;
+        ovx::setDialogRunner([&shown](QDialog *dialog) {
+            shown = dialog->metaObject()->className();
+            dialog->findChild<QRadioButton *>("rbMarkerType3")->click();
+            dialog->accept();
+            return dialog->result();
+        });
+        action->trigger();
+        QCOMPARE(shown, QStringLiteral("WOXStandardMarkerDialog"));
+        QCOMPARE(window.project()->standardMarkerType(), 3);
+        QCOMPARE(QSettings().value("Marker/StandardMarkerType").toInt(), 3);
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+};
+
+OVX_TEST_CLASS(TestStandardMarkerDialog)
+OVX_TEST_CLASS(TestMainWindowPlans)
+#include "tst_plandialogs.moc"

@@ -1,0 +1,404 @@
+// Plan management: adding image and PDF plans, new plan versions, removing plans with their
+// defects' locations, assigning a plan to a defect, and the plan commands of the main window.
+#include "dialogrunner.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "planfixture.h"
+#include "scriptedasker.h"
+#include "woxfiledialogs.h"
+#include "woxmainwindow.h"
+#include "woxmarkeritem.h"
+#include "woxplaneditor.h"
+#include "woxplangraphicsview.h"
+#include "woxplaninfodialog.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QtMath>
+
+using plantest::PlanProject;
+
+namespace {
+void click(QWidget *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+// The files the next file dialogs choose.
+void choose(const QStringList &files)
+{
+    setFileChooser([files](const QString &, const QString &) { return files; });
+}
+
+QSize storedSize(PlanProject &p, int planId)
+{
+    return QSize(p.stored("plan", planId, "plan_width").toInt(), p.stored("plan", planId, "plan_height").toInt());
+}
+
+int markerCount(QGraphicsScene *scene)
+{
+    int count = 0;
+    for (QGraphicsItem *item : scene->items())
+        count += qgraphicsitem_cast<WOXMarkerItem *>(item) ? 1 : 0;
+    return count;
+}
+
+// Selects exactly these rows of the dialog's table, leaving the current row as it is.
+void selectOnly(WOXPlanInfoDialog &dialog, const QList<int> &rows)
+{
+    QItemSelectionModel *selection = dialog.table()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+        selection->select(dialog.table()->model()->index(row, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+} // namespace
+
+class TestPlanManagement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+        WOXProject::setConverterPath(ovxtest::buildDir() + "/bin/ptc/ptc");
+    }
+    void cleanup()
+    {
+        setFileChooser({});
+        ovx::setDialogRunner({});
+        WOXProject::setConverterPath(QString());
+    }
+
+    void addsImageAndPdfPlans()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const QString jpeg = plantest::jpegFile(800, 600, "Erdgeschoss.jpg", "2014:05:03 17:22:10");
+        const QString png = plantest::pngFile(600, 400, "Keller.png", QDate(2019, 8, 7));
+        const QString missing = ovxtest::freshDir() + "/fehlt.jpg";
+        choose({jpeg, plantest::pdfFile("Dach.PDF"), missing, png, plantest::pdfFile("Garage.pdf")});
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        click(&dialog, "pbAddPlans");
+        QCOMPARE(asker.titles(), QStringList{"Fehler Plan Import"});
+        QCOMPARE(asker.texts(), QStringList{"Der Plan " + missing + " konnte nicht importiert werden."});
+        WOXSqlTableModel *plans = p->planInfoModel();
+        QCOMPARE(plans->rowCount(), 4);
+        QCOMPARE(p.storedCount("plan_info"), 4);
+        QHash<QString, QVariant> dates;
+        for (int row = 0; row < plans->rowCount(); ++row) {
+            dates.insert(plans->fieldData(row, "plan_name").toString(), plans->fieldData(row, "date"));
+            QCOMPARE(plans->fieldData(row, "plan_index").toString(), QString());
+            QVERIFY(!p->readPlanPixmap(plans->fieldData(row, "plan_id").toInt()).isNull());
+        }
+        QCOMPARE(dates.value("Erdgeschoss.jpg").toDate(), QDate(2014, 5, 3));
+        QCOMPARE(dates.value("Keller.png").toDate(), QDate(2019, 8, 7));
+        // Both spellings of the suffix go through the converter; a PDF plan has no date.
+        QVERIFY(dates.contains("Dach.PDF") && !dates.value("Dach.PDF").toDate().isValid());
+        QVERIFY(dates.contains("Garage.pdf") && !dates.value("Garage.pdf").toDate().isValid());
+        // The last plan added is current.
+        QCOMPARE(plans->fieldData(dialog.table()->currentIndex().row(), "plan_name").toString(),
+                 QStringLiteral("Garage.pdf"));
+        QVERIFY(userInputModified());
+    }
+
+    void removesPlansAndUnlocatesTheirDefects()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int a = p.addPlan(300, 300, "A");
+        const int b = p.addPlan(300, 300, "B");
+        const int c = p.addPlan(300, 300, "C");
+        const int planA = p.planIdOf(a), planC = p.planIdOf(c);
+        const int onA = p.addDefect("Auf A", a);
+        const int markerA = p.addMarker(onA, a, 1, QPointF(5, 5));
+        const int textA = p.addMarkerText(onA, a, "Auf A", QPointF(5, 5));
+        const int onB1 = p.addDefect("Auf B", b);
+        p.addDefect("Auch auf B", b);
+        const int markerB = p.addMarker(onB1, b, 1, QPointF(5, 5));
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        QCOMPARE(dialog.countDefectsOnPlan(b), 2);
+        selectOnly(dialog, {0, 1, 2});
+        asker.answer(QMessageBox::Ok);    // the three plans
+        asker.answer(QMessageBox::Abort); // B carries two defects: kept
+        asker.answer(QMessageBox::Ok);    // A carries one defect: removed
+        click(&dialog, "pbRemovePlans");
+        QCOMPARE(asker.titles(), QStringList({"Pläne löschen", "Plan löschen", "Plan löschen"}));
+        QCOMPARE(asker.texts().at(0),
+                 QStringLiteral("Sie haben 3 Pläne zum Löschen ausgewählt.\nSollen diese Pläne tatsächlich gelöscht werden?"));
+        QVERIFY(asker.texts().at(1).startsWith("Der Plan B ist 2 Mängeln zugeordnet."));
+        QVERIFY(asker.texts().at(2).startsWith("Der Plan A ist einem Mangel zugeordnet."));
+        QCOMPARE(p.storedCount("plan_info"), 1);
+        QCOMPARE(p.stored("plan_info", b, "plan_name").toString(), QStringLiteral("B"));
+        QVERIFY(p.stored("plan", planA, "id").isNull());
+        QVERIFY(p.stored("plan", planC, "id").isNull());
+        QCOMPARE(p.stored("defect", onA, "plan_info_id").toInt(), -1);
+        QCOMPARE(p.stored("defect", onA, "plan_id").toInt(), -1);
+        QVERIFY(p.stored("marker", markerA, "id").isNull());
+        QVERIFY(p.stored("marker_text", textA, "id").isNull());
+        QCOMPARE(p.stored("defect", onB1, "plan_info_id").toInt(), b);
+        QCOMPARE(p.stored("marker", markerB, "id").toInt(), markerB);
+        // The first row is selected and shown.
+        QCOMPARE(dialog.table()->currentIndex().row(), 0);
+        QCOMPARE(dialog.lastPlanShown(), p.planIdOf(b));
+        QVERIFY(userInputModified());
+    }
+
+    void deleteKeyAsksToRemove()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        p.addPlan(300, 300, "A");
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        asker.answer(QMessageBox::Abort);
+        QTest::keyClick(dialog.table(), Qt::Key_Delete);
+        QCOMPARE(asker.texts(), QStringList{"Sie haben 1 Plan zum Löschen ausgewählt.\nSoll dieser Plan tatsächlich "
+                                            "gelöscht werden?"});
+        QCOMPARE(p.storedCount("plan_info"), 1);
+    }
+
+    void newVersion_data()
+    {
+        QTest::addColumn<QSize>("file");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<double>("sx");
+        QTest::addColumn<double>("sy");
+        QTest::newRow("larger") << QSize(4000, 2000) << QSize(2000, 1000) << 1.0 << 1.0;
+        QTest::newRow("square") << QSize(1500, 1500) << QSize(1500, 1500) << 0.75 << 1.5;
+    }
+    void newVersion()
+    {
+        QFETCH(QSize, file);
+        QFETCH(QSize, stored);
+        QFETCH(double, sx);
+        QFETCH(double, sy);
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int plan = p.addPlan(2000, 1000, "EG");
+        const int planId = p.planIdOf(plan);
+        const int defect = p.addDefect("Riss", plan);
+        const int marker = p.addMarker(defect, plan, 1, QPointF(240, 88), 0.15);
+        const int text = p.addMarkerText(defect, plan, "Riss", QPointF(300, 400));
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        choose({plantest::jpegFile(file.width(), file.height(), "neu.jpg", "2021:02:03 10:00:00")});
+        asker.answer(QMessageBox::Abort);
+        click(&dialog, "pbNewPlanVersion");
+        QCOMPARE(asker.titles(), QStringList{"Neue Planversion laden"});
+        QCOMPARE(storedSize(p, planId), stored);
+        QCOMPARE(p->planInfoModel()->fieldData(0, "plan_id").toInt(), planId);
+        QCOMPARE(p->planInfoModel()->fieldData(0, "id").toInt(), plan);
+        QCOMPARE(p->planInfoModel()->fieldData(0, "plan_name").toString(), QStringLiteral("EG"));
+        QCOMPARE(p.stored("plan_info", plan, "date").toString(), QStringLiteral("2021-02-03"));
+        // pos + transformation point scaled (160, 512 for markers; 0, 0 for texts).
+        QCOMPARE(p.stored("marker", marker, "pos_x").toDouble(), (240 + 160) * sx - 160);
+        QCOMPARE(p.stored("marker", marker, "pos_y").toDouble(), (88 + 512) * sy - 512);
+        QCOMPARE(p.stored("marker", marker, "scale_factor").toDouble(), 0.15 * sy);
+        QCOMPARE(p.stored("marker_text", text, "pos_x").toDouble(), 300 * sx);
+        QCOMPARE(p.stored("marker_text", text, "pos_y").toDouble(), 400 * sy);
+        QCOMPARE(markerCount(dialog.planScene()), 1);
+    }
+
+    // Without a shown picture of that plan the old size is the stored one; without any
+    // stored size the markers stay as they are.
+    void newVersionWithoutPreview_data()
+    {
+        QTest::addColumn<bool>("storedSizeKnown");
+        QTest::newRow("stored size") << true;
+        QTest::newRow("no size") << false;
+    }
+    void newVersionWithoutPreview()
+    {
+        QFETCH(bool, storedSizeKnown);
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        p.addPlan(600, 600, "A");
+        const int b = p.addPlan(2000, 1000, "B");
+        const int defect = p.addDefect("Riss", b);
+        const int marker = p.addMarker(defect, b, 1, QPointF(240, 88), 0.15);
+        if (!storedSizeKnown) {
+            QSqlQuery query(projectDatabase());
+            QVERIFY(query.exec(QStringLiteral("UPDATE plan SET plan_width = NULL, plan_height = NULL WHERE id = %1")
+                                   .arg(p.planIdOf(b))));
+        }
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        QCOMPARE(dialog.lastPlanShown(), p.planIdOf(p->planInfoModel()->fieldData(0, "id").toInt()));
+        selectOnly(dialog, {1});
+        choose({plantest::jpegFile(1500, 1500, "neu.jpg")});
+        asker.answer(QMessageBox::Abort);
+        click(&dialog, "pbNewPlanVersion");
+        const double x = p.stored("marker", marker, "pos_x").toDouble();
+        const double y = p.stored("marker", marker, "pos_y").toDouble();
+        const double scale = p.stored("marker", marker, "scale_factor").toDouble();
+        QVERIFY(qIsFinite(x) && qIsFinite(y) && qIsFinite(scale));
+        if (storedSizeKnown) {
+            QCOMPARE(storedSize(p, p.planIdOf(b)), QSize(1500, 1500));
+            QCOMPARE(x, (240 + 160) * 0.75 - 160);
+            QCOMPARE(scale, 0.15 * 1.5);
+        } else {
+            // No limit: the plan-size setting applies.
+            QCOMPARE(storedSize(p, p.planIdOf(b)), QSize(1500, 1500));
+            QCOMPARE(x, 240.0);
+            QCOMPARE(scale, 0.15);
+        }
+    }
+
+    void newVersionOpensThePlanEditor()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int plan = p.addPlan(1000, 1000, "EG");
+        p.addDefect("Erster", plan);
+        const int last = p.addDefect("Letzter", plan);
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        choose({plantest::jpegFile(1000, 1000, "neu.jpg")});
+        asker.answer(QMessageBox::Ok);
+        int editedDefect = 0;
+        ovx::setDialogRunner([&editedDefect](QDialog *d) {
+            auto *editor = qobject_cast<WOXPlanEditor *>(d);
+            if (!editor)
+                return int(QDialog::Rejected);
+            editedDefect = editor->view()->currentDefectId();
+            editor->findChild<QPushButton *>("pbOk")->click();
+            return editor->result();
+        });
+        click(&dialog, "pbNewPlanVersion");
+        // The last defect of the plan without a marker got one.
+        QCOMPARE(editedDefect, last);
+        QCOMPARE(p->markerIdsOfDefect(last).size(), 1);
+        QCOMPARE(p.storedCount("marker"), 1);
+        QCOMPARE(markerCount(dialog.planScene()), 1);
+    }
+
+    void newVersionNeedsOnePlan()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        p.addPlan(300, 300, "A");
+        p.addPlan(300, 300, "B");
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        selectOnly(dialog, {});
+        click(&dialog, "pbNewPlanVersion");
+        selectOnly(dialog, {0, 1});
+        click(&dialog, "pbNewPlanVersion");
+        QCOMPARE(asker.texts(), QStringList({"Wählen Sie zunächst per Mausklick einen Plan aus.",
+                                             "Sie haben mehrere Pläne ausgewählt. Wählen Sie nur einen Plan aus."}));
+    }
+
+    void assignsAPlanToADefect()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int a = p.addPlan(300, 300, "A");
+        const int b = p.addPlan(300, 300, "B");
+        const int unlocated = p.addDefect("Ohne Plan");
+        {
+            WOXPlanInfoDialog dialog(&p.project, unlocated);
+            dialog.initTableView();
+            dialog.show();
+            QVERIFY(dialog.findChild<QPushButton *>("pbAssignPlanToDefect")->isVisible());
+            QVERIFY(dialog.findChild<QPushButton *>("pbAssignPlanToDefect")->isDefault());
+            // Nothing is selected for a defect without plan.
+            QVERIFY(dialog.table()->selectionModel()->selectedRows().isEmpty());
+            dialog.table()->selectRowAndFocus(1);
+            click(&dialog, "pbAssignPlanToDefect");
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        WOXSqlTableModel *defects = p->defectModel();
+        const int row = defects->rowOfId(unlocated);
+        QCOMPARE(defects->fieldData(row, "plan_info_id").toInt(), b);
+        QCOMPARE(defects->fieldData(row, "plan_id").toInt(), p.planIdOf(b));
+        QVERIFY(defects->isDirty());
+        QVERIFY(defects->submitChanges(false));
+
+        const int marker = p.addMarker(unlocated, b, 1, QPointF(1, 1));
+        WOXPlanInfoDialog dialog(&p.project, unlocated);
+        dialog.initTableView();
+        dialog.show();
+        // Opened on the defect's plan; assigning the same plan does nothing.
+        QCOMPARE(p->planInfoModel()->fieldData(dialog.table()->currentIndex().row(), "id").toInt(), b);
+        QCOMPARE(markerCount(dialog.planScene()), 1);
+        click(&dialog, "pbAssignPlanToDefect");
+        QVERIFY(dialog.isVisible());
+        QVERIFY(asker.asked.isEmpty());
+        dialog.table()->selectRowAndFocus(0);
+        asker.answer(QMessageBox::Ok);
+        click(&dialog, "pbAssignPlanToDefect");
+        QCOMPARE(asker.titles(), QStringList{"Plan austauschen"});
+        QVERIFY(p.stored("marker", marker, "id").isNull());
+        QCOMPARE(defects->fieldData(defects->rowOfId(unlocated), "plan_info_id").toInt(), a);
+    }
+
+    void mainWindowCommands()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + "/Haus.fxp";
+        int unlocated = 0, plan = 0;
+        {
+            PlanProject p;
+            plan = p.addPlan(600, 600, "EG");
+            unlocated = p.addDefect("Ohne Plan");
+            QCOMPARE(p->saveProject(path), 0);
+        }
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        QCOMPARE(window.openProjectFile(path, false, true), 0);
+        QStringList shown;
+        ovx::setDialogRunner([&shown](QDialog *d) {
+            if (auto *plans = qobject_cast<WOXPlanInfoDialog *>(d)) {
+                shown << QStringLiteral("plans %1").arg(plans->assignMode());
+                plans->show();
+                plans->table()->selectRowAndFocus(0);
+                if (plans->assignMode())
+                    plans->findChild<QPushButton *>("pbAssignPlanToDefect")->click();
+                else
+                    plans->findChild<QPushButton *>("pbClose")->click();
+                return plans->result();
+            }
+            if (auto *editor = qobject_cast<WOXPlanEditor *>(d)) {
+                shown << QStringLiteral("editor %1").arg(editor->view()->currentDefectId());
+                editor->findChild<QPushButton *>("pbOk")->click();
+                return editor->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        QAction *action = window.action("actionEditPlanTable");
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(shown, QStringList{"plans 0"});
+        // A double click on the hint of a defect without plan: plan management for it, then
+        // the plan editor on the plan it got.
+        WOXSqlTableModel *defects = window.project()->defectModel();
+        window.defectTable()->selectRowAndFocus(defects->rowOfId(unlocated));
+        QVERIFY(window.planPreviewScene()->items().isEmpty());
+        QTest::mouseDClick(window.planPreview()->viewport(), Qt::LeftButton);
+        QCOMPARE(shown, QStringList({"plans 0", "plans 1", QStringLiteral("editor %1").arg(unlocated)}));
+        QCOMPARE(defects->fieldData(defects->rowOfId(unlocated), "plan_info_id").toInt(), plan);
+        QCOMPARE(markerCount(window.planPreviewScene()), 1);
+        setUserInputModified(false);
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+};
+
+OVX_TEST_CLASS(TestPlanManagement)
+#include "tst_planinfodialog.moc"

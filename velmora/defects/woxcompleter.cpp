@@ -1,0 +1,146 @@
+#include "woxcompleter.h"
+
+#include "dialogrunner.h"
+#include "ovxstate.h"
+#include "woxcompleterdialog.h"
+#include "woxkeys.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+QString trCompleter(const char *text)
+{
+    return QCoreApplication::translate("WOXCompleter", text);
+}
+
+QString trDialog(const char *text)
+{
+    return QCoreApplication::translate("WOXCompleterDialog", text);
+}
+
+// The four factory lists, by column id of table defect: type, room name, room-book number,
+// priority; translated in the given context.
+QStringList factoryWords(int columnId, QString (*tr)(const char *))
+{
+    QStringList words;
+    switch (columnId) {
+    case 4:
+        for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "Mangel vor Abnahme (§ 4 Nr. 7 VOB/B)"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "Mangelfolgeschaden"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "Mangel im Bestand")})
+            words << tr(w);
+        break;
+    case 7:
+        for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "Büro"), QT_TRANSLATE_NOOP("WOXCompleter", "Küche"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "WC"), QT_TRANSLATE_NOOP("WOXCompleter", "Flur"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "Treppenhaus"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "Zimmer")})
+            words << tr(w);
+        break;
+    case 8:
+        for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "UG-001"), QT_TRANSLATE_NOOP("WOXCompleter", "EG-001"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "OG-001"), QT_TRANSLATE_NOOP("WOXCompleter", "DG-001")})
+            words << tr(w);
+        break;
+    case 12:
+        for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "Hoch"), QT_TRANSLATE_NOOP("WOXCompleter", "Normal"),
+                              QT_TRANSLATE_NOOP("WOXCompleter", "Niedrig")})
+            words << tr(w);
+        break;
+    default:
+        break;
+    }
+    return words;
+}
+} // namespace
+
+const CompleterProfile &woxCompleterProfile()
+{
+    static const CompleterProfile profile = [] {
+        CompleterProfile p;
+        p.languageKey = WoxKeys::Language;
+        p.groupPattern = QStringLiteral("Completer_%1");
+        p.enabledKey = QStringLiteral("Enabled");
+        p.valuesKey = QStringLiteral("Values");
+        p.entryKey = QStringLiteral("Centry");
+        p.tableIdKey = QStringLiteral("TableID");
+        p.columnIdKey = QStringLiteral("ColumnID");
+        p.simpleGroup = QStringLiteral("Simple");
+        p.hintOffKey = QStringLiteral("Messages/DontShowCompleterMsg");
+        p.buttonIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-completerbutton.png");
+        p.editorGeometryGroup = QStringLiteral("CompleterDialog");
+        p.fieldFactoryList = woxFactoryCompleterList;
+        p.resetToFactoryLists = woxResetCompleterLists;
+        p.openEditor = woxOpenWordListEditor;
+        return p;
+    }();
+    return profile;
+}
+
+QStringList woxFactoryCompleterList(int tableId, int columnId)
+{
+    return tableId == 2 ? factoryWords(columnId, trCompleter) : QStringList();
+}
+
+void woxWriteDefaultCompleterList(const QString &table, const QString &column, const QStringList &values)
+{
+    const CompleterProfile &profile = woxCompleterProfile();
+    QSettings settings;
+    settings.beginGroup(completerLanguageGroup(profile));
+    settings.beginGroup(table);
+    settings.beginGroup(column.isEmpty() ? profile.simpleGroup : column);
+    writeCompleterValues(settings, values, profile);
+}
+
+void woxResetCompleterLists()
+{
+    {
+        QSettings settings;
+        settings.remove(completerLanguageGroup(woxCompleterProfile()));
+        settings.setValue(QStringLiteral("init"), 1);
+    }
+    const QString defects = trDialog("Mängel");
+    woxWriteDefaultCompleterList(defects, trDialog("Raumname"), factoryWords(7, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog("Raumbuch-Nr."), factoryWords(8, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog("Typ"), factoryWords(4, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog("Priorität"), factoryWords(12, trDialog));
+}
+
+void woxOpenWordListEditor()
+{
+    QWidget *host = ovxMainWindow();
+    // Written before the editor reads the lists, so that it shows the latest words.
+    if (host) {
+        const QList<KAVCompleter *> completers = host->findChildren<KAVCompleter *>();
+        for (KAVCompleter *c : completers)
+            c->writeSettings(true);
+    }
+    WOXCompleterDialog dialog(host);
+    if (ovx::execDialog(&dialog) == QDialog::Accepted && host) {
+        const QList<KAVCompleter *> completers = host->findChildren<KAVCompleter *>();
+        for (KAVCompleter *c : completers)
+            c->refreshModel();
+    }
+}
+
+WOXCompleter::WOXCompleter(const QString &table, int tableId, const QString &column, int columnId, QObject *parent)
+    : KAVCompleter(woxCompleterProfile(), -1, table, tableId, column, columnId, parent)
+{
+}
+
+WOXCompleterLineEdit::WOXCompleterLineEdit(QWidget *parent) : KAVCompleterLineEdit(parent)
+{
+}
+
+void WOXCompleterLineEdit::createCompleter(const QString &table, int tableId, const QString &column, int columnId)
+{
+    auto *completer = new WOXCompleter(table, tableId, column, columnId, this);
+    if (completer->isEnabled()) {
+        setCompleter(completer);
+    } else {
+        delete completer;
+        setCompleter(nullptr);
+    }
+}

@@ -1,0 +1,245 @@
+// The plan assignment of the defect editor: choosing, importing or removing the defect's plan
+// in cbxPlan, the plan list in assign mode ("Planverwaltung") and the plan editor ("Marker
+// bearbeiten"), with the main window's plan preview following every change.
+#include "woxdefecteditor.h"
+
+#include "asker.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woxdefectservices.h"
+#include "woxfiledialogs.h"
+#include "woxhelpers.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+WOXMainWindow *mainWindow()
+{
+    return qobject_cast<WOXMainWindow *>(ovxMainWindow());
+}
+} // namespace
+
+void WOXDefectEditor::selectCurrentPlan()
+{
+    selectData(cbxPlan, m_currentPlanInfoId);
+}
+
+void WOXDefectEditor::updatePlanEditorButton()
+{
+    pbPlanEditor->setEnabled(m_currentPlanInfoId >= 1 && bool(woxDefectServices().planEditor));
+    pbPlanDialog->setEnabled(bool(woxDefectServices().planList));
+    pbPhotoEditor->setEnabled(bool(woxDefectServices().photoList));
+}
+
+void WOXDefectEditor::removeMarkersOfDefect()
+{
+    m_project->removeMarkersOfDefect(m_defectId);
+    m_project->removeMarkerTextsOfDefect(m_defectId);
+}
+
+void WOXDefectEditor::loadPreview(int planId)
+{
+    if (WOXMainWindow *window = mainWindow())
+        window->loadPlanPreview(planId, defectRow());
+}
+
+void WOXDefectEditor::showPreviewOfRow()
+{
+    if (WOXMainWindow *window = mainWindow())
+        window->showPlanPreview(defectRow());
+}
+
+void WOXDefectEditor::setPreviewItemsEditable(bool editable)
+{
+    if (woxDefectServices().setPreviewItemsEditable)
+        woxDefectServices().setPreviewItemsEditable(editable);
+}
+
+int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMarker)
+{
+    const auto &planEditor = woxDefectServices().planEditor;
+    if (!planEditor)
+        return QDialog::Rejected;
+    WOXPlanEditorCall call;
+    call.previewScene = m_previewScene;
+    call.project = m_project;
+    call.planInfoId = planInfoId;
+    call.plan = m_project->readPlanPixmap(planId);
+    call.defectId = m_defectId;
+    call.submitOnOk = true;
+    call.forceNewMarker = forceNewMarker;
+    call.parent = this;
+    return planEditor(call);
+}
+
+void WOXDefectEditor::slotPlanDialogButtonClicked()
+{
+    const auto &planList = woxDefectServices().planList;
+    if (!planList)
+        return;
+    if (m_planInfoModel)
+        m_planInfoModel->submitChanges(true);
+    const int oldPlanInfoId = defectValue(QStringLiteral("plan_info_id")).toInt();
+    planList(m_project, m_defectId, this);
+    fillPlanComboBox();
+    const int newPlanInfoId = defectValue(QStringLiteral("plan_info_id")).toInt();
+    selectData(cbxPlan, newPlanInfoId);
+    if (newPlanInfoId != oldPlanInfoId) {
+        const int planId = defectValue(QStringLiteral("plan_id")).toInt();
+        loadPreview(planId);
+        m_currentPlanInfoId = newPlanInfoId;
+        m_newMarker = true;
+        m_currentPlanId = planId;
+        runPlanEditor(newPlanInfoId, planId, true);
+        m_planConfirmed = true;
+        loadPreview(planId);
+        setPreviewItemsEditable(false);
+        setUserInputModified(true);
+    }
+    updatePlanEditorButton();
+}
+
+void WOXDefectEditor::slotPlanEditorButtonClicked()
+{
+    if (m_currentPlanInfoId < 1)
+        return;
+    runPlanEditor(m_currentPlanInfoId, m_currentPlanId, m_newMarker);
+    showPreviewOfRow();
+    setPreviewItemsEditable(false);
+}
+
+void WOXDefectEditor::placeOnChosenPlan(int planId, bool samePlan)
+{
+    loadPreview(planId);
+    if (runPlanEditor(m_currentPlanInfoId, planId, m_newMarker) == QDialog::Accepted) {
+        m_newMarker = false;
+        m_planConfirmed = true;
+    } else if (!samePlan) {
+        // A plan chosen anew and not confirmed keeps no markers; the plan the defect already lay
+        // on keeps its markers, as after "Marker bearbeiten".
+        removeMarkersOfDefect();
+    }
+    loadPreview(planId);
+    setPreviewItemsEditable(false);
+}
+
+void WOXDefectEditor::slotSelectedPlanChanged(int index)
+{
+    const int chosen = cbxPlan->itemData(index).toInt();
+    const auto askReplace = [this] {
+        return ovx::question(this, tr("Plan austauschen"),
+                             tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan tatsächlich ausgetauscht "
+                                "werden?"),
+                             QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
+               == QMessageBox::Ok;
+    };
+    bool replace = false;
+    bool samePlan = false;
+    int planId = -1;
+
+    if (chosen == -3) {
+        m_currentPlanInfoId = -1;
+        m_currentPlanId = -1;
+        setDefectValue(QStringLiteral("plan_info_id"), -1);
+        setDefectValue(QStringLiteral("plan_id"), -1);
+        cbxPlan->setCurrentIndex(-1);
+        removeMarkersOfDefect();
+        if (WOXMainWindow *window = mainWindow())
+            window->clearPlanPreview();
+        m_planRemoved = 1;
+        m_newMarker = true;
+        updatePlanEditorButton();
+        return;
+    }
+
+    if (chosen == -2) {
+        const WOXDefectServices &services = woxDefectServices();
+        if (m_currentPlanInfoId > 0) {
+            if (!askReplace()) {
+                selectCurrentPlan();
+                return;
+            }
+            replace = true;
+        }
+        const QString path =
+            services.planDataDialog && services.captureDate
+                ? askOpenFileName(this, tr("Plan auswählen"), QString(),
+                                  tr("Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"), nullptr,
+                                  QFileDialog::Options(), FileDialogPurpose::PlanAddPath)
+                : QString();
+        if (path.isEmpty() || !m_planInfoModel) {
+            selectCurrentPlan();
+            return;
+        }
+        const QFileInfo file(path);
+        const bool pdf = file.suffix().toUpper() == QLatin1String("PDF");
+        WOXPlanData data;
+        if (!services.planDataDialog(this, file.fileName(),
+                                     pdf ? file.lastModified().date() : services.captureDate(path), &data)) {
+            selectCurrentPlan();
+            return;
+        }
+        setWaitCursor();
+        planId = pdf ? m_project->importPdfPlan(path, -1, false, false, -1) : m_project->storePlan(path, -1, false, -1);
+        restoreCursor();
+        if (planId == -1) {
+            ovx::critical(this, tr("Fehler Plan Import"),
+                          tr("Der Plan %1 konnte nicht importiert werden.").arg(QDir::toNativeSeparators(path)));
+            selectCurrentPlan();
+            return;
+        }
+        const int planInfoRow = m_project->appendPlanInfo(planId, data.name, data.index, data.date);
+        const int planInfoId = m_planInfoModel->fieldData(planInfoRow, QStringLiteral("id")).toInt();
+        setDefectValue(QStringLiteral("plan_info_id"), planInfoId);
+        setDefectValue(QStringLiteral("plan_id"), planId);
+        setUserInputModified(true);
+        m_planInfoModel->submitChanges(true);
+        m_currentPlanInfoId = planInfoId;
+        m_currentPlanId = planId;
+        cbxPlan->addItem(planDisplayText(m_planInfoModel, planInfoId, QStringLiteral("/")), planInfoId);
+        cbxPlan->setCurrentIndex(cbxPlan->count() - 1);
+        if (replace) {
+            removeMarkersOfDefect();
+            m_newMarker = true;
+        }
+    } else {
+        if (!m_planInfoModel) {
+            selectCurrentPlan();
+            return;
+        }
+        const auto planOf = [this](int planInfoId) {
+            return m_planInfoModel->fieldData(m_planInfoModel->rowOfId(planInfoId), QStringLiteral("plan_id")).toInt();
+        };
+        if (m_currentPlanInfoId < 1) {
+            setDefectValue(QStringLiteral("plan_info_id"), chosen);
+            planId = planOf(chosen);
+            setDefectValue(QStringLiteral("plan_id"), planId);
+        } else if (defectValue(QStringLiteral("plan_info_id")).toInt() == chosen) {
+            planId = planOf(chosen);
+            samePlan = true;
+        } else {
+            if (!askReplace()) {
+                selectCurrentPlan();
+                return;
+            }
+            setDefectValue(QStringLiteral("plan_info_id"), chosen);
+            planId = planOf(chosen);
+            setDefectValue(QStringLiteral("plan_id"), planId);
+            replace = true;
+        }
+        m_currentPlanInfoId = chosen;
+        m_currentPlanId = planId;
+        if (replace) {
+            removeMarkersOfDefect();
+            m_newMarker = true;
+        }
+    }
+    placeOnChosenPlan(planId, samePlan);
+    updatePlanEditorButton();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The doors through which the defect editor and the defect list filter reach dialogs and views
+// that other parts of the program provide: the company dialog, the photo list of a defect,
+// plan management, the plan data dialog and the plan editor, two operations of the main
+// window's plan preview, and the defect list printout. Each door is empty until its part is
+// built; the dialogs leave the command behind an empty door disabled.
+#include <QDate>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class WOXPlanGraphicsScene;
+class QWidget;
+class WOXProject;
+
+// The four entries of the company dialog ("Gewerk / Baufirma anlegen").
+struct WOXNewCompany {
+    QString company;
+    QString lastname;
+    QString firstname;
+    QString type;
+};
+
+// Name, index and date of a new plan, as the plan data dialog returns them.
+struct WOXPlanData {
+    QString name;
+    QString index;
+    QDate date;
+};
+
+// One run of the plan editor on a defect.
+struct WOXPlanEditorCall {
+    WOXPlanGraphicsScene *previewScene = nullptr;
+    WOXProject *project = nullptr;
+    int planInfoId = -1;
+    QPixmap plan;
+    int defectId = -1;
+    bool submitOnOk = true;
+    bool forceNewMarker = false;
+    QWidget *parent = nullptr;
+};
+
+// One selected defect as the printout takes it: [0] id, [1] number (trimmed), [2] company text,
+// [3] deadline kind ("2" deadline_2, "1" deadline_1, "0" correction_date or none), [4] the
+// effective deadline as a date text, empty when none, [5] photo count.
+using DefectPrintRecord = QVector<QString>;
+
+// One printout of the filtered defect list.
+struct WOXDefectPrintJob {
+    WOXProject *project = nullptr;
+    QWidget *parent = nullptr;
+    int outputMode = 1; // 0 printer, 1 print preview, 2 PDF file
+    QVector<DefectPrintRecord> records;
+    int listMode = 1; // 1 detailed, 2 compact
+    bool photosInList = false;
+    bool photosAsAnnex = false;
+    bool plansAsAnnex = false;
+};
+
+struct WOXDefectServices {
+    // Runs the company dialog; true when accepted, with its four entries.
+    std::function<bool(QWidget *parent, WOXNewCompany *company)> companyDialog;
+    // Runs the photo list of the defect; the number of photos the defect has afterwards.
+    std::function<int(WOXProject *project, int defectId, QWidget *parent)> photoList;
+    // Runs plan management in assign mode for the defect; it may write plan_info_id and
+    // plan_id into the defect row (unsubmitted).
+    std::function<void(WOXProject *project, int defectId, QWidget *parent)> planList;
+    // The capture date of a picture file: its EXIF date of origin, else its modification date.
+    std::function<QDate(const QString &path)> captureDate;
+    // Runs the plan data dialog with a proposed name and date; true when accepted.
+    std::function<bool(QWidget *parent, const QString &name, const QDate &date, WOXPlanData *data)> planDataDialog;
+    // Runs the plan editor; the dialog's result (QDialog::Accepted or Rejected).
+    std::function<int(const WOXPlanEditorCall &call)> planEditor;
+    // The main window's preview: marker colours after a status change, and whether its items
+    // can be moved.
+    std::function<void(int defectId)> updatePreviewMarkerColors;
+    std::function<void(bool editable)> setPreviewItemsEditable;
+    // The defect list printout (printer, preview or PDF file).
+    std::function<void(const WOXDefectPrintJob &job)> printDefects;
+};
+
+// The process-wide doors, filled with the dialogs this build has (woxBuiltInDefectServices).
+WOXDefectServices &woxDefectServices();
+// The doors of the parts built so far: the company dialog, the photo list, plan management,
+// the plan data dialog with the capture date of a picture file, the plan editor and the main
+// window's plan preview.
+WOXDefectServices woxBuiltInDefectServices();

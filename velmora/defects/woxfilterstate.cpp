@@ -1,0 +1,97 @@
+#include "woxfilterstate.h"
+
+#include "woxdefectfilter.h"
+#include "woxhelpers.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace WOXFilterState {
+
+const QString Checked = QStringLiteral("checked");
+
+namespace {
+const QString ClassName = QStringLiteral("WOXFilterDialog");
+
+bool execReported(QSqlQuery &query, const QString &statement, const QString &operation, int line)
+{
+    if (query.exec(statement))
+        return true;
+    reportSqlError(query.lastError(), ClassName, operation, line);
+    return false;
+}
+} // namespace
+
+bool flag(QSqlDatabase db, const QString &key)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM filter_state WHERE key=:key"));
+    query.bindValue(QStringLiteral(":key"), key);
+    return query.exec() && query.next() && query.value(0).toString() == Checked;
+}
+
+QStringList values(QSqlDatabase db, const QString &key)
+{
+    QStringList result;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM filter_state WHERE key=:key"));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (query.exec()) {
+        while (query.next())
+            result << query.value(0).toString();
+    }
+    return result;
+}
+
+QList<QDate> dates(QSqlDatabase db, const QString &key)
+{
+    QList<QDate> result;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT date FROM filter_state WHERE key=:key"));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (query.exec()) {
+        while (query.next())
+            result << WOXDefectFilter::storedDate(query.value(0));
+    }
+    return result;
+}
+
+bool store(QSqlDatabase db, const QVector<Row> &rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString save = QStringLiteral("saveFilterStates");
+    QSqlQuery query(db);
+    if (!execReported(query, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"), save, __LINE__))
+        return false;
+    bool ok = execReported(query, QStringLiteral("DELETE FROM filter_state"), save, __LINE__);
+    for (const Row &row : rows) {
+        if (!ok)
+            break;
+        ok = query.prepare(row.isDate ? QStringLiteral("INSERT INTO filter_state (key, date) VALUES (:key, :date)")
+                                  : QStringLiteral("INSERT INTO filter_state (key, value) VALUES (:key, :value)"));
+        if (ok) {
+            query.bindValue(QStringLiteral(":key"), row.key);
+            if (row.isDate)
+                query.bindValue(QStringLiteral(":date"),
+                                row.date.isValid() ? QVariant(row.date) : QVariant(QVariant::String));
+            else
+                query.bindValue(QStringLiteral(":value"), row.value);
+            ok = query.exec();
+        }
+        if (!ok)
+            reportSqlError(query.lastError(), ClassName, row.operation, __LINE__);
+    }
+    // A COMMIT that fails leaves nothing half written either.
+    if (ok)
+        ok = execReported(query, QStringLiteral("COMMIT TRANSACTION"), save, __LINE__);
+    if (!ok) {
+        QSqlQuery rollback(db);
+        execReported(rollback, QStringLiteral("ROLLBACK TRANSACTION"), save, __LINE__);
+    }
+    qDebug("Time elapsed: %d ms", int(timer.elapsed()));
+    return ok;
+}
+
+} // namespace WOXFilterState

@@ -1,0 +1,60 @@
+#pragma once
+// One marker on a plan: the group of its outer shape, the area in the defect's status colour
+// and, for a target, the crosshair, with the change flags the plan editor writes from.
+#include <QColor>
+#include <QGraphicsItemGroup>
+#include <QPointer>
+
+class QGraphicsPathItem;
+class WOXMarkerTextItem;
+
+class WOXMarkerItem : public QGraphicsItemGroup
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 1 };
+
+    WOXMarkerItem(int defectId, int kind, QGraphicsItem *parent = nullptr);
+    // A new marker in the fill colour with its status area in the status colour: a pin outlined
+    // black in the outline width, a needle without outline, flag and target outlined thin in
+    // the fill colour, the target's crosshair black in the crosshair width.
+    static WOXMarkerItem *buildNew(int defectId, int kind, const QColor &fill, const QColor &status,
+                                   double outlineWidth, double crosshairWidth);
+
+    void addOuterItem(QGraphicsPathItem *item);
+    void addInnerItem(QGraphicsPathItem *item);
+    void addCrosshairItem(QGraphicsPathItem *item);
+    // Adds the parts in their stacking order: a flag's pennant under its pole; else the outer
+    // shape, the status area and the crosshair (may be null) on top.
+    void addParts(QGraphicsPathItem *outer, QGraphicsPathItem *inner, QGraphicsPathItem *crosshair);
+
+    int type() const override { return Type; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // True when any change flag is set; withLineWidth counts the line width too.
+    bool hasChanges(bool withLineWidth = true) const;
+    // The locating point of this marker from its bounding rectangle.
+    QPointF locatingPoint() const;
+
+    QGraphicsPathItem *outerItem = nullptr;
+    QGraphicsPathItem *crosshairItem = nullptr;
+    QGraphicsPathItem *innerItem = nullptr;
+    int defectId;
+    int markerId = -1;
+    int kind;
+    bool highlighted = false;
+    // The marker's own fill colour; a highlighted needle is drawn red over it.
+    QColor fillColor;
+    bool kindChanged = false;
+    bool moved = false;
+    bool scaled = false;
+    bool rotated = false;
+    bool colorChanged = false;
+    bool lineWidthChanged = false;
+    bool originChanged = false;
+    // The text that moves with the marker; cleared when the text goes.
+    QPointer<WOXMarkerTextItem> textItem;
+
+protected:
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+};

@@ -1,0 +1,44 @@
+#include "woxplangraphicsscene.h"
+
+#include "woxmarkeritem.h"
+
+#include <QTextDocument>
+
+WOXPlanGraphicsScene::WOXPlanGraphicsScene() : QGraphicsScene(), m_markerColor(Qt::yellow) {}
+
+WOXPlanGraphicsScene::~WOXPlanGraphicsScene()
+{
+    clearPendingDocument();
+}
+
+WOXMarkerItem *WOXPlanGraphicsScene::markerItemById(int markerId) const
+{
+    for (QGraphicsItem *item : items()) {
+        if (item->type() == WOXMarkerItem::Type) {
+            auto *marker = static_cast<WOXMarkerItem *>(item);
+            if (marker->markerId == markerId)
+                return marker;
+        }
+    }
+    return nullptr;
+}
+
+void WOXPlanGraphicsScene::setPendingDocument(const QTextDocument *document)
+{
+    clearPendingDocument();
+    if (document)
+        m_pendingDocument = document->clone(nullptr);
+}
+
+QTextDocument *WOXPlanGraphicsScene::takePendingDocument()
+{
+    QTextDocument *document = m_pendingDocument;
+    m_pendingDocument = nullptr;
+    return document;
+}
+
+void WOXPlanGraphicsScene::clearPendingDocument()
+{
+    delete m_pendingDocument;
+    m_pendingDocument = nullptr;
+}

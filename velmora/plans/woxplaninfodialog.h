@@ -1,0 +1,63 @@
+#pragma once
+// The dialog "Pläne": the plans of the project with a preview of the selected one and its
+// markers; adds plans from image and PDF files, loads a new version of a plan, removes plans
+// and, opened for one defect, assigns the selected plan to it.
+#include "woxlistpreviewdialog.h"
+#include "woxplangraphicsscene.h"
+
+#include <QModelIndex>
+#include <QPixmap>
+
+class QPushButton;
+class WOXPlanGraphicsView;
+
+class WOXPlanInfoDialog : public WOXListPreviewDialog
+{
+    Q_OBJECT
+public:
+    // A defect id above 0 opens the dialog to assign a plan to that defect.
+    WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget *parent = nullptr);
+
+    void initTableView();
+    bool assignMode() const { return m_defectId > 0; }
+    WOXPlanGraphicsView *planView() const { return m_view; }
+    WOXPlanGraphicsScene *planScene() { return &m_scene; }
+    int lastPlanShown() const { return m_lastPlanId; }
+    // Shows the plan picture with the markers and texts of the row's plan; -1 when there is
+    // no picture.
+    int showPlan(int planId, int row);
+    // The number of defects located on a plan.
+    int countDefectsOnPlan(int planInfoId);
+
+public slots:
+    void on_pbAddPlans_clicked();
+    void on_pbRemovePlans_clicked();
+    void on_pbNewPlanVersion_clicked();
+    void on_pbClose_clicked();
+    void on_tvPlanInfo_clicked(const QModelIndex &index);
+    void on_pbAssignPlanToDefect_clicked();
+    void on_pbPlanSize_clicked();
+    void slotReselectRows(int row, int cnt) override;
+    void rowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+protected:
+    void removeSelectedRows() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void clearPreview() override;
+
+private:
+    void buildForm();
+    void unassignDefectsOfPlan(int planInfoId);
+    void removeMarkersOfDefect(int defectId);
+    // The plan's stored size when no picture is shown.
+    QSize storedPlanSize(int planId) const;
+    void fitPlan();
+    void openPlanEditorAfterNewVersion(int planInfoId);
+
+    int m_defectId;
+    WOXPlanGraphicsScene m_scene;
+    WOXPlanGraphicsView *m_view = nullptr;
+    int m_lastPlanId = 0;
+    QPixmap m_previewPixmap;
+};

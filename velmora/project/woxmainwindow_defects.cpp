@@ -1,0 +1,110 @@
+// The main window's defect commands: adding a defect, copying the current one and editing one
+// in the defect editor (also by a double click in the table), the word-list editor, and the
+// filter of the printed defect list.
+#include "woxmainwindow.h"
+
+#include "dialogrunner.h"
+#include "ovxstate.h"
+#include "woxcompleterdialog.h"
+#include "woxdefecteditor.h"
+#include "woxfilterdialog.h"
+#include "woxprintmodeselectdialog.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+
+#include <QHeaderView>
+
+void WOXMainWindow::focusDefect(int id)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    m_defectTable->selectRowAndFocus(defects->rowOfId(id));
+    const QModelIndex current = m_defectTable->currentIndex();
+    if (current.isValid())
+        m_defectTable->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+void WOXMainWindow::on_actionAddDefect_triggered()
+{
+    slotDefectTableAddButtonClicked();
+}
+
+void WOXMainWindow::slotDefectTableAddButtonClicked()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects)
+        return;
+    fetchAllRows(defects);
+    const int row = m_project->appendNewDefect();
+    if (row < 0)
+        return;
+    const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
+    defects->submitChanges(true);
+    focusDefect(id);
+    setUserInputModified(true);
+    slotOpenDefectEditor(m_defectTable->currentIndex());
+}
+
+void WOXMainWindow::slotDefectTableCopyButtonClicked()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    const int current = currentDefectRow();
+    if (!defects || current < 0)
+        return;
+    fetchAllRows(defects);
+    const int sourceId = defects->fieldData(current, QStringLiteral("id")).toInt();
+    const int newRow = m_project->appendNewDefect();
+    if (newRow < 0)
+        return;
+    const int newId = defects->fieldData(newRow, QStringLiteral("id")).toInt();
+    const int sourceRow = defects->rowOfId(sourceId);
+    for (const char *name : {"description", "company_id", "type", "user_id", "roomname", "roombook_number",
+                             "correction_instruction", "priority", "reduction", "creation_date", "correction_date",
+                             "deadline_1", "deadline_2", "deadline_3", "status_id"}) {
+        const QString field = QString::fromLatin1(name);
+        defects->setFieldData(newRow, field, defects->fieldData(sourceRow, field, Qt::EditRole), Qt::EditRole);
+    }
+    defects->submitChanges(true);
+    focusDefect(newId);
+    setUserInputModified(true);
+    slotOpenDefectEditor(m_defectTable->currentIndex());
+}
+
+void WOXMainWindow::slotOpenDefectEditor(const QModelIndex &index)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || !index.isValid())
+        return;
+    const int id = defects->fieldData(index.row(), QStringLiteral("id")).toInt();
+    {
+        WOXDefectEditor editor(defects->index(index.row(), defects->fieldIndex(QStringLiteral("id"))), m_project,
+                               defects, &m_previewScene, id, this);
+        ovx::execDialog(&editor);
+    }
+    m_defectTable->updateGeometry();
+    focusDefect(id);
+}
+
+void WOXMainWindow::on_actionSettingsCompleter_triggered()
+{
+    WOXCompleterDialog dialog(this);
+    ovx::execDialog(&dialog);
+}
+
+void WOXMainWindow::on_actionPrintDefectListShort_triggered()
+{
+    WOXFilterDialog dialog(m_project, 2, this);
+    ovx::execDialog(&dialog);
+}
+
+void WOXMainWindow::on_actionPrintDefectListLong_triggered()
+{
+    WOXFilterDialog dialog(m_project, 1, this);
+    ovx::execDialog(&dialog);
+}
+
+void WOXMainWindow::on_actionPrintPreview_triggered()
+{
+    WOXPrintModeSelectDialog dialog(m_project, this);
+    ovx::execDialog(&dialog);
+}
