@@ -76,11 +76,11 @@ void OvxLanguageDialog::acceptAndOfferRestart()
     ovx::AskRequest request;
     request.icon = QMessageBox::Question;
     request.parent = this;
-    request.title = text("Sprache wurde geändert");
-    request.text = text("Soll das Programm jetzt neu gestartet werden?");
-    request.informativeText = text("(Die neue Spracheinstellung erfordert einen Programm-Neustart)");
+    request.title = text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Sprache wurde geändert"));
+    request.text = text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Soll das Programm jetzt neu gestartet werden?"));
+    request.informativeText = text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "(Die neue Spracheinstellung erfordert einen Programm-Neustart)"));
     request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{text("Jetzt neu starten"), text("Später neu starten")};
+    request.customButtons = QStringList{text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Jetzt neu starten")), text(QT_TRANSLATE_NOOP("OvxLanguageDialog", "Später neu starten"))};
     request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
     request.defaultCustomButton = 0;
     if (ovx::Asker::instance()->ask(request).customButton != 0) {

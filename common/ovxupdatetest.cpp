@@ -28,9 +28,9 @@ QNetworkAccessManager *start(QWidget *window, const QString &programFolder, cons
     const QDir folder(programFolder);
     for (const QString &file : {VercheckProgram, QStringLiteral("config.txt"), QStringLiteral("versions.txt")}) {
         if (!QFileInfo(folder.filePath(file)).isFile()) {
-            ovx::critical(window, text("Update Test"),
-                          text("Die Prüfung auf Updates kann nicht durchgeführt werden,\nda die Datei '%1' im "
-                               "Ordner\n%2\nnicht vorhanden ist.")
+            ovx::critical(window, text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Update Test")),
+                          text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Die Prüfung auf Updates kann nicht durchgeführt werden,\nda die Datei '%1' im "
+                               "Ordner\n%2\nnicht vorhanden ist."))
                               .arg(file, QDir::toNativeSeparators(programFolder)));
             return nullptr;
         }
@@ -47,13 +47,13 @@ void finish(QWidget *window, QNetworkReply *reply, const QString &programFolder,
 {
     // Qt reports an HTTP error status as a reply error too: it counts as no connection.
     if (reply->error() != QNetworkReply::NoError) {
-        ovx::critical(window, text("Update Test"),
-                      text("Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte stellen Sie die "
-                           "Verbindung her und versuchen Sie es anschließend erneut."));
+        ovx::critical(window, text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Update Test")),
+                      text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte stellen Sie die "
+                           "Verbindung her und versuchen Sie es anschließend erneut.")));
     } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
         // The server answered, but not with the page.
-        ovx::critical(window, text("Update Test"),
-                      text("Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."));
+        ovx::critical(window, text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Update Test")),
+                      text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut.")));
     } else {
         // By its absolute path with an argument list, not waited for.
         ovx::Launcher::instance()->startDetached(QDir(programFolder).absoluteFilePath(VercheckProgram), arguments);

@@ -189,13 +189,13 @@ void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lock
         lines << QString();
     const auto text = [](const char *source) { return QCoreApplication::translate("OvxWorkingCopy", source); };
     if (readable)
-        ovx::critical(parent, text("Datenbank in Bearbeitung"),
-                      text("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                           "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
+        ovx::critical(parent, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
+                      text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                           "%1\nComputer: %2\nseit dem %3 %4 Uhr."))
                           .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
     else
-        ovx::critical(parent, text("Datenbank in Bearbeitung"),
-                      text("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+        ovx::critical(parent, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
+                      text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.")));
 }
 
 QString moveAside(const QString &path, const QString &workingCopy, const QString &marker)

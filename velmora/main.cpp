@@ -72,14 +72,13 @@ int main(int argc, char *argv[])
     QSettings().setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), true);
 
     const WOXLanguage language = woxLanguage(woxReadLanguageSetting());
-    QLocale::setDefault(language.locale);
-    woxInstallTranslators(language, programDir);
+    woxApplyLanguage(language, programDir);
     const SpellCheckerStartup spelling = setupSpellChecker(SpellCheckerProfile::velmora(), programDir);
 
     if (!ovxHasSqliteDriver()) {
-        ovx::critical(nullptr, mainText("Fehler"),
-                      mainText("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-                               "Softwarehersteller."));
+        ovx::critical(nullptr, mainText(QT_TRANSLATE_NOOP("Main", "Fehler")),
+                      mainText(QT_TRANSLATE_NOOP("Main", "Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                               "Softwarehersteller.")));
         return 0;
     }
 

@@ -63,7 +63,7 @@ void KAVLanguageWidget::setupUi()
 {
     setObjectName(QStringLiteral("KAVLanguageWidgetClass"));
     resize(478, 181);
-    setWindowTitle(formText("Sprachauswahl"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Sprachauswahl")));
     setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/6 Einstellungen/04-einstellungen-sptache.ico")));
 
     auto *layout = new QVBoxLayout(this);
@@ -71,7 +71,7 @@ void KAVLanguageWidget::setupUi()
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
 
-    auto *box = new QGroupBox(formText("Sprache wählen"), this);
+    auto *box = new QGroupBox(formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Sprache wählen")), this);
     box->setObjectName(QStringLiteral("groupBox"));
     box->setMinimumSize(460, 90);
     QList<QPair<QAbstractButton *, int>> choices;
@@ -84,7 +84,7 @@ void KAVLanguageWidget::setupUi()
     layout->addWidget(box);
 
     layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *label = new QLabel(formText("Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert."), this);
+    auto *label = new QLabel(formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.")), this);
     label->setObjectName(QStringLiteral("label"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
@@ -95,10 +95,10 @@ void KAVLanguageWidget::setupUi()
     buttons->setSpacing(6);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *ok = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png")),
-                               formText("OK"), this);
+                               formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "OK")), this);
     ok->setObjectName(QStringLiteral("pushButtonOk"));
     auto *cancel = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   formText("Abbrechen"), this);
+                                   formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Abbrechen")), this);
     cancel->setObjectName(QStringLiteral("pushButtonCancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

@@ -419,7 +419,7 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
 
 void KAVMainWindowForm::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(translated("Ostrand"));
+    window->setWindowTitle(translated(QT_TRANSLATE_NOOP("KAVMainWindowClass", "Ostrand")));
     for (const ActionSpec &spec : Actions) {
         QAction *action = m_actions.value(QString::fromLatin1(spec.name));
         action->setText(translated(spec.text));
@@ -429,5 +429,5 @@ void KAVMainWindowForm::retranslateUi(QMainWindow *window)
     }
     for (const MenuSpec &spec : Menus)
         m_menus.value(QString::fromLatin1(spec.name))->setTitle(translated(spec.title));
-    mainToolBar->setWindowTitle(translated("Symbolleiste"));
+    mainToolBar->setWindowTitle(translated(QT_TRANSLATE_NOOP("KAVMainWindowClass", "Symbolleiste")));
 }

@@ -33,7 +33,7 @@ struct Window {
 };
 
 // A new project saved under the name in a fresh folder, closed again; empty on a failure.
-QString savedProject(const QString &name)
+[[maybe_unused]] QString savedProject(const QString &name)
 {
     const QString path = ovxtest::freshDir() + "/" + name;
     WOXProject project;

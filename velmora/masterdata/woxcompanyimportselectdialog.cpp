@@ -32,9 +32,9 @@ WOXDatabaseImportResult runDatabaseCompanyImport(WOXProject *project, int kind, 
         return QCoreApplication::translate("WOXCompanyImportSelectDialog", source);
     };
     const QString path =
-        askOpenFileName(parent, diary ? text("Ostrand-Datei auswählen") : text("Fendrix-Datei auswählen"),
+        askOpenFileName(parent, diary ? text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Ostrand-Datei auswählen")) : text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Fendrix-Datei auswählen")),
                         project ? project->filepath() : QString(),
-                        diary ? text("Ostrand (*.qk2)") : text("Fendrix Projekt (*.fxp)"), nullptr,
+                        diary ? text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Ostrand (*.qk2)")) : text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Fendrix Projekt (*.fxp)")), nullptr,
                         QFileDialog::Options(), FileDialogPurpose::DBOpenPath);
     if (path.isEmpty())
         return WOXDatabaseImportResult::NoFile;

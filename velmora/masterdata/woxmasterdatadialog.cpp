@@ -144,7 +144,7 @@ WOXMasterDataDialog::WOXMasterDataDialog(WOXProject *project, QWidget *parent)
 void WOXMasterDataDialog::buildForm()
 {
     setObjectName(QStringLiteral("WOXMasterDataDialogClass"));
-    setWindowTitle(formText("Projektdaten"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Projektdaten")));
     resize(665, 500);
     setMinimumSize(665, 500);
     setSizeGripEnabled(true);
@@ -156,15 +156,15 @@ void WOXMasterDataDialog::buildForm()
     auto *projectTab = new QWidget;
     projectTab->setObjectName(QStringLiteral("tabProjectdata"));
     auto *projectLayout = new QVBoxLayout(projectTab);
-    auto *projectBox = new QGroupBox(formText("Projektdaten"), projectTab);
+    auto *projectBox = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Projektdaten")), projectTab);
     projectBox->setObjectName(QStringLiteral("gbxProjectData"));
     auto *projectForm = new QFormLayout(projectBox);
     m_leProjectName = lineEdit(QStringLiteral("leProjectName"), projectBox);
     m_leProjectNumber = lineEdit(QStringLiteral("leProjectNumber"), projectBox);
-    projectForm->addRow(formText("Projektname:"), m_leProjectName);
-    projectForm->addRow(formText("Projektnummer:"), m_leProjectNumber);
+    projectForm->addRow(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Projektname:")), m_leProjectName);
+    projectForm->addRow(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Projektnummer:")), m_leProjectNumber);
     projectLayout->addWidget(projectBox);
-    auto *outputBox = new QGroupBox(formText("Druckausgabe"), projectTab);
+    auto *outputBox = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Druckausgabe")), projectTab);
     outputBox->setObjectName(QStringLiteral("gbxOutput"));
     auto *outputGrid = new QGridLayout(outputBox);
     outputGrid->setVerticalSpacing(10);
@@ -178,22 +178,22 @@ void WOXMasterDataDialog::buildForm()
     const auto addBlock = [&](const QString &title, QLineEdit *left, QLineEdit *centre, QLineEdit *right) {
         outputGrid->addWidget(new QLabel(title, outputBox), row++, 0, 1, 2);
         const QList<QPair<QString, QLineEdit *>> rows{
-            {formText("Links:"), left}, {formText("Mitte:"), centre}, {formText("Rechts:"), right}};
+            {formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Links:")), left}, {formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Mitte:")), centre}, {formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Rechts:")), right}};
         for (const auto &entry : rows) {
             outputGrid->addWidget(new QLabel(entry.first, outputBox), row, 0);
             outputGrid->addWidget(entry.second, row++, 1);
         }
     };
-    addBlock(formText("Kopfzeile:"), m_leHeaderLeft, m_leHeaderCenter, m_leHeaderRight);
-    addBlock(formText("Fußzeile:"), m_leFooterLeft, m_leFooterCenter, m_leFooterRight);
+    addBlock(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Kopfzeile:")), m_leHeaderLeft, m_leHeaderCenter, m_leHeaderRight);
+    addBlock(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Fußzeile:")), m_leFooterLeft, m_leFooterCenter, m_leFooterRight);
     projectLayout->addWidget(outputBox);
     projectLayout->addStretch();
-    m_tabWidget->addTab(projectTab, formText("Projektdaten"));
+    m_tabWidget->addTab(projectTab, formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Projektdaten")));
 
     auto *companiesTab = new QWidget;
     companiesTab->setObjectName(QStringLiteral("tabCompanies"));
     auto *companiesLayout = new QVBoxLayout(companiesTab);
-    auto *companiesBox = new QGroupBox(formText("Firmendaten"), companiesTab);
+    auto *companiesBox = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Firmendaten")), companiesTab);
     companiesBox->setObjectName(QStringLiteral("gbxCompanies"));
     auto *companiesBoxLayout = new QVBoxLayout(companiesBox);
     m_tvCompanies = new WOXTableView(companiesBox);
@@ -201,12 +201,12 @@ void WOXMasterDataDialog::buildForm()
     m_tvCompanies->setFocusPolicy(Qt::WheelFocus);
     companiesBoxLayout->addWidget(m_tvCompanies);
     companiesLayout->addWidget(companiesBox);
-    m_tabWidget->addTab(companiesTab, formText("Firmenliste"));
+    m_tabWidget->addTab(companiesTab, formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Firmenliste")));
 
     auto *formatTab = new QWidget;
     formatTab->setObjectName(QStringLiteral("tabCompanyOutputFormat"));
     auto *formatLayout = new QVBoxLayout(formatTab);
-    auto *formatBox = new QGroupBox(formText("Ausgabeformat für Firmendaten"), formatTab);
+    auto *formatBox = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Ausgabeformat für Firmendaten")), formatTab);
     formatBox->setObjectName(QStringLiteral("gbxCompaniesOutputFormat"));
     auto *formatGrid = new QGridLayout(formatBox);
     m_cbxField1 = new QComboBox(formatBox);
@@ -216,36 +216,36 @@ void WOXMasterDataDialog::buildForm()
     m_cbxField2->setMinimumWidth(200);
     m_cbxField3 = new QComboBox(formatBox);
     m_cbxField3->setObjectName(QStringLiteral("cbxCompaniesOutputFormatField3"));
-    m_chbxField2InBrackets = new QCheckBox(formText("Dieses Feld in Klammern setzen"), formatBox);
+    m_chbxField2InBrackets = new QCheckBox(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Dieses Feld in Klammern setzen")), formatBox);
     m_chbxField2InBrackets->setObjectName(QStringLiteral("chbxCompaniesOutputFormatField2InBrackets"));
-    m_chbxField3InBrackets = new QCheckBox(formText("Dieses Feld in Klammern setzen"), formatBox);
+    m_chbxField3InBrackets = new QCheckBox(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Dieses Feld in Klammern setzen")), formatBox);
     m_chbxField3InBrackets->setObjectName(QStringLiteral("chbxCompaniesOutputFormatField3InBrackets"));
     m_leExample = lineEdit(QStringLiteral("leCompaniesOutputFormatExample"), formatBox);
     m_leExample->setReadOnly(true);
-    formatGrid->addWidget(new QLabel(formText("Text 1:"), formatBox), 0, 0);
+    formatGrid->addWidget(new QLabel(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Text 1:")), formatBox), 0, 0);
     formatGrid->addWidget(m_cbxField1, 0, 1);
-    formatGrid->addWidget(new QLabel(formText("Text 2:"), formatBox), 1, 0);
+    formatGrid->addWidget(new QLabel(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Text 2:")), formatBox), 1, 0);
     formatGrid->addWidget(m_cbxField2, 1, 1);
     formatGrid->addWidget(m_chbxField2InBrackets, 1, 2);
-    formatGrid->addWidget(new QLabel(formText("Text 3:"), formatBox), 2, 0);
+    formatGrid->addWidget(new QLabel(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Text 3:")), formatBox), 2, 0);
     formatGrid->addWidget(m_cbxField3, 2, 1);
     formatGrid->addWidget(m_chbxField3InBrackets, 2, 2);
-    formatGrid->addWidget(new QLabel(formText("Beispiel:"), formatBox), 3, 0);
+    formatGrid->addWidget(new QLabel(formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Beispiel:")), formatBox), 3, 0);
     formatGrid->addWidget(m_leExample, 3, 1, 1, 2);
-    m_pbDefaults = button(QStringLiteral("pbCompaniesOutputFormatDefaults"), formText("Auf Werkseinstellungen zurücksetzen"),
+    m_pbDefaults = button(QStringLiteral("pbCompaniesOutputFormatDefaults"), formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Auf Werkseinstellungen zurücksetzen")),
                           QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-standardeinstellungen.png"), formatBox);
     formatGrid->addWidget(m_pbDefaults, 4, 1);
     formatLayout->addWidget(formatBox);
     formatLayout->addStretch();
-    m_tabWidget->addTab(formatTab, formText("Firmendaten Ausgabeformat"));
+    m_tabWidget->addTab(formatTab, formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Firmendaten Ausgabeformat")));
     m_tabWidget->setCurrentIndex(2);
 
     auto *buttons = new QHBoxLayout;
-    m_pbImport = button(QStringLiteral("pbImport"), formText("Firmen importieren"),
+    m_pbImport = button(QStringLiteral("pbImport"), formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Firmen importieren")),
                         QStringLiteral(":/WOXMainWindow/Resources/icon-companyimport-cvs.ico"), this);
-    m_pbOk = button(QStringLiteral("pbOk"), formText("OK"), QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png"),
+    m_pbOk = button(QStringLiteral("pbOk"), formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "OK")), QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png"),
                     this);
-    m_pbCancel = button(QStringLiteral("pbCancel"), formText("Abbrechen"),
+    m_pbCancel = button(QStringLiteral("pbCancel"), formText(QT_TRANSLATE_NOOP("WOXMasterDataDialogClass", "Abbrechen")),
                         QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png"), this);
     buttons->addWidget(m_pbImport);
     buttons->addStretch();

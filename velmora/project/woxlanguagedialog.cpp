@@ -54,11 +54,11 @@ void WOXLanguageDialog::setupUi()
 {
     setObjectName(QStringLiteral("WOXLanguageDialogClass"));
     resize(500, 175);
-    setWindowTitle(formText("Sprachauswahl"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Sprachauswahl")));
     setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-sprache.ico")));
     auto *layout = new QVBoxLayout(this);
 
-    auto *box = new QGroupBox(formText("Sprache wählen"), this);
+    auto *box = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Sprache wählen")), this);
     box->setObjectName(QStringLiteral("groupBox"));
     auto *boxLayout = new QVBoxLayout(box);
     auto *buttonsRow = new QHBoxLayout;
@@ -70,7 +70,7 @@ void WOXLanguageDialog::setupUi()
         choices.append({button, choice.code});
     }
     boxLayout->addLayout(buttonsRow);
-    auto *label = new QLabel(formText("Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert."), box);
+    auto *label = new QLabel(formText(QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.")), box);
     label->setObjectName(QStringLiteral("label"));
     boxLayout->addWidget(label);
     layout->addWidget(box);
@@ -83,10 +83,10 @@ void WOXLanguageDialog::setupUi()
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
     auto *ok = new QPushButton(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")),
-                               formText("OK"), row);
+                               formText(QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "OK")), row);
     ok->setObjectName(QStringLiteral("pbOk"));
     auto *cancel = new QPushButton(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   formText("Abbrechen"), row);
+                                   formText(QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Abbrechen")), row);
     cancel->setObjectName(QStringLiteral("pbCancel"));
     cancel->setAutoDefault(false);
     buttons->addWidget(ok);
