@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "identity.h"
 #include "kavdocument.h"
+#include "kaventrywidget.h"
 #include "kavfiledialogs.h"
 #include "kavmainwindow.h"
 #include "kavshellglobals.h"
@@ -29,11 +30,6 @@ const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/Velmora.ico
 const QString ProjectFilter = QStringLiteral("Fendrix Projekt (*.fxp)");
 const QString CheckConnection = QStringLiteral("VQPROJECT");
 const QString RaisePrefix = QStringLiteral("tarvelo-velmora");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("KAVEntryWidget", text);
-}
 
 Launcher &launcher()
 {
@@ -77,7 +73,7 @@ QString chooseProjectFile(QWidget *parent, const QString &caption, const QString
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(create ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, create ? tr("Datei erstellen") : tr("Datei wählen"));
+    dialog.setLabelText(QFileDialog::Accept, create ? KAVEntryWidget::tr("Datei erstellen") : KAVEntryWidget::tr("Datei wählen"));
     if (!name.isEmpty())
         dialog.selectFile(name);
     const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
@@ -94,12 +90,12 @@ bool launch(int mode, const QString &program, const QString &project, const QStr
 
 void refuseOtherDiary(bool withAdvice, const QString &project)
 {
-    QString text = tr("Sie können das aktuelle Dokument nicht mit dem ausgewählten Fendrix Projekt verbinden, da "
+    QString text = KAVEntryWidget::tr("Sie können das aktuelle Dokument nicht mit dem ausgewählten Fendrix Projekt verbinden, da "
                       "dieses Projekt bereits mit einem anderen Ostrand verbunden ist.\nEin Wechsel dieser Verbindung "
                       "ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Fendrix Projekt führen "
                       "würde.");
     if (withAdvice)
-        text += tr("\n\nFalls Sie die Ostrand-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie "
+        text += KAVEntryWidget::tr("\n\nFalls Sie die Ostrand-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie "
                    "folgendermaßen vor:\n1. Starten Sie den Fendrix über das Desktop-Icon.\n2. Öffnen Sie das Fendrix "
                    "Projekt %1.\n3. Starten Sie den Ostrand-Import.\n4. Wählen Sie die umbenannte/verschobene "
                    "Ostrand-Datei aus.\n5. Speichern Sie das Fendrix Projekt.\n6. Klicken Sie erneut auf 'Tarvelo "
@@ -115,7 +111,7 @@ namespace {
 // the linked project, or empty.
 QString linkExistingProject(QWidget *form, KAVDocument *document, const QString &folder, bool relinking)
 {
-    const QString project = chooseProjectFile(form, tr("Fendrix-Projektdatei wählen"), folder, QString(), false);
+    const QString project = chooseProjectFile(form, KAVEntryWidget::tr("Fendrix-Projektdatei wählen"), folder, QString(), false);
     if (project.isEmpty())
         return QString();
     const int check = checkProjectFile(form, project, document->filepath());
@@ -150,7 +146,7 @@ QString programPath(QWidget * /*parent*/)
     if (!program.isEmpty() && QFileInfo(program).isFile() && QFileInfo(program).isExecutable())
         return program;
     ask(mainWindowWidget(), QMessageBox::Warning,
-        tr("<p>Es wurde keine Installation der Tarvelo Fendrix Software gefunden.</p><p>Bitte installieren Sie die "
+        KAVEntryWidget::tr("<p>Es wurde keine Installation der Tarvelo Fendrix Software gefunden.</p><p>Bitte installieren Sie die "
            "Tarvelo Fendrix Software.<br>Sie können die Software <a href=\"https://www.tarvelo.example/fendrix\">"
            "<span style=\"text-decoration: underline; color:#0000ff;\">hier</span></a> als Freeware "
            "herunterladen.</p>"));
@@ -162,7 +158,7 @@ int checkProjectFile(QWidget * /*parent*/, const QString &project, const QString
     int result = -1;
     QString failure;
     if (!QFileInfo(project).isFile()) {
-        failure = tr("Die Datei %1 existiert nicht.").arg(native(project));
+        failure = KAVEntryWidget::tr("Die Datei %1 existiert nicht.").arg(native(project));
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
         db.setDatabaseName(project);
@@ -184,7 +180,7 @@ int checkProjectFile(QWidget * /*parent*/, const QString &project, const QString
     QSqlDatabase::removeDatabase(CheckConnection);
     if (!failure.isEmpty())
         ask(mainWindowWidget(), QMessageBox::Critical,
-            tr("Das Fendrix Projekt konnte nicht geöffnet werden.\n") + failure);
+            KAVEntryWidget::tr("Das Fendrix Projekt konnte nicht geöffnet werden.\n") + failure);
     return result;
 }
 
@@ -195,7 +191,7 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
         return true;
     while (lines.size() < 5)
         lines << QString();
-    const QString held = tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+    const QString held = KAVEntryWidget::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                             "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
                              .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3));
     // Another user or computer holds the project, whatever runs here.
@@ -203,7 +199,7 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
         ovx::AskRequest request;
         request.parent = mainWindowWidget();
         request.icon = QMessageBox::Critical;
-        request.title = tr("Datenbank in Bearbeitung");
+        request.title = KAVEntryWidget::tr("Datenbank in Bearbeitung");
         request.text = held;
         ovx::Asker::instance()->ask(request);
         return false;
@@ -217,11 +213,11 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
     ovx::AskRequest request;
     request.parent = mainWindowWidget();
     request.icon = QMessageBox::Question;
-    request.title = tr("Datenbank in Bearbeitung");
-    request.text = held + tr("\n\nDas Fendrix Programm, das die Datei geöffnet hat, läuft nicht mehr.\nSoll der Fendrix "
+    request.title = KAVEntryWidget::tr("Datenbank in Bearbeitung");
+    request.text = held + KAVEntryWidget::tr("\n\nDas Fendrix Programm, das die Datei geöffnet hat, läuft nicht mehr.\nSoll der Fendrix "
                              "trotzdem gestartet werden?");
     request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{tr("Trotzdem starten"), tr("Abbrechen")};
+    request.customButtons = QStringList{KAVEntryWidget::tr("Trotzdem starten"), KAVEntryWidget::tr("Abbrechen")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
     request.defaultCustomButton = 1;
     return ovx::Asker::instance()->ask(request).customButton == 0;
@@ -233,7 +229,7 @@ void start(QWidget *form, KAVDocument *document)
         return;
     QWidget *window = mainWindowWidget();
     if (document->isSampleDocument()) {
-        ask(window, QMessageBox::Information, tr("Das Starten des Tarvelo Fendrixs ist für das Musterprojekt nicht "
+        ask(window, QMessageBox::Information, KAVEntryWidget::tr("Das Starten des Tarvelo Fendrixs ist für das Musterprojekt nicht "
                                                  "möglich."));
         return;
     }
@@ -243,19 +239,19 @@ void start(QWidget *form, KAVDocument *document)
         request.icon = QMessageBox::Question;
         request.title = Title;
         request.windowIcon = WindowIcon;
-        request.text = tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument speichern, bevor Sie eine "
+        request.text = KAVEntryWidget::tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument speichern, bevor Sie eine "
                           "Verbindung zum Tarvelo Fendrix erstellen.");
         request.buttons = QMessageBox::Save | QMessageBox::Cancel;
         if (ovx::Asker::instance()->ask(request).button != QMessageBox::Save)
             return;
-        const QString name = fileDialogGetSaveFileName(window, tr("Datei speichern"), document->filepath(),
-                                                       tr("Ostrand (*.qk2)"), nullptr, QFileDialog::Options(),
+        const QString name = fileDialogGetSaveFileName(window, KAVEntryWidget::tr("Datei speichern"), document->filepath(),
+                                                       KAVEntryWidget::tr("Ostrand (*.qk2)"), nullptr, QFileDialog::Options(),
                                                        FileDialogDBSave);
         if (name.isEmpty())
             return;
         const int saved = document->save(name);
         if (saved == 2)
-            ovx::critical(nullptr, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+            ovx::critical(nullptr, KAVEntryWidget::tr("Fehler"), KAVEntryWidget::tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         if (saved != 0)
             return;
         if (KAVMainWindow *main = kavMainWindow())
@@ -263,7 +259,7 @@ void start(QWidget *form, KAVDocument *document)
     }
     const QString diary = document->filepath();
     if (diary.isEmpty()) {
-        ovx::critical(nullptr, tr("Fehler"), tr("Die Dokument-Datei wurde nicht gefunden!"));
+        ovx::critical(nullptr, KAVEntryWidget::tr("Fehler"), KAVEntryWidget::tr("Die Dokument-Datei wurde nicht gefunden!"));
         return;
     }
     const QString program = programPath(form);
@@ -275,16 +271,16 @@ void start(QWidget *form, KAVDocument *document)
     if (link.isEmpty()) {
         const ovx::AskAnswer answer =
             ask(window, QMessageBox::Question,
-                tr("Zuordnung der zum Ostrand gehörigen Fendrix-Projektdatei (.fxp):\nKlicken Sie auf 'Neues Projekt "
+                KAVEntryWidget::tr("Zuordnung der zum Ostrand gehörigen Fendrix-Projektdatei (.fxp):\nKlicken Sie auf 'Neues Projekt "
                    "erstellen', um eine neue Fendrix-Projektdatei zu erstellen.\nKlicken Sie auf 'Projekt zuordnen', "
                    "um dem Ostrand eine bestehende Fendrix-Projektdatei zuzuordnen.\n"),
-                {tr("Neues Projekt erstellen"), tr("Projekt zuordnen"), tr("Abbrechen")},
+                {KAVEntryWidget::tr("Neues Projekt erstellen"), KAVEntryWidget::tr("Projekt zuordnen"), KAVEntryWidget::tr("Abbrechen")},
                 {QMessageBox::AcceptRole, QMessageBox::ActionRole, QMessageBox::RejectRole});
         if (answer.customButton == 0) {
             const QString name = QFileInfo(diary).fileName();
             const QString proposed = name.left(name.size() - 3) + QStringLiteral("fxp");
             const QString project =
-                chooseProjectFile(form, tr("Dateinamen der neuen Fendrix-Projektdatei wählen"), folder, proposed, true);
+                chooseProjectFile(form, KAVEntryWidget::tr("Dateinamen der neuen Fendrix-Projektdatei wählen"), folder, proposed, true);
             if (project.isEmpty())
                 return;
             document->setVelmoraDatabasePath(project);
@@ -305,12 +301,12 @@ void start(QWidget *form, KAVDocument *document)
     }
     const ovx::AskAnswer answer =
         ask(window, QMessageBox::Warning,
-            tr("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen "
+            KAVEntryWidget::tr("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen "
                "Ordner verschoben.\nFalls die Fendrix-Projektdatei gelöscht wurde, klicken Sie auf 'Zuordnung "
                "aufheben'.\nFalls die Fendrix-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf 'Projekt "
                "neu zuordnen'.\nWählen Sie anschließend die Fendrix-Projektdatei aus.\n")
                 .arg(native(link)),
-            {tr("Zuordnung aufheben"), tr("Projekt neu zuordnen"), tr("Abbrechen")},
+            {KAVEntryWidget::tr("Zuordnung aufheben"), KAVEntryWidget::tr("Projekt neu zuordnen"), KAVEntryWidget::tr("Abbrechen")},
             {QMessageBox::AcceptRole, QMessageBox::ActionRole, QMessageBox::RejectRole});
     if (answer.customButton == 0) {
         document->clearVelmoraDatabasePath();
