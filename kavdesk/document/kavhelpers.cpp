@@ -55,3 +55,15 @@ bool kavFileSizeTextShrank(qint64 bytesBefore, qint64 bytesAfter)
     const qint64 after = shownSize(bytesAfter, &afterInKB);
     return (afterInKB && !beforeInKB) || (afterInKB == beforeInKB && after < before);
 }
+
+QString kavSafeFileName(const QString &name)
+{
+    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name)
+        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
+    while (safe.contains(QLatin1String("..")))
+        safe.replace(QLatin1String(".."), QLatin1String("_"));
+    return safe;
+}

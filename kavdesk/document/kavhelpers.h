@@ -1,6 +1,6 @@
 #pragma once
 // The SQL error reporter (ovxsqlerror.h), the settings class with checked reads and writes, the
-// size of new sketches and the file sizes the program shows.
+// size of new sketches, the file sizes the program shows and safe names for exported files.
 #include "ovxsqlerror.h"
 
 #include <QSettings>
@@ -30,3 +30,7 @@ QSize kavSketchSize();
 QString kavFileSizeText(qint64 bytes);
 // True when the shown size went down: from MB to KB, or a smaller number in the same unit.
 bool kavFileSizeTextShrank(qint64 bytesBefore, qint64 bytesAfter);
+
+// A name (or a part of one) for an exported file: every character that a file name cannot hold
+// on any system, and "..", replaced by "_", so that the name stays in the folder it is put in.
+QString kavSafeFileName(const QString &name);

@@ -65,18 +65,6 @@ QString kavPhotoExportFileName(const QString &diaryPath, const QString &number, 
     return kavSafeFileName(name);
 }
 
-QString kavSafeFileName(const QString &name)
-{
-    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
-    QString safe;
-    safe.reserve(name.size());
-    for (const QChar c : name)
-        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
-    while (safe.contains(QLatin1String("..")))
-        safe.replace(QLatin1String(".."), QLatin1String("_"));
-    return safe;
-}
-
 QString kavExportTarget(const QString &folder, const QString &name, const QString &extension)
 {
     const QString safe = kavSafeFileName(name);

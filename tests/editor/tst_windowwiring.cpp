@@ -12,6 +12,9 @@
 #include "advancedcalendar.h"
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
+#include "kaventryselectorwidget.h"
+#include "kavshellhooks.h"
+#include "qtpiemenu.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
@@ -221,6 +224,71 @@ private slots:
         d.action("actionEntryCopy")->trigger();
         QVERIFY(!d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
         QVERIFY(draftCommands(true));
+    }
+
+    // The report list's pie menu prints or writes as PDF the report of its row (here not the
+    // one shown), named after that report; mail waits for its subsystem. "Baubericht" for the current report proposes
+    // that report's name.
+    void reportOutputFromThePieMenu()
+    {
+        ovxtest::ScriptedAsker asker;
+        QStringList printed;
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &ids, int mode, const QString &name,
+                                                  const QString &folder) {
+            QStringList idTexts;
+            for (int id : ids)
+                idTexts << QString::number(id);
+            printed << QStringLiteral("%1|%2|%3|%4").arg(idTexts.join(',')).arg(mode).arg(name, folder);
+        };
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry", {{"id", 1}, {"number", "001"}, {"locked", 1}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+            diary.insert("entry", {{"id", 2}, {"number", "002 (Entwurf)"}, {"locked", 0}, {"user_id", "MB"},
+                                   {"inspection_date", "2024-03-05"}});
+        });
+        QVERIFY(d.isValid());
+        d.window->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(d.form->currentEntryId(), 2);
+
+        // "Baubericht" with the current report as a PDF.
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *chooser = qobject_cast<KAVEntrySelectorWidget *>(dialog);
+            if (!chooser || chooser->selectionMode() != 4)
+                return int(QDialog::Rejected);
+            chooser->findChild<QPushButton *>("pushButtonPDF")->click();
+            return chooser->result();
+        });
+        d.action("actionFilePrintEntries")->trigger();
+        QCOMPARE(printed, QStringList{"2|1|Halle - Bericht 002-MB (Entwurf).pdf|" + d.diary.dir()});
+        printed.clear();
+        ovx::setDialogRunner({});
+
+        auto *list = d.window->findChild<KAVEntryListWidget *>();
+        QVERIFY(list);
+        KAVTableView *table = list->tableView();
+        KAVAllEntryTableModel *reports = d.doc->modelEntryAll();
+        int row = -1;
+        for (int r = 0; r < reports->rowCount(); ++r)
+            if (reports->valueAt(r, "id").toInt() == 1)
+                row = r;
+        QVERIFY(row >= 0);
+        const QModelIndex cell = table->model()->index(row, reports->fieldIndex("number"));
+        QtPieMenu *pie = list->pieMenu();
+        const auto openPie = [&] {
+            table->setCurrentIndex(cell);
+            QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, table->visualRect(cell).center());
+            return pie->isVisible();
+        };
+        QVERIFY(openPie());
+        QVERIFY(pie->isItemEnabled(KAVEntryListWidget::PiePrint));
+        QVERIFY(pie->isItemEnabled(KAVEntryListWidget::PiePdf));
+        QVERIFY(!pie->isItemEnabled(KAVEntryListWidget::PieMail));
+        pie->activateItem(KAVEntryListWidget::PiePdf);
+        QVERIFY(openPie());
+        pie->activateItem(KAVEntryListWidget::PiePrint);
+        QCOMPARE(printed, QStringList({"1|1|Halle - Bericht 001.pdf|" + d.diary.dir(), "1|0||"}));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     // "Datenbank bereinigen" under the report editor and its lists, in a diary with more

@@ -312,9 +312,16 @@ private slots:
     }
 
     // An automatically synchronised diary with changed master data gets its master-data file
-    // rebuilt in the cloud folder, and the marks are cleared.
+    // rebuilt in the cloud folder, and the marks are cleared; without changes it is left alone.
+    void synchronisedDiary_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("master data changed") << true;
+        QTest::newRow("nothing changed") << false;
+    }
     void synchronisedDiary()
     {
+        QFETCH(bool, changed);
         ovxtest::ScriptedAsker asker;
         ovxtest::DiaryFixture diary(QStringLiteral("Projekt"));
         QVERIFY(makeDiary(diary));
@@ -324,15 +331,43 @@ private slots:
         sync->folders = QStringList{cloud};
         RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync] { return sync; }; });
         QCOMPARE(real->openDocument(diary.path(), false, true), 0);
-        real->document()->setMasterDataChanged(true);
+        real->document()->setMasterDataChanged(changed);
         sync->calls.clear();
         asker.answerCustom(0);
         compactAction(real)->trigger();
-        QVERIFY2(sync->calls.contains(QStringLiteral("buildMasterDataFile:MD_EXCHANGE_DB")),
-                 qPrintable(sync->calls.join(' ')));
-        QVERIFY(QFile::exists(cloud + QStringLiteral("/diary.qkm")));
+        QCOMPARE(sync->calls.contains(QStringLiteral("buildMasterDataFile:MD_EXCHANGE_DB")), changed);
+        QCOMPARE(QFile::exists(cloud + QStringLiteral("/diary.qkm")), changed);
         QVERIFY(!QFile::exists(cloud + QStringLiteral("/diary.qkm.bck")));
         QVERIFY(!real->document()->masterDataChanged());
+        QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
+    }
+
+    // Compaction without saving, as the document's save and the exchange import ask for it:
+    // the diary file and the master-data file stay as they were, the result is told, and a
+    // manually synchronised diary with changed master data asks about their export.
+    void withoutSaving()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(makeDiary(diary));
+        auto *sync = new shelltest::FakeCloudSync;
+        sync->manual = QStringList{QFileInfo(diary.path()).absoluteFilePath()};
+        sync->folders = QStringList{ovxtest::freshDir(QStringLiteral("cloud"))};
+        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync] { return sync; }; });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        real->document()->setMasterDataChanged(true);
+        sync->calls.clear();
+        real->compactDatabase(false);
+        QCOMPARE(asker.titles(), QStringList({Title, Title}));
+        QVERIFY(asker.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QCOMPARE(sync->calls, QStringList{"askMasterDataExport:0,0"});
+        QVERIFY(real->document()->masterDataChanged());
+        // The working copy is compacted; the diary file waits for the next save.
+        QCOMPARE(imageIds(diary.path()).size(), 6);
+        QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
+        QSqlQuery count(KAVDocument::database());
+        QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM image")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 4);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "kavdocument.h"
 #include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
+#include "kavoutputselectdialog.h"
 #include "kavresources.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QSettings>
 #include <QToolBar>
 
 using shelltest::RealWindow;
@@ -136,6 +139,49 @@ private slots:
         QTest::keyClicks(chooser.findChild<QLineEdit *>(QStringLiteral("lineEditEntry5To")), QStringLiteral("2"));
         QCOMPARE(chooser.selectionMode(), 5);
         QCOMPARE(chooser.toNumberText(), QStringLiteral("42"));
+    }
+
+    // The output choice remembers its check box when a button is clicked, false when the box
+    // is not shown, and nothing when the dialog is closed.
+    void outputChoice_data()
+    {
+        QTest::addColumn<bool>("checkBoxShown");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("PDF, lists apart") << true << "pdf" << 1 << 1 << false;
+        QTest::newRow("printer without the box") << false << "print" << 1 << 0 << false;
+        QTest::newRow("closed") << true << "" << 0 << 0 << true;
+        QTest::newRow("cancelled without the box") << false << "cancel" << 0 << 0 << true;
+    }
+    void outputChoice()
+    {
+        QFETCH(bool, checkBoxShown);
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        QFETCH(int, choice);
+        QFETCH(bool, stored);
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("OutputSelectDialog/checkboxState"), true);
+        KAVOutputSelectDialog dialog(QIcon(), checkBoxShown, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Ausgabe wählen"));
+        QCOMPARE(dialog.checkBox->isVisibleTo(&dialog), checkBoxShown);
+        QCOMPARE(dialog.cancelButton->isVisibleTo(&dialog), !checkBoxShown);
+        QCOMPARE(dialog.checkBox->isChecked(), checkBoxShown);
+        // Clicked with the box unticked: the state stored is the box's.
+        dialog.checkBox->setChecked(false);
+        if (button == QLatin1String("pdf"))
+            dialog.pdfButton->click();
+        else if (button == QLatin1String("print"))
+            dialog.printButton->click();
+        else if (button == QLatin1String("cancel"))
+            dialog.cancelButton->click();
+        else
+            dialog.reject();
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(dialog.outputChoice, choice);
+        QCOMPARE(QSettings().value(QStringLiteral("OutputSelectDialog/checkboxState")).toBool(), stored);
     }
 };
 
@@ -296,6 +342,49 @@ private slots:
         QCOMPARE(printed.size(), 2);
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(answer.runs, 4);
+    }
+
+    // "Firmenliste" in the print menu and on the tool bar: the output choice first; a PDF is
+    // proposed as "<project> -  Firmenliste.pdf" in the diary's folder; closing prints nothing.
+    void companyListThroughTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(makeReports(diary, MixedReports));
+        QStringList printed;
+        RealWindow real([&printed](KAVShellHooks &hooks) {
+            hooks.printCompanyList = [&printed](QWidget *, bool separate, bool pdf, const QString &name,
+                                                const QString &folder) {
+                printed << QStringLiteral("%1|%2|%3|%4").arg(separate).arg(pdf).arg(name, folder);
+            };
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QVERIFY(real->form().mainToolBar->actions().contains(
+            real->form().action(QStringLiteral("actionToolbarPrintCompanyList"))));
+        bool close = false;
+        ovx::setDialogRunner([&close](QDialog *dialog) {
+            auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
+            if (!choice || close || choice->windowIcon().isNull())
+                return int(QDialog::Rejected);
+            choice->checkBox->setChecked(true);
+            choice->pdfButton->click();
+            return choice->result();
+        });
+        const QString expected = QStringLiteral("1|1|Neubau -  Firmenliste.pdf|") + diary.dir();
+        for (const char *name : {"actionFilePrintCompanyList", "actionToolbarPrintCompanyList"}) {
+            QAction *action = real->form().action(QString::fromLatin1(name));
+            QVERIFY2(action->isEnabled(), name);
+            action->trigger();
+            QCOMPARE(printed.size(), 1);
+            QCOMPARE(printed.takeFirst(), expected);
+        }
+        close = true;
+        QSettings().setValue(QStringLiteral("OutputSelectDialog/checkboxState"), false);
+        real->form().action(QStringLiteral("actionFilePrintCompanyList"))->trigger();
+        QVERIFY(printed.isEmpty());
+        QCOMPARE(QSettings().value(QStringLiteral("OutputSelectDialog/checkboxState")).toBool(), false);
+        ovx::setDialogRunner({});
+        QVERIFY(asker.asked.isEmpty());
     }
 };
 

@@ -137,6 +137,36 @@ private slots:
         QCOMPARE(checksum(path), before);
     }
 
+    // An installation without an edition folder is told so; one whose sample file is missing
+    // gets the document's message, and the window goes on with a new diary.
+    void missingSample_data()
+    {
+        QTest::addColumn<bool>("edition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no edition") << false << "Musterprojekt öffnen" << "Das Musterprojekt konnte nicht geöffnet werden.";
+        QTest::newRow("no file") << true << "Dateifehler" << "Die Datei\n%1\nexistiert nicht.";
+    }
+    void missingSample()
+    {
+        QFETCH(bool, edition);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const QString root = ovxtest::freshDir();
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
+        if (edition)
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/Projekte")));
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        real->setProgramFolder(root + QStringLiteral("/bin"));
+        real->form().action(QStringLiteral("actionOpenDemoProject"))->trigger();
+        QCOMPARE(asker.titles(), QStringList{title});
+        const QString missing = QDir::toNativeSeparators(root + QStringLiteral("/Projekte/Musterprojekt.qk2"));
+        QCOMPARE(asker.texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(missing) : text});
+        QVERIFY(real->document()->isValid() && real->document()->isNew());
+        QVERIFY(!real->document()->isSampleDocument());
+    }
+
     // The welcome page's link opens the sample as the menu command does.
     void welcomePageLink()
     {
