@@ -35,7 +35,9 @@ private slots:
         QTest::newRow("British English") << 31 << QStringList{"File", "Print", "Help"} << "December";
         QTest::newRow("American English") << 51 << QStringList{"File", "Print", "Help"} << "December";
         QTest::newRow("Spanish") << 111 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre";
-        QTest::newRow("user-made Spanish") << 54 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre";
+        // The user-made Spanish keeps the Spanish texts; its locale is language 54 of its own,
+        // so the calendar is not Spanish.
+        QTest::newRow("user-made Spanish") << 54 << QStringList{"Archivo", "Imprimir", "Ayuda"} << QString();
         // A code of a language without translation keeps the German texts.
         QTest::newRow("unknown code") << 7 << QStringList{"Datei", "Drucken", "Hilfe"} << QString();
     }
