@@ -1,6 +1,7 @@
 #include "woxostrelsource.h"
 
 #include "woximportvalues.h"
+#include "woxostreldataimport.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -21,10 +22,6 @@ const QStringList &woxCompanyTextFields()
 }
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WOXOstrelDataImport", text);
-}
 
 struct Column {
     const char *name;
@@ -141,7 +138,7 @@ bool WOXOstrelSource::read(QString *errorText)
         return false;
     };
     if (!db.isOpen())
-        return fail(tr("Die Datenbank ist nicht geöffnet."));
+        return fail(WOXOstrelDataImport::tr("Die Datenbank ist nicht geöffnet."));
     // A file that is no database at all fails here already.
     {
         QSqlQuery probe(db);
@@ -149,7 +146,7 @@ bool WOXOstrelSource::read(QString *errorText)
             return fail(probe.lastError().text());
     }
     // Every row of a query over the columns of a table (one missing makes the file no diary).
-    const QString notADiary = tr("Die Datei ist kein Ostrand-Dokument (es fehlt %1).");
+    const QString notADiary = WOXOstrelDataImport::tr("Die Datei ist kein Ostrand-Dokument (es fehlt %1).");
     const auto readRows = [&db, &fail, &notADiary](const QString &table, std::initializer_list<Column> columns,
                                                    const QString &rest,
                                                    const std::function<void(const QSqlQuery &)> &take) {
