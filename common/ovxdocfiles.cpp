@@ -58,7 +58,7 @@ bool writeLockFile(const QString &lockPath, bool withProcessId)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-bool readLockFile(const QString &lockPath, QStringList *lines)
+bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines)
 {
     lines->clear();
     if (!QFileInfo(lockPath).isFile())
@@ -66,11 +66,11 @@ bool readLockFile(const QString &lockPath, QStringList *lines)
     QFile file(lockPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // Four short lines: whatever a foreign file holds past the first bytes is not read.
+    // A few short lines: whatever a foreign file holds past the first bytes is not read.
     const QByteArray head = file.read(MaxLockFileBytes);
     QTextStream stream(head);
     stream.setCodec("UTF-8");
-    while (lines->size() < 4 && !stream.atEnd())
+    while (lines->size() < maxLines && !stream.atEnd())
         *lines << stream.readLine();
     return true;
 }

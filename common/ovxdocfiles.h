@@ -15,9 +15,9 @@ QString lockFilePath(const QString &path);
 // "hh:mm", and with withProcessId a fifth with this process's id, UTF-8, replacing what the
 // file held; false when it cannot be written.
 bool writeLockFile(const QString &lockPath, bool withProcessId = false);
-// Up to four lines of a lock file, stopping at the first missing one; false when the file is
-// missing or cannot be read.
-bool readLockFile(const QString &lockPath, QStringList *lines);
+// Up to maxLines lines of a lock file (four, or five with Velmora's process id), stopping at the
+// first missing one; false when the file is missing or cannot be read.
+bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines = 4);
 
 // Backup index 0 is "<path>.bak", 1 to 9 "<path>.0<i>.bak", 10 and more "<path>.<i>.bak".
 QString backupPath(const QString &path, int index);

@@ -1,6 +1,10 @@
 #include "ovxstartup.h"
 
+#include "asker.h"
+#include "dialogrunner.h"
+
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,7 +20,20 @@
 namespace {
 const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
 const char *const StartLogVariable = "OVX_TEST_START_LOG";
+const char *const AnswerAllVariable = "OVX_TEST_ANSWER_ALL";
 } // namespace
+
+void ovxApplyTestAnswers()
+{
+    if (qEnvironmentVariableIsEmpty(AnswerAllVariable))
+        return;
+    static ovx::FirstButtonAsker asker;
+    ovx::Asker::setInstance(&asker);
+    ovx::setDialogRunner([](QDialog *dialog) {
+        dialog->accept();
+        return dialog->result();
+    });
+}
 
 QString ovxVersionFromBuildDate(const QString &buildDate)
 {

@@ -49,3 +49,7 @@ bool ovxRestartProgram(const QStringList &arguments);
 // JSON array, one line); OVX_TEST_EXIT_CODES ("1000,0") ends the event loop at once with its
 // first code and leaves the rest for the restarted program. Nothing happens without them.
 void ovxApplyTestStartHook(const QStringList &arguments);
+// Test-only: with OVX_TEST_ANSWER_ALL set, every message box is answered with its first button
+// and written to standard error (ovx::FirstButtonAsker), and every dialog of our own is accepted, so that a program
+// started by another one in a test runs without a user. Nothing happens without it.
+void ovxApplyTestAnswers();

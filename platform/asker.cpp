@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 
@@ -82,6 +83,11 @@ AskAnswer MessageBoxAsker::ask(const AskRequest &r)
         check->setChecked(r.checkBoxChecked);
         box.setCheckBox(check);
     }
+    if (r.minimumWidth > 0) {
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addItem(new QSpacerItem(r.minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 
     AskAnswer a;
@@ -117,6 +123,16 @@ void MessageBoxAsker::closeNotice()
         g_notice->deleteLater();
     }
     g_notice = nullptr;
+}
+
+AskAnswer FirstButtonAsker::ask(const AskRequest &request)
+{
+    AskAnswer answer = PrintingAsker::ask(request);
+    if (!request.customButtons.isEmpty()) {
+        answer.button = QMessageBox::NoButton;
+        answer.customButton = 0;
+    }
+    return answer;
 }
 
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,

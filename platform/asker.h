@@ -28,6 +28,8 @@ struct AskRequest {
     bool checkBoxChecked = false;
     // Resource path of the box's window icon; empty for the application's.
     QString windowIcon;
+    // The box is at least this wide (a spacer in a new last row of its layout); 0 for none.
+    int minimumWidth = 0;
 };
 
 struct AskAnswer {
@@ -77,6 +79,14 @@ public:
 
 private:
     QMessageBox::StandardButton m_answer;
+};
+
+// Answers every box with its first button (the first of its own buttons, else OK) and prints
+// it: for a program that runs without a user in a test.
+class FirstButtonAsker : public PrintingAsker
+{
+public:
+    AskAnswer ask(const AskRequest &request) override;
 };
 
 // Convenience wrappers with the signatures of the QMessageBox statics.

@@ -56,6 +56,15 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
     return QFileDialog::getExistingDirectory(parent, caption, start, options);
 }
 
+QString runFileDialog(QFileDialog &dialog, FileChoice::Kind kind, const QString &start)
+{
+    if (chooser())
+        return choose(kind, dialog.parentWidget(), dialog.windowTitle(), start, dialog.nameFilters().join(";;"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 void setFileChooser(FileChooser c)
 {
     chooser() = std::move(c);

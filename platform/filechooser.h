@@ -33,6 +33,11 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
 QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &start,
                              QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 
+// A dialog object prepared by the caller (caption, folder, filter, modes and button labels) that
+// starts at start: the chooser answers it while one is set, else it runs modally. The chosen
+// path, or empty when cancelled.
+QString runFileDialog(QFileDialog &dialog, FileChoice::Kind kind, const QString &start);
+
 // Replaces the dialogs while set (tests); an empty chooser restores them.
 void setFileChooser(FileChooser chooser);
 

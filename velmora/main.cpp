@@ -3,11 +3,13 @@
 #include "asker.h"
 #include "kavspellcheckerstartup.h"
 #include "myproxystyle.h"
+#include "ovxraiseserver.h"
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
+#include "woxostreldataimport.h"
 #include "woxmasterdatawiring.h"
 #include "woxproject.h"
 #include "woxresources.h"
@@ -37,12 +39,17 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
         window.openProjectFile(request.path, false, true);
         return true;
     case WOXStartRequest::OpenAndImport:
-        // The diary import is not part of this build; the project is opened.
-        return window.openProjectFile(request.path, false, true) == 0;
+        if (window.openProjectFile(request.path, false, true) != 0)
+            return false;
+        WOXOstrelDataImport(window.project(), &window).initialImport(WOXOstrelDataImport::DiarySource, request.diary);
+        return true;
     case WOXStartRequest::CreateAndImport:
-        window.newProject();
-        window.project()->saveProject(request.path);
+        // The diary's defects go into a new project saved under the name the diary program chose.
+        if (!window.newProject() || window.project()->saveProject(request.path) != 0)
+            return true;
         window.addRecentFile(request.path);
+        window.updateWindowTitle();
+        WOXOstrelDataImport(window.project(), &window).initialImport(WOXOstrelDataImport::DiarySource, request.diary);
         return true;
     }
     return true;
@@ -75,6 +82,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    woxInstallImportHooks();
     woxWireMasterData();
     WOXMainWindow window;
     setOvxMainWindow(&window);
@@ -84,10 +92,13 @@ int main(int argc, char *argv[])
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);
     window.show();
+    // The diary program brings this window to the front instead of starting a second Velmora.
+    const OvxRaiseServer raiseServer(&window, QStringLiteral("tarvelo-velmora"));
 
     const OvxSilentUpdateCheck updateCheck(programDir, {QStringLiteral("-s"), QStringLiteral("-vq")});
     // The display-scaling notice concerns Windows builds only; on Linux there is none.
 
+    ovxApplyTestAnswers();
     if (!openStartProject(window, woxTakeStartRequest(QCoreApplication::arguments()))) {
         setOvxMainWindow(nullptr);
         return 0;

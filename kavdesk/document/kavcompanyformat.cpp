@@ -9,22 +9,6 @@
 #include <vector>
 
 namespace {
-const char *const FieldNames[] = {"empty",     "type",      "firstname", "lastname", "company", "street",
-                                  "plz",       "city",      "telephone", "telefax",  "mobile",  "email"};
-
-QMap<int, QString> &fieldMap()
-{
-    static QMap<int, QString> map;
-    return map;
-}
-
-const QMap<int, QString> &filledFieldMap()
-{
-    if (fieldMap().isEmpty())
-        initCompanyFieldNames();
-    return fieldMap();
-}
-
 // The values before the settings are loaded.
 struct Formats {
     int format1[3] = {0, 3, 4};
@@ -238,30 +222,6 @@ std::vector<BracketSetting> bracketSettings()
             {KavKeys::Format2Field4InBrackets, f.format2Field4InBrackets, true}};
 }
 } // namespace
-
-void initCompanyFieldNames()
-{
-    QMap<int, QString> &map = fieldMap();
-    map.clear();
-    int index = 0;
-    for (const char *name : FieldNames)
-        map.insert(index++, QString::fromLatin1(name));
-}
-
-QString companyFieldName(int index)
-{
-    return filledFieldMap().value(index, KavConst::EmptyField);
-}
-
-int companyFieldIndex(const QString &name)
-{
-    const QMap<int, QString> &map = filledFieldMap();
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (it.value() == name)
-            return it.key();
-    }
-    return 0;
-}
 
 int companyFormat1Field1() { return formats().format1[0]; }
 int companyFormat1Field2() { return formats().format1[1]; }

@@ -1,19 +1,13 @@
 #pragma once
-// How a person or company of table company is shown in one line: the field map between column
-// names and the index numbers stored for the positions of the two display formats, the
-// process-wide format values, and the formatters used by printouts, exports, cells and combos.
+// How a person or company of table company is shown in one line: the positions of the two
+// display formats (field numbers of ovxcompanyfields.h), the process-wide format values, and
+// the formatters used by printouts, exports, cells and combos.
+#include "ovxcompanyfields.h"
+
 #include <QMap>
 #include <QString>
 
 class KAVSqlTableModel;
-
-// (Re)builds the field map: 0 "empty" (no column), 1 "type", 2 "firstname", 3 "lastname",
-// 4 "company", 5 "street", 6 "plz", 7 "city", 8 "telephone", 9 "telefax", 10 "mobile", 11 "email".
-void initCompanyFieldNames();
-// The column name of an index; "empty" for an index that is not in the map.
-QString companyFieldName(int index);
-// The smallest index whose name equals the text exactly (with case); 0 when none does.
-int companyFieldIndex(const QString &name);
 
 // Format 1 has three positions, format 2 four; a position holds a field-map index (0 unused).
 int companyFormat1Field1();

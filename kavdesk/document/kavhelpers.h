@@ -1,20 +1,13 @@
 #pragma once
-// The SQL error reporter, the settings class with checked reads and writes, the size of new
-// sketches, the file sizes the program shows and safe names for exported files.
+// The SQL error reporter (ovxsqlerror.h), the settings class with checked reads and writes, the
+// size of new sketches, the file sizes the program shows and safe names for exported files.
+#include "ovxsqlerror.h"
+
 #include <QSettings>
 #include <QSize>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
-
-// Shows the driver text, the database text when it differs, and the caller's class name,
-// function name and line, each on its own line, in a critical box with an empty title.
-// An invalid error shows nothing. Line -1 means no line.
-void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line);
-
-// The text that reportSqlError shows; empty when nothing is shown.
-QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName,
-                           int line);
 
 // QSettings in the native store with checked reads and writes.
 class COvxSettings : public QSettings

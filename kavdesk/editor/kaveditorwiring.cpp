@@ -10,6 +10,7 @@
 #include "kavmainwindow.h"
 #include "kavshellhooks.h"
 #include "kavtimerecordingwidget.h"
+#include "kavvelmorastart.h"
 
 #include <QLayout>
 
@@ -67,6 +68,7 @@ void kavWireReportEditor()
     hooks.createEntryDateWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryDateWidget(parent); };
     hooks.reportEditor = placeReportEditor;
     hooks.runTimeRecording = runTimeRecording;
+    hooks.startVelmora = KavVelmoraStart::start;
     KAVEntryWidget::setReportCommandsFactory(
         [](KAVEntryWidget *form) -> KAVEntryReportCommands * { return new KAVEntryReportActions(form); });
     KAVFileField::setMaker([](QWidget *parent, bool readOnly, KAVDocument *document, int entryId,

@@ -3403,6 +3403,158 @@ Continue synchronizing?</translation>
         <translation>%1 persons</translation>
     </message>
     <message>
+        <source>Datei erstellen</source>
+        <translation>Create file</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Fendrix Projekt verbinden, da dieses Projekt bereits mit einem anderen Ostrand verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Fendrix Projekt führen würde.</source>
+        <translation>You cannot connect the current document to the selected Fendrix project, because this project is already connected to another Ostrel.
+This connection cannot be changed, because that would make the data of the Fendrix project inconsistent.</translation>
+    </message>
+    <message>
+        <source>
+
+Falls Sie die Ostrand-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie folgendermaßen vor:
+1. Starten Sie den Fendrix über das Desktop-Icon.
+2. Öffnen Sie das Fendrix Projekt %1.
+3. Starten Sie den Ostrand-Import.
+4. Wählen Sie die umbenannte/verschobene Ostrand-Datei aus.
+5. Speichern Sie das Fendrix Projekt.
+6. Klicken Sie erneut auf &apos;Tarvelo Fendrix&apos;</source>
+        <translation>
+
+If you renamed the Ostrel file or moved it to another folder, proceed as follows:
+1. Start Fendrix from the desktop icon.
+2. Open the Fendrix project %1.
+3. Start the Ostrel import.
+4. Select the renamed/moved Ostrel file.
+5. Save the Fendrix project.
+6. Click &apos;Tarvelo Fendrix&apos; again</translation>
+    </message>
+    <message>
+        <source>Fendrix-Projektdatei wählen</source>
+        <translation>Choose Fendrix project file</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Es wurde keine Installation der Tarvelo Fendrix Software gefunden.&lt;/p&gt;&lt;p&gt;Bitte installieren Sie die Tarvelo Fendrix Software.&lt;br&gt;Sie können die Software &lt;a href=&quot;https://www.tarvelo.example/fendrix&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;hier&lt;/span&gt;&lt;/a&gt; als Freeware herunterladen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No installation of the Tarvelo Fendrix software was found.&lt;/p&gt;&lt;p&gt;Please install the Tarvelo Fendrix software.&lt;br&gt;You can download the software as freeware &lt;a href=&quot;https://www.tarvelo.example/fendrix&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;here&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert nicht.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Fendrix Projekt konnte nicht geöffnet werden.
+</source>
+        <translation>The Fendrix project could not be opened.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>The file could not be opened because it is being edited by
+User: %1
+Computer: %2
+since %3 %4.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database being edited</translation>
+    </message>
+    <message>
+        <source>
+
+Das Fendrix Programm, das die Datei geöffnet hat, läuft nicht mehr.
+Soll der Fendrix trotzdem gestartet werden?</source>
+        <translation>
+
+The Fendrix program that opened the file is no longer running.
+Start Fendrix anyway?</translation>
+    </message>
+    <message>
+        <source>Trotzdem starten</source>
+        <translation>Start anyway</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Starten des Tarvelo Fendrixs ist für das Musterprojekt nicht möglich.</source>
+        <translation>Tarvelo Fendrix cannot be started for the sample project.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, bevor Sie eine Verbindung zum Tarvelo Fendrix erstellen.</source>
+        <translation>The document has not been saved yet.
+You must save the document before you connect it to Tarvelo Fendrix.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrel (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>The document file was not found!</translation>
+    </message>
+    <message>
+        <source>Zuordnung der zum Ostrand gehörigen Fendrix-Projektdatei (.fxp):
+Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Fendrix-Projektdatei zu erstellen.
+Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Ostrand eine bestehende Fendrix-Projektdatei zuzuordnen.
+</source>
+        <translation>Link of the Fendrix project file (.fxp) belonging to the Ostrel:
+Click &apos;Create new project&apos; to create a new Fendrix project file.
+Click &apos;Link project&apos; to link an existing Fendrix project file to the Ostrel.
+</translation>
+    </message>
+    <message>
+        <source>Neues Projekt erstellen</source>
+        <translation>Create new project</translation>
+    </message>
+    <message>
+        <source>Projekt zuordnen</source>
+        <translation>Link project</translation>
+    </message>
+    <message>
+        <source>Dateinamen der neuen Fendrix-Projektdatei wählen</source>
+        <translation>Choose the file name of the new Fendrix project file</translation>
+    </message>
+    <message>
+        <source>Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
+Falls die Fendrix-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
+Falls die Fendrix-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Wählen Sie anschließend die Fendrix-Projektdatei aus.
+</source>
+        <translation>The Fendrix project file %1 linked to the Ostrel has been deleted, renamed or moved to another folder.
+If the Fendrix project file was deleted, click &apos;Remove link&apos;.
+If the Fendrix project file was renamed or moved, click &apos;Link project again&apos;.
+Then select the Fendrix project file.
+</translation>
+    </message>
+    <message>
+        <source>Zuordnung aufheben</source>
+        <translation>Remove link</translation>
+    </message>
+    <message>
+        <source>Projekt neu zuordnen</source>
+        <translation>Link project again</translation>
+    </message>
+    <message>
         <source>Bilder Mängel</source>
         <translation>Defect pictures</translation>
     </message>

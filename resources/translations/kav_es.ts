@@ -3403,6 +3403,158 @@ Synchronisieren fortsetzen?</source>
         <translation>%1 personas</translation>
     </message>
     <message>
+        <source>Datei erstellen</source>
+        <translation>Crear archivo</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Fendrix Projekt verbinden, da dieses Projekt bereits mit einem anderen Ostrand verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Fendrix Projekt führen würde.</source>
+        <translation>No puede conectar el documento actual con el proyecto Fendrix seleccionado, porque este proyecto ya está conectado con otro Ostrano.
+No es posible cambiar esta conexión, porque los datos del proyecto Fendrix quedarían incoherentes.</translation>
+    </message>
+    <message>
+        <source>
+
+Falls Sie die Ostrand-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie folgendermaßen vor:
+1. Starten Sie den Fendrix über das Desktop-Icon.
+2. Öffnen Sie das Fendrix Projekt %1.
+3. Starten Sie den Ostrand-Import.
+4. Wählen Sie die umbenannte/verschobene Ostrand-Datei aus.
+5. Speichern Sie das Fendrix Projekt.
+6. Klicken Sie erneut auf &apos;Tarvelo Fendrix&apos;</source>
+        <translation>
+
+Si ha cambiado el nombre del archivo Ostrano o lo ha movido a otra carpeta, proceda del siguiente modo:
+1. Inicie Fendrix desde el icono del escritorio.
+2. Abra el proyecto Fendrix %1.
+3. Inicie la importación de Ostrano.
+4. Seleccione el archivo Ostrano renombrado/movido.
+5. Guarde el proyecto Fendrix.
+6. Vuelva a hacer clic en &apos;Tarvelo Fendrix&apos;</translation>
+    </message>
+    <message>
+        <source>Fendrix-Projektdatei wählen</source>
+        <translation>Elegir archivo de proyecto Fendrix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Es wurde keine Installation der Tarvelo Fendrix Software gefunden.&lt;/p&gt;&lt;p&gt;Bitte installieren Sie die Tarvelo Fendrix Software.&lt;br&gt;Sie können die Software &lt;a href=&quot;https://www.tarvelo.example/fendrix&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;hier&lt;/span&gt;&lt;/a&gt; als Freeware herunterladen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No se ha encontrado ninguna instalación del software Tarvelo Fendrix.&lt;/p&gt;&lt;p&gt;Instale el software Tarvelo Fendrix.&lt;br&gt;Puede descargar el software gratuitamente &lt;a href=&quot;https://www.tarvelo.example/fendrix&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;aquí&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert nicht.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Das Fendrix Projekt konnte nicht geöffnet werden.
+</source>
+        <translation>No se ha podido abrir el proyecto Fendrix.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>No se ha podido abrir el archivo porque lo está editando
+Usuario: %1
+Ordenador: %2
+desde el %3 a las %4.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en edición</translation>
+    </message>
+    <message>
+        <source>
+
+Das Fendrix Programm, das die Datei geöffnet hat, läuft nicht mehr.
+Soll der Fendrix trotzdem gestartet werden?</source>
+        <translation>
+
+El programa Fendrix que abrió el archivo ya no se está ejecutando.
+¿Desea iniciar Fendrix de todos modos?</translation>
+    </message>
+    <message>
+        <source>Trotzdem starten</source>
+        <translation>Iniciar de todos modos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Starten des Tarvelo Fendrixs ist für das Musterprojekt nicht möglich.</source>
+        <translation>No es posible iniciar Tarvelo Fendrix para el proyecto de muestra.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, bevor Sie eine Verbindung zum Tarvelo Fendrix erstellen.</source>
+        <translation>El documento todavía no se ha guardado.
+Debe guardar el documento antes de conectarlo con Tarvelo Fendrix.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
+    </message>
+    <message>
+        <source>Zuordnung der zum Ostrand gehörigen Fendrix-Projektdatei (.fxp):
+Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Fendrix-Projektdatei zu erstellen.
+Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Ostrand eine bestehende Fendrix-Projektdatei zuzuordnen.
+</source>
+        <translation>Asignación del archivo de proyecto Fendrix (.fxp) correspondiente al Ostrano:
+Haga clic en &apos;Crear proyecto nuevo&apos; para crear un nuevo archivo de proyecto Fendrix.
+Haga clic en &apos;Asignar proyecto&apos; para asignar al Ostrano un archivo de proyecto Fendrix existente.
+</translation>
+    </message>
+    <message>
+        <source>Neues Projekt erstellen</source>
+        <translation>Crear proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Projekt zuordnen</source>
+        <translation>Asignar proyecto</translation>
+    </message>
+    <message>
+        <source>Dateinamen der neuen Fendrix-Projektdatei wählen</source>
+        <translation>Elija el nombre del nuevo archivo de proyecto Fendrix</translation>
+    </message>
+    <message>
+        <source>Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
+Falls die Fendrix-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
+Falls die Fendrix-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Wählen Sie anschließend die Fendrix-Projektdatei aus.
+</source>
+        <translation>El archivo de proyecto Fendrix %1 asignado al Ostrano se ha eliminado, renombrado o movido a otra carpeta.
+Si el archivo de proyecto Fendrix se ha eliminado, haga clic en &apos;Quitar asignación&apos;.
+Si el archivo de proyecto Fendrix se ha renombrado o movido, haga clic en &apos;Volver a asignar proyecto&apos;.
+A continuación, seleccione el archivo de proyecto Fendrix.
+</translation>
+    </message>
+    <message>
+        <source>Zuordnung aufheben</source>
+        <translation>Quitar asignación</translation>
+    </message>
+    <message>
+        <source>Projekt neu zuordnen</source>
+        <translation>Volver a asignar proyecto</translation>
+    </message>
+    <message>
         <source>Bilder Mängel</source>
         <translation>Imágenes de defectos</translation>
     </message>

@@ -2815,6 +2815,189 @@ Fields not assigned are not imported.</translation>
     </message>
 </context>
 <context>
+    <name>WOXDataImportDefectAssignDialog</name>
+    <message>
+        <source>Mangel im Ostrand</source>
+        <translation>Defect in the Ostrel diary</translation>
+    </message>
+    <message>
+        <source>Mängel im Fendrix</source>
+        <translation>Defects in Fendrix</translation>
+    </message>
+    <message>
+        <source>Als neuen Mangel importieren</source>
+        <translation>Import as new defect</translation>
+    </message>
+    <message>
+        <source>Dem ausgewählten Mangel zuweisen</source>
+        <translation>Assign to the selected defect</translation>
+    </message>
+    <message>
+        <source>Zuordnen eines Mangels</source>
+        <translation>Assigning a defect</translation>
+    </message>
+    <message>
+        <source>
+Für folgenden Ostrand-Mangel ist beim Import ein Konflikt entstanden.
+Der Mangel konnte keinem Mangel im Fendrix zugeordnet werden.
+Sie können
+- den Ostrand-Mangel als neuen Mangel importieren oder
+- den Ostrand-Mangel einem im Fendrix bestehenden Mangel zuordnen,
+ um diesen zu aktualisieren.
+
+</source>
+        <translation>
+A conflict arose during the import for the following Ostrel defect.
+The defect could not be matched to any defect in Fendrix.
+You can
+- import the Ostrel defect as a new defect or
+- assign the Ostrel defect to an existing defect in Fendrix
+ to update that defect.
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>
+Beschreibung:
+</source>
+        <translation>
+Description:
+</translation>
+    </message>
+    <message>
+        <source>
+Raumname: </source>
+        <translation>
+Room name: </translation>
+    </message>
+    <message>
+        <source>
+Raumbuch-Nr.: </source>
+        <translation>
+Room schedule no.: </translation>
+    </message>
+    <message>
+        <source>
+Firma: </source>
+        <translation>
+Company: </translation>
+    </message>
+    <message>
+        <source>
+Frist: </source>
+        <translation>
+Deadline: </translation>
+    </message>
+    <message>
+        <source>
+Anzahl Fotos: </source>
+        <translation>
+Number of photos: </translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defect </translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mangel zuweisen</source>
+        <translation>Assign defect</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Mangel ausgewählt.</source>
+        <translation>You have not chosen a defect.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Neuer Mangel</source>
+        <translation>New defect</translation>
+    </message>
+    <message>
+        <source>Sie haben einen Mangel ausgewählt.
+Soll der Ostrand-Mangel trotzdem als ein neuer Mangel importiert werden?</source>
+        <translation>You have selected a defect.
+Do you still want to import the Ostrel defect as a new defect?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> - mit Minderung</source>
+        <translation> - with reduction</translation>
+    </message>
+    <message>
+        <source>
+Typ: </source>
+        <translation>
+Type: </translation>
+    </message>
+    <message>
+        <source>
+Autor: </source>
+        <translation>
+Author: </translation>
+    </message>
+    <message>
+        <source>
+Erfasst am: </source>
+        <translation>
+Recorded on: </translation>
+    </message>
+    <message>
+        <source>
+Plan: </source>
+        <translation>
+Plan: </translation>
+    </message>
+    <message>
+        <source>
+Beseitigungsanweisung:
+</source>
+        <translation>
+Remedial instruction:
+</translation>
+    </message>
+    <message>
+        <source>
+Priorität: </source>
+        <translation>
+Priority: </translation>
+    </message>
+    <message>
+        <source>
+1.Nachfrist: </source>
+        <translation>
+1st extension: </translation>
+    </message>
+    <message>
+        <source>
+2.Nachfrist: </source>
+        <translation>
+2nd extension: </translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+Status: </translation>
+    </message>
+    <message>
+        <source>Mangel im Fendrix</source>
+        <translation>Defect in Fendrix</translation>
+    </message>
+</context>
+<context>
     <name>WOXDateEdit</name>
     <message>
         <source>Datum auswählen</source>
@@ -3227,6 +3410,55 @@ Then please click again. The first click loads the filter&apos;s selection list;
     <message>
         <source>Die Liste der ausgewählten Mängel ist leer, da kein Mangel die eingestellten Auswahlkriterien erfüllt.</source>
         <translation>The list of selected defects is empty because no defect meets the selection criteria set.</translation>
+    </message>
+</context>
+<context>
+    <name>WOXImportFromAppDialog</name>
+    <message>
+        <source>Mängel und Firmen aus der Tarvelo App importieren</source>
+        <translation>Import defects and companies from the Tarvelo app</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Mit der Tarvelo App erfasste Mängel, Fotos und Firmen werden in das Projekt übernommen.&lt;/p&gt;&lt;p&gt;Wählen Sie nach einem Klick auf &lt;b&gt;Datei importieren&lt;/b&gt; die Datenbank der App aus. Beim ersten Import werden alle Daten übernommen, danach nur neue und geänderte Daten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Defects, photos and companies recorded with the Tarvelo app are taken over into the project.&lt;/p&gt;&lt;p&gt;Click &lt;b&gt;Import file&lt;/b&gt; and choose the app&apos;s database. The first import takes over all data, later imports only new and changed data.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Datei importieren</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WOXImportProgressDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WOXInitialImportDialog</name>
+    <message>
+        <source>Datenimport aus Ostrand</source>
+        <translation>Data import from Ostrel</translation>
+    </message>
+    <message>
+        <source>Automatischer Import neuer Mängel und Firmen beim Öffnen des Projekts</source>
+        <translation>Automatic import of new defects and companies when the project is opened</translation>
+    </message>
+    <message>
+        <source>Zusätzlich auch bereits importierte Daten aktualisieren</source>
+        <translation>Also update data already imported</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3839,6 +4071,519 @@ The database could not be compacted.
     </message>
 </context>
 <context>
+    <name>WOXOstrelDataImport</name>
+    <message>
+        <source>Für die Tabelle %1 konnte keine neue Id vergeben werden.</source>
+        <translation>No new ID could be assigned for the table %1.</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importing company data ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importing defects ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Updating the database ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Ostrand</source>
+        <translation>Data import from the Ostrel diary</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Ostrand auswählen</source>
+        <translation>Choose the Ostrel diary belonging to the project</translation>
+    </message>
+    <message>
+        <source>Rarovoriv (*.qk2)</source>
+        <translation>Ostrel diaries (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei ist im Ostrand-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Ostrand-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Ostrands möglich!</source>
+        <translation>The Ostrel file is open for editing in the Ostrel program.
+Save your changes in the Ostrel program before you continue.
+The Ostrel diary cannot be saved during the import!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancel import</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>The Ostrel file could not be opened because it is being edited by
+User: %1
+Computer: %2.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht importiert werden:
+%1
+
+Das Projekt wurde nicht verändert.</source>
+        <translation>The file cannot be imported:
+%1
+
+The project has not been changed.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann nicht geändert werden.</source>
+        <translation>The project cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Beim Import ist ein Fehler aufgetreten:
+%1
+
+Das Projekt wurde nicht verändert.</source>
+        <translation>An error occurred during the import:
+%1
+
+The project has not been changed.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.
+Das Projekt wurde nicht verändert.</source>
+        <translation>The import was canceled.
+The project has not been changed.</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Fendrix gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+ZIP code: %6
+City: %7
+Phone: %8
+Fax: %9
+Cell phone: %10
+Email: %11
+
+was deleted in Fendrix.
+Do you want to import this company again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Treat all further deleted companies the same way</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Import company again</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Ostrand gelöscht.
+Soll diese Firma auch im Fendrix gelöscht werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+ZIP code: %6
+City: %7
+Phone: %8
+Fax: %9
+Cell phone: %10
+Email: %11
+
+was deleted in the Ostrel diary.
+Do you want to delete this company in Fendrix too?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Fendrix löschen</source>
+        <translation>Delete company in Fendrix</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Ostrand gelöscht.
+Soll dieser Mangel im Fendrix ebenfalls gelöscht werden?
+</source>
+        <translation>The defect %1 was deleted in the Ostrel diary.
+Do you want to delete this defect in Fendrix as well?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Ostrand gelöschten Mängel genauso behandeln</source>
+        <translation>Treat all further defects deleted in the Ostrel diary the same way</translation>
+    </message>
+    <message>
+        <source>Mangel im Fendrix löschen</source>
+        <translation>Delete defect in Fendrix</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Fendrix gelöscht.
+Soll dieser Mangel erneut importiert werden?
+</source>
+        <translation>The defect %1 was deleted in Fendrix.
+Do you want to import this defect again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Mängel genauso behandeln</source>
+        <translation>Treat all further deleted defects the same way</translation>
+    </message>
+    <message>
+        <source>Mangel erneut importieren</source>
+        <translation>Import defect again</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde noch nicht gespeichert.
+Sie müssen das Projekt vor dem Import speichern.</source>
+        <translation>The project has not been saved yet.
+You must save the project before the import.</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Fendrix project (*.fxp)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the project!</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde geändert.
+Vor dem Datenimport werden die Änderungen gespeichert.
+</source>
+        <translation>The project has been changed.
+The changes will be saved before the data import.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Starten des Imports</source>
+        <translation>Save and start the import</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>An error occurred while saving the project!
+The import could not be carried out.
+</translation>
+    </message>
+    <message>
+        <source>
+Es werden alle Mängel und Firmen aus dem Ostrand %1 importiert.
+
+Wenn Sie einen automatischen Import aus dem Ostrand bei jedem Öffnen des Projekts wünschen,
+setzen Sie unten das entsprechende Häkchen.
+
+</source>
+        <translation>
+All defects and companies are imported from the Ostrel diary %1.
+
+If you want an automatic import from the Ostrel diary each time the project is opened,
+check the box below.
+
+</translation>
+    </message>
+    <message>
+        <source>Der automatische Import konnte nicht eingestellt werden.</source>
+        <translation>The automatic import could not be set up.</translation>
+    </message>
+    <message>
+        <source>Der Pfad der Ostrand-Datei konnte nicht gespeichert werden.</source>
+        <translation>The path of the Ostrel file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defect %1 of %2</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
+        <translation>%1 %2 and %3 %4 with %5 %6 were imported.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Mangel</source>
+        <translation>Defect</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Save now</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Save later</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;No date&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Ostrand aus dem Mangel entfernt.
+Soll dieses Foto im Fendrix ebenfalls entfernt werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was removed from the defect in the Ostrel diary.
+Do you want to remove this photo in Fendrix as well?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Ostrand gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further photos deleted in the Ostrel diary the same way</translation>
+    </message>
+    <message>
+        <source>Foto im Fendrix entfernen</source>
+        <translation>Remove photo in Fendrix</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Fendrix gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was deleted in Fendrix.
+Do you want to import this photo again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further deleted photos the same way</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Import photo again</translation>
+    </message>
+    <message>
+        <source>Mängel und Firmen werden aktualisiert ...</source>
+        <translation>Updating defects and companies ...</translation>
+    </message>
+    <message>
+        <source>Der Bericht %1 wurde im Ostrand gelöscht.
+Sollen die Mängel dieses Berichts im Fendrix gelöscht werden?
+</source>
+        <translation>The report %1 was deleted in the Ostrel diary.
+Do you want to delete the defects of this report in Fendrix?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Ostrand gelöschten Berichte genauso behandeln</source>
+        <translation>Treat all further reports deleted in the Ostrel diary the same way</translation>
+    </message>
+    <message>
+        <source>Mängel im Fendrix löschen</source>
+        <translation>Delete defects in Fendrix</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Erfasst am</source>
+        <translation>Recorded on</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Remedial instruction</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1st extension</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2nd extension</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.
+Bitte wählen Sie im folgenden Dateidialog das Ostrand aus.
+</source>
+        <translation>No Ostrel diary is stored for this project.
+Please choose the Ostrel diary in the following file dialog.
+</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei %1 existiert nicht.
+Bitte wählen Sie im folgenden Dateidialog das Ostrand aus.
+</source>
+        <translation>The Ostrel file %1 does not exist.
+Please choose the Ostrel diary in the following file dialog.
+</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden aktualisiert.</source>
+        <translation>The data has been updated.</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Mängel wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:
+
+</source>
+        <translation>
+
+The following defects were not updated because they had already been changed in Fendrix:
+
+</translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defect </translation>
+    </message>
+    <message>
+        <source>
+Folgende Firmen wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:
+
+</source>
+        <translation>
+The following companies were not updated because they had already been changed in Fendrix:
+
+</translation>
+    </message>
+    <message>
+        <source>
+1 Foto wurde nicht aktualisiert, da es bereits im Fendrix geändert wurde.
+</source>
+        <translation>
+1 photo was not updated because it had already been changed in Fendrix.
+</translation>
+    </message>
+    <message>
+        <source>
+%1 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden.
+</source>
+        <translation>
+%1 photos were not updated because they had already been changed in Fendrix.
+</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist nicht geöffnet.</source>
+        <translation>The database is not open.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Ostrand-Dokument (es fehlt %1).</source>
+        <translation>The file is not an Ostrel document (%1 is missing).</translation>
+    </message>
+</context>
+<context>
     <name>WOXPhotoEditor</name>
     <message>
         <source>Fendrix speichert nur Fotos eines Mangels.</source>
@@ -4275,6 +5020,10 @@ cannot be written.</translation>
 <context>
     <name>WOXProject</name>
     <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
@@ -4385,10 +5134,6 @@ The database could not be compacted.
     <message>
         <source>Hoch</source>
         <translation>High</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
     </message>
     <message>
         <source>Niedrig</source>

@@ -2815,6 +2815,189 @@ Los campos no asignados no se importan.</translation>
     </message>
 </context>
 <context>
+    <name>WOXDataImportDefectAssignDialog</name>
+    <message>
+        <source>Mangel im Ostrand</source>
+        <translation>Defecto en el diario Ostrano</translation>
+    </message>
+    <message>
+        <source>Mängel im Fendrix</source>
+        <translation>Defectos en Fendrix</translation>
+    </message>
+    <message>
+        <source>Als neuen Mangel importieren</source>
+        <translation>Importar como defecto nuevo</translation>
+    </message>
+    <message>
+        <source>Dem ausgewählten Mangel zuweisen</source>
+        <translation>Asignar al defecto seleccionado</translation>
+    </message>
+    <message>
+        <source>Zuordnen eines Mangels</source>
+        <translation>Asignación de un defecto</translation>
+    </message>
+    <message>
+        <source>
+Für folgenden Ostrand-Mangel ist beim Import ein Konflikt entstanden.
+Der Mangel konnte keinem Mangel im Fendrix zugeordnet werden.
+Sie können
+- den Ostrand-Mangel als neuen Mangel importieren oder
+- den Ostrand-Mangel einem im Fendrix bestehenden Mangel zuordnen,
+ um diesen zu aktualisieren.
+
+</source>
+        <translation>
+Durante la importación se ha producido un conflicto con el siguiente defecto de Ostrano.
+El defecto no se ha podido asignar a ningún defecto de Fendrix.
+Puede
+- importar el defecto de Ostrano como defecto nuevo o
+- asignar el defecto de Ostrano a un defecto existente en Fendrix
+ para actualizarlo.
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <translation>Informe: </translation>
+    </message>
+    <message>
+        <source>
+Beschreibung:
+</source>
+        <translation>
+Descripción:
+</translation>
+    </message>
+    <message>
+        <source>
+Raumname: </source>
+        <translation>
+Nombre de la estancia: </translation>
+    </message>
+    <message>
+        <source>
+Raumbuch-Nr.: </source>
+        <translation>
+N.º de estancia: </translation>
+    </message>
+    <message>
+        <source>
+Firma: </source>
+        <translation>
+Empresa: </translation>
+    </message>
+    <message>
+        <source>
+Frist: </source>
+        <translation>
+Plazo: </translation>
+    </message>
+    <message>
+        <source>
+Anzahl Fotos: </source>
+        <translation>
+Número de fotos: </translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defecto </translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Mangel zuweisen</source>
+        <translation>Asignar defecto</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Mangel ausgewählt.</source>
+        <translation>No ha seleccionado ningún defecto.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Neuer Mangel</source>
+        <translation>Defecto nuevo</translation>
+    </message>
+    <message>
+        <source>Sie haben einen Mangel ausgewählt.
+Soll der Ostrand-Mangel trotzdem als ein neuer Mangel importiert werden?</source>
+        <translation>Ha seleccionado un defecto.
+¿Desea importar de todos modos el defecto de Ostrano como defecto nuevo?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - mit Minderung</source>
+        <translation> - con reducción</translation>
+    </message>
+    <message>
+        <source>
+Typ: </source>
+        <translation>
+Tipo: </translation>
+    </message>
+    <message>
+        <source>
+Autor: </source>
+        <translation>
+Autor: </translation>
+    </message>
+    <message>
+        <source>
+Erfasst am: </source>
+        <translation>
+Registrado el: </translation>
+    </message>
+    <message>
+        <source>
+Plan: </source>
+        <translation>
+Plano: </translation>
+    </message>
+    <message>
+        <source>
+Beseitigungsanweisung:
+</source>
+        <translation>
+Instrucción de subsanación:
+</translation>
+    </message>
+    <message>
+        <source>
+Priorität: </source>
+        <translation>
+Prioridad: </translation>
+    </message>
+    <message>
+        <source>
+1.Nachfrist: </source>
+        <translation>
+1.ª prórroga: </translation>
+    </message>
+    <message>
+        <source>
+2.Nachfrist: </source>
+        <translation>
+2.ª prórroga: </translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+Estado: </translation>
+    </message>
+    <message>
+        <source>Mangel im Fendrix</source>
+        <translation>Defecto en Fendrix</translation>
+    </message>
+</context>
+<context>
     <name>WOXDateEdit</name>
     <message>
         <source>Datum auswählen</source>
@@ -3227,6 +3410,55 @@ Entonces haga clic otra vez. El primer clic carga la lista de selección del fil
     <message>
         <source>Die Liste der ausgewählten Mängel ist leer, da kein Mangel die eingestellten Auswahlkriterien erfüllt.</source>
         <translation>La lista de defectos seleccionados está vacía porque ningún defecto cumple los criterios de selección establecidos.</translation>
+    </message>
+</context>
+<context>
+    <name>WOXImportFromAppDialog</name>
+    <message>
+        <source>Mängel und Firmen aus der Tarvelo App importieren</source>
+        <translation>Importar defectos y empresas de la app de Tarvelo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Mit der Tarvelo App erfasste Mängel, Fotos und Firmen werden in das Projekt übernommen.&lt;/p&gt;&lt;p&gt;Wählen Sie nach einem Klick auf &lt;b&gt;Datei importieren&lt;/b&gt; die Datenbank der App aus. Beim ersten Import werden alle Daten übernommen, danach nur neue und geänderte Daten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los defectos, fotos y empresas registrados con la app de Tarvelo se incorporan al proyecto.&lt;/p&gt;&lt;p&gt;Haga clic en &lt;b&gt;Importar archivo&lt;/b&gt; y elija la base de datos de la app. La primera importación incorpora todos los datos; las siguientes, solo los datos nuevos y modificados.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Datei importieren</source>
+        <translation>Importar archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WOXImportProgressDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WOXInitialImportDialog</name>
+    <message>
+        <source>Datenimport aus Ostrand</source>
+        <translation>Importación de datos de Ostrano</translation>
+    </message>
+    <message>
+        <source>Automatischer Import neuer Mängel und Firmen beim Öffnen des Projekts</source>
+        <translation>Importación automática de defectos y empresas nuevos al abrir el proyecto</translation>
+    </message>
+    <message>
+        <source>Zusätzlich auch bereits importierte Daten aktualisieren</source>
+        <translation>Actualizar también los datos ya importados</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -3839,6 +4071,519 @@ No se ha podido compactar la base de datos.
     </message>
 </context>
 <context>
+    <name>WOXOstrelDataImport</name>
+    <message>
+        <source>Für die Tabelle %1 konnte keine neue Id vergeben werden.</source>
+        <translation>No se ha podido asignar un ID nuevo para la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importando datos de empresas ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importando defectos ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Actualizando la base de datos ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Ostrand</source>
+        <translation>Importación de datos del diario Ostrano</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Ostrand auswählen</source>
+        <translation>Elegir el diario Ostrano del proyecto</translation>
+    </message>
+    <message>
+        <source>Rarovoriv (*.qk2)</source>
+        <translation>Diarios Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei ist im Ostrand-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Ostrand-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Ostrands möglich!</source>
+        <translation>El archivo de Ostrano está abierto para edición en el programa Ostrano.
+Guarde los cambios en el programa Ostrano antes de continuar.
+¡Durante la importación no se puede guardar el diario Ostrano!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancelar importación</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>No se ha podido abrir el archivo de Ostrano porque lo está editando
+Usuario: %1
+Ordenador: %2.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht importiert werden:
+%1
+
+Das Projekt wurde nicht verändert.</source>
+        <translation>No se puede importar el archivo:
+%1
+
+El proyecto no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann nicht geändert werden.</source>
+        <translation>No se puede modificar el proyecto.</translation>
+    </message>
+    <message>
+        <source>Beim Import ist ein Fehler aufgetreten:
+%1
+
+Das Projekt wurde nicht verändert.</source>
+        <translation>Se ha producido un error durante la importación:
+%1
+
+El proyecto no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.
+Das Projekt wurde nicht verändert.</source>
+        <translation>Se ha cancelado la importación.
+El proyecto no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Fendrix gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Localidad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha borrado en Fendrix.
+¿Desea volver a importar esta empresa?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Tratar igual todas las demás empresas borradas</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Volver a importar la empresa</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Ostrand gelöscht.
+Soll diese Firma auch im Fendrix gelöscht werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Localidad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha borrado en el diario Ostrano.
+¿Desea borrar esta empresa también en Fendrix?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Fendrix löschen</source>
+        <translation>Borrar la empresa en Fendrix</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Ostrand gelöscht.
+Soll dieser Mangel im Fendrix ebenfalls gelöscht werden?
+</source>
+        <translation>El defecto %1 se ha borrado en el diario Ostrano.
+¿Desea borrar este defecto también en Fendrix?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Ostrand gelöschten Mängel genauso behandeln</source>
+        <translation>Tratar igual todos los demás defectos borrados en el diario Ostrano</translation>
+    </message>
+    <message>
+        <source>Mangel im Fendrix löschen</source>
+        <translation>Borrar el defecto en Fendrix</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Fendrix gelöscht.
+Soll dieser Mangel erneut importiert werden?
+</source>
+        <translation>El defecto %1 se ha borrado en Fendrix.
+¿Desea volver a importar este defecto?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Mängel genauso behandeln</source>
+        <translation>Tratar igual todos los demás defectos borrados</translation>
+    </message>
+    <message>
+        <source>Mangel erneut importieren</source>
+        <translation>Volver a importar el defecto</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde noch nicht gespeichert.
+Sie müssen das Projekt vor dem Import speichern.</source>
+        <translation>El proyecto aún no se ha guardado.
+Debe guardar el proyecto antes de la importación.</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Proyecto de Fendrix (*.fxp)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde geändert.
+Vor dem Datenimport werden die Änderungen gespeichert.
+</source>
+        <translation>El proyecto se ha modificado.
+Los cambios se guardarán antes de la importación de datos.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Starten des Imports</source>
+        <translation>Guardar e iniciar la importación</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el proyecto!
+No se ha podido realizar la importación.
+</translation>
+    </message>
+    <message>
+        <source>
+Es werden alle Mängel und Firmen aus dem Ostrand %1 importiert.
+
+Wenn Sie einen automatischen Import aus dem Ostrand bei jedem Öffnen des Projekts wünschen,
+setzen Sie unten das entsprechende Häkchen.
+
+</source>
+        <translation>
+Se importan todos los defectos y empresas del diario Ostrano %1.
+
+Si desea una importación automática del diario Ostrano cada vez que se abra el proyecto,
+marque la casilla correspondiente abajo.
+
+</translation>
+    </message>
+    <message>
+        <source>Der automatische Import konnte nicht eingestellt werden.</source>
+        <translation>No se ha podido configurar la importación automática.</translation>
+    </message>
+    <message>
+        <source>Der Pfad der Ostrand-Datei konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar la ruta del archivo de Ostrano.</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defecto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
+        <translation>Se han importado %1 %2 y %3 %4 con %5 %6.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
+    </message>
+    <message>
+        <source>Mangel</source>
+        <translation>Defecto</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Guardar ahora</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Guardar más tarde</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;Sin fecha&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Ostrand aus dem Mangel entfernt.
+Soll dieses Foto im Fendrix ebenfalls entfernt werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha quitado del defecto en el diario Ostrano.
+¿Desea quitar esta foto también en Fendrix?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Ostrand gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos borradas en el diario Ostrano</translation>
+    </message>
+    <message>
+        <source>Foto im Fendrix entfernen</source>
+        <translation>Quitar la foto en Fendrix</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Fendrix gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha borrado en Fendrix.
+¿Desea volver a importar esta foto?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos borradas</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Volver a importar la foto</translation>
+    </message>
+    <message>
+        <source>Mängel und Firmen werden aktualisiert ...</source>
+        <translation>Actualizando defectos y empresas ...</translation>
+    </message>
+    <message>
+        <source>Der Bericht %1 wurde im Ostrand gelöscht.
+Sollen die Mängel dieses Berichts im Fendrix gelöscht werden?
+</source>
+        <translation>El informe %1 se ha borrado en el diario Ostrano.
+¿Desea borrar en Fendrix los defectos de este informe?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Ostrand gelöschten Berichte genauso behandeln</source>
+        <translation>Tratar igual todos los demás informes borrados en el diario Ostrano</translation>
+    </message>
+    <message>
+        <source>Mängel im Fendrix löschen</source>
+        <translation>Borrar los defectos en Fendrix</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Erfasst am</source>
+        <translation>Registrado el</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Estancia</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º ficha de local</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Instrucción de subsanación</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1.ª prórroga</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2.ª prórroga</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.
+Bitte wählen Sie im folgenden Dateidialog das Ostrand aus.
+</source>
+        <translation>No hay ningún diario Ostrano guardado para este proyecto.
+Elija el diario Ostrano en el siguiente diálogo de archivos.
+</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei %1 existiert nicht.
+Bitte wählen Sie im folgenden Dateidialog das Ostrand aus.
+</source>
+        <translation>El archivo de Ostrano %1 no existe.
+Elija el diario Ostrano en el siguiente diálogo de archivos.
+</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden aktualisiert.</source>
+        <translation>Los datos se han actualizado.</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Mängel wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:
+
+</source>
+        <translation>
+
+Los siguientes defectos no se han actualizado porque ya se habían modificado en Fendrix:
+
+</translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defecto </translation>
+    </message>
+    <message>
+        <source>
+Folgende Firmen wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:
+
+</source>
+        <translation>
+Las siguientes empresas no se han actualizado porque ya se habían modificado en Fendrix:
+
+</translation>
+    </message>
+    <message>
+        <source>
+1 Foto wurde nicht aktualisiert, da es bereits im Fendrix geändert wurde.
+</source>
+        <translation>
+1 foto no se ha actualizado porque ya se había modificado en Fendrix.
+</translation>
+    </message>
+    <message>
+        <source>
+%1 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden.
+</source>
+        <translation>
+%1 fotos no se han actualizado porque ya se habían modificado en Fendrix.
+</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist nicht geöffnet.</source>
+        <translation>La base de datos no está abierta.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Ostrand-Dokument (es fehlt %1).</source>
+        <translation>El archivo no es un documento de Ostrano (falta %1).</translation>
+    </message>
+</context>
+<context>
     <name>WOXPhotoEditor</name>
     <message>
         <source>Fendrix speichert nur Fotos eines Mangels.</source>
@@ -4275,6 +5020,10 @@ no se puede escribir.</translation>
 <context>
     <name>WOXProject</name>
     <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
@@ -4385,10 +5134,6 @@ No se ha podido compactar la base de datos.
     <message>
         <source>Hoch</source>
         <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
     </message>
     <message>
         <source>Niedrig</source>

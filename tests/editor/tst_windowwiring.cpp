@@ -33,6 +33,7 @@
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
+#include "windowdiary.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -54,40 +55,6 @@
 using namespace editortest;
 
 namespace {
-
-// A main window as main builds it (report editor, report list and calendar), with a diary made
-// by code opened into the window's document. Report ids start at 1.
-class WindowDiary
-{
-public:
-    explicit WindowDiary(const std::function<void(ovxtest::DiaryFixture &)> &fill)
-    {
-        diary.insert("kav", {{"id", 1}, {"name", "Halle"}});
-        fill(diary);
-        diary.close();
-        installReportActions();
-        kavWireSubsystems(QCoreApplication::applicationDirPath());
-        kavWireReportEditor();
-        window = std::make_unique<KAVMainWindow>();
-        kavSetMainWindow(window.get());
-        form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry);
-        doc = window->document();
-        opened = window->openDocument(diary.path(), false, true) == 0;
-    }
-    ~WindowDiary()
-    {
-        window->closeDocument(false);
-        kavSetMainWindow(nullptr);
-    }
-    bool isValid() const { return form && opened && doc->isValid(); }
-    QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
-
-    ovxtest::DiaryFixture diary;
-    std::unique_ptr<KAVMainWindow> window;
-    KAVEntryWidget *form = nullptr;
-    KAVDocument *doc = nullptr;
-    bool opened = false;
-};
 
 void oneReport(ovxtest::DiaryFixture &diary)
 {

@@ -8,20 +8,7 @@
 
 namespace ovxtest {
 
-class PrintingAsker : public ovx::Asker
-{
-public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
-        ovx::AskAnswer answer;
-        if (!request.customButtons.isEmpty())
-            answer.customButton = 0;
-        else
-            answer.button = QMessageBox::Ok;
-        return answer;
-    }
-};
+using PrintingAsker = ovx::FirstButtonAsker;
 
 inline void say(const char *line)
 {

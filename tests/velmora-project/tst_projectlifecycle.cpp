@@ -55,14 +55,16 @@ private slots:
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/P.fxp";
         {
-            // The first save of a new project writes four lines.
+            // The first save of a new project writes the lock file too, with the process id, so
+            // that the diary program can bring this Velmora to the front.
             Project p;
             QVERIFY(p->createProject());
             QVERIFY(p->lockFilePath().isEmpty());
             QCOMPARE(p->saveProject(path), 0);
             QCOMPARE(p->lockFilePath(), path + ".udf");
             const QStringList lines = linesOf(path + ".udf");
-            QCOMPARE(lines.size(), 4);
+            QCOMPARE(lines.size(), 5);
+            QCOMPARE(lines.at(4), QString::number(QCoreApplication::applicationPid()));
             QCOMPARE(lines.at(0), ovx::userName());
             QCOMPARE(lines.at(1), ovx::computerName());
             QCOMPARE(lines.at(2), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));

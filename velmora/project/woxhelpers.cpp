@@ -9,15 +9,6 @@
 #include <functional>
 
 namespace {
-const QStringList &fieldNames()
-{
-    static const QStringList names{
-        QStringLiteral("empty"),  QStringLiteral("type"),      QStringLiteral("firstname"), QStringLiteral("lastname"),
-        QStringLiteral("company"), QStringLiteral("street"),   QStringLiteral("plz"),       QStringLiteral("city"),
-        QStringLiteral("telephone"), QStringLiteral("telefax"), QStringLiteral("mobile"),   QStringLiteral("email")};
-    return names;
-}
-
 struct OutputFormat {
     int field1 = 0;
     int field2 = 4;
@@ -81,34 +72,6 @@ QString joinSlots(const QString &first, const QString &second, const QString &th
 }
 } // namespace
 
-QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName, int line)
-{
-    if (!error.isValid() || error.type() == QSqlError::NoError)
-        return QString();
-    QString text = error.driverText();
-    const auto addLine = [&text](const QString &part) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += part;
-    };
-    if (!error.databaseText().isEmpty() && error.databaseText() != error.driverText())
-        addLine(error.databaseText());
-    if (!className.isEmpty())
-        addLine(QStringLiteral("Class name: %1").arg(className));
-    if (!functionName.isEmpty())
-        addLine(QStringLiteral("Function name: %1").arg(functionName));
-    if (line != -1)
-        addLine(QStringLiteral("Line: %1").arg(line));
-    return text;
-}
-
-void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line)
-{
-    const QString text = sqlErrorReportText(error, className, functionName, line);
-    if (!text.isEmpty())
-        ovx::critical(nullptr, QString(), text);
-}
-
 QString joinWithParentheses(const QString &addition, const QString &text, bool onNewLine)
 {
     if (text.isEmpty())
@@ -118,15 +81,6 @@ QString joinWithParentheses(const QString &addition, const QString &text, bool o
     return text + (onNewLine ? QStringLiteral("\n(") : QStringLiteral(" (")) + addition + QLatin1Char(')');
 }
 
-QString companyFieldName(int number)
-{
-    return fieldNames().value(number, QStringLiteral("empty"));
-}
-
-int companyFieldIndex(const QString &name)
-{
-    return qMax(0, fieldNames().indexOf(name));
-}
 
 int companyOutputFormatFieldIdx1() { return format().field1; }
 int companyOutputFormatFieldIdx2() { return format().field2; }
@@ -168,26 +122,15 @@ void saveCompanyOutputFormat()
     settings.endGroup();
 }
 
-QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator)
+namespace {
+// The one-line text from a reader of field values. A slot without field takes no part (a null
+// text), one with a field gives its value.
+QString displayTextOf(const std::function<QString(const QString &)> &read, const QString &separator)
 {
-    const OutputFormat &f = format();
-    const auto value = [&valuesByField](int number) {
-        return number == 0 ? QString() : valuesByField.value(number, QStringLiteral(""));
-    };
-    const bool blanks = separator == QLatin1String(" ") || separator == QLatin1String("  ");
-    return joinSlots(value(f.field1), value(f.field2), value(f.field3), true, true, separator,
-                     [&separator, blanks](bool open) { return open && blanks ? QStringLiteral(",") + separator : separator; });
-}
-
-QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QString &separator)
-{
-    if (!companyModel || row < 0)
-        return QString();
-    // A slot without field takes no part (a null text), one with a field gives its value.
-    const auto value = [companyModel, row](const QString &field) {
+    const auto value = [&read](const QString &field) {
         if (field.isEmpty())
             return QString();
-        const QString text = companyModel->fieldData(row, field).toString();
+        const QString text = read(field);
         return text.isNull() ? QStringLiteral("") : text;
     };
     const bool blanks = separator == QLatin1String(" ") || separator == QLatin1String("  ");
@@ -195,6 +138,28 @@ QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QStrin
                      value(companyOutputFieldName3()), true, true, separator, [&separator, blanks](bool open) {
                          return open && blanks ? QStringLiteral(",") + separator : separator;
                      });
+}
+} // namespace
+
+QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QString &separator)
+{
+    if (!companyModel || row < 0)
+        return QString();
+    return displayTextOf([companyModel, row](const QString &field) { return companyModel->fieldData(row, field).toString(); },
+                         separator);
+}
+
+QString companyDisplayTextOfValues(const QMap<QString, QString> &values, const QString &separator)
+{
+    return displayTextOf([&values](const QString &field) { return values.value(field, QStringLiteral("")); },
+                         separator);
+}
+
+QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator)
+{
+    return displayTextOf(
+        [&valuesByField](const QString &field) { return valuesByField.value(companyFieldIndex(field), QStringLiteral("")); },
+        separator);
 }
 
 QString companyDisplayTextOfRow(const QString &company, const QString &lastname, const QString &type,

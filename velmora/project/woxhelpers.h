@@ -1,8 +1,12 @@
 #pragma once
-// Helpers of the defect-tracking program: the SQL error report, joining a text with an addition
-// in parentheses, and the one-line texts of companies and plans in the configurable company
-// output format (up to three company fields, the second and the third optionally in
-// parentheses). The cursor, window-size and list helpers are the shared ones of ovxhelpers.h.
+// Helpers of the defect-tracking program: joining a text with an addition in parentheses, and
+// the one-line texts of companies and plans in the configurable company output format (up to
+// three company fields of ovxcompanyfields.h, the second and the third optionally in
+// parentheses). The SQL error report (ovxsqlerror.h) and the cursor, window-size and list
+// helpers (ovxhelpers.h) are shared with the diary program.
+#include "ovxcompanyfields.h"
+#include "ovxsqlerror.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QSqlError>
@@ -10,18 +14,7 @@
 
 class WOXSqlTableModel;
 
-// Shows the driver and database texts of a failed statement with "Class name: %1",
-// "Function name: %1" and "Line: %1" (line -1: none); nothing for an invalid error.
-void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line);
-// The text reportSqlError shows; empty when nothing is shown.
-QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName, int line);
-
 QString joinWithParentheses(const QString &addition, const QString &text, bool onNewLine);
-
-// Company field numbers: 0 "empty", 1 "type", 2 "firstname", 3 "lastname", 4 "company",
-// 5 "street", 6 "plz", 7 "city", 8 "telephone", 9 "telefax", 10 "mobile", 11 "email".
-QString companyFieldName(int number);
-int companyFieldIndex(const QString &name);
 
 // The company output format: three field numbers and whether fields 2 and 3 stand in
 // parentheses; at start no field, "company", "type", false, true.
@@ -47,6 +40,8 @@ void saveCompanyOutputFormat();
 
 // The one-line text of a company row.
 QString companyDisplayText(WOXSqlTableModel *companyModel, int row, const QString &separator);
+// The same from the values of a company record (field name to text), e.g. a diary's company.
+QString companyDisplayTextOfValues(const QMap<QString, QString> &values, const QString &separator);
 // The same from the three texts company, last name and trade.
 QString companyDisplayTextOfRow(const QString &company, const QString &lastname, const QString &type,
                                 const QString &separator);

@@ -63,6 +63,11 @@ public:
     // Defect selection kept across an import (by the defect's id).
     void storeDefectSelection();
     void restoreDefectSelection();
+    // The columns and widths of the format, set again after the defect table got a model.
+    void applyDefectTableLayout();
+    // The question before an update import that is not automatic: the merge rules and the
+    // choice "Nur neue Mängel und Firmen importieren" (onlyNew); false unless OK was chosen.
+    static bool askUpdateImport(QWidget *parent, bool *onlyNew);
     // Fits the widths stored for the short format to the space beside the preview.
     void fitShortColumnWidths();
 

@@ -298,10 +298,23 @@ void WOXMainWindow::slotProjectOpened()
 {
     WOXSqlTableModel *defects = m_project->defectModel();
     m_defectTable->setModel(defects);
-    applyDefectTableColumns();
     // The defects stand in the order of their ids until the user sorts.
     m_defectTable->horizontalHeader()->setSortIndicator(defects->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
     m_defectTable->setSortingEnabled(true);
+    applyDefectTableLayout();
+    connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &WOXMainWindow::defectRowChanged);
+    clearPlanPreview();
+    fetchAllRows(defects);
+    if (defects->rowCount() > 0)
+        m_defectTable->slotSetItemFocus(0, 1);
+    updateWindowTitle();
+    setUserInputModified(false);
+}
+
+void WOXMainWindow::applyDefectTableLayout()
+{
+    applyDefectTableColumns();
     if (!QSettings().contains(m_defectTable->columnWidthsKey())) {
         setDefaultColumnWidths();
     } else if (m_defectTableFormat != 2 && m_defectTable->firstPaintDone()) {
@@ -311,14 +324,6 @@ void WOXMainWindow::slotProjectOpened()
         if (m_defectTableFormat != 2)
             fitShortColumnWidths();
     }
-    connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &WOXMainWindow::defectRowChanged);
-    clearPlanPreview();
-    fetchAllRows(defects);
-    if (defects->rowCount() > 0)
-        m_defectTable->slotSetItemFocus(0, 1);
-    updateWindowTitle();
-    setUserInputModified(false);
 }
 
 void WOXMainWindow::slotProjectClosed()

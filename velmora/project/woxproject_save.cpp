@@ -78,7 +78,7 @@ int WOXProject::saveProject(const QString &requestedPath)
     }
     if (m_lockFilePath.isEmpty()) {
         m_lockFilePath = lockFilePathOf(m_filepath);
-        OvxDocFiles::writeLockFile(m_lockFilePath);
+        OvxDocFiles::writeLockFile(m_lockFilePath, true);
     }
     m_valid = true;
     m_newProject = false;

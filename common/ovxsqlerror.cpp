@@ -1,0 +1,37 @@
+#include "ovxsqlerror.h"
+
+#include "asker.h"
+
+QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName,
+                           int line)
+{
+    if (!error.isValid() || error.type() == QSqlError::NoError)
+        return QString();
+    QString text;
+    const auto add = [&text](const QString &part) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += part;
+    };
+    const QString driverText = error.driverText();
+    const QString databaseText = error.databaseText();
+    if (!driverText.isEmpty())
+        add(driverText);
+    if (!databaseText.isEmpty() && databaseText != driverText)
+        add(databaseText);
+    if (!className.isEmpty())
+        add(QStringLiteral("Class name: %1").arg(className));
+    if (!functionName.isEmpty())
+        add(QStringLiteral("Function name: %1").arg(functionName));
+    if (line != -1)
+        add(QStringLiteral("Line: %1").arg(line));
+    return text;
+}
+
+void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line)
+{
+    const QString text = sqlErrorReportText(error, className, functionName, line);
+    if (text.isEmpty())
+        return;
+    ovx::critical(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::NoButton);
+}

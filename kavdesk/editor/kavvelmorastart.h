@@ -1,0 +1,42 @@
+#pragma once
+// Starting Velmora, the defect-tracking program, for the open diary from the report form: the
+// diary is saved first when it never was, linked to a Velmora project file (a new one, or an
+// existing one that belongs to no other diary), the project is checked against Velmora's lock
+// file, and Velmora is started detached with its connect mode, the project and the diary.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class KAVDocument;
+class QWidget;
+
+namespace KavVelmoraStart {
+
+// Connect modes of Velmora's command line.
+enum ConnectMode { CreateAndImport = 101, OpenAndImport = 102, OpenOnly = 103 };
+
+// Starts a program detached with an argument list; false when it did not start. Tests replace
+// it; an empty launcher restores QProcess::startDetached.
+using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
+void setLauncher(Launcher launcher);
+
+// The program file in the folder that InstallPathFX names (ovxinstall.h); empty after telling
+// the user that no installation was found.
+QString programPath(QWidget *parent);
+// The project file against the diary: 0 free (no link or linked to this diary), 1 linked to
+// another diary, -1 it cannot be read (missing, not a project; the user has been told). The
+// file is only read.
+int checkProjectFile(QWidget *parent, const QString &project, const QString &diary);
+// Whether Velmora may be started for the project: true when no lock file names a holder, or
+// when the user overrides a lock that no running Velmora holds. False after a running Velmora
+// of this user on this computer was brought to the front, or after telling that another user
+// or computer has the project open.
+bool lockAllowsStart(QWidget *parent, const QString &project);
+// "-connectmode", the mode, "-file", the project, "-ostrelfile", the diary.
+QStringList arguments(int mode, const QString &project, const QString &diary);
+
+// The report form's "Tarvelo Fendrix" button for the document.
+void start(QWidget *form, KAVDocument *document);
+
+} // namespace KavVelmoraStart

@@ -1,0 +1,369 @@
+// Starting Velmora from the report form: the program found through the registry stand-in, the
+// link of the diary to a project, the project and lock checks, the command line, and the real
+// Velmora started for a diary.
+#include "entryfixture.h"
+#include "filechooser.h"
+#include "fixtures.h"
+#include "identity.h"
+#include "kavdocument.h"
+#include "kavvelmorastart.h"
+#include "kavmainwindow.h"
+#include "kaventrywidget.h"
+#include "ovxinstall.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "windowdiary.h"
+#include "winregkey.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace editortest;
+
+namespace {
+struct Launch {
+    QString program;
+    QStringList arguments;
+};
+
+// Records the starts instead of starting anything.
+struct RecordedLaunches {
+    RecordedLaunches()
+    {
+        KavVelmoraStart::setLauncher([this](const QString &program, const QStringList &arguments) {
+            launches << Launch{program, arguments};
+            return true;
+        });
+    }
+    ~RecordedLaunches() { KavVelmoraStart::setLauncher({}); }
+    QList<Launch> launches;
+};
+
+// Answers the file dialogs with the path.
+struct ChosenFile {
+    explicit ChosenFile(const QString &path)
+    {
+        ovx::setFileChooser([this, path](const ovx::FileChoice &choice) {
+            captions << choice.caption;
+            starts << choice.start;
+            return path;
+        });
+    }
+    ~ChosenFile() { ovx::setFileChooser({}); }
+    QStringList captions;
+    QStringList starts;
+};
+
+// Velmora as the build has it, named in the registry stand-in of the test's settings.
+QString registerBuildsVelmora()
+{
+    const QString folder = ovxtest::buildDir() + QStringLiteral("/bin");
+    WinRegKey key;
+    key.create(HKEY_CURRENT_USER, OvxInstall::makerKey());
+    key.setString(OvxInstall::velmoraFolderValue(), folder);
+    return OvxInstall::velmoraProgram(folder);
+}
+
+// A project file as Velmora keeps it, with the diary it imports from (none for an empty text).
+QString projectFile(const QString &name, const QString &diary)
+{
+    const QString path = ovxtest::freshDir() + QLatin1Char('/') + name;
+    QStringList statements{"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                           "CREATE TABLE defect (id INTEGER PRIMARY KEY, description TEXT)"};
+    if (!diary.isEmpty())
+        statements << QStringLiteral("INSERT INTO meta VALUES ('ostrelDatabasePath', '%1')").arg(diary);
+    return ovxtest::createSqliteFile(path, statements) ? path : QString();
+}
+
+void oneReportWithDefects(ovxtest::DiaryFixture &diary)
+{
+    diary.insert("entry", {{"id", 1}, {"number", "001 (Entwurf)"}, {"locked", 0}, {"user_id", "ab"},
+                           {"inspection_date", "2024-03-04"}});
+    diary.insert("entry_progress", {{"id", 1}, {"entry_id", 1}, {"type", 4}, {"description", "Riss"}, {"pos", 1}});
+    diary.insert("entry_progress", {{"id", 2}, {"entry_id", 1}, {"type", 4}, {"description", "Fleck"}, {"pos", 2}});
+}
+
+QPushButton *startButton(const WindowDiary &d)
+{
+    return d.form->findChild<QPushButton *>(QStringLiteral("pbStartVelmora"));
+}
+} // namespace
+
+class TestStartVelmora : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    void arguments_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("create") << 101;
+        QTest::newRow("open and import") << 102;
+        QTest::newRow("open") << 103;
+    }
+
+    void arguments()
+    {
+        QFETCH(int, mode);
+        QCOMPARE(KavVelmoraStart::arguments(mode, "/ein Ordner/Bau Projekt.fxp", "/ein Ordner/Bau.qk2"),
+                 QStringList({"-connectmode", QString::number(mode), "-file", "/ein Ordner/Bau Projekt.fxp",
+                              "-ostrelfile", "/ein Ordner/Bau.qk2"}));
+    }
+
+    void missingInstallation_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no value") << QString();
+        QTest::newRow("no program in the folder") << ovxtest::freshDir();
+    }
+
+    void missingInstallation()
+    {
+        QFETCH(QString, folder);
+        if (!folder.isEmpty()) {
+            WinRegKey key;
+            QCOMPARE(key.create(HKEY_CURRENT_USER, OvxInstall::makerKey()), long(ERROR_SUCCESS));
+            QCOMPARE(key.setString(OvxInstall::velmoraFolderValue(), folder), long(ERROR_SUCCESS));
+        }
+        WindowDiary d(oneReportWithDefects);
+        QVERIFY(d.isValid());
+        QVERIFY(startButton(d)->isEnabled());
+        ovxtest::ScriptedAsker asker;
+        RecordedLaunches launches;
+        startButton(d)->click();
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.texts().first().startsWith("<p>Es wurde keine Installation der Tarvelo Fendrix Software "
+                                                 "gefunden.</p>"));
+        QCOMPARE(asker.titles().first(), QString("Tarvelo Fendrix"));
+        QVERIFY(launches.launches.isEmpty());
+    }
+
+    void projectCheck_data()
+    {
+        QTest::addColumn<QString>("linkedTo"); // "<diary>" for the diary itself
+        QTest::addColumn<int>("result");
+        QTest::newRow("this diary") << "<diary>" << 0;
+        QTest::newRow("another diary") << "/anderswo/alt.qk2" << 1;
+        QTest::newRow("no link") << QString() << 0;
+    }
+
+    void projectCheck()
+    {
+        QFETCH(QString, linkedTo);
+        QFETCH(int, result);
+        const QString diary = "/bau/haus.qk2";
+        const QString project = projectFile("p.fxp", linkedTo == "<diary>" ? diary : linkedTo);
+        const QByteArray before = ovxtest::readFile(project);
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, project, diary), result);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(ovxtest::readFile(project), before);
+    }
+
+    // A name that is no project is refused and no file is made.
+    void projectCheckFails()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString missing = ovxtest::freshDir() + "/neu.fxp";
+        QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, missing, "/bau/haus.qk2"), -1);
+        QVERIFY(!QFile::exists(missing));
+        const QString foreign = ovxtest::freshDir() + "/fremd.fxp";
+        QVERIFY(ovxtest::createSqliteFile(foreign, {"CREATE TABLE notes (text TEXT)"}));
+        QCOMPARE(KavVelmoraStart::checkProjectFile(nullptr, foreign, "/bau/haus.qk2"), -1);
+        QCOMPARE(asker.asked.size(), 2);
+        QVERIFY(asker.texts().at(1).startsWith("Das Fendrix Projekt konnte nicht geöffnet werden.\n"));
+    }
+
+    void lockFile_data()
+    {
+        QTest::addColumn<QStringList>("lines"); // "<user>", "<computer>" for this user and computer
+        QTest::addColumn<int>("answer");        // at the stale-lock question, -1 none asked
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("message");
+        const QString held = "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                             "%1\nComputer: %2\nseit dem 04.03.24 10:15 Uhr.";
+        QTest::newRow("no lock") << QStringList() << -1 << true << QString();
+        QTest::newRow("another computer") << QStringList({"<user>", "PC-7", "04.03.24", "10:15", "1"}) << -1 << false
+                                          << held.arg("<user>", "PC-7");
+        QTest::newRow("another user") << QStringList({"anna", "<computer>", "04.03.24", "10:15"}) << -1 << false
+                                      << held.arg("anna", "<computer>");
+        QTest::newRow("own, four lines, override")
+            << QStringList({"<user>", "<computer>", "04.03.24", "10:15"}) << 0 << true << held.arg("<user>", "<computer>");
+        QTest::newRow("own, process gone, keep")
+            << QStringList({"<user>", "<computer>", "04.03.24", "10:15", "999999999"}) << 1 << false
+            << held.arg("<user>", "<computer>");
+    }
+
+    void lockFile()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, answer);
+        QFETCH(bool, allowed);
+        QFETCH(QString, message);
+        const auto own = [](QString text) {
+            return text.replace("<user>", ovx::userName()).replace("<computer>", ovx::computerName());
+        };
+        const QString project = projectFile("p.fxp", QString());
+        if (!lines.isEmpty())
+            QVERIFY(ovxtest::writeFile(project + ".udf", (own(lines.join('\n')) + '\n').toUtf8()));
+        ovxtest::ScriptedAsker asker;
+        if (answer >= 0)
+            asker.answerCustom(answer);
+        QCOMPARE(KavVelmoraStart::lockAllowsStart(nullptr, project), allowed);
+        if (message.isEmpty()) {
+            QVERIFY(asker.asked.isEmpty());
+            return;
+        }
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(asker.titles().first(), QString("Datenbank in Bearbeitung"));
+        QVERIFY2(asker.texts().first().startsWith(own(message)), qPrintable(asker.texts().first()));
+        QCOMPARE(asker.asked.first().customButtons.isEmpty(), answer < 0);
+    }
+
+    // No project linked: a new one is created in the diary's folder under the diary's name and
+    // Velmora starts in mode 101; an existing one of this diary in mode 102, one of another
+    // diary is refused.
+    void linkNewAndExisting()
+    {
+        const QString program = registerBuildsVelmora();
+        WindowDiary d(oneReportWithDefects);
+        QVERIFY(d.isValid());
+        const QString diary = d.doc->filepath();
+        {
+            ovxtest::ScriptedAsker asker;
+            asker.answerCustom(0);
+            RecordedLaunches launches;
+            const QString project = QFileInfo(diary).dir().filePath("neu.fxp");
+            ChosenFile file(project);
+            startButton(d)->click();
+            QCOMPARE(file.captions, QStringList({"Dateinamen der neuen Fendrix-Projektdatei wählen"}));
+            QCOMPARE(file.starts, QStringList({QFileInfo(diary).dir().filePath("diary.fxp")}));
+            QCOMPARE(d.doc->velmoraDatabasePath(), project);
+            QVERIFY(userInputModified());
+            QCOMPARE(launches.launches.size(), 1);
+            QCOMPARE(launches.launches.first().program, program);
+            QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(101, project, diary));
+        }
+        d.doc->clearVelmoraDatabasePath();
+        {
+            const QString other = projectFile("fremd.fxp", "/anderswo/alt.qk2");
+            ovxtest::ScriptedAsker asker;
+            asker.answerCustom(1);
+            RecordedLaunches launches;
+            ChosenFile file(other);
+            startButton(d)->click();
+            QCOMPARE(asker.asked.size(), 2);
+            QVERIFY(asker.texts().last().startsWith("Sie können das aktuelle Dokument nicht mit dem ausgewählten "
+                                                    "Fendrix Projekt verbinden"));
+            QVERIFY(launches.launches.isEmpty());
+            QVERIFY(d.doc->velmoraDatabasePath().isEmpty());
+        }
+        {
+            const QString mine = projectFile("meins.fxp", diary);
+            ovxtest::ScriptedAsker asker;
+            asker.answerCustom(1);
+            RecordedLaunches launches;
+            ChosenFile file(mine);
+            startButton(d)->click();
+            QCOMPARE(launches.launches.size(), 1);
+            QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(102, mine, diary));
+            // Linked and present: mode 103 without a question.
+            asker.asked.clear();
+            startButton(d)->click();
+            QVERIFY(asker.asked.isEmpty());
+            QCOMPARE(launches.launches.last().arguments, KavVelmoraStart::arguments(103, mine, diary));
+        }
+    }
+
+    // The linked project is gone: the link can be removed, or another project linked.
+    void linkedProjectMissing()
+    {
+        registerBuildsVelmora();
+        WindowDiary d(oneReportWithDefects);
+        QVERIFY(d.isValid());
+        const QString gone = ovxtest::freshDir() + "/weg.fxp";
+        d.doc->setVelmoraDatabasePath(gone);
+        ovxtest::ScriptedAsker asker;
+        RecordedLaunches launches;
+        asker.answerCustom(0);
+        startButton(d)->click();
+        QVERIFY(asker.texts().first().startsWith(QString("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde "
+                                                         "gelöscht")
+                                                     .arg(QDir::toNativeSeparators(gone))));
+        QVERIFY(d.doc->velmoraDatabasePath().isEmpty());
+        QVERIFY(launches.launches.isEmpty());
+
+        d.doc->setVelmoraDatabasePath(gone);
+        const QString moved = projectFile("verschoben.fxp", d.doc->filepath());
+        ChosenFile file(moved);
+        asker.answerCustom(1);
+        startButton(d)->click();
+        QCOMPARE(d.doc->velmoraDatabasePath(), moved);
+        QCOMPARE(launches.launches.size(), 1);
+        QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(103, moved, d.doc->filepath()));
+    }
+
+    // The real program: a new project made by the diary's command holds the diary's defects;
+    // started again for that project while it is open, Velmora comes to the front instead.
+    void realVelmora()
+    {
+        const QString program = registerBuildsVelmora();
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+        WindowDiary d(oneReportWithDefects);
+        QVERIFY(d.isValid());
+        const QString project = QFileInfo(d.doc->filepath()).dir().filePath("Bau Projekt.fxp");
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        ChosenFile file(project);
+        qputenv("OVX_TEST_ANSWER_ALL", "1");
+        qputenv("OVX_TEST_EXIT_CODES", "0");
+        startButton(d)->click();
+        qunsetenv("OVX_TEST_ANSWER_ALL");
+        qunsetenv("OVX_TEST_EXIT_CODES");
+        QCOMPARE(asker.asked.size(), 1);
+        QStringList defects;
+        QElapsedTimer waited;
+        waited.start();
+        while (defects.size() < 2 && waited.elapsed() < 60000) {
+            QTest::qWait(200);
+            if (QFile::exists(project))
+                defects = ovxtest::queryColumn(project, "SELECT description FROM defect ORDER BY id");
+        }
+        QCOMPARE(defects, QStringList({"Riss", "Fleck"}));
+        QCOMPARE(ovxtest::queryColumn(project, "SELECT value FROM meta WHERE key = 'ostrelDatabasePath'"),
+                 QStringList({d.doc->filepath()}));
+
+        // Velmora with the project open: the diary's command brings it to the front.
+        QFile::remove(project + ".workingcopy");
+        QFile::remove(project + ".udf");
+        QProcess velmora;
+        velmora.setProgram(program);
+        velmora.setArguments({project});
+        velmora.start();
+        QVERIFY(velmora.waitForStarted());
+        QStringList lock;
+        waited.restart();
+        while (waited.elapsed() < 60000) {
+            QTest::qWait(200);
+            lock = QString::fromUtf8(ovxtest::readFile(project + ".udf")).split('\n', Qt::SkipEmptyParts);
+            if (lock.size() >= 5)
+                break;
+        }
+        QCOMPARE(lock.value(4), QString::number(velmora.processId()));
+        RecordedLaunches launches;
+        asker.asked.clear();
+        QTest::qWait(500);
+        startButton(d)->click();
+        QVERIFY(launches.launches.isEmpty());
+        QVERIFY(asker.asked.isEmpty());
+        velmora.kill();
+        velmora.waitForFinished();
+    }
+};
+
+OVX_TEST_CLASS(TestStartVelmora)
+#include "tst_velmorastart.moc"

@@ -1,0 +1,232 @@
+#include "importfixture.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "woxinitialimportdialog.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+
+#include <QCheckBox>
+#include <QPixmap>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace woxtest {
+
+DiaryBuilder::DiaryBuilder(const QString &dirName) : m_diary(dirName)
+{
+    if (!m_diary.isValid())
+        return;
+    m_diary.insert(QStringLiteral("kav"), {{"id", 1}, {"name", "Haus am See"}, {"entrycounter", 0}});
+    open();
+}
+
+DiaryBuilder::~DiaryBuilder()
+{
+    close();
+}
+
+bool DiaryBuilder::open()
+{
+    if (m_document)
+        return true;
+    m_document = m_diary.open();
+    if (!m_document)
+        return false;
+    m_document->setupMasterModels();
+    m_document->markOpened(m_diary.path(), m_diary.path());
+    return true;
+}
+
+void DiaryBuilder::close()
+{
+    m_diary.close();
+    m_document = nullptr;
+}
+
+int DiaryBuilder::addCompany(const QVariantMap &fields)
+{
+    KAVSqlTableModel *companies = m_document->modelCompany2();
+    const int row = m_document->appendCompany2();
+    if (row < 0)
+        return -1;
+    const int id = companies->valueAt(row, "id", Qt::EditRole).toInt();
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+        if (!companies->setValueAt(row, it.key(), it.value()))
+            return -1;
+    return companies->submitAllFetched() ? id : -1;
+}
+
+int DiaryBuilder::addReport(const QDate &inspection, const QString &userId, const QDateTime &creation)
+{
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    const int row = m_document->appendEntry();
+    if (row < 0)
+        return -1;
+    const int id = reports->valueAt(row, "id", Qt::EditRole).toInt();
+    if (!reports->setValueById(id, "inspection_date", inspection) || !reports->setValueById(id, "user_id", userId)
+        || !reports->setValueById(id, "creation_date", creation.isValid() ? QVariant(creation)
+                                                                           : QVariant(QVariant::DateTime)))
+        return -1;
+    return reports->submitAllFetched() ? id : -1;
+}
+
+int DiaryBuilder::addDefect(int entryId, const QString &description, const QString &room, const QString &roombook,
+                            const QDate &date, int companyId)
+{
+    m_document->ensureEntryModels(entryId);
+    KAVSqlTableModel *defects = m_document->modelEntryDfcy(entryId);
+    const int row = m_document->appendEntryDfcy(entryId);
+    if (row < 0)
+        return -1;
+    const int id = defects->valueAt(row, "id", Qt::EditRole).toInt();
+    defects->setValueAt(row, "description", description);
+    defects->setValueAt(row, "roomname", room.isNull() ? QStringLiteral("") : room);
+    defects->setValueAt(row, "roombook_number", roombook.isNull() ? QStringLiteral("") : roombook);
+    defects->setValueAt(row, "date", date.isValid() ? QVariant(date) : QVariant(QVariant::Date));
+    defects->setValueAt(row, "company_id", companyId > 0 ? QVariant(companyId) : QVariant(QVariant::Int));
+    return defects->submitAllFetched() ? id : -1;
+}
+
+int DiaryBuilder::addPhoto(int entryId, int defectId, const QString &caption, const QDate &date, const QColor &colour)
+{
+    QPixmap pixmap(40, 30);
+    pixmap.fill(colour);
+    const int imageId = m_document->insertImage(pixmap);
+    if (imageId < 0)
+        return -1;
+    m_document->ensureEntryModels(entryId);
+    KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId);
+    const int row = m_document->appendEntryPhoto2(entryId, date, caption, imageId);
+    if (row < 0)
+        return -1;
+    const int id = photos->valueAt(row, "id", Qt::EditRole).toInt();
+    photos->setValueAt(row, "relation_id", defectId);
+    if (!photos->submitAllFetched())
+        return -1;
+    const int count = m_diary.scalar("SELECT COUNT(*) FROM entry_photo WHERE type = 2 AND relation_id = ?", {defectId})
+                          .toInt();
+    return setDefectValue(entryId, defectId, "image_cnt", count) ? id : -1;
+}
+
+bool DiaryBuilder::setReportValue(int entryId, const QString &field, const QVariant &value)
+{
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    return reports->setValueById(entryId, field, value) && reports->submitAllFetched();
+}
+
+bool DiaryBuilder::setDefectValue(int entryId, int defectId, const QString &field, const QVariant &value)
+{
+    m_document->ensureEntryModels(entryId);
+    KAVSqlTableModel *defects = m_document->modelEntryDfcy(entryId);
+    return defects->setValueById(defectId, field, value) && defects->submitAllFetched();
+}
+
+bool DiaryBuilder::setCompanyValue(int companyId, const QString &field, const QVariant &value)
+{
+    KAVSqlTableModel *companies = m_document->modelCompany2();
+    return companies->setValueById(companyId, field, value) && companies->submitAllFetched();
+}
+
+bool DiaryBuilder::lock(int entryId)
+{
+    m_document->ensureEntryModels(entryId);
+    return m_document->setEntryLocked(m_document->modelEntryAll()->rowById(entryId), true);
+}
+
+bool DiaryBuilder::deleteReport(int entryId)
+{
+    return m_document->deleteEntry(m_document->modelEntryAll()->rowById(entryId));
+}
+
+bool DiaryBuilder::exec(const QString &sql, const QVariantList &values)
+{
+    return m_diary.exec(sql, values);
+}
+
+VelmoraWindow::VelmoraWindow(const QString &projectName) : m_window(new WOXMainWindow)
+{
+    setOvxMainWindow(m_window.get());
+    m_window->startWithNewProject();
+    m_path = ovxtest::freshDir() + QLatin1Char('/') + projectName;
+    if (m_window->project()->saveProject(m_path) != 0)
+        m_path.clear();
+    setUserInputModified(false);
+}
+
+VelmoraWindow::~VelmoraWindow()
+{
+    setUserInputModified(false);
+    m_window->closeProject(false);
+    setOvxMainWindow(nullptr);
+}
+
+WOXProject *VelmoraWindow::project() const
+{
+    return m_window->project();
+}
+
+QStringList VelmoraWindow::column(const QString &sql) const
+{
+    return ovxtest::columnValues(projectDatabase(), sql);
+}
+
+QStringList VelmoraWindow::rows(const QString &table, const QString &order) const
+{
+    QStringList result;
+    QSqlQuery query(projectDatabase());
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, order)))
+        return result;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << query.value(i).toString();
+        result << values.join(QLatin1Char('|'));
+    }
+    return result;
+}
+
+ChosenFiles::ChosenFiles(const QString &chosen) : path(chosen)
+{
+    setFileChooser([this](const QString &kind, const QString &start) {
+        kinds << kind;
+        starts << start;
+        return path.isEmpty() ? QStringList() : QStringList{path};
+    });
+}
+
+ChosenFiles::~ChosenFiles()
+{
+    setFileChooser({});
+}
+
+DialogAnswers::DialogAnswers(std::function<int(QDialog *)> answer)
+{
+    ovx::setDialogRunner([this, answer](QDialog *dialog) {
+        shown << dialog->objectName();
+        return answer(dialog);
+    });
+}
+
+DialogAnswers::~DialogAnswers()
+{
+    ovx::setDialogRunner({});
+}
+
+std::function<int(QDialog *)> acceptInitialImport(int mode)
+{
+    return [mode](QDialog *dialog) {
+        if (auto *initial = qobject_cast<WOXInitialImportDialog *>(dialog)) {
+            if (mode >= 1)
+                initial->automaticImportCheckBox()->setChecked(true);
+            if (mode == 2)
+                initial->updateImportCheckBox()->setChecked(true);
+        }
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace woxtest

@@ -1,0 +1,375 @@
+// The initial import of a diary (and of the mobile app's database) into a project: the mapping
+// of companies, reports, defects and photos, its dialog, the result, and that a failure or a
+// cancelled run leaves the project as it was.
+#include "fixtures.h"
+#include "importfixture.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "woxinitialimportdialog.h"
+#include "woximportprogressdialog.h"
+#include "woxmainwindow.h"
+#include "woxostreldataimport.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+using namespace woxtest;
+
+namespace {
+struct SampleDiary {
+    QString path;
+    int stein = 0;
+    int strom = 0;
+    int maler = 0;
+};
+
+// Companies Stein (Rohbau), Strom (Elektro) and Farbe (Maler). Report A of 1 March: "Riss" in
+// the kitchen by Stein with two photos, "Fleck" without company. Report B of 1 February,
+// finished: "Loch" by Strom and "Kratzer" by Farbe, whose companies are archived then;
+// afterwards Farbe leaves the list. Report C of 1 April without defects.
+SampleDiary sampleDiary()
+{
+    SampleDiary sample;
+    DiaryBuilder diary;
+    sample.stein = diary.addCompany({{"type", "Rohbau"}, {"company", "Stein GmbH"}, {"city", "Ulm"}});
+    sample.strom = diary.addCompany({{"type", "Elektro"}, {"company", "Strom AG"}});
+    sample.maler = diary.addCompany({{"type", "Maler"}, {"company", "Farbe KG"}});
+    const int a = diary.addReport(QDate(2021, 3, 1), "ab", QDateTime(QDate(2021, 3, 1), QTime(9, 0)));
+    const int riss = diary.addDefect(a, "Riss", "Küche", "R-1", QDate(2021, 3, 10), sample.stein);
+    diary.addPhoto(a, riss, "Wand", QDate(2021, 3, 2), Qt::red);
+    diary.addPhoto(a, riss, "Decke", QDate(2021, 3, 3), Qt::blue);
+    diary.addDefect(a, "Fleck", "Bad");
+    const int b = diary.addReport(QDate(2021, 2, 1), "cd", QDateTime(QDate(2021, 2, 1), QTime(8, 0)));
+    diary.addDefect(b, "Loch", "Flur", "", QDate(2021, 2, 20), sample.strom);
+    diary.addDefect(b, "Kratzer", "Flur", "", QDate(), sample.maler);
+    diary.lock(b);
+    diary.exec("DELETE FROM company WHERE id = ?", {sample.maler});
+    diary.addReport(QDate(2021, 4, 1), "ab", QDateTime(QDate(2021, 4, 1), QTime(10, 0)));
+    diary.close();
+    sample.path = diary.path();
+    return sample;
+}
+
+const char *const DefectColumns =
+    "SELECT number || '|' || description || '|' || IFNULL(company_id, 'NULL') || '|' || type || '|' || user_id || "
+    "'|' || creation_date || '|' || roomname || '|' || roombook_number || '|' || IFNULL(plan_info_id, 'NULL') || '|' "
+    "|| image_cnt || '|' || correction_instruction || '|' || priority || '|' || IFNULL(correction_date, 'NULL') || "
+    "'|' || IFNULL(deadline_1, 'NULL') || '|' || status_id || '|' || reduction || '|' || ostrel_data_modified || '|' "
+    "|| delete_on_import FROM defect ORDER BY id";
+
+// Everything of a project's working copy, to compare before and after a run that must change
+// nothing.
+QStringList everything(const VelmoraWindow &velmora)
+{
+    QStringList all;
+    for (const char *table : {"meta", "company", "defect", "photo_info", "image", "imported_report",
+                              "imported_closed_report_company", "id_generator"})
+        all << table << velmora.rows(table, "rowid");
+    return all;
+}
+
+// Clicks "Abbrechen" of the import's progress window as soon as it is shown.
+struct CancelWhenShown {
+    CancelWhenShown()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<WOXImportProgressDialog *>(widget);
+                if (progress && progress->isVisible()) {
+                    progress->cancelButton()->click();
+                    timer.stop();
+                }
+            }
+        });
+        timer.start(0);
+    }
+    QTimer timer;
+};
+} // namespace
+
+class TestInitialImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void mapping()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        // The next defect id is 7, so the first imported defect is numbered 0007.
+        QVERIFY(velmora.project()->setIdCounter(6, "defect"));
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, sample.path);
+        QVERIFY(import.committed());
+        QCOMPARE(dialogs.shown, QStringList({"WOXInitialImportDialog"}));
+
+        // Stein and Strom are copied; Strom's archived copy equals Strom and is paired with it,
+        // Farbe's archived copy has no equal and is copied.
+        QCOMPARE(velmora.column("SELECT type || '|' || company || '|' || city || '|' || pos || '|' || modified || '|' "
+                                "|| delete_on_import FROM company ORDER BY pos"),
+                 QStringList({"Rohbau|Stein GmbH|Ulm|1|0|1", "Elektro|Strom AG||2|0|1", "Maler|Farbe KG||3|0|1"}));
+        QCOMPARE(velmora.column("SELECT ostrel_id FROM company ORDER BY pos").mid(0, 2),
+                 QStringList({QString::number(sample.stein), QString::number(sample.strom)}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"1"}));
+        QCOMPARE(velmora.column("SELECT velmora_id FROM imported_closed_report_company"),
+                 velmora.column("SELECT id FROM company WHERE company = 'Strom AG'"));
+
+        // Defects by the inspection dates of their reports: B's first.
+        const QString strom = velmora.column("SELECT id FROM company WHERE company = 'Strom AG'").value(0);
+        const QString farbe = velmora.column("SELECT id FROM company WHERE company = 'Farbe KG'").value(0);
+        const QString stein = velmora.column("SELECT id FROM company WHERE company = 'Stein GmbH'").value(0);
+        QCOMPARE(velmora.column(DefectColumns),
+                 QStringList({"0007|Loch|" + strom + "||cd|2021-02-01|Flur||NULL|0||Normal|2021-02-20|NULL|1|0|0|1",
+                              "0008|Kratzer|" + farbe + "||cd|2021-02-01|Flur||NULL|0||Normal|NULL|NULL|1|0|0|1",
+                              "0009|Riss|" + stein + "||ab|2021-03-01|Küche|R-1|NULL|2||Normal|2021-03-10|NULL|1|0|0|1",
+                              "0010|Fleck|NULL||ab|2021-03-01|Bad||NULL|0||Normal|NULL|NULL|1|0|0|1"}));
+        // One imported_report row per report with defects.
+        QCOMPARE(velmora.column("SELECT number || '|' || locked || '|' || user_id || '|' || delete_on_import FROM "
+                                "imported_report ORDER BY id"),
+                 QStringList({"002|1|cd|1", "001 (Entwurf)|0|ab|1"}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect d JOIN imported_report r ON d.imported_report_id = r.id"),
+                 QStringList({"4"}));
+        QCOMPARE(velmora.column("SELECT caption || '|' || comment || '|' || date || '|' || pos || '|' || "
+                                "delete_on_import || '|' || ostrel_data_modified FROM photo_info ORDER BY id"),
+                 QStringList({"Wand||2021-03-02|1|1|0", "Decke||2021-03-03|2|1|0"}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM photo_info p JOIN defect d ON p.defect_id = d.id AND d.number = "
+                                "'0009' JOIN image i ON p.image_id = i.id"),
+                 QStringList({"2"}));
+        QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({sample.path}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM meta WHERE key = 'automaticImportMode'"), QStringList({"0"}));
+
+        QCOMPARE(asker.texts(), QStringList({"Es wurden 3 Firmen und 4 Mängel mit 2 Fotos importiert."}));
+        QCOMPARE(asker.asked.first().customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        // Saved later: the project counts as changed; the table shows the imported defects.
+        QVERIFY(userInputModified());
+        QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 4);
+        QVERIFY(!velmora.window().action("actionInitialDataImport")->isVisible());
+        QVERIFY(velmora.window().action("actionUpdateDataImport")->isVisible());
+        QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
+    }
+
+    void resultText_data()
+    {
+        QTest::addColumn<int>("companies");
+        QTest::addColumn<int>("defects");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << 0 << 0 << "Es wurden 0 Firmen und 0 Mängel mit 0 Fotos importiert.";
+        QTest::newRow("one each") << 1 << 1 << 1 << "Es wurden 1 Firma und 1 Mangel mit 1 Foto importiert.";
+        QTest::newRow("two each") << 2 << 2 << 2 << "Es wurden 2 Firmen und 2 Mängel mit 2 Fotos importiert.";
+    }
+
+    void resultText()
+    {
+        QFETCH(int, companies);
+        QFETCH(int, defects);
+        QFETCH(int, photos);
+        QFETCH(QString, text);
+        DiaryBuilder diary;
+        for (int i = 0; i < companies; ++i)
+            diary.addCompany({{"company", QString("Firma %1").arg(i)}});
+        const int report = diary.addReport(QDate(2022, 1, 3));
+        for (int i = 0; i < defects; ++i) {
+            const int defect = diary.addDefect(report, QString("Mangel %1").arg(i));
+            if (i < photos)
+                diary.addPhoto(report, defect, "Foto", QDate(2022, 1, 3), Qt::green);
+        }
+        if (photos > defects)
+            diary.addPhoto(report, diary.addDefect(report, "noch einer"), "Foto", QDate(2022, 1, 3), Qt::gray);
+        diary.close();
+
+        VelmoraWindow velmora;
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, diary.path());
+        QCOMPARE(asker.texts(), QStringList({text}));
+    }
+
+    // "Jetzt speichern" writes the project file; the imported defects are in it.
+    void saveNow()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        DialogAnswers dialogs(acceptInitialImport(2));
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, sample.path);
+        QVERIFY(!userInputModified());
+        QCOMPARE(ovxtest::queryColumn(velmora.projectPath(), "SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+        QCOMPARE(ovxtest::queryColumn(velmora.projectPath(), "SELECT value FROM meta WHERE key = 'automaticImportMode'"),
+                 QStringList({"2"}));
+    }
+
+    void cancelledDialog()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        const QStringList before = everything(velmora);
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs([](QDialog *) { return int(QDialog::Rejected); });
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, sample.path);
+        QCOMPARE(everything(velmora), before);
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
+        QVERIFY(!userInputModified());
+    }
+
+    // A write that fails in the middle takes every write of the run back.
+    void failureLeavesProjectAsItWas()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        QSqlQuery trigger(projectDatabase());
+        QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON photo_info BEGIN SELECT RAISE(ABORT, 'Platte "
+                             "voll'); END"));
+        const QStringList before = everything(velmora);
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport(1));
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, sample.path);
+        QVERIFY(!import.committed());
+        QCOMPARE(everything(velmora), before);
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.texts().first().startsWith("Beim Import ist ein Fehler aufgetreten:\nPlatte voll"));
+        QVERIFY(asker.texts().first().endsWith("Das Projekt wurde nicht verändert."));
+        QVERIFY(!userInputModified());
+        QVERIFY(velmora.window().action("actionInitialDataImport")->isVisible());
+        QCOMPARE(velmora.window().defectTable()->model()->rowCount(), 0);
+        QCOMPARE(velmora.project()->transactionDepth(), 0);
+    }
+
+    void cancelLeavesProjectAsItWas()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        const QStringList before = everything(velmora);
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport(1));
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        CancelWhenShown cancel;
+        import.initialImport(0, sample.path);
+        QVERIFY(!import.committed());
+        QCOMPARE(everything(velmora), before);
+        QCOMPARE(asker.texts(), QStringList({"Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert."}));
+        QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
+    }
+
+    // A project that has imported the diary before takes only what changed.
+    void importedBeforeRunsUpdate()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0); // save now
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+        QVERIFY(!userInputModified());
+        asker.asked.clear();
+        dialogs.shown.clear();
+        WOXOstrelDataImport again(velmora.project(), &velmora.window());
+        again.initialImport(0, sample.path);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"3"}));
+        QCOMPARE(asker.texts(), QStringList({"Die Daten wurden aktualisiert."}));
+    }
+
+    // From the app: the file is always chosen, no dialog, the automatic mode stays.
+    void fromApp()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        velmora.project()->setAutomaticImportMode(2);
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport(1));
+        ChosenFiles files(sample.path);
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(1, QString());
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(files.kinds, QStringList({"open"}));
+        QCOMPARE(velmora.column("SELECT value FROM meta WHERE key = 'appImportlDatabasePath'"), QStringList({sample.path}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({"0"}));
+        QCOMPARE(velmora.project()->automaticImportMode(), 2);
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+    }
+
+    // Unsaved changes are saved first; declining ends the import before the diary is read.
+    void unsavedChanges()
+    {
+        const SampleDiary sample = sampleDiary();
+        VelmoraWindow velmora;
+        setUserInputModified(true);
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(1);
+        ChosenFiles files;
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, QString());
+        QCOMPARE(asker.texts(), QStringList({"Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen "
+                                             "gespeichert.\n"}));
+        QCOMPARE(asker.asked.first().customButtons, QStringList({"Speichern und Starten des Imports", "Abbrechen"}));
+        QVERIFY(files.kinds.isEmpty());
+        QVERIFY(dialogs.shown.isEmpty());
+
+        asker.asked.clear();
+        asker.answerCustom(0); // save and import
+        asker.answerCustom(1); // save later
+        WOXOstrelDataImport(velmora.project(), &velmora.window()).initialImport(0, sample.path);
+        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+    }
+};
+
+class TestInitialImportDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkBoxes()
+    {
+        WOXInitialImportDialog dialog("Text", nullptr);
+        QCheckBox *automatic = dialog.automaticImportCheckBox();
+        QCheckBox *updates = dialog.updateImportCheckBox();
+        QVERIFY(updates->isHidden());
+        QCOMPARE(dialog.chosenMode(), -1);
+        automatic->setChecked(true);
+        QVERIFY(!updates->isHidden());
+        QCOMPARE(dialog.chosenMode(), 1);
+        updates->setChecked(true);
+        QCOMPARE(dialog.chosenMode(), 2);
+        automatic->setChecked(false);
+        QVERIFY(updates->isHidden());
+        QVERIFY(!updates->isChecked());
+        automatic->setChecked(true);
+        QVERIFY(!updates->isHidden());
+        QVERIFY(!updates->isChecked());
+        QCOMPARE(dialog.windowTitle(), QString("Datenimport aus Ostrand"));
+        QVERIFY(dialog.okButton()->isDefault());
+    }
+
+    void escapeRejects()
+    {
+        WOXInitialImportDialog dialog("Text", nullptr);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+OVX_TEST_CLASS(TestInitialImport)
+OVX_TEST_CLASS(TestInitialImportDialog)
+#include "tst_initialimport.moc"

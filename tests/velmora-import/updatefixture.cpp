@@ -1,0 +1,46 @@
+#include "updatefixture.h"
+
+#include "ovxstate.h"
+#include "woxmainwindow.h"
+#include "woxostreldataimport.h"
+#include "woxproject.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace woxtest {
+
+bool importInitially(VelmoraWindow &velmora, const QString &diaryPath)
+{
+    ovxtest::ScriptedAsker asker;
+    asker.answerCustom(0); // "Jetzt speichern"
+    DialogAnswers dialogs(acceptInitialImport());
+    WOXOstrelDataImport import(velmora.project(), &velmora.window());
+    import.initialImport(0, diaryPath);
+    return import.committed() && !userInputModified();
+}
+
+QStringList runUpdate(VelmoraWindow &velmora, ovxtest::ScriptedAsker &asker, bool onlyNew, int resultMode,
+                      int sourceKind)
+{
+    const int before = asker.asked.size();
+    // Each run starts from a saved project.
+    setUserInputModified(false);
+    WOXOstrelDataImport import(velmora.project(), &velmora.window());
+    import.updateImport(onlyNew, resultMode, sourceKind);
+    return asker.texts().mid(before);
+}
+
+bool projectExec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(projectDatabase());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    qWarning("project: %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+}
+
+} // namespace woxtest

@@ -1,0 +1,63 @@
+#include "woxinitialimportdialog.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+WOXInitialImportDialog::WOXInitialImportDialog(const QString &text, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("WOXInitialImportDialog"));
+    setWindowTitle(tr("Datenimport aus Ostrand"));
+    setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico")));
+    setStyleSheet(QStringLiteral("background-color:white"));
+
+    m_label = new QLabel(text, this);
+    m_automatic = new QCheckBox(tr("Automatischer Import neuer Mängel und Firmen beim Öffnen des Projekts"), this);
+    m_automatic->setObjectName(QStringLiteral("cbAutomaticImport"));
+    m_updates = new QCheckBox(tr("Zusätzlich auch bereits importierte Daten aktualisieren"), this);
+    m_updates->setObjectName(QStringLiteral("cbUpdateImport"));
+    m_updates->hide();
+    m_cancel = new QPushButton(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")),
+                               tr("Abbrechen"), this);
+    m_ok = new QPushButton(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")), tr("OK"), this);
+    m_ok->setDefault(true);
+
+    auto *content = new QVBoxLayout;
+    content->addWidget(m_label);
+    content->addStretch();
+    content->addWidget(m_automatic);
+    content->addWidget(m_updates);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
+    outer->addLayout(content);
+    outer->addSpacing(10);
+    outer->addLayout(buttons);
+
+    connect(m_automatic, &QCheckBox::stateChanged, this, &WOXInitialImportDialog::slotAutomaticImportStateChanged);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void WOXInitialImportDialog::slotAutomaticImportStateChanged(int state)
+{
+    if (state == Qt::PartiallyChecked)
+        return;
+    m_updates->setVisible(state == Qt::Checked);
+    m_updates->setCheckState(Qt::Unchecked);
+}
+
+int WOXInitialImportDialog::chosenMode() const
+{
+    if (m_updates->isChecked())
+        return 2;
+    if (m_automatic->isChecked())
+        return 1;
+    return -1;
+}

@@ -1,0 +1,451 @@
+// The frame of every diary import: the stored source path, locating and opening the source
+// with the check of the diary program's lock, pictures, company lookups, the questions with an
+// answer for all further cases, and the run's transaction and progress window.
+#include "woxostreldataimport.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "identity.h"
+#include "ovxdocfiles.h"
+#include "ovxhelpers.h"
+#include "ovxsqlerror.h"
+#include "ovxstate.h"
+#include "woxfiledialogs.h"
+#include "woxwindowhooks.h"
+#include "woximportfromappdialog.h"
+#include "woximportproject.h"
+#include "woximportprogressdialog.h"
+#include "woxproject.h"
+#include "woxsqltablemodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QStandardPaths>
+
+namespace {
+const QString KeyField = QStringLiteral("key");
+const QString ValueField = QStringLiteral("value");
+const QString InitialImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico");
+const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
+
+QString sourceKey(int sourceKind)
+{
+    return sourceKind == WOXOstrelDataImport::AppSource ? QStringLiteral("appImportlDatabasePath")
+                                                         : QStringLiteral("ostrelDatabasePath");
+}
+
+QStringList trimmed(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts)
+        result << text.trimmed();
+    return result;
+}
+} // namespace
+
+WOXOstrelDataImport::WOXOstrelDataImport(WOXProject *project, QWidget *parent)
+    : QObject(parent)
+    , project(project)
+    , companiesStepText(tr("Firmendaten werden importiert ..."))
+    , defectsStepText(tr("Mängel werden importiert ..."))
+    , savingStepText(tr("Datenbank wird aktualisiert ..."))
+    , importTitle(tr("Datenimport aus dem Ostrand"))
+{
+}
+
+WOXOstrelDataImport::~WOXOstrelDataImport()
+{
+    if (m_inRun) {
+        // An object destroyed in the middle of a run keeps nothing of it.
+        m_cancelled = true;
+        finishRun();
+    }
+    closeProgress();
+    delete m_importDefectModel;
+}
+
+QWidget *WOXOstrelDataImport::mainWindow() const
+{
+    return ovxMainWindow();
+}
+
+// Source path.
+
+QString WOXOstrelDataImport::readSourcePath(int sourceKind)
+{
+    WOXSqlTableModel *meta = project ? project->metaModel() : nullptr;
+    if (!meta)
+        return QString();
+    fetchAllRows(meta);
+    const QString key = sourceKey(sourceKind);
+    for (int row = 0; row < meta->rowCount(); ++row)
+        if (meta->fieldData(row, KeyField).toString() == key)
+            return meta->fieldData(row, ValueField).toString();
+    return QString();
+}
+
+bool WOXOstrelDataImport::writeSourcePath(const QString &path, int sourceKind)
+{
+    return setMetaValue(sourceKey(sourceKind), path);
+}
+
+bool WOXOstrelDataImport::setMetaValue(const QString &key, const QString &value)
+{
+    WOXSqlTableModel *meta = project ? project->metaModel() : nullptr;
+    if (!meta)
+        return false;
+    fetchAllRows(meta);
+    bool written = false;
+    for (int row = 0; row < meta->rowCount() && !written; ++row) {
+        if (meta->fieldData(row, KeyField).toString() == key) {
+            if (!meta->setFieldData(row, ValueField, value))
+                return false;
+            written = true;
+        }
+    }
+    if (!written && meta->appendRecord({{KeyField, key}, {ValueField, value}}) < 0)
+        return false;
+    if (meta->submitChanges(true))
+        return true;
+    meta->revertAll();
+    return false;
+}
+
+// Locating and opening the source.
+
+int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path) || sourceKind == AppSource) {
+        QString start = sourceKind == AppSource ? path
+                                                : (project && !project->filepath().isEmpty()
+                                                       ? QFileInfo(project->filepath()).absolutePath()
+                                                       : QString());
+        if (start.isEmpty())
+            start = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+        restoreCursor();
+        path = askOpenFileName(mainWindow(), tr("Zum Projekt gehöriges Ostrand auswählen"), start,
+                               tr("Rarovoriv (*.qk2)"), nullptr, QFileDialog::Options(), FileDialogPurpose::DBOpenPath);
+        if (path.isEmpty())
+            return -1;
+    }
+
+    // The diary program keeps a working copy beside a diary it has open and names the holder
+    // in its lock file.
+    const QString workingCopy = OvxDocFiles::workingCopyPath(path);
+    QStringList lines;
+    if (QFileInfo::exists(workingCopy) && OvxDocFiles::readLockFile(OvxDocFiles::lockFilePath(path), &lines)
+        && lines.size() >= 2) {
+        const QString user = lines.at(0);
+        const QString computer = lines.at(1);
+        ovx::AskRequest request;
+        request.parent = mainWindow();
+        request.title = importTitle;
+        request.windowIcon = InitialImportIcon;
+        request.icon = QMessageBox::Warning;
+        restoreCursor();
+        if (user == ovx::userName() && computer == ovx::computerName()) {
+            request.text = tr("Die Ostrand-Datei ist im Ostrand-Programm zur Bearbeitung geöffnet.\nSpeichern Sie Ihre "
+                              "Änderungen im Ostrand-Programm, bevor Sie fortfahren.\nWährend des Import-Vorgangs ist "
+                              "kein Speichern des Ostrands möglich!");
+            request.buttons = QMessageBox::NoButton;
+            request.customButtons = QStringList{tr("Fortfahren"), tr("Import abbrechen")};
+            request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+            const bool goOn = ovx::Asker::instance()->ask(request).customButton == 0;
+            setWaitCursor();
+            if (!goOn)
+                return -1;
+        } else {
+            request.text = tr("Die Ostrand-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                              "%1\nComputer: %2.")
+                               .arg(user, computer);
+            ovx::Asker::instance()->ask(request);
+            setWaitCursor();
+            return -2;
+        }
+    }
+
+    QSqlError error;
+    if (!m_source.open(path, &error)) {
+        ovx::warning(nullptr, tr("Datenbankfehler"), error.text());
+        return -3;
+    }
+    return 0;
+}
+
+bool WOXOstrelDataImport::setupOstrelModels()
+{
+    QString reason;
+    if (m_source.read(&reason))
+        return true;
+    restoreCursor();
+    ovx::AskRequest request;
+    request.parent = mainWindow();
+    request.icon = QMessageBox::Critical;
+    request.title = importTitle;
+    request.windowIcon = InitialImportIcon;
+    request.text = tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason);
+    ovx::Asker::instance()->ask(request);
+    return false;
+}
+
+void WOXOstrelDataImport::closeOstrelDatabase()
+{
+    m_source.close();
+}
+
+// Pictures and company lookups.
+
+int WOXOstrelDataImport::readOqImage(int imageId, WOXImageData *image)
+{
+    QSqlError error;
+    const int result = m_source.readImage(imageId, image, &error);
+    if (result != 0)
+        reportSqlError(error, QStringLiteral("WOXOstrelDataImport"), QStringLiteral("readOqImage"), __LINE__);
+    return result;
+}
+
+int WOXOstrelDataImport::readThumbnail(QSqlDatabase db, int imageId, QByteArray *thumbnail)
+{
+    QSqlError error;
+    const int result = WOXOstrelSource::readThumbnail(db, imageId, thumbnail, &error);
+    if (result != 0)
+        reportSqlError(error, QStringLiteral("WOXOstrelDataImport"), QStringLiteral("readThumbnail"), __LINE__);
+    return result;
+}
+
+int WOXOstrelDataImport::writeWoxImage(const WOXImageData &image)
+{
+    return m_data ? m_data->insertImage(image) : -1;
+}
+
+int WOXOstrelDataImport::projectCompanyId(int ostrelCompanyId)
+{
+    if (!m_data)
+        return -1;
+    for (const ProjectCompany &company : m_data->companies())
+        if (!company.removed && company.ostrelId == ostrelCompanyId && company.id != -1)
+            return company.id;
+    for (const ProjectClosedReportCompany &pair : m_data->closedReportCompanies())
+        if (pair.ostrelId == ostrelCompanyId)
+            return pair.velmoraId;
+    return -1;
+}
+
+int WOXOstrelDataImport::findEqualCompany(const OstrelCompany &company)
+{
+    if (!m_data)
+        return -1;
+    const QStringList wanted = trimmed(company.texts);
+    for (const ProjectCompany &candidate : m_data->companies())
+        if (!candidate.removed && trimmed(candidate.texts) == wanted)
+            return candidate.id;
+    return -1;
+}
+
+QList<int> WOXOstrelDataImport::getOqCompanyIds4ClosedReports() const
+{
+    return m_source.lockedReportCompanyIds();
+}
+
+int WOXOstrelDataImport::companyIndexOfOstrelId(int ostrelId) const
+{
+    const QVector<ProjectCompany> &companies = m_data->companies();
+    for (int i = 0; i < companies.size(); ++i)
+        if (!companies.at(i).removed && companies.at(i).ostrelId == ostrelId)
+            return i;
+    return -1;
+}
+
+// The per-record questions of the update import: the accept button means yes; a ticked check
+// box keeps the answer for every further case of the question in this run (1 yes, 2 no).
+bool WOXOstrelDataImport::askToApply(const QString &text, const QString &checkBoxText, const QString &action,
+                                     int &answer)
+{
+    if (answer == 1)
+        return true;
+    if (answer == 2)
+        return false;
+    ovx::AskRequest request;
+    request.parent = mainWindow();
+    request.title = importTitle;
+    request.windowIcon = UpdateImportIcon;
+    request.icon = QMessageBox::Question;
+    request.text = text;
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{action, tr("Nein")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.defaultCustomButton = 1;
+    request.checkBoxText = checkBoxText;
+    restoreCursor();
+    const ovx::AskAnswer reply = ovx::Asker::instance()->ask(request);
+    setWaitCursor();
+    const bool yes = reply.customButton == 0;
+    if (reply.checkBoxChecked)
+        answer = yes ? 1 : 2;
+    return yes;
+}
+
+// The run: one transaction of the project's working copy from the first write to the last.
+
+bool WOXOstrelDataImport::beginRun()
+{
+    m_counts = Counts();
+    m_cancelled = false;
+    m_committed = false;
+    m_modifiedBefore = userInputModified();
+    if (!project->beginTransaction()) {
+        project->rollbackTransaction();
+        ovx::critical(mainWindow(), importTitle, tr("Das Projekt kann nicht geändert werden."));
+        return false;
+    }
+    m_inRun = true;
+    m_data = std::make_unique<WOXImportProject>(projectDatabase());
+    if (!m_data->load()) {
+        finishRun();
+        return false;
+    }
+    return true;
+}
+
+bool WOXOstrelDataImport::stopped() const
+{
+    return m_cancelled || !m_data || m_data->failed();
+}
+
+bool WOXOstrelDataImport::finishRun()
+{
+    if (!m_inRun)
+        return m_committed;
+    m_inRun = false;
+    const bool failed = !m_data || m_data->failed();
+    bool ok = !failed && !m_cancelled;
+    if (ok)
+        ok = project->endTransaction();
+    else
+        project->rollbackTransaction();
+    m_committed = ok;
+    const QString failure = m_data ? m_data->errorText() : QString();
+    // No handle to the project's connection outlives the run (saving closes the connection).
+    m_data.reset();
+    reloadProjectModels();
+    if (ok)
+        return true;
+    // Nothing of the run stays: the project is as it was before, with its changed mark.
+    setUserInputModified(m_modifiedBefore);
+    closeProgress();
+    restoreCursor();
+    if (failed) {
+        ovx::AskRequest request;
+        request.parent = mainWindow();
+        request.icon = QMessageBox::Critical;
+        request.title = importTitle;
+        request.windowIcon = InitialImportIcon;
+        request.text =
+            tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure);
+        ovx::Asker::instance()->ask(request);
+    } else if (m_cancelled) {
+        ovx::AskRequest request;
+        request.parent = mainWindow();
+        request.icon = QMessageBox::Information;
+        request.title = importTitle;
+        request.windowIcon = InitialImportIcon;
+        request.text = tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.");
+        ovx::Asker::instance()->ask(request);
+    }
+    m_counts = Counts();
+    return false;
+}
+
+// After the run the models show what the working copy holds; pending edits made before the
+// run were saved by it or belong to the records it read again.
+void WOXOstrelDataImport::reloadProjectModels()
+{
+    if (!project)
+        return;
+    for (WOXSqlTableModel *model :
+         {project->metaModel(), project->projectModel(), project->companyModel(), project->defectModel(),
+          project->photoInfoModel(), project->markerModel(), project->markerTextModel(),
+          project->importedReportModel(), project->importedClosedReportCompanyModel(),
+          project->deletedOstrelCompanyModel(), project->deletedOstrelDefectModel(),
+          project->deletedOstrelPhotoInfoModel()}) {
+        if (!model)
+            continue;
+        model->revertAll();
+        model->select();
+        fetchAllRows(model);
+    }
+}
+
+// Progress.
+
+void WOXOstrelDataImport::createProgress(const QString &title, int maximum)
+{
+    if (!progressDialog) {
+        progressDialog = new WOXImportProgressDialog(mainWindow(), title, QString(), 0, maximum, 0);
+        progressDialog->show();
+    } else {
+        progressDialog->setTitle(title);
+        progressDialog->setStepText(QString());
+        progressDialog->setMinimum(0);
+        progressDialog->setMaximum(maximum);
+        progressDialog->setValue(0);
+    }
+    progressDialog->markStepDone();
+    keepGoing();
+}
+
+void WOXOstrelDataImport::advanceProgress(int value, const QString &stepText)
+{
+    if (!progressDialog)
+        return;
+    progressDialog->setValue(value);
+    if (!stepText.isNull())
+        progressDialog->setStepText(stepText);
+    keepGoing();
+}
+
+void WOXOstrelDataImport::showSavingStep()
+{
+    if (!progressDialog)
+        return;
+    progressDialog->setStepText(savingStepText);
+    progressDialog->markStepActive();
+    keepGoing();
+}
+
+void WOXOstrelDataImport::closeProgress()
+{
+    if (!progressDialog)
+        return;
+    progressDialog->hide();
+    delete progressDialog;
+    progressDialog = nullptr;
+}
+
+bool WOXOstrelDataImport::keepGoing()
+{
+    processPendingEvents();
+    if (progressDialog && progressDialog->wasCancelled())
+        m_cancelled = true;
+    return !m_cancelled;
+}
+
+void woxInstallImportHooks()
+{
+    WOXWindowHooks &hooks = woxWindowHooks();
+    hooks.runInitialImport = [](QWidget *parent, WOXProject *project) {
+        WOXOstrelDataImport import(project, parent);
+        import.initialImport(WOXOstrelDataImport::DiarySource, QString());
+    };
+    // From the menu the result is always shown; an opening project shows it only when there
+    // is something to tell.
+    hooks.runUpdateImport = [](QWidget *parent, WOXProject *project, bool onlyNew, bool fromMenu) {
+        WOXOstrelDataImport import(project, parent);
+        import.updateImport(onlyNew, fromMenu ? 1 : 0, WOXOstrelDataImport::DiarySource);
+    };
+    hooks.runImportFromAppDialog = [](QWidget *parent, WOXProject *project) {
+        WOXImportFromAppDialog dialog(project, parent);
+        ovx::execDialog(&dialog);
+    };
+}

@@ -1,0 +1,328 @@
+// The initial import: companies of the source's project (and the archived ones that finished
+// reports still need), then every report with defects, its defects and their photos.
+#include "woxostreldataimport.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woxfiledialogs.h"
+#include "woximportproject.h"
+#include "woximportprogressdialog.h"
+#include "woxinitialimportdialog.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString InitialImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico");
+const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
+} // namespace
+
+// Unsaved changes are saved before an import, so that the import starts from a saved state. A
+// project without a file of its own is saved under a name first. False ends the import.
+bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
+{
+    *cancelledByUser = false;
+    if (!userInputModified())
+        return true;
+    QWidget *window = mainWindow();
+    if (project->isNewProject()) {
+        if (ovx::question(window, tr("Neues Projekt"),
+                          tr("Das Projekt wurde noch nicht gespeichert.\nSie müssen das Projekt vor dem Import "
+                             "speichern."),
+                          QMessageBox::Save | QMessageBox::Cancel)
+            != QMessageBox::Save) {
+            *cancelledByUser = true;
+            return false;
+        }
+        const QString file = askSaveFileName(window, tr("Projekt speichern"), project->filepath(),
+                                             tr("Fendrix Projekt (*.fxp)"), nullptr, QFileDialog::Options(),
+                                             FileDialogPurpose::DBSavePath);
+        if (file.isEmpty()) {
+            *cancelledByUser = true;
+            return false;
+        }
+        const int saved = project->saveProject(file);
+        if (saved == 2)
+            ovx::critical(window, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
+        if (saved != 0)
+            return false;
+        if (auto *main = qobject_cast<WOXMainWindow *>(window))
+            main->addRecentFile(project->filepath());
+        setUserInputModified(false);
+        return true;
+    }
+    ovx::AskRequest request;
+    request.parent = window;
+    request.title = importTitle;
+    request.windowIcon = update ? UpdateImportIcon : InitialImportIcon;
+    request.icon = QMessageBox::Question;
+    request.text = tr("Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen gespeichert.\n");
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Speichern und Starten des Imports"), tr("Abbrechen")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    if (ovx::Asker::instance()->ask(request).customButton != 0) {
+        *cancelledByUser = true;
+        return false;
+    }
+    const int saved = project->saveProject(QString());
+    if (saved == 0) {
+        setUserInputModified(false);
+        return true;
+    }
+    if (saved == 2) {
+        request.icon = QMessageBox::Critical;
+        request.text = tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDer Import konnte nicht "
+                          "durchgeführt werden.\n");
+        request.customButtons.clear();
+        request.customRoles.clear();
+        request.buttons = QMessageBox::Ok;
+        ovx::Asker::instance()->ask(request);
+    }
+    return false;
+}
+
+void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath)
+{
+    if (!project || !project->isValid())
+        return;
+    // A project that has imported from this kind of source before takes the source's changes
+    // through the update import; importing everything again would double every record.
+    if (!readSourcePath(sourceKind).isNull()) {
+        updateImport(project->automaticImportMode() == 1, 1, sourceKind);
+        return;
+    }
+    bool cancelled = false;
+    if (!saveBeforeImport(false, &cancelled))
+        return;
+    QString path = givenPath;
+    if (openOstrelDatabase(path, sourceKind) != 0) {
+        restoreCursor();
+        return;
+    }
+    restoreCursor();
+
+    auto *window = qobject_cast<WOXMainWindow *>(mainWindow());
+    int mode = -1;
+    if (sourceKind == DiarySource) {
+        WOXInitialImportDialog dialog(
+            tr("\nEs werden alle Mängel und Firmen aus dem Ostrand %1 importiert.\n\nWenn Sie einen automatischen "
+               "Import aus dem Ostrand bei jedem Öffnen des Projekts wünschen,\nsetzen Sie unten das entsprechende "
+               "Häkchen.\n\n")
+                .arg(QFileInfo(path).fileName()),
+            mainWindow());
+        if (ovx::execDialog(&dialog) != QDialog::Accepted) {
+            closeOstrelDatabase();
+            return;
+        }
+        mode = dialog.chosenMode();
+    }
+    setWaitCursor();
+    if (window)
+        window->storeDefectSelection();
+    if (!setupOstrelModels() || !beginRun()) {
+        closeOstrelDatabase();
+        restoreCursor();
+        return;
+    }
+
+    if (mode > 0 && !setMetaValue(QStringLiteral("automaticImportMode"), QString::number(mode)))
+        m_data->fail(tr("Der automatische Import konnte nicht eingestellt werden."));
+    if (!stopped() && !writeSourcePath(path, sourceKind))
+        m_data->fail(tr("Der Pfad der Ostrand-Datei konnte nicht gespeichert werden."));
+
+    QHash<int, int> map;
+    if (!stopped())
+        copyCompanies(map);
+
+    if (!stopped()) {
+        defectTotal = m_source.defects().size();
+        defectCounter = 0;
+        if (defectTotal > 0) {
+            createProgress(defectsStepText, defectTotal);
+            if (progressDialog)
+                progressDialog->show();
+        }
+        for (const OstrelReport &report : m_source.reports()) {
+            importReportDefects(&report, map, m_counts.newDefects, m_counts.newPhotos, true);
+            if (stopped())
+                break;
+        }
+        if (!stopped())
+            showSavingStep();
+    }
+    closeOstrelDatabase();
+    const bool written = finishRun();
+    closeProgress();
+    restoreCursor();
+    if (!written)
+        return;
+    setUserInputModified(true);
+    if (window)
+        window->updateAutomaticImportActions();
+    showInitialResult();
+    if (window)
+        window->restoreDefectSelection();
+}
+
+bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)
+{
+    map.clear();
+    const QVector<OstrelCompany> &companies = m_source.companies();
+    if (!companies.isEmpty())
+        createProgress(companiesStepText, companies.size());
+    // A copied company: the map leads its diary id to the new project company.
+    const auto copy = [this, &map](const OstrelCompany &company) {
+        const int id = m_data->insertCompany(company.texts, company.id);
+        if (id < 0)
+            return false;
+        map.insert(company.id, id);
+        ++m_counts.companies;
+        return true;
+    };
+    int counter = 0;
+    for (const OstrelCompany &company : companies) {
+        if (company.category != 2)
+            continue;
+        if (!copy(company))
+            return false;
+        advanceProgress(++counter, QString());
+        if (stopped())
+            return false;
+    }
+    showSavingStep();
+    if (progressDialog) {
+        progressDialog->setStepText(QString());
+        progressDialog->markStepDone();
+    }
+    // Archived companies are taken only where defects of finished reports name them, and only
+    // when the project has no equal company.
+    const QList<int> locked = getOqCompanyIds4ClosedReports();
+    for (const OstrelCompany &company : companies) {
+        if (company.category != -2)
+            continue;
+        if (locked.contains(company.id)) {
+            const int equal = findEqualCompany(company);
+            if (equal < 0) {
+                if (!copy(company))
+                    return false;
+            } else {
+                map.insert(company.id, equal);
+                if (!m_data->insertClosedReportCompany(company.id, equal))
+                    return false;
+            }
+        }
+        advanceProgress(++counter, QString());
+        if (stopped())
+            return false;
+    }
+    showSavingStep();
+    return !stopped();
+}
+
+int WOXOstrelDataImport::importReportDefects(const OstrelReport *report, const QHash<int, int> &map,
+                                             int &importedDefects, int &importedPhotos, bool showProgress)
+{
+    if (!report)
+        return 1;
+    const QList<const OstrelDefect *> defects = m_source.defectsOfReport(report->id);
+    if (defects.isEmpty())
+        return 0;
+    // A report without defects leaves no trace in the project.
+    const int importedReportId = m_data->insertReport(*report);
+    if (importedReportId < 0)
+        return 0;
+    for (const OstrelDefect *defect : defects) {
+        importDefect(defect, map, report->userId, report->inspectionDate, importedReportId, importedDefects,
+                     importedPhotos);
+        if (showProgress && progressDialog) {
+            ++defectCounter;
+            advanceProgress(defectCounter, tr("Mangel %1 von %2").arg(defectCounter).arg(defectTotal));
+        }
+        if (stopped())
+            break;
+    }
+    return 0;
+}
+
+// The project company of a diary defect: none when the diary names none; else the company
+// that stands for the diary's company, -1 when the project has none.
+int WOXOstrelDataImport::projectCompanyOfDefect(const OstrelDefect *defect)
+{
+    return defect->companyId > 0 ? projectCompanyId(defect->companyId) : 0;
+}
+
+int WOXOstrelDataImport::importDefect(const OstrelDefect *defect, const QHash<int, int> &map, const QString &userId,
+                                      const QDate &inspectionDate, int importedReportId, int &importedDefects,
+                                      int &importedPhotos)
+{
+    if (!defect)
+        return -1;
+    ImportedDefectValues values;
+    values.description = defect->description;
+    values.companyId = map.isEmpty() ? projectCompanyOfDefect(defect) : map.value(defect->companyId, 0);
+    values.userId = userId;
+    values.creationDate = inspectionDate;
+    values.roomname = defect->roomname;
+    values.roombookNumber = defect->roombookNumber;
+    values.correctionDate = defect->date;
+    values.importedReportId = importedReportId;
+    values.ostrelId = defect->id;
+    const int id = m_data->insertDefect(values);
+    if (id < 0)
+        return -1;
+    ++importedDefects;
+    if (defect->imageCnt > 0) {
+        int photos = 0;
+        for (const OstrelPhoto *photo : m_source.photosOfDefect(defect->id)) {
+            if (importPhoto(id, photo) >= 0) {
+                ++photos;
+                ++importedPhotos;
+            }
+            if (stopped())
+                return -1;
+        }
+        if (photos > 0 && !m_data->setDefectImageCount(id, photos))
+            return -1;
+    }
+    return 0;
+}
+
+// One diary photo with a copy of its picture; the new photo row's id, or -1 when the picture
+// could not be read (skipped) or a write failed (the run fails).
+int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *photo)
+{
+    WOXImageData image;
+    if (readOqImage(photo->imageId, &image) != 0)
+        return -1;
+    const int imageId = writeWoxImage(image);
+    if (imageId < 0)
+        return -1;
+    return m_data->insertPhoto(projectDefectId, photo->date, photo->caption, imageId, photo->id);
+}
+
+void WOXOstrelDataImport::showInitialResult()
+{
+    const Counts &c = m_counts;
+    ovx::AskRequest request;
+    request.parent = mainWindow();
+    request.title = importTitle;
+    request.windowIcon = InitialImportIcon;
+    request.icon = QMessageBox::Information;
+    request.text = tr("Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.")
+                       .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
+                            QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),
+                            QString::number(c.newPhotos), c.newPhotos == 1 ? tr("Foto") : tr("Fotos"));
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    if (ovx::Asker::instance()->ask(request).customButton != 0)
+        return;
+    auto *window = qobject_cast<WOXMainWindow *>(mainWindow());
+    if (project->isNewProject() && window)
+        window->maybeSaveProject(true, true);
+    else
+        project->saveProject(QString());
+}

@@ -1,0 +1,138 @@
+// The report merge of the update import: reports new in the diary are imported with their
+// defects, reports deleted in the diary lead to the question whether their defects go too, and
+// reports on both sides go to the defect merge unless both sides have them finished.
+#include "woxostreldataimport.h"
+
+#include "ovxstate.h"
+#include "woximportproject.h"
+#include "woximportprogressdialog.h"
+#include "woxmergeentries.h"
+
+#include <algorithm>
+
+bool sameReport(const ReportMergeEntry &a, const ReportMergeEntry &b)
+{
+    const bool aDated = a.creationDate.isValid();
+    const bool bDated = b.creationDate.isValid();
+    if (aDated && bDated)
+        return a.creationDate == b.creationDate && a.userId == b.userId;
+    if (!aDated && !bDated)
+        return a.ostrelId == b.ostrelId;
+    return false;
+}
+
+bool reportEntryLessThan(const ReportMergeEntry &a, const ReportMergeEntry &b)
+{
+    const bool aDated = a.creationDate.isValid();
+    const bool bDated = b.creationDate.isValid();
+    if (aDated && bDated) {
+        if (a.creationDate != b.creationDate)
+            return a.creationDate < b.creationDate;
+        const int byUser = QString::compare(a.userId, b.userId, Qt::CaseSensitive);
+        if (byUser != 0)
+            return byUser < 0;
+        return a.source < b.source;
+    }
+    if (!aDated && !bDated)
+        return a.ostrelId != b.ostrelId ? a.ostrelId < b.ostrelId : a.source < b.source;
+    return !aDated;
+}
+
+void WOXOstrelDataImport::runReportPhase(bool onlyNew)
+{
+    QList<ReportMergeEntry> entries;
+    const QVector<OstrelReport> &diary = m_source.reports();
+    for (int i = 0; i < diary.size(); ++i) {
+        const OstrelReport &r = diary.at(i);
+        entries.append({0, r.id, r.userId, r.creationDate, r.locked, r.importVersion, i});
+    }
+    const QVector<ProjectReport> &reports = m_data->reports();
+    for (int i = 0; i < reports.size(); ++i) {
+        const ProjectReport &r = reports.at(i);
+        if (!r.removed)
+            entries.append({1, r.ostrelId, r.userId, r.creationDate, r.locked, r.importVersion, i});
+    }
+    std::stable_sort(entries.begin(), entries.end(), reportEntryLessThan);
+    const auto same = [&entries](int i, int j) {
+        return i >= 0 && j >= 0 && i < entries.size() && j < entries.size() && sameReport(entries.at(i), entries.at(j));
+    };
+
+    int step = 0;
+    createProgress(tr("Mängel und Firmen werden aktualisiert ..."), entries.size() * (onlyNew ? 2 : 3));
+    const auto advance = [this, &step]() {
+        advanceProgress(++step, QString());
+        return !stopped();
+    };
+
+    // Reports new in the diary.
+    for (int i = 0; i < entries.size(); ++i) {
+        const ReportMergeEntry &entry = entries.at(i);
+        if (entry.source == 0 && !same(i, i + 1))
+            importReportDefects(&diary.at(entry.index), QHash<int, int>(), m_counts.newDefects, m_counts.newPhotos,
+                                false);
+        if (!advance())
+            return;
+    }
+    // Reports deleted in the diary.
+    if (!onlyNew) {
+        for (int i = 0; i < entries.size(); ++i) {
+            const ReportMergeEntry &entry = entries.at(i);
+            if (entry.source == 1 && !same(i - 1, i))
+                handleReportsDeletedInOstrel(entry.index);
+            if (!advance())
+                return;
+        }
+    }
+    // Reports on both sides; one finished on both sides is not looked at again.
+    for (int i = 0; i < entries.size(); ++i) {
+        const ReportMergeEntry &entry = entries.at(i);
+        if (entry.source == 0 && i + 1 < entries.size() && entries.at(i + 1).source == 1 && same(i, i + 1)) {
+            const ReportMergeEntry &next = entries.at(i + 1);
+            if (!(entry.locked != 0 && next.locked != 0)) {
+                const bool importVersionChanged =
+                    entry.importVersion.isValid() && entry.importVersion != next.importVersion;
+                updateDefects(onlyNew, &diary.at(entry.index), next.index, importVersionChanged);
+            }
+        }
+        if (!advance())
+            return;
+    }
+}
+
+void WOXOstrelDataImport::handleReportsDeletedInOstrel(int reportIndex)
+{
+    if (reportIndex < 0)
+        return;
+    const ProjectReport report = m_data->reports().at(reportIndex);
+    if (report.removed || report.deleteOnImport == 0)
+        return;
+    if (!m_data->setReportDeleteOnImport(reportIndex, 0))
+        return;
+    setUserInputModified(true);
+    const QList<int> defects = m_data->defectIdsOfReport(report.id);
+    // Without defects the row stays, never asked about again.
+    if (defects.isEmpty())
+        return;
+    if (!askToApply(tr("Der Bericht %1 wurde im Ostrand gelöscht.\nSollen die Mängel dieses Berichts im Fendrix "
+                       "gelöscht werden?\n")
+                        .arg(report.number),
+                    tr("Alle weiteren im Ostrand gelöschten Berichte genauso behandeln"),
+                    tr("Mängel im Fendrix löschen"), deleteReportAnswer))
+        return;
+    for (int i = defects.size() - 1; i >= 0 && !stopped(); --i)
+        deleteDefectWithPhotos(defects.at(i));
+    if (!stopped())
+        m_data->removeReport(reportIndex);
+}
+
+int WOXOstrelDataImport::deleteDefectWithPhotos(int defectId)
+{
+    if (defectId <= 0 || !m_data->defect(defectId))
+        return -1;
+    int photos = 0;
+    if (!m_data->deleteDefectWithPhotos(defectId, photos))
+        return -1;
+    m_counts.deletedPhotos += photos;
+    ++m_counts.deletedDefects;
+    return 0;
+}

@@ -1,0 +1,148 @@
+// The update import: brings the project in line with what changed in the source since the
+// last import (company phase, then report phase with the defect and photo merges) and shows
+// the result.
+#include "woxostreldataimport.h"
+
+#include "asker.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "woximportproject.h"
+#include "woximportprogressdialog.h"
+#include "woxmainwindow.h"
+#include "woxproject.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+
+namespace {
+const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
+} // namespace
+
+void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceKind)
+{
+    if (!project || !project->isValid())
+        return;
+    m_companiesNotUpdated.clear();
+    m_defectsNotUpdated.clear();
+    m_photosNotUpdated = 0;
+
+    bool cancelled = false;
+    if (!saveBeforeImport(true, &cancelled))
+        return;
+
+    QWidget *window = mainWindow();
+    QString path = readSourcePath(sourceKind);
+    bool newlyChosen = false;
+    if (sourceKind == DiarySource) {
+        ovx::AskRequest request;
+        request.parent = window;
+        request.title = importTitle;
+        request.windowIcon = UpdateImportIcon;
+        request.icon = QMessageBox::Critical;
+        if (path.isEmpty()) {
+            request.text = tr("Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
+                              "folgenden Dateidialog das Ostrand aus.\n");
+            ovx::Asker::instance()->ask(request);
+            newlyChosen = true;
+        } else if (!QFileInfo::exists(path)) {
+            request.text = tr("Die Ostrand-Datei %1 existiert nicht.\nBitte wählen Sie im folgenden Dateidialog das "
+                              "Ostrand aus.\n")
+                               .arg(QDir::toNativeSeparators(path));
+            ovx::Asker::instance()->ask(request);
+            newlyChosen = true;
+        }
+    }
+    const QString before = path;
+    if (openOstrelDatabase(path, sourceKind) != 0) {
+        restoreCursor();
+        return;
+    }
+    newlyChosen = newlyChosen || path != before;
+    setWaitCursor();
+    if (!setupOstrelModels() || !beginRun()) {
+        closeOstrelDatabase();
+        restoreCursor();
+        return;
+    }
+    bool pathStored = false;
+    if (newlyChosen || sourceKind == AppSource) {
+        if (!writeSourcePath(path, sourceKind))
+            m_data->fail(tr("Der Pfad der Ostrand-Datei konnte nicht gespeichert werden."));
+        pathStored = true;
+    }
+    attachImportDefectModel();
+
+    if (!stopped())
+        runCompanyPhase(onlyNew);
+    if (!stopped())
+        runReportPhase(onlyNew);
+
+    closeOstrelDatabase();
+    const Counts done = m_counts;
+    const bool written = finishRun();
+    closeProgress();
+    restoreCursor();
+    if (written) {
+        const bool changed = done.updatedCompanies > 0 || done.companies > 0 || done.deletedCompanies > 0
+                             || done.newDefects > 0 || done.newPhotos > 0 || done.deletedDefects > 0
+                             || done.deletedPhotos > 0;
+        if (changed || pathStored)
+            setUserInputModified(true);
+        if (auto *main = qobject_cast<WOXMainWindow *>(window))
+            main->updateAutomaticImportActions();
+    }
+    detachImportDefectModel();
+    unmatchedDefects.clear();
+    if (written)
+        showUpdateResult(resultMode);
+}
+
+void WOXOstrelDataImport::showUpdateResult(int resultMode)
+{
+    const bool modified = userInputModified();
+    if (resultMode != 1
+        && !(resultMode == 0
+             && (modified || !m_defectsNotUpdated.isEmpty() || !m_companiesNotUpdated.isEmpty()
+                 || m_photosNotUpdated > 0)))
+        return;
+    QString text = tr("Die Daten wurden aktualisiert.");
+    if (!m_defectsNotUpdated.isEmpty()) {
+        text += tr("\n\nFolgende Mängel wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:\n\n");
+        QStringList numbers = m_defectsNotUpdated;
+        numbers.sort(Qt::CaseSensitive);
+        for (const QString &number : qAsConst(numbers))
+            text += tr("Mangel ") + number + QLatin1Char('\n');
+    }
+    if (!m_companiesNotUpdated.isEmpty()) {
+        text += tr("\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:\n\n");
+        QStringList names = m_companiesNotUpdated;
+        names.sort(Qt::CaseSensitive);
+        for (const QString &name : qAsConst(names))
+            text += name + QLatin1Char('\n');
+    }
+    if (m_photosNotUpdated == 1)
+        text += tr("\n1 Foto wurde nicht aktualisiert, da es bereits im Fendrix geändert wurde.\n");
+    else if (m_photosNotUpdated > 1)
+        text += tr("\n%1 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden.\n")
+                    .arg(m_photosNotUpdated);
+
+    ovx::AskRequest request;
+    request.parent = mainWindow();
+    request.title = importTitle;
+    request.windowIcon = UpdateImportIcon;
+    request.icon = QMessageBox::Information;
+    request.text = text;
+    request.minimumWidth = 250;
+    if (modified) {
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        if (ovx::Asker::instance()->ask(request).customButton == 0)
+            project->saveProject(QString());
+    } else {
+        ovx::Asker::instance()->ask(request);
+    }
+}
