@@ -265,6 +265,28 @@ bool syncFile(const QString &path)
     return ok;
 }
 
+bool BackgroundFlush::start(const QString &path, std::function<void()> afterFlush)
+{
+    finish();
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    m_thread = std::thread([fd = m_fd, afterFlush = std::move(afterFlush)] {
+        if (::fsync(fd) == 0 && afterFlush)
+            afterFlush();
+    });
+    return true;
+}
+
+void BackgroundFlush::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 bool renameNoReplace(const QString &source, const QString &target)
 {
     const QByteArray from = QFile::encodeName(source);

@@ -4,6 +4,9 @@
 // then takes the target's place in one rename.
 #include <QString>
 
+#include <functional>
+#include <thread>
+
 namespace ovx {
 
 // A new, empty file of a fresh name beside path ("<path>.<8 hex digits>.tmp"), created
@@ -45,6 +48,30 @@ bool syncFolder(const QString &folder);
 
 // Flushes a file's content to the disk.
 bool syncFile(const QString &path);
+
+// A flush of a file to the disk on a thread of its own, followed there by a step that may only
+// come after it (run only when the flush succeeded). The file is opened when the flush starts,
+// so later renames do not matter, and stays open until finish(): closing any descriptor of a
+// file drops every POSIX lock the process holds on it, SQLite's among them.
+class BackgroundFlush
+{
+public:
+    BackgroundFlush() = default;
+    ~BackgroundFlush() { finish(); }
+    BackgroundFlush(const BackgroundFlush &) = delete;
+    BackgroundFlush &operator=(const BackgroundFlush &) = delete;
+
+    // Finishes a flush started before, then starts this one; false (nothing runs) when the
+    // file cannot be opened.
+    bool start(const QString &path, std::function<void()> afterFlush);
+    // Waits for the flush and its step, then closes the file: for when no lock on it is held
+    // any more.
+    void finish();
+
+private:
+    std::thread m_thread;
+    int m_fd = -1;
+};
 
 // Renames source to target only when target does not exist (in one step where the file system
 // allows), then flushes the folder; false when target exists or the rename failed.

@@ -336,11 +336,17 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         }
     }
 
-    // The fresh copy is complete on the disk before it takes the working copy's name.
+    // A copy that takes the working copy's name before it is on the disk goes with a lock file
+    // that marks it pending, on the disk first: a crash meanwhile leaves a copy that the next
+    // open discards. The disk writes it while the diary is open, then the mark goes. Where no
+    // such lock file can be written, the copy is flushed before it takes the name.
+    const bool pending = !recovered && OvxDocFiles::writePendingLockFile(m_lockFilePath);
     if (!recovered && QFileInfo(workingCopy).absolutePath() == QFileInfo(filePath).absolutePath()) {
         const QString named = OvxDocFiles::workingCopyPath(filePath);
-        if (!ovx::syncFile(workingCopy) || !ovx::renameNoReplace(workingCopy, named)) {
+        if ((!pending && !ovx::syncFile(workingCopy)) || !ovx::renameNoReplace(workingCopy, named)) {
             dropFreshCopy();
+            if (pending)
+                QFile::remove(m_lockFilePath);
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
             return false;
@@ -374,7 +380,8 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         abandonOpen(filePath, workingCopy, !recovered);
         return false;
     }
-    OvxDocFiles::writeLockFile(m_lockFilePath);
+    if (!pending)
+        OvxDocFiles::writeLockFile(m_lockFilePath);
     // What opening writes into a working copy it made follows from the diary file, and the next
     // open writes it again if it is lost; a flush would only wait for the copy just made. A
     // recovered working copy holds unsaved work and is flushed as always.
@@ -412,6 +419,11 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     repairData();
     if (flushing >= 0)
         resumeFlushing(database(), flushing);
+    // The copy and what opening wrote into it reach the disk while the user works.
+    if (pending) {
+        const QString lockFile = m_lockFilePath;
+        m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); });
+    }
 
     restoreCursor();
     if (m_shell)
@@ -459,6 +471,9 @@ KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &fileP
     if (!QFile::exists(m_lockFilePath)) {
         discard = true;
         keepLockFile = true;
+    } else if (OvxDocFiles::isPendingLockFile(m_lockFilePath)) {
+        // Made by an open that ended before the copy was on the disk: no work of its own.
+        discard = true;
     } else if (OvxDocFiles::readLockFile(m_lockFilePath, &lines) && lines.size() >= 2) {
         const QString user = ovx::userName();
         const QString computer = ovx::computerName();
