@@ -18,6 +18,12 @@ QString createFileBeside(const QString &path, QString *errorText = nullptr);
 // returns. False on any read or write failure.
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);
 
+// Copies the bytes of source over those of the existing regular file target (not followed if
+// a link), which is then cut to source's size, takes source's permission bits and is flushed to
+// the disk: the file's blocks take the new bytes, none is freed and taken again. False on any
+// failure; target then holds a mix.
+bool overwriteFileContent(const QString &source, const QString &target, QString *errorText = nullptr);
+
 // copyFileContent whose writing to the disk is started but not waited for: a later syncFile
 // finds little left to do, and the caller works meanwhile.
 bool copyFileContentStartWriting(const QString &source, const QString &target, QString *errorText = nullptr);
