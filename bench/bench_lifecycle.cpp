@@ -39,18 +39,6 @@ const char *const CategoryTables[] = {"entry_attendee",         "entry_workforce
                                       "entry_concern",          "entry_equipment"};
 int RowsPerCategory = 20;
 
-class QuietAsker : public ovx::Asker
-{
-public:
-    ovx::AskAnswer ask(const ovx::AskRequest &request) override
-    {
-        std::fprintf(stderr, "box: %s: %s\n", qPrintable(request.title), qPrintable(request.text));
-        ovx::AskAnswer answer;
-        answer.button = QMessageBox::Ok;
-        return answer;
-    }
-};
-
 QVariant valueOfType(const QString &declared, int n)
 {
     const QString type = declared.toUpper();
@@ -281,7 +269,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s must be a new folder\n", qPrintable(folder));
         return 2;
     }
-    QuietAsker asker;
+    ovx::PrintingAsker asker;
     ovx::Asker::setInstance(&asker);
     const QString path = folder + QStringLiteral("/Bench.qk2");
     const QString copy = folder + QStringLiteral("/Copy.qk2");

@@ -55,6 +55,14 @@ QDateTime dateTimeOriginal(const QByteArray &fileBytes)
     return result;
 }
 
+QDateTime dateTimeOriginalOfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QDateTime();
+    return dateTimeOriginal(file.readAll());
+}
+
 QDate captureDate(const QByteArray &fileBytes, const QString &path)
 {
     const QDateTime captured = dateTimeOriginal(fileBytes);

@@ -20,6 +20,9 @@ QDateTime dateTimeOriginal(const QByteArray &fileBytes);
 QDate captureDate(const QByteArray &fileBytes, const QString &path);
 // The same read from the file.
 QDate captureDateOfFile(const QString &path);
+// The capture time of an image file, read from its bytes; invalid when the file cannot be read
+// or holds none.
+QDateTime dateTimeOriginalOfFile(const QString &path);
 
 // Degrees to turn a picture of that orientation clockwise so that it stands upright: 90 for
 // 6, 270 for 8, 180 for 3. Mirrored and unknown orientations give 0: they stay unturned.

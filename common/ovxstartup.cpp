@@ -18,6 +18,21 @@ const char *const ExitCodesVariable = "OVX_TEST_EXIT_CODES";
 const char *const StartLogVariable = "OVX_TEST_START_LOG";
 } // namespace
 
+QString ovxVersionFromBuildDate(const QString &buildDate)
+{
+    static const QStringList months = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                                       QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                                       QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                       QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    const int month = months.indexOf(buildDate.left(3)) + 1;
+    if (month == 0 || buildDate.size() < 11)
+        return QStringLiteral("unknown");
+    QString day = buildDate.mid(4, 2);
+    day.replace(QLatin1Char(' '), QLatin1Char('0'));
+    return buildDate.mid(7, 4) + QLatin1Char('-') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) +
+           QLatin1Char('-') + day;
+}
+
 float ovxComputeDisplayScale()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

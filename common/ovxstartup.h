@@ -11,6 +11,10 @@ class QProcess;
 // The event loop's exit code that starts the program again.
 constexpr int OvxRestartExitCode = 1000;
 
+// The version text of a build date in the compiler's form ("Aug  2 2021" gives "2021-08-02");
+// "unknown" when the month is none of the twelve abbreviations.
+QString ovxVersionFromBuildDate(const QString &buildDate);
+
 // Horizontal logical DPI of the primary screen divided by 96.
 float ovxComputeDisplayScale();
 bool ovxHasSqliteDriver();

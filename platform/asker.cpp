@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace ovx {
 
 namespace {
@@ -33,6 +35,14 @@ Asker::~Asker() = default;
 void Asker::showNotice(const AskRequest & /*request*/) {}
 
 void Asker::closeNotice() {}
+
+AskAnswer PrintingAsker::ask(const AskRequest &request)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(request.title), qPrintable(request.text));
+    AskAnswer answer;
+    answer.button = m_answer;
+    return answer;
+}
 
 Asker *Asker::instance()
 {

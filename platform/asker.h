@@ -63,6 +63,22 @@ public:
     void closeNotice() override;
 };
 
+// Prints every box to standard error instead of showing it and answers with one standard
+// button (a custom button counts as not chosen): for programs that run without a user, such as
+// build tools and benchmarks.
+class PrintingAsker : public Asker
+{
+public:
+    explicit PrintingAsker(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : m_answer(answer)
+    {
+    }
+    AskAnswer ask(const AskRequest &request) override;
+
+private:
+    QMessageBox::StandardButton m_answer;
+};
+
 // Convenience wrappers with the signatures of the QMessageBox statics.
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -6,7 +6,6 @@
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
-#include "woxhelpers.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
 #include "woxmasterdatawiring.h"
@@ -66,24 +65,21 @@ int main(int argc, char *argv[])
     QSettings().setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), true);
 
     const WOXLanguage language = woxLanguage(woxReadLanguageSetting());
-    QLocale::setDefault(language.locale);
-    woxInstallTranslators(language, programDir);
+    woxApplyLanguage(language, programDir);
     const SpellCheckerStartup spelling = setupSpellChecker(SpellCheckerProfile::velmora(), programDir);
 
     if (!ovxHasSqliteDriver()) {
-        ovx::critical(nullptr, mainText("Fehler"),
-                      mainText("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-                               "Softwarehersteller."));
+        ovx::critical(nullptr, mainText(QT_TRANSLATE_NOOP("Main", "Fehler")),
+                      mainText(QT_TRANSLATE_NOOP("Main", "Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                               "Softwarehersteller.")));
         return 0;
     }
 
-    // Company texts use the stored output format from the start, not only after the master data
-    // dialog was opened once.
-    loadCompanyOutputFormat();
     woxWireMasterData();
     WOXMainWindow window;
     setOvxMainWindow(&window);
     window.startWithNewProject();
+    window.grabPreviewGestures({Qt::PanGesture, Qt::PinchGesture});
     QSettings settings;
     window.restoreGeometry(settings.value(WoxKeys::Geometry).toByteArray());
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);

@@ -29,8 +29,8 @@ QToolButton *createButton(QWidget *field)
     button->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-completerbutton.png")));
     button->setIconSize(QSize(8, 8));
     button->setCursor(Qt::ArrowCursor);
-    button->setToolTip(trField("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in "
-                               "dieses Feld eingetragen wurden."));
+    button->setToolTip(trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in "
+                               "dieses Feld eingetragen wurden.")));
     button->hide();
     return button;
 }
@@ -124,16 +124,16 @@ void showEmptyListHint(const CompleterProfile &profile)
     ovx::AskRequest request;
     request.icon = QMessageBox::Information;
     request.parent = ovxMainWindow();
-    request.title = trField("Autotexte");
-    request.text = trField("Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
+    request.title = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Autotexte"));
+    request.text = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
                            "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
                            "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
                            "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
-                           "oder manuell neue Texte hinzufügen.\n");
+                           "oder manuell neue Texte hinzufügen.\n"));
     request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{trField("Autotexte bearbeiten"), trField("Schließen")};
+    request.customButtons = QStringList{trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Autotexte bearbeiten")), trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Schließen"))};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    request.checkBoxText = trField("Diese Meldung nicht mehr anzeigen");
+    request.checkBoxText = trField(QT_TRANSLATE_NOOP("KAVCompleterTextEdit", "Diese Meldung nicht mehr anzeigen"));
     const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(profile.hintOffKey, true);

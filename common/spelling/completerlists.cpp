@@ -214,9 +214,9 @@ void initDefaultCompleterLists(bool onlyIfMissing)
 void ensureTimeRecordingPersonsList()
 {
     const QString language = completerLanguageGroup();
-    const QString newGroup = language + QLatin1Char('/') + trMain("Zeiterfassung") + QLatin1Char('/') + trMain("Personen");
-    const QString oldTable = language + QLatin1Char('/') + trMain("Bau-Besetzung");
-    const QString oldGroup = oldTable + QLatin1Char('/') + trMain("Personen");
+    const QString newGroup = language + QLatin1Char('/') + trMain(QT_TRANSLATE_NOOP("Main", "Zeiterfassung")) + QLatin1Char('/') + trMain(QT_TRANSLATE_NOOP("Main", "Personen"));
+    const QString oldTable = language + QLatin1Char('/') + trMain(QT_TRANSLATE_NOOP("Main", "Bau-Besetzung"));
+    const QString oldGroup = oldTable + QLatin1Char('/') + trMain(QT_TRANSLATE_NOOP("Main", "Personen"));
     QSettings settings;
     settings.beginGroup(newGroup);
     const int present = settings.beginReadArray(QStringLiteral("values"));
@@ -235,8 +235,8 @@ void ensureTimeRecordingPersonsList()
     if (oldWords.isEmpty()) {
         settings.setValue(QStringLiteral("enabled"), 1);
         settings.setValue(QStringLiteral("regIdx"), 1);
-        writeCompleterValues(settings, {trMain("Personen"), trMain("Bauleiter"), trMain("Polier/e"),
-                                        trMain("Vorarbeiter"), trMain("Facharbeiter"), trMain("Helfer")});
+        writeCompleterValues(settings, {trMain(QT_TRANSLATE_NOOP("Main", "Personen")), trMain(QT_TRANSLATE_NOOP("Main", "Bauleiter")), trMain(QT_TRANSLATE_NOOP("Main", "Polier/e")),
+                                        trMain(QT_TRANSLATE_NOOP("Main", "Vorarbeiter")), trMain(QT_TRANSLATE_NOOP("Main", "Facharbeiter")), trMain(QT_TRANSLATE_NOOP("Main", "Helfer"))});
     } else {
         settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
         if (regIdx >= 0)

@@ -65,13 +65,13 @@ QString SpellCheckerStartup::warningText() const
     switch (outcome) {
     case DicMissing:
     case AffMissing:
-        return trMain("Wörterbuch-Datei %1 exisitert nicht.").arg(missingFile);
+        return trMain(QT_TRANSLATE_NOOP("Main", "Wörterbuch-Datei %1 exisitert nicht.")).arg(missingFile);
     case AllocationFailed:
-        return trMain("Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte kontaktieren "
-                      "Sie den Softwarehersteller.");
+        return trMain(QT_TRANSLATE_NOOP("Main", "Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte kontaktieren "
+                      "Sie den Softwarehersteller."));
     case InitFailed:
-        return trMain("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren "
-                      "Sie den Softwarehersteller.");
+        return trMain(QT_TRANSLATE_NOOP("Main", "Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren "
+                      "Sie den Softwarehersteller."));
     case Ready:
         break;
     }
@@ -87,8 +87,8 @@ SpellCheckerStartup setupSpellChecker(const SpellCheckerProfile &profile, const 
     if (!folder.isEmpty()) {
         folder += QStringLiteral("/Dictionaries");
         if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-            ovx::critical(nullptr, trMain("Fehler"),
-                          trMain("Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!")
+            ovx::critical(nullptr, trMain(QT_TRANSLATE_NOOP("Main", "Fehler")),
+                          trMain(QT_TRANSLATE_NOOP("Main", "Ordner %1 \nzum Speichern der Wörterbücher konnte nicht angelegt werden!"))
                               .arg(folder));
         }
     }
@@ -131,5 +131,5 @@ void reportSpellCheckerStartup(const SpellCheckerStartup &startup)
 {
     const QString text = startup.warningText();
     if (!text.isEmpty())
-        ovx::warning(nullptr, trMain("Fehler"), text, QMessageBox::Ok);
+        ovx::warning(nullptr, trMain(QT_TRANSLATE_NOOP("Main", "Fehler")), text, QMessageBox::Ok);
 }

@@ -8,6 +8,7 @@
 #include "kavdocument.h"
 #include "kavfiledialogs.h"
 #include "kavfileexistsdialog.h"
+#include "kavhelpers.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 
@@ -30,18 +31,6 @@ namespace {
 const QString NumberField = QStringLiteral("number");
 const QString AudioIdField = QStringLiteral("progress_audio_id");
 const QString UserIdField = QStringLiteral("user_id");
-
-// A part of a file name: characters no file system takes, and "..", become "_".
-QString safeNamePart(const QString &part)
-{
-    static const QString illegal = QStringLiteral("\\/:*?\"<>|");
-    QString safe;
-    for (const QChar c : part)
-        safe += c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c;
-    while (safe.contains(QLatin1String("..")))
-        safe.replace(QLatin1String(".."), QLatin1String("_"));
-    return safe;
-}
 
 void showSqlError(QWidget *parent, const QSqlError &error)
 {
@@ -199,11 +188,11 @@ QString KAVEntrySelectorWidget4Audio::exportFileName(int row) const
     QString name;
     const QString diary = m_document->filepath();
     if (!diary.isEmpty() && !m_document->isNew())
-        name = safeNamePart(QFileInfo(diary).completeBaseName()) + QLatin1Char('_');
-    name += tr("Bericht") + QLatin1Char('_') + safeNamePart(m_document->entryNumberText(row));
+        name = kavSafeFileName(QFileInfo(diary).completeBaseName()) + QLatin1Char('_');
+    name += tr("Bericht") + QLatin1Char('_') + kavSafeFileName(m_document->entryNumberText(row));
     const QString author = reports->valueAt(row, UserIdField, Qt::EditRole).toString().trimmed();
     if (!author.isEmpty())
-        name += QLatin1Char('-') + safeNamePart(author);
+        name += QLatin1Char('-') + kavSafeFileName(author);
     return name + QLatin1Char('_') + tr("Leistungsstand_Diktat") + QStringLiteral(".mp3");
 }
 

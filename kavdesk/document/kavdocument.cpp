@@ -54,6 +54,12 @@ void KAVDocument::resetDeletionCount()
     m_deletedAudios = 0;
 }
 
+void KAVDocument::clearDeletionCounts()
+{
+    m_deletedImages = 0;
+    m_deletedAudios = 0;
+}
+
 void KAVDocument::addFileToRemove(const QString &path)
 {
     m_filesToDelete.append(path);

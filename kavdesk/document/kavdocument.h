@@ -97,6 +97,8 @@ public:
     int deletedAudioCount() const { return m_deletedAudios; }
     void decrementDeletionCount();
     void resetDeletionCount();
+    // Both counts to 0: the database was compacted or the offer made.
+    void clearDeletionCounts();
 
     // A new, empty file named from "ovx_temp.", the milliseconds since system start, a random
     // number and the suffix (none for a null suffix), created exclusively in the process's
@@ -506,6 +508,8 @@ private:
     DamagedChoice askAboutDamagedFile(const QString &filePath, QString &backup);
     bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);
+    // A copy of the diary in a fresh temporary file with the suffix ".qk2"; empty on failure.
+    QString makeTemporaryCopy(const QString &filePath);
     bool removeAfterFailure(const QString &path);
     // A diary held through another of its names, or by the program whose working copy is
     // beside it: the message that says so.

@@ -6,6 +6,7 @@
 #include "asker.h"
 #include "kavdocumentsdb.h"
 #include "kavdocumentshell.h"
+#include "kavhelpers.h"
 #include "ovxhelpers.h"
 
 #include <QFileInfo>
@@ -17,19 +18,9 @@
 
 namespace {
 constexpr qint64 ProgramMB = 1024000;
-constexpr qint64 KB = 1024;
 constexpr qint64 OfferMinimumMB = 30;
 constexpr double OfferMinimumFreeShare = 0.05;
 constexpr int NoticePause = 5000;
-
-// "%1 MB", or "%1 KB" below one MB; the number and whether it is in KB.
-QString sizeText(qint64 bytes, qint64 *number, bool *inKB)
-{
-    const qint64 megabytes = bytes / ProgramMB;
-    *inKB = megabytes == 0;
-    *number = *inKB ? bytes / KB : megabytes;
-    return (*inKB ? QStringLiteral("%1 KB") : QStringLiteral("%1 MB")).arg(*number);
-}
 
 // The tables whose rows hold attached documents; the clean-up looks at no other.
 const char *const DocumentTables[] = {"entry_constructionmaterial", "entry_scheduleddelivery"};
@@ -55,16 +46,9 @@ qint64 KAVDocument::compactionOfferMB(qint64 fileBytes, qint64 documentBytes)
 
 QString KAVDocument::compactionReport(qint64 bytesBefore, qint64 bytesAfter)
 {
-    qint64 before = 0;
-    qint64 after = 0;
-    bool beforeInKB = false;
-    bool afterInKB = false;
-    const QString beforeText = sizeText(bytesBefore, &before, &beforeInKB);
-    const QString afterText = sizeText(bytesAfter, &after, &afterInKB);
-    const bool smaller = (afterInKB && !beforeInKB) || (afterInKB == beforeInKB && after < before);
-    if (smaller)
+    if (kavFileSizeTextShrank(bytesBefore, bytesAfter))
         return tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
-            .arg(beforeText, afterText);
+            .arg(kavFileSizeText(bytesBefore), kavFileSizeText(bytesAfter));
     return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
 }
 

@@ -12,6 +12,7 @@
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
+#include "ovxworkingcopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QString LockProbeConnection = QStringLiteral("OVXLOCK");
 const QString SampleTestConnection = QStringLiteral("DEMOTEST");
 const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
 const QString FormatVersion = QStringLiteral("0.4");
@@ -65,8 +65,6 @@ bool isNewerVersion(const QString &version)
     return major > ownMajor || (major == ownMajor && minor > ownMinor);
 }
 
-using DummyRow = OvxDocStore::ProbeResult;
-
 // Writes on the connection are no longer flushed to the disk; returns the previous level of
 // PRAGMA synchronous for resumeFlushing.
 int suspendFlushing(QSqlDatabase db)
@@ -83,112 +81,9 @@ void resumeFlushing(QSqlDatabase db, int level)
 }
 
 // The write probe that takes SQLite's write lock without writing anything.
-DummyRow writeDummyRow(QSqlDatabase db, QSqlError *error)
+OvxDocStore::ProbeResult writeDummyRow(QSqlDatabase db, QSqlError *error)
 {
     return OvxDocStore::probeWrite(db, error);
-}
-
-// SQLite's own word that another connection holds the file: busy or locked. Every other
-// failure of a write means that the file is no database SQLite can use.
-bool isHeldError(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */);
-}
-
-enum class Probe { Locked, Damaged, Intact, OpenFailed, DeleteFailed };
-
-// A working copy found beside the diary: held by a running program, damaged (anything SQLite
-// cannot write or check, also a copy cut short by a crash), or intact. *failure holds the
-// error text of OpenFailed and DeleteFailed.
-Probe probeWorkingCopy(const QString &workingCopy, QString *failure)
-{
-    if (!QFileInfo(workingCopy).isFile())
-        return Probe::Damaged;
-    // No waiting for a lock: a working copy held by a running program is reported at once.
-    QSqlDatabase &db = addTestConnection(LockProbeConnection, workingCopy, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-    if (!db.open()) {
-        *failure = db.lastError().text();
-        dropTestConnection(LockProbeConnection);
-        return Probe::OpenFailed;
-    }
-    Probe result = Probe::Intact;
-    {
-        QSqlError error;
-        switch (writeDummyRow(db, &error)) {
-        case DummyRow::InsertFailed:
-            result = isHeldError(error) ? Probe::Locked : Probe::Damaged;
-            break;
-        case DummyRow::DeleteFailed:
-            *failure = error.text();
-            result = Probe::DeleteFailed;
-            break;
-        case DummyRow::Written:
-            if (KAVDocument::integrityCheck(db) != QLatin1String("ok"))
-                result = Probe::Damaged;
-            break;
-        }
-    }
-    dropTestConnection(LockProbeConnection);
-    return result;
-}
-
-// SQLite reads the copy's side files as it would the diary's: a journal is rolled back, a log
-// taken in and folded into the file. Then the copy stands alone.
-bool recoverCopy(const QString &copy)
-{
-    const QString name = QStringLiteral("OVXRECOVER");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(copy);
-        if (db.open()) {
-            QSqlQuery query(db);
-            // A log is read without shared memory, from the log file alone.
-            ok = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
-                 query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
-            query.finish();
-            // The copy is worked on with a rollback journal, like every diary of the program;
-            // leaving the log mode folds the log into the file.
-            QSqlQuery mode(db);
-            ok = ok && mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && mode.next() &&
-                 mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok && OvxDocFiles::existingSideFiles(copy).filter(QStringLiteral("-wal")).isEmpty();
-}
-
-// A database file whose header names the write-ahead log (file format versions 2): read-only
-// connections cannot read it without the log's shared memory.
-bool isLogModeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && header.startsWith("SQLite format 3") && header.at(18) == 2 && header.at(19) == 2;
-}
-
-// The diary's bytes and the journal or log that SQLite keeps beside it; the writing to the disk
-// is started, the caller waits for it (syncFile) before the copy takes its name.
-bool copyDiary(const QString &source, const QString &target)
-{
-    OvxDocFiles::removeSideFiles(target);
-    QStringList sides;
-    for (const QString &side : OvxDocFiles::existingSideFiles(source))
-        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
-            sides << side;
-    bool ok = ovx::copyFileContentStartWriting(source, target);
-    for (const QString &side : qAsConst(sides))
-        ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false);
-    if (ok && (!sides.isEmpty() || isLogModeFile(target)))
-        ok = recoverCopy(target);
-    if (ok)
-        ok = OvxDocFiles::removeSideFiles(target);
-    return ok;
 }
 
 KAVDocument::WritableCheck &writableCheck()
@@ -238,8 +133,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     }
     // A link leads to the real file: its working copy, lock file, backups and the saved file
     // live beside it, whatever name it was opened by.
-    const QString filePath =
-        QFileInfo(requestedPath).isSymLink() ? QFileInfo(requestedPath).canonicalFilePath() : requestedPath;
+    const QString filePath = OvxWorkingCopy::resolvedPath(requestedPath);
 
     m_filesToDelete.clear();
     m_lockFilePath = OvxDocFiles::lockFilePath(filePath);
@@ -251,15 +145,26 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
             m_diaryLock.release();
     });
 
+    // The sample diary is only looked at and never saved: it is worked on in a private
+    // temporary copy, with no working copy, lock file or lock beside it, so that it opens from a
+    // read-only folder and for several users at once.
+    if (!readSampleMark(filePath))
+        return false;
+    const bool sample = m_sample;
+    if (sample) {
+        m_lockFilePath = QStringLiteral("");
+        workingCopy = QStringLiteral("");
+    }
+
     // The lock on the file itself catches a program that holds it under another name.
-    const ovx::FileLock::Result lock = m_diaryLock.lock(filePath);
+    const ovx::FileLock::Result lock = sample ? ovx::FileLock::Result::Unavailable : m_diaryLock.lock(filePath);
     if (lock == ovx::FileLock::Result::HeldElsewhere) {
         reportHeldDiary(workingCopy);
         reportFailure = false;
         return false;
     }
 
-    if ((QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
+    if (!sample && (QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
         checkLeftoverWorkingCopy(filePath, workingCopy, reportFailure) == Leftover::Failed)
         return false;
     const bool recovered = QFile::exists(workingCopy);
@@ -275,8 +180,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     } else {
         // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
-        // They run while the disk writes the copy.
-        workingCopy = makeWorkingCopy(filePath, workingCopy);
+        workingCopy = sample ? makeTemporaryCopy(filePath) : makeWorkingCopy(filePath, workingCopy);
         if (workingCopy.isEmpty()) {
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
@@ -340,10 +244,10 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     // that marks it pending, on the disk first: a crash meanwhile leaves a copy that the next
     // open discards. The disk writes it while the diary is open, then the mark goes. Where no
     // such lock file can be written, the copy is flushed before it takes the name.
-    const bool pending = !recovered && OvxDocFiles::writePendingLockFile(m_lockFilePath);
+    const bool pending = !recovered && !m_lockFilePath.isEmpty() && OvxDocFiles::writePendingLockFile(m_lockFilePath);
     if (!recovered && QFileInfo(workingCopy).absolutePath() == QFileInfo(filePath).absolutePath()) {
         const QString named = OvxDocFiles::workingCopyPath(filePath);
-        if ((!pending && !ovx::syncFile(workingCopy)) || !ovx::renameNoReplace(workingCopy, named)) {
+        if (!OvxWorkingCopy::nameFreshCopy(workingCopy, named, !pending)) {
             dropFreshCopy();
             if (pending)
                 QFile::remove(m_lockFilePath);
@@ -356,7 +260,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     if (!isWritable(workingCopy))
         QFile::setPermissions(workingCopy,
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (!isWritable(filePath)) {
+    if (!sample && !isWritable(filePath)) {
         restoreCursor();
         ovx::warning(window, tr("Datei-Warnung"),
                      tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
@@ -380,7 +284,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         abandonOpen(filePath, workingCopy, !recovered);
         return false;
     }
-    if (!pending)
+    if (!pending && !m_lockFilePath.isEmpty())
         OvxDocFiles::writeLockFile(m_lockFilePath);
     // What opening writes into a working copy it made follows from the diary file, and the next
     // open writes it again if it is lost; a flush would only wait for the copy just made. A
@@ -440,90 +344,52 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
 KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &filePath, const QString &workingCopy,
                                                             bool &reportFailure)
 {
-    QString failure;
-    const Probe probe = probeWorkingCopy(workingCopy, &failure);
-    if (probe == Probe::OpenFailed) {
+    const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath);
+    switch (check.kind) {
+    case OvxWorkingCopy::Leftover::Failed:
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), failure);
+        ovx::warning(nullptr, tr("Datenbankfehler"), check.failure);
         return Leftover::Failed;
-    }
-    if (probe == Probe::DeleteFailed) {
-        restoreCursor();
-        ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), failure);
-        return Leftover::Failed;
-    }
-    if (probe == Probe::Locked) {
+    case OvxWorkingCopy::Leftover::Held:
         reportHeldDiary(workingCopy);
         reportFailure = false;
         return Leftover::Failed;
-    }
-    if (probe == Probe::Damaged) {
+    case OvxWorkingCopy::Leftover::Damaged:
         // The lost run's document changes go; its working copy is kept under another name.
         resetDocumentsStatus(filePath);
         if (!moveDamagedWorkingCopyAside(filePath, workingCopy) || !removeAfterFailure(m_lockFilePath))
             return Leftover::Failed;
         return Leftover::OpenFresh;
-    }
-
-    bool discard = false;
-    bool keepLockFile = false;
-    QStringList lines;
-    if (!QFile::exists(m_lockFilePath)) {
-        discard = true;
-        keepLockFile = true;
-    } else if (OvxDocFiles::isPendingLockFile(m_lockFilePath)) {
-        // Made by an open that ended before the copy was on the disk: no work of its own.
-        discard = true;
-    } else if (OvxDocFiles::readLockFile(m_lockFilePath, &lines) && lines.size() >= 2) {
-        const QString user = ovx::userName();
-        const QString computer = ovx::computerName();
-        discard = !user.isEmpty() && !computer.isEmpty() && (lines.at(0) != user || lines.at(1) != computer);
-    }
-    if (!discard)
+    case OvxWorkingCopy::Leftover::Reopen:
         return Leftover::Reopen;
+    case OvxWorkingCopy::Leftover::Unowned:
+    case OvxWorkingCopy::Leftover::Foreign:
+        break;
+    }
     // The lost run's changes go, with what it added to the attached-documents database.
     resetDocumentsStatus(filePath);
-    if (!removeAfterFailure(workingCopy) || (!keepLockFile && !removeAfterFailure(m_lockFilePath)))
+    if (!removeAfterFailure(workingCopy) ||
+        (QFile::exists(m_lockFilePath) && !removeAfterFailure(m_lockFilePath)))
         return Leftover::Failed;
     OvxDocFiles::removeSideFiles(workingCopy);
     return Leftover::OpenFresh;
 }
 
-// The message for a diary that another program holds: with the lock file's lines when its
-// working copy is held, else without them.
 void KAVDocument::reportHeldDiary(const QString &workingCopy)
 {
-    QStringList lines;
-    QString failure;
-    const bool readable = QFileInfo(workingCopy).isFile() &&
-                          probeWorkingCopy(workingCopy, &failure) == Probe::Locked &&
-                          OvxDocFiles::readLockFile(m_lockFilePath, &lines);
-    while (lines.size() < 4)
-        lines << QString();
     restoreCursor();
-    if (readable)
-        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                         "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
-                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
-    else
-        ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                      tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+    OvxWorkingCopy::reportHeld(mainWindow(), workingCopy, m_lockFilePath);
 }
 
 bool KAVDocument::moveDamagedWorkingCopyAside(const QString &filePath, const QString &workingCopy)
 {
-    const QString aside = OvxDocFiles::freeDamagedName(filePath, QStringLiteral("WORKINGCOPY-ERROR"));
-    if (!ovx::renameNoReplace(workingCopy, aside)) {
+    const QString aside = OvxWorkingCopy::moveAside(filePath, workingCopy, QStringLiteral("WORKINGCOPY-ERROR"));
+    if (aside.isEmpty()) {
         restoreCursor();
         ovx::warning(mainWindow(), tr("Dateifehler"),
                      tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         return false;
     }
-    // What SQLite kept beside it belongs to it under its new name.
-    for (const QString &side : OvxDocFiles::existingSideFiles(workingCopy))
-        QFile::rename(side, aside + side.mid(workingCopy.size()));
-    OvxDocFiles::removeSideFiles(workingCopy);
     restoreCursor();
     ovx::information(mainWindow(), tr("Datei öffnen"),
                      tr("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie "
@@ -662,20 +528,20 @@ bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backu
 QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &workingCopy)
 {
     if (isWritable(QFileInfo(workingCopy).absolutePath())) {
-        // Side files under the working copy's name belong to no file any more.
-        OvxDocFiles::removeSideFiles(workingCopy);
-        const QString fresh = ovx::createFileBeside(workingCopy);
-        if (!fresh.isEmpty()) {
-            if (copyDiary(filePath, fresh))
-                return fresh;
-            QFile::remove(fresh);
-            OvxDocFiles::removeSideFiles(fresh);
-        }
+        // Not flushed while opening (see the pending lock file): written as fast as it is read.
+        const QString fresh = OvxWorkingCopy::makeFreshCopy(filePath, workingCopy, false);
+        if (!fresh.isEmpty())
+            return fresh;
     }
+    return makeTemporaryCopy(filePath);
+}
+
+QString KAVDocument::makeTemporaryCopy(const QString &filePath)
+{
     const QString temporary = freeTempFile(QStringLiteral("qk2"));
     if (temporary.isEmpty())
         return QString();
-    if (copyDiary(filePath, temporary))
+    if (OvxWorkingCopy::copyDocument(filePath, temporary))
         return temporary;
     QFile::remove(temporary);
     OvxDocFiles::removeSideFiles(temporary);
@@ -705,7 +571,7 @@ KAVDocument::Attach KAVDocument::attachWorkingCopy(const QString &workingCopy, Q
         return Attach::OpenFailed;
     }
     // The dummy row takes SQLite's write lock, which the exclusive mode keeps until close.
-    const bool locked = writeDummyRow(database(), &error) == DummyRow::Written;
+    const bool locked = writeDummyRow(database(), &error) == OvxDocStore::ProbeResult::Written;
     if (locked)
         return Attach::Ok;
     closeDocumentConnection();

@@ -127,12 +127,13 @@ void KAVDocument::offerDatabaseCompaction()
 {
     if (m_deletedImages < DeletedPicturesForOffer && m_deletedAudios < DeletedDictationsForOffer)
         return;
+    // Without the main window's clean-up there is nothing to offer yet: the counts wait for it.
+    if (!m_shell || !m_shell->canCompactDatabase())
+        return;
     const bool pictures = m_deletedImages >= DeletedPicturesForOffer;
-    m_deletedImages = 0;
-    m_deletedAudios = 0;
-    // Without the main window's clean-up there is nothing to offer.
+    clearDeletionCounts();
     QSettings settings;
-    if (!m_shell || !m_shell->canCompactDatabase() || settings.value(DontShowCompactKey, false).toBool())
+    if (settings.value(DontShowCompactKey, false).toBool())
         return;
     const QString text =
         (pictures ? tr("Es wurden mehrere Bilder gelöscht.") : tr("Es wurden mehrere Diktate gelöscht.")) +

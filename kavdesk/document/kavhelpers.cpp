@@ -60,3 +60,44 @@ QSize kavSketchSize()
     return QSize(qBound(KavConst::MinSketchEdge, width, KavConst::MaxSketchEdge),
                  qBound(KavConst::MinSketchEdge, height, KavConst::MaxSketchEdge));
 }
+
+namespace {
+constexpr qint64 ProgramMB = 1024000;
+constexpr qint64 KB = 1024;
+
+// The number shown and whether it counts kilobytes.
+qint64 shownSize(qint64 bytes, bool *inKB)
+{
+    const qint64 megabytes = bytes / ProgramMB;
+    *inKB = megabytes == 0;
+    return *inKB ? bytes / KB : megabytes;
+}
+} // namespace
+
+QString kavFileSizeText(qint64 bytes)
+{
+    bool inKB = false;
+    const qint64 number = shownSize(bytes, &inKB);
+    return (inKB ? QStringLiteral("%1 KB") : QStringLiteral("%1 MB")).arg(number);
+}
+
+bool kavFileSizeTextShrank(qint64 bytesBefore, qint64 bytesAfter)
+{
+    bool beforeInKB = false;
+    bool afterInKB = false;
+    const qint64 before = shownSize(bytesBefore, &beforeInKB);
+    const qint64 after = shownSize(bytesAfter, &afterInKB);
+    return (afterInKB && !beforeInKB) || (afterInKB == beforeInKB && after < before);
+}
+
+QString kavSafeFileName(const QString &name)
+{
+    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name)
+        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
+    while (safe.contains(QLatin1String("..")))
+        safe.replace(QLatin1String(".."), QLatin1String("_"));
+    return safe;
+}

@@ -607,10 +607,7 @@ void KAVImageManagerWidget::showPhotoAlbumInvitation(int photoCount)
 
 QDateTime KAVImageManagerWidget::readExifDateTime(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QDateTime();
-    return OvxExif::dateTimeOriginal(file.readAll());
+    return OvxExif::dateTimeOriginalOfFile(path);
 }
 
 void KAVImageManagerWidget::saveImageExportPath(const QString &folder)

@@ -17,7 +17,7 @@
 #include <QSqlRecord>
 
 namespace {
-QString tr(const char *text)
+QString photoText(const char *text)
 {
     return QCoreApplication::translate("KAVImageManagerWidget", text);
 }
@@ -26,11 +26,11 @@ QString tr(const char *text)
 QString kavPhotoCategoryWord(int type)
 {
     switch (type) {
-    case 1: return tr("Leistungsstand");
-    case 2: return tr("Mängel");
-    case 3: return tr("Behinderungen");
-    case 4: return tr("Baumaßnahmen");
-    case 5: return tr("Baustoffe");
+    case 1: return photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Leistungsstand"));
+    case 2: return photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Mängel"));
+    case 3: return photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Behinderungen"));
+    case 4: return photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Baumaßnahmen"));
+    case 5: return photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Baustoffe"));
     default: return QString();
     }
 }
@@ -53,7 +53,7 @@ QString kavPhotoExportFileName(const QString &diaryPath, const QString &number, 
     QString name = QFileInfo(diaryPath).completeBaseName();
     if (!name.isEmpty())
         name += QLatin1Char('_');
-    name += tr("Bericht") + QLatin1Char('_');
+    name += photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bericht")) + QLatin1Char('_');
     name += kavExportReportNumber(number);
     if (!userId.trimmed().isEmpty())
         name += QLatin1Char('-') + userId.trimmed();
@@ -63,18 +63,6 @@ QString kavPhotoExportFileName(const QString &diaryPath, const QString &number, 
         name += word + QLatin1Char('_');
     name += QStringLiteral("%1").arg(photoId, 4, 10, QLatin1Char('0'));
     return kavSafeFileName(name);
-}
-
-QString kavSafeFileName(const QString &name)
-{
-    static const QString illegal = QStringLiteral("<>:\"/\\|?*");
-    QString safe;
-    safe.reserve(name.size());
-    for (const QChar c : name)
-        safe.append(c.unicode() < 0x20 || illegal.contains(c) ? QLatin1Char('_') : c);
-    while (safe.contains(QLatin1String("..")))
-        safe.replace(QLatin1String(".."), QLatin1String("_"));
-    return safe;
 }
 
 QString kavExportTarget(const QString &folder, const QString &name, const QString &extension)
@@ -124,7 +112,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     if (ids.isEmpty() || categories.count(true) == 0 || folder.isEmpty())
         return;
     const QString extension = kavImageFormatExtension(selector.fileFormat());
-    const QString title = tr("Bilder Export");
+    const QString title = photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder Export"));
 
     QStringList idMarks;
     QVariantList values;
@@ -152,7 +140,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     QSqlQuery count(KAVDocument::database());
     const int total = prepare(count, QStringLiteral("SELECT COUNT(*)") + tail) && count.next() ? count.value(0).toInt() : 0;
 
-    QProgressDialog progress(tr("Bilder werden exportiert..."), tr("Abbrechen"), 0, total, window,
+    QProgressDialog progress(photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder werden exportiert...")), photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Abbrechen")), 0, total, window,
                              Qt::Tool | Qt::WindowTitleHint);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
@@ -184,8 +172,8 @@ void kavExportImages(QWidget *window, KAVDocument *document)
                 write = false;
             } else {
                 KAVFileExistsDialog exists(progress.isVisible() ? static_cast<QWidget *>(&progress) : window, title,
-                                           tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die "
-                                              "Datei ersetzen?")
+                                           photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die "
+                                              "Datei ersetzen?"))
                                                .arg(name));
                 write = ovx::execDialog(&exists) == QDialog::Accepted;
                 if (exists.applyToAll()) {
@@ -198,7 +186,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
             if (document->saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path) == 0)
                 ++written;
             else
-                ovx::critical(window, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
+                ovx::critical(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1")).arg(QDir::toNativeSeparators(path)));
         }
         progress.setValue(qMin(found, total));
         QCoreApplication::processEvents();
@@ -207,9 +195,9 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     }
     progress.setValue(total);
     if (found == 0)
-        ovx::information(window, title, tr("Die Auswahl enthielt keine Bilder."));
+        ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Die Auswahl enthielt keine Bilder.")));
     else if (written > 0)
-        ovx::information(window, title, tr("%1 Bilder wurden exportiert.").arg(written));
+        ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "%1 Bilder wurden exportiert.")).arg(written));
     else
-        ovx::information(window, title, tr("Es wurden keine Bilder exportiert."));
+        ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Es wurden keine Bilder exportiert.")));
 }

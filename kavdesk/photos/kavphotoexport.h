@@ -16,8 +16,6 @@ QString kavExportReportNumber(const QString &number);
 // "Schule_Bericht_007-MK_Mängel_0042" for Schule.qk2, report 007 by MK, category 2, photo 42.
 QString kavPhotoExportFileName(const QString &diaryPath, const QString &number, const QString &userId, int photoId,
                                int type);
-// The name with every character that a file name cannot hold, and "..", replaced by "_".
-QString kavSafeFileName(const QString &name);
 // The path folder/name+extension, or empty when it would not lie inside the folder.
 QString kavExportTarget(const QString &folder, const QString &name, const QString &extension);
 // ".png", ".jpg", ".tif" or ".bmp" for the format codes 1 to 4; ".png" for any other code.

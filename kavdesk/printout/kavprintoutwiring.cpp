@@ -34,6 +34,6 @@ void kavWirePrintout()
         ovx::execDialog(&editor);
     };
     // The logo dialog starts in the configuration's logo folder and remembers the new one there.
-    COvxProjectLogoPanel::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
-    COvxProjectLogoPanel::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };
+    COvxProjectLogoDialog::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
+    COvxProjectLogoDialog::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };
 }

@@ -135,6 +135,17 @@ void KAVDocumentAdapter::removeRecentFile(const QString &path)
         m_window->removeRecentFile(path);
 }
 
+bool KAVDocumentAdapter::canCompactDatabase() const
+{
+    return m_window != nullptr;
+}
+
+void KAVDocumentAdapter::compactDatabase(bool saveAfterwards)
+{
+    if (m_window)
+        m_window->compactDatabase(saveAfterwards);
+}
+
 void KAVDocumentAdapter::sleep(int milliseconds)
 {
     if (milliseconds > 0)

@@ -43,6 +43,9 @@ public:
     void setSynchButtonVisible(bool visible) override;
     bool isSyncFile(const QString &path) const override;
     void removeRecentFile(const QString &path) override;
+    // The window's "Datenbank bereinigen", offered by the save after many deletions.
+    bool canCompactDatabase() const override;
+    void compactDatabase(bool saveAfterwards) override;
     void sleep(int milliseconds) override;
 
 private:

@@ -85,6 +85,16 @@ public:
     // about automatically synchronised files with newer versions.
     void finishWindowClose();
 
+    // The master-data file of the open diary in the cloud folder, rebuilt; the previous one
+    // comes back when that fails. True when it was built (master data no longer changed).
+    bool writeMasterDataFile();
+    // After a save or discard: the report numbers, the report shown at row again, selected in
+    // every table view; the user-input-modified flag cleared.
+    void refreshAfterDecision(int row, bool syncSwitchedOff);
+    // A manually synchronised diary with changed master data, company order or closed reports:
+    // the question about exporting the master data.
+    void askMasterDataQuestion();
+
     // "%0 - Ostrand", "Neues Dokument - Ostrand" or "Ostrand".
     static QString windowTitle(const KAVDocumentLifecycle *document);
     // Whether filePath lies in folder or below it, decided on canonical paths at a separator.
@@ -112,9 +122,6 @@ private:
     bool runCloudSteps(SavePlan &plan);
     void keepLocalBackup(const QString &cloudCopy, const QString &backup);
     bool keepCloudCopy(const QString &localPath, const QString &cloudCopy);
-    void writeMasterDataFile();
-    void refreshAfterDecision(int row, bool syncSwitchedOff);
-    void askMasterDataQuestion();
 
     KAVDocumentControllerHost *m_host;
     KAVCloudSync *m_sync;

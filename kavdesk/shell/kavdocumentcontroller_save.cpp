@@ -283,12 +283,12 @@ bool KAVDocumentController::keepCloudCopy(const QString &local, const QString &c
     return true;
 }
 
-void KAVDocumentController::writeMasterDataFile()
+bool KAVDocumentController::writeMasterDataFile()
 {
     // Without a cloud folder the user has been told by cloudFolder; the save itself stands.
     const QString cloud = m_sync->cloudFolder(false);
     if (cloud.isEmpty())
-        return;
+        return false;
     const QString file = QDir::toNativeSeparators(cloud + QLatin1Char('/') +
                                                   QFileInfo(m_document->filepath()).completeBaseName() +
                                                   QStringLiteral(".qkm"));
@@ -300,7 +300,7 @@ void KAVDocumentController::writeMasterDataFile()
         if (!movedAside) {
             ovx::critical(m_host->dialogParent(), tr("Dateifehler"),
                           tr("Die Datei\n%1\nkonnte nicht ersetzt werden.").arg(file));
-            return;
+            return false;
         }
     }
     bool built = false;
@@ -319,6 +319,7 @@ void KAVDocumentController::writeMasterDataFile()
             QFile::rename(backup, file);
     }
     QFile::remove(backup);
+    return built;
 }
 
 void KAVDocumentController::refreshAfterDecision(int row, bool syncSwitchedOff)

@@ -1,6 +1,7 @@
 #include "kavhelp.h"
 
 #include "kavsites.h"
+#include "ovxstartup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,24 +40,9 @@ QString kavHelpPagePath(const QString &programDir, const QLocale &locale, const 
     return QDir::cleanPath(programDir + QStringLiteral("/../Help/") + kavHelpLanguage(locale) + QLatin1Char('/') + page);
 }
 
-QString kavVersionFromBuildDate(const QString &buildDate)
-{
-    static const QStringList months = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                                       QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                                       QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                                       QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
-    const int month = months.indexOf(buildDate.left(3)) + 1;
-    if (month == 0 || buildDate.size() < 11)
-        return QStringLiteral("unknown");
-    QString day = buildDate.mid(4, 2);
-    day.replace(QLatin1Char(' '), QLatin1Char('0'));
-    return buildDate.mid(7, 4) + QLatin1Char('-') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) +
-           QLatin1Char('-') + day;
-}
-
 QString kavProgramVersion()
 {
-    return kavVersionFromBuildDate(QString::fromLatin1(__DATE__));
+    return ovxVersionFromBuildDate(QString::fromLatin1(__DATE__));
 }
 
 QString kavUpdatePagePath(int languageCode)

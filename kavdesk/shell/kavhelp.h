@@ -15,10 +15,7 @@ QString kavHelpTopic(int tab);
 // null or empty topic; cleaned. Topic names are taken as a file name only.
 QString kavHelpPagePath(const QString &programDir, const QLocale &locale, const QString &topic);
 
-// The version text from a build date in the compiler's form ("Aug  2 2021" gives "2021-08-02");
-// "unknown" when the month is none of the twelve abbreviations.
-QString kavVersionFromBuildDate(const QString &buildDate);
-// The version text of this build.
+// The version text of this build (ovxVersionFromBuildDate of the build date).
 QString kavProgramVersion();
 
 // The page on the update server by the stored language code: English codes 31, 51, 55

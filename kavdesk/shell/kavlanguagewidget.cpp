@@ -1,18 +1,14 @@
 #include "kavlanguagewidget.h"
 
-#include "asker.h"
 #include "kavconstants.h"
 #include "kavmainwindow.h"
-#include "kavstartup.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -47,20 +43,27 @@ QString formText(const char *text)
 } // namespace
 
 KAVLanguageWidget::KAVLanguageWidget(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : OvxLanguageDialog(LanguageKey, KavKeys::ReopenFilename, true, parent)
 {
     setupUi();
     QMetaObject::connectSlotsByName(this);
-    actionLoad();
-    connect(this, &QDialog::accepted, this, &KAVLanguageWidget::actionSave);
-    connect(this, &QDialog::rejected, this, &KAVLanguageWidget::actionLoad);
+}
+
+void KAVLanguageWidget::setMainWindow(KAVMainWindow *mainWindow)
+{
+    if (!mainWindow) {
+        setRestart({}, {});
+        return;
+    }
+    setRestart([mainWindow] { return mainWindow->documentPath(); },
+               [mainWindow] { return mainWindow->closeDocument(true); });
 }
 
 void KAVLanguageWidget::setupUi()
 {
     setObjectName(QStringLiteral("KAVLanguageWidgetClass"));
     resize(478, 181);
-    setWindowTitle(formText("Sprachauswahl"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Sprachauswahl")));
     setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/6 Einstellungen/04-einstellungen-sptache.ico")));
 
     auto *layout = new QVBoxLayout(this);
@@ -68,20 +71,20 @@ void KAVLanguageWidget::setupUi()
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
 
-    auto *box = new QGroupBox(formText("Sprache wählen"), this);
+    auto *box = new QGroupBox(formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Sprache wählen")), this);
     box->setObjectName(QStringLiteral("groupBox"));
     box->setMinimumSize(460, 90);
-    m_group = new QButtonGroup(this);
+    QList<QPair<QAbstractButton *, int>> choices;
     for (const Choice &choice : Choices) {
         auto *button = new QRadioButton(choice.translated ? formText(choice.text) : QString::fromLatin1(choice.text), box);
         button->setObjectName(QString::fromLatin1(choice.objectName));
         button->move(choice.left, choice.top);
-        m_group->addButton(button, choice.code);
+        choices.append({button, choice.code});
     }
     layout->addWidget(box);
 
     layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *label = new QLabel(formText("Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert."), this);
+    auto *label = new QLabel(formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.")), this);
     label->setObjectName(QStringLiteral("label"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
@@ -92,81 +95,20 @@ void KAVLanguageWidget::setupUi()
     buttons->setSpacing(6);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *ok = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png")),
-                               formText("OK"), this);
+                               formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "OK")), this);
     ok->setObjectName(QStringLiteral("pushButtonOk"));
     auto *cancel = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   formText("Abbrechen"), this);
+                                   formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Abbrechen")), this);
     cancel->setObjectName(QStringLiteral("pushButtonCancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-}
-
-int KAVLanguageWidget::checkedLanguage() const
-{
-    const int id = m_group->checkedId();
-    return id == -1 ? 0 : id;
-}
-
-void KAVLanguageWidget::checkLanguage(int code)
-{
-    QAbstractButton *button = m_group->button(code);
-    if (button) {
-        button->setChecked(true);
-        return;
-    }
-    // An exclusive group keeps one tick: lift it to show none.
-    m_group->setExclusive(false);
-    for (QAbstractButton *each : m_group->buttons())
-        each->setChecked(false);
-    m_group->setExclusive(true);
-}
-
-void KAVLanguageWidget::actionLoad()
-{
-    m_loadedLanguage = QSettings().value(LanguageKey, 0).toInt();
-    checkLanguage(m_loadedLanguage);
-}
-
-void KAVLanguageWidget::actionSave()
-{
-    const int code = checkedLanguage();
-    if (code == 0)
-        return;
-    QSettings().setValue(LanguageKey, code);
-    m_savedLanguage = code;
+    setChoices(choices);
 }
 
 void KAVLanguageWidget::on_pushButtonOk_clicked()
 {
-    accept();
-    if (m_savedLanguage == m_loadedLanguage || !m_mainWindow)
-        return;
-
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Question;
-    request.title = tr("Sprache wurde geändert");
-    request.text = tr("Soll das Programm jetzt neu gestartet werden?");
-    request.informativeText = tr("(Die neue Spracheinstellung erfordert einen Programm-Neustart)");
-    request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{tr("Jetzt neu starten"), tr("Später neu starten")};
-    request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
-    request.defaultCustomButton = 0;
-    if (ovx::Asker::instance()->ask(request).customButton != 0) {
-        actionLoad();
-        return;
-    }
-
-    QSettings settings;
-    settings.setValue(KavKeys::ReopenFilename, m_mainWindow->documentPath());
-    settings.sync();
-    if (!m_mainWindow->closeDocument(true)) {
-        // The restart is off: nothing may reopen at the next ordinary start.
-        settings.remove(KavKeys::ReopenFilename);
-        settings.sync();
-        return;
-    }
-    QCoreApplication::exit(KavRestartExitCode);
+    acceptAndOfferRestart();
 }
 
 void KAVLanguageWidget::on_pushButtonCancel_clicked()

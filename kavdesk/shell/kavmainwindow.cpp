@@ -48,8 +48,9 @@ QStringList KAVMainWindow::availableCommands()
 
 QStringList KAVMainWindow::documentCommands()
 {
-    return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"), QStringLiteral("actionFileSave"),
-            QStringLiteral("actionFileSaveAs")};
+    return {QStringLiteral("actionFileNew"),    QStringLiteral("actionFileOpen"),
+            QStringLiteral("actionFileSave"),   QStringLiteral("actionFileSaveAs"),
+            QStringLiteral("actionCompactDB"), QStringLiteral("actionOpenDemoProject")};
 }
 
 KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)

@@ -7,6 +7,7 @@
 #include "kavmainwindowform.h"
 
 #include <QDockWidget>
+#include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -66,6 +67,27 @@ public:
     // missing keys, table numbers).
     void setupCompleterFields();
 
+    // The report chooser for an output (kavmainwindow_output.cpp): purpose 0 printing or PDF,
+    // 1 the photo album; initialChoice 1 all, 2 finished, 3 drafts, 4 the current report, 5 a
+    // number range (another value: 4). 1 when reports were chosen (entryIds in the order of
+    // their numbers; with outputKind 1, a PDF, pdfFileName the proposed name), -1 when the
+    // choice matched none, 0 when the chooser was cancelled.
+    int selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText, int purpose,
+                               int &outputKind, QString &pdfFileName);
+
+    // "Datenbank bereinigen" (kavmainwindow_compact.cpp) on the open diary, saved afterwards
+    // when asked (then the master-data file of an automatically synchronised diary is rebuilt).
+    void compactDatabase(bool saveAfter);
+    // Pictures that no photo and no logo refers to, deleted once per diary (meta
+    // "imageDeletion" = "done"); 0 when done now or before, non-zero when it could not run.
+    int deleteUnreferencedImages();
+    // The pause while the compaction's notice is read (5000 ms).
+    static void setCompactionNoticePause(int milliseconds);
+
+    // The sample diary for the program folder and a language (kavmainwindow_sample.cpp): in the
+    // folder of the installation's edition, under the language's name; empty when the
+    // installation has no edition.
+    static QString sampleProjectPath(const QString &programDir, QLocale::Language language);
     // The diary file of the open diary; empty for an untitled diary or none.
     QString documentPath() const;
     // The folder of the program, beside which lie vercheck, its files and the help
@@ -123,6 +145,8 @@ private slots:
     void on_actionVorschlagtexte_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
+    void on_actionOpenDemoProject_triggered();
+    void on_actionCompactDB_triggered();
 
     // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
     void on_actionSettingsLanguage_triggered();
@@ -163,6 +187,7 @@ private slots:
     void on_actionFilePDFCurEntry_triggered();
     void on_actionFilePreviewEntry_triggered();
     void on_actionFilePrintCurEntry_triggered();
+    void on_actionFilePrintEntries_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionPrintoutSettings_triggered();
 
@@ -255,6 +280,10 @@ private:
     // The report shown in the editor (after its edits are submitted); a warning without one.
     void printCurrentReport(int mode);
     bool printoutCommandReady(const QString &name) const;
+    // The project name (column name of the kav row 1); the absolute folder of the diary file
+    // (empty for a new diary).
+    QString projectName() const;
+    QString diaryFolder() const;
     // Language, tips, help and dictations (kavmainwindow_help.cpp): the dialogs the window
     // keeps, the help buttons of the report editor, the commands that are there.
     void createPeripheryDialogs();

@@ -13,8 +13,8 @@
 #include "kavspellcheckertextedit.h"
 #include "kavstartup.h"
 #include "kavtipswidget.h"
-#include "launcher.h"
 #include "opener.h"
+#include "ovxupdatetest.h"
 #include "dialogrunner.h"
 
 #include <QAction>
@@ -23,16 +23,8 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QTimer>
-
-namespace {
-const QString VercheckProgram = QStringLiteral("vercheck");
-// Replies that take longer count as no connection.
-constexpr int UpdateTestTimeout = 15000;
-
-} // namespace
 
 QString KAVMainWindow::documentPath() const
 {
@@ -51,6 +43,9 @@ void KAVMainWindow::createPeripheryDialogs()
     KAVTipsWidget::Links links;
     links.openHelp = [this](const QString &topic) { openHelp(topic); };
     links.showTips = [this] { displayTip(); };
+    // "Musterprojekt öffnen" as in the file menu, once diaries can be opened.
+    if (m_lifecycle)
+        links.openSampleProject = [this] { on_actionOpenDemoProject_triggered(); };
     m_welcomeWidget->setLinks(links);
     m_languageWidget = new KAVLanguageWidget(this);
 
@@ -141,45 +136,16 @@ void KAVMainWindow::on_actionHelpInfoDialog_triggered()
 
 void KAVMainWindow::on_actionUpdateTest_triggered()
 {
-    const QString folder = programFolder();
-    const QString nativeFolder = QDir::toNativeSeparators(folder);
-    const QString missing = tr("Die Prüfung auf Updates kann nicht durchgeführt werden,\nda die Datei '%1' im "
-                               "Ordner\n%2\nnicht vorhanden ist.");
-    for (const QString &file : {VercheckProgram, QStringLiteral("config.txt"), QStringLiteral("versions.txt")}) {
-        if (!QFileInfo(QDir(folder).filePath(file)).isFile()) {
-            ovx::critical(this, tr("Update Test"), missing.arg(file, nativeFolder));
-            return;
-        }
-    }
-
     // The language setting chooses the edition's page.
-    QUrl url = kavUpdateServer();
-    url.setPath(kavUpdatePagePath(QSettings().value(QStringLiteral("language"), 0).toInt()));
-    auto *manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &KAVMainWindow::networkReplyFinished);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(UpdateTestTimeout);
-    manager->get(request);
+    QUrl page = kavUpdateServer();
+    page.setPath(kavUpdatePagePath(QSettings().value(QStringLiteral("language"), 0).toInt()));
+    if (QNetworkAccessManager *manager = OvxUpdateTest::start(this, programFolder(), page))
+        connect(manager, &QNetworkAccessManager::finished, this, &KAVMainWindow::networkReplyFinished);
 }
 
 void KAVMainWindow::networkReplyFinished(QNetworkReply *reply)
 {
-    // Qt reports an HTTP error status as a reply error too: it counts as no connection.
-    if (reply->error() != QNetworkReply::NoError) {
-        ovx::critical(this, tr("Update Test"),
-                      tr("Die Prüfung auf Updates ist eine Internetverbindung erforderlich.\nBitte stellen Sie die "
-                         "Verbindung her und versuchen Sie es anschließend erneut."));
-    } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
-        // The server answered, but not with the page.
-        ovx::critical(this, tr("Update Test"),
-                      tr("Der Updateserver ist nicht erreichbar.\nBitte versuchen sie es später erneut."));
-    } else {
-        ovx::Launcher::instance()->startDetached(QDir(programFolder()).filePath(VercheckProgram), QStringList());
-    }
-    reply->deleteLater();
-    if (QObject *manager = reply->manager())
-        manager->deleteLater();
+    OvxUpdateTest::finish(this, reply, programFolder(), QStringList());
 }
 
 void KAVMainWindow::on_actionStartSpellCheckerDialog_triggered()

@@ -8,18 +8,8 @@
 #include "kavoutputselectdialog.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
-#include "kavsqltablemodel.h"
 
-#include <QFileInfo>
 #include <QIcon>
-
-namespace {
-QString projectNameOf(KAVDocument *document)
-{
-    KAVSqlTableModel *kav = document ? document->modelKav() : nullptr;
-    return kav ? kav->valueById(1, QStringLiteral("name")).toString() : QString();
-}
-} // namespace
 
 QStringList KAVMainWindow::listCommands()
 {
@@ -41,7 +31,7 @@ void KAVMainWindow::runListDialog(int listKind)
     if (row == -1)
         return;
     const int id = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
-    run(this, m_document, id, listKind, projectNameOf(m_document));
+    run(this, m_document, id, listKind, projectName());
 }
 
 void KAVMainWindow::on_actionMangelListe_triggered()
@@ -112,10 +102,8 @@ void KAVMainWindow::on_actionFilePrintCompanyList_triggered()
         print(this, separate, false, QString(), QString());
         return;
     }
-    const QString name = projectNameOf(m_document) + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
-    const QString folder =
-        m_document->filepath().isEmpty() ? QString() : QFileInfo(m_document->filepath()).absolutePath();
-    print(this, separate, true, name, folder);
+    const QString name = projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
+    print(this, separate, true, name, diaryFolder());
 }
 
 void KAVMainWindow::on_actionToolbarPrintCompanyList_triggered()

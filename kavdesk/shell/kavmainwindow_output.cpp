@@ -1,19 +1,46 @@
-// Report output of the main window: PDF, preview and print of the current report and of a
-// report of the report list, and the two dialogs of the print configuration.
+// Report output of the main window: PDF, preview and print of the current report, of a report of
+// the report list and of reports chosen in the report chooser, and the two dialogs of the print
+// configuration.
 #include "kavmainwindow.h"
 
 #include "asker.h"
 #include "kavallentrytablemodel.h"
+#include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kaventryselectorwidget.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
 
 #include <QFileInfo>
+#include <QMultiMap>
 
 namespace {
 enum { ViewerMode = 0, PdfMode = 1, PreviewMode = 2 };
+enum Choice { AllReports = 1, FinishedReports = 2, Drafts = 3, CurrentReport = 4, NumberRange = 5 };
+
+// The number text without its leading zeros, one character kept ("007" shows as 7, "000" as 0).
+QString withoutLeadingZeros(const QString &text)
+{
+    int zeros = 0;
+    while (zeros < text.size() - 1 && text.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    return text.mid(zeros);
 }
+
+// The text with zeros in front until its leading digits reach the width (7 becomes 007).
+QString padToWidth(QString text, int width)
+{
+    while (KAVDocument::numberPrefixLength(text) < width)
+        text.prepend(QLatin1Char('0'));
+    return text;
+}
+
+QString withAuthor(const QString &number, const QString &userId)
+{
+    return userId.isEmpty() ? number : number + QLatin1Char('-') + userId;
+}
+} // namespace
 
 QStringList KAVMainWindow::printoutCommands()
 {
@@ -35,6 +62,8 @@ bool KAVMainWindow::printoutCommandReady(const QString &name) const
         return bool(hooks.printCompanyList);
     if (name == QLatin1String("actionFilePrintEmptyEntry"))
         return bool(hooks.printEmptyForm);
+    if (name == QLatin1String("actionFilePrintEntries"))
+        return bool(hooks.printReports);
     return hooks.printReports && printoutCommands().contains(name);
 }
 
@@ -47,12 +76,8 @@ void KAVMainWindow::printReportRow(int row, int mode)
     QString fileName;
     QString folder;
     if (mode == PdfMode) {
-        QString project;
-        if (KAVSqlTableModel *kav = m_document->modelKav())
-            project = kav->valueById(1, QStringLiteral("name")).toString();
-        fileName = tr("%1 - Bericht %2.pdf").arg(project, m_document->entryNumberWithUserId(row));
-        if (!m_document->filepath().isEmpty())
-            folder = QFileInfo(m_document->filepath()).absolutePath();
+        fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), m_document->entryNumberWithUserId(row));
+        folder = diaryFolder();
     }
     kavShellHooks().printReports(this, {id}, mode, fileName, folder);
 }
@@ -68,6 +93,162 @@ void KAVMainWindow::printCurrentReport(int mode)
         return;
     }
     printReportRow(row, mode);
+}
+
+QString KAVMainWindow::projectName() const
+{
+    KAVSqlTableModel *kav = m_document ? m_document->modelKav() : nullptr;
+    return kav ? kav->valueById(1, QStringLiteral("name")).toString() : QString();
+}
+
+QString KAVMainWindow::diaryFolder() const
+{
+    return m_document->filepath().isEmpty() ? QString() : QFileInfo(m_document->filepath()).absolutePath();
+}
+
+int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText,
+                                          int purpose, int &outputKind, QString &pdfFileName)
+{
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    if (!reports)
+        return 0;
+    KAVEntrySelectorWidget chooser(purpose, this);
+    chooser.setInfoText(infoText);
+    reports->fetchAll();
+    const int rowCount = reports->rowCount();
+    QString lowest = QStringLiteral("99999");
+    QString highest = QStringLiteral("00000");
+    for (int row = 0; row < rowCount; ++row) {
+        const QString number = m_document->entryNumberText(row);
+        if (number < lowest)
+            lowest = number;
+        if (number > highest)
+            highest = number;
+    }
+    chooser.setSelectionMode(initialChoice >= AllReports && initialChoice <= NumberRange ? initialChoice
+                                                                                         : CurrentReport);
+    chooser.setFromNumberText(withoutLeadingZeros(lowest));
+    chooser.setToNumberText(withoutLeadingZeros(highest));
+    if (ovx::execDialog(&chooser) != QDialog::Accepted)
+        return 0;
+    outputKind = purpose == 0 && chooser.pdfRequested ? 1 : 0;
+
+    const int width = rowCount > 0 ? m_document->entryNumberDigitCount(0) : 0;
+    const QString from = padToWidth(chooser.fromNumberText(), width);
+    const QString to = padToWidth(chooser.toNumberText(), width);
+    const int choice = chooser.selectionMode();
+    const int current = currentReportRow();
+    const QString idField = QStringLiteral("id");
+    const QString userIdField = QStringLiteral("user_id");
+    // Ordered by the stored number; of two equal numbers the one met later comes first.
+    QMultiMap<QString, int> chosen;
+    for (int row = 0; row < rowCount; ++row) {
+        bool take = false;
+        switch (choice) {
+        case AllReports:
+            take = true;
+            break;
+        case FinishedReports:
+            take = reports->valueAt(row, QStringLiteral("locked")).toInt() == 1;
+            break;
+        case Drafts:
+            take = reports->valueAt(row, QStringLiteral("locked")).toInt() == 0;
+            break;
+        case CurrentReport:
+            take = row == current;
+            break;
+        case NumberRange: {
+            const QString number = m_document->entryNumberText(row);
+            take = number >= from && number <= to;
+            break;
+        }
+        default:
+            break;
+        }
+        if (take)
+            chosen.insert(reports->valueAt(row, QStringLiteral("number")).toString(),
+                          reports->valueAt(row, idField).toInt());
+    }
+
+    if (outputKind == 1) {
+        const QString project = projectName();
+        switch (choice) {
+        case AllReports: {
+            QString first;
+            QString last;
+            if (rowCount > 0) {
+                QString firstNumber = m_document->entryNumberText(0);
+                QString lastNumber = m_document->entryNumberText(rowCount - 1);
+                QString firstUser = reports->valueAt(0, userIdField).toString();
+                QString lastUser = reports->valueAt(rowCount - 1, userIdField).toString();
+                if (lastNumber < firstNumber) {
+                    std::swap(firstNumber, lastNumber);
+                    std::swap(firstUser, lastUser);
+                }
+                first = withAuthor(firstNumber, firstUser);
+                last = withAuthor(lastNumber, lastUser);
+            }
+            pdfFileName = tr("%1 - Berichte %2-%3.pdf").arg(project, first, last);
+            break;
+        }
+        case FinishedReports:
+            pdfFileName = tr("%1 - geschlossene Berichte.pdf").arg(project);
+            break;
+        case Drafts:
+            pdfFileName = tr("%1 - Entwürfe.pdf").arg(project);
+            break;
+        case CurrentReport:
+            pdfFileName = tr("%1 - Bericht %2.pdf")
+                              .arg(project, current >= 0 ? m_document->entryNumberWithUserId(current) : QString());
+            break;
+        case NumberRange: {
+            QString fromUser;
+            QString toUser;
+            for (int row = 0; row < rowCount; ++row) {
+                const QString number = m_document->entryNumberText(row);
+                if (number == from)
+                    fromUser = reports->valueAt(row, userIdField).toString();
+                if (number == to)
+                    toUser = reports->valueAt(row, userIdField).toString();
+            }
+            pdfFileName =
+                tr("%1 - Berichte %2-%3.pdf").arg(project, withAuthor(from, fromUser), withAuthor(to, toUser));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    entryIds.clear();
+    if (chosen.isEmpty())
+        return -1;
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+        entryIds.append(it.value());
+    return 1;
+}
+
+void KAVMainWindow::on_actionFilePrintEntries_triggered()
+{
+    const auto &print = kavShellHooks().printReports;
+    if (!print || !documentIsOpen() || !askForSubmit())
+        return;
+    QList<int> ids;
+    int outputKind = 0;
+    QString pdfName;
+    switch (selectReportsForOutput(ids, CurrentReport, tr("Bitte wählen Sie hier die Bautagesberichte aus:"), 0,
+                                   outputKind, pdfName)) {
+    case 1:
+        if (outputKind == 1)
+            print(this, ids, PdfMode, pdfName, diaryFolder());
+        else
+            print(this, ids, ViewerMode, QString(), QString());
+        break;
+    case -1:
+        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+        break;
+    default:
+        break;
+    }
 }
 
 void KAVMainWindow::on_actionFilePDFCurEntry_triggered()

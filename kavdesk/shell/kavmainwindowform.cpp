@@ -1,5 +1,7 @@
 #include "kavmainwindowform.h"
 
+#include "myproxystyle.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -298,14 +300,6 @@ const char *const ToolBarEntries =
     "actionViewPhotoAlbum actionUploadPhotoAlbum actionImagesExport - actionStartSpellCheckerDialog "
     "actionHelpShowHelp";
 
-const char *const MenuBarStyleSheet =
-    "QMenu {background-color: rgb(255, 255, 255);border: 1px solid black;padding: 1px 1px 1px 1px;}"
-    "QMenu::item {background-color: transparent;border: 1px solid transparent;padding: 1px 25px 1px 28px;"
-    "border-radius: 0px;}"
-    "QMenu::item:selected {background: rgba(177, 196, 225, 150);color: blue;border-color: rgba(177, 196, 225, 255);}"
-    "QMenu::indicator {width: 20px;height: 13px;}"
-    "QMenu::separator {margin-left: 0px;margin-right: 0px;}";
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
@@ -420,13 +414,12 @@ void KAVMainWindowForm::setupUi(QMainWindow *window)
     }
 
     retranslateUi(window);
-    menuBar->setStyleSheet(QString::fromLatin1(MenuBarStyleSheet));
-    mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255);"));
+    styleMainWindowBars(menuBar, mainToolBar);
 }
 
 void KAVMainWindowForm::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(translated("Ostrand"));
+    window->setWindowTitle(translated(QT_TRANSLATE_NOOP("KAVMainWindowClass", "Ostrand")));
     for (const ActionSpec &spec : Actions) {
         QAction *action = m_actions.value(QString::fromLatin1(spec.name));
         action->setText(translated(spec.text));
@@ -436,5 +429,5 @@ void KAVMainWindowForm::retranslateUi(QMainWindow *window)
     }
     for (const MenuSpec &spec : Menus)
         m_menus.value(QString::fromLatin1(spec.name))->setTitle(translated(spec.title));
-    mainToolBar->setWindowTitle(translated("Symbolleiste"));
+    mainToolBar->setWindowTitle(translated(QT_TRANSLATE_NOOP("KAVMainWindowClass", "Symbolleiste")));
 }

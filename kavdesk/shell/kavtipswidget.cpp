@@ -30,10 +30,10 @@ KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode)
     setupUi();
     QSettings settings;
     if (m_welcomeMode) {
-        setWindowTitle(formText("Starthilfe"));
+        setWindowTitle(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Starthilfe")));
         setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/8 Hilfe/02-hilfe-starthilfe.ico")));
-        m_checkBoxShowTips->setText(formText("Beim Start anzeigen"));
-        m_pushButtonNext->setText(formText("Tipps anzeigen"));
+        m_checkBoxShowTips->setText(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Beim Start anzeigen")));
+        m_pushButtonNext->setText(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Tipps anzeigen")));
         m_textBrowser->setOpenLinks(false);
         connect(m_textBrowser, &QTextBrowser::anchorClicked, this, &KAVTipsWidget::slot_anchorClicked);
         m_checkBoxShowTips->setChecked(settings.value(WelcomeKey, false).toBool());
@@ -54,20 +54,20 @@ void KAVTipsWidget::setupUi()
     setObjectName(QStringLiteral("KAVTipsWidgetClass"));
     resize(360, 282);
     setMinimumSize(350, 200);
-    setWindowTitle(formText("Tipps und Tricks"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Tipps und Tricks")));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
     m_textBrowser = new QTextBrowser(this);
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     grid->addWidget(m_textBrowser, 0, 0, 1, 3);
-    m_checkBoxShowTips = new QCheckBox(formText("Tipps beim Starten anzeigen"), this);
+    m_checkBoxShowTips = new QCheckBox(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Tipps beim Starten anzeigen")), this);
     m_checkBoxShowTips->setObjectName(QStringLiteral("checkBoxShowTips"));
     grid->addWidget(m_checkBoxShowTips, 1, 0);
-    m_pushButtonNext = new QPushButton(formText("Nächster Tipp"), this);
+    m_pushButtonNext = new QPushButton(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Nächster Tipp")), this);
     m_pushButtonNext->setObjectName(QStringLiteral("pushButtonNext"));
     grid->addWidget(m_pushButtonNext, 1, 1);
-    m_pushButtonClose = new QPushButton(formText("Schließen"), this);
+    m_pushButtonClose = new QPushButton(formText(QT_TRANSLATE_NOOP("KAVTipsWidgetClass", "Schließen")), this);
     m_pushButtonClose->setObjectName(QStringLiteral("pushButtonClose"));
     m_pushButtonClose->setAutoDefault(false);
     grid->addWidget(m_pushButtonClose, 1, 2);

@@ -169,12 +169,17 @@ private slots:
         });
         QAction *command = w.action("actionDictationManager");
         QVERIFY(command->isEnabled());
+        // The window's clean-up is offered; "Datenbank bereinigen" compacts and saves.
+        KAVMainWindow::setCompactionNoticePause(0);
+        asker.answerCustom(0);
         command->trigger();
         QVERIFY(currentChecked);
-        QCOMPARE(asker.texts(), QStringList{"Es wurden 1 Diktate gelöscht."});
+        QCOMPARE(asker.titles(), QStringList({"Diktate löschen", "Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY(asker.texts().at(0).startsWith(QStringLiteral("Es wurden 1 Diktate gelöscht.\n\nDas Löschen")));
+        QVERIFY(asker.texts().at(2).startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
         QCOMPARE(w.value("SELECT COUNT(*) FROM audio").toInt(), 0);
         QCOMPARE(w.value("SELECT progress_audio_id FROM entry WHERE id = 1").toInt(), 0);
-        QVERIFY(userInputModified());
+        QVERIFY(!userInputModified());
     }
 
     // The document cell of a material opens the attached-document field, which stores the

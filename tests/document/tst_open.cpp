@@ -586,7 +586,8 @@ private slots:
         QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Abbrechen", "Beschädigte Datei öffnen"}));
     }
 
-    // The sample diary in a folder that takes no file gets a temporary working copy.
+    // The sample diary is worked on in a temporary copy, also from a folder that takes no file;
+    // it is never saved, so its read-only file is no reason for a warning.
     void sampleInReadOnlyFolder()
     {
         ovxtest::ScriptedAsker asker;
@@ -602,9 +603,8 @@ private slots:
         QCOMPARE(QFileInfo(workingCopy).absolutePath(), ovx::privateTempDir());
         QVERIFY(workingCopy.endsWith(QLatin1String(".qk2")));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".workingcopy")));
-        QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
-        QVERIFY(asker.texts().at(0).startsWith(
-            QStringLiteral("Sie haben keine Schreibrechte für die Datei %1.\n").arg(path)));
+        QCOMPARE(lifecycle::filesIn(dir), QStringList{"Muster.qk2"});
+        QVERIFY(asker.asked.isEmpty());
         QCOMPARE(openContent(), QStringLiteral("old"));
 
         QCOMPARE(d->save(QString()), 1);

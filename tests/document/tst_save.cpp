@@ -463,7 +463,8 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
 
-    // Five deleted pictures or three deleted dictations offer the main window's clean-up.
+    // Five deleted pictures or three deleted dictations offer the main window's clean-up; without
+    // one the counts wait until it can be offered.
     void compactionOffer_data()
     {
         QTest::addColumn<int>("pictures");
@@ -493,8 +494,9 @@ private slots:
             QVERIFY(d->deleteAudio(i));
         asker.answerCustom(0, true);
         QCOMPARE(d->save(QString()), 0);
-        QCOMPARE(d->deletedImageCount(), firstLine.isEmpty() && available ? pictures : 0);
-        QCOMPARE(d->deletedAudioCount(), firstLine.isEmpty() && available ? dictations : 0);
+        // Without an offer the counts stay, also while the window has no clean-up to offer.
+        QCOMPARE(d->deletedImageCount(), firstLine.isEmpty() ? pictures : 0);
+        QCOMPARE(d->deletedAudioCount(), firstLine.isEmpty() ? dictations : 0);
         if (firstLine.isEmpty()) {
             QVERIFY(asker.asked.isEmpty());
             QVERIFY(d.shell.compactions.isEmpty());

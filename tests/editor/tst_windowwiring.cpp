@@ -5,12 +5,16 @@
 #include "completereditormodels.h"
 #include "diaryfixture.h"
 #include "entryfixture.h"
+#include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
 #include "advancedcalendar.h"
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
+#include "kaventryselectorwidget.h"
+#include "kavshellhooks.h"
+#include "qtpiemenu.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
@@ -253,6 +257,102 @@ private slots:
         d.action("actionEntryCopy")->trigger();
         QVERIFY(!d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
         QVERIFY(draftCommands(true));
+    }
+
+    // The report list's pie menu prints or writes as PDF the report of its row (here not the
+    // one shown), named after that report; mail waits for its subsystem. "Baubericht" for the current report proposes
+    // that report's name.
+    void reportOutputFromThePieMenu()
+    {
+        ovxtest::ScriptedAsker asker;
+        QStringList printed;
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &ids, int mode, const QString &name,
+                                                  const QString &folder) {
+            QStringList idTexts;
+            for (int id : ids)
+                idTexts << QString::number(id);
+            printed << QStringLiteral("%1|%2|%3|%4").arg(idTexts.join(',')).arg(mode).arg(name, folder);
+        };
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.insert("entry", {{"id", 1}, {"number", "001"}, {"locked", 1}, {"user_id", ""},
+                                   {"inspection_date", "2024-03-04"}});
+            diary.insert("entry", {{"id", 2}, {"number", "002 (Entwurf)"}, {"locked", 0}, {"user_id", "MB"},
+                                   {"inspection_date", "2024-03-05"}});
+        });
+        QVERIFY(d.isValid());
+        d.window->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(d.form->currentEntryId(), 2);
+
+        // "Baubericht" with the current report as a PDF.
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *chooser = qobject_cast<KAVEntrySelectorWidget *>(dialog);
+            if (!chooser || chooser->selectionMode() != 4)
+                return int(QDialog::Rejected);
+            chooser->findChild<QPushButton *>("pushButtonPDF")->click();
+            return chooser->result();
+        });
+        d.action("actionFilePrintEntries")->trigger();
+        QCOMPARE(printed, QStringList{"2|1|Halle - Bericht 002-MB (Entwurf).pdf|" + d.diary.dir()});
+        printed.clear();
+        ovx::setDialogRunner({});
+
+        auto *list = d.window->findChild<KAVEntryListWidget *>();
+        QVERIFY(list);
+        KAVTableView *table = list->tableView();
+        KAVAllEntryTableModel *reports = d.doc->modelEntryAll();
+        int row = -1;
+        for (int r = 0; r < reports->rowCount(); ++r)
+            if (reports->valueAt(r, "id").toInt() == 1)
+                row = r;
+        QVERIFY(row >= 0);
+        const QModelIndex cell = table->model()->index(row, reports->fieldIndex("number"));
+        QtPieMenu *pie = list->pieMenu();
+        const auto openPie = [&] {
+            table->setCurrentIndex(cell);
+            QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, table->visualRect(cell).center());
+            return pie->isVisible();
+        };
+        QVERIFY(openPie());
+        QVERIFY(pie->isItemEnabled(KAVEntryListWidget::PiePrint));
+        QVERIFY(pie->isItemEnabled(KAVEntryListWidget::PiePdf));
+        QVERIFY(!pie->isItemEnabled(KAVEntryListWidget::PieMail));
+        pie->activateItem(KAVEntryListWidget::PiePdf);
+        QVERIFY(openPie());
+        pie->activateItem(KAVEntryListWidget::PiePrint);
+        QCOMPARE(printed, QStringList({"1|1|Halle - Bericht 001.pdf|" + d.diary.dir(), "1|0||"}));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // "Datenbank bereinigen" under the report editor and its lists, in a diary with more
+    // reports than a model reads at once: the compacted diary is saved and the report shown
+    // stays shown.
+    void compactionUnderTheReportEditor()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVMainWindow::setCompactionNoticePause(0);
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')");
+            diary.exec("UPDATE kav SET entrycounter = 300 WHERE id = 1");
+            for (int id = 1; id <= 300; ++id)
+                diary.insert("entry", {{"id", id}, {"number", QString::asprintf("%03d", id)}, {"locked", 1},
+                                       {"user_id", ""}, {"inspection_date", "2024-03-04"}});
+            diary.insert("image", {{"id", 1}, {"image", QByteArray(1500000, 'x')}, {"image_ct", "image/jpeg"},
+                                   {"thumbnail", QByteArray(10, 't')}});
+        });
+        QVERIFY(d.isValid());
+        const int shown = d.form->currentEntryId();
+        QAction *compact = d.action("actionCompactDB");
+        QVERIFY(compact->isEnabled());
+        asker.answerCustom(0);
+        compact->trigger();
+        QCOMPARE(asker.titles(), QStringList({"Datenbank bereinigen", "Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY2(asker.asked.at(2).text.endsWith(QStringLiteral("von 2 MB auf 1 MB reduziert.")),
+                 qPrintable(asker.asked.at(2).text));
+        QCOMPARE(ovxtest::queryColumn(d.diary.path(), "SELECT COUNT(*) FROM image"), QStringList{"0"});
+        QCOMPARE(ovxtest::queryColumn(d.diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{"300"});
+        QVERIFY(d.doc->isValid());
+        QCOMPARE(d.form->currentEntryId(), shown);
     }
 
     // A workforce row removed in the grid leaves the count before the report is written.

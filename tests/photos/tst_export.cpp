@@ -1,4 +1,5 @@
 #include "dialogrunner.h"
+#include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
@@ -11,6 +12,7 @@
 #include "kavphotoexport.h"
 #include "kavphotofiledialogs.h"
 #include "kavphotoswiring.h"
+#include "kavshellhooks.h"
 #include "kavtableview.h"
 #include "managerfixture.h"
 #include "ovxtest.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,6 +278,73 @@ private slots:
         QCOMPARE(files.size(), 2);
         QVERIFY2(files.first().startsWith(QStringLiteral("Bericht_002_Baumaßnahmen_")), qPrintable(files.first()));
         QVERIFY(files.first().endsWith(".png"));
+    }
+
+    // "Bilder exportieren" of a saved diary through the window over the document store: the
+    // names come from the diary file, the report, its author, the category and the photo; a
+    // second export into the same folder asks once and keeps every file.
+    void exportNamesAndKeepForAll()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')"));
+        QVERIFY(diary.insert("kav", {{"id", 1}, {"name", "Neubau"}}) > 0);
+        QVERIFY(diary.insert("entry", {{"id", 5}, {"number", "007"}, {"locked", 1}, {"user_id", "3"}}) > 0);
+        const QByteArray picture = markedJpeg(40, 30);
+        QVERIFY(diary.insert("image", {{"id", 9}, {"image", picture}, {"image_ct", "image/jpeg"}, {"thumbnail", picture}})
+                > 0);
+        for (int id : {42, 12345})
+            QVERIFY(diary.insert("entry_photo", {{"id", id}, {"entry_id", 5}, {"pos", id}, {"type", 2},
+                                                 {"photo_image_id", 9}, {"relation_id", -1}})
+                    > 0);
+        diary.close();
+        const QString path = diary.dir() + "/Neubau.qk2";
+        QVERIFY(QFile::rename(diary.path(), path));
+
+        kavWirePhotos();
+        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+        };
+        KAVMainWindow window;
+        QCOMPARE(window.openDocument(path, false, true), 0);
+        const QString target = ovxtest::freshDir("named");
+        kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
+        int asked = 0;
+        const auto run = [&](bool replace) {
+            ovx::setDialogRunner([replace, &asked](QDialog *dialog) {
+                if (auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog)) {
+                    selector->findChild<QPushButton *>("pbOk")->click();
+                    return selector->result();
+                }
+                auto *exists = qobject_cast<KAVFileExistsDialog *>(dialog);
+                if (!exists)
+                    return int(QDialog::Rejected);
+                ++asked;
+                exists->findChild<QCheckBox *>()->setChecked(true);
+                exists->findChild<QPushButton *>(replace ? "pushButtonReplaceFile" : "pushButtonKeepFile")->click();
+                return exists->result();
+            });
+            window.form().action("actionImagesExport")->trigger();
+        };
+        run(false);
+        QCOMPARE(asker.texts(), QStringList{"2 Bilder wurden exportiert."});
+        QCOMPARE(QDir(target).entryList(QDir::Files),
+                 QStringList({"Neubau_Bericht_007-3_Mängel_0042.png", "Neubau_Bericht_007-3_Mängel_12345.png"}));
+        QVERIFY(!QImage(target + "/Neubau_Bericht_007-3_Mängel_0042.png").isNull());
+        QCOMPARE(asked, 0);
+
+        // Kept for all: one question, nothing written.
+        QFile::resize(target + "/Neubau_Bericht_007-3_Mängel_0042.png", 0);
+        run(false);
+        QCOMPARE(asked, 1);
+        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+        QCOMPARE(QFileInfo(target + "/Neubau_Bericht_007-3_Mängel_0042.png").size(), 0);
+        // Replaced for all: one question, both written again.
+        run(true);
+        QCOMPARE(asked, 2);
+        QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
+        QVERIFY(QFileInfo(target + "/Neubau_Bericht_007-3_Mängel_0042.png").size() > 0);
+        window.closeDocument(false);
     }
 
     // Without the photo management the export command stays disabled.

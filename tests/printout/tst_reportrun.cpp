@@ -5,6 +5,7 @@
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
 #include "kaveditorwiring.h"
+#include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
 #include "kavshellhooks.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using namespace printtest;
@@ -209,6 +211,40 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPdf", Q_ARG(int, 0)));
         QCOMPARE(pdfPages(dir + "/liste.pdf"), 1);
         Q_UNUSED(doc)
+    }
+
+    // "Baubericht": the reports chosen in the report chooser into one PDF, in number order.
+    void chosenReportsThroughTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        RecordingOpener opener;
+        kavWireReportEditor();
+        kavWirePrintout();
+        KAVMainWindow window;
+        KAVDocument *doc = window.document();
+        QVERIFY(doc->create(false));
+        QVERIFY(doc->appendEntry() >= 0 && doc->modelEntryAll()->submitAllFetched());
+        QAction *action = window.form().action("actionFilePrintEntries");
+        QVERIFY(action->isEnabled());
+
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *chooser = qobject_cast<KAVEntrySelectorWidget *>(dialog);
+            if (!chooser)
+                return int(QDialog::Rejected);
+            chooser->setSelectionMode(1);
+            chooser->findChild<QPushButton *>("pushButtonPDF")->click();
+            return chooser->result();
+        });
+        const QString dir = ovxtest::freshDir();
+        PdfAnswer answer(dir + QStringLiteral("/alle.pdf"));
+        action->trigger();
+        QCOMPARE(answer.startPaths.size(), 1);
+        QVERIFY2(answer.startPaths.first().endsWith(QStringLiteral(" - Berichte 001-002.pdf")),
+                 qPrintable(answer.startPaths.first()));
+        const QString text = pdfText(dir + "/alle.pdf");
+        QVERIFY(text.indexOf(QStringLiteral("Baubericht-Nr.: 001")) >= 0);
+        QVERIFY(text.indexOf(QStringLiteral("Baubericht-Nr.: 002")) > text.indexOf(QStringLiteral("Baubericht-Nr.: 001")));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     void cleanup()

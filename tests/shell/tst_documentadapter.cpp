@@ -1,5 +1,6 @@
 // The main window over the real document store: the adapter installed through the shell hook
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
+#include "filechooser.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
 #include "kavmainwindow.h"
@@ -7,32 +8,17 @@
 #include "kavshellhooks.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
+#include "realwindow.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QSettings>
 
 using namespace lifecycle;
+using shelltest::RealWindow;
 
-namespace {
-// A main window over the document store, as kavdesk builds it.
-struct RealWindow {
-    std::unique_ptr<KAVMainWindow> window;
-    RealWindow()
-    {
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
-        window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
-    }
-    ~RealWindow()
-    {
-        window->closeDocument(false);
-        window.reset();
-    }
-};
-} // namespace
 
 class TestDocumentAdapter : public QObject
 {
@@ -81,6 +67,41 @@ private slots:
         QCOMPARE(real.window->openDocument(path, true, true), 2);
         QVERIFY(real.window->recentFiles().isEmpty());
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+    }
+
+    // File > Open puts a diary first, once; opening it from the recent-files menu leaves it
+    // where it is, and saving it puts it first.
+    void recentFilesThroughTheWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString a = dir + QStringLiteral("/A.qk2");
+        const QString b = dir + QStringLiteral("/B.qk2");
+        QVERIFY(makeDiary(a) && makeDiary(b));
+        QString chosen;
+        ovx::setFileChooser([&chosen](const ovx::FileChoice &) { return chosen; });
+        RealWindow real;
+        KAVMainWindow &window = *real.window;
+        QAction *open = window.form().action(QStringLiteral("actionFileOpen"));
+        for (const QString &path : {a, b, a}) {
+            chosen = path;
+            open->trigger();
+        }
+        QCOMPARE(window.recentFiles(), QStringList({a, b}));
+
+        QMenu *menu = window.form().menu(QStringLiteral("menuFileRecent"));
+        QCOMPARE(menu->actions().size(), 2);
+        QAction *entryB = menu->actions().at(1);
+        QCOMPARE(entryB->text(), QStringLiteral("B.qk2"));
+        entryB->trigger();
+        QCOMPARE(window.windowTitle(), QStringLiteral("B.qk2 - Ostrand"));
+        QCOMPARE(window.recentFiles(), QStringList({a, b}));
+
+        window.form().action(QStringLiteral("actionFileSave"))->trigger();
+        QCOMPARE(window.recentFiles(), QStringList({b, a}));
+        QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList({b, a}));
+        QVERIFY(asker.asked.isEmpty());
+        ovx::setFileChooser({});
     }
 
     void windowGoesBeforeItsDocument()

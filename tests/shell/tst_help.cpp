@@ -6,6 +6,7 @@
 #include "kavshellhooks.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckertextedit.h"
+#include "ovxstartup.h"
 #include "ovxtest.h"
 #include "platformfakes.h"
 #include "scriptedasker.h"
@@ -137,7 +138,7 @@ private slots:
     {
         QFETCH(QString, date);
         QFETCH(QString, version);
-        QCOMPARE(kavVersionFromBuildDate(date), version);
+        QCOMPARE(ovxVersionFromBuildDate(date), version);
     }
 
     void informationBoxNamesTheVersion()

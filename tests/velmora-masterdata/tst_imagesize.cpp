@@ -13,7 +13,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -163,6 +166,34 @@ private slots:
                                 "Dateigröße zu reduzieren.")
                      .arg(file + ".Backup.1"));
         QVERIFY(userInputModified());
+    }
+
+    void stoppingTheShrinkReportsWhatWasDone()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        addPhotos(w.project(), 3, 1000);
+        asker.answerCustom(0);
+        // The user stops the work as soon as its progress shows.
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [&stopper] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(window);
+                if (progress && progress->objectName() == QLatin1String("shrinkProgress")) {
+                    progress->cancel();
+                    stopper.stop();
+                }
+            }
+        });
+        stopper.start(0);
+        saveSize(w, "actionSettingsImageSize", 800);
+        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(asker.asked.last().text,
+                 QStringLiteral("Die Größe von 1 der 3 bestehenden Fotos wurde geändert, die übrigen sind unverändert."
+                                "\n\nKlicken Sie im Hauptfenster auf 'Datei->Datenbank bereinigen', um die Dateigröße "
+                                "zu reduzieren."));
+        QCOMPARE(widths("image"), QList<int>({800, 1000, 1000}));
+        QCOMPARE(w.project()->transactionDepth(), 0);
     }
 
     void stoppingLeavesEveryRowWhole()

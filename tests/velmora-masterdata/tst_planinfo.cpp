@@ -1,10 +1,16 @@
-// The plan data dialog: what OK and Cancel give back.
+// The plan data dialog: what OK and Cancel give back; the capture date of pictures entering a
+// project.
+#include "fixtures.h"
 #include "ovxtest.h"
 #include "woxdateedit.h"
+#include "woxhelpers.h"
 #include "woxplaninfoeditor.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -60,5 +66,40 @@ private slots:
     }
 };
 
+class TestWoxCaptureDate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exifDateOfAJpeg()
+    {
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPG"));
+        const QString path = ovxtest::freshDir() + "/foto.jpg";
+        QVERIFY(ovxtest::writeFile(path, ovxtest::jpegWithExif(jpeg, 1, "2014:05:03 17:22:10")));
+        QCOMPARE(readExifDateTime(path), QDateTime(QDate(2014, 5, 3), QTime(17, 22, 10)));
+        QCOMPARE(captureDate(path), QDate(2014, 5, 3));
+    }
+
+    void aPngIsDatedByItsModification()
+    {
+        const QString path = ovxtest::freshDir() + "/plan.png";
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2020, 2, 3), QTime(12, 0)), QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(!readExifDateTime(path).isValid());
+        QCOMPARE(captureDate(path), QDate(2020, 2, 3));
+        QVERIFY(!readExifDateTime(ovxtest::freshDir() + "/fehlt.jpg").isValid());
+    }
+};
+
 OVX_TEST_CLASS(TestWoxPlanInfo)
+OVX_TEST_CLASS(TestWoxCaptureDate)
 #include "tst_planinfo.moc"

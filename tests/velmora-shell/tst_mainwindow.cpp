@@ -1,6 +1,7 @@
 // Velmora's main window: its menus, captions and sizes, and the project commands of its Datei
 // menu, driven through the window's own actions.
 #include "fixtures.h"
+#include "windowfixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -17,34 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolBar>
 
-namespace {
-// A main window for one test, registered as the process's main window.
-struct Window {
-    Window()
-    {
-        setOvxMainWindow(&window);
-        window.startWithNewProject();
-    }
-    ~Window()
-    {
-        setUserInputModified(false);
-        window.closeProject(false);
-        setFileChooser({});
-        setOvxMainWindow(nullptr);
-    }
-    WOXMainWindow window;
-};
-
-QString savedProject(const QString &name)
-{
-    const QString path = ovxtest::freshDir() + "/" + name;
-    WOXProject project;
-    if (!project.createProject() || project.saveProject(path) != 0 || !project.closeProject())
-        return QString();
-    return path;
-}
-} // namespace
 
 class TestVelmoraMainWindow : public QObject
 {
@@ -55,58 +30,81 @@ private slots:
     void menus_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("entries"); // object name, or "|" for a separator
+        QTest::addColumn<QStringList>("entries"); // "object name=text", or "|" for a separator
         QTest::newRow("Datei") << "menuFile"
-                               << QStringList{"actionCreateFile", "actionOpenFile", "menuFileRecent", "|",
-                                              "actionSaveFile", "actionFileSaveAs", "|", "actionCompactDB"};
+                               << QStringList{"actionCreateFile=Neu", "actionOpenFile=Öffnen",
+                                              "menuFileRecent=Vorherige Dateien...", "|", "actionSaveFile=Speichern",
+                                              "actionFileSaveAs=Speichern unter", "|",
+                                              "actionCompactDB=Datenbank bereinigen"};
         QTest::newRow("Drucken") << "menuPrint"
-                                 << QStringList{"actionPrintDefectListShort", "actionPrintDefectListLong",
-                                                "actionPrintPreview"};
+                                 << QStringList{"actionPrintDefectListShort=Mängelliste kompakt",
+                                                "actionPrintDefectListLong=Mängelliste detailliert",
+                                                "actionPrintPreview=Druckvorschau"};
         QTest::newRow("Datenimport")
             << "menuDataImport"
-            << QStringList{"actionInitialDataImport", "actionUpdateDataImport", "|", "actionAutomaticNewRecordsImport",
-                           "actionAutomaticUpdateImport", "|", "actionImportFromApp", "|",
-                           "actionImportVelmoraCompanies", "actionImportOstrelCompanies", "actionImportCSVCompanies"};
-        QTest::newRow("Bearbeiten") << "menuTables" << QStringList{"actionAddDefect", "actionEditPlanTable"};
+            << QStringList{"actionInitialDataImport=Mängel und Firmen aus einem Ostrand importieren",
+                           "actionUpdateDataImport=Mängel und Firmen aus dem Ostrand aktualisieren", "|",
+                           "actionAutomaticNewRecordsImport=Automatischen Import neuer Mängel und Firmen einschalten",
+                           "actionAutomaticUpdateImport=Automatischen Import und Aktualisierung vorhandener Mängel "
+                           "und Firmen einschalten",
+                           "|", "actionImportFromApp=Mängel und Firmen aus der Tarvelo App importieren\n", "|",
+                           "actionImportVelmoraCompanies=Import von Firmen aus anderer Fendrix-Datei",
+                           "actionImportOstrelCompanies=Import von Firmen aus Tarvelo Ostrand",
+                           "actionImportCSVCompanies=Import von Firmen aus externer Adress-Datei"};
+        QTest::newRow("Bearbeiten") << "menuTables"
+                                    << QStringList{"actionAddDefect=Mangel hinzufügen", "actionEditPlanTable=Pläne"};
         QTest::newRow("Stammdaten") << "menuMasterData"
-                                    << QStringList{"actionEditProjectData", "actionEditCompanyTable", "actionEditLogos"};
+                                    << QStringList{"actionEditProjectData=Projektdaten bearbeiten",
+                                                   "actionEditCompanyTable=Firmenliste bearbeiten",
+                                                   "actionEditLogos=Logo hinzufügen / bearbeiten"};
         QTest::newRow("Einstellungen")
             << "menuSettings"
-            << QStringList{"actionEditStatusTable", "actionStandardMarker", "actionStandardMarkerText", "|",
-                           "actionEditCompanyFormat", "actionSettingsLanguage", "actionSettingsCompleter", "|",
-                           "actionSettingsPlanSize", "actionSettingsImageSize", "|", "actionStartSpellChecking"};
+            << QStringList{"actionEditStatusTable=Status", "actionStandardMarker=Standardmarker",
+                           "actionStandardMarkerText=Mängeltexte im Plan", "|",
+                           "actionEditCompanyFormat=Firmendaten Ausgabeformat", "actionSettingsLanguage=Sprache wählen",
+                           "actionSettingsCompleter=Texte ändern - Eingabe", "|", "actionSettingsPlanSize=Plangröße",
+                           "actionSettingsImageSize=Fotogröße", "|",
+                           "actionStartSpellChecking=Rechtschreibprüfung ein"};
         QTest::newRow("Hilfe") << "menuHelp"
-                               << QStringList{"actionTooltipHelp", "|", "actionUpdateTest", "|",
-                                              "actionProgramInfoDialog"};
+                               << QStringList{"actionTooltipHelp=Hilfetexte ausschalten", "|",
+                                              "actionUpdateTest=Auf Updates prüfen", "|",
+                                              "actionProgramInfoDialog=Info über Fendrix"};
     }
     void menus()
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, entries);
         Window w;
-        auto *found = w.window.menuBar()->findChild<QMenu *>(menu);
+        auto *found = w->menuBar()->findChild<QMenu *>(menu);
         QVERIFY(found);
         QStringList names;
-        for (QAction *action : found->actions())
-            names << (action->isSeparator() ? QStringLiteral("|")
-                                            : action->menu() ? action->menu()->objectName() : action->objectName());
+        for (QAction *action : found->actions()) {
+            if (action->isSeparator())
+                names << QStringLiteral("|");
+            else if (action->menu())
+                names << action->menu()->objectName() + QLatin1Char('=') + action->text();
+            else
+                names << action->objectName() + QLatin1Char('=') + action->text();
+        }
         QCOMPARE(names, entries);
         for (QAction *action : found->actions())
             if (!action->isSeparator() && !action->menu())
-                QCOMPARE(action->isEnabled(), WOXMainWindow::isCommandAvailable(action->objectName())
-                                                  && (action->objectName() != "actionStartSpellChecking"));
+                QCOMPARE(action->isEnabled(),
+                         WOXMainWindow::isCommandAvailable(action->objectName()) && action->isVisible());
     }
 
     void menuBarOrderAndTexts()
     {
         Window w;
         QStringList titles;
-        for (QAction *action : w.window.menuBar()->actions())
+        for (QAction *action : w->menuBar()->actions())
             titles << action->text();
         QCOMPARE(titles, QStringList({"Datei", "Drucken", "Datenimport", "Bearbeiten", "Stammdaten", "Einstellungen",
                                       "Hilfe"}));
-        QCOMPARE(w.window.action("actionAddDefect")->text(), QStringLiteral("Mangel hinzufügen"));
-        QVERIFY(!w.window.action("actionSettingsLanguage")->isVisible());
+        QCOMPARE(w->action("actionAddDefect")->text(), QStringLiteral("Mangel hinzufügen"));
+        QVERIFY(!w->action("actionSettingsLanguage")->isVisible());
+        QVERIFY(w->menuBar()->styleSheet().startsWith("QMenu {background-color: rgb(255, 255, 255);border: 1px solid"));
+        QCOMPARE(w->findChild<QToolBar *>("mainToolBar")->styleSheet(), QStringLiteral("background: rgb(255, 255, 255);"));
     }
 
     void titles()
@@ -114,12 +112,12 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString path = savedProject("Haus.fxp");
         Window w;
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Neues Fendrix-Projekt"));
-        QCOMPARE(w.window.openProjectFile(path, false, true), 0);
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Fendrix-Projekt - Haus.fxp"));
-        QVERIFY(w.window.closeProject(false));
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Tarvelo Fendrix"));
-        QVERIFY(w.window.findChild<QLabel *>("lblProjectHeader")->text().startsWith("Projekt: "));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Neues Fendrix-Projekt"));
+        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Haus.fxp"));
+        QVERIFY(w->closeProject(false));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tarvelo Fendrix"));
+        QVERIFY(w->findChild<QLabel *>("lblProjectHeader")->text().startsWith("Projekt: "));
     }
 
     void previewWidth_data()
@@ -135,11 +133,11 @@ private slots:
         QFETCH(int, width);
         QSettings().setValue("TableView/Defect/DefectTableFormat", format);
         Window w;
-        w.window.resize(1013, 571);
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        QCOMPARE(w.window.findChild<QGraphicsView *>("gvPlan")->width(), width);
-        QCOMPARE(w.window.findChild<QPushButton *>("pbDefectTableDisplayFormat")->text(),
+        w->resize(1013, 571);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QCOMPARE(w->findChild<QGraphicsView *>("gvPlan")->width(), width);
+        QCOMPARE(w->findChild<QPushButton *>("pbDefectTableDisplayFormat")->text(),
                  format == 2 ? QStringLiteral("Spalten ausblenden") : QStringLiteral("Alle Spalten einblenden"));
     }
 
@@ -151,23 +149,23 @@ private slots:
     void helpSwitch()
     {
         Window w;
-        QAction *help = w.window.action("actionTooltipHelp");
+        QAction *help = w->action("actionTooltipHelp");
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte ausschalten"));
         help->trigger();
         QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
         QVERIFY(!QSettings().value("TooltipHelpActive").toBool());
-        QVERIFY(w.window.action("actionSaveFile")->toolTip().isEmpty() || !w.window.action("actionSaveFile")->toolTip().startsWith("Speichert"));
+        QVERIFY(!w->findChild<QMenu *>("menuFile")->toolTipsVisible());
         help->trigger();
         QVERIFY(QSettings().value("TooltipHelpActive").toBool());
-        QCOMPARE(w.window.action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
+        QCOMPARE(w->action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
     }
 
     void defectTableFormatSwitch()
     {
         Window w;
-        auto *button = w.window.findChild<QPushButton *>("pbDefectTableDisplayFormat");
-        WOXTableView *table = w.window.defectTable();
-        WOXSqlTableModel *defects = w.window.project()->defectModel();
+        auto *button = w->findChild<QPushButton *>("pbDefectTableDisplayFormat");
+        WOXTableView *table = w->defectTable();
+        WOXSqlTableModel *defects = w->project()->defectModel();
         QVERIFY(table->isColumnHidden(defects->fieldIndex("type")));
         button->click();
         QCOMPARE(QSettings().value("TableView/Defect/DefectTableFormat").toInt(), 2);
@@ -191,20 +189,20 @@ private slots:
         const QString first = savedProject("A.fxp");
         const QString second = savedProject("B.fxp");
         Window w;
-        QCOMPARE(w.window.openProjectFile(first, false, true), 0);
-        QCOMPARE(w.window.openProjectFile(second, false, true), 0);
-        QCOMPARE(w.window.openProjectFile(first, false, true), 0);
+        QCOMPARE(w->openProjectFile(first, false, true), 0);
+        QCOMPARE(w->openProjectFile(second, false, true), 0);
+        QCOMPARE(w->openProjectFile(first, false, true), 0);
         QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList({first, second}));
-        auto *recent = w.window.findChild<QMenu *>("menuFileRecent");
+        auto *recent = w->findChild<QMenu *>("menuFileRecent");
         QCOMPARE(recent->actions().size(), 2);
         QCOMPARE(recent->actions().first()->text(), QStringLiteral("A.fxp"));
         // A recent file that is gone: the project tells, the entry goes, a new project follows.
-        QVERIFY(w.window.closeProject(false));
+        QVERIFY(w->closeProject(false));
         QVERIFY(QFile::remove(second));
         recent->actions().at(1)->trigger();
         QCOMPARE(asker.texts().last(), QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(second));
         QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{first});
-        QVERIFY(w.window.project()->isValid() && w.window.project()->isNewProject());
+        QVERIFY(w->project()->isValid() && w->project()->isNewProject());
     }
 
     void cancelledOpenKeepsTheProject()
@@ -212,15 +210,15 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString path = savedProject("A.fxp");
         Window w;
-        QCOMPARE(w.window.openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), 0);
         QString start;
         setFileChooser([&start](const QString &, const QString &location) {
             start = location;
             return QStringList();
         });
-        w.window.action("actionOpenFile")->trigger();
-        QVERIFY(w.window.project()->isValid());
-        QCOMPARE(w.window.project()->filepath(), path);
+        w->action("actionOpenFile")->trigger();
+        QVERIFY(w->project()->isValid());
+        QCOMPARE(w->project()->filepath(), path);
         QVERIFY(asker.asked.isEmpty());
         // The dialog opened in the folder of the last project opened through it (none yet).
         QVERIFY(!start.isEmpty());
@@ -234,8 +232,8 @@ private slots:
         setFileChooser([&path](const QString &kind, const QString &) {
             return kind == QLatin1String("open") ? QStringList{path} : QStringList();
         });
-        w.window.action("actionOpenFile")->trigger();
-        QCOMPARE(w.window.project()->filepath(), path);
+        w->action("actionOpenFile")->trigger();
+        QCOMPARE(w->project()->filepath(), path);
         QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
     }
 
@@ -252,12 +250,12 @@ private slots:
         QFETCH(bool, replaced);
         ovxtest::ScriptedAsker asker;
         Window w;
-        const QString before = w.window.project()->filepathWorkingCopy();
+        const QString before = w->project()->filepathWorkingCopy();
         setUserInputModified(true);
         asker.answer(QMessageBox::StandardButton(answer));
-        w.window.action("actionCreateFile")->trigger();
+        w->action("actionCreateFile")->trigger();
         QCOMPARE(asker.titles(), QStringList{"Projekt geändert"});
-        QCOMPARE(w.window.project()->filepathWorkingCopy() != before, replaced);
+        QCOMPARE(w->project()->filepathWorkingCopy() != before, replaced);
         QCOMPARE(userInputModified(), !replaced);
     }
 
@@ -269,9 +267,9 @@ private slots:
         setFileChooser([&path](const QString &kind, const QString &) {
             return kind == QLatin1String("save") ? QStringList{path} : QStringList();
         });
-        w.window.action("actionSaveFile")->trigger();
-        QCOMPARE(w.window.project()->filepath(), path);
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
+        w->action("actionSaveFile")->trigger();
+        QCOMPARE(w->project()->filepath(), path);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
         QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
         QVERIFY(QFileInfo::exists(path));
         QVERIFY(asker.asked.isEmpty());
@@ -281,15 +279,15 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         Window w;
-        w.window.show();
+        w->show();
         setUserInputModified(true);
         asker.answer(QMessageBox::Cancel);
-        QVERIFY(!w.window.close());
-        QVERIFY(w.window.project()->isValid());
+        QVERIFY(!w->close());
+        QVERIFY(w->project()->isValid());
         QVERIFY(!QSettings().contains("MainWindow/Geometry"));
         asker.answer(QMessageBox::Discard);
-        QVERIFY(w.window.close());
-        QVERIFY(!w.window.project()->isValid());
+        QVERIFY(w->close());
+        QVERIFY(!w->project()->isValid());
         QVERIFY(QSettings().contains("MainWindow/Geometry"));
     }
 };

@@ -101,11 +101,11 @@ void woxResetCompleterLists()
         settings.remove(completerLanguageGroup(woxCompleterProfile()));
         settings.setValue(QStringLiteral("init"), 1);
     }
-    const QString defects = trDialog("Mängel");
-    woxWriteDefaultCompleterList(defects, trDialog("Raumname"), factoryWords(7, trDialog));
-    woxWriteDefaultCompleterList(defects, trDialog("Raumbuch-Nr."), factoryWords(8, trDialog));
-    woxWriteDefaultCompleterList(defects, trDialog("Typ"), factoryWords(4, trDialog));
-    woxWriteDefaultCompleterList(defects, trDialog("Priorität"), factoryWords(12, trDialog));
+    const QString defects = trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Mängel"));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Raumname")), factoryWords(7, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Raumbuch-Nr.")), factoryWords(8, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Typ")), factoryWords(4, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Priorität")), factoryWords(12, trDialog));
 }
 
 void woxOpenWordListEditor()

@@ -198,7 +198,7 @@ WOXDefectQuery WOXDefectFilter::buildQuery(const WOXDefectFilterSettings &s)
     if (s.company) {
         const QString withoutCompany = QStringLiteral("company_id=0 OR company_id is null");
         if (s.companyIds.isEmpty() && !s.withoutCompany)
-            query.missingSelections << trDialog("Nach Firma\n");
+            query.missingSelections << trDialog(QT_TRANSLATE_NOOP("WOXFilterDialog", "Nach Firma\n"));
         else if (s.companyIds.isEmpty())
             clauses << QStringLiteral(" (%1)").arg(withoutCompany);
         else if (!s.withoutCompany)

@@ -75,30 +75,30 @@ WOXCompanyDialog::WOXCompanyDialog(QWidget *parent)
     upperGrid->setObjectName(QStringLiteral("gridLayout_3"));
     m_leCompany = fieldEdit(QStringLiteral("leCompany"), upper);
     m_leType = fieldEdit(QStringLiteral("leType"), upper);
-    upperGrid->addWidget(fieldLabel(QStringLiteral("lblCompany"), formText("Firma:"), upper), 0, 0);
+    upperGrid->addWidget(fieldLabel(QStringLiteral("lblCompany"), formText(QT_TRANSLATE_NOOP("WOXCompanyDialogClass", "Firma:")), upper), 0, 0);
     upperGrid->addWidget(m_leCompany, 0, 1);
     upperGrid->addWidget(fieldLabel(QStringLiteral("lblType"), tr("Gewerk:"), upper), 1, 0);
     upperGrid->addWidget(m_leType, 1, 1);
     grid->addWidget(upper, 0, 0);
 
-    auto *contact = new QGroupBox(formText("Ansprechpartner"), this);
+    auto *contact = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXCompanyDialogClass", "Ansprechpartner")), this);
     contact->setObjectName(QStringLiteral("groupBox_2"));
     auto *contactGrid = new QGridLayout(contact);
     contactGrid->setObjectName(QStringLiteral("gridLayout_2"));
     m_leFirstName = fieldEdit(QStringLiteral("leFirstName"), contact);
     m_leName = fieldEdit(QStringLiteral("leName"), contact);
-    contactGrid->addWidget(fieldLabel(QStringLiteral("lblFirstName"), formText("Vorname:"), contact), 0, 0);
+    contactGrid->addWidget(fieldLabel(QStringLiteral("lblFirstName"), formText(QT_TRANSLATE_NOOP("WOXCompanyDialogClass", "Vorname:")), contact), 0, 0);
     contactGrid->addWidget(m_leFirstName, 0, 1);
-    contactGrid->addWidget(fieldLabel(QStringLiteral("lblName"), formText("Nachname:"), contact), 1, 0);
+    contactGrid->addWidget(fieldLabel(QStringLiteral("lblName"), formText(QT_TRANSLATE_NOOP("WOXCompanyDialogClass", "Nachname:")), contact), 1, 0);
     contactGrid->addWidget(m_leName, 1, 1);
     grid->addWidget(contact, 1, 0);
 
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
     buttons->setSpacing(6);
-    auto *ok = formButton(QStringLiteral("pbOk"), formText("OK"),
+    auto *ok = formButton(QStringLiteral("pbOk"), formText(QT_TRANSLATE_NOOP("WOXCompanyDialogClass", "OK")),
                           QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png"), this);
-    auto *cancel = formButton(QStringLiteral("pbCancel"), formText("Abbrechen"),
+    auto *cancel = formButton(QStringLiteral("pbCancel"), formText(QT_TRANSLATE_NOOP("WOXCompanyDialogClass", "Abbrechen")),
                               QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png"), this);
     buttons->addStretch();
     buttons->addWidget(ok);

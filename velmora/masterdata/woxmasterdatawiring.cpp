@@ -1,33 +1,68 @@
 #include "woxmasterdatawiring.h"
 
 #include "dialogrunner.h"
-#include "woxcommands.h"
+#include "woxcompanyimportdbdialog.h"
+#include "woxcompanyimportdialog.h"
+#include "woxcompanyimportselectdialog.h"
+#include "woxhelpers.h"
+#include "woxlogodialog.h"
 #include "woxmainwindow.h"
+#include "woxmasterdatadialog.h"
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
 #include "woxtableview.h"
-
-namespace {
-void editStatusTable(WOXMainWindow *window)
-{
-    WOXStatusDialog dialog(window->project(), window);
-    dialog.loadStatusTable();
-    ovx::execDialog(&dialog);
-    window->defectTable()->viewport()->update();
-}
-
-void editImageSize(WOXMainWindow *window, int mode)
-{
-    WOXSettingsImageSizeDialog dialog(mode, window->project(), window);
-    ovx::execDialog(&dialog);
-}
-} // namespace
+#include "woxwindowhooks.h"
+#include "woxsizesettingsport.h"
+#include "woxtexteditor.h"
+#include "woxtexteditorport.h"
 
 void woxWireMasterData()
 {
-    woxSetCommand(QStringLiteral("actionEditStatusTable"), editStatusTable);
-    woxSetCommand(QStringLiteral("actionSettingsPlanSize"),
-                  [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Plans); });
-    woxSetCommand(QStringLiteral("actionSettingsImageSize"),
-                  [](WOXMainWindow *window) { editImageSize(window, WOXSettingsImageSizeDialog::Photos); });
+    loadCompanyOutputFormat();
+    // Marker texts, the photo editor's texts and the size buttons of the plan and photo lists.
+    setWoxTextEditorFactory([](const QColor &colour, int mode, QWidget *parent) -> std::unique_ptr<WOXTextEditorSession> {
+        return std::make_unique<KAVTextEditorSessionOf<WOXTextEditor>>(colour, mode, parent);
+    });
+    const auto editImageSize = [](QWidget *parent, WOXProject *project, int mode) {
+        WOXSettingsImageSizeDialog dialog(mode, project, parent);
+        ovx::execDialog(&dialog);
+    };
+    setWoxSizeSettingsRunner([editImageSize](int mode, WOXProject *project, QWidget *parent) {
+        editImageSize(parent, project, mode);
+    });
+
+    WOXWindowHooks &hooks = woxWindowHooks();
+    hooks.runImageSizeDialog = editImageSize;
+    hooks.runStatusDialog = [](QWidget *parent, WOXProject *project) {
+        WOXStatusDialog dialog(project, parent);
+        dialog.loadStatusTable();
+        ovx::execDialog(&dialog);
+        if (auto *window = qobject_cast<WOXMainWindow *>(parent))
+            window->defectTable()->viewport()->update();
+    };
+    hooks.runMasterDataDialog = [](QWidget *parent, WOXProject *project, int tab) {
+        WOXMasterDataDialog dialog(project, parent);
+        dialog.loadData();
+        dialog.setCurrentTab(tab);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runLogoDialog = [](QWidget *parent, WOXProject *project) {
+        WOXLogoDialog dialog(project, parent);
+        ovx::execDialog(&dialog);
+    };
+    hooks.runMarkerTextFormatDialog = [](QWidget *parent) {
+        WOXTextEditor editor(QColor(), OvxTextEditor::MarkerTextDefaults, parent);
+        ovx::execDialog(&editor);
+    };
+    hooks.runCompanyImportDatabase = [](QWidget *parent, WOXProject *project, int kind) {
+        runDatabaseCompanyImport(project, kind == 1 ? WOXCompanyImportDBDialog::Diary
+                                                    : WOXCompanyImportDBDialog::ProjectFile, parent);
+    };
+    hooks.runCompanyImportFile = [](QWidget *parent, WOXProject *project) {
+        const QString path = askAddressFile(parent);
+        if (path.isEmpty())
+            return;
+        WOXCompanyImportDialog dialog(project, path, parent);
+        ovx::execDialog(&dialog);
+    };
 }

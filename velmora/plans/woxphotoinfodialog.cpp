@@ -97,7 +97,7 @@ WOXPhotoInfoDialog::~WOXPhotoInfoDialog()
 void WOXPhotoInfoDialog::buildForm()
 {
     setObjectName(QStringLiteral("WOXPhotoInfoDialogClass"));
-    setWindowTitle(formText("Fotos"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXPhotoInfoDialogClass", "Fotos")));
     resize(942, 554);
     setMinimumSize(600, 500);
     setSizeGripEnabled(true);

@@ -114,7 +114,7 @@ WOXPlanEditor::WOXPlanEditor(WOXPlanGraphicsScene *scene, WOXProject *project, i
 void WOXPlanEditor::buildForm()
 {
     setObjectName(QStringLiteral("WOXPlanEditorClass"));
-    setWindowTitle(formText("Plan bearbeiten"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Plan bearbeiten")));
     setWindowIcon(QIcon(IconFolder + QStringLiteral("icon-planeditor.ico")));
     setMinimumSize(800, 710);
     setSizeGripEnabled(true);
@@ -161,16 +161,16 @@ void WOXPlanEditor::buildForm()
     zoomInfo->setIcon(QIcon(IconFolder + QStringLiteral("icon-zoom.png")));
     zoomInfo->setAutoDefault(false);
     bottom->addWidget(zoomInfo);
-    auto *fit = new QPushButton(formText("An Fenstergröße anpassen"), this);
+    auto *fit = new QPushButton(formText(QT_TRANSLATE_NOOP("WOXPlanEditorClass", "An Fenstergröße anpassen")), this);
     fit->setObjectName(QStringLiteral("pbShowTotalPlan"));
     fit->setFixedHeight(24);
     fit->setAutoDefault(false);
     bottom->addWidget(fit);
     bottom->addStretch();
-    auto *ok = new QPushButton(QIcon(IconFolder + QStringLiteral("icon-allgemein-ok.png")), formText("OK"), this);
+    auto *ok = new QPushButton(QIcon(IconFolder + QStringLiteral("icon-allgemein-ok.png")), formText(QT_TRANSLATE_NOOP("WOXPlanEditorClass", "OK")), this);
     ok->setObjectName(QStringLiteral("pbOk"));
     auto *cancel = new QPushButton(QIcon(IconFolder + QStringLiteral("icon-allgemein-cancel.png")),
-                                   formText("Abbrechen"), this);
+                                   formText(QT_TRANSLATE_NOOP("WOXPlanEditorClass", "Abbrechen")), this);
     cancel->setObjectName(QStringLiteral("pbCancel"));
     cancel->setAutoDefault(false);
     bottom->addWidget(ok);

@@ -87,7 +87,7 @@ WOXPlanInfoDialog::WOXPlanInfoDialog(WOXProject *project, int defectId, QWidget 
 void WOXPlanInfoDialog::buildForm()
 {
     setObjectName(QStringLiteral("WOXPlanInfoDialogClass"));
-    setWindowTitle(formText("Pläne"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXPlanInfoDialogClass", "Pläne")));
     resize(880, 500);
     setMinimumSize(880, 500);
     setSizeGripEnabled(true);

@@ -64,12 +64,12 @@ WOXStandardMarkerDialog::WOXStandardMarkerDialog(WOXProject *project, QWidget *p
 void WOXStandardMarkerDialog::buildForm()
 {
     setObjectName(QStringLiteral("WOXStandardMarkerDialogClass"));
-    setWindowTitle(formText("Standardmarker bearbeiten"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXStandardMarkerDialogClass", "Standardmarker bearbeiten")));
     setWindowIcon(QIcon(IconFolder + QStringLiteral("icon-markereditor.ico")));
     resize(378, 331);
 
     auto *layout = new QVBoxLayout(this);
-    auto *group = new QGroupBox(formText("Standardmarker"), this);
+    auto *group = new QGroupBox(formText(QT_TRANSLATE_NOOP("WOXStandardMarkerDialogClass", "Standardmarker")), this);
     group->setObjectName(QStringLiteral("gbxMarker"));
     auto *grid = new QGridLayout(group);
     auto *kinds = new QVBoxLayout;
@@ -85,7 +85,7 @@ void WOXStandardMarkerDialog::buildForm()
         m_kindButtons[kind - 1] = button;
     }
     auto *colourRow = new QHBoxLayout;
-    auto *colourLabel = new QLabel(formText("Markerfarbe"), group);
+    auto *colourLabel = new QLabel(formText(QT_TRANSLATE_NOOP("WOXStandardMarkerDialogClass", "Markerfarbe")), group);
     colourLabel->setObjectName(QStringLiteral("lblMarkerColor"));
     auto *colourButton = new QToolButton(group);
     colourButton->setObjectName(QStringLiteral("tbMarkerColor"));

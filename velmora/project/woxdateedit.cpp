@@ -3,9 +3,11 @@
 #include "asker.h"
 #include "woxsqltablemodel.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCursor>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,6 +28,7 @@ WOXDateEdit::WOXDateEdit(QWidget *parent) : QLineEdit(parent)
     m_calendar->installEventFilter(this);
     m_calendar->hide();
     connect(m_calendar, &QCalendarWidget::clicked, this, &WOXDateEdit::on_calendarWidget_clicked);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_refused = false; });
 }
 
 QDate WOXDateEdit::date()
@@ -41,8 +44,10 @@ QDate WOXDateEdit::date()
 
 void WOXDateEdit::setDate(const QDate &value)
 {
-    if (value.isValid())
+    if (value.isValid()) {
         setText(WOXSqlTableModel::shortDateText(value));
+        m_refused = false;
+    }
 }
 
 void WOXDateEdit::queueFormatWarning()
@@ -50,13 +55,26 @@ void WOXDateEdit::queueFormatWarning()
     if (m_warningQueued)
         return;
     m_warningQueued = true;
-    QTimer::singleShot(0, this, &WOXDateEdit::showFormatWarning);
+    // A cell editor may be gone when the warning comes: its window then holds the box.
+    QPointer<WOXDateEdit> field(this);
+    QPointer<QWidget> window(this->window());
+    QTimer::singleShot(0, qApp, [field, window] {
+        if (field)
+            field->showFormatWarning();
+        else
+            warnFormat(window);
+    });
 }
 
 void WOXDateEdit::showFormatWarning()
 {
     m_warningQueued = false;
-    ovx::warning(this, tr("Format-Fehler"),
+    warnFormat(this);
+}
+
+void WOXDateEdit::warnFormat(QWidget *parent)
+{
+    ovx::warning(parent, tr("Format-Fehler"),
                  tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
 }
 
@@ -92,6 +110,7 @@ void WOXDateEdit::focusOutEvent(QFocusEvent *event)
     if (!text().trimmed().isEmpty() && !WOXSqlTableModel::parseShortDate(text().trimmed()).isValid()) {
         queueFormatWarning();
         clear();
+        m_refused = true;
     }
     QLineEdit::focusOutEvent(event);
 }

@@ -21,6 +21,10 @@ public:
     QDate date();
     // A valid date replaces the text; an invalid one leaves it.
     void setDate(const QDate &date);
+    // The field emptied an unreadable text when it lost the focus, and nothing was typed or set
+    // since: whoever takes the field's value keeps the old one.
+    bool refusedInput() const { return m_refused; }
+    QCalendarWidget *calendarWidget() const { return m_calendar; }
 
     // Where the calendar opens: 1 with its top-left corner at the mouse pointer, 2 with its
     // bottom edge at the pointer.
@@ -38,8 +42,10 @@ protected:
 
 private:
     void queueFormatWarning();
+    static void warnFormat(QWidget *parent);
 
     QCalendarWidget *m_calendar;
     QToolButton *m_popupButton;
     bool m_warningQueued = false;
+    bool m_refused = false;
 };

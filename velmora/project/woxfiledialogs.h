@@ -21,7 +21,6 @@ QStringList askOpenFileNames(QWidget *parent, const QString &caption, const QStr
                              QString *selectedFilter, QFileDialog::Options options, FileDialogPurpose purpose);
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &name, const QString &filter,
                         QString *selectedFilter, QFileDialog::Options options, FileDialogPurpose purpose);
-
 // An open-file dialog that starts in the folder given and remembers nothing.
 QString askOpenFileNameIn(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 

@@ -1,8 +1,10 @@
 #include "woxhelpers.h"
 
 #include "asker.h"
+#include "ovxexif.h"
 #include "woxsqltablemodel.h"
 
+#include <QFile>
 #include <QSettings>
 #include <functional>
 
@@ -239,4 +241,14 @@ QString planDisplayText(WOXSqlTableModel *planInfoModel, int planInfoId, const Q
     const QString name = planInfoModel->fieldData(row, QStringLiteral("plan_name")).toString();
     const QString index = planInfoModel->fieldData(row, QStringLiteral("plan_index")).toString();
     return index.isEmpty() ? name : name + separator + index;
+}
+
+QDateTime readExifDateTime(const QString &path)
+{
+    return OvxExif::dateTimeOriginalOfFile(path);
+}
+
+QDate captureDate(const QString &path)
+{
+    return OvxExif::captureDateOfFile(path);
 }

@@ -3,6 +3,7 @@
 // in parentheses, and the one-line texts of companies and plans in the configurable company
 // output format (up to three company fields, the second and the third optionally in
 // parentheses). The cursor, window-size and list helpers are the shared ones of ovxhelpers.h.
+#include <QDateTime>
 #include <QMap>
 #include <QSqlError>
 #include <QString>
@@ -53,5 +54,11 @@ QString companyDisplayTextOfRow(const QString &company, const QString &lastname,
 QString companyDisplayTextOfValues(const QStringList &valuesByField, const QString &separator);
 // The company text of the printout from a map of field name to text.
 QString companyPrintText(const QMap<QString, QString> &values, bool lineBreakBeforeThird);
+// The EXIF DateTimeOriginal of an image file; invalid when there is none.
+QDateTime readExifDateTime(const QString &path);
+// The capture date of an image file entering the project: its EXIF date of origin when valid,
+// else the day of its last modification.
+QDate captureDate(const QString &path);
+
 // Plan name, followed by the separator and the plan index when there is one.
 QString planDisplayText(WOXSqlTableModel *planInfoModel, int planInfoId, const QString &separator);

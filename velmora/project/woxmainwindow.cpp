@@ -2,9 +2,10 @@
 // plan preview, the captions, closing and resizing.
 #include "woxmainwindow.h"
 
+#include "asker.h"
 #include "kavspellchecker.h"
+#include "myproxystyle.h"
 #include "ovxstate.h"
-#include "woxcommands.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
 #include "woxplangraphicsview.h"
@@ -13,6 +14,7 @@
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
+#include "woxwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,25 +38,58 @@
 namespace {
 const QString IconFolder = QStringLiteral(":/WOXMainWindow/Resources/");
 
-// The commands whose subsystem is part of this build.
-const QStringList &availableCommands()
+// The commands the window carries out itself.
+const QStringList &ownCommands()
 {
     static const QStringList names{
-        QStringLiteral("actionCreateFile"),    QStringLiteral("actionOpenFile"),
-        QStringLiteral("actionSaveFile"),      QStringLiteral("actionFileSaveAs"),
-        QStringLiteral("actionCompactDB"),     QStringLiteral("actionTooltipHelp"),
-        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionAddDefect"),
-        QStringLiteral("actionSettingsCompleter"), QStringLiteral("actionPrintDefectListShort"),
-        QStringLiteral("actionPrintDefectListLong"), QStringLiteral("actionStandardMarker"),
-        QStringLiteral("actionEditPlanTable")};
+        QStringLiteral("actionCreateFile"),        QStringLiteral("actionOpenFile"),
+        QStringLiteral("actionSaveFile"),          QStringLiteral("actionFileSaveAs"),
+        QStringLiteral("actionCompactDB"),         QStringLiteral("actionTooltipHelp"),
+        QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionSettingsLanguage"),
+        QStringLiteral("actionUpdateTest"),        QStringLiteral("actionProgramInfoDialog"),
+        QStringLiteral("actionAddDefect"),         QStringLiteral("actionSettingsCompleter"),
+        QStringLiteral("actionPrintDefectListShort"), QStringLiteral("actionPrintDefectListLong"),
+        QStringLiteral("actionStandardMarker"),    QStringLiteral("actionEditPlanTable")};
     return names;
+}
+
+// The commands that open another subsystem's dialog or import, and whether it is wired in.
+bool hookedCommandAvailable(const QString &name)
+{
+    const WOXWindowHooks &hooks = woxWindowHooks();
+    const QHash<QString, bool> hooked{
+        {QStringLiteral("actionStandardMarkerText"), bool(hooks.runMarkerTextFormatDialog)},
+        {QStringLiteral("actionEditStatusTable"), bool(hooks.runStatusDialog)},
+        {QStringLiteral("actionSettingsPlanSize"), bool(hooks.runImageSizeDialog)},
+        {QStringLiteral("actionSettingsImageSize"), bool(hooks.runImageSizeDialog)},
+        {QStringLiteral("actionEditProjectData"), bool(hooks.runMasterDataDialog)},
+        {QStringLiteral("actionEditCompanyTable"), bool(hooks.runMasterDataDialog)},
+        {QStringLiteral("actionEditCompanyFormat"), bool(hooks.runMasterDataDialog)},
+        {QStringLiteral("actionEditLogos"), bool(hooks.runLogoDialog)},
+        {QStringLiteral("actionInitialDataImport"), bool(hooks.runInitialImport)},
+        {QStringLiteral("actionUpdateDataImport"), bool(hooks.runUpdateImport)},
+        // The switches choose what an open imports: without the import they would promise it.
+        {QStringLiteral("actionAutomaticNewRecordsImport"), bool(hooks.runUpdateImport)},
+        {QStringLiteral("actionAutomaticUpdateImport"), bool(hooks.runUpdateImport)},
+        {QStringLiteral("actionImportFromApp"), bool(hooks.runImportFromAppDialog)},
+        {QStringLiteral("actionImportVelmoraCompanies"), bool(hooks.runCompanyImportDatabase)},
+        {QStringLiteral("actionImportOstrelCompanies"), bool(hooks.runCompanyImportDatabase)},
+        {QStringLiteral("actionImportCSVCompanies"), bool(hooks.runCompanyImportFile)},
+    };
+    return hooked.value(name, false);
 }
 
 } // namespace
 
+WOXWindowHooks &woxWindowHooks()
+{
+    static WOXWindowHooks hooks;
+    return hooks;
+}
+
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
-    return availableCommands().contains(objectName) || bool(woxCommand(objectName));
+    return ownCommands().contains(objectName) || hookedCommandAvailable(objectName);
 }
 
 double WOXMainWindow::markerScaleForPlanHeight(int height)
@@ -85,9 +121,27 @@ WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_project, &WOXProject::projectClosed, this, &WOXMainWindow::slotProjectClosed);
     updateRecentFileMenu();
     updateSpellCheckAction();
-    updateTooltipAction();
+
+    connect(m_defectTable, &WOXTableView::signalAddButtonClicked, this,
+            &WOXMainWindow::slotDefectTableAddButtonClicked);
+    connect(m_defectTable, &WOXTableView::doubleClicked, this, &WOXMainWindow::slotOpenDefectEditor);
+    connect(m_defectTable, &WOXTableView::signalCopyButtonClicked, this,
+            &WOXMainWindow::slotDefectTableCopyButtonClicked);
+    connect(m_defectTable, &WOXTableView::signalDeleteButtonClicked, this,
+            &WOXMainWindow::slotDefectTableDeleteButtonClicked);
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &WOXMainWindow::slotSaveSelectionBeforeSorting);
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &WOXMainWindow::slotRestoreSelectionAfterSorting);
+    // Help texts once per entry of the mouse, double clicks on the preview.
+    for (QWidget *watched : {static_cast<QWidget *>(m_defectTable), m_defectTable->viewport(),
+                             static_cast<QWidget *>(m_preview), m_preview->viewport(),
+                             static_cast<QWidget *>(m_noPlanLabel)})
+        watched->installEventFilter(this);
+
     clearPlanPreview();
     m_fitButton->setEnabled(false);
+    updateTooltipAction();
     applyHelpTooltips();
     updateWindowTitle();
 }
@@ -105,11 +159,6 @@ QAction *WOXMainWindow::addAction(const QString &name, const QString &text, cons
     if (!icon.isEmpty())
         action->setIcon(QIcon(IconFolder + icon));
     action->setEnabled(isCommandAvailable(name));
-    if (woxCommand(name))
-        connect(action, &QAction::triggered, this, [this, name] {
-            if (const WOXCommand command = woxCommand(name))
-                command(this);
-        });
     m_actions.insert(name, action);
     m_actionOrder << action;
     if (helpText >= 0)
@@ -174,6 +223,11 @@ void WOXMainWindow::buildActions()
               QStringLiteral("icon-app-import.ico"), 10);
     addAction(QStringLiteral("actionUpdateTest"), tr("Auf Updates prüfen"),
               QStringLiteral("icon-printpreview-refresh.ico"), 35);
+    m_actions.value(QStringLiteral("actionEditPlanTable"))->setToolTip(tr("Planverwaltung öffnen"));
+    m_actions.value(QStringLiteral("actionEditStatusTable"))->setIconText(tr("Statusverwaltung öffnen"));
+    m_actions.value(QStringLiteral("actionEditStatusTable"))->setToolTip(tr("Statusverwaltung öffnen"));
+    m_actions.value(QStringLiteral("actionAddDefect"))->setToolTip(tr("neue Mängel"));
+    m_actions.value(QStringLiteral("actionImportFromApp"))->setToolTip(tr("Importiert Mängel aus der Tarvelo App"));
 }
 
 void WOXMainWindow::buildMenus()
@@ -215,7 +269,8 @@ void WOXMainWindow::buildMenus()
     add(menu(QStringLiteral("menuHelp"), tr("Hilfe")),
         {"actionTooltipHelp", "", "actionUpdateTest", "", "actionProgramInfoDialog"});
 
-    QToolBar *tools = new QToolBar(tr("Symbolleiste"), this);
+    auto *tools = new QToolBar(tr("Symbolleiste"), this);
+    m_toolBar = tools;
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setAllowedAreas(Qt::TopToolBarArea);
     tools->setIconSize(QSize(32, 32));
@@ -232,6 +287,7 @@ void WOXMainWindow::buildMenus()
             tools->addAction(m_actions.value(QString::fromLatin1(name)));
     }
     statusBar()->setObjectName(QStringLiteral("statusbar"));
+    styleMainWindowBars(bar, tools);
 }
 
 void WOXMainWindow::buildCentralArea()
@@ -251,8 +307,8 @@ void WOXMainWindow::buildCentralArea()
     m_defectTable->setObjectName(QStringLiteral("tvDefects"));
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_defectTable->setAddButtonVisible(true);
     m_defectTable->setCopyButtonVisible(false);
-    connectDefectCommands();
     grid->addWidget(m_defectTable, 1, 0);
 
     m_preview = new WOXPlanGraphicsView(central);
@@ -262,7 +318,6 @@ void WOXMainWindow::buildCentralArea()
     m_preview->setScene(&m_previewScene);
     m_preview->setPlanScene(&m_previewScene);
     new WOXGraphicsViewZoom(m_preview);
-    watchPreviewDoubleClicks();
     grid->addWidget(m_preview, 1, 1);
     m_noPlanLabel = new QLabel(tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses "
                                   "Fenster können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf "
@@ -295,31 +350,53 @@ void WOXMainWindow::buildCentralArea()
     setCentralWidget(central);
 }
 
+bool WOXMainWindow::settingsTooltipHelpActive() const
+{
+    return QSettings().value(WoxKeys::TooltipHelpActive, true).toBool();
+}
+
 void WOXMainWindow::applyHelpTooltips()
 {
     const bool on = helpToolTipsActive();
-    for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
-        it.key()->setToolTip(on ? WOXTooltips::instance()->text(it.value()) : QString());
-    m_formatButton->setToolTip(on ? WOXTooltips::instance()->text(38) : QString());
-    m_fitButton->setToolTip(on ? WOXTooltips::instance()->text(39) : QString());
-    m_projectHeader->setToolTip(on ? WOXTooltips::instance()->text(34) : QString());
+    const QString helpText = WOXTooltips::instance()->text(settingsTooltipHelpActive() ? 32 : 31);
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->setToolTipsVisible(on);
+    QAction *help = m_actions.value(QStringLiteral("actionTooltipHelp"));
+    if (on) {
+        for (auto it = m_helpTexts.constBegin(); it != m_helpTexts.constEnd(); ++it)
+            it.key()->setToolTip(WOXTooltips::instance()->text(it.value()));
+        help->setToolTip(helpText);
+    }
+    m_toolBar->setToolTipDuration(-1);
+    for (QAction *action : m_toolBar->actions()) {
+        QWidget *button = m_toolBar->widgetForAction(action);
+        if (!button || action->isSeparator())
+            continue;
+        if (action == help)
+            button->setToolTip(helpText);
+        else
+            button->setToolTip(on ? action->toolTip() : QString());
+    }
     m_defectTable->setToolTip(on ? WOXTooltips::instance()->text(36) : QString());
     m_preview->setToolTip(on ? WOXTooltips::instance()->text(37) : QString());
-    updateTooltipAction();
+    m_formatButton->setToolTip(on ? WOXTooltips::instance()->text(38) : QString());
+    m_fitButton->setToolTip(on ? WOXTooltips::instance()->text(39) : QString());
 }
 
 void WOXMainWindow::updateTooltipAction()
 {
     QAction *help = m_actions.value(QStringLiteral("actionTooltipHelp"));
-    const QString text = helpToolTipsActive() ? tr("Hilfetexte ausschalten") : tr("Hilfetexte einschalten");
-    help->setText(text);
-    help->setToolTip(WOXTooltips::instance()->text(helpToolTipsActive() ? 32 : 31));
+    const bool on = helpToolTipsActive();
+    help->setText(on ? tr("Hilfetexte ausschalten") : tr("Hilfetexte einschalten"));
+    help->setIcon(QIcon(IconFolder + (on ? QStringLiteral("icon-help-off.ico") : QStringLiteral("icon-help.ico"))));
+    help->setToolTip(WOXTooltips::instance()->text(on ? 32 : 31));
 }
 
 void WOXMainWindow::on_actionTooltipHelp_triggered()
 {
     setHelpToolTipsActive(!helpToolTipsActive());
     QSettings().setValue(WoxKeys::TooltipHelpActive, helpToolTipsActive());
+    updateTooltipAction();
     applyHelpTooltips();
     updateRecentFileMenu();
 }
@@ -327,19 +404,67 @@ void WOXMainWindow::on_actionTooltipHelp_triggered()
 void WOXMainWindow::updateSpellCheckAction()
 {
     QAction *spelling = m_actions.value(QStringLiteral("actionStartSpellChecking"));
-    spelling->setEnabled(spellChecker != nullptr);
     spelling->setText(spellChecker && spellChecker->isActive() ? tr("Rechtschreibprüfung aus")
                                                                : tr("Rechtschreibprüfung ein"));
 }
 
 void WOXMainWindow::on_actionStartSpellChecking_triggered()
 {
-    if (!spellChecker)
+    if (!spellChecker) {
+        ovx::critical(this, tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));
+        updateSpellCheckAction();
         return;
+    }
     spellChecker->setActive(!spellChecker->isActive());
     QSettings().setValue(WoxKeys::SpellCheckerActive, spellChecker->isActive());
     updateSpellCheckAction();
     emit rehighlightAllSpellCheckerWidgets();
+}
+
+bool WOXMainWindow::helpTipEvent(QEvent *event, int text, bool &shown)
+{
+    if (shown || !helpToolTipsActive()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), WOXTooltips::instance()->text(text));
+    shown = true;
+    return true;
+}
+
+bool WOXMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool table = watched == m_defectTable || watched == m_defectTable->viewport();
+    const bool preview = watched == m_preview || watched == m_preview->viewport() || watched == m_noPlanLabel;
+    if (!table && !preview)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // Seen where it happens; what the label or the viewport leave reaches the view itself.
+        if (watched == m_preview->viewport() || watched == m_noPlanLabel)
+            planPreviewDoubleClicked();
+        return false;
+    case QEvent::Resize:
+        // The hint covers the preview.
+        if (watched == m_preview)
+            fitPlanHintLabel();
+        return false;
+    case QEvent::Enter:
+        if (watched == m_defectTable) {
+            m_tableTipShown = false;
+            return true;
+        }
+        if (watched == m_preview) {
+            m_previewTipShown = false;
+            return true;
+        }
+        return false;
+    case QEvent::ToolTip:
+        return table ? helpTipEvent(event, 36, m_tableTipShown) : helpTipEvent(event, 37, m_previewTipShown);
+    default:
+        return false;
+    }
 }
 
 void WOXMainWindow::updateWindowTitle()
@@ -389,22 +514,24 @@ void WOXMainWindow::updateAutomaticImportActions()
     update->setVisible(linked);
     newRecords->setVisible(linked);
     updates->setVisible(linked);
-    if (linked) {
-        const QIcon on(IconFolder + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
-        const QIcon off(IconFolder + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
-        const int mode = m_project->automaticImportMode();
-        if (mode == 2) {
-            newRecords->setVisible(false);
-            updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten"));
-            updates->setIcon(off);
-        } else {
-            newRecords->setText(mode == 1 ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
-                                          : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
-            newRecords->setIcon(mode == 1 ? off : on);
-            updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"));
-            updates->setIcon(on);
-        }
+    const QIcon on(IconFolder + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
+    const QIcon off(IconFolder + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
+    const int mode = m_project->automaticImportMode();
+    if (mode == 2) {
+        newRecords->setVisible(false);
+        updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten"));
+        updates->setIcon(off);
+    } else {
+        newRecords->setText(mode == 1 ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
+                                      : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
+        newRecords->setIcon(mode == 1 ? off : on);
+        updates->setText(tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten"));
+        updates->setIcon(on);
     }
+    // A hidden action is disabled: visible again, it takes its availability back.
+    for (QAction *action : {initial, update, newRecords, updates})
+        if (action->isVisible())
+            action->setEnabled(isCommandAvailable(action->objectName()));
     applyHelpTooltips();
 }
 
@@ -435,6 +562,11 @@ void WOXMainWindow::adjustPreviewSizes()
     const int previewWidth = int((width() - 24) * (m_defectTableFormat == 2 ? 0.15 : 0.5));
     m_preview->setMinimumWidth(previewWidth);
     m_preview->setMaximumWidth(previewWidth);
+    fitPlanHintLabel();
+}
+
+void WOXMainWindow::fitPlanHintLabel()
+{
     const QSize label = m_preview->size() - QSize(4, 4);
     m_noPlanLabel->setMinimumSize(label);
     m_noPlanLabel->setMaximumSize(label);

@@ -9,11 +9,14 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QUrl>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QNetworkReply;
 class QPushButton;
+class QToolBar;
 class WOXPlanGraphicsView;
 class WOXProject;
 class WOXTableView;
@@ -48,6 +51,21 @@ public:
     void updateAutomaticImportActions() override;
     void applyHelpTooltips();
 
+    // Help tool tips and the switches of the Hilfe and Einstellungen menus.
+    bool settingsTooltipHelpActive() const;
+    // The folder that holds vercheck, config.txt and versions.txt (the program's own folder
+    // unless set) and the page the update check asks for.
+    QString programFolder() const;
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    QUrl updatePage() const;
+    void setUpdatePage(const QUrl &page) { m_updatePage = page; }
+
+    // Defect selection kept across an import (by the defect's id).
+    void storeDefectSelection();
+    void restoreDefectSelection();
+    // Fits the widths stored for the short format to the space beside the preview.
+    void fitShortColumnWidths();
+
     // Plan preview.
     void showPlanPreview(int row);
     int loadPlanPreview(int planId, int row);
@@ -63,6 +81,7 @@ public:
     // management when the defect has no plan.
     void planPreviewDoubleClicked();
     void setPreviewItemsEditable(bool editable);
+    // The touch gestures the plan preview takes (main passes pan and pinch).
     void grabPreviewGestures(const QList<Qt::GestureType> &gestures);
 
     // WOXProjectShell
@@ -70,6 +89,11 @@ public:
     void storeSelectedRows() override;
     void restoreSelectedRows() override;
     void sleep(int milliseconds) override;
+    void runAutomaticImport(bool onlyNew) override;
+
+public slots:
+    void slotOpenDefectEditor(const QModelIndex &index);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
@@ -85,24 +109,46 @@ private slots:
     void on_actionFileSaveAs_triggered();
     void on_actionCompactDB_triggered();
     void slot_actionRecentFile_triggered();
-    void on_actionTooltipHelp_triggered();
-    void on_actionStartSpellChecking_triggered();
-    void on_actionStandardMarker_triggered();
-    void on_actionEditPlanTable_triggered();
-    void on_pbDefectTableDisplayFormat_clicked();
-    void on_pbShowTotalPlan_clicked();
-    void on_pbZoomInfo_clicked();
-    void slotProjectOpened();
-    void slotProjectClosed();
-    void defectRowChanged(const QModelIndex &current, const QModelIndex &previous);
     void on_actionAddDefect_triggered();
-    void on_actionSettingsCompleter_triggered();
+    void on_actionEditPlanTable_triggered();
+    void on_actionEditStatusTable_triggered();
+    void on_actionEditProjectData_triggered();
+    void on_actionEditCompanyTable_triggered();
+    void on_actionEditLogos_triggered();
+    void on_actionInitialDataImport_triggered();
+    void on_actionUpdateDataImport_triggered();
+    void on_actionAutomaticNewRecordsImport_triggered();
+    void on_actionAutomaticUpdateImport_triggered();
+    void on_actionImportFromApp_triggered();
+    void on_actionImportVelmoraCompanies_triggered();
+    void on_actionImportOstrelCompanies_triggered();
+    void on_actionImportCSVCompanies_triggered();
     void on_actionPrintDefectListShort_triggered();
     void on_actionPrintDefectListLong_triggered();
     void on_actionPrintPreview_triggered();
+    void on_actionStandardMarker_triggered();
+    void on_actionStandardMarkerText_triggered();
+    void on_actionEditCompanyFormat_triggered();
+    void on_actionSettingsLanguage_triggered();
+    void on_actionSettingsCompleter_triggered();
+    void on_actionSettingsPlanSize_triggered();
+    void on_actionSettingsImageSize_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_actionTooltipHelp_triggered();
+    void on_actionProgramInfoDialog_triggered();
+    void on_actionUpdateTest_triggered();
+    void networkReplyFinished(QNetworkReply *reply);
+    void on_pbDefectTableDisplayFormat_clicked();
+    void on_pbShowTotalPlan_clicked();
+    void on_pbZoomInfo_clicked();
     void slotDefectTableAddButtonClicked();
     void slotDefectTableCopyButtonClicked();
-    void slotOpenDefectEditor(const QModelIndex &index);
+    void slotDefectTableDeleteButtonClicked();
+    void slotProjectOpened();
+    void slotProjectClosed();
+    void defectRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    void slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order);
+    void slotRestoreSelectionAfterSorting(int logicalIndex);
 
 private:
     QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
@@ -112,13 +158,19 @@ private:
     void applyDefectTableColumns();
     void setDefaultColumnWidths();
     void adjustPreviewSizes();
+    void fitPlanHintLabel();
     void updateTooltipAction();
     void updateSpellCheckAction();
-    void connectDefectCommands();
     // Makes the defect of that id current and selected and scrolls it to the centre.
     void focusDefect(int id);
     void runPlanEditor(int row);
-    void watchPreviewDoubleClicks();
+    // Shows a help text once each time the mouse enters the area (the defect table, the plan
+    // preview).
+    bool helpTipEvent(QEvent *event, int text, bool &shown);
+    void showNoPlanHint(bool fitLabel);
+    void updateCopyButton();
+    void runMasterData(int tab);
+    void switchAutomaticImport(int mode);
 
     WOXProject *m_project;
     QStringList m_recentFiles;
@@ -139,4 +191,11 @@ private:
     QList<QAction *> m_actionOrder;
     QHash<QAction *, int> m_helpTexts;
     QMenu *m_recentMenu = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    int m_idBeforeSorting = -1;
+    int m_storedDefectId = -1;
+    bool m_tableTipShown = false;
+    bool m_previewTipShown = false;
+    QString m_programFolder;
+    QUrl m_updatePage;
 };

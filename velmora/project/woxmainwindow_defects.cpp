@@ -15,15 +15,6 @@
 
 #include <QHeaderView>
 
-void WOXMainWindow::connectDefectCommands()
-{
-    m_defectTable->setAddButtonVisible(true);
-    connect(m_defectTable, &WOXTableView::signalAddButtonClicked, this, &WOXMainWindow::slotDefectTableAddButtonClicked);
-    connect(m_defectTable, &WOXTableView::signalCopyButtonClicked, this,
-            &WOXMainWindow::slotDefectTableCopyButtonClicked);
-    connect(m_defectTable, &QAbstractItemView::doubleClicked, this, &WOXMainWindow::slotOpenDefectEditor);
-}
-
 void WOXMainWindow::focusDefect(int id)
 {
     WOXSqlTableModel *defects = m_project->defectModel();

@@ -15,33 +15,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 
-namespace {
-// Passes double clicks on the preview to the window.
-class PreviewDoubleClickWatcher : public QObject
-{
-public:
-    PreviewDoubleClickWatcher(WOXMainWindow *window, QObject *parent) : QObject(parent), m_window(window) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_window->planPreviewDoubleClicked();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    WOXMainWindow *m_window;
-};
-} // namespace
-
-void WOXMainWindow::watchPreviewDoubleClicks()
-{
-    m_preview->viewport()->installEventFilter(new PreviewDoubleClickWatcher(this, m_preview));
-}
-
 void WOXMainWindow::planPreviewDoubleClicked()
 {
     WOXSqlTableModel *defects = m_project->defectModel();

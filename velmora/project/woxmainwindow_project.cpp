@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QToolTip>
 
@@ -301,10 +302,15 @@ void WOXMainWindow::slotProjectOpened()
     // The defects stand in the order of their ids until the user sorts.
     m_defectTable->horizontalHeader()->setSortIndicator(defects->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
     m_defectTable->setSortingEnabled(true);
-    if (!QSettings().contains(m_defectTable->columnWidthsKey()))
+    if (!QSettings().contains(m_defectTable->columnWidthsKey())) {
         setDefaultColumnWidths();
-    else
+    } else if (m_defectTableFormat != 2 && m_defectTable->firstPaintDone()) {
+        fitShortColumnWidths();
+    } else {
         m_defectTable->restoreColumnWidths();
+        if (m_defectTableFormat != 2)
+            fitShortColumnWidths();
+    }
     connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WOXMainWindow::defectRowChanged);
     clearPlanPreview();
@@ -332,11 +338,54 @@ void WOXMainWindow::on_pbDefectTableDisplayFormat_clicked()
     m_formatButton->setText(m_defectTableFormat == 2 ? tr("Spalten ausblenden") : tr("Alle Spalten einblenden"));
     adjustPreviewSizes();
     applyDefectTableColumns();
-    if (QSettings().contains(m_defectTable->columnWidthsKey()))
-        m_defectTable->restoreColumnWidths();
-    else
+    if (!QSettings().contains(m_defectTable->columnWidthsKey()))
         setDefaultColumnWidths();
+    else if (m_defectTableFormat != 2)
+        fitShortColumnWidths();
+    else
+        m_defectTable->restoreColumnWidths();
     QSettings().setValue(WoxKeys::DefectTableFormat, m_defectTableFormat);
+}
+
+void WOXMainWindow::fitShortColumnWidths()
+{
+    const QString key = m_defectTable->columnWidthsKey();
+    if (key.isEmpty())
+        return;
+    QSettings settings;
+    if (!settings.contains(key)) {
+        m_defectTable->applyColumnWidths();
+        return;
+    }
+    QList<int> widths;
+    int sum = 0;
+    for (const QString &entry : settings.value(key).toStringList()) {
+        widths << entry.toInt();
+        sum += widths.last();
+    }
+    if (sum == 0)
+        return;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    int header = 0;
+    if (defects) {
+        fetchAllRows(defects);
+        if (defects->rowCount() > 0)
+            header = m_defectTable->verticalHeader()->width();
+    }
+    const int available = width() - m_preview->width() - m_defectTable->verticalScrollBar()->width() - header - 26;
+    const double factor = double(available) / sum;
+    int last = -1;
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths.at(i) != 0) {
+            widths[i] = int(widths.at(i) * factor + 0.5);
+            last = i;
+        }
+    }
+    // The header stretches its last section over the rest.
+    if (last >= 0)
+        widths[last] = 1;
+    m_defectTable->setColumnList(widths);
+    m_defectTable->applyColumnWidths();
 }
 
 void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelIndex &)
@@ -344,7 +393,23 @@ void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelInd
     if (!m_project->defectModel() || current.row() < 0 || current.column() < 0 || !current.model())
         return;
     showPlanPreview(current.row());
-    m_defectTable->setCopyButtonVisible(m_defectTable->model()->rowCount() > 0);
+    updateCopyButton();
+}
+
+void WOXMainWindow::updateCopyButton()
+{
+    m_defectTable->setCopyButtonVisible(m_defectTable->model() && m_defectTable->model()->rowCount() > 0);
+}
+
+void WOXMainWindow::showNoPlanHint(bool fitLabel)
+{
+    clearPlanPreview();
+    if (fitLabel)
+        adjustPreviewSizes();
+    else
+        m_noPlanLabel->resize(m_preview->size() - QSize(4, 4));
+    m_noPlanLabel->show();
+    m_fitButton->setEnabled(false);
 }
 
 void WOXMainWindow::showPlanPreview(int row)
@@ -354,13 +419,12 @@ void WOXMainWindow::showPlanPreview(int row)
         return;
     m_noPlanLabel->hide();
     const int planId = defects->fieldData(row, QStringLiteral("plan_id")).toInt();
-    if (planId > 0 && loadPlanPreview(planId, row) == 0) {
+    if (planId > 0) {
+        // A plan that cannot be read leaves the preview empty.
+        loadPlanPreview(planId, row);
         m_fitButton->setEnabled(true);
     } else {
-        clearPlanPreview();
-        m_noPlanLabel->resize(m_preview->size() - QSize(4, 4));
-        m_noPlanLabel->show();
-        m_fitButton->setEnabled(false);
+        showNoPlanHint(false);
     }
 }
 
@@ -454,4 +518,61 @@ void WOXMainWindow::restoreSelectedRows()
             selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (m_storedCurrentRow >= 0 && m_storedCurrentRow < model->rowCount())
         selection->setCurrentIndex(model->index(m_storedCurrentRow, 1), QItemSelectionModel::NoUpdate);
+}
+
+void WOXMainWindow::slotDefectTableDeleteButtonClicked()
+{
+    if (m_defectTable->model() && m_defectTable->model()->rowCount() == 0) {
+        m_defectTable->setCopyButtonVisible(false);
+        showNoPlanHint(true);
+    } else {
+        updateCopyButton();
+    }
+}
+
+void WOXMainWindow::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
+{
+    m_idBeforeSorting = -1;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    QItemSelectionModel *selection = m_defectTable->selectionModel();
+    if (!defects || !selection || selection->selectedIndexes().isEmpty())
+        return;
+    m_idBeforeSorting = defects->fieldData(selection->selectedIndexes().first().row(), QStringLiteral("id")).toInt();
+}
+
+void WOXMainWindow::slotRestoreSelectionAfterSorting(int)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || m_idBeforeSorting == -1)
+        return;
+    const QModelIndex index = defects->indexOfId(m_idBeforeSorting, QStringLiteral("id"));
+    if (!index.isValid())
+        return;
+    m_defectTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                                | QItemSelectionModel::Rows);
+    m_defectTable->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void WOXMainWindow::storeDefectSelection()
+{
+    m_storedDefectId = -1;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || !m_defectTable->selectionModel())
+        return;
+    const int row = m_defectTable->selectionModel()->currentIndex().row();
+    if (row >= 0)
+        m_storedDefectId = defects->fieldData(row, QStringLiteral("id")).toInt();
+}
+
+void WOXMainWindow::restoreDefectSelection()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (!defects || m_storedDefectId < 0 || !m_defectTable->selectionModel())
+        return;
+    const QModelIndex index = defects->indexOfId(m_storedDefectId, QStringLiteral("id"));
+    if (!index.isValid())
+        return;
+    m_defectTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                                | QItemSelectionModel::Rows);
+    m_defectTable->scrollTo(index);
 }

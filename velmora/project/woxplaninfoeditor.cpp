@@ -33,7 +33,7 @@ WOXPlanInfoEditor::WOXPlanInfoEditor(QWidget *parent)
 {
     setObjectName(QStringLiteral("WOXPlanInfoEditorClass"));
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(formText("Plandaten eingeben"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Plandaten eingeben")));
     resize(450, 150);
     setMinimumSize(450, 150);
     setSizeGripEnabled(true);
@@ -46,19 +46,19 @@ WOXPlanInfoEditor::WOXPlanInfoEditor(QWidget *parent)
     m_deDate = new WOXDateEdit(this);
     m_deDate->setObjectName(QStringLiteral("deDate"));
     m_deDate->setMaximumWidth(100);
-    grid->addWidget(rowLabel(QStringLiteral("lblPlanName"), formText("Plan-Name oder Nummer:"), Qt::AlignLeft, this), 0, 0);
+    grid->addWidget(rowLabel(QStringLiteral("lblPlanName"), formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Plan-Name oder Nummer:")), Qt::AlignLeft, this), 0, 0);
     grid->addWidget(m_lePlanName, 0, 1);
-    grid->addWidget(rowLabel(QStringLiteral("lblPlanIndex"), formText("Planindex:"), Qt::AlignRight, this), 1, 0);
+    grid->addWidget(rowLabel(QStringLiteral("lblPlanIndex"), formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Planindex:")), Qt::AlignRight, this), 1, 0);
     grid->addWidget(m_lePlanIndex, 1, 1);
-    grid->addWidget(rowLabel(QStringLiteral("lblDate"), formText("Datum:"), Qt::AlignRight, this), 2, 0);
+    grid->addWidget(rowLabel(QStringLiteral("lblDate"), formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Datum:")), Qt::AlignRight, this), 2, 0);
     grid->addWidget(m_deDate, 2, 1, Qt::AlignLeft);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *ok = new QPushButton(formText("OK"), this);
+    auto *ok = new QPushButton(formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "OK")), this);
     ok->setObjectName(QStringLiteral("pbOk"));
     ok->setFixedHeight(24);
-    auto *cancel = new QPushButton(formText("Abbrechen"), this);
+    auto *cancel = new QPushButton(formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Abbrechen")), this);
     cancel->setObjectName(QStringLiteral("pbCancel"));
     cancel->setFixedHeight(24);
     buttons->addWidget(ok);

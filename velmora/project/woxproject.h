@@ -15,9 +15,12 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "ovxpicture.h"
+#include "filelock.h"
 #include "woxrecords.h"
 
 class QImage;
+class QSqlError;
 class QWidget;
 class WOXProjectShell;
 class WOXSqlTableModel;
@@ -145,6 +148,9 @@ public:
 
     // Photos (table image) and plans (table plan).
     int insertImage(const QString &path);
+    // A picture row of the image within "Foto/Imagesize" (a thumbnail of 240 x 240 at most,
+    // small pictures grow into it); the id, or -1 with the error.
+    int insertImage(const QImage &image, QSqlError *error);
     int storeImage(int imageId, const QPixmap &pixmap);
     int storePlan(const QString &path, int maxSize, bool replace, int planId);
     bool deleteImage(int imageId);
@@ -224,10 +230,12 @@ private:
     void abandonCreate(const QString &workingFile);
     Leftover checkLeftoverWorkingCopy(const QString &path, const QString &workingCopy, bool &reportError);
     bool removeOrWarn(const QString &path);
-    bool setAsideRecovered(const QString &path, const QString &workingCopy, const QStringList &holder);
+    QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
+    void tell(const QString &text);
+    void reportHeldProject(const QString &workingCopy);
+    void removeLeftoverTemporaryFiles(const QString &path);
     FileCheck checkFile(const QString &path);
     bool askAboutDamagedFile(const QString &path, bool &reportError, bool &restored);
-    QString makeWorkingCopy(const QString &path, const QString &workingCopy);
     void abandonOpen(const QString &workingCopy, bool madeByThisOpen);
     bool targetInUse(const QString &path) const;
     int saveToOwnFile();
@@ -239,10 +247,13 @@ private:
     bool finishDeletion(bool ok);
     int oversizedIds(const QString &sql, int maxSize, QList<int> &ids);
     bool shrinkPlan(int id, const QImage &image, int maxSize);
+    int insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error);
     static int &conversionTimeLimitRef();
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
     WOXProjectShell *m_shell = nullptr;
+    // The lock on the project file itself, held while it is open (for every name of the file).
+    ovx::FileLock m_projectLock;
     bool m_valid = false;
     bool m_newProject = true;
     bool m_saved = false;

@@ -71,6 +71,23 @@ int WOXProject::insertImage(const QString &path)
     OvxPicture::Encoded picture;
     if (!preparePicture(path, maxSize, picture))
         return -1;
+    return insertEncoded(picture, nullptr);
+}
+
+int WOXProject::insertImage(const QImage &image, QSqlError *error)
+{
+    const int maxSize = QSettings().value(WoxKeys::ImageSize, WOXConfig::defaultImageSize).toInt();
+    OvxPicture::Encoded picture;
+    if (!picture.encode(OvxPicture::shrinkInto(image, maxSize))) {
+        if (error)
+            *error = QSqlError(QString(), tr("Das Bild ließ sich nicht als JPEG speichern."), QSqlError::UnknownError);
+        return -1;
+    }
+    return insertEncoded(picture, error);
+}
+
+int WOXProject::insertEncoded(const OvxPicture::Encoded &picture, QSqlError *error)
+{
     QSqlQuery query(projectDatabase());
     if (!run(query,
              QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
@@ -83,8 +100,11 @@ int WOXProject::insertImage(const QString &path)
               {QStringLiteral(":thumbnail"), picture.thumbnail},
               {QStringLiteral(":thumbnail_ct"), JpegContentType},
               {QStringLiteral(":thumbnail_width"), picture.thumbnailSize.width()},
-              {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}}))
+              {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}})) {
+        if (error)
+            *error = query.lastError();
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
 

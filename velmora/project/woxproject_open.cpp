@@ -10,6 +10,7 @@
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
+#include "ovxworkingcopy.h"
 #include "woxkeys.h"
 #include "woxprojectshell.h"
 
@@ -18,12 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-const QString LockProbeConnection = QStringLiteral("OVXLOCK");
 const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
 
 QString native(const QString &path)
@@ -50,26 +51,55 @@ void dropTestConnection(const QString &name)
 }
 } // namespace
 
-bool WOXProject::openProject(const QString &path, bool &reportError)
+bool WOXProject::openProject(const QString &requestedPath, bool &reportError)
 {
     reportError = true;
     if (m_valid)
         return false;
     QWidget *window = mainWindow();
-    if (!QFile::exists(path)) {
-        ovx::critical(window, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(path)));
+    if (!QFile::exists(requestedPath)) {
+        ovx::critical(window, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(requestedPath)));
         if (m_shell)
-            m_shell->removeRecentFile(path);
+            m_shell->removeRecentFile(requestedPath);
         reportError = false;
         return false;
     }
+    // SQLite would wait for ever on a FIFO or fail on a folder: only a regular file is a project.
+    if (!QFileInfo(requestedPath).isFile()) {
+        ovx::critical(window, tr("Dateifehler"),
+                      tr("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht geöffnet werden.")
+                          .arg(native(requestedPath)));
+        reportError = false;
+        return false;
+    }
+    // A link leads to the real file: its working copy, lock file, backups and the saved file
+    // live beside it, whatever name it was opened by.
+    const QString path = OvxWorkingCopy::resolvedPath(requestedPath);
     m_lockFilePath = lockFilePathOf(path);
     setWaitCursor();
     QString workingCopy = OvxDocFiles::workingCopyPath(path);
-    if (QFile::exists(workingCopy) && checkLeftoverWorkingCopy(path, workingCopy, reportError) == Leftover::Failed)
-        return false;
+    // Every failure below lets go of the project file again.
+    auto releaseOnFailure = qScopeGuard([this] {
+        if (!m_valid)
+            m_projectLock.release();
+    });
 
+    // The lock on the file itself catches a program that holds it under another name.
+    const ovx::FileLock::Result lock = m_projectLock.lock(path);
+    if (lock == ovx::FileLock::Result::HeldElsewhere) {
+        reportHeldProject(workingCopy);
+        reportError = false;
+        m_lockFilePath.clear();
+        return false;
+    }
+    if ((QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink())
+        && checkLeftoverWorkingCopy(path, workingCopy, reportError) == Leftover::Failed)
+        return false;
     const bool recovered = QFile::exists(workingCopy);
+    // What a killed save or open left beside the file goes, while no one else can be at work.
+    if (lock == ovx::FileLock::Result::Locked)
+        removeLeftoverTemporaryFiles(path);
+
     if (recovered) {
         restoreCursor();
         ovx::information(window, tr("Datei öffnen"),
@@ -78,33 +108,59 @@ bool WOXProject::openProject(const QString &path, bool &reportError)
                             "behalten wollen."));
         setWaitCursor();
     } else {
-        switch (checkFile(path)) {
+        // The checks read the fresh copy: it holds the project together with what SQLite keeps
+        // beside it, so a file with a journal or log is read as SQLite would read it.
+        const QString fresh = OvxWorkingCopy::makeFreshCopy(path, workingCopy);
+        if (fresh.isEmpty()) {
+            restoreCursor();
+            ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+            m_lockFilePath.clear();
+            return false;
+        }
+        const auto dropFresh = [&fresh] {
+            QFile::remove(fresh);
+            OvxDocFiles::removeSideFiles(fresh);
+        };
+        switch (checkFile(fresh)) {
         case FileCheck::Failed:
+            dropFresh();
+            m_lockFilePath.clear();
             return false;
         case FileCheck::Newer:
+            dropFresh();
             restoreCursor();
             ovx::critical(window, tr("Datei öffnen"),
                           tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion "
                              "erstellt wurde."));
             reportError = false;
+            m_lockFilePath.clear();
             return false;
         case FileCheck::Damaged: {
             restoreCursor();
             bool restored = false;
-            if (!askAboutDamagedFile(path, reportError, restored))
+            if (!askAboutDamagedFile(path, reportError, restored)) {
+                dropFresh();
+                m_lockFilePath.clear();
                 return false;
-            if (restored)
+            }
+            if (restored) {
+                dropFresh();
+                m_projectLock.release();
                 return openProject(path, reportError);
+            }
             setWaitCursor();
             break;
         }
         case FileCheck::Intact:
             break;
         }
-        workingCopy = makeWorkingCopy(path, workingCopy);
-        if (workingCopy.isEmpty()) {
+        // The copy is complete on the disk before it takes the working copy's name, so that a
+        // program killed meanwhile leaves no partial working copy.
+        if (!OvxWorkingCopy::nameFreshCopy(fresh, workingCopy)) {
+            dropFresh();
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+            m_lockFilePath.clear();
             return false;
         }
     }
@@ -168,95 +224,80 @@ bool WOXProject::openProject(const QString &path, bool &reportError)
 WOXProject::Leftover WOXProject::checkLeftoverWorkingCopy(const QString &path, const QString &workingCopy,
                                                          bool &reportError)
 {
-    QSqlDatabase db = addTestConnection(LockProbeConnection, workingCopy);
-    if (!db.open()) {
+    const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath);
+    switch (check.kind) {
+    case OvxWorkingCopy::Leftover::Failed:
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
-        db = QSqlDatabase();
-        dropTestConnection(LockProbeConnection);
+        ovx::warning(nullptr, tr("Datenbankfehler"), check.failure);
+        m_lockFilePath.clear();
         return Leftover::Failed;
-    }
-    bool held = false;
-    bool damaged = false;
-    QString deleteError;
-    {
-        QSqlError error;
-        switch (OvxDocStore::probeWrite(db, &error)) {
-        case OvxDocStore::ProbeResult::InsertFailed:
-            held = true;
-            break;
-        case OvxDocStore::ProbeResult::DeleteFailed:
-            deleteError = error.text();
-            break;
-        case OvxDocStore::ProbeResult::Written:
-            damaged = checkIntegrity(db) != QLatin1String("ok");
-            break;
-        }
-    }
-    db = QSqlDatabase();
-    dropTestConnection(LockProbeConnection);
-    if (!deleteError.isNull()) {
-        restoreCursor();
-        ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), deleteError);
-        return Leftover::Failed;
-    }
-
-    if (held) {
-        QStringList lines;
-        const bool readable = OvxDocFiles::readLockFile(m_lockFilePath, &lines);
-        while (lines.size() < 4)
-            lines << QString();
-        restoreCursor();
-        if (readable)
-            ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                             "%1\nComputer: %2\nseit dem %3 %4 Uhr.")
-                              .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
-        else
-            ovx::critical(mainWindow(), tr("Datenbank in Bearbeitung"),
-                          tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+    case OvxWorkingCopy::Leftover::Held:
+        reportHeldProject(workingCopy);
         reportError = false;
+        m_lockFilePath.clear();
         return Leftover::Failed;
-    }
-
-    if (damaged) {
-        if (!removeOrWarn(workingCopy) || !removeOrWarn(m_lockFilePath))
+    case OvxWorkingCopy::Leftover::Damaged: {
+        // Kept under another name, not deleted: the file opens in its saved state.
+        const QString aside = setAside(path, workingCopy, QStringLiteral("WORKINGCOPY-ERROR"));
+        if (aside.isEmpty())
             return Leftover::Failed;
+        tell(tr("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie Datei "
+                "wird im zuletzt gespeicherten Stand geöffnet.")
+                 .arg(native(aside)));
         return Leftover::OpenFresh;
     }
-    if (!QFile::exists(m_lockFilePath))
-        return removeOrWarn(workingCopy) ? Leftover::OpenFresh : Leftover::Failed;
-    QStringList lines;
-    if (!OvxDocFiles::readLockFile(m_lockFilePath, &lines) || lines.size() < 2)
+    case OvxWorkingCopy::Leftover::Reopen:
         return Leftover::Reopen;
-    // The names as the lock file was written with them.
-    const QString user = ovx::userName();
-    const QString computer = ovx::computerName();
-    if (user.isEmpty() || computer.isEmpty() || (lines.at(0) == user && lines.at(1) == computer))
-        return Leftover::Reopen;
+    case OvxWorkingCopy::Leftover::Unowned:
+        if (!removeOrWarn(workingCopy))
+            return Leftover::Failed;
+        OvxDocFiles::removeSideFiles(workingCopy);
+        return Leftover::OpenFresh;
+    case OvxWorkingCopy::Leftover::Foreign:
+        break;
+    }
     // Another user's unsaved work is kept under a name of its own, not deleted.
-    return setAsideRecovered(path, workingCopy, lines) ? Leftover::OpenFresh : Leftover::Failed;
+    const QString aside = setAside(path, workingCopy, QStringLiteral("RECOVERED"));
+    if (aside.isEmpty())
+        return Leftover::Failed;
+    tell(tr("Die nicht abgeschlossene Bearbeitung der Mängel-Datei von\nUser: %1\nComputer: %2\nwurde "
+            "unter\n%3\ngesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.")
+             .arg(check.holder.value(0), check.holder.value(1), native(aside)));
+    return Leftover::OpenFresh;
 }
 
-bool WOXProject::setAsideRecovered(const QString &path, const QString &workingCopy, const QStringList &holder)
+void WOXProject::tell(const QString &text)
 {
-    const QString aside = OvxDocFiles::freeDamagedName(path, QStringLiteral("RECOVERED"));
-    if (!QFile::rename(workingCopy, aside)) {
+    restoreCursor();
+    ovx::information(mainWindow(), tr("Datei öffnen"), text);
+    setWaitCursor();
+}
+
+void WOXProject::reportHeldProject(const QString &workingCopy)
+{
+    restoreCursor();
+    OvxWorkingCopy::reportHeld(mainWindow(), workingCopy, m_lockFilePath);
+}
+
+// A leftover working copy (with its side files) under the project's first free name with the
+// marker, its lock file removed; that name, or empty (told) on a failure.
+QString WOXProject::setAside(const QString &path, const QString &workingCopy, const QString &marker)
+{
+    const QString aside = OvxWorkingCopy::moveAside(path, workingCopy, marker);
+    if (aside.isEmpty()) {
         restoreCursor();
         ovx::warning(mainWindow(), tr("Dateifehler"),
                      tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         m_lockFilePath.clear();
-        return false;
+        return QString();
     }
-    if (!removeOrWarn(m_lockFilePath))
-        return false;
-    restoreCursor();
-    ovx::information(mainWindow(), tr("Datei öffnen"),
-                     tr("Die nicht abgeschlossene Bearbeitung der Mängel-Datei von\nUser: %1\nComputer: %2\nwurde "
-                        "unter\n%3\ngesichert. Die Datei wird im zuletzt gespeicherten Stand geöffnet.")
-                         .arg(holder.value(0), holder.value(1), native(aside)));
-    setWaitCursor();
-    return true;
+    return removeOrWarn(m_lockFilePath) ? aside : QString();
+}
+
+void WOXProject::removeLeftoverTemporaryFiles(const QString &path)
+{
+    for (const QString &file : OvxDocFiles::leftoverTemporaryFiles(path, QString()))
+        QFile::remove(file);
 }
 
 // Deletes a stale file; false (and the message) when it stays.
@@ -380,20 +421,6 @@ int WOXProject::restoreBackup(const QString &path, const QString &backup, QStrin
     return result;
 }
 
-// The working copy beside the file, created here and nowhere else; empty when it could not be
-// made.
-QString WOXProject::makeWorkingCopy(const QString &path, const QString &workingCopy)
-{
-    QFile created(workingCopy);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QString();
-    created.close();
-    if (ovx::copyFileContent(path, workingCopy, false))
-        return workingCopy;
-    QFile::remove(workingCopy);
-    return QString();
-}
-
 // After a failure past the working copy: nothing of this open stays in the way of the next. A
 // working copy left by a lost run keeps its unsaved work and its lock file.
 void WOXProject::abandonOpen(const QString &workingCopy, bool madeByThisOpen)
@@ -403,8 +430,9 @@ void WOXProject::abandonOpen(const QString &workingCopy, bool madeByThisOpen)
         closeConnection();
     if (madeByThisOpen) {
         QFile::remove(workingCopy);
-        QFile::remove(workingCopy + QStringLiteral("-journal"));
+        OvxDocFiles::removeSideFiles(workingCopy);
         QFile::remove(m_lockFilePath);
     }
     m_lockFilePath.clear();
+    m_projectLock.release();
 }

@@ -93,12 +93,15 @@ int WOXProject::saveProject(const QString &requestedPath)
 
 bool WOXProject::targetInUse(const QString &path) const
 {
-    return QFile::exists(OvxDocFiles::workingCopyPath(path)) || QFile::exists(lockFilePathOf(path));
+    return QFile::exists(OvxDocFiles::workingCopyPath(path)) || QFile::exists(lockFilePathOf(path))
+           || ovx::FileLock::isHeldElsewhere(path);
 }
 
 int WOXProject::saveToOwnFile()
 {
     setWaitCursor();
+    if (m_projectLock.isLocked())
+        removeLeftoverTemporaryFiles(m_filepath);
     QWidget *window = mainWindow();
     const int backups = QSettings().value(WoxKeys::NumberOfBackups, DefaultBackups).toInt();
     const auto warn = [window](OvxDocStore::BackupStep step, const QString &path) {
@@ -109,6 +112,8 @@ int WOXProject::saveToOwnFile()
     };
     switch (OvxDocStore::writeOver(m_filepathWorkingCopy, m_filepath, backups, !m_saved, warn)) {
     case OvxDocStore::WriteResult::Written:
+        // The lock follows the project to its new file.
+        m_projectLock.lock(m_filepath);
         restoreCursor();
         return 0;
     case OvxDocStore::WriteResult::BackupFailed:
@@ -127,6 +132,7 @@ int WOXProject::saveUnderNewName(const QString &target)
     if (OvxDocStore::writeOver(m_filepathWorkingCopy, target, 0, false, {}) != OvxDocStore::WriteResult::Written)
         return failSave(tr("Dateifehler"), copyFailed, true);
     m_filepath = target;
+    m_projectLock.lock(target);
     const QString workingCopy = OvxDocFiles::workingCopyPath(target);
     if (!QFile::rename(m_filepathWorkingCopy, workingCopy))
         return failSave(tr("Dateifehler"), copyFailed, true);
@@ -183,6 +189,7 @@ bool WOXProject::closeProject()
     emit projectClosed();
     deleteTableModels();
     closeConnection();
+    m_projectLock.release();
     if (!QFile::remove(m_filepathWorkingCopy) && QFile::exists(m_filepathWorkingCopy)) {
         ovx::warning(mainWindow(), tr("Dateifehler"),
                      tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(m_filepathWorkingCopy)));

@@ -1,6 +1,7 @@
 #include "woxsqltablemodel.h"
 
 #include "woxhelpers.h"
+#include "woxitemdelegate.h"
 #include "woxproject.h"
 
 #include <QColor>
@@ -189,22 +190,53 @@ bool WOXSqlTableModel::setHeaderDataByName(const QString &field, Qt::Orientation
     return column >= 0 && setHeaderData(column, orientation, value, role);
 }
 
-namespace {
-// A date of a stored value: a date, or a text in ISO form or in the system's short format (two
-// digits of a year are read as 2000 to 2099).
-QDate dateOfValue(const QVariant &value)
+WOXItemDelegate *WOXSqlTableModel::createItemDelegate(QAbstractItemView *view)
+{
+    auto *delegate = new WOXItemDelegate(this);
+    delegate->setView(view);
+    for (auto it = m_valueTypes.constBegin(); it != m_valueTypes.constEnd(); ++it) {
+        if (it.value() == TypeBool)
+            delegate->setColumnEditorByName(this, it.key(), WOXItemDelegate::Shaded);
+        else if (it.value() == TypeDate)
+            delegate->setColumnEditorByName(this, it.key(), WOXItemDelegate::Date);
+    }
+    struct TableKinds {
+        const char *table;
+        QStringList fields;
+        int kind;
+    };
+    const QList<TableKinds> kinds{
+        {"plan_info", {QStringLiteral("plan_name"), QStringLiteral("plan_index")}, WOXItemDelegate::CompleterLine},
+        {"plan_info", {QStringLiteral("date")}, WOXItemDelegate::Date},
+        {"defect", {QStringLiteral("image_cnt")}, WOXItemDelegate::PhotoCount},
+        {"photo_info", {QStringLiteral("caption")}, WOXItemDelegate::ImportedText},
+        {"photo_info", {QStringLiteral("comment")}, WOXItemDelegate::CompleterLine},
+        {"photo_info", {QStringLiteral("date")}, WOXItemDelegate::ImportedDate},
+        {"status", {QStringLiteral("status")}, WOXItemDelegate::TextLine},
+        {"status", {QStringLiteral("type")}, WOXItemDelegate::Shaded},
+        {"company",
+         {QStringLiteral("type"), QStringLiteral("firstname"), QStringLiteral("lastname"), QStringLiteral("company"),
+          QStringLiteral("street"), QStringLiteral("plz"), QStringLiteral("city"), QStringLiteral("telephone"),
+          QStringLiteral("telefax"), QStringLiteral("mobile"), QStringLiteral("email")},
+         WOXItemDelegate::CompanyText},
+    };
+    for (const TableKinds &entry : kinds)
+        if (tableName() == QLatin1String(entry.table))
+            for (const QString &field : entry.fields)
+                delegate->setColumnEditorByName(this, field, entry.kind);
+    return delegate;
+}
+
+QDate WOXSqlTableModel::dateOfValue(const QVariant &value)
 {
     if (value.type() == QVariant::Date || value.type() == QVariant::DateTime)
         return value.toDate();
     const QString text = value.toString().trimmed();
     if (text.isEmpty())
         return QDate();
-    QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!date.isValid())
-        date = WOXSqlTableModel::parseShortDate(text);
-    return date;
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    return date.isValid() ? date : parseShortDate(text);
 }
-} // namespace
 
 QDate WOXSqlTableModel::parseShortDate(const QString &text)
 {

@@ -8,6 +8,9 @@
 #include <QSqlTableModel>
 #include <QVariantMap>
 
+class QAbstractItemView;
+class WOXItemDelegate;
+
 class WOXSqlTableModel : public QSqlTableModel
 {
     Q_OBJECT
@@ -62,12 +65,18 @@ public:
     bool setHeaderDataByName(const QString &field, Qt::Orientation orientation, const QVariant &value,
                              int role = Qt::EditRole);
 
+    // The cell editors of a grid that shows this model, with the model as parent: bool columns
+    // shaded, date columns date fields, then the kinds of the table's own columns.
+    WOXItemDelegate *createItemDelegate(QAbstractItemView *view);
+
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // A date typed in the system's short format; two digits of a year are 2000 to 2099.
     static QDate parseShortDate(const QString &text);
+    // The date of a stored or edited value: a date, or a text in ISO form or in the short format.
+    static QDate dateOfValue(const QVariant &value);
     // A date in the system's short format with four digits of the year; empty for no date.
     static QString shortDateText(const QDate &date);
 

@@ -71,6 +71,12 @@ void woxInstallTranslators(const WOXLanguage &language, const QString &programDi
     ovxInstallTranslators(woxTranslatorFiles(language, programDir));
 }
 
+void woxApplyLanguage(const WOXLanguage &language, const QString &programDir)
+{
+    QLocale::setDefault(language.locale);
+    woxInstallTranslators(language, programDir);
+}
+
 WOXStartRequest woxStartRequestFromArguments(const QStringList &arguments)
 {
     WOXStartRequest request;
@@ -85,21 +91,21 @@ WOXStartRequest woxStartRequestFromArguments(const QStringList &arguments)
         const QString diary = argument(5) == QLatin1String("-ostrelfile") ? argument(6) : QString();
         QString errors;
         if (mode != 101 && mode != 102 && mode != 103)
-            errors += mainText("\nungültiger connect Mode: %1").arg(mode);
+            errors += mainText(QT_TRANSLATE_NOOP("Main", "\nungültiger connect Mode: %1")).arg(mode);
         if (project.isEmpty())
-            errors += mainText("\nParameter Fendrix-Datei fehlt.");
+            errors += mainText(QT_TRANSLATE_NOOP("Main", "\nParameter Fendrix-Datei fehlt."));
         else if (mode != 101 && !QFileInfo::exists(project))
-            errors += mainText("\nDie Fendrix-Datei existiert nicht.");
+            errors += mainText(QT_TRANSLATE_NOOP("Main", "\nDie Fendrix-Datei existiert nicht."));
         if (diary.isEmpty())
-            errors += mainText("\nParameter Ostrand-Datei fehlt.");
+            errors += mainText(QT_TRANSLATE_NOOP("Main", "\nParameter Ostrand-Datei fehlt."));
         else if (!QFileInfo::exists(diary))
-            errors += mainText("\nDie Ostrand-Datei %1 existiert nicht.").arg(diary);
+            errors += mainText(QT_TRANSLATE_NOOP("Main", "\nDie Ostrand-Datei %1 existiert nicht.")).arg(diary);
         request.path = project;
         request.diary = diary;
         if (!errors.isEmpty()) {
             request.kind = WOXStartRequest::BadParameters;
             request.errorText =
-                mainText("Die vom Ostrand Programm übergebenen Parameter sind fehlerhaft:\n\n") + errors;
+                mainText(QT_TRANSLATE_NOOP("Main", "Die vom Ostrand Programm übergebenen Parameter sind fehlerhaft:\n\n")) + errors;
         } else {
             request.kind = mode == 101   ? WOXStartRequest::CreateAndImport
                            : mode == 102 ? WOXStartRequest::OpenAndImport

@@ -26,6 +26,9 @@ using WOXTranslatorFile = OvxTranslatorFile;
 // folder ../Translations beside the program folder.
 QList<WOXTranslatorFile> woxTranslatorFiles(const WOXLanguage &language, const QString &programDir);
 void woxInstallTranslators(const WOXLanguage &language, const QString &programDir);
+// The language for the whole program: the default locale (dates, numbers, the calendar) and the
+// translators.
+void woxApplyLanguage(const WOXLanguage &language, const QString &programDir);
 
 // What the start opens.
 struct WOXStartRequest {

@@ -45,7 +45,7 @@ WOXStatusDialog::WOXStatusDialog(WOXProject *project, QWidget *parent)
         m_statusModel->setSort(m_statusModel->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
 
     setObjectName(QStringLiteral("WOXStatusDialogClass"));
-    setWindowTitle(formText("Statusverwaltung"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("WOXStatusDialogClass", "Statusverwaltung")));
     setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-status-editor.ico")));
     resize(456, 375);
     setSizeGripEnabled(true);
@@ -63,12 +63,12 @@ WOXStatusDialog::WOXStatusDialog(WOXProject *project, QWidget *parent)
     grid->addWidget(m_grid, 0, 0);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    m_pbDefaultStatus = new QPushButton(formText("Werkseinstellung"), this);
+    m_pbDefaultStatus = new QPushButton(formText(QT_TRANSLATE_NOOP("WOXStatusDialogClass", "Werkseinstellung")), this);
     m_pbDefaultStatus->setObjectName(QStringLiteral("pbDefaultStatus"));
-    m_pbRemoveUserStatus = new QPushButton(formText("Alle User-Status entfernen"), this);
+    m_pbRemoveUserStatus = new QPushButton(formText(QT_TRANSLATE_NOOP("WOXStatusDialogClass", "Alle User-Status entfernen")), this);
     m_pbRemoveUserStatus->setObjectName(QStringLiteral("pbRemoveUserStatus"));
     m_pbClose = new QPushButton(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")),
-                                formText("Schließen"), this);
+                                formText(QT_TRANSLATE_NOOP("WOXStatusDialogClass", "Schließen")), this);
     m_pbClose->setObjectName(QStringLiteral("pbClose"));
     buttons->addWidget(m_pbDefaultStatus);
     buttons->addWidget(m_pbRemoveUserStatus);
@@ -97,12 +97,7 @@ WOXStatusDialog::WOXStatusDialog(WOXProject *project, QWidget *parent)
     connect(m_grid, &WOXTableView::mouseClickOnStatusColorField, this, &WOXStatusDialog::slotColorEditor);
     QMetaObject::connectSlotsByName(this);
 
-    const bool help = helpToolTipsActive();
-    const WOXTooltips *tips = WOXTooltips::instance();
-    m_grid->setToolTip(help ? tips->text(161) : QString());
-    m_pbDefaultStatus->setToolTip(help ? tips->text(162) : QString());
-    m_pbRemoveUserStatus->setToolTip(help ? tips->text(163) : QString());
-    m_pbClose->setToolTip(help ? tips->text(164) : QString());
+    setHelpToolTips({{m_grid, 161}, {m_pbDefaultStatus, 162}, {m_pbRemoveUserStatus, 163}, {m_pbClose, 164}});
 }
 
 void WOXStatusDialog::loadStatusTable()

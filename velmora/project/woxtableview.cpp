@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
+#include "woxitemdelegate.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
@@ -90,6 +91,7 @@ void WOXTableView::setModel(QAbstractItemModel *model)
     m_storedRows.clear();
     m_storedCurrentIndex = QModelIndex();
     if (WOXSqlTableModel *table = sqlTableModel()) {
+        setItemDelegate(table->createItemDelegate(this));
         connect(table, &WOXSqlTableModel::beforeSubmit, this, &WOXTableView::slotStoreSelection);
         connect(table, &WOXSqlTableModel::afterSubmit, this, &WOXTableView::slotResetSelection);
     }

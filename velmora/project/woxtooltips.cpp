@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QWidget>
 
 namespace {
 bool g_helpToolTipsActive = true;
@@ -300,4 +301,12 @@ bool showHelpToolTipOnce(QEvent *event, int textIndex, bool &shown)
         event->ignore();
     }
     return true;
+}
+
+void setHelpToolTips(const QList<QPair<QWidget *, int>> &widgets)
+{
+    const bool on = helpToolTipsActive();
+    for (const auto &entry : widgets)
+        if (entry.first)
+            entry.first->setToolTip(on ? WOXTooltips::instance()->text(entry.second) : QString());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The numbered help texts of Velmora (0 to 244), shown as tool tips while the help switch is on.
 #include <QObject>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // The help switch: true until the main window has read the setting "TooltipHelpActive".
@@ -8,6 +10,11 @@ bool helpToolTipsActive();
 void setHelpToolTipsActive(bool active);
 
 class QEvent;
+class QWidget;
+
+// The help texts of the numbers as the widgets' tool tips while the help switch is on; empty
+// tool tips while it is off.
+void setHelpToolTips(const QList<QPair<QWidget *, int>> &widgets);
 
 // A widget's help tip shown once: a tool-tip event while the help switch is on shows help
 // text textIndex at the event's position the first time (shown is set), and later hides any

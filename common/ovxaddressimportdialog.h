@@ -1,0 +1,57 @@
+#pragma once
+// First step of the address-file import of both programs: the file read in the chosen origin's
+// code page (a byte-order mark wins), split with the chosen separator and shown as a preview
+// (an unclosed quote is told), and the record to begin with. "Weiter" hands the records to the
+// program's next step; the dialog is accepted when that step was.
+#include "ovxaddressfile.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class OvxAddressImportDialog;
+}
+
+class OvxAddressImportDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Reads and splits the file; a file that cannot be read is reported (the box's parent is
+    // the caller's window) and leaves the preview empty.
+    OvxAddressImportDialog(const QString &fileName, QWidget *parent = nullptr);
+    ~OvxAddressImportDialog() override;
+
+    const QList<QStringList> &records() const { return m_split.records; }
+    int columnCount() const { return m_split.columnCount; }
+    QChar separator() const { return m_separator; }
+
+protected:
+    // Runs the program's next step on the records, the import beginning at firstRecord
+    // (0-based); its dialog result.
+    virtual int runNextStep(const QList<QStringList> &records, int columnCount, int firstRecord) = 0;
+    // The form's widget of that object name (the programs set their icons and help texts).
+    QWidget *formWidget(const char *objectName) const;
+
+private slots:
+    void slot_rbComma_clicked();
+    void slot_rbTabStop_clicked();
+    void slot_rbSemicolon_clicked();
+    void slot_rbOther_clicked();
+    void slot_leSeparator_changed(const QString &separator);
+    void slot_cbxCodec_changed(int index);
+    void slot_pbNext_clicked();
+    void slot_pbCancel_clicked();
+
+private:
+    bool readAddressFile();
+    void refreshPreview();
+    void setSeparator(QChar separator);
+
+    std::unique_ptr<Ui::OvxAddressImportDialog> ui;
+    QString m_fileName;
+    QChar m_separator = QLatin1Char(',');
+    QByteArray m_codecName;
+    QString m_fileText;
+    OvxAddressFile::Records m_split;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The small dialog of both programs in which the user types a text and gives the whole text
+// one family, size, colour and bold/italic/underline: the text and symbol items of the photo
+// editor, marker texts of Velmora's plans, and (mode 4) the format of Velmora's default marker
+// texts, kept in the settings. Every change is signalled for a live preview; OK scales the
+// size by the opener's font scale.
+#include <QColor>
+#include <QDialog>
+
+class QTextCharFormat;
+class QTextDocument;
+namespace Ui {
+class OvxPlainTextEditorClass;
+}
+
+// What the programs do differently.
+struct OvxTextEditorOptions {
+    // Cancel asks before discarding changes in every mode; otherwise only in modes 2 and 4.
+    bool askOnCancelInEveryMode = true;
+    // OK in mode 2 with the whole text deleted asks whether the item goes; otherwise such an
+    // OK rejects.
+    bool askWhenTextDeleted = false;
+};
+
+class OvxTextEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    // Mode 1 new text ("Text eingeben"), 2 existing text ("Text bearbeiten"), 3 new symbol
+    // ("Symbol erstellen"), 4 default marker texts ("Standardeinstellungen Plantexte").
+    enum Mode { NewText = 1, EditText = 2, NewSymbol = 3, MarkerTextDefaults = 4 };
+    using Options = OvxTextEditorOptions;
+
+    OvxTextEditor(const QColor &colour, int mode, QWidget *parent = nullptr, Options options = Options());
+    ~OvxTextEditor() override;
+
+    void setText(const QString &text);
+    void setBold(bool bold);
+    void setItalic(bool italic);
+    void setUnderline(bool underline);
+    void setTextColor(const QColor &colour);
+    // Windows family names are mapped to the installed families that stand in for them.
+    void setFontFamily(const QString &family);
+    void setFontSize(int size);
+    void setContextValue(double fontScale);
+    void setFontScale(double fontScale) { setContextValue(fontScale); }
+
+    // Set by every change made through the dialog's own controls; openers clear it after their
+    // own set-up.
+    bool modified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+    int mode() const { return m_mode; }
+    QTextDocument *document() const;
+
+signals:
+    void textDocumentChanged(QTextDocument *document);
+    void textBold(bool bold);
+    void textItalic(bool italic);
+    void textUnderline(bool underline);
+    void colorChanged(QColor *colour);
+    void fontFamilyChanged(const QString &family);
+    void fontSizeChanged(int size);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // The colour dialog; an invalid colour means cancelled.
+    virtual QColor chooseTextColor(const QColor &initial);
+    // The form's widget of that object name (the programs set their icons and help texts).
+    QWidget *formWidget(const char *objectName) const;
+
+private slots:
+    void on_pushButtonOk_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonTextColor_clicked();
+    void on_pbRestoreDefaults_clicked();
+    void slotTextBold(bool checked);
+    void slotTextItalic(bool checked);
+    void slotTextUnderline(bool checked);
+    void slotTextFontFamily(const QString &family);
+    void slotTextSize(const QString &size);
+    void slotTextChanged();
+
+private:
+    void syncControlsWithFont(const QFont &font);
+    // Merges the format into the whole text and into the typing format.
+    void mergeFormatOnWholeText(const QTextCharFormat &format);
+    void applyColour(const QColor &colour);
+    // Applies the format to the whole text, the typing format and the edit's font.
+    void applyFormat(const QTextCharFormat &format);
+    bool changed() const;
+    void loadMarkerTextDefaults();
+    void storeMarkerTextDefaults();
+
+    Ui::OvxPlainTextEditorClass *ui;
+    QColor m_colour;
+    bool m_modified = false;
+    int m_mode;
+    Options m_options;
+    double m_fontScale = 1.0;
+    QString m_initialText;
+    // The family as named (a Windows name stays one), for the stored defaults.
+    QString m_family;
+};

@@ -1,0 +1,215 @@
+#include "ovxworkingcopy.h"
+
+#include "asker.h"
+#include "durablefile.h"
+#include "identity.h"
+#include "ovxdocfiles.h"
+#include "ovxdocstore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace OvxWorkingCopy {
+
+namespace {
+const QString LockProbeConnection = QStringLiteral("OVXLOCK");
+const QString RecoverConnection = QStringLiteral("OVXRECOVER");
+
+// SQLite's own word that another connection holds the file: busy or locked. Every other
+// failure of a write means that the file is no database SQLite can use.
+bool isHeldError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */);
+}
+
+// SQLite reads the copy's side files as it would the document's: a journal is rolled back, a
+// log taken in and folded into the file. Then the copy stands alone.
+bool recoverCopy(const QString &copy)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), RecoverConnection);
+        db.setDatabaseName(copy);
+        if (db.open()) {
+            QSqlQuery query(db);
+            // A log is read without shared memory, from the log file alone.
+            ok = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                 query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+            query.finish();
+            // The copy is worked on with a rollback journal, like every document of the programs;
+            // leaving the log mode folds the log into the file.
+            QSqlQuery mode(db);
+            ok = ok && mode.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && mode.next() &&
+                 mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(RecoverConnection);
+    return ok && OvxDocFiles::existingSideFiles(copy).filter(QStringLiteral("-wal")).isEmpty();
+}
+
+// A database file whose header names the write-ahead log (file format versions 2): read-only
+// connections cannot read it without the log's shared memory.
+bool isLogModeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header.at(18) == 2 && header.at(19) == 2;
+}
+} // namespace
+
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.canonicalFilePath() : path;
+}
+
+bool copyDocument(const QString &source, const QString &target, bool startWriting)
+{
+    OvxDocFiles::removeSideFiles(target);
+    QStringList sides;
+    for (const QString &side : OvxDocFiles::existingSideFiles(source))
+        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
+            sides << side;
+    bool ok = startWriting ? ovx::copyFileContentStartWriting(source, target)
+                           : ovx::copyFileContent(source, target, false);
+    for (const QString &side : qAsConst(sides))
+        ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false);
+    if (ok && (!sides.isEmpty() || isLogModeFile(target)))
+        ok = recoverCopy(target);
+    if (ok)
+        ok = OvxDocFiles::removeSideFiles(target);
+    return ok;
+}
+
+QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting)
+{
+    OvxDocFiles::removeSideFiles(workingCopy);
+    const QString fresh = ovx::createFileBeside(workingCopy);
+    if (fresh.isEmpty())
+        return QString();
+    if (copyDocument(path, fresh, startWriting))
+        return fresh;
+    QFile::remove(fresh);
+    OvxDocFiles::removeSideFiles(fresh);
+    return QString();
+}
+
+bool nameFreshCopy(const QString &fresh, const QString &workingCopy, bool flush)
+{
+    return (!flush || ovx::syncFile(fresh)) && ovx::renameNoReplace(fresh, workingCopy);
+}
+
+Probe probe(const QString &workingCopy, QString *failure)
+{
+    if (!QFileInfo(workingCopy).isFile())
+        return Probe::Damaged;
+    Probe result = Probe::Intact;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), LockProbeConnection);
+        db.setDatabaseName(workingCopy);
+        // No waiting for a lock: a working copy held by a running program is reported at once.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (!db.open()) {
+            if (failure)
+                *failure = db.lastError().text();
+            result = Probe::OpenFailed;
+        } else {
+            QSqlError error;
+            switch (OvxDocStore::probeWrite(db, &error)) {
+            case OvxDocStore::ProbeResult::InsertFailed:
+                result = isHeldError(error) ? Probe::Held : Probe::Damaged;
+                break;
+            case OvxDocStore::ProbeResult::DeleteFailed:
+                if (failure)
+                    *failure = error.text();
+                result = Probe::DeleteFailed;
+                break;
+            case OvxDocStore::ProbeResult::Written:
+                if (OvxDocStore::integrityCheck(db) != QLatin1String("ok"))
+                    result = Probe::Damaged;
+                break;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(LockProbeConnection);
+    return result;
+}
+
+LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile)
+{
+    LeftoverCheck check;
+    switch (probe(workingCopy, &check.failure)) {
+    case Probe::OpenFailed:
+    case Probe::DeleteFailed:
+        check.kind = Leftover::Failed;
+        return check;
+    case Probe::Held:
+        check.kind = Leftover::Held;
+        return check;
+    case Probe::Damaged:
+        check.kind = Leftover::Damaged;
+        return check;
+    case Probe::Intact:
+        break;
+    }
+    // A pending mark: the open that made the copy ended before the copy was on the disk.
+    if (!QFile::exists(lockFile) || OvxDocFiles::isPendingLockFile(lockFile)) {
+        check.kind = Leftover::Unowned;
+        return check;
+    }
+    check.kind = Leftover::Reopen;
+    QStringList lines;
+    if (OvxDocFiles::readLockFile(lockFile, &lines) && lines.size() >= 2) {
+        // The names as the lock file was written with them.
+        const QString user = ovx::userName();
+        const QString computer = ovx::computerName();
+        if (!user.isEmpty() && !computer.isEmpty() && (lines.at(0) != user || lines.at(1) != computer)) {
+            check.kind = Leftover::Foreign;
+            check.holder = lines;
+        }
+    }
+    return check;
+}
+
+void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lockFile)
+{
+    QStringList lines;
+    const bool readable = QFileInfo(workingCopy).isFile() && probe(workingCopy) == Probe::Held &&
+                          OvxDocFiles::readLockFile(lockFile, &lines);
+    while (lines.size() < 4)
+        lines << QString();
+    const auto text = [](const char *source) { return QCoreApplication::translate("OvxWorkingCopy", source); };
+    if (readable)
+        ovx::critical(parent, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
+                      text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+                           "%1\nComputer: %2\nseit dem %3 %4 Uhr."))
+                          .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
+    else
+        ovx::critical(parent, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
+                      text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.")));
+}
+
+QString moveAside(const QString &path, const QString &workingCopy, const QString &marker)
+{
+    const QString aside = OvxDocFiles::freeDamagedName(path, marker);
+    if (!ovx::renameNoReplace(workingCopy, aside))
+        return QString();
+    // What SQLite kept beside it belongs to it under its new name.
+    for (const QString &side : OvxDocFiles::existingSideFiles(workingCopy))
+        QFile::rename(side, aside + side.mid(workingCopy.size()));
+    OvxDocFiles::removeSideFiles(workingCopy);
+    return aside;
+}
+
+} // namespace OvxWorkingCopy

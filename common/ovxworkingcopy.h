@@ -1,0 +1,66 @@
+#pragma once
+// What both programs do alike when they open a document through its working copy: the real
+// file behind a link, the copy made under a temporary name beside the working copy and named
+// only once it is complete on the disk, and the checks of a working copy an earlier run left
+// behind. Messages are the callers': these functions only tell what they found.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace OvxWorkingCopy {
+
+// The file a path names: a symbolic link resolved to its target, any other path unchanged. The
+// working copy, the lock file and the backups then stay beside the real file.
+QString resolvedPath(const QString &path);
+
+// Copies a document into target together with what SQLite keeps beside it, so that the copy
+// reads as SQLite would read the document: a journal is rolled back, a log is folded in; the
+// copy then stands alone and takes the document's permission bits. With startWriting its
+// writing to the disk is started as it goes (a flush right after finds little left), else left
+// to the system (the copy is as fast as the reading). False on any failure.
+bool copyDocument(const QString &source, const QString &target, bool startWriting = true);
+
+// A copy of the document under a fresh temporary name beside the working copy (side files
+// under the working copy's own name are removed first, they belong to no file); empty when none
+// could be made.
+QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting = true);
+
+// Gives a fresh copy the working copy's name, with flush once it is flushed to the disk (without,
+// the caller's lock file marks it pending), never replacing a file of that name; false when that
+// failed (the fresh copy is then still there).
+bool nameFreshCopy(const QString &fresh, const QString &workingCopy, bool flush = true);
+
+// A working copy found beside a document: held by a running program, damaged (anything SQLite
+// cannot write or check, also a copy cut short by a crash), intact, or one that could not be
+// tested. Nothing waits for a lock.
+enum class Probe { Held, Damaged, Intact, OpenFailed, DeleteFailed };
+Probe probe(const QString &workingCopy, QString *failure = nullptr);
+
+// What a leftover working copy is, from the probe and the lock file beside the document.
+enum class Leftover {
+    Failed,  // it could not be tested (failure holds the error text)
+    Held,    // a running program holds it
+    Damaged, // no usable copy: to be kept aside under another name
+    Reopen,  // this user's on this computer (or a lock file that names no one): unsaved work to open
+    Unowned, // no lock file, or one that marks the copy pending: no one's work
+    Foreign  // another user's or computer's (holder holds the lock file's lines)
+};
+struct LeftoverCheck {
+    Leftover kind = Leftover::Failed;
+    QString failure;
+    QStringList holder;
+};
+LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile);
+
+// The critical box "Datenbank in Bearbeitung" about a document another program holds: with
+// the lock file's lines (user, computer, date, time) when its working copy is held and the lock
+// file can be read, else without them.
+void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lockFile);
+
+// Moves a leftover working copy and its side files aside under the first free name of the
+// document with the marker; that name, or empty when the copy could not be moved (it then stays
+// where it was).
+QString moveAside(const QString &path, const QString &workingCopy, const QString &marker);
+
+} // namespace OvxWorkingCopy

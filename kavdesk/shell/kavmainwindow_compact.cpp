@@ -1,0 +1,223 @@
+// "Datenbank bereinigen": pictures that no row refers to are deleted once per diary, the working
+// copy is rebuilt by VACUUM, the attached-documents database compacted and, when asked, the
+// diary saved and the master-data file of a synchronised diary rebuilt; the sizes before and
+// after are told.
+#include "kavmainwindow.h"
+
+#include "asker.h"
+#include "kavcloudsync.h"
+#include "kavdocument.h"
+#include "kavdocumentlifecycle.h"
+#include "kavhelpers.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "ovxhelpers.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-datei-datenbank.ico");
+const QString SqlErrorTitle = QStringLiteral("SQL Error");
+const QString ImageDeletionKey = QStringLiteral("imageDeletion");
+const QString Done = QStringLiteral("done");
+
+int &noticePause()
+{
+    static int milliseconds = 5000;
+    return milliseconds;
+}
+
+ovx::AskAnswer askCompaction(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                             const QStringList &buttons = QStringList(),
+                             QMessageBox::StandardButtons standard = QMessageBox::Ok)
+{
+    ovx::AskRequest request;
+    request.icon = icon;
+    request.parent = parent;
+    request.title = KAVMainWindow::tr("Datenbank bereinigen");
+    request.text = text;
+    request.windowIcon = WindowIcon;
+    request.buttons = buttons.isEmpty() ? standard : QMessageBox::NoButton;
+    request.customButtons = buttons;
+    if (!buttons.isEmpty())
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    return ovx::Asker::instance()->ask(request);
+}
+} // namespace
+
+void KAVMainWindow::setCompactionNoticePause(int milliseconds)
+{
+    noticePause() = milliseconds;
+}
+
+void KAVMainWindow::on_actionCompactDB_triggered()
+{
+    if (!m_lifecycle || !documentIsOpen())
+        return;
+    if (m_document->isSampleDocument()) {
+        askCompaction(this, QMessageBox::Warning,
+                      tr("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
+        return;
+    }
+    const QString explanation =
+        tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank\n\n") +
+        tr("Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der "
+           "Datenbank-Datei.\n") +
+        tr("Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die "
+           "Datenbankdatei-Struktur wird neu organisiert.\n") +
+        tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der "
+           "Dateigröße führen.\n");
+    if (askCompaction(this, QMessageBox::Information, explanation, {tr("Datenbank bereinigen"), tr("Abbrechen")})
+            .customButton != 0)
+        return;
+    // A diary never saved gets its file first: the compacted diary is saved to it.
+    if (m_lifecycle->isNew()) {
+        if (saveDocument(false, true) != 0)
+            return;
+    } else if (userInputModified()) {
+        if (askCompaction(this, QMessageBox::Question,
+                          tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die Änderungen "
+                             "gespeichert.\n"),
+                          {tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen")})
+                .customButton != 0)
+            return;
+        const int row = currentReportRow();
+        if (!askForSubmit())
+            return;
+        const int saved = m_lifecycle->save(QString());
+        if (saved == 2)
+            askCompaction(this, QMessageBox::Critical,
+                          tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
+                             "bereinigt werden.\n"));
+        if (saved != 0) {
+            processPendingEvents();
+            return;
+        }
+        m_controller.refreshAfterDecision(row, false);
+    }
+    compactDatabase(true);
+}
+
+void KAVMainWindow::compactDatabase(bool saveAfter)
+{
+    if (!m_document->isValid())
+        return;
+    setWaitCursor();
+    ovx::AskRequest notice;
+    notice.parent = this;
+    notice.title = tr("Datenbank bereinigen");
+    notice.windowIcon = WindowIcon;
+    notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
+                     "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht "
+                     "aus.\n");
+    notice.buttons = QMessageBox::NoButton;
+    ovx::Asker::instance()->showNotice(notice);
+    processPendingEvents();
+    if (noticePause() > 0)
+        QThread::msleep(ulong(noticePause()));
+    const auto closeNotice = [] {
+        ovx::Asker::instance()->closeNotice();
+        processPendingEvents();
+    };
+    const QString sqlFailure = tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.");
+
+    const QString workingCopy = m_document->filepathWorkingCopy();
+    const qint64 before = QFileInfo(workingCopy).size();
+    if (deleteUnreferencedImages() != 0) {
+        restoreCursor();
+        closeNotice();
+        askCompaction(this, QMessageBox::Critical, sqlFailure);
+        return;
+    }
+    {
+        QSqlQuery vacuum(KAVDocument::database());
+        if (!vacuum.exec(QStringLiteral("VACUUM"))) {
+            closeNotice();
+            restoreCursor();
+            ovx::warning(nullptr, SqlErrorTitle, vacuum.lastError().text());
+            askCompaction(this, QMessageBox::Critical, sqlFailure);
+            return;
+        }
+    }
+    m_document->clearDeletionCounts();
+    m_document->compactDocumentsDatabase(false, false);
+
+    if (saveAfter) {
+        const int row = currentReportRow();
+        const int saved = m_lifecycle ? m_lifecycle->save(QString()) : m_document->save(QString());
+        if (saved != 0) {
+            closeNotice();
+            restoreCursor();
+            if (saved == 2)
+                askCompaction(this, QMessageBox::Critical,
+                              tr("Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!"));
+            return;
+        }
+        if (m_lifecycle)
+            m_controller.refreshAfterDecision(row, false);
+        const QString path = m_document->filepath();
+        const bool masterDataChanged = m_document->masterDataChanged() || m_document->companyOrderChanged()
+                                       || m_document->lockedReportArchived();
+        if (m_sync->isSyncFile(QFileInfo(path).absoluteFilePath()) && masterDataChanged
+            && m_controller.writeMasterDataFile())
+            m_document->resetMasterDataChanged();
+    }
+
+    closeNotice();
+    const qint64 after = QFileInfo(workingCopy).size();
+    restoreCursor();
+    QString result = tr("Die Datenbank wurde erfolgreich bereinigt.\n");
+    if (kavFileSizeTextShrank(before, after))
+        result = tr("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
+                     .arg(kavFileSizeText(before), kavFileSizeText(after));
+    askCompaction(this, QMessageBox::Information, result);
+    if (m_lifecycle)
+        m_controller.askMasterDataQuestion();
+}
+
+int KAVMainWindow::deleteUnreferencedImages()
+{
+    KAVSqlTableModel *meta = m_document->modelMeta();
+    if (!meta)
+        return 1;
+    meta->fetchAll();
+    for (int row = 0; row < meta->rowCount(); ++row)
+        if (meta->valueAt(row, QStringLiteral("key")).toString() == ImageDeletionKey
+            && meta->valueAt(row, QStringLiteral("value")).toString() == Done)
+            return 0;
+
+    // One statement over one set of referenced ids: the photos' pictures and the two logos
+    // (an id of 0 or below refers to nothing). All of it or nothing.
+    if (!m_document->beginTransaction()) {
+        ovx::warning(this, SqlErrorTitle, KAVDocument::database().lastError().text());
+        m_document->rollbackTransaction();
+        return 1;
+    }
+    QSqlQuery query(KAVDocument::database());
+    if (!query.exec(QStringLiteral("DELETE FROM image WHERE id NOT IN ("
+                                   "SELECT photo_image_id FROM entry_photo WHERE photo_image_id IS NOT NULL "
+                                   "UNION SELECT logo_image_id FROM kav WHERE logo_image_id > 0 "
+                                   "UNION SELECT logo2_image_id FROM kav WHERE logo2_image_id > 0)"))) {
+        ovx::warning(this, SqlErrorTitle, query.lastError().text());
+        m_document->rollbackTransaction();
+        return 1;
+    }
+    QSqlQuery mark(KAVDocument::database());
+    mark.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (:key, :value)"));
+    mark.bindValue(QStringLiteral(":key"), ImageDeletionKey);
+    mark.bindValue(QStringLiteral(":value"), Done);
+    const bool marked = mark.exec();
+    const QSqlError markError = mark.lastError();
+    if (!m_document->endTransaction()) {
+        ovx::warning(this, SqlErrorTitle, KAVDocument::database().lastError().text());
+        QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+        return 1;
+    }
+    if (!marked)
+        ovx::warning(this, SqlErrorTitle, markError.text());
+    meta->select();
+    return 0;
+}

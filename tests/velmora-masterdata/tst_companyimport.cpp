@@ -1,0 +1,423 @@
+// The company imports into the project's company list: from another project file or a diary
+// (read-only, persons and archived rows left out, the table checked), from an address file
+// (field assignment, cut texts) and the source chooser of the master data dialog; the main
+// window's three import commands.
+#include "fixtures.h"
+#include "masterdatafixture.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "woxcompanyimportdbdialog.h"
+#include "woxcompanyimportdialog.h"
+#include "woxcompanyimportfieldassigndialog.h"
+#include "woxcompanyimportselectdialog.h"
+#include "woxfiledialogs.h"
+#include "woxproject.h"
+#include "woxresources.h"
+#include "woxsqltablemodel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+using woxtest::column;
+
+namespace {
+const QString CompanyColumns = QStringLiteral(
+    "type TEXT, firstname TEXT, lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, "
+    "telefax TEXT, mobile TEXT, email TEXT");
+
+QString insertRow(int id, int category, const QString &company, int pos)
+{
+    return QStringLiteral("INSERT INTO company VALUES (%1, %2, 'Gewerk %1', 'Vor', 'Nach', '%3', 'Weg 1', '12345', "
+                          "'Ort', '01', '02', '03', 'a@b.example', %4)")
+        .arg(id)
+        .arg(category)
+        .arg(company)
+        .arg(pos);
+}
+
+// A diary's company table: persons (1), trades (2) and archived copies (-1, -2), pos against id.
+QString diaryFile(bool withPos = true, bool withCategory = true)
+{
+    const QString path = ovxtest::freshDir() + "/Tagebuch.qk2";
+    QStringList statements{QStringLiteral("CREATE TABLE company (id INTEGER PRIMARY KEY, %1%2%3)")
+                               .arg(withCategory ? "category INTEGER, " : "", CompanyColumns,
+                                    withPos ? ", pos INTEGER" : "")};
+    const QList<std::tuple<int, int, QString, int>> rows{
+        {1, 2, "Zimmerei", 3}, {2, 1, "Person", 1}, {3, 2, "Dachdecker", 1}, {4, -2, "Archiv", 2}, {5, 2, "Maler", 2}};
+    for (const auto &row : rows) {
+        QString insert = insertRow(std::get<0>(row), std::get<1>(row), std::get<2>(row), std::get<3>(row));
+        if (!withPos)
+            insert.replace(QRegularExpression(", \\d+\\)$"), ")");
+        if (!withCategory)
+            insert.replace(QRegularExpression("VALUES \\((\\d+), -?\\d+, "), "VALUES (\\1, ");
+        statements << insert;
+    }
+    if (!ovxtest::createSqliteFile(path, statements))
+        return QString();
+    return path;
+}
+
+QByteArray digest(const QString &path)
+{
+    return QCryptographicHash::hash(ovxtest::readFile(path), QCryptographicHash::Sha256);
+}
+
+QStringList companiesOf(const WOXCompanyImportDBDialog &dialog)
+{
+    QStringList names;
+    for (const QStringList &row : dialog.sourceCompanies())
+        names << row.value(3);
+    return names;
+}
+
+QCheckBox *checkBox(QTableWidget *table, int row)
+{
+    return table->cellWidget(row, 0)->findChild<QCheckBox *>();
+}
+
+QString writeAddresses(const QByteArray &bytes)
+{
+    const QString path = ovxtest::freshDir() + "/adressen.csv";
+    ovxtest::writeFile(path, bytes);
+    return path;
+}
+
+// A chooser as the user leaves it: the item, then the focus goes.
+void choose(WOXCompanyImportFieldAssignDialog &dialog, int column, int item)
+{
+    QComboBox *chooser = dialog.chooser(column);
+    chooser->setCurrentIndex(item);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(chooser, &out);
+}
+
+QColor itemColour(WOXCompanyImportFieldAssignDialog &dialog, int column, int item)
+{
+    auto *items = qobject_cast<QStandardItemModel *>(dialog.chooser(column)->model());
+    return items->item(item)->foreground().color();
+}
+
+QStringList companyRows(const QString &fields)
+{
+    QStringList rows;
+    for (const QVariant &row : column(QStringLiteral("SELECT %1 FROM company ORDER BY pos").arg(fields)))
+        rows << row.toString();
+    return rows;
+}
+} // namespace
+
+class TestWoxCompanyImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { woxInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue("Language", 31);
+    }
+    void cleanup() { QVERIFY(!QSqlDatabase::contains("IMPORTDB")); }
+
+    void aDiaryOffersItsTradesInPosOrder_data()
+    {
+        QTest::addColumn<bool>("withPos");
+        QTest::addColumn<QStringList>("companies");
+        QTest::newRow("pos") << true << QStringList({"Dachdecker", "Maler", "Zimmerei"});
+        QTest::newRow("no pos: id order") << false << QStringList({"Zimmerei", "Dachdecker", "Maler"});
+    }
+    void aDiaryOffersItsTradesInPosOrder()
+    {
+        QFETCH(bool, withPos);
+        QFETCH(QStringList, companies);
+        ovxtest::ScriptedAsker asker;
+        const QString path = diaryFile(withPos);
+        const QByteArray before = digest(path);
+        WOXCompanyImportDBDialog dialog(nullptr);
+        QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), 0);
+        QCOMPARE(companiesOf(dialog), companies);
+        QCOMPARE(dialog.table()->rowCount(), 3);
+        QCOMPARE(dialog.table()->columnCount(), 12);
+        QCOMPARE(dialog.table()->item(0, 4)->text(), companies.first());
+        QVERIFY(!(dialog.table()->item(0, 4)->flags() & Qt::ItemIsEditable));
+        QVERIFY(asker.asked.isEmpty());
+        // Only read: the diary is exactly as it was.
+        QCOMPARE(digest(path), before);
+    }
+
+    void refusedSources_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no table company") << "noTable" << -3 << "Tabelle company fehlt";
+        QTest::newRow("diary without category") << "noCategory" << -3 << "Tabelle company ungültig";
+        QTest::newRow("no trades") << "empty" << -5 << "Die Firmenliste der Import-Datenbank ist leer.";
+        QTest::newRow("missing file") << "missing" << -2 << "Fehler beim Öffnen der Import-Datenbank:";
+        QTest::newRow("no path") << "" << -1 << "";
+    }
+    void refusedSources()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        QString path;
+        if (kind == "noTable") {
+            path = ovxtest::freshDir() + "/fremd.qk2";
+            QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE other (id INTEGER)"}));
+        } else if (kind == "noCategory") {
+            path = diaryFile(true, false);
+        } else if (kind == "empty") {
+            path = ovxtest::freshDir() + "/leer.qk2";
+            QVERIFY(ovxtest::createSqliteFile(
+                path, {QStringLiteral("CREATE TABLE company (id INTEGER, category INTEGER, %1, pos INTEGER)").arg(CompanyColumns),
+                       insertRow(1, 1, "Person", 1)}));
+        } else if (kind == "missing") {
+            path = ovxtest::freshDir() + "/fehlt.qk2";
+        }
+        ovxtest::ScriptedAsker asker;
+        WOXCompanyImportDBDialog dialog(nullptr);
+        QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::Diary), result);
+        if (message.isEmpty()) {
+            QVERIFY(asker.asked.isEmpty());
+        } else {
+            QCOMPARE(asker.asked.size(), 1);
+            QVERIFY2(asker.asked.first().text.startsWith(message), qPrintable(asker.asked.first().text));
+        }
+        if (kind == "missing")
+            QVERIFY(!QFile::exists(path));
+    }
+
+    void aDiaryWithoutCategoryPassesAsAProjectFile()
+    {
+        ovxtest::ScriptedAsker asker;
+        WOXCompanyImportDBDialog dialog(nullptr);
+        QCOMPARE(dialog.openImportDatabase(diaryFile(true, false), WOXCompanyImportDBDialog::ProjectFile), 0);
+        QCOMPARE(dialog.sourceCompanies().size(), 5);
+    }
+
+    void importingTickedRows()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + "/Anderes.fxp";
+        {
+            woxtest::Window other;
+            WOXSqlTableModel *companies = other.project()->companyModel();
+            for (const char *name : {"Erste", "Zweite", "Dritte"}) {
+                const int row = other.project()->appendCompany("Gewerk");
+                companies->setFieldData(row, "company", name);
+            }
+            QVERIFY(companies->submitChanges(true));
+            QCOMPARE(other.project()->saveProject(path), 0);
+        }
+        woxtest::Window w;
+        WOXProject *p = w.project();
+        p->appendCompany("Schon da");
+        QVERIFY(p->companyModel()->submitChanges(true));
+        setUserInputModified(false);
+        for (int run = 1; run <= 2; ++run) {
+            WOXCompanyImportDBDialog dialog(p);
+            QCOMPARE(dialog.openImportDatabase(path, WOXCompanyImportDBDialog::ProjectFile), 0);
+            QTableWidget *table = dialog.table();
+            for (int row = 0; row < 3; ++row)
+                QVERIFY(checkBox(table, row)->isChecked());
+            dialog.findChild<QPushButton *>("pbClearCompanySelection")->click();
+            QVERIFY(!checkBox(table, 0)->isChecked() && !checkBox(table, 2)->isChecked());
+            dialog.findChild<QPushButton *>("pbImport")->click();
+            QCOMPARE(asker.asked.last().text, QStringLiteral("Sie haben keine Datensätze zum Import ausgewählt"));
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            dialog.findChild<QPushButton *>("pbSelectAllCompanies")->click();
+            checkBox(table, 0)->setChecked(false);
+            dialog.findChild<QPushButton *>("pbImport")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(asker.asked.last().text, QStringLiteral("2 Adressen wurden der Firmenliste hinzugefügt."));
+        }
+        // Appended after the highest pos in table order, twice: no duplicate check.
+        QCOMPARE(companyRows("company || '|' || type || '|' || modified || '|' || ostrel_id"),
+                 QStringList({"|Schon da|0|-1", "Zweite|Gewerk|0|-1", "Dritte|Gewerk|0|-1", "Zweite|Gewerk|0|-1",
+                              "Dritte|Gewerk|0|-1"}));
+        QVERIFY(userInputModified());
+    }
+
+    void theDiaryCommandOfTheMainWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        const QString path = diaryFile();
+        // An SQL NULL of the diary becomes an empty field.
+        QVERIFY(ovxtest::execSql(path, {"UPDATE company SET city = NULL WHERE id = 3"}));
+        QStringList starts;
+        setFileChooser([&](const QString &, const QString &start) {
+            starts << start;
+            return QStringList{path};
+        });
+        woxtest::DialogScript script([](QDialog *d) {
+            d->findChild<QPushButton *>("pbImport")->click();
+            return d->result();
+        });
+        w.trigger("actionImportOstrelCompanies");
+        QCOMPARE(script.seen, QStringList{"WOXCompanyImportDBDialog"});
+        QCOMPARE(companyRows("company || '|' || city"), QStringList({"Dachdecker|", "Maler|Ort", "Zimmerei|Ort"}));
+        QCOMPARE(asker.asked.last().text, QStringLiteral("3 Adressen wurden der Firmenliste hinzugefügt."));
+        // The folder of the chosen file is the one the open dialog of projects starts in.
+        QCOMPARE(QSettings().value("FileDialogPaths/DBOpenPath").toString(), QFileInfo(path).absolutePath());
+    }
+
+    void theAddressFileIsDecodedAndSplit()
+    {
+        ovxtest::ScriptedAsker asker;
+        // Windows-1252: 0x80 is the euro sign; old Mac line ends (CR only); a quote left open.
+        const QString path = writeAddresses("Kosten\x80;Ort\rM\xfcller;\"K\xf6ln\"\r\"offen;x\r");
+        WOXCompanyImportDialog dialog(nullptr, path);
+        auto *preview = dialog.findChild<QTableWidget *>("tableWidgetPreview");
+        dialog.findChild<QRadioButton *>("rbSemicolon")->click();
+        QCOMPARE(preview->rowCount(), 2);
+        QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Kosten€"));
+        QCOMPARE(preview->item(1, 1)->text(), QStringLiteral("Köln"));
+        QCOMPARE(dialog.findChild<QSpinBox *>("spinBoxFirstRow")->maximum(), 2);
+        auto *warning = dialog.findChild<QLabel *>("lblWarning");
+        QVERIFY(!warning->isHidden());
+        QVERIFY(warning->text().contains("Zeile 3"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Adressdatei zur Firmenliste hinzufügen"));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void choosersKeepAFieldToOneColumn()
+    {
+        const QList<QStringList> records{{"Firma A", "Maler", "Firma B"}};
+        WOXCompanyImportFieldAssignDialog dialog(nullptr, records, 3, 0);
+        choose(dialog, 0, 4);
+        QCOMPARE(itemColour(dialog, 1, 4), QColor(Qt::blue));
+        choose(dialog, 2, 4);
+        QCOMPARE(dialog.chooser(0)->currentIndex(), 0);
+        QVERIFY(dialog.chooser(0)->currentText().isEmpty());
+        QCOMPARE(dialog.chooser(2)->currentIndex(), 4);
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(itemColour(dialog, column, 4), QColor(Qt::blue));
+        choose(dialog, 2, 0);
+        QVERIFY(dialog.chooser(2)->currentText().isEmpty());
+        QCOMPARE(itemColour(dialog, 0, 4), QColor(Qt::black));
+    }
+
+    void browsingWrapsAround()
+    {
+        const QList<QStringList> records{{"Name"}, {"A"}, {"B"}};
+        WOXCompanyImportFieldAssignDialog dialog(nullptr, records, 1, 1);
+        auto *label = dialog.findChild<QLabel *>("lblActRowIdx");
+        QCOMPARE(label->text(), QStringLiteral("Angezeigter Datensatz der Import-Datei: 1"));
+        dialog.findChild<QPushButton *>("pbPrevRecord")->click();
+        QCOMPARE(dialog.currentRecord(), 2);
+        dialog.findChild<QPushButton *>("pbNextRecord")->click();
+        QCOMPARE(label->text(), QStringLiteral("Angezeigter Datensatz der Import-Datei: 1"));
+        dialog.findChild<QPushButton *>("pbNextRecord")->click();
+        QCOMPARE(dialog.findChild<QTableWidget *>("twAssignTable")->item(0, 0)->text(), QStringLiteral("A"));
+    }
+
+    void importWithoutAFieldIsRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        WOXCompanyImportFieldAssignDialog dialog(w.project(), {{"x"}}, 1, 0);
+        dialog.findChild<QPushButton *>("pbImport")->click();
+        QCOMPARE(asker.titles(), QStringList{"fehlerhafte Zuordnung der Felder"});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+    }
+
+    void theAddressCommandOfTheMainWindow()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        QByteArray file = "Firma;Gewerk;PLZ\n";
+        for (int n = 1; n <= 8; ++n)
+            file += QByteArray("Firma ") + QByteArray::number(n) + ";Maler;1234" + QByteArray::number(n) + "\n";
+        file += "Lang GmbH;Dach;12345678901234567890\nKurz\n";
+        const QString path = writeAddresses(file);
+        QString start;
+        setFileChooser([&](const QString &, const QString &folder) {
+            start = folder;
+            return QStringList{path};
+        });
+        woxtest::DialogScript script([](QDialog *d) {
+            if (auto *file = qobject_cast<WOXCompanyImportDialog *>(d)) {
+                file->findChild<QRadioButton *>("rbSemicolon")->click();
+                file->findChild<QSpinBox *>("spinBoxFirstRow")->setValue(2);
+                file->findChild<QPushButton *>("pbNext")->click();
+            } else if (auto *fields = qobject_cast<WOXCompanyImportFieldAssignDialog *>(d)) {
+                choose(*fields, 0, 4);
+                choose(*fields, 1, 1);
+                choose(*fields, 2, 6);
+                fields->findChild<QPushButton *>("pbImport")->click();
+            }
+            return d->result();
+        });
+        w.trigger("actionImportCSVCompanies");
+        QCOMPARE(script.seen, QStringList({"WOXCompanyImportDialog", "WOXCompanyImportFieldAssignDialog"}));
+        QCOMPARE(start, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).isEmpty()
+                            || !QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists()
+                        ? QDir::homePath()
+                        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(asker.texts(), QStringList({"10 Adressen wurden der Firmenliste hinzugefügt.",
+                                             "Für 1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu "
+                                             "lang waren."}));
+        const QStringList rows = companyRows("company || '|' || type || '|' || plz");
+        QCOMPARE(rows.size(), 10);
+        QCOMPARE(rows.first(), QStringLiteral("Firma 1|Maler|12341"));
+        QCOMPARE(rows.at(8), QStringLiteral("Lang GmbH|Dach|1234567890123456"));
+        QCOMPARE(rows.last(), QStringLiteral("Kurz||"));
+        QVERIFY(userInputModified());
+    }
+
+    void theSourceChooser_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<int>("result");
+        QTest::newRow("unreadable diary stays open") << "pbImportOstrelData" << "broken" << true << 0;
+        QTest::newRow("unreadable project closes") << "pbImportVelmoraData" << "broken" << false << 0;
+        QTest::newRow("no file chosen") << "pbImportOstrelData" << "" << false << 0;
+        QTest::newRow("address import cancelled") << "pbImportExternalData" << "csv" << false << 0;
+    }
+    void theSourceChooser()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(bool, stays);
+        QFETCH(int, result);
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        QString path;
+        if (file == "broken") {
+            path = ovxtest::freshDir() + "/kaputt.qk2";
+            ovxtest::writeFile(path, "no database at all");
+        } else if (file == "csv") {
+            path = writeAddresses("a;b\n");
+        }
+        setFileChooser([path](const QString &, const QString &) { return QStringList{path}; });
+        woxtest::DialogScript script([](QDialog *d) {
+            d->findChild<QPushButton *>("pbCancel")->click();
+            return d->result();
+        });
+        WOXCompanyImportSelectDialog chooser(w.project(), &w.window);
+        chooser.show();
+        chooser.findChild<QPushButton *>(button)->click();
+        QCOMPARE(chooser.isVisible(), stays);
+        QCOMPARE(chooser.result(), result);
+    }
+};
+
+OVX_TEST_CLASS(TestWoxCompanyImport)
+#include "tst_companyimport.moc"

@@ -1,0 +1,221 @@
+// Velmora's project logos: empty panels, inserting with the panel's alignment, the stored sizes
+// of picture and thumbnail, removing and replacing within one transaction, only changed logos
+// stored, the print settings and the main window's command.
+#include "fixtures.h"
+#include "masterdatafixture.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "woxfiledialogs.h"
+#include "woxlogodialog.h"
+#include "woxproject.h"
+#include "woxresources.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+
+using woxtest::column;
+
+namespace {
+QString pictureFile(const QSize &size)
+{
+    const QString path = ovxtest::freshDir() + QStringLiteral("/logo.png");
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    image.save(path);
+    return path;
+}
+
+void insertLogo(WOXLogoDialog &dialog, int index, const QString &file)
+{
+    setFileChooser([file](const QString &, const QString &) { return QStringList{file}; });
+    dialog.panel(index)->findChild<QPushButton *>("pbAppend")->click();
+}
+
+QString checked(WOXLogoDialog &dialog, int index)
+{
+    for (const QRadioButton *radio : dialog.panel(index)->findChildren<QRadioButton *>())
+        if (radio->isChecked())
+            return radio->text();
+    return QString();
+}
+
+QString logoRow()
+{
+    return column("SELECT logo_image_id || ',' || logo_align || ',' || logo2_image_id || ',' || logo2_align FROM wox")
+        .value(0)
+        .toString();
+}
+
+void ok(WOXLogoDialog &dialog)
+{
+    dialog.findChild<QPushButton *>("pbOk")->click();
+}
+
+// A project whose first logo is stored: the image id.
+int storedLogo(woxtest::Window &w, const QSize &size = QSize(300, 100))
+{
+    WOXLogoDialog dialog(w.project(), &w.window);
+    insertLogo(dialog, 0, pictureFile(size));
+    ok(dialog);
+    return column("SELECT logo_image_id FROM wox").value(0).toInt();
+}
+} // namespace
+
+class TestWoxLogos : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { woxInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue("Language", 31);
+    }
+    void cleanup() { setFileChooser({}); }
+
+    void aProjectWithoutLogos()
+    {
+        woxtest::Window w;
+        WOXLogoDialog dialog(w.project(), &w.window);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Logo bearbeiten"));
+        for (int index : {0, 1}) {
+            QVERIFY(dialog.panel(index)->picture().isNull());
+            QCOMPARE(checked(dialog, index), QStringLiteral("Links"));
+        }
+        QVERIFY(dialog.findChild<QPushButton *>("pbCancel")->isDefault());
+        ok(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(logoRow(), QStringLiteral("0,0,0,0"));
+    }
+
+    void insertingTakesThePanelsAlignment()
+    {
+        woxtest::Window w;
+        WOXLogoDialog dialog(w.project(), &w.window);
+        insertLogo(dialog, 1, pictureFile(QSize(40, 20)));
+        QCOMPARE(checked(dialog, 1), QStringLiteral("Rechts"));
+        insertLogo(dialog, 0, pictureFile(QSize(40, 20)));
+        QCOMPARE(checked(dialog, 0), QStringLiteral("Links"));
+        setUserInputModified(false);
+        ok(dialog);
+        QCOMPARE(column("SELECT logo_align || ',' || logo2_align FROM wox").value(0).toString(), QStringLiteral("1,3"));
+        QVERIFY(userInputModified());
+    }
+
+    void storedSizes_data()
+    {
+        QTest::addColumn<QSize>("logo");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("large") << QSize(3000, 1500) << "1000x500 240x120";
+        QTest::newRow("small") << QSize(100, 50) << "100x50 240x120";
+    }
+    void storedSizes()
+    {
+        QFETCH(QSize, logo);
+        QFETCH(QString, stored);
+        QSettings().setValue("Foto/Imagesize", 1000);
+        woxtest::Window w;
+        const int id = storedLogo(w, logo);
+        QVERIFY(id > 0);
+        QCOMPARE(column("SELECT image_width || 'x' || image_height || ' ' || thumbnail_width || 'x' || thumbnail_height "
+                        "|| ' ' || image_ct || ' ' || thumbnail_ct FROM image WHERE id = ?",
+                        {id})
+                     .value(0)
+                     .toString(),
+                 stored + " image/jpeg image/jpeg");
+        QImage thumbnail;
+        QVERIFY(thumbnail.loadFromData(column("SELECT thumbnail FROM image WHERE id = ?", {id}).value(0).toByteArray()));
+        QCOMPARE(thumbnail.size(), QSize(240, 120));
+    }
+
+    void removing_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+    void removing()
+    {
+        QFETCH(bool, confirm);
+        woxtest::Window w;
+        const int id = storedLogo(w);
+        const QString before = logoRow();
+        WOXLogoDialog dialog(w.project(), &w.window);
+        QCOMPARE(dialog.panel(0)->storedImageId(), id);
+        dialog.panel(0)->findChild<QPushButton *>("pbDelete")->click();
+        QVERIFY(dialog.panel(0)->picture().isNull());
+        if (confirm)
+            ok(dialog);
+        else
+            dialog.findChild<QPushButton *>("pbCancel")->click();
+        QCOMPARE(logoRow(), confirm ? QStringLiteral("0,0,0,0") : before);
+        QCOMPARE(column("SELECT COUNT(*) FROM image").value(0).toInt(), confirm ? 0 : 1);
+    }
+
+    void anUnchangedLogoKeepsItsRow()
+    {
+        woxtest::Window w;
+        const int id = storedLogo(w);
+        WOXLogoDialog dialog(w.project(), &w.window);
+        dialog.panel(0)->findChildren<QRadioButton *>().at(1)->setChecked(true);
+        ok(dialog);
+        QCOMPARE(logoRow(), QStringLiteral("%1,2,0,0").arg(id));
+        QCOMPARE(column("SELECT id FROM image"), QVariantList({id}));
+    }
+
+    void aReplacedLogoIsWrittenWholeOrNotAtAll()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        const int id = storedLogo(w);
+        QVERIFY(woxtest::exec("CREATE TRIGGER refuse BEFORE UPDATE OF logo2_align ON wox BEGIN "
+                              "SELECT RAISE(ABORT, 'refused'); END"));
+        WOXLogoDialog dialog(w.project(), &w.window);
+        insertLogo(dialog, 0, pictureFile(QSize(50, 50)));
+        ok(dialog);
+        // The second logo's row could not be written: the first logo's replacement and the
+        // deletion of its old picture are taken back as well, and the dialog stays open.
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("refused"));
+        QCOMPARE(column("SELECT id FROM image"), QVariantList({id}));
+        QCOMPARE(column("SELECT logo_image_id FROM wox").value(0).toInt(), id);
+        QCOMPARE(w.project()->transactionDepth(), 0);
+    }
+
+    void printSettingsAndTheCommand()
+    {
+        woxtest::Window w;
+        const QString folder = ovxtest::freshDir("logos");
+        QSettings().setValue("FileDialogPaths/LogoAddPath", folder);
+        const QString file = pictureFile(QSize(30, 30));
+        QString start;
+        woxtest::DialogScript script([&](QDialog *d) {
+            auto *dialog = qobject_cast<WOXLogoDialog *>(d);
+            setFileChooser([&](const QString &, const QString &location) {
+                start = location;
+                return QStringList{file};
+            });
+            dialog->panel(0)->findChild<QPushButton *>("pbAppend")->click();
+            d->findChild<QSpinBox *>("spinBoxLogoHeight")->setValue(40);
+            d->findChild<QCheckBox *>("checkBoxUnderHeader")->setChecked(false);
+            ok(*dialog);
+            return d->result();
+        });
+        w.trigger("actionEditLogos");
+        QCOMPARE(script.seen, QStringList{"WOXLogoDialog"});
+        QCOMPARE(QDir(start), QDir(folder));
+        QCOMPARE(QSettings().value("Logo/LogoPrintHeight").toInt(), 40);
+        QCOMPARE(QSettings().value("Logo/printLogosUnderHeader").toBool(), false);
+        QCOMPARE(QSettings().value("FileDialogPaths/LogoAddPath").toString(), QFileInfo(file).absolutePath());
+        QVERIFY(column("SELECT logo_image_id FROM wox").value(0).toInt() > 0);
+    }
+};
+
+OVX_TEST_CLASS(TestWoxLogos)
+#include "tst_logos.moc"

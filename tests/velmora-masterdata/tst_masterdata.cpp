@@ -1,0 +1,341 @@
+// The master data dialog: project data written on OK with the modified marks, Cancel (and
+// Escape) taking back edits and the modified flag, the company grid, and the company output
+// format with its example, its stored form and its loading; the main window's three commands.
+#include "masterdatafixture.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "woxhelpers.h"
+#include "woxmasterdatadialog.h"
+#include "woxproject.h"
+#include "woxresources.h"
+#include "woxsqltablemodel.h"
+#include "woxtableview.h"
+#include "woxtooltips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QToolButton>
+
+using woxtest::column;
+
+namespace {
+const QString FormatGroup = QStringLiteral("MasterDataDialog/CompanyOutputFormats/");
+
+void click(QObject &dialog, const char *name)
+{
+    dialog.findChild<QAbstractButton *>(name)->click();
+}
+
+QLineEdit *edit(QObject &dialog, const char *name)
+{
+    return dialog.findChild<QLineEdit *>(name);
+}
+
+QString exampleOf(QObject &dialog)
+{
+    return edit(dialog, "leCompaniesOutputFormatExample")->text();
+}
+
+void setFormat(QObject &dialog, int f1, int f2, bool in2, int f3, bool in3)
+{
+    dialog.findChild<QComboBox *>("cbxCompaniesOutputFormatField1")->setCurrentIndex(f1);
+    dialog.findChild<QComboBox *>("cbxCompaniesOutputFormatField2")->setCurrentIndex(f2);
+    dialog.findChild<QComboBox *>("cbxCompaniesOutputFormatField3")->setCurrentIndex(f3);
+    dialog.findChild<QCheckBox *>("chbxCompaniesOutputFormatField2InBrackets")->setChecked(in2);
+    dialog.findChild<QCheckBox *>("chbxCompaniesOutputFormatField3InBrackets")->setChecked(in3);
+}
+
+struct Dialog {
+    explicit Dialog(woxtest::Window &w) : dialog(w.project(), &w.window)
+    {
+        dialog.loadData();
+        dialog.setCurrentTab(0);
+    }
+    WOXMasterDataDialog dialog;
+};
+
+// Sets a line edit as the user does: the text, then the field is left.
+void type(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    emit field->editingFinished();
+}
+} // namespace
+
+class TestWoxMasterData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { woxInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue("Language", 31);
+        loadCompanyOutputFormat();
+    }
+
+    void example_data()
+    {
+        QTest::addColumn<int>("f1");
+        QTest::addColumn<int>("f2");
+        QTest::addColumn<bool>("in2");
+        QTest::addColumn<int>("f3");
+        QTest::addColumn<bool>("in3");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("defaults") << 0 << 4 << false << 1 << true << "Mustermann & Söhne  (Architekt)";
+        QTest::newRow("all empty") << 0 << 0 << false << 0 << false << "";
+        QTest::newRow("trade, (firm), name")
+            << 1 << 4 << true << 3 << false << "Architekt  (Mustermann & Söhne)  Mustermann";
+        QTest::newRow("one pair around 2 and 3")
+            << 1 << 4 << true << 3 << true << "Architekt  (Mustermann & Söhne,  Mustermann)";
+        QTest::newRow("field 3 empty closes 2") << 1 << 4 << true << 0 << true << "Architekt  (Mustermann & Söhne)";
+        QTest::newRow("only field 3") << 0 << 0 << false << 1 << true << "(Architekt)";
+    }
+    void example()
+    {
+        QFETCH(int, f1);
+        QFETCH(int, f2);
+        QFETCH(bool, in2);
+        QFETCH(int, f3);
+        QFETCH(bool, in3);
+        QFETCH(QString, expected);
+        woxtest::Window w;
+        Dialog d(w);
+        setFormat(d.dialog, f1, f2, in2, f3, in3);
+        QCOMPARE(exampleOf(d.dialog), expected);
+        // The process-wide format follows at once.
+        QCOMPARE(companyOutputFormatFieldIdx1(), f1);
+        QCOMPARE(companyOutputFormatField3InBracket(), in3);
+    }
+
+    void storedFormat()
+    {
+        QSettings settings;
+        settings.setValue(FormatGroup + "FormatField1", "no such field");
+        settings.setValue(FormatGroup + "FormatField2", "company");
+        settings.setValue(FormatGroup + "FormatField3", "lastname");
+        settings.setValue(FormatGroup + "FormatField2InBrackets", true);
+        loadCompanyOutputFormat();
+        QCOMPARE(companyOutputFormatFieldIdx1(), 0);
+        QCOMPARE(companyOutputFormatFieldIdx2(), 4);
+        QCOMPARE(companyOutputFormatFieldIdx3(), 3);
+        QVERIFY(companyOutputFormatField2InBracket());
+        QVERIFY(companyOutputFormatField3InBracket());
+
+        woxtest::Window w;
+        Dialog d(w);
+        QCOMPARE(d.dialog.findChild<QComboBox *>("cbxCompaniesOutputFormatField3")->currentIndex(), 3);
+        setFormat(d.dialog, 2, 0, false, 7, false);
+        click(d.dialog, "pbOk");
+        QCOMPARE(settings.value(FormatGroup + "FormatField1").toString(), QStringLiteral("firstname"));
+        QCOMPARE(settings.value(FormatGroup + "FormatField2").toString(), QStringLiteral("empty"));
+        QCOMPARE(settings.value(FormatGroup + "FormatField3").toString(), QStringLiteral("city"));
+        QCOMPARE(settings.value(FormatGroup + "FormatField3InBrackets").toBool(), false);
+    }
+
+    // The program's start reads the stored format: company texts use it before the dialog opens.
+    void theStartReadsTheStoredFormat()
+    {
+        QSettings().setValue(FormatGroup + "FormatField1", "lastname");
+        QSettings().setValue(FormatGroup + "FormatField2", "empty");
+        QSettings().setValue(FormatGroup + "FormatField3", "empty");
+        woxtest::Window w;
+        QCOMPARE(companyOutputFormatFieldIdx1(), 3);
+        QCOMPARE(companyDisplayTextOfRow("Firma", "Huber", "Maler", " "), QStringLiteral("Huber"));
+    }
+
+    void cancelRestoresTheStoredFormat()
+    {
+        woxtest::Window w;
+        {
+            Dialog d(w);
+            setFormat(d.dialog, 3, 2, true, 0, false);
+            click(d.dialog, "pbCancel");
+            QCOMPARE(companyOutputFormatFieldIdx1(), 0);
+            QCOMPARE(companyOutputFormatFieldIdx2(), 4);
+            QCOMPARE(exampleOf(d.dialog), QStringLiteral("Mustermann & Söhne  (Architekt)"));
+        }
+        QSettings().setValue(FormatGroup + "FormatField1", "city");
+        Dialog d(w);
+        click(d.dialog, "pbCompaniesOutputFormatDefaults");
+        QCOMPARE(companyOutputFormatFieldIdx1(), 0);
+        // Escape ends the dialog like Cancel: the stored format, not the defaults.
+        d.dialog.reject();
+        QCOMPARE(companyOutputFormatFieldIdx1(), 7);
+    }
+
+    void okWithoutChanges()
+    {
+        woxtest::Window w;
+        setUserInputModified(false);
+        Dialog d(w);
+        click(d.dialog, "pbOk");
+        QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(column("SELECT project_data_modified FROM wox").value(0).toInt(), 0);
+        QVERIFY(!userInputModified());
+        QVERIFY(QSettings().contains(FormatGroup + "FormatField2"));
+    }
+
+    void changingTheName()
+    {
+        woxtest::Window w;
+        setUserInputModified(false);
+        Dialog d(w);
+        type(edit(d.dialog, "leProjectName"), "Neubau Nord");
+        click(d.dialog, "pbOk");
+        QCOMPARE(column("SELECT projectname || '|' || project_data_modified FROM wox").value(0).toString(),
+                 QStringLiteral("Neubau Nord|1"));
+        QVERIFY(userInputModified());
+        QCOMPARE(w.window.findChild<QLabel *>("lblProjectHeader")->text(), QStringLiteral("Projekt: Neubau Nord"));
+    }
+
+    void aChangedFooterOfAProjectAlreadyModified_data()
+    {
+        QTest::addColumn<bool>("modifiedBefore");
+        QTest::addColumn<int>("mark");
+        QTest::newRow("not modified before") << false << 1;
+        QTest::newRow("modified before") << true << 0;
+    }
+    void aChangedFooterOfAProjectAlreadyModified()
+    {
+        QFETCH(bool, modifiedBefore);
+        QFETCH(int, mark);
+        woxtest::Window w;
+        setUserInputModified(modifiedBefore);
+        Dialog d(w);
+        type(edit(d.dialog, "leFooterRight"), "Seite");
+        type(edit(d.dialog, "leProjectNumber"), "P-7");
+        click(d.dialog, "pbOk");
+        QCOMPARE(column("SELECT footer_right || '|' || projectnumber || '|' || project_data_modified FROM wox")
+                     .value(0).toString(),
+                 QStringLiteral("Seite|P-7|%1").arg(mark));
+        QVERIFY(userInputModified());
+    }
+
+    void headerHint_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("hints");
+        QTest::newRow("other text") << "Kopf" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("the project name") << "Haus" << 0;
+    }
+    void headerHint()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, hints);
+        woxtest::Window w;
+        Dialog d(w);
+        edit(d.dialog, "leProjectName")->setText("Haus");
+        ovxtest::ScriptedAsker asker;
+        type(edit(d.dialog, "leHeaderLeft"), header);
+        QCOMPARE(asker.asked.size(), hints);
+        if (hints)
+            QCOMPARE(asker.asked.first().text,
+                     QStringLiteral("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"));
+    }
+
+    void addingTwoCompaniesAndCancelling()
+    {
+        woxtest::Window w;
+        setUserInputModified(false);
+        ovxtest::ScriptedAsker asker;
+        Dialog d(w);
+        WOXTableView *grid = d.dialog.companyGrid();
+        grid->findChild<QToolButton *>("addButton")->click();
+        grid->findChild<QToolButton *>("addButton")->click();
+        QCOMPARE(w.project()->companyModel()->rowCount(), 2);
+        QVERIFY(userInputModified());
+        QVERIFY(w.project()->companyListChanged());
+        click(d.dialog, "pbCancel");
+        QCOMPARE(w.project()->companyModel()->rowCount(), 0);
+        QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
+        QVERIFY(!userInputModified());
+    }
+
+    // "Firmen importieren" writes what is pending first; a later Cancel cannot take it back, so it
+    // leaves the project marked as changed.
+    void importWritesPendingEditsFirst()
+    {
+        woxtest::Window w;
+        setUserInputModified(false);
+        Dialog d(w);
+        type(edit(d.dialog, "leProjectName"), "Vor dem Import");
+        woxtest::DialogScript script([](QDialog *dialog) {
+            click(*dialog, "pbCancel");
+            return dialog->result();
+        });
+        click(d.dialog, "pbImport");
+        QCOMPARE(script.seen, QStringList{"WOXCompanyImportSelectDialog"});
+        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
+        click(d.dialog, "pbCancel");
+        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vor dem Import"));
+        QVERIFY(userInputModified());
+    }
+
+    void helpTexts_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void helpTexts()
+    {
+        QFETCH(bool, on);
+        woxtest::Window w;
+        setHelpToolTipsActive(on);
+        Dialog d(w);
+        QCOMPARE(d.dialog.companyGrid()->toolTip(), on ? WOXTooltips::instance()->text(149) : QString());
+        QCOMPARE(edit(d.dialog, "leFooterCenter")->toolTip(), on ? WOXTooltips::instance()->text(147) : QString());
+        setHelpToolTipsActive(true);
+    }
+
+    void theGridShowsElevenColumns()
+    {
+        woxtest::Window w;
+        Dialog d(w);
+        WOXTableView *grid = d.dialog.companyGrid();
+        WOXSqlTableModel *companies = w.project()->companyModel();
+        QStringList hidden;
+        for (int c = 0; c < companies->columnCount(); ++c)
+            if (grid->isColumnHidden(c))
+                hidden << companies->record().fieldName(c);
+        hidden.sort();
+        QCOMPARE(hidden, QStringList({"delete_on_import", "id", "modified", "ostrel_id", "pos"}));
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("project data") << "actionEditProjectData" << "tabProjectdata";
+        QTest::newRow("company list") << "actionEditCompanyTable" << "tabCompanies";
+        QTest::newRow("company format") << "actionEditCompanyFormat" << "tabCompanyOutputFormat";
+    }
+    void commands()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, tab);
+        woxtest::Window w;
+        QString shownTab;
+        woxtest::DialogScript script([&shownTab](QDialog *dialog) {
+            shownTab = dialog->findChild<QTabWidget *>("tabWidget")->currentWidget()->objectName();
+            dialog->findChild<QLineEdit *>("leProjectName")->setText("Vom Menü");
+            click(*dialog, "pbOk");
+            return dialog->result();
+        });
+        w.trigger(action);
+        QCOMPARE(script.seen, QStringList{"WOXMasterDataDialog"});
+        QCOMPARE(shownTab, tab);
+        QCOMPARE(column("SELECT projectname FROM wox").value(0).toString(), QStringLiteral("Vom Menü"));
+    }
+};
+
+OVX_TEST_CLASS(TestWoxMasterData)
+#include "tst_masterdata.moc"

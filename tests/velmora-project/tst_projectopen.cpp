@@ -1,0 +1,230 @@
+// The safe steps of opening a project, shared with the diary's open: the real file behind a
+// link, the lock on the file under every name, the working copy made under a temporary name
+// and named once complete (a killed open leaves none), leftover temporary files, permissions,
+// and a damaged leftover working copy kept aside.
+#include "durablefile.h"
+#include "fixtures.h"
+#include "ovxdocfiles.h"
+#include "ovxtest.h"
+#include "projectfixture.h"
+#include "scriptedasker.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+using namespace woxtest;
+
+namespace {
+QString childProgram()
+{
+    return ovxtest::buildDir() + QStringLiteral("/tests/projectchild");
+}
+
+// A second program that holds the project open until its input closes.
+struct Holder {
+    explicit Holder(const QString &path)
+    {
+        process.start(childProgram(), {"hold", path});
+        open = process.waitForStarted() && ovxtest::waitForLine(process, "open");
+    }
+    ~Holder()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(30000);
+    }
+    QProcess process;
+    bool open = false;
+};
+} // namespace
+
+class TestProjectOpenSafety : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // Every name of a project leads to its one file: a link opens the real file, whose working
+    // copy, lock file and backups stay beside it, and saving keeps the link.
+    void linkLeadsToTheRealFile()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString real = dir + "/real/P.fxp";
+        const QString link = dir + "/links/link.fxp";
+        QVERIFY(QDir().mkpath(dir + "/real") && QDir().mkpath(dir + "/links"));
+        QVERIFY(makeProject(real));
+        QVERIFY(QFile::link("../real/P.fxp", link));
+        Project p;
+        QVERIFY(p.open(link));
+        QCOMPARE(p->filepath(), real);
+        QCOMPARE(p->filepathWorkingCopy(), real + ".workingcopy");
+        QCOMPARE(p->lockFilePath(), real + ".udf");
+        QCOMPARE(ovxtest::filesIn(dir + "/links"), QStringList{"link.fxp"});
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(p->saveProject(), 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(contentOf(link), QStringLiteral("new"));
+        QVERIFY(!QFileInfo(real + ".bak").isSymLink());
+        QCOMPARE(contentOf(real + ".bak"), QStringLiteral("old"));
+        QVERIFY(p->closeProject());
+        QCOMPARE(ovxtest::filesIn(dir + "/real"), QStringList({"P.fxp", "P.fxp.bak"}));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // A program that holds the project under one name keeps every other name out, and a project
+    // held here cannot be the target of another one's save as.
+    void heldUnderAnotherName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("symbolic link") << "link.fxp";
+        QTest::newRow("hard link") << "hard.fxp";
+    }
+    void heldUnderAnotherName()
+    {
+        QFETCH(QString, name);
+        const QString dir = ovxtest::freshDir();
+        const QString real = dir + "/P.fxp";
+        QVERIFY(makeProject(real));
+        QVERIFY(QFile::link("P.fxp", dir + "/link.fxp"));
+        QVERIFY(::link(QFile::encodeName(real).constData(), QFile::encodeName(dir + "/hard.fxp").constData()) == 0);
+        Holder holder(real);
+        QVERIFY(holder.open);
+        const QStringList files = ovxtest::filesIn(dir);
+        ovxtest::ScriptedAsker asker;
+        {
+            Project p;
+            QVERIFY(!p.open(dir + "/" + name));
+            QVERIFY(!p.reportError);
+            QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
+            QCOMPARE(ovxtest::filesIn(dir), files);
+        }
+        Project other;
+        QVERIFY(other->createProject());
+        QCOMPARE(other->saveProject(dir + "/hard.fxp"), 1);
+        QCOMPARE(asker.titles().last(), QStringLiteral("Datenbank in Bearbeitung"));
+        QCOMPARE(contentOf(real), QStringLiteral("old"));
+    }
+
+    void notARegularFile()
+    {
+        const QString folder = ovxtest::freshDir() + "/Ordner.fxp";
+        QVERIFY(QDir().mkpath(folder));
+        ovxtest::ScriptedAsker asker;
+        Project p;
+        QVERIFY(!p.open(folder));
+        QVERIFY(!p.reportError);
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht "
+                                                           "geöffnet werden.")
+                                                .arg(folder)});
+    }
+
+    // Temporary files that a killed open or save left beside the project go when it is opened
+    // or saved; files of other names stay.
+    void leftoverTemporaryFilesGo()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + "/P.fxp";
+        QVERIFY(makeProject(path));
+        const QStringList ours{"P.fxp.0123abcd.tmp", "P.fxp.workingcopy.89abcdef.tmp",
+                               "P.fxp.workingcopy.89abcdef.tmp-journal", "P.fxp.bak.00000000.tmp"};
+        const QStringList foreign{"P.fxp.tmp", "Q.fxp.0123abcd.tmp", "P.fxp.0123ABCD.tmp", "P.fxp.0123abcd.tmp.x"};
+        for (const QString &name : ours + foreign)
+            QVERIFY(ovxtest::writeFile(dir + "/" + name, "x"));
+        Project p;
+        QVERIFY(p.open(path));
+        QStringList expected = foreign + QStringList{"P.fxp", "P.fxp.udf", "P.fxp.workingcopy"};
+        expected.sort();
+        QCOMPARE(ovxtest::filesIn(dir), expected);
+        QVERIFY(ovxtest::writeFile(dir + "/P.fxp.fedcba98.tmp", "x"));
+        QCOMPARE(p->saveProject(), 0);
+        QVERIFY(!QFileInfo::exists(dir + "/P.fxp.fedcba98.tmp"));
+        QCOMPARE(ovxtest::filesIn(dir).filter(".tmp").size(), foreign.size());
+    }
+
+    // Working copy, saved file and backup are as private as the project file.
+    void copiesTakeTheFilesPermissions()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + "/Privat.fxp";
+        QVERIFY(makeProject(path));
+        const QFileDevice::Permissions bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                              | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, bits));
+        Project p;
+        QVERIFY(p.open(path));
+        QCOMPARE(QFile::permissions(p->filepathWorkingCopy()), bits);
+        QVERIFY(setOpenContent("new"));
+        QCOMPARE(p->saveProject(), 0);
+        QCOMPARE(QFile::permissions(path), bits);
+        QCOMPARE(QFile::permissions(path + ".bak"), bits);
+    }
+
+    // A working copy cut short by a crash is no project in use: it is kept under a name that
+    // says so, and the project opens from its file.
+    void truncatedLeftoverIsKeptAside()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + "/T.fxp";
+        QVERIFY(makeProject(path) && addBulk(path));
+        const QString workingCopy = path + ".workingcopy";
+        QVERIFY(QFile::copy(path, workingCopy));
+        QVERIFY(OvxDocFiles::writeLockFile(path + ".udf", true));
+        QVERIFY(QFile::resize(workingCopy, 4096));
+        const QByteArray truncated = ovxtest::readFile(workingCopy);
+        Project p;
+        QVERIFY2(p.open(path), qPrintable(asker.texts().join('|')));
+        const QString aside = dir + "/T.WORKINGCOPY-ERROR.fxp";
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Working Copy der letzten Bearbeitung ist beschädigt. "
+                                                           "Sie wurde umbenannt in\n%1\nDie Datei wird im zuletzt "
+                                                           "gespeicherten Stand geöffnet.")
+                                                .arg(aside)});
+        QCOMPARE(openContent(), QStringLiteral("old"));
+        QCOMPARE(ovxtest::readFile(aside), truncated);
+        QVERIFY(p->closeProject());
+        QCOMPARE(ovxtest::filesIn(dir), QStringList({"T.WORKINGCOPY-ERROR.fxp", "T.fxp"}));
+    }
+
+    // A program killed at random moments while it opens a project leaves nothing that keeps the
+    // next open out: no partial working copy, no temporary copy.
+    void killedWhileOpening()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + "/K.fxp";
+        QVERIFY(makeProject(path) && addBulk(path, 400, 20000));
+        qint64 openTime = 0;
+        {
+            QElapsedTimer timer;
+            timer.start();
+            Holder holder(path);
+            QVERIFY(holder.open);
+            openTime = qMax<qint64>(timer.elapsed(), 5);
+        }
+        for (int round = 0; round < 12; ++round) {
+            QProcess holder;
+            holder.start(childProgram(), {"hold", path});
+            QVERIFY(holder.waitForStarted());
+            QThread::msleep(QRandomGenerator::global()->bounded(int(openTime * 12 / 10) + 1));
+            ::kill(pid_t(holder.processId()), SIGKILL);
+            holder.waitForFinished(30000);
+
+            ovxtest::ScriptedAsker asker;
+            Project p;
+            QVERIFY2(p.open(path), qPrintable(asker.texts().join('|') + ovxtest::filesIn(dir).join(',')));
+            QCOMPARE(openContent(), QStringLiteral("old"));
+            QVERIFY(p->closeProject());
+            QCOMPARE(ovxtest::filesIn(dir), QStringList{"K.fxp"});
+        }
+    }
+};
+
+OVX_TEST_CLASS(TestProjectOpenSafety)
+#include "tst_projectopen.moc"

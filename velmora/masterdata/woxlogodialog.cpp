@@ -1,0 +1,78 @@
+#include "woxlogodialog.h"
+
+#include "ovxstate.h"
+#include "woxfiledialogs.h"
+#include "woxhelpers.h"
+#include "woxproject.h"
+#include "woxtooltips.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+
+namespace {
+class WOXLogoStore : public OvxLogoStore
+{
+public:
+    explicit WOXLogoStore(WOXProject *project) : m_project(project) {}
+
+    QSqlDatabase database() const override { return projectDatabase(); }
+    QString logoTable() const override { return QStringLiteral("wox"); }
+    int insertImage(const QImage &picture, QSqlError *error) override
+    {
+        return m_project ? m_project->insertImage(picture, error) : -1;
+    }
+    void beginTransaction() override
+    {
+        if (m_project)
+            m_project->beginTransaction();
+    }
+    bool endTransaction() override { return m_project && m_project->endTransaction(); }
+    void rollbackTransaction() override
+    {
+        if (m_project)
+            m_project->rollbackTransaction();
+    }
+    QString chooseLogoFile(QWidget *parent) override
+    {
+        return askOpenFileName(parent, QCoreApplication::translate("WOXLogoPanel", "Logo auswählen"), QString(),
+                               QCoreApplication::translate("WOXLogoPanel",
+                                                           "Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
+                               nullptr, QFileDialog::Options(), FileDialogPurpose::LogoAddPath);
+    }
+    void reportError(const QSqlError &error, const QString &operation, int line) override
+    {
+        reportSqlError(error, QStringLiteral("WOXLogoPanel"), operation, line);
+    }
+    void markModified() override { setUserInputModified(true); }
+
+private:
+    WOXProject *m_project;
+};
+} // namespace
+
+WOXLogoDialog::WOXLogoDialog(WOXProject *project, QWidget *parent)
+    : OvxLogoDialog(std::make_unique<WOXLogoStore>(project), parent)
+{
+    setObjectName(QStringLiteral("WOXLogoDialog"));
+    setWindowIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-logo-dialog.ico")));
+    auto *ok = findChild<QPushButton *>(QStringLiteral("pbOk"));
+    auto *cancel = findChild<QPushButton *>(QStringLiteral("pbCancel"));
+    ok->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-ok.png")));
+    cancel->setIcon(QIcon(QStringLiteral(":/WOXMainWindow/Resources/icon-allgemein-cancel.png")));
+
+    QList<QPair<QWidget *, int>> texts{{findChild<QSpinBox *>(QStringLiteral("spinBoxLogoHeight")), 204},
+                                       {findChild<QCheckBox *>(QStringLiteral("checkBoxUnderHeader")), 205},
+                                       {ok, 206},
+                                       {cancel, 207}};
+    for (int index : {0, 1}) {
+        const QList<QPair<const char *, int>> parts{{"saPreview", 198}, {"pbAppend", 199}, {"pbDelete", 200},
+                                                    {"rbLeft", 201},    {"rbCentred", 202}, {"rbRight", 203}};
+        for (const auto &part : parts)
+            texts.append({panel(index)->findChild<QWidget *>(QString::fromLatin1(part.first)), part.second});
+    }
+    setHelpToolTips(texts);
+}

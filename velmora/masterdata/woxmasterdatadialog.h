@@ -1,0 +1,106 @@
+#pragma once
+// The master data of the open project in one modal window with three tabs: the project data
+// (name, number, header and footer texts of the printout), the company list in a sortable grid
+// with adding and importing of companies, and the company output format with its example.
+// OK writes the project data and the companies and stores the format; Cancel, Escape and the
+// close button discard the dialog's changes and restore the format and the modified flag.
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDataWidgetMapper;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTabWidget;
+class WOXProject;
+class WOXSqlTableModel;
+class WOXTableView;
+
+class WOXMasterDataDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    WOXMasterDataDialog(WOXProject *project, QWidget *parent = nullptr);
+
+    // Prepares the company grid and takes the project data as they are now.
+    void loadData();
+    // 0 project data, 1 company list, any other the company output format.
+    void setCurrentTab(int tab);
+
+    // The stored format read into (and the current one written from) the process-wide format.
+    void loadCompanyOutputFormat();
+    void saveCompanyOutputFormat();
+
+    WOXTableView *companyGrid() const { return m_tvCompanies; }
+
+public slots:
+    int exec() override;
+    void reject() override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+protected slots:
+    // Writes the companies and the project data; false (dialog stays open) when one could not
+    // be written, told to the user.
+    bool actionSubmit();
+    void actionRevert();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_leHeaderLeft_editingFinished();
+    void on_pbOk_clicked();
+    void on_pbCancel_clicked();
+    void slotAddCompany();
+    void slotImportCompanyData();
+    void slotUpdateCompanyOutputFormatFieldIdx1(int index);
+    void slotUpdateCompanyOutputFormatFieldIdx2(int index);
+    void slotUpdateCompanyOutputFormatFieldIdx3(int index);
+    void slotUpdateCompanyOutputFormatField2InBrackets(int state);
+    void slotUpdateCompanyOutputFormatField3InBrackets(int state);
+    void on_pbCompaniesOutputFormatDefaults_clicked();
+    void slotScrollAfterSorting(int column, Qt::SortOrder order);
+
+private:
+    void buildForm();
+    void fillCompanyOutputSamples();
+    void updateCompanyOutputExample();
+    void showCompanyOutputFormat();
+    void setHelpToolTips();
+    void storeDialogSettings();
+    // Cancel's steps: the stored format back, the modified flag as at opening, the settings.
+    void restoreOnCancel();
+
+    WOXProject *m_project;
+    WOXSqlTableModel *m_companyModel;
+    QSortFilterProxyModel *m_sortProxy;
+    QDataWidgetMapper *m_mapper = nullptr;
+    QStringList m_heldProjectData;
+    bool m_heldModified;
+    QStringList m_samples;
+    bool m_toolTipShown = false;
+    bool m_cancelling = false;
+
+    QTabWidget *m_tabWidget;
+    QLineEdit *m_leProjectName;
+    QLineEdit *m_leProjectNumber;
+    QLineEdit *m_leHeaderLeft;
+    QLineEdit *m_leHeaderCenter;
+    QLineEdit *m_leHeaderRight;
+    QLineEdit *m_leFooterLeft;
+    QLineEdit *m_leFooterCenter;
+    QLineEdit *m_leFooterRight;
+    WOXTableView *m_tvCompanies;
+    QComboBox *m_cbxField1;
+    QComboBox *m_cbxField2;
+    QComboBox *m_cbxField3;
+    QCheckBox *m_chbxField2InBrackets;
+    QCheckBox *m_chbxField3InBrackets;
+    QLineEdit *m_leExample;
+    QPushButton *m_pbDefaults;
+    QPushButton *m_pbImport;
+    QPushButton *m_pbOk;
+    QPushButton *m_pbCancel;
+};
