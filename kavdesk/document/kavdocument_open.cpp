@@ -521,7 +521,7 @@ bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backu
 }
 
 // The copy of the diary that becomes its working copy, created here and nowhere else: under a
-// temporary name beside the working copy's (opening names it once it is flushed, so that a
+// temporary name beside the working copy's (opening names it once it is complete, so that a
 // program killed meanwhile leaves no partial working copy), or a temporary file where the
 // folder takes no file (opening keeps it only for the sample diary). Empty when none could be
 // made.
