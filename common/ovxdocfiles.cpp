@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace OvxDocFiles {
 
@@ -39,7 +40,10 @@ QString lockFilePath(const QString &path)
     return path.left(path.size() - suffix.size()) + QStringLiteral("udf");
 }
 
-bool writeLockFile(const QString &lockPath, bool withProcessId)
+namespace {
+const QByteArray PendingMark = QByteArrayLiteral("pending\n");
+
+QByteArray lockFileContent(bool withProcessId)
 {
     QString user = ovx::userName();
     if (user.isEmpty())
@@ -51,11 +55,46 @@ bool writeLockFile(const QString &lockPath, bool withProcessId)
                             QTime::currentTime().toString(QStringLiteral("hh:mm"))};
     if (withProcessId)
         lines << QString::number(QCoreApplication::applicationPid());
-    // Written without a flush to the disk: a flush here would wait for the whole working copy
-    // that was just written beside it.
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+QByteArray lockFileHead(const QString &lockPath)
+{
+    if (!QFileInfo(lockPath).isFile())
+        return QByteArray();
     QFile file(lockPath);
-    const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    return file.open(QIODevice::ReadOnly) ? file.read(MaxLockFileBytes) : QByteArray();
+}
+} // namespace
+
+bool writeLockFile(const QString &lockPath, bool withProcessId)
+{
+    // Not flushed to the disk: only a pending mark must be there before its working copy.
+    QFile file(lockPath);
+    const QByteArray bytes = lockFileContent(withProcessId);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool writePendingLockFile(const QString &lockPath)
+{
+    const QByteArray bytes = lockFileContent(false) + PendingMark;
+    QFile file(lockPath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()
+           && ::fsync(file.handle()) == 0;
+}
+
+bool confirmLockFile(const QString &lockPath)
+{
+    const QByteArray head = lockFileHead(lockPath);
+    if (!head.endsWith('\n' + PendingMark))
+        return false;
+    return QFile::resize(lockPath, head.size() - PendingMark.size());
+}
+
+bool isPendingLockFile(const QString &lockPath)
+{
+    const QByteArray head = lockFileHead(lockPath);
+    return head.split('\n').value(4) + '\n' == PendingMark;
 }
 
 bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines)

@@ -15,6 +15,14 @@ QString lockFilePath(const QString &path);
 // "hh:mm", and with withProcessId a fifth with this process's id, UTF-8, replacing what the
 // file held; false when it cannot be written.
 bool writeLockFile(const QString &lockPath, bool withProcessId = false);
+// A lock file written while the working copy it guards is not yet known to be on the disk: the
+// four lines and a fifth, the pending mark, flushed to the disk at once. The working copy found
+// with such a lock file after a crash may be cut short and holds no work of its own.
+bool writePendingLockFile(const QString &lockPath);
+// Drops the pending mark once the working copy is on the disk; false when the file holds none.
+bool confirmLockFile(const QString &lockPath);
+// The lock file carries the pending mark.
+bool isPendingLockFile(const QString &lockPath);
 // Up to maxLines lines of a lock file (four, or five with Velmora's process id), stopping at the
 // first missing one; false when the file is missing or cannot be read.
 bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines = 4);

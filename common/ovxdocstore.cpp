@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace OvxDocStore {
 
 namespace {
@@ -159,13 +162,39 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
     return ok;
 }
 
+namespace {
+// The backup that keeping target as the newest one drops, when its file can take the new
+// content in place of a fresh one: a regular file of ours with no other name (which would see
+// the change) that we may write. Empty when there is none.
+QString droppedBackup(const QString &target, int backups, bool rotate)
+{
+    if (backups < 1 || !QFileInfo::exists(target))
+        return QString();
+    const QString name = OvxDocFiles::backupPath(target, rotate && backups > 1 ? backups - 1 : 0);
+    struct stat info;
+    const QByteArray encoded = QFile::encodeName(name);
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
+        || info.st_uid != ::geteuid() || ::access(encoded.constData(), W_OK) != 0)
+        return QString();
+    return name;
+}
+} // namespace
+
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn)
 {
     const QString fresh = ovx::createFileBeside(target);
-    if (fresh.isEmpty() || !ovx::copyFileContent(source, fresh, true)) {
-        if (!fresh.isEmpty())
-            QFile::remove(fresh);
+    if (fresh.isEmpty())
+        return WriteResult::CopyFailed;
+    // The backup this save drops goes first, as it would be deleted first; its file takes the
+    // new content, so that no file is freed and another taken (which costs the disk as much
+    // again). Until the new file is complete, target stays as it was.
+    const QString dropped = droppedBackup(target, backups, rotate);
+    const bool written = !dropped.isEmpty() && ovx::replaceFile(dropped, fresh, nullptr, false)
+                             ? ovx::overwriteFileContent(source, fresh)
+                             : ovx::copyFileContent(source, fresh, true);
+    if (!written) {
+        QFile::remove(fresh);
         return WriteResult::CopyFailed;
     }
     if (!keepAsNewestBackup(target, backups, rotate, warn)) {

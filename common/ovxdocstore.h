@@ -47,8 +47,11 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
 enum class WriteResult { Written, CopyFailed, BackupFailed };
 // Writes source over target at once: the bytes go to a fresh file beside target, are flushed
 // to the disk, the previous target is kept as backup (backups >= 1, see keepAsNewestBackup),
-// SQLite side files of the old target are moved aside and the fresh file is renamed over target. At every moment target is the old file or the
-// complete new one; with no backups the old one is never removed before that.
+// SQLite side files of the old target are moved aside and the fresh file is renamed over
+// target. The fresh file is the file of the backup that this drops (the oldest when rotating,
+// else backup 0) when it has no other name: it leaves its name first, as a deleted backup
+// would. At every moment target is the old file or the complete new one; with no backups the
+// old one is never removed before that.
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn);
 

@@ -73,14 +73,15 @@ QString resolvedPath(const QString &path)
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
-bool copyDocument(const QString &source, const QString &target)
+bool copyDocument(const QString &source, const QString &target, bool startWriting)
 {
     OvxDocFiles::removeSideFiles(target);
     QStringList sides;
     for (const QString &side : OvxDocFiles::existingSideFiles(source))
         if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
             sides << side;
-    bool ok = ovx::copyFileContentStartWriting(source, target);
+    bool ok = startWriting ? ovx::copyFileContentStartWriting(source, target)
+                           : ovx::copyFileContent(source, target, false);
     for (const QString &side : qAsConst(sides))
         ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false);
     if (ok && (!sides.isEmpty() || isLogModeFile(target)))
@@ -90,22 +91,22 @@ bool copyDocument(const QString &source, const QString &target)
     return ok;
 }
 
-QString makeFreshCopy(const QString &path, const QString &workingCopy)
+QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting)
 {
     OvxDocFiles::removeSideFiles(workingCopy);
     const QString fresh = ovx::createFileBeside(workingCopy);
     if (fresh.isEmpty())
         return QString();
-    if (copyDocument(path, fresh))
+    if (copyDocument(path, fresh, startWriting))
         return fresh;
     QFile::remove(fresh);
     OvxDocFiles::removeSideFiles(fresh);
     return QString();
 }
 
-bool nameFreshCopy(const QString &fresh, const QString &workingCopy)
+bool nameFreshCopy(const QString &fresh, const QString &workingCopy, bool flush)
 {
-    return ovx::syncFile(fresh) && ovx::renameNoReplace(fresh, workingCopy);
+    return (!flush || ovx::syncFile(fresh)) && ovx::renameNoReplace(fresh, workingCopy);
 }
 
 Probe probe(const QString &workingCopy, QString *failure)
@@ -162,7 +163,8 @@ LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile)
     case Probe::Intact:
         break;
     }
-    if (!QFile::exists(lockFile)) {
+    // A pending mark: the open that made the copy ended before the copy was on the disk.
+    if (!QFile::exists(lockFile) || OvxDocFiles::isPendingLockFile(lockFile)) {
         check.kind = Leftover::Unowned;
         return check;
     }

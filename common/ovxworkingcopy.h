@@ -16,18 +16,20 @@ QString resolvedPath(const QString &path);
 
 // Copies a document into target together with what SQLite keeps beside it, so that the copy
 // reads as SQLite would read the document: a journal is rolled back, a log is folded in; the
-// copy then stands alone and takes the document's permission bits. Its writing to the disk is
-// started, not waited for. False on any failure.
-bool copyDocument(const QString &source, const QString &target);
+// copy then stands alone and takes the document's permission bits. With startWriting its
+// writing to the disk is started as it goes (a flush right after finds little left), else left
+// to the system (the copy is as fast as the reading). False on any failure.
+bool copyDocument(const QString &source, const QString &target, bool startWriting = true);
 
 // A copy of the document under a fresh temporary name beside the working copy (side files
 // under the working copy's own name are removed first, they belong to no file); empty when none
 // could be made.
-QString makeFreshCopy(const QString &path, const QString &workingCopy);
+QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting = true);
 
-// Gives a fresh copy the working copy's name once it is flushed to the disk, never replacing a
-// file of that name; false when that failed (the fresh copy is then still there).
-bool nameFreshCopy(const QString &fresh, const QString &workingCopy);
+// Gives a fresh copy the working copy's name, with flush once it is flushed to the disk (without,
+// the caller's lock file marks it pending), never replacing a file of that name; false when that
+// failed (the fresh copy is then still there).
+bool nameFreshCopy(const QString &fresh, const QString &workingCopy, bool flush = true);
 
 // A working copy found beside a document: held by a running program, damaged (anything SQLite
 // cannot write or check, also a copy cut short by a crash), intact, or one that could not be
@@ -41,7 +43,7 @@ enum class Leftover {
     Held,    // a running program holds it
     Damaged, // no usable copy: to be kept aside under another name
     Reopen,  // this user's on this computer (or a lock file that names no one): unsaved work to open
-    Unowned, // no lock file: no one's work
+    Unowned, // no lock file, or one that marks the copy pending: no one's work
     Foreign  // another user's or computer's (holder holds the lock file's lines)
 };
 struct LeftoverCheck {

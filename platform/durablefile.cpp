@@ -147,14 +147,22 @@ QString createFileBeside(const QString &path, QString *errorText)
 namespace {
 enum class Flush { None, Start, Full };
 
-bool copyContent(const QString &source, const QString &target, Flush flush, QString *errorText)
+bool copyContent(const QString &source, const QString &target, Flush flush, QString *errorText, bool overwrite = false)
 {
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         setError(errorText, systemError(errno));
         return false;
     }
-    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int out = ::open(QFile::encodeName(target).constData(),
+                           O_WRONLY | O_CLOEXEC | (overwrite ? O_NOFOLLOW | O_NONBLOCK : O_CREAT | O_TRUNC), 0666);
+    struct stat targetStat;
+    if (out >= 0 && overwrite && (::fstat(out, &targetStat) != 0 || !S_ISREG(targetStat.st_mode))) {
+        ::close(out);
+        ::close(in);
+        setError(errorText, systemError(EINVAL));
+        return false;
+    }
     if (out < 0) {
         setError(errorText, systemError(errno));
         ::close(in);
@@ -170,6 +178,8 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
     bool ok = kernelCopy(in, out, behind, &offset, &unsupported);
     if (!ok && unsupported)
         ok = bufferCopy(in, out, behind, &offset);
+    if (ok && overwrite)
+        ok = ::ftruncate(out, offset) == 0;
     if (ok && flush == Flush::Full)
         ok = ::fsync(out) == 0;
     int error = ok ? 0 : errno;
@@ -188,6 +198,11 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText)
 {
     return copyContent(source, target, sync ? Flush::Full : Flush::None, errorText);
+}
+
+bool overwriteFileContent(const QString &source, const QString &target, QString *errorText)
+{
+    return copyContent(source, target, Flush::Full, errorText, true);
 }
 
 bool copyFileContentStartWriting(const QString &source, const QString &target, QString *errorText)
@@ -263,6 +278,28 @@ bool syncFile(const QString &path)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool BackgroundFlush::start(const QString &path, std::function<void()> afterFlush)
+{
+    finish();
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    m_thread = std::thread([fd = m_fd, afterFlush = std::move(afterFlush)] {
+        if (::fsync(fd) == 0 && afterFlush)
+            afterFlush();
+    });
+    return true;
+}
+
+void BackgroundFlush::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 bool renameNoReplace(const QString &source, const QString &target)

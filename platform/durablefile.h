@@ -4,6 +4,9 @@
 // then takes the target's place in one rename.
 #include <QString>
 
+#include <functional>
+#include <thread>
+
 namespace ovx {
 
 // A new, empty file of a fresh name beside path ("<path>.<8 hex digits>.tmp"), created
@@ -14,6 +17,12 @@ QString createFileBeside(const QString &path, QString *errorText = nullptr);
 // bits of source. With sync the target is flushed to the disk (fsync) before the call
 // returns. False on any read or write failure.
 bool copyFileContent(const QString &source, const QString &target, bool sync, QString *errorText = nullptr);
+
+// Copies the bytes of source over those of the existing regular file target (not followed if
+// a link), which is then cut to source's size, takes source's permission bits and is flushed to
+// the disk: the file's blocks take the new bytes, none is freed and taken again. False on any
+// failure; target then holds a mix.
+bool overwriteFileContent(const QString &source, const QString &target, QString *errorText = nullptr);
 
 // copyFileContent whose writing to the disk is started but not waited for: a later syncFile
 // finds little left to do, and the caller works meanwhile.
@@ -45,6 +54,30 @@ bool syncFolder(const QString &folder);
 
 // Flushes a file's content to the disk.
 bool syncFile(const QString &path);
+
+// A flush of a file to the disk on a thread of its own, followed there by a step that may only
+// come after it (run only when the flush succeeded). The file is opened when the flush starts,
+// so later renames do not matter, and stays open until finish(): closing any descriptor of a
+// file drops every POSIX lock the process holds on it, SQLite's among them.
+class BackgroundFlush
+{
+public:
+    BackgroundFlush() = default;
+    ~BackgroundFlush() { finish(); }
+    BackgroundFlush(const BackgroundFlush &) = delete;
+    BackgroundFlush &operator=(const BackgroundFlush &) = delete;
+
+    // Finishes a flush started before, then starts this one; false (nothing runs) when the
+    // file cannot be opened.
+    bool start(const QString &path, std::function<void()> afterFlush);
+    // Waits for the flush and its step, then closes the file: for when no lock on it is held
+    // any more.
+    void finish();
+
+private:
+    std::thread m_thread;
+    int m_fd = -1;
+};
 
 // Renames source to target only when target does not exist (in one step where the file system
 // allows), then flushes the folder; false when target exists or the rename failed.

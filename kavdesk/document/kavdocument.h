@@ -33,6 +33,7 @@
 
 #include <functional>
 
+#include "durablefile.h"
 #include "filelock.h"
 
 class KAVSqlTableModel;
@@ -635,6 +636,8 @@ private:
     QString m_lockFilePath;
     // Held on the diary file itself from open to close, whatever name it was opened by.
     ovx::FileLock m_diaryLock;
+    // The working copy an open made reaches the disk; its lock file then loses the pending mark.
+    ovx::BackgroundFlush m_workingCopyFlush;
     // A save's commit of the attached documents failed: it is tried again before anything
     // resets them to the last save.
     bool m_purgePending = false;

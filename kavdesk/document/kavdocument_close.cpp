@@ -18,6 +18,7 @@ bool KAVDocument::close()
     removeImageFolder();
     releaseModels();
     closeDocumentConnection();
+    m_workingCopyFlush.finish();
 
     const QString workingCopy = m_filepathWorkingCopy;
     if (!QFile::remove(workingCopy) && QFile::exists(workingCopy)) {

@@ -180,7 +180,6 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     } else {
         // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
-        // They run while the disk writes the copy.
         workingCopy = sample ? makeTemporaryCopy(filePath) : makeWorkingCopy(filePath, workingCopy);
         if (workingCopy.isEmpty()) {
             restoreCursor();
@@ -241,11 +240,17 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         }
     }
 
-    // The fresh copy is complete on the disk before it takes the working copy's name.
+    // A copy that takes the working copy's name before it is on the disk goes with a lock file
+    // that marks it pending, on the disk first: a crash meanwhile leaves a copy that the next
+    // open discards. The disk writes it while the diary is open, then the mark goes. Where no
+    // such lock file can be written, the copy is flushed before it takes the name.
+    const bool pending = !recovered && !m_lockFilePath.isEmpty() && OvxDocFiles::writePendingLockFile(m_lockFilePath);
     if (!recovered && QFileInfo(workingCopy).absolutePath() == QFileInfo(filePath).absolutePath()) {
         const QString named = OvxDocFiles::workingCopyPath(filePath);
-        if (!OvxWorkingCopy::nameFreshCopy(workingCopy, named)) {
+        if (!OvxWorkingCopy::nameFreshCopy(workingCopy, named, !pending)) {
             dropFreshCopy();
+            if (pending)
+                QFile::remove(m_lockFilePath);
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
             return false;
@@ -279,7 +284,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         abandonOpen(filePath, workingCopy, !recovered);
         return false;
     }
-    if (!m_lockFilePath.isEmpty())
+    if (!pending && !m_lockFilePath.isEmpty())
         OvxDocFiles::writeLockFile(m_lockFilePath);
     // What opening writes into a working copy it made follows from the diary file, and the next
     // open writes it again if it is lost; a flush would only wait for the copy just made. A
@@ -318,6 +323,11 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     repairData();
     if (flushing >= 0)
         resumeFlushing(database(), flushing);
+    // The copy and what opening wrote into it reach the disk while the user works.
+    if (pending) {
+        const QString lockFile = m_lockFilePath;
+        m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); });
+    }
 
     restoreCursor();
     if (m_shell)
@@ -359,7 +369,7 @@ KAVDocument::Leftover KAVDocument::checkLeftoverWorkingCopy(const QString &fileP
     // The lost run's changes go, with what it added to the attached-documents database.
     resetDocumentsStatus(filePath);
     if (!removeAfterFailure(workingCopy) ||
-        (check.kind == OvxWorkingCopy::Leftover::Foreign && !removeAfterFailure(m_lockFilePath)))
+        (QFile::exists(m_lockFilePath) && !removeAfterFailure(m_lockFilePath)))
         return Leftover::Failed;
     OvxDocFiles::removeSideFiles(workingCopy);
     return Leftover::OpenFresh;
@@ -511,14 +521,15 @@ bool KAVDocument::restoreAndReopen(const QString &filePath, const QString &backu
 }
 
 // The copy of the diary that becomes its working copy, created here and nowhere else: under a
-// temporary name beside the working copy's (opening names it once it is flushed, so that a
+// temporary name beside the working copy's (opening names it once it is complete, so that a
 // program killed meanwhile leaves no partial working copy), or a temporary file where the
 // folder takes no file (opening keeps it only for the sample diary). Empty when none could be
 // made.
 QString KAVDocument::makeWorkingCopy(const QString &filePath, const QString &workingCopy)
 {
     if (isWritable(QFileInfo(workingCopy).absolutePath())) {
-        const QString fresh = OvxWorkingCopy::makeFreshCopy(filePath, workingCopy);
+        // Not flushed while opening (see the pending lock file): written as fast as it is read.
+        const QString fresh = OvxWorkingCopy::makeFreshCopy(filePath, workingCopy, false);
         if (!fresh.isEmpty())
             return fresh;
     }

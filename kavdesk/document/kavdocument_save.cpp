@@ -116,6 +116,8 @@ int KAVDocument::save(const QString &requestedPath)
     releaseModels();
     database().commit();
     closeDocumentConnection();
+    // The open's flush of the working copy is done before saving moves its lock file.
+    m_workingCopyFlush.finish();
 
     const int written = newPath.isEmpty() ? saveToOwnFile() : saveUnderNewName(newPath);
     return written == 0 ? finishSave() : written;

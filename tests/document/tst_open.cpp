@@ -328,6 +328,9 @@ private slots:
         QTest::newRow("other computer") << QVariant(QStringList{user, computer + "x", "1.2.20", "08:00"}) << false
                                         << "old";
         QTest::newRow("no lock file") << QVariant() << false << "old";
+        // Left by an open that ended before its copy was on the disk.
+        QTest::newRow("this user here, copy pending")
+            << QVariant(QStringList{user, computer, "1.2.20", "08:00", "pending"}) << false << "old";
         QTest::newRow("one line") << QVariant(QStringList{"someone"}) << false << "unsaved";
         QTest::newRow("damaged") << QVariant(QStringList{user, computer, "1.2.20", "08:00"}) << true << "old";
     }
@@ -846,6 +849,32 @@ private slots:
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(30000));
         QCOMPARE(holder.exitCode(), 0);
+    }
+
+    // Once the working copy of an open diary is on the disk, its lock file loses the pending
+    // mark, and the working copy of a program killed then is reopened.
+    void killedHolderLeavesItsWorkingCopy()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path) && addBulk(path, 200, 3000));
+        const QString lock = dir + QStringLiteral("/Haus.udf");
+        QProcess holder;
+        holder.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("hold"), path});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+        QTRY_VERIFY_WITH_TIMEOUT(!OvxDocFiles::isPendingLockFile(lock), 30000);
+        QCOMPARE(ovxtest::readFile(lock).count('\n'), 4);
+        ::kill(pid_t(holder.processId()), SIGKILL);
+        holder.waitForFinished(30000);
+
+        ovxtest::ScriptedAsker asker;
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(asker.texts(), QStringList{Recovery});
+        QVERIFY(d->close());
+        QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
     }
 
     // A program killed at random moments while it opens a diary leaves nothing that keeps the

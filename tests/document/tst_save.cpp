@@ -1,6 +1,7 @@
 // Saving a diary: the rotating backups, the refusals, a failed save that leaves the previous
 // diary in place, saving under a new name, the compaction offer, and a second program killed
 // at random moments while it saves.
+#include "durablefile.h"
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -11,6 +12,7 @@
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -21,6 +23,7 @@
 #include <QThread>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 using namespace lifecycle;
@@ -38,6 +41,13 @@ bool writeBackupMarkers(const QString &path, int count)
         if (!ovxtest::writeFile(backup(path, i), QByteArray("b") + QByteArray::number(i)))
             return false;
     return true;
+}
+
+// The file behind a name (0 for none): tells whether a name kept or took another file.
+ino_t fileOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 bool makeDocuments(const QString &documentsPath, const QStringList &rows)
@@ -97,6 +107,45 @@ private slots:
             QCOMPARE(ovxtest::readFile(backup(path, i)), numbered.at(i - 1));
         QCOMPARE(filesIn(dir).size(), 8);
         QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+    }
+
+    // A save writes the new diary into the file of the backup it drops, so that no file is
+    // freed and another taken; never into one with a second name, which keeps what it held.
+    void droppedBackupTakesTheNewDiary_data()
+    {
+        QTest::addColumn<bool>("secondName");
+        QTest::newRow("only name") << false;
+        QTest::newRow("second name") << true;
+    }
+    void droppedBackupTakesTheNewDiary()
+    {
+        QFETCH(bool, secondName);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "v0") && addBulk(path));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("v1"));
+        QCOMPARE(d->save(QString()), 0);
+        const QString kept = dir + QStringLiteral("/kept.qk2");
+        if (secondName)
+            QVERIFY(ovx::linkFile(backup(path, 0), kept));
+        const QByteArray dropped = ovxtest::readFile(backup(path, 0));
+        const ino_t droppedFile = fileOf(backup(path, 0));
+        const ino_t previousFile = fileOf(path);
+
+        QVERIFY(setOpenContent("v2"));
+        QCOMPARE(d->save(QString()), 0);
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(contentOf(path), QStringLiteral("v2"));
+        QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+        QCOMPARE(fileOf(backup(path, 0)), previousFile);
+        QCOMPARE(contentOf(backup(path, 0)), QStringLiteral("v1"));
+        QCOMPARE(fileOf(path) == droppedFile, !secondName);
+        if (secondName)
+            QCOMPARE(ovxtest::readFile(kept), dropped);
+        QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
     }
 
     void backupCount_data()
@@ -531,6 +580,50 @@ private slots:
             QCOMPARE(filesIn(dir).filter(QStringLiteral("workingcopy")), QStringList());
         }
         qInfo("killed during the save in %d of 20 rounds (a save takes about %lld ms)", killedDuringSave, saveTime);
+    }
+
+    // Killed once the dropped backup has left its name, while the new diary is written into its
+    // file: the diary is whole, the other backups are in place, and it opens.
+    void killedWhileWritingIntoDroppedBackup()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/K.qk2");
+        QVERIFY(makeDiary(path, "0") && addBulk(path, 400, 20000) && writeBackupMarkers(path, 5));
+        const ino_t dropped = fileOf(backup(path, 4));
+        QProcess saver;
+        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("save"), path, QStringLiteral("1")});
+        QVERIFY(saver.waitForStarted());
+        QVERIFY(ovxtest::waitForLine(saver, "saving"));
+        bool seen = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!seen && timer.elapsed() < 30000 && saver.state() == QProcess::Running) {
+            for (const QString &name : QDir(dir).entryList({QStringLiteral("K.qk2.*.tmp")}, QDir::Files)) {
+                if (fileOf(dir + QLatin1Char('/') + name) == dropped) {
+                    ::kill(pid_t(saver.processId()), SIGKILL);
+                    seen = true;
+                    break;
+                }
+            }
+        }
+        saver.waitForFinished(30000);
+        QVERIFY(seen);
+
+        QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+        const QString saved = contentOf(path);
+        QVERIFY2(saved == QLatin1String("0") || saved == QLatin1String("1"), qPrintable(saved));
+        if (saved == QLatin1String("0")) {
+            QVERIFY(!QFileInfo::exists(backup(path, 4)));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
+        }
+        {
+            ovxtest::ScriptedAsker asker;
+            Document d;
+            QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
+            QVERIFY(d->close());
+        }
+        QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
     }
 
 };
