@@ -19,6 +19,7 @@ namespace OvxWorkingCopy {
 namespace {
 const QString LockProbeConnection = QStringLiteral("OVXLOCK");
 const QString RecoverConnection = QStringLiteral("OVXRECOVER");
+const QString CheckConnection = QStringLiteral("OVXDOCUMENTCHECK");
 
 // SQLite's own word that another connection holds the file: busy or locked. Every other
 // failure of a write means that the file is no database SQLite can use.
@@ -73,13 +74,66 @@ QString resolvedPath(const QString &path)
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
+namespace {
+// Journal or log files beside a document with something in them for SQLite to apply.
+QStringList sideFilesWithContent(const QString &path)
+{
+    QStringList sides;
+    for (const QString &side : OvxDocFiles::existingSideFiles(path))
+        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
+            sides << side;
+    return sides;
+}
+} // namespace
+
+bool standsAlone(const QString &path)
+{
+    return sideFilesWithContent(path).isEmpty() && !isLogModeFile(path);
+}
+
+DocumentCheck::~DocumentCheck()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool DocumentCheck::start(const QString &path)
+{
+    if (isStarted() || !standsAlone(path))
+        return false;
+    m_thread = std::thread([this, path] {
+        QString result;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+                result = OvxDocStore::integrityCheck(db);
+            } else {
+                result = db.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(CheckConnection);
+        m_result = result;
+    });
+    return true;
+}
+
+QString DocumentCheck::result()
+{
+    if (m_thread.joinable()) {
+        m_thread.join();
+        m_done = true;
+    }
+    return m_result;
+}
+
 bool copyDocument(const QString &source, const QString &target, bool startWriting)
 {
     OvxDocFiles::removeSideFiles(target);
-    QStringList sides;
-    for (const QString &side : OvxDocFiles::existingSideFiles(source))
-        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
-            sides << side;
+    const QStringList sides = sideFilesWithContent(source);
     bool ok = startWriting ? ovx::copyFileContentStartWriting(source, target)
                            : ovx::copyFileContent(source, target, false);
     for (const QString &side : qAsConst(sides))

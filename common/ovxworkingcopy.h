@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
 class QWidget;
 
 namespace OvxWorkingCopy {
@@ -20,6 +22,32 @@ QString resolvedPath(const QString &path);
 // writing to the disk is started as it goes (a flush right after finds little left), else left
 // to the system (the copy is as fast as the reading). False on any failure.
 bool copyDocument(const QString &source, const QString &target, bool startWriting = true);
+
+// True when nothing beside the document changes what SQLite reads from it (no journal or log
+// with content, no log mode in its header): a plain copy of its bytes then reads the same.
+bool standsAlone(const QString &path);
+
+// The integrity check of a document that stands alone, run read-only on a thread of its own
+// while its working copy is made, which holds the same bytes. The result is
+// OvxDocStore::integrityCheck's ("ok" for an intact file); the destructor waits for the check.
+class DocumentCheck
+{
+public:
+    DocumentCheck() = default;
+    DocumentCheck(const DocumentCheck &) = delete;
+    DocumentCheck &operator=(const DocumentCheck &) = delete;
+    ~DocumentCheck();
+    // False (and nothing started) when the document does not stand alone.
+    bool start(const QString &path);
+    bool isStarted() const { return m_thread.joinable() || m_done; }
+    // Waits for the check.
+    QString result();
+
+private:
+    std::thread m_thread;
+    QString m_result;
+    bool m_done = false;
+};
 
 // A copy of the document under a fresh temporary name beside the working copy (side files
 // under the working copy's own name are removed first, they belong to no file); empty when none
