@@ -93,41 +93,63 @@ bool standsAlone(const QString &path)
 
 DocumentCheck::~DocumentCheck()
 {
+    release();
     if (m_thread.joinable())
         m_thread.join();
 }
 
 bool DocumentCheck::start(const QString &path)
 {
-    if (isStarted() || !standsAlone(path))
+    if (m_thread.joinable() || !standsAlone(path))
         return false;
-    m_thread = std::thread([this, path] {
-        QString result;
+    std::promise<bool> locked;
+    std::future<bool> lockedFuture = locked.get_future();
+    std::promise<QString> checked;
+    m_result = checked.get_future();
+    m_release = std::promise<void>();
+    m_released = false;
+    m_thread = std::thread([path, locked = std::move(locked), checked = std::move(checked),
+                            released = m_release.get_future()]() mutable {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
             db.setDatabaseName(path);
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            bool held = false;
             if (db.open()) {
-                QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-                result = OvxDocStore::integrityCheck(db);
-            } else {
-                result = db.lastError().text();
+                // The exclusive mode keeps the shared lock of the first read until the close.
+                QSqlQuery query(db);
+                held = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                       query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
             }
+            locked.set_value(held);
+            checked.set_value(held ? OvxDocStore::integrityCheck(db) : QString());
+            if (held)
+                released.wait();
             db.close();
         }
         QSqlDatabase::removeDatabase(CheckConnection);
-        m_result = result;
     });
-    return true;
+    m_started = lockedFuture.get();
+    if (!m_started) {
+        release();
+        m_thread.join();
+    }
+    return m_started;
 }
 
 QString DocumentCheck::result()
 {
-    if (m_thread.joinable()) {
-        m_thread.join();
-        m_done = true;
+    if (m_result.valid())
+        m_resultText = m_result.get();
+    return m_resultText;
+}
+
+void DocumentCheck::release()
+{
+    if (m_thread.joinable() && !m_released) {
+        m_released = true;
+        m_release.set_value();
     }
-    return m_result;
 }
 
 bool copyDocument(const QString &source, const QString &target, bool startWriting)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <thread>
 
 class QWidget;
@@ -28,8 +29,10 @@ bool copyDocument(const QString &source, const QString &target, bool startWritin
 bool standsAlone(const QString &path);
 
 // The integrity check of a document that stands alone, run read-only on a thread of its own
-// while its working copy is made, which holds the same bytes. The result is
-// OvxDocStore::integrityCheck's ("ok" for an intact file); the destructor waits for the check.
+// while its working copy is made, which then holds the same bytes. The check holds SQLite's
+// shared lock on the document from start() until release(), so that no SQLite writer changes
+// the file while it is copied. The result is OvxDocStore::integrityCheck's ("ok" for an intact
+// file); the destructor releases the lock and waits for the thread.
 class DocumentCheck
 {
 public:
@@ -37,16 +40,22 @@ public:
     DocumentCheck(const DocumentCheck &) = delete;
     DocumentCheck &operator=(const DocumentCheck &) = delete;
     ~DocumentCheck();
-    // False (and nothing started) when the document does not stand alone.
+    // Returns once the check holds the lock; false (and nothing running) when the document does
+    // not stand alone or the lock could not be had.
     bool start(const QString &path);
-    bool isStarted() const { return m_thread.joinable() || m_done; }
+    bool isStarted() const { return m_started; }
     // Waits for the check.
     QString result();
+    // Lets go of the lock (once the copy is made); the check goes on until it is done.
+    void release();
 
 private:
     std::thread m_thread;
-    QString m_result;
-    bool m_done = false;
+    std::promise<void> m_release;
+    std::future<QString> m_result;
+    QString m_resultText;
+    bool m_started = false;
+    bool m_released = false;
 };
 
 // A copy of the document under a fresh temporary name beside the working copy (side files

@@ -168,7 +168,8 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         checkLeftoverWorkingCopy(filePath, workingCopy, reportFailure) == Leftover::Failed)
         return false;
     const bool recovered = QFile::exists(workingCopy);
-    // A diary that stands alone is checked on a thread of its own while it is copied.
+    // A diary that stands alone, held by this program, is checked on a thread of its own while
+    // it is copied.
     OvxWorkingCopy::DocumentCheck documentCheck;
     if (lock == ovx::FileLock::Result::Locked)
         removeLeftoverTemporaryFiles(filePath);
@@ -182,8 +183,10 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     } else {
         // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
-        documentCheck.start(filePath);
+        if (sample || lock == ovx::FileLock::Result::Locked)
+            documentCheck.start(filePath);
         workingCopy = sample ? makeTemporaryCopy(filePath) : makeWorkingCopy(filePath, workingCopy);
+        documentCheck.release();
         if (workingCopy.isEmpty()) {
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));

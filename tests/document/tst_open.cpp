@@ -475,12 +475,43 @@ private slots:
                 QVERIFY(ovxtest::writeFile(path + QStringLiteral("-journal"), QByteArray()));
         }
         const QStringList before = connections();
-        OvxWorkingCopy::DocumentCheck check;
-        QCOMPARE(check.start(path), started);
-        QCOMPARE(check.isStarted(), started);
-        if (started)
-            QCOMPARE(check.result() == QLatin1String("ok"), intact);
+        {
+            OvxWorkingCopy::DocumentCheck check;
+            QCOMPARE(check.start(path), started);
+            QCOMPARE(check.isStarted(), started);
+            if (started)
+                QCOMPARE(check.result() == QLatin1String("ok"), intact);
+        }
         QCOMPARE(connections(), before);
+    }
+
+    // From start to release no SQLite writer changes the diary, even when the check is done.
+    void documentCheckKeepsWritersOffUntilReleased()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/W.qk2");
+        QVERIFY(makeDiary(path, "old") && addBulk(path));
+        const auto write = [&path](const QString &content) {
+            bool ok = false;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+                db.setDatabaseName(path);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                ok = db.open() && QSqlQuery(db).exec(
+                                      QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'content'").arg(content));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+            return ok;
+        };
+        OvxWorkingCopy::DocumentCheck check;
+        QVERIFY(check.start(path));
+        QCOMPARE(check.result(), QStringLiteral("ok"));
+        QVERIFY(!write(QStringLiteral("changed")));
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        check.release();
+        QTRY_VERIFY(write(QStringLiteral("changed")));
+        QCOMPARE(contentOf(path), QStringLiteral("changed"));
     }
 
     // Working copy, its journal, temporary copies and backups are as private as the diary.
