@@ -6,7 +6,12 @@
 // The diary is generated in the folder, which is deleted at the end. Prints milliseconds and
 // the peak resident memory of the program while it opens and saves, and each step's ratio to
 // its baseline: cp + quick_check for opening, cp + a sync of the copy for saving (a save
-// flushes the file to the disk). Each timed step starts after a sync.
+// flushes the file to the disk). Each timed step starts after a sync; every step but the very
+// first open (which tidies every report) is taken several times and its median compared.
+// A first save rotates the backups and so writes a file into blocks the disk has not just
+// freed; on a thinly provisioned virtual disk such blocks are written much more slowly than
+// blocks freed a moment before. Its baseline is therefore also taken the same way: cp + sync
+// of the working copy right after each first save, with nothing freed in between.
 #include "asker.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -320,15 +325,34 @@ int main(int argc, char **argv)
         out << "open (first, tidying every report) " << open << " ms, peak " << peakMB() << " MB"
             << (opened ? "" : " FAILED") << "\n";
         out.flush();
-        if (opened) {
-            QSqlQuery(KAVDocument::database()).exec(QStringLiteral("UPDATE meta SET value = 'new' WHERE key = 'content'"));
+        // cp + sync of the working copy into blocks taken now, as a first save takes them.
+        QList<qint64> firstSaveBaselines;
+        const auto takeFirstSaveBaseline = [&] {
+            settle();
+            const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {document.filepathWorkingCopy(), copy});
+            const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
+            QFile::remove(copy);
+            firstSaveBaselines << cp + flush;
+            out << "baseline of the first save: cp " << cp << " ms + sync of the copy " << flush << " ms = "
+                << cp + flush << " ms\n";
+        };
+        QList<qint64> firstSaves;
+        // The first save after an open: it rotates the backups.
+        const auto firstSave = [&](const QString &content, const char *label) {
+            QSqlQuery(KAVDocument::database())
+                .exec(QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'content'").arg(content));
             settle();
             timer.restart();
             const int saved = document.save(QString());
-            const qint64 save = timer.elapsed();
-            out << "save (first, rotating the backups) " << save << " ms, peak " << peakMB() << " MB"
-                << (saved == 0 ? "" : " FAILED") << "\n";
-            bool ok = saved == 0;
+            firstSaves << timer.elapsed();
+            out << label << firstSaves.last() << " ms, peak " << peakMB() << " MB" << (saved == 0 ? "" : " FAILED")
+                << "\n";
+            if (saved == 0)
+                takeFirstSaveBaseline();
+            return saved == 0;
+        };
+        if (opened) {
+            bool ok = firstSave(QStringLiteral("new"), "save (first, rotating the backups) ");
             QList<qint64> saves;
             for (int round = 0; round < Rounds; ++round) {
                 QSqlQuery(KAVDocument::database())
@@ -342,6 +366,7 @@ int main(int argc, char **argv)
                     << (savedAgain == 0 ? "" : " FAILED") << "\n";
             }
             document.close();
+            // Each later round opens the diary and saves it once, rotating the backups again.
             QList<qint64> opens;
             for (int round = 0; round < Rounds; ++round) {
                 settle();
@@ -351,6 +376,8 @@ int main(int argc, char **argv)
                 ok = ok && reopened;
                 out << "open (again) " << opens.last() << " ms, peak " << peakMB() << " MB"
                     << (reopened ? "" : " FAILED") << "\n";
+                if (reopened)
+                    ok = firstSave(QStringLiteral("reopened %1").arg(round), "save (first after opening again) ") && ok;
                 document.close();
             }
             out.flush();
@@ -358,10 +385,13 @@ int main(int argc, char **argv)
             const auto ratio = [](qint64 step, qint64 baseline) {
                 return QString::number(double(step) / qMax<qint64>(baseline, 1), 'f', 2);
             };
-            out << "ratios (medians of " << Rounds << "): first open " << ratio(open, openBaseline) << ", open "
-                << ratio(median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
-                << " ms); first save " << ratio(save, saveBaseline) << ", repeated save "
-                << ratio(median(saves), saveBaseline) << " (to cp + sync " << saveBaseline << " ms)\n";
+            const qint64 firstSaveBaseline = median(firstSaveBaselines);
+            out << "ratios (medians of " << Rounds << " or more): first open " << ratio(open, openBaseline)
+                << ", open " << ratio(median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
+                << " ms); first save " << ratio(median(firstSaves), firstSaveBaseline)
+                << " (to cp + sync into blocks taken alike " << firstSaveBaseline << " ms; to cp + sync "
+                << ratio(median(firstSaves), saveBaseline) << "), repeated save " << ratio(median(saves), saveBaseline)
+                << " (to cp + sync " << saveBaseline << " ms)\n";
         }
         document.releaseModels();
     } else {

@@ -19,6 +19,7 @@ namespace OvxWorkingCopy {
 namespace {
 const QString LockProbeConnection = QStringLiteral("OVXLOCK");
 const QString RecoverConnection = QStringLiteral("OVXRECOVER");
+const QString CheckConnection = QStringLiteral("OVXDOCUMENTCHECK");
 
 // SQLite's own word that another connection holds the file: busy or locked. Every other
 // failure of a write means that the file is no database SQLite can use.
@@ -73,13 +74,88 @@ QString resolvedPath(const QString &path)
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
+namespace {
+// Journal or log files beside a document with something in them for SQLite to apply.
+QStringList sideFilesWithContent(const QString &path)
+{
+    QStringList sides;
+    for (const QString &side : OvxDocFiles::existingSideFiles(path))
+        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
+            sides << side;
+    return sides;
+}
+} // namespace
+
+bool standsAlone(const QString &path)
+{
+    return sideFilesWithContent(path).isEmpty() && !isLogModeFile(path);
+}
+
+DocumentCheck::~DocumentCheck()
+{
+    release();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool DocumentCheck::start(const QString &path)
+{
+    if (m_thread.joinable() || !standsAlone(path))
+        return false;
+    std::promise<bool> locked;
+    std::future<bool> lockedFuture = locked.get_future();
+    std::promise<QString> checked;
+    m_result = checked.get_future();
+    m_release = std::promise<void>();
+    m_released = false;
+    m_thread = std::thread([path, locked = std::move(locked), checked = std::move(checked),
+                            released = m_release.get_future()]() mutable {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            bool held = false;
+            if (db.open()) {
+                // The exclusive mode keeps the shared lock of the first read until the close.
+                QSqlQuery query(db);
+                held = query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                       query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+            }
+            locked.set_value(held);
+            checked.set_value(held ? OvxDocStore::integrityCheck(db) : QString());
+            if (held)
+                released.wait();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(CheckConnection);
+    });
+    m_started = lockedFuture.get();
+    if (!m_started) {
+        release();
+        m_thread.join();
+    }
+    return m_started;
+}
+
+QString DocumentCheck::result()
+{
+    if (m_result.valid())
+        m_resultText = m_result.get();
+    return m_resultText;
+}
+
+void DocumentCheck::release()
+{
+    if (m_thread.joinable() && !m_released) {
+        m_released = true;
+        m_release.set_value();
+    }
+}
+
 bool copyDocument(const QString &source, const QString &target, bool startWriting)
 {
     OvxDocFiles::removeSideFiles(target);
-    QStringList sides;
-    for (const QString &side : OvxDocFiles::existingSideFiles(source))
-        if (!side.endsWith(QLatin1String("-shm")) && QFileInfo(side).size() > 0)
-            sides << side;
+    const QStringList sides = sideFilesWithContent(source);
     bool ok = startWriting ? ovx::copyFileContentStartWriting(source, target)
                            : ovx::copyFileContent(source, target, false);
     for (const QString &side : qAsConst(sides))

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <thread>
+
 class QWidget;
 
 namespace OvxWorkingCopy {
@@ -20,6 +23,40 @@ QString resolvedPath(const QString &path);
 // writing to the disk is started as it goes (a flush right after finds little left), else left
 // to the system (the copy is as fast as the reading). False on any failure.
 bool copyDocument(const QString &source, const QString &target, bool startWriting = true);
+
+// True when nothing beside the document changes what SQLite reads from it (no journal or log
+// with content, no log mode in its header): a plain copy of its bytes then reads the same.
+bool standsAlone(const QString &path);
+
+// The integrity check of a document that stands alone, run read-only on a thread of its own
+// while its working copy is made, which then holds the same bytes. The check holds SQLite's
+// shared lock on the document from start() until release(), so that no SQLite writer changes
+// the file while it is copied. The result is OvxDocStore::integrityCheck's ("ok" for an intact
+// file); the destructor releases the lock and waits for the thread.
+class DocumentCheck
+{
+public:
+    DocumentCheck() = default;
+    DocumentCheck(const DocumentCheck &) = delete;
+    DocumentCheck &operator=(const DocumentCheck &) = delete;
+    ~DocumentCheck();
+    // Returns once the check holds the lock; false (and nothing running) when the document does
+    // not stand alone or the lock could not be had.
+    bool start(const QString &path);
+    bool isStarted() const { return m_started; }
+    // Waits for the check.
+    QString result();
+    // Lets go of the lock (once the copy is made); the check goes on until it is done.
+    void release();
+
+private:
+    std::thread m_thread;
+    std::promise<void> m_release;
+    std::future<QString> m_result;
+    QString m_resultText;
+    bool m_started = false;
+    bool m_released = false;
+};
 
 // A copy of the document under a fresh temporary name beside the working copy (side files
 // under the working copy's own name are removed first, they belong to no file); empty when none

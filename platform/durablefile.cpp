@@ -155,16 +155,25 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
         return false;
     }
     const int out = ::open(QFile::encodeName(target).constData(),
-                           O_WRONLY | O_CLOEXEC | (overwrite ? O_NOFOLLOW | O_NONBLOCK : O_CREAT | O_TRUNC), 0666);
+                           O_WRONLY | O_CLOEXEC | (overwrite ? O_NOFOLLOW | O_NONBLOCK : O_CREAT), 0666);
+    if (out < 0) {
+        setError(errorText, systemError(errno));
+        ::close(in);
+        return false;
+    }
     struct stat targetStat;
-    if (out >= 0 && overwrite && (::fstat(out, &targetStat) != 0 || !S_ISREG(targetStat.st_mode))) {
+    if (::fstat(out, &targetStat) != 0 || (overwrite && !S_ISREG(targetStat.st_mode))) {
         ::close(out);
         ::close(in);
         setError(errorText, systemError(EINVAL));
         return false;
     }
-    if (out < 0) {
+    // An empty target is not truncated: on ext4 a truncation makes the close start writing the
+    // whole copy (its guard for files replaced by truncating), and the next flush of any file
+    // waits for that.
+    if (!overwrite && targetStat.st_size > 0 && ::ftruncate(out, 0) != 0) {
         setError(errorText, systemError(errno));
+        ::close(out);
         ::close(in);
         return false;
     }

@@ -40,6 +40,9 @@ class KAVSqlTableModel;
 namespace OvxPicture {
 struct Encoded;
 }
+namespace OvxWorkingCopy {
+class DocumentCheck;
+}
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
 class QWidget;
@@ -504,7 +507,9 @@ private:
     // Opening's steps (kavdocument_open.cpp).
     Leftover checkLeftoverWorkingCopy(const QString &filePath, const QString &workingCopy, bool &reportFailure);
     bool readSampleMark(const QString &filePath);
-    FileState checkFile(const QString &filePath);
+    // The version and the integrity of the file; the integrity is check's result when it was
+    // started (on the same bytes).
+    FileState checkFile(const QString &filePath, OvxWorkingCopy::DocumentCheck *check = nullptr);
     DamagedChoice askAboutDamagedFile(const QString &filePath, QString &backup);
     bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);

@@ -168,6 +168,9 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
         checkLeftoverWorkingCopy(filePath, workingCopy, reportFailure) == Leftover::Failed)
         return false;
     const bool recovered = QFile::exists(workingCopy);
+    // A diary that stands alone, held by this program, is checked on a thread of its own while
+    // it is copied.
+    OvxWorkingCopy::DocumentCheck documentCheck;
     if (lock == ovx::FileLock::Result::Locked)
         removeLeftoverTemporaryFiles(filePath);
     if (recovered) {
@@ -180,7 +183,10 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     } else {
         // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
+        if (sample || lock == ovx::FileLock::Result::Locked)
+            documentCheck.start(filePath);
         workingCopy = sample ? makeTemporaryCopy(filePath) : makeWorkingCopy(filePath, workingCopy);
+        documentCheck.release();
         if (workingCopy.isEmpty()) {
             restoreCursor();
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
@@ -207,7 +213,9 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
             ovx::critical(window, tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
             return false;
         }
-        const FileState state = checkFile(workingCopy);
+        // The check of the diary holds for its copy when the copy has all of its bytes.
+        const bool sameBytes = !workingCopy.isEmpty() && QFileInfo(workingCopy).size() == QFileInfo(filePath).size();
+        const FileState state = checkFile(workingCopy, sameBytes ? &documentCheck : nullptr);
         if (state == FileState::Failed) {
             dropFreshCopy();
             return false;
@@ -439,7 +447,7 @@ bool KAVDocument::readSampleMark(const QString &filePath)
     return true;
 }
 
-KAVDocument::FileState KAVDocument::checkFile(const QString &filePath)
+KAVDocument::FileState KAVDocument::checkFile(const QString &filePath, OvxWorkingCopy::DocumentCheck *check)
 {
     QSqlDatabase &db = addTestConnection(VersionTestConnection, filePath, QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
@@ -456,7 +464,8 @@ KAVDocument::FileState KAVDocument::checkFile(const QString &filePath)
             isNewerVersion(query.value(0).toString()))
             state = FileState::Newer;
     }
-    if (state != FileState::Newer && integrityCheck(db) != QLatin1String("ok"))
+    if (state != FileState::Newer &&
+        (check && check->isStarted() ? check->result() : integrityCheck(db)) != QLatin1String("ok"))
         state = FileState::Damaged;
     dropTestConnection(VersionTestConnection);
     return state;

@@ -9,6 +9,7 @@
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
+#include "ovxworkingcopy.h"
 #include "privatetemp.h"
 #include "scriptedasker.h"
 
@@ -442,6 +443,75 @@ private slots:
         Document again;
         QVERIFY(again.open(path));
         QCOMPARE(openContent(), QStringLiteral("saved"));
+    }
+
+    // Opening checks the diary itself while it copies it only when its bytes are all there is:
+    // a journal or log beside it sends the check to the copy, which has them applied.
+    void documentCheck_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("intact");
+        QTest::newRow("intact") << "intact" << true << true;
+        QTest::newRow("damaged") << "damaged" << true << false;
+        QTest::newRow("empty journal") << "empty journal" << true << true;
+        QTest::newRow("hot journal") << "hot journal" << false << false;
+        QTest::newRow("write-ahead log") << "wal" << false << false;
+    }
+    void documentCheck()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, started);
+        QFETCH(bool, intact);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/C.qk2");
+        if (kind == QLatin1String("hot journal") || kind == QLatin1String("wal")) {
+            QVERIFY(makeSideFileDiary(dir, path, kind == QLatin1String("wal")));
+        } else {
+            QVERIFY(makeDiary(path) && addBulk(path));
+            if (kind == QLatin1String("damaged"))
+                QVERIFY(damage(path));
+            if (kind == QLatin1String("empty journal"))
+                QVERIFY(ovxtest::writeFile(path + QStringLiteral("-journal"), QByteArray()));
+        }
+        const QStringList before = connections();
+        {
+            OvxWorkingCopy::DocumentCheck check;
+            QCOMPARE(check.start(path), started);
+            QCOMPARE(check.isStarted(), started);
+            if (started)
+                QCOMPARE(check.result() == QLatin1String("ok"), intact);
+        }
+        QCOMPARE(connections(), before);
+    }
+
+    // From start to release no SQLite writer changes the diary, even when the check is done.
+    void documentCheckKeepsWritersOffUntilReleased()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/W.qk2");
+        QVERIFY(makeDiary(path, "old") && addBulk(path));
+        const auto write = [&path](const QString &content) {
+            bool ok = false;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+                db.setDatabaseName(path);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                ok = db.open() && QSqlQuery(db).exec(
+                                      QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'content'").arg(content));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+            return ok;
+        };
+        OvxWorkingCopy::DocumentCheck check;
+        QVERIFY(check.start(path));
+        QCOMPARE(check.result(), QStringLiteral("ok"));
+        QVERIFY(!write(QStringLiteral("changed")));
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        check.release();
+        QTRY_VERIFY(write(QStringLiteral("changed")));
+        QCOMPARE(contentOf(path), QStringLiteral("changed"));
     }
 
     // Working copy, its journal, temporary copies and backups are as private as the diary.

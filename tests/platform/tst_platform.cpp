@@ -1,4 +1,5 @@
 #include "asker.h"
+#include "durablefile.h"
 #include "identity.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
@@ -120,6 +121,61 @@ private slots:
     }
 };
 
+namespace {
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+} // namespace
+
+class TestDurableFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The copy holds the source's bytes and nothing else, whatever stood under the target's name.
+    void copyReplacesTheTargetsContent_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // "-" for no file
+        QTest::addColumn<qint64>("sourceSize");
+        QTest::newRow("no file") << QByteArray("-") << qint64(3 << 20);
+        QTest::newRow("fresh empty file") << QByteArray() << qint64(3 << 20);
+        QTest::newRow("longer file") << QByteArray(5 << 20, 'x') << qint64(3 << 20);
+        QTest::newRow("shorter file") << QByteArray(100, 'x') << qint64(3 << 20);
+        QTest::newRow("empty source over a file") << QByteArray(100, 'x') << qint64(0);
+    }
+    void copyReplacesTheTargetsContent()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, sourceSize);
+        const QString dir = ovxtest::freshDir();
+        const QString source = dir + QStringLiteral("/source");
+        QByteArray bytes(int(sourceSize), Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 4096);
+        QVERIFY(writeBytes(source, bytes));
+        QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QString target = dir + QStringLiteral("/target");
+        if (before.isEmpty())
+            target = ovx::createFileBeside(target);
+        else if (before != "-")
+            QVERIFY(writeBytes(target, before));
+        QVERIFY(!target.isEmpty());
+
+        for (const bool sync : {false, true}) {
+            QVERIFY(ovx::copyFileContent(source, target, sync));
+            QCOMPARE(readBytes(target), bytes);
+            QCOMPARE(QFile::permissions(target), QFile::permissions(source));
+        }
+    }
+};
+
 class TestAsker : public QObject
 {
     Q_OBJECT
@@ -173,5 +229,6 @@ private slots:
 
 OVX_TEST_CLASS(TestIdentity)
 OVX_TEST_CLASS(TestPrivateTemp)
+OVX_TEST_CLASS(TestDurableFile)
 OVX_TEST_CLASS(TestAsker)
 #include "tst_platform.moc"
