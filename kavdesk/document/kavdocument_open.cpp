@@ -183,6 +183,7 @@ bool KAVDocument::open(const QString &requestedPath, bool &reportFailure)
     } else {
         // The tests below read the fresh copy: it holds the diary together with what SQLite
         // keeps beside it, so a diary with a journal or log is read as SQLite would read it.
+        // Only a diary with nothing beside it is checked itself, while it is copied.
         if (sample || lock == ovx::FileLock::Result::Locked)
             documentCheck.start(filePath);
         workingCopy = sample ? makeTemporaryCopy(filePath) : makeWorkingCopy(filePath, workingCopy);
