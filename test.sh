@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Install missing packages, build, and run every test under CTest.
 # SANITIZE=1 ./test.sh builds with AddressSanitizer and UBSan into build-sanitize/.
+# OVX_JOBS=N limits the parallel build and test jobs (default: all cores).
 set -euo pipefail
 top="$(cd "$(dirname "$0")" && pwd)"
 if [ "${SANITIZE:-0}" = 1 ]; then
@@ -15,11 +16,11 @@ else
 fi
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${OVX_JOBS:-$(nproc)}" "$@"
 # The suites whose code reads the language, dates or numbers once more under a German locale:
 # the tests set the program's language and locale themselves, whatever the machine's.
 if [ $# -eq 0 ]; then
     echo "Second pass under the locale de_DE.UTF-8"
     LOCPATH="$build/locale" LC_ALL=de_DE.UTF-8 \
-        ctest --output-on-failure --parallel "$(nproc)" -R '^test_(common|editor|masterdata|shell|spelling)[.]'
+        ctest --output-on-failure --parallel "${OVX_JOBS:-$(nproc)}" -R '^test_(common|editor|masterdata|shell|spelling)[.]'
 fi

@@ -22,7 +22,7 @@ fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${OVX_JOBS:-$(nproc)}"
 
 # A German locale of the build's own (glibc's LOCPATH), for the test pass that proves the tests
 # do not depend on the machine's locale; made from Debian's locales sources, no root needed.
