@@ -1,7 +1,7 @@
 // The address-file import as the main window and the project data dialog run it: the file step
-// with separator, origin and preview, the column assignment with its unique choices and record
-// browsing, the import into one list with cut texts, the record targets into both lists, and
-// failed writes that leave the lists as they were.
+// with separator, origin and preview, files that hold no addresses, the column assignment with
+// its unique choices and record browsing, the import into one list with cut texts, the record
+// targets into both lists, and failed writes that leave the lists as they were.
 #include "filechooser.h"
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportselectdialog.h"
@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 
 using mdtest::WindowFixture;
@@ -49,6 +50,16 @@ QString addressFile()
 template <typename T> T *child(QDialog *dialog, const char *name)
 {
     return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+QAbstractItemModel *preview(QDialog *dialog)
+{
+    return child<QTableView>(dialog, "tableWidgetPreview")->model();
+}
+
+QString cell(QDialog *dialog, int row, int column)
+{
+    return preview(dialog)->index(row, column).data().toString();
 }
 
 void assign(KAVCompanyImportSelectDialog *dialog, int column, int entry)
@@ -112,16 +123,15 @@ private slots:
         const QString path = ovxtest::freshDir("import") + "/umlaute.txt";
         ovxtest::writeFile(path, QByteArray("M\xc3\xbcller\tK\xc3\xb6ln\n\"offen\tBad\n"));
         KAVCompanyImportDialog dialog(nullptr, path);
-        auto *preview = child<QTableWidget>(&dialog, "tableWidgetPreview");
         // Comma first: one column.
-        QCOMPARE(preview->columnCount(), 1);
+        QCOMPARE(preview(&dialog)->columnCount(), 1);
         child<QRadioButton>(&dialog, "rbTabStop")->click();
-        QCOMPARE(preview->rowCount(), 1);
-        QCOMPARE(preview->columnCount(), 2);
+        QCOMPARE(preview(&dialog)->rowCount(), 1);
+        QCOMPARE(preview(&dialog)->columnCount(), 2);
         // Windows-1252 shows the UTF-8 bytes as two characters each; Apple reads them as UTF-8.
-        QCOMPARE(preview->item(0, 0)->text(), QString::fromUtf8("MÃ¼ller"));
+        QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("MÃ¼ller"));
         child<QComboBox>(&dialog, "cbxCodec")->setCurrentIndex(1);
-        QCOMPARE(preview->item(0, 0)->text(), QString::fromUtf8("Müller"));
+        QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("Müller"));
         // The quote opened in line 2 never closes: told, not passed over.
         auto *warning = child<QLabel>(&dialog, "lblWarning");
         QVERIFY(!warning->isHidden());
@@ -130,7 +140,7 @@ private slots:
         child<QRadioButton>(&dialog, "rbOther")->click();
         QVERIFY(child<QLineEdit>(&dialog, "leSeparator")->isEnabled());
         QTest::keyClicks(child<QLineEdit>(&dialog, "leSeparator"), "l");
-        QCOMPARE(preview->columnCount(), 4);
+        QCOMPARE(preview(&dialog)->columnCount(), 4);
         QCOMPARE(child<QSpinBox>(&dialog, "spinBoxFirstRow")->maximum(), 1);
         QVERIFY(asker.asked.isEmpty());
     }
@@ -141,7 +151,84 @@ private slots:
         KAVCompanyImportDialog dialog(nullptr, ovxtest::freshDir() + "/fehlt.csv");
         QCOMPARE(asker.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QCOMPARE(child<QTableWidget>(&dialog, "tableWidgetPreview")->rowCount(), 0);
+        QCOMPARE(preview(&dialog)->rowCount(), 0);
+        QVERIFY(!child<QPushButton>(&dialog, "pbNext")->isEnabled());
+    }
+
+    // Files that hold no addresses: an archive renamed to .csv is refused with a message, an
+    // empty file and a file of only column names offer nothing to import; a file that starts
+    // with column names begins with its second line.
+    void filesWithoutAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<bool>("next");
+        QByteArray archive("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0b\xee\x9dh^\x01\0\0\x90\x04\0\0\x13\0\x08\x02"
+                           "[Content_Types].xml \xa2\x04\x02(\xa0\0\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
+                           60);
+        for (int i = 0; i < 40; ++i)
+            archive += QByteArray("\x8d\x90\xc3\x28\0\x01,;\n", 10) + QByteArray::number(i);
+        QTest::newRow("spreadsheet archive") << archive << "keine Textdatei" << "" << 0 << 1 << false;
+        QTest::newRow("no NUL, neither UTF-8 nor Windows-1252")
+            << QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n") << "keine Textdatei" << "" << 0 << 1 << false;
+        QTest::newRow("empty file") << QByteArray() << "" << "keine Adressen" << 0 << 1 << false;
+        QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << "" << "keine Adressen" << 0 << 1 << false;
+        QTest::newRow("only column names") << QByteArray("Vorname;Nachname;Firma;PLZ\r\n") << ""
+                                           << "nur die Zeile mit den Spaltennamen" << 1 << 1 << false;
+        QTest::newRow("column names, then addresses")
+            << QByteArray("Vorname;Nachname;Firma;PLZ\r\nKarl;Berg;Bau AG;12345\r\n") << "" << "" << 2 << 2 << true;
+        QTest::newRow("addresses only") << QByteArray("Karl;Berg;Bau AG;12345\r\n") << "" << "" << 1 << 1 << true;
+    }
+    void filesWithoutAddresses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        QFETCH(int, rows);
+        QFETCH(int, firstRow);
+        QFETCH(bool, next);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        const QString path = ovxtest::freshDir("import") + "/adressen.csv";
+        QVERIFY(ovxtest::writeFile(path, bytes));
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
+        int shownRows = -1;
+        int shownFirstRow = -1;
+        bool canGoOn = !next;
+        QString shownWarning;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+                child<QRadioButton>(file, "rbSemicolon")->click();
+                shownRows = preview(file)->rowCount();
+                shownFirstRow = child<QSpinBox>(file, "spinBoxFirstRow")->value();
+                canGoOn = child<QPushButton>(file, "pbNext")->isEnabled();
+                shownWarning = child<QLabel>(file, "lblWarning")->isHidden() ? QString()
+                                                                              : child<QLabel>(file, "lblWarning")->text();
+                // A disabled button does nothing.
+                QTest::mouseClick(child<QPushButton>(file, "pbNext"), Qt::LeftButton);
+                if (!file->isHidden() || file->result() == QDialog::Rejected)
+                    child<QPushButton>(file, "pbCancel")->click();
+                return file->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        f.trigger("actionImportExternalCompanies");
+        ovx::setDialogRunner({});
+        QCOMPARE(shownRows, rows);
+        QCOMPARE(shownFirstRow, firstRow);
+        QCOMPARE(canGoOn, next);
+        if (message.isEmpty()) {
+            QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+        } else {
+            QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+            QVERIFY2(asker.texts().first().contains(message), qPrintable(asker.texts().first()));
+        }
+        QVERIFY2(warning.isEmpty() ? shownWarning.isEmpty() : shownWarning.contains(warning), qPrintable(shownWarning));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
+        QVERIFY(!f.doc->masterDataChanged());
     }
 
     // Ten records from record 2 into the trades list: nine appended, the 20-character postcode

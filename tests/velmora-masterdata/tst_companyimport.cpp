@@ -29,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTableWidget>
 
 using woxtest::column;
@@ -281,11 +282,11 @@ private slots:
         // Windows-1252: 0x80 is the euro sign; old Mac line ends (CR only); a quote left open.
         const QString path = writeAddresses("Kosten\x80;Ort\rM\xfcller;\"K\xf6ln\"\r\"offen;x\r");
         WOXCompanyImportDialog dialog(nullptr, path);
-        auto *preview = dialog.findChild<QTableWidget *>("tableWidgetPreview");
+        const QAbstractItemModel *preview = dialog.findChild<QTableView *>("tableWidgetPreview")->model();
         dialog.findChild<QRadioButton *>("rbSemicolon")->click();
         QCOMPARE(preview->rowCount(), 2);
-        QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Kosten€"));
-        QCOMPARE(preview->item(1, 1)->text(), QStringLiteral("Köln"));
+        QCOMPARE(preview->index(0, 0).data().toString(), QStringLiteral("Kosten€"));
+        QCOMPARE(preview->index(1, 1).data().toString(), QStringLiteral("Köln"));
         QCOMPARE(dialog.findChild<QSpinBox *>("spinBoxFirstRow")->maximum(), 2);
         auto *warning = dialog.findChild<QLabel *>("lblWarning");
         QVERIFY(!warning->isHidden());
