@@ -41,10 +41,10 @@ void kavWireMasterData()
     hooks.createProjectData = createProjectData;
     hooks.runProjectLogos = runProjectLogos;
     hooks.importCompaniesFromDiary = [](QWidget *parent, KAVDocument *document) {
-        return kavImportCompaniesFromDiary(parent, document, true);
+        return kavImportCompaniesFromDiary(parent, document);
     };
     hooks.importAddressFile = [](QWidget *parent, KAVDocument *document) {
-        return kavImportAddressFile(parent, document, true);
+        return kavImportAddressFile(parent, document);
     };
     hooks.exportCompanyList = [](KAVDocument *document) {
         KAVExportoptionsDialog dialog(document);

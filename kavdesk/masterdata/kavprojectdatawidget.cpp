@@ -351,6 +351,17 @@ void KAVProjectDataWidget::on_lineEditHeadlineLeft_editingFinished()
                      QMessageBox::Ok);
 }
 
+bool KAVProjectDataWidget::submitWhileRunning()
+{
+    if (!actionSubmit())
+        return false;
+    setListFilters(true);
+    // What is written now stays written after a later Cancel, which must not take back the
+    // user-input mark the write set.
+    m_savedInputFlag = m_savedInputFlag || userInputModified();
+    return true;
+}
+
 void KAVProjectDataWidget::sl_printProjectData()
 {
     // Nothing is written before OK: the printouts show what the diary holds.
@@ -362,10 +373,13 @@ void KAVProjectDataWidget::sl_printProjectData()
 
 void KAVProjectDataWidget::sl_importCompanyData()
 {
-    if (!m_document)
+    // The imports write the lists themselves, together with what the form holds: written
+    // first, nothing of it waits for OK, and Cancel drops nothing the import reported added.
+    if (!m_document || !submitWhileRunning())
         return;
     KAVImportSelectDialog choice(m_document, this);
     ovx::execDialog(&choice);
+    m_savedInputFlag = m_savedInputFlag || userInputModified();
 }
 
 void KAVProjectDataWidget::updatePrintButton()

@@ -1,11 +1,13 @@
 // The address-file import as the main window and the project data dialog run it: the file step
 // with separator, origin and preview, files that hold no addresses, the column assignment with
 // its unique choices and record browsing, the import into one list with cut texts, the record
-// targets into both lists, and failed writes that leave the lists as they were.
+// targets into both lists, files of real size, and failed writes that leave the lists as they
+// were.
 #include "filechooser.h"
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportselectdialog.h"
 #include "kavcompanyimportselectrecordsdialog.h"
+#include "kavcompanytableview.h"
 #include "kavdocument.h"
 #include "kavimportselectdialog.h"
 #include "kavmainwindow.h"
@@ -16,6 +18,7 @@
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "fixtures.h"
+#include "kavuserinput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,6 +63,21 @@ QAbstractItemModel *preview(QDialog *dialog)
 QString cell(QDialog *dialog, int row, int column)
 {
     return preview(dialog)->index(row, column).data().toString();
+}
+
+// A file as an address book exports it: a line of column names, then records of salutation,
+// first and last name, firm, street, postcode, city and telephone, separated by semicolons, in
+// Windows-1252.
+QString largeAddressFile(int records)
+{
+    QByteArray bytes = "Anrede;Vorname;Nachname;Firma;Stra\xdf" "e;PLZ;Ort;Telefon\r\n";
+    for (int i = 1; i <= records; ++i)
+        bytes += "Herr;J\xfcrgen;M\xfcller " + QByteArray::number(i) + ";\"Bau " + QByteArray::number(i % 97) +
+                 " GmbH; Co. KG\";Hauptstra\xdf" "e " + QByteArray::number(i % 300) + ";" +
+                 QByteArray::number(10000 + i % 89999) + ";K\xf6ln;0221 " + QByteArray::number(i) + "\r\n";
+    const QString path = ovxtest::freshDir("large") + "/adressbuch.csv";
+    ovxtest::writeFile(path, bytes);
+    return path;
 }
 
 void assign(KAVCompanyImportSelectDialog *dialog, int column, int entry)
@@ -336,9 +354,9 @@ private slots:
                 return records->result();
             }
             child<QPushButton>(records, "pbSelectAll2Company2")->click();
-            records->targetBox(0)->setCurrentIndex(1);
-            records->targetBox(3)->setCurrentIndex(1);
-            records->targetBox(8)->setCurrentIndex(0);
+            records->setTarget(0, 1);
+            records->setTarget(3, 1);
+            records->setTarget(8, 0);
             child<QPushButton>(records, "pbImport")->click();
             return records->result();
         };
@@ -387,7 +405,7 @@ private slots:
         script.assignment = lastNamesToTheRecordTargets;
         script.targets = [](KAVCompanyImportSelectRecordsDialog *records) {
             child<QPushButton>(records, "pbSelectAll2Company1")->click();
-            records->targetBox(0)->setCurrentIndex(2);
+            records->setTarget(0, 2);
             child<QPushButton>(records, "pbImport")->click();
             return records->result();
         };
@@ -399,10 +417,19 @@ private slots:
         QVERIFY(!f.doc->masterDataChanged());
     }
 
-    // From the project data dialog the addresses wait in the lists: Cancel drops them, OK
-    // writes them.
+    // From the project data dialog the import writes the form first, then the addresses it
+    // reports added: Cancel, the close box and OK keep them, and the diary stays marked as
+    // changed.
+    void fromTheProjectDataDialog_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Abbrechen") << "pushButtonCancel";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("OK") << "pushButtonOk";
+    }
     void fromTheProjectDataDialog()
     {
+        QFETCH(QString, way);
         ovxtest::ScriptedAsker asker;
         WindowFixture f;
         ImportScript import;
@@ -412,28 +439,115 @@ private slots:
         };
         const QString file = addressFile();
         ovx::setFileChooser([file](const ovx::FileChoice &) { return file; });
-        for (const char *button : {"pushButtonCancel", "pushButtonOk"}) {
-            int pending = -1;
-            int stored = -1;
-            f.triggerWith("actionSettingsCompanyList", [&](QDialog *dialog) {
-                if (auto *choice = qobject_cast<KAVImportSelectDialog *>(dialog)) {
-                    choice->findChild<QPushButton *>("btnImportExternalData")->click();
-                    return choice->result();
-                }
-                if (!qobject_cast<KAVProjectDataWidget *>(dialog))
-                    return import(dialog);
-                child<QPushButton>(dialog, "pbImport")->click();
-                pending = f.doc->modelCompany2()->rowCount();
-                stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
-                child<QPushButton>(dialog, button)->click();
-                return dialog->result();
-            });
-            QCOMPARE(pending, 9);
-            QCOMPARE(stored, 0);
-            QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(),
-                     QByteArray(button) == "pushButtonOk" ? 9 : 0);
-        }
+        int shown = -1;
+        int stored = -1;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *dialog) {
+            if (auto *choice = qobject_cast<KAVImportSelectDialog *>(dialog)) {
+                choice->findChild<QPushButton *>("btnImportExternalData")->click();
+                return choice->result();
+            }
+            if (!qobject_cast<KAVProjectDataWidget *>(dialog))
+                return import(dialog);
+            // A firm typed into the list before the import is written with it.
+            emit child<KAVCompanyTableView>(dialog, "tableViewCompanies2")->signalButtonAddClicked();
+            KAVSqlTableModel *trades = f.doc->modelCompany2();
+            trades->setValueAt(trades->rowCount() - 1, "company", "Vorher GmbH");
+            child<QPushButton>(dialog, "pbImport")->click();
+            shown = trades->rowCount();
+            stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
+            if (way == "close") {
+                dialog->show();
+                dialog->close();
+            } else {
+                child<QPushButton>(dialog, qPrintable(way))->click();
+            }
+            return dialog->result();
+        });
+        QCOMPARE(asker.texts(), QStringList{"9 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(shown, 10);
+        QCOMPARE(stored, 10);
+        QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 ORDER BY pos").value(0), QString("Vorher GmbH"));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 10);
+        QCOMPARE(f.doc->modelCompany2()->rowCount(), 10);
         QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(userInputModified());
+    }
+
+    // 20,000 addresses of an address book export: through the preview with the separator
+    // changed, into the trades list, and through the record targets into both lists; every
+    // record arrives once, in file order, after the rows that were there.
+    void realSize()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        constexpr int Records = 20000;
+        const QString path = largeAddressFile(Records);
+        ImportScript script;
+        int previewRows = -1;
+        QString lastName;
+        script.assignment = [](KAVCompanyImportSelectDialog *step) {
+            assign(step, 1, 2);
+            assign(step, 2, 3);
+            assign(step, 3, 4);
+            assign(step, 6, 7);
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+                file->show();
+                QCoreApplication::processEvents();
+                child<QRadioButton>(file, "rbSemicolon")->click();
+                QCoreApplication::processEvents();
+                previewRows = preview(file)->rowCount();
+                lastName = cell(file, Records, 2);
+                child<QPushButton>(file, "pbNext")->click();
+                return file->result();
+            }
+            return script(dialog);
+        });
+        f.trigger("actionImportExternalCompanies");
+        QCOMPARE(previewRows, Records + 1);
+        QCOMPARE(lastName, QString::fromUtf8("Müller 20000"));
+        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), Records);
+        QCOMPARE(f.scalar("SELECT COUNT(DISTINCT pos) FROM company WHERE category = 2").toInt(), Records);
+        QCOMPARE(f.scalar("SELECT MIN(pos) FROM company WHERE category = 2").toInt(), 1);
+        QCOMPARE(f.scalar("SELECT lastname FROM company WHERE category = 2 ORDER BY pos DESC").toString(),
+                 QString::fromUtf8("Müller 20000"));
+        QCOMPARE(f.scalar("SELECT company FROM company WHERE lastname = ?", {QString::fromUtf8("Müller 7")}).toString(),
+                 QString("Bau 7 GmbH; Co. KG"));
+        // The list is read again: fetched through, it holds every new row.
+        f.doc->modelCompany2()->fetchAll();
+        QCOMPARE(f.doc->modelCompany2()->rowCount(), Records);
+
+        // Both lists, record by record: the even records to the persons, the odd to the trades.
+        asker.asked.clear();
+        script.assignment = [](KAVCompanyImportSelectDialog *step) {
+            assign(step, 2, 3);
+            child<QRadioButton>(step, "rbAssignRecords")->click();
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        int targetRows = -1;
+        script.targets = [&](KAVCompanyImportSelectRecordsDialog *records) {
+            records->show();
+            QCoreApplication::processEvents();
+            targetRows = child<QTableWidget>(records, "twAssignTable")->rowCount();
+            child<QPushButton>(records, "pbSelectAll2Company2")->click();
+            for (int row = 1; row < targetRows; row += 2)
+                records->setTarget(row, 1);
+            child<QPushButton>(records, "pbImport")->click();
+            return records->result();
+        };
+        f.trigger("actionImportExternalCompanies");
+        ovx::setDialogRunner({});
+        QCOMPARE(targetRows, Records);
+        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 3 + Records / 2);
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), Records + Records / 2);
+        QCOMPARE(f.scalar("SELECT lastname FROM company WHERE category = 1 ORDER BY pos DESC").toString(),
+                 QString::fromUtf8("Müller 20000"));
+        QCOMPARE(f.scalar("SELECT COUNT(DISTINCT id) FROM company").toInt(), 3 + 2 * Records);
     }
 };
 
