@@ -10,9 +10,12 @@
 #include "kavprojectdatawidget.h"
 #include "kavshellhooks.h"
 
+#include <QAction>
+
 namespace {
 // The project data dialog follows the window's document, its spell checking and, after a new
-// project name, the report form's title.
+// project name, the report form's title; its "Drucken" on the company lists runs the window's
+// company-list printout when the program has one.
 QDialog *createProjectData(KAVMainWindow *window)
 {
     auto *dialog = new KAVProjectDataWidget(window);
@@ -23,6 +26,10 @@ QDialog *createProjectData(KAVMainWindow *window)
                      &KAVProjectDataWidget::slot_rehighlight);
     if (auto *form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry))
         QObject::connect(dialog, &KAVProjectDataWidget::si_updateEntryWidget, form, &KAVEntryWidget::updateGui);
+    if (kavShellHooks().printCompanyList) {
+        if (QAction *print = window->form().action(QStringLiteral("actionFilePrintCompanyList")))
+            QObject::connect(dialog, &KAVProjectDataWidget::si_printCompanyList, print, &QAction::trigger);
+    }
     if (document->isValid())
         dialog->slotDocumentOpened(document);
     return dialog;

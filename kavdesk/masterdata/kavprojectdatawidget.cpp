@@ -117,6 +117,7 @@ int KAVProjectDataWidget::exec()
 {
     setListFilters(true);
     m_savedInputFlag = userInputModified();
+    updatePrintButton();
     return ovx::execDialog(this, [this] { return QDialog::exec(); });
 }
 
@@ -364,7 +365,9 @@ bool KAVProjectDataWidget::submitWhileRunning()
 
 void KAVProjectDataWidget::sl_printProjectData()
 {
-    // Nothing is written before OK: the printouts show what the diary holds.
+    // The printouts read the diary: the form is written first, so they show what the dialog does.
+    if (!submitWhileRunning())
+        return;
     if (ui->tabWidget->currentWidget() == ui->tab_projectdata)
         emit si_printProjectdata();
     else if (ui->tabWidget->currentWidget() == ui->tab_companylist)
