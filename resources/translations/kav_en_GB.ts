@@ -1852,6 +1852,18 @@ Continue?</translation>
         <translation>Cancel the import</translation>
     </message>
     <message>
+        <source>nicht importieren</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Person involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Trade/contractor</translation>
+    </message>
+    <message>
         <source>Typ/Gewerk</source>
         <translation>Type/trade</translation>
     </message>
@@ -1898,18 +1910,6 @@ Continue?</translation>
     <message>
         <source>Import-Ziel</source>
         <translation>Import target</translation>
-    </message>
-    <message>
-        <source>nicht importieren</source>
-        <translation>do not import</translation>
-    </message>
-    <message>
-        <source>Am Bau beteiligte Person</source>
-        <translation>Person involved in the construction</translation>
-    </message>
-    <message>
-        <source>Gewerk/Baufirma</source>
-        <translation>Trade/contractor</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -4734,6 +4734,12 @@ could not be saved. The import has been cancelled.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>The following files are incomplete: their pictures end early and the missing lower part is grey. They were imported as they are; remove them once you have the complete files:
+%1</translation>
+    </message>
+    <message>
         <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
         <translation>Please take photos in portrait format only when the subject allows nothing else. You make the best use of space in the report with photos in landscape format. Portrait photos with aspect ratios greater than 4:3 may be cropped for lack of space.</translation>
     </message>
@@ -7429,6 +7435,14 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Rechts</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
     </message>
 </context>
 <context>

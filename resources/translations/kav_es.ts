@@ -1852,6 +1852,18 @@ Fortsetzen?</source>
         <translation>Cancelar la importación</translation>
     </message>
     <message>
+        <source>nicht importieren</source>
+        <translation>no importar</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Persona que interviene en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Gremio/empresa constructora</translation>
+    </message>
+    <message>
         <source>Typ/Gewerk</source>
         <translation>Tipo/gremio</translation>
     </message>
@@ -1898,18 +1910,6 @@ Fortsetzen?</source>
     <message>
         <source>Import-Ziel</source>
         <translation>Destino de la importación</translation>
-    </message>
-    <message>
-        <source>nicht importieren</source>
-        <translation>no importar</translation>
-    </message>
-    <message>
-        <source>Am Bau beteiligte Person</source>
-        <translation>Persona que interviene en la obra</translation>
-    </message>
-    <message>
-        <source>Gewerk/Baufirma</source>
-        <translation>Gremio/empresa constructora</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -4734,6 +4734,12 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
 %1</translation>
     </message>
     <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>Los siguientes archivos están incompletos: sus imágenes terminan antes de tiempo y la parte inferior que falta es gris. Se han importado tal como están; elimínelos cuando tenga los archivos completos:
+%1</translation>
+    </message>
+    <message>
         <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
         <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. El mejor aprovechamiento del espacio en el informe se consigue con fotos en formato horizontal. Las fotos verticales con una relación de aspecto superior a 4:3 pueden recortarse por falta de espacio.</translation>
     </message>
@@ -7429,6 +7435,14 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>Rechts</source>
         <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
     </message>
 </context>
 <context>

@@ -1182,6 +1182,14 @@ If the first line holds column names, you can start the import at the second lin
         <source>Rechts</source>
         <translation>Right</translation>
     </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>

@@ -1182,6 +1182,14 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <source>Rechts</source>
         <translation>Derecha</translation>
     </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
+    </message>
 </context>
 <context>
     <name>OvxPlainTextEditorClass</name>
