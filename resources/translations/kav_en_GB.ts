@@ -3981,6 +3981,10 @@ Then select the Fendrix project file.
         <translation>E-mail</translation>
     </message>
     <message>
+        <source>Zeile %1 der Liste %2</source>
+        <translation>Row %1 of list %2</translation>
+    </message>
+    <message>
         <source>Dateifehler</source>
         <translation>File error</translation>
     </message>
@@ -4019,6 +4023,20 @@ Then select the Fendrix project file.
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Export files (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht kennt:
+%1
+
+Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Zeichen als &quot;?&quot; geschrieben.</source>
+        <translation>These addresses hold characters that the Windows character set (Windows-1252) of the export file does not have:
+%1
+
+Save the file as UTF-8? With &quot;No&quot; these characters are written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>

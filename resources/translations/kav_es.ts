@@ -3981,6 +3981,10 @@ A continuación, seleccione el archivo de proyecto Fendrix.
         <translation>Correo electrónico</translation>
     </message>
     <message>
+        <source>Zeile %1 der Liste %2</source>
+        <translation>Fila %1 de la lista %2</translation>
+    </message>
+    <message>
         <source>Dateifehler</source>
         <translation>Error de archivo</translation>
     </message>
@@ -4019,6 +4023,20 @@ A continuación, seleccione el archivo de proyecto Fendrix.
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Archivos de exportación (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht kennt:
+%1
+
+Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Zeichen als &quot;?&quot; geschrieben.</source>
+        <translation>Estas direcciones contienen caracteres que el juego de caracteres de Windows (Windows-1252) del archivo de exportación no tiene:
+%1
+
+¿Desea guardar el archivo como UTF-8? Con &quot;No&quot; estos caracteres se escriben como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
