@@ -49,7 +49,8 @@ public:
     bool writeSourcePath(const QString &path, int sourceKind);
     // Locates the source (a file dialog may replace path), checks the diary program's lock and
     // opens it: 0 opened; -1 no file chosen or stopped at the lock question; -2 open for
-    // editing by another user or on another computer; -3 not opened.
+    // editing by another user or on another computer; -3 not opened (an empty file, no diary,
+    // or a diary of an older layout each with a message of its own).
     int openOstrelDatabase(QString &path, int sourceKind);
     // Reads the source; false after telling the user that it is no usable diary.
     bool setupOstrelModels();
@@ -66,6 +67,9 @@ public:
     // finished reports.
     int projectCompanyId(int ostrelCompanyId);
     int findEqualCompany(const OstrelCompany &company);
+    // A project company of the same name and trade (each trimmed) that the diary's company can
+    // stand for instead of being copied; -1 when none.
+    int findCompanyByNameAndTrade(const OstrelCompany &company);
     QList<int> getOqCompanyIds4ClosedReports() const;
 
     // The initial import: companies, then reports with their defects and photos. A project
@@ -90,6 +94,8 @@ public:
     QStringList companiesNotUpdated() const { return m_companiesNotUpdated; }
     QStringList defectsNotUpdated() const { return m_defectsNotUpdated; }
     int photosNotUpdated() const { return m_photosNotUpdated; }
+    // Photos of the last run whose pictures could not be read, as the result names them.
+    QStringList skippedPhotos() const { return m_skippedPhotos; }
     // True when the last run wrote its changes (false after a failure, a cancel or no run).
     bool committed() const { return m_committed; }
 
@@ -117,6 +123,15 @@ private:
     bool keepGoing();
     bool stopped() const;
     int companyIndexOfOstrelId(int ostrelId) const;
+    // The diary company stands for a project company through imported_closed_report_company.
+    bool isPaired(int ostrelCompanyId) const;
+    static QString notADiaryText(const QString &path);
+    static QString photoCaptionText(const QString &caption);
+    static QString photoDateText(const QDate &date);
+    void noteSkippedPhoto(int projectDefectId, const OstrelPhoto *photo);
+    QString skippedPhotosText() const;
+    static QString refusalOfFile(const QString &path);
+    void warnRefused(const QString &text);
 
     // Initial import (woxostreldataimport_initial.cpp).
     bool saveBeforeImport(bool update, bool *cancelledByUser);
@@ -170,6 +185,7 @@ private:
     QStringList m_companiesNotUpdated;
     QStringList m_defectsNotUpdated;
     int m_photosNotUpdated = 0;
+    QStringList m_skippedPhotos;
     QString importTitle;
     QList<OstrelDefectRecord> unmatchedDefects;
     int restoreDeletedCompanyAnswer = 0;

@@ -186,8 +186,15 @@ bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)
     for (const OstrelCompany &company : companies) {
         if (company.category != 2)
             continue;
-        if (!copy(company))
+        // A company the project has already is paired with it instead of copied twice.
+        const int existing = findCompanyByNameAndTrade(company);
+        if (existing >= 0) {
+            map.insert(company.id, existing);
+            if (!m_data->insertClosedReportCompany(company.id, existing))
+                return false;
+        } else if (!copy(company)) {
             return false;
+        }
         advanceProgress(++counter, QString());
         if (stopped())
             return false;
@@ -247,11 +254,12 @@ int WOXOstrelDataImport::importReportDefects(const OstrelReport *report, const Q
     return 0;
 }
 
-// The project company of a diary defect: none when the diary names none; else the company
-// that stands for the diary's company, -1 when the project has none.
+// The project company of a diary defect: the company that stands for the diary's company;
+// none (0, stored as NULL) when the diary names none or the project has none for it, as the
+// copy with a company map gives it, so that every import writes the same value.
 int WOXOstrelDataImport::projectCompanyOfDefect(const OstrelDefect *defect)
 {
-    return defect->companyId > 0 ? projectCompanyId(defect->companyId) : 0;
+    return defect->companyId > 0 ? qMax(0, projectCompanyId(defect->companyId)) : 0;
 }
 
 int WOXOstrelDataImport::importDefect(const OstrelDefect *defect, const QHash<int, int> &map, const QString &userId,
@@ -291,12 +299,14 @@ int WOXOstrelDataImport::importDefect(const OstrelDefect *defect, const QHash<in
 }
 
 // One diary photo with a copy of its picture; the new photo row's id, or -1 when the picture
-// could not be read (skipped) or a write failed (the run fails).
+// could not be read (skipped and noted for the result) or a write failed (the run fails).
 int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *photo)
 {
     WOXImageData image;
-    if (readOqImage(photo->imageId, &image) != 0)
+    if (readOqImage(photo->imageId, &image) != 0) {
+        noteSkippedPhoto(projectDefectId, photo);
         return -1;
+    }
     const int imageId = writeWoxImage(image);
     if (imageId < 0)
         return -1;
@@ -315,6 +325,9 @@ void WOXOstrelDataImport::showInitialResult()
                        .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
                             QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),
                             QString::number(c.newPhotos), c.newPhotos == 1 ? tr("Foto") : tr("Fotos"));
+    const QString skipped = skippedPhotosText();
+    if (!skipped.isEmpty())
+        request.text += QStringLiteral("\n\n") + skipped;
     request.buttons = QMessageBox::NoButton;
     request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};

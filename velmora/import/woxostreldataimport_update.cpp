@@ -106,7 +106,7 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
     if (resultMode != 1
         && !(resultMode == 0
              && (modified || !m_defectsNotUpdated.isEmpty() || !m_companiesNotUpdated.isEmpty()
-                 || m_photosNotUpdated > 0)))
+                 || m_photosNotUpdated > 0 || !m_skippedPhotos.isEmpty())))
         return;
     QString text = tr("Die Daten wurden aktualisiert.");
     if (!m_defectsNotUpdated.isEmpty()) {
@@ -128,6 +128,9 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
     else if (m_photosNotUpdated > 1)
         text += tr("\n%1 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden.\n")
                     .arg(m_photosNotUpdated);
+    const QString skipped = skippedPhotosText();
+    if (!skipped.isEmpty())
+        text += QStringLiteral("\n\n") + skipped;
 
     ovx::AskRequest request;
     request.parent = mainWindow();

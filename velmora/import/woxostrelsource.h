@@ -89,10 +89,15 @@ public:
     bool isOpen() const;
     QSqlDatabase database() const;
 
-    // Reads what the import needs; false with a text for the user when the file is no diary
-    // (a table or column is missing) or a query fails. Older diaries may lack the author,
-    // creation, app and import-version columns of entry, the image count of entry_progress and
-    // the link of entry_photo: their values are then empty.
+    // What the open file is, from its tables and columns: a diary the import can read; an
+    // older diary that lacks columns the diary program adds when it opens it (room names, photo
+    // links, image counts); or no diary at all. The author, creation, app and import-version
+    // columns of reports may be missing (their values then read empty).
+    enum class Layout { Diary, OlderDiary, NotADiary };
+    Layout layout() const;
+
+    // Reads what the import needs; false with a text for the user when the file is no diary of
+    // the readable layout or a query fails.
     bool read(QString *errorText);
 
     // Reports by inspection date, oldest first (ties by id).
