@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
 // Answers every box with its last button ("Später speichern", "Nein") and prints nothing.
 class QuietAsker : public ovx::Asker
@@ -45,6 +47,15 @@ public:
         return answer;
     }
 };
+
+// Processor time of this process so far (user and system), in milliseconds.
+qint64 cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
 
 QByteArray jpeg(const QImage &image, int quality)
 {
@@ -233,19 +244,22 @@ int photoRows()
 
 // The initial import into a new project saved beside the diary; with an update, also the time
 // of an update import that finds nothing changed.
-bool importOnce(const QString &folder, const QString &diary, int photos, qint64 *initialMs, qint64 *updateMs)
+bool importOnce(const QString &folder, const QString &diary, int photos, qint64 *initialMs, qint64 *initialCpuMs,
+                qint64 *updateMs)
 {
     const QString path = folder + QStringLiteral("/import.fxp");
     WOXProject project;
     if (!project.createProject() || project.saveProject(path) != 0)
         return false;
     QElapsedTimer timer;
+    const qint64 cpu = cpuMs();
     timer.start();
     bool ok = false;
     {
         WOXOstrelDataImport import(&project, nullptr);
         import.initialImport(WOXOstrelDataImport::DiarySource, diary);
         *initialMs = timer.elapsed();
+        *initialCpuMs = cpuMs() - cpu;
         ok = import.committed() && import.counts().newPhotos == photos && photoRows() == photos;
     }
     if (ok && updateMs) {
@@ -313,12 +327,16 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         qint64 import = -1;
         qint64 copy = -1;
+        qint64 importCpu = 0;
+        qint64 copyCpu = 0;
         const bool last = round == rounds - 1;
         const auto runImport = [&] {
-            return importOnce(dir.path(), diary, photos, &import, last ? &update : nullptr);
+            return importOnce(dir.path(), diary, photos, &import, &importCpu, last ? &update : nullptr);
         };
         const auto runCopy = [&] {
+            const qint64 cpu = cpuMs();
             copy = plainCopy(emptyProject, dir.filePath(QStringLiteral("plain.fxp")), diary);
+            copyCpu = cpuMs() - cpu;
             return copy >= 0;
         };
         const bool ok = round % 2 == 0 ? runCopy() && runImport() : runImport() && runCopy();
@@ -328,8 +346,9 @@ int main(int argc, char **argv)
         }
         imports << import;
         copies << copy;
-        out << "round " << round + 1 << ": initial import " << seconds(import) << ", plain SQLite copy "
-            << seconds(copy) << "\n";
+        out << "round " << round + 1 << ": initial import " << seconds(import) << " (processor "
+            << seconds(importCpu) << "), plain SQLite copy " << seconds(copy) << " (processor " << seconds(copyCpu)
+            << ")\n";
         out.flush();
     }
     const qint64 import = median(imports);

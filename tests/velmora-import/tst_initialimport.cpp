@@ -229,14 +229,23 @@ private slots:
         QVERIFY(!userInputModified());
     }
 
-    // A write that fails in the middle takes every write of the run back.
+    // A write that fails in the middle (of a photo row or of a picture) takes every write of
+    // the run back.
+    void failureLeavesProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("photo row") << "photo_info";
+        QTest::newRow("picture") << "image";
+    }
+
     void failureLeavesProjectAsItWas()
     {
+        QFETCH(QString, table);
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         QSqlQuery trigger(projectDatabase());
-        QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON photo_info BEGIN SELECT RAISE(ABORT, 'Platte "
-                             "voll'); END"));
+        QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON " + table
+                             + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);
         ovxtest::ScriptedAsker asker;
         DialogAnswers dialogs(acceptInitialImport(1));

@@ -15,12 +15,14 @@
 #include "woximportfromappdialog.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
+#include "woxpicturecopy.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QSqlError>
 #include <QStandardPaths>
 
@@ -57,6 +59,7 @@ WOXOstrelDataImport::WOXOstrelDataImport(WOXProject *project, QWidget *parent)
 
 WOXOstrelDataImport::~WOXOstrelDataImport()
 {
+    m_pictureCopy.reset();
     if (m_inRun) {
         // An object destroyed in the middle of a run keeps nothing of it.
         m_cancelled = true;
@@ -252,6 +255,7 @@ bool WOXOstrelDataImport::setupOstrelModels()
 
 void WOXOstrelDataImport::closeOstrelDatabase()
 {
+    m_pictureCopy.reset();
     m_source.close();
 }
 
@@ -452,6 +456,8 @@ bool WOXOstrelDataImport::finishRun()
     if (!m_inRun)
         return m_committed;
     m_inRun = false;
+    if (m_data && !m_cancelled)
+        m_data->storeCounters();
     const bool failed = !m_data || m_data->failed();
     bool ok = !failed && !m_cancelled;
     if (ok)
@@ -461,6 +467,7 @@ bool WOXOstrelDataImport::finishRun()
     m_committed = ok;
     const QString failure = m_data ? m_data->errorText() : QString();
     // No handle to the project's connection outlives the run (saving closes the connection).
+    m_pictureCopy.reset();
     m_data.reset();
     reloadProjectModels();
     if (ok)
@@ -529,13 +536,23 @@ void WOXOstrelDataImport::createProgress(const QString &title, int maximum)
     keepGoing();
 }
 
+bool WOXOstrelDataImport::progressDue(int value) const
+{
+    return progressDialog
+           && (value >= progressDialog->progressBar()->maximum() || !m_progressClock.isValid()
+               || m_progressClock.elapsed() >= ProgressInterval);
+}
+
+// The window is brought up to date and the event loop runs at most every ProgressInterval
+// milliseconds, and at the last step.
 void WOXOstrelDataImport::advanceProgress(int value, const QString &stepText)
 {
-    if (!progressDialog)
+    if (!progressDue(value))
         return;
     progressDialog->setValue(value);
     if (!stepText.isNull())
         progressDialog->setStepText(stepText);
+    m_progressClock.start();
     keepGoing();
 }
 

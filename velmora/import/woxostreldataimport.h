@@ -13,6 +13,7 @@
 #include "ostreldefectrecord.h"
 #include "woxostrelsource.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QList>
@@ -27,6 +28,7 @@
 class QWidget;
 class WOXImportProject;
 class WOXImportProgressDialog;
+class WOXPictureCopy;
 class WOXProject;
 class WOXSqlTableModel;
 class WOXTableView;
@@ -115,6 +117,7 @@ private:
     void reloadProjectModels();
     bool setMetaValue(const QString &key, const QString &value);
     void createProgress(const QString &title, int maximum);
+    bool progressDue(int value) const;
     void advanceProgress(int value, const QString &stepText);
     // The step line "Datenbank wird aktualisiert ..." while the copied records are written.
     void showSavingStep();
@@ -171,12 +174,16 @@ private:
     WOXProject *project;
     WOXOstrelSource m_source;
     std::unique_ptr<WOXImportProject> m_data;
+    // Lives while the source and the run are open.
+    std::unique_ptr<WOXPictureCopy> m_pictureCopy;
     WOXSqlTableModel *m_importDefectModel = nullptr;
     QPointer<QItemSelectionModel> savedSelectionModel;
     int savedCurrentDefectId = -1;
     int savedSortColumn = -1;
     Qt::SortOrder savedSortOrder = Qt::AscendingOrder;
     WOXImportProgressDialog *progressDialog = nullptr;
+    static constexpr int ProgressInterval = 50;
+    QElapsedTimer m_progressClock;
     int defectTotal = 0;
     int defectCounter = 0;
     QString companiesStepText;

@@ -11,6 +11,7 @@
 #include "woximportprogressdialog.h"
 #include "woxinitialimportdialog.h"
 #include "woxmainwindow.h"
+#include "woxpicturecopy.h"
 #include "woxproject.h"
 
 #include <QFileInfo>
@@ -246,7 +247,8 @@ int WOXOstrelDataImport::importReportDefects(const OstrelReport *report, const Q
                      importedPhotos);
         if (showProgress && progressDialog) {
             ++defectCounter;
-            advanceProgress(defectCounter, tr("Mangel %1 von %2").arg(defectCounter).arg(defectTotal));
+            if (progressDue(defectCounter))
+                advanceProgress(defectCounter, tr("Mangel %1 von %2").arg(defectCounter).arg(defectTotal));
         }
         if (stopped())
             break;
@@ -302,14 +304,24 @@ int WOXOstrelDataImport::importDefect(const OstrelDefect *defect, const QHash<in
 // could not be read (skipped and noted for the result) or a write failed (the run fails).
 int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *photo)
 {
-    WOXImageData image;
-    if (readOqImage(photo->imageId, &image) != 0) {
+    if (stopped())
+        return -1;
+    if (!m_pictureCopy)
+        m_pictureCopy = std::make_unique<WOXPictureCopy>(m_source.database(), projectDatabase());
+    int imageId = -1;
+    QString error;
+    switch (m_pictureCopy->copy(photo->imageId, &imageId, &error)) {
+    case WOXPictureCopy::Result::Unreadable:
+        if (!error.isEmpty())
+            qDebug("WOXOstrelDataImport: picture %d: %s", photo->imageId, qPrintable(error));
         noteSkippedPhoto(projectDefectId, photo);
         return -1;
-    }
-    const int imageId = writeWoxImage(image);
-    if (imageId < 0)
+    case WOXPictureCopy::Result::NotWritten:
+        m_data->fail(error);
         return -1;
+    case WOXPictureCopy::Result::Copied:
+        break;
+    }
     return m_data->insertPhoto(projectDefectId, photo->date, photo->caption, imageId, photo->id);
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QScopeGuard>
 #include <QVariant>
 
 #include <functional>
@@ -81,6 +82,7 @@ WOXOstrelSource::~WOXOstrelSource()
 
 bool WOXOstrelSource::open(const QString &path, QSqlError *error)
 {
+    m_imageQuery.reset();
     if (QSqlDatabase::contains(ConnectionName)) {
         QSqlDatabase::database(ConnectionName, false).close();
         QSqlDatabase::removeDatabase(ConnectionName);
@@ -120,6 +122,7 @@ bool WOXOstrelSource::open(const QString &path, QSqlError *error)
 
 void WOXOstrelSource::close()
 {
+    m_imageQuery.reset();
     if (QSqlDatabase::contains(ConnectionName)) {
         QSqlDatabase::database(ConnectionName, false).close();
         QSqlDatabase::removeDatabase(ConnectionName);
@@ -305,12 +308,23 @@ const OstrelCompany *WOXOstrelSource::companyById(int id) const
     return byId(m_companies, m_companyIndex, id);
 }
 
-int WOXOstrelSource::readImage(int imageId, WOXImageData *image, QSqlError *error) const
+int WOXOstrelSource::readImage(int imageId, WOXImageData *image, QSqlError *error)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
-                                 "thumbnail_width, thumbnail_height FROM image WHERE id=:id"));
+    // Prepared once while the source is open.
+    if (!m_imageQuery) {
+        m_imageQuery.reset(new QSqlQuery(database()));
+        if (!m_imageQuery->prepare(QStringLiteral("SELECT image, image_ct, image_width, image_height, thumbnail, "
+                                                  "thumbnail_ct, thumbnail_width, thumbnail_height FROM image WHERE "
+                                                  "id=:id"))) {
+            if (error)
+                *error = m_imageQuery->lastError();
+            m_imageQuery.reset();
+            return -1;
+        }
+    }
+    QSqlQuery &query = *m_imageQuery;
     query.bindValue(QStringLiteral(":id"), imageId);
+    const auto done = qScopeGuard([&query] { query.finish(); });
     if (!query.exec()) {
         if (error)
             *error = query.lastError();

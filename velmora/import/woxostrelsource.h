@@ -11,9 +11,12 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <memory>
 
 // The eleven text fields of a company, in the order every comparison and question uses.
 const QStringList &woxCompanyTextFields();
@@ -117,7 +120,7 @@ public:
     const QList<int> &lockedReportCompanyIds() const { return m_lockedCompanyIds; }
 
     // One picture row: 0 read, -1 no such row or the query failed (error set then).
-    int readImage(int imageId, WOXImageData *image, QSqlError *error) const;
+    int readImage(int imageId, WOXImageData *image, QSqlError *error);
     // Only the thumbnail; the same results. An invalid handle gives -1 without error.
     static int readThumbnail(QSqlDatabase db, int imageId, QByteArray *thumbnail, QSqlError *error);
 
@@ -133,5 +136,6 @@ private:
     QHash<int, QList<int>> m_photosOfDefect;
     QHash<int, int> m_companyIndex;
     QList<int> m_lockedCompanyIds;
+    std::unique_ptr<QSqlQuery> m_imageQuery;
     bool m_open = false;
 };
