@@ -74,6 +74,17 @@ QWidget *WOXOstrelDataImport::mainWindow() const
     return ovxMainWindow();
 }
 
+ovx::AskRequest WOXOstrelDataImport::importBox(QMessageBox::Icon icon, bool update, const QString &text) const
+{
+    ovx::AskRequest request;
+    request.parent = mainWindow();
+    request.title = importTitle;
+    request.windowIcon = update ? UpdateImportIcon : InitialImportIcon;
+    request.icon = icon;
+    request.text = text;
+    return request;
+}
+
 // Source path.
 
 QString WOXOstrelDataImport::readSourcePath(int sourceKind)
@@ -142,11 +153,7 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
         && lines.size() >= 2) {
         const QString user = lines.at(0);
         const QString computer = lines.at(1);
-        ovx::AskRequest request;
-        request.parent = mainWindow();
-        request.title = importTitle;
-        request.windowIcon = InitialImportIcon;
-        request.icon = QMessageBox::Warning;
+        ovx::AskRequest request = importBox(QMessageBox::Warning);
         restoreCursor();
         if (user == ovx::userName() && computer == ovx::computerName()) {
             request.text = tr("Die Ostrand-Datei ist im Ostrand-Programm zur Bearbeitung geöffnet.\nSpeichern Sie Ihre "
@@ -228,13 +235,7 @@ QString WOXOstrelDataImport::refusalOfFile(const QString &path)
 void WOXOstrelDataImport::warnRefused(const QString &text)
 {
     restoreCursor();
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = InitialImportIcon;
-    request.icon = QMessageBox::Warning;
-    request.text = text;
-    ovx::Asker::instance()->ask(request);
+    ovx::Asker::instance()->ask(importBox(QMessageBox::Warning, false, text));
 }
 
 bool WOXOstrelDataImport::setupOstrelModels()
@@ -243,13 +244,9 @@ bool WOXOstrelDataImport::setupOstrelModels()
     if (m_source.read(&reason))
         return true;
     restoreCursor();
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.icon = QMessageBox::Critical;
-    request.title = importTitle;
-    request.windowIcon = InitialImportIcon;
-    request.text = tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason);
-    ovx::Asker::instance()->ask(request);
+    ovx::Asker::instance()->ask(importBox(
+        QMessageBox::Critical, false,
+        tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason)));
     return false;
 }
 
@@ -403,12 +400,7 @@ bool WOXOstrelDataImport::askToApply(const QString &text, const QString &checkBo
         return true;
     if (answer == 2)
         return false;
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = UpdateImportIcon;
-    request.icon = QMessageBox::Question;
-    request.text = text;
+    ovx::AskRequest request = importBox(QMessageBox::Question, true, text);
     request.buttons = QMessageBox::NoButton;
     request.customButtons = QStringList{action, tr("Nein")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
@@ -477,22 +469,12 @@ bool WOXOstrelDataImport::finishRun()
     closeProgress();
     restoreCursor();
     if (failed) {
-        ovx::AskRequest request;
-        request.parent = mainWindow();
-        request.icon = QMessageBox::Critical;
-        request.title = importTitle;
-        request.windowIcon = InitialImportIcon;
-        request.text =
-            tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure);
-        ovx::Asker::instance()->ask(request);
+        ovx::Asker::instance()->ask(importBox(
+            QMessageBox::Critical, false,
+            tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure)));
     } else if (m_cancelled) {
-        ovx::AskRequest request;
-        request.parent = mainWindow();
-        request.icon = QMessageBox::Information;
-        request.title = importTitle;
-        request.windowIcon = InitialImportIcon;
-        request.text = tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.");
-        ovx::Asker::instance()->ask(request);
+        ovx::Asker::instance()->ask(importBox(QMessageBox::Information, false,
+                                              tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.")));
     }
     m_counts = Counts();
     return false;

@@ -16,11 +16,6 @@
 
 #include <QFileInfo>
 
-namespace {
-const QString InitialImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico");
-const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
-} // namespace
-
 // Unsaved changes are saved before an import, so that the import starts from a saved state. A
 // project without a file of its own is saved under a name first. False ends the import.
 bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
@@ -55,12 +50,9 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         setUserInputModified(false);
         return true;
     }
-    ovx::AskRequest request;
-    request.parent = window;
-    request.title = importTitle;
-    request.windowIcon = update ? UpdateImportIcon : InitialImportIcon;
-    request.icon = QMessageBox::Question;
-    request.text = tr("Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen gespeichert.\n");
+    ovx::AskRequest request = importBox(
+        QMessageBox::Question, update,
+        tr("Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen gespeichert.\n"));
     request.buttons = QMessageBox::NoButton;
     request.customButtons = QStringList{tr("Speichern und Starten des Imports"), tr("Abbrechen")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
@@ -328,11 +320,7 @@ int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *pho
 void WOXOstrelDataImport::showInitialResult()
 {
     const Counts &c = m_counts;
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = InitialImportIcon;
-    request.icon = QMessageBox::Information;
+    ovx::AskRequest request = importBox(QMessageBox::Information);
     request.text = tr("Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.")
                        .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
                             QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),

@@ -17,10 +17,6 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-namespace {
-const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
-} // namespace
-
 void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceKind)
 {
     if (!project || !project->isValid())
@@ -37,11 +33,7 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
     QString path = readSourcePath(sourceKind);
     bool newlyChosen = false;
     if (sourceKind == DiarySource) {
-        ovx::AskRequest request;
-        request.parent = window;
-        request.title = importTitle;
-        request.windowIcon = UpdateImportIcon;
-        request.icon = QMessageBox::Critical;
+        ovx::AskRequest request = importBox(QMessageBox::Critical, true);
         if (path.isEmpty()) {
             request.text = tr("Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
                               "folgenden Dateidialog das Ostrand aus.\n");
@@ -132,12 +124,7 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\n") + skipped;
 
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = UpdateImportIcon;
-    request.icon = QMessageBox::Information;
-    request.text = text;
+    ovx::AskRequest request = importBox(QMessageBox::Information, true, text);
     request.minimumWidth = 250;
     if (modified) {
         request.buttons = QMessageBox::NoButton;
