@@ -8,7 +8,6 @@
 #include "identity.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
-#include "ovxsqlerror.h"
 #include "ovxstate.h"
 #include "woxfiledialogs.h"
 #include "woxwindowhooks.h"
