@@ -284,6 +284,12 @@ void KAVAudioPlayer::slot_pbPlay_clicked()
         m_pbPlay->setIcon(QIcon(PlayIcon));
         m_timer->stop();
     } else {
+        if (!m_player->hasAudioOutput()) {
+            ovx::warning(this, tr("Sprachaufnahme abspielen"),
+                         tr("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie Aufnahme kann nicht abgespielt "
+                            "werden."));
+            return;
+        }
         m_player->play();
         m_pbPlay->setIcon(QIcon(PauseIcon));
         m_timer->start();

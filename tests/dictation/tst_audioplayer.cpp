@@ -237,6 +237,20 @@ private slots:
         QCOMPARE(p.text()->toPlainText(), QStringLiteral("Erdarbeiten"));
     }
 
+    // Without a sound output Play says so instead of running through silence.
+    void playWithoutSoundOutputIsTold()
+    {
+        OpenPlayer p;
+        p.media()->output = false;
+        ovxtest::ScriptedAsker asker;
+        p.player->findChild<QPushButton *>("pbPlay")->click();
+        QCOMPARE(asker.titles(), QStringList{"Sprachaufnahme abspielen"});
+        QCOMPARE(asker.asked.first().text, QStringLiteral("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie "
+                                                          "Aufnahme kann nicht abgespielt werden."));
+        QVERIFY(p.media()->state() != KAVMediaPlayer::PlayingState);
+        QVERIFY(!p.player->isPlayed());
+    }
+
     // Moving the seek bar while paused seeks; its value is a share of 1000.
     void seekBar()
     {

@@ -121,15 +121,15 @@ private slots:
         QTest::addColumn<bool>("finished");
         QTest::addColumn<QString>("line");
         QTest::newRow("draft by AB") << "Neubau" << "AB" << false
-                                     << "<b>Projekt: Neubau, Baubericht 012-AB (Entwurf) vom 05.03.24<br>"
+                                     << "<b>Projekt: Neubau, Baubericht 012-AB (Entwurf) vom 05.03.2024<br>"
                                         "Bericht erstellt von: AB</b>";
         QTest::newRow("finished, no author") << "Neubau" << "" << true
-                                             << "<b>Projekt: Neubau, Baubericht 012 vom 05.03.24</b>";
+                                             << "<b>Projekt: Neubau, Baubericht 012 vom 05.03.2024</b>";
         QTest::newRow("draft, no author") << "Neubau" << "" << false
-                                          << "<b>Projekt: Neubau, Baubericht 012 (Entwurf) vom 05.03.24</b>";
+                                          << "<b>Projekt: Neubau, Baubericht 012 (Entwurf) vom 05.03.2024</b>";
         // A value that looks like a placeholder or HTML is shown as typed.
         QTest::newRow("placeholder in name") << "Haus %1 <A&B>" << "" << true
-                                             << "<b>Projekt: Haus %1 &lt;A&amp;B&gt;, Baubericht 012 vom 05.03.24</b>";
+                                             << "<b>Projekt: Haus %1 &lt;A&amp;B&gt;, Baubericht 012 vom 05.03.2024</b>";
     }
     void infoLine()
     {
