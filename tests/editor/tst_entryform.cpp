@@ -1,6 +1,7 @@
 // The report form's layout and the state it shows: tabs and their help topics, the tab names,
 // the synchronisation button, the line over the tabs, the dictation icon, the workforce count
 // and the buttons whose part of the program is missing.
+#include "ovxdates.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(f.isValid());
         auto *info = f.widget<QLabel>("labelEntryInfo");
         auto *count = f.widget<QLabel>("labelWorkforceCount");
-        const QString date = QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat);
+        const QString date = ovx::shortDateText(QDate(2024, 3, 4));
         QCOMPARE(info->text(),
                  QStringLiteral("<b>Projekt: Neubau Halle 3, Baubericht 001-AB (Entwurf) vom %1<br>Bericht erstellt "
                                 "von: AB</b>")
