@@ -4194,6 +4194,21 @@ Así se evita que el archivo crezca en exceso.
     </message>
 </context>
 <context>
+    <name>KAVFollowUpDiary</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (borrador)</translation>
+    </message>
+</context>
+<context>
     <name>KAVFotoConfigDialog</name>
     <message>
         <source>Bildgröße Fotos</source>
@@ -5355,6 +5370,57 @@ Mensaje:
 %3</translation>
     </message>
     <message>
+        <source>Austausch-Datei wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrand-Datei wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Ayuda</translation>
     </message>
@@ -6336,6 +6402,411 @@ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportSynchronisation</name>
+    <message>
+        <source>Die Datei existiert nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Ostrand Software nicht kompatibel.
+Für den Import ist ein Update der Ostrand Software erforderlich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Ostrand Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Ostrand Software erstellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Ostrand %2 importiert werden.
+
+Bitte beachten Sie, dass Ostrand-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Ostrand</source>
+        <translation>Nuevo Ostrano</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei wurde nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Seleccionar carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ostrand konnte nicht in den Export-Ordner kopiert werden.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kav&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kav&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Datei
+%1
+konnten nicht importiert werden.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Número de informe de obra no válido </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>No puede crear un informe de obra con un número superior a 99999.
+Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Ostrand importiert wurden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren wurden nicht importiert.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Ostrand gespeichert werden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
