@@ -23,6 +23,8 @@ public:
     // first about an automatically synchronised diary; false when the caller must stop. A
     // program without synchronisation lists has nothing to put it on.
     virtual bool switchToManualSync(const QString &) { return true; }
+    // Takes the diary off the manual synchronisation list (nothing without lists).
+    virtual void removeManualSyncFile(const QString &) {}
 
     // False while the program has no synchronisation; its commands then stay disabled.
     virtual bool isAvailable() const = 0;

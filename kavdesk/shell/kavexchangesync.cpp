@@ -27,3 +27,19 @@ void KAVExchangeSync::importExchangeFileDialog(const QString &path)
 {
     m_window->importExchangeFileDialog(path);
 }
+
+bool KAVExchangeSync::buildMasterDataFile(QSqlDatabase database)
+{
+    KAVReportSynchronisation engine(m_window->document());
+    return engine.buildMasterDataFile(database);
+}
+
+void KAVExchangeSync::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
+{
+    m_window->askMasterDataExport(companyOrderChanged, reportsClosed);
+}
+
+void KAVExchangeSync::exportMasterData()
+{
+    m_window->exportMasterDataToNewFile();
+}

@@ -16,7 +16,10 @@ public:
     QStringList pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder) override;
     // The run of the exchange engine; the files imported whole are deleted after the next save.
     bool importAllExchangeFiles(const QString &cloudFolder, const QStringList &files) override;
+    bool buildMasterDataFile(QSqlDatabase database) override;
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
     void importExchangeFileDialog(const QString &path) override;
+    void exportMasterData() override;
 
 private:
     KAVMainWindow *m_window;

@@ -16,6 +16,7 @@
 class KAVCloudSync;
 class KAVDocument;
 class KAVExchangeHost;
+class KAVReportSynchronisation;
 class KAVLanguageWidget;
 class KAVTipsWidget;
 class QNetworkReply;
@@ -54,6 +55,11 @@ public:
     // Imports an exchange file (a null path asks for it) into the diary it belongs to, which is
     // opened first when another one is open.
     void importExchangeFileDialog(const QString &path);
+    // The notice that the devices need the changed master data, offering their export at once;
+    // the diary's master-data marks are reset whatever the answer.
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed);
+    // "Stammdaten in neue Datei kopieren": the follow-up diary, which is opened afterwards.
+    void exportMasterDataToNewFile();
     // "MainWindow/geometry" and "MainWindow/windowState", when stored.
     void restoreWindowSettings();
 
@@ -157,6 +163,13 @@ private slots:
     // "Import von Bauberichten" of the File menu and "Importieren" of the report menu.
     void on_actionExchangeReport_triggered();
     void on_actionExchangeReport_2_triggered();
+    // The exports of master data and of the diary into a folder and for a device on the USB
+    // cable, and the follow-up diary.
+    void on_actionExportMasterDataBySdCard_triggered();
+    void on_actionExportMasterDataByUSB_triggered();
+    void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByUSB_triggered();
+    void on_actionExportMasterData_triggered();
 
     // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
     void on_actionSettingsLanguage_triggered();
@@ -309,6 +322,8 @@ private:
     void showProjectData(int page);
     // The exchange commands that work while the document store is there.
     QStringList exchangeCommands() const;
+    // An exchange engine for the open diary with the window as its host, given to the operation.
+    void runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;

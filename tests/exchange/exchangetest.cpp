@@ -26,7 +26,8 @@ OpenDiary::OpenDiary(int counterStart, const QString &fileName)
     path = fixture.dir() + QLatin1Char('/') + fileName;
     doc = fixture.open();
     if (doc) {
-        doc->setFilepath(path);
+        // As an opened diary: valid, not new, named by its path.
+        doc->markOpened(path, fixture.path());
         doc->setupMasterModels();
     }
 }
