@@ -206,6 +206,9 @@ private slots:
     void on_actionToolbarPrintCompanyList_triggered();
     void on_actionFilePrintEmptyEntry_triggered();
 
+    // The CSV export of the report categories (kavmainwindow_dataexport.cpp).
+    void on_actionDataExport_triggered();
+
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -292,6 +295,11 @@ private:
     void scheduleStartPage();
     // The list dialog of a list kind for the current report; nothing without one.
     void runListDialog(int listKind);
+    // After the report editor submitted its edits: the id of the current report, -1 without an
+    // open diary or a current report.
+    int submittedCurrentReportId();
+    // The commands of the data export and the report templates that are wired in.
+    QStringList dataExportCommands() const;
     static QStringList listCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.

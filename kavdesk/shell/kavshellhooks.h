@@ -123,6 +123,11 @@ struct KAVShellHooks {
         printCompanyList;
     // The empty report form on the printer.
     std::function<void(QWidget *parent)> printEmptyForm;
+
+    // The CSV export of the report categories ("Tabellen exportieren") starting from a report,
+    // run modally; the project name begins the proposed file name.
+    std::function<void(QWidget *parent, KAVDocument *document, int entryId, const QString &projectName)>
+        runDataExport;
 };
 
 KAVShellHooks &kavShellHooks();
