@@ -2,7 +2,10 @@
 
 #include "dialogrunner.h"
 #include "kavcsvexportdialog.h"
+#include "kavreporttemplates.h"
 #include "kavshellhooks.h"
+
+#include <QCoreApplication>
 
 void kavWireDataExport()
 {
@@ -11,5 +14,15 @@ void kavWireDataExport()
         KAVCDataExportDialog dialog(parent, entryId, -1, document);
         dialog.projectName = projectName;
         ovx::execDialog(&dialog);
+    };
+    hooks.printProjectDataSheet = [](QWidget *window, const QString &projectName, const QString &diaryFolder) {
+        KAVReportTemplates::printProjectDataSheet(window, QCoreApplication::applicationDirPath(), projectName,
+                                                  diaryFolder);
+    };
+    hooks.previewProjectDataSheet = [](QWidget *window) {
+        KAVReportTemplates::previewProjectDataSheet(window, QCoreApplication::applicationDirPath());
+    };
+    hooks.openReportDesigner = [](QWidget *window) {
+        KAVReportTemplates::openDesigner(window, QCoreApplication::applicationDirPath());
     };
 }

@@ -23,6 +23,10 @@ QDialog *createProjectData(KAVMainWindow *window)
                      &KAVProjectDataWidget::slot_rehighlight);
     if (auto *form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry))
         QObject::connect(dialog, &KAVProjectDataWidget::si_updateEntryWidget, form, &KAVEntryWidget::updateGui);
+    // "Drucken" on the project data shows the data sheet once the report templates are wired.
+    if (kavShellHooks().previewProjectDataSheet)
+        QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window,
+                         &KAVMainWindow::sl_ProjectdataPreview);
     if (document->isValid())
         dialog->slotDocumentOpened(document);
     return dialog;

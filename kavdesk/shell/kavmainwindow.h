@@ -139,6 +139,8 @@ public slots:
     void updateStatusBar();
     // The error box of a script run on the window's behalf; the run goes on.
     void slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message);
+    // The project data sheet in a preview window (the project data dialog's "Drucken").
+    void sl_ProjectdataPreview();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -231,6 +233,9 @@ private slots:
 
     // The CSV export of the report categories (kavmainwindow_dataexport.cpp).
     void on_actionDataExport_triggered();
+    // The report templates (kavmainwindow_dataexport.cpp).
+    void on_actionProjektdatenblatt_triggered();
+    void on_actionBerichte_bearbeiten_triggered();
 
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();

@@ -128,6 +128,12 @@ struct KAVShellHooks {
     // run modally; the project name begins the proposed file name.
     std::function<void(QWidget *parent, KAVDocument *document, int entryId, const QString &projectName)>
         runDataExport;
+    // The report templates: the project data sheet on the printer or in a PDF file after the
+    // output choice, the sheet in a preview window, and the template editor.
+    std::function<void(QWidget *window, const QString &projectName, const QString &diaryFolder)>
+        printProjectDataSheet;
+    std::function<void(QWidget *window)> previewProjectDataSheet;
+    std::function<void(QWidget *window)> openReportDesigner;
 };
 
 KAVShellHooks &kavShellHooks();

@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "kavcompanyformat.h"
 #include "kavresources.h"
+#include "ovxprintsupport.h"
 #include "ovxtest.h"
 
 #include <QLocale>
@@ -46,11 +47,16 @@ SaveAnswer::SaveAnswer(const QString &path)
         starts << choice.start;
         return answer;
     });
+    ovx::setPdfFileAsker([this](QWidget *, const QString &, const QString &start, const QString &) {
+        starts << start;
+        return answer;
+    });
 }
 
 SaveAnswer::~SaveAnswer()
 {
     ovx::setFileChooser({});
+    ovx::setPdfFileAsker({});
 }
 
 KAVCDataExport::Options allReports()

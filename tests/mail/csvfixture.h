@@ -25,7 +25,7 @@ public:
     KAVDocument *doc = nullptr;
 };
 
-// Answers every file dialog with the path (empty: cancelled) and records the start locations.
+// Answers every file dialog (the PDF save dialog too) with the path (empty: cancelled) and records the start locations.
 class SaveAnswer
 {
 public:
