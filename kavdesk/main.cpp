@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "completerlists.h"
 #include "kavconstants.h"
+#include "kavdataexportwiring.h"
 #include "kavdictationwiring.h"
 #include "kaveditorwiring.h"
 #include "kavlistswiring.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     kavWirePrintout();
     kavWireLists();
     kavWireMasterData();
+    kavWireDataExport();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

@@ -30,6 +30,10 @@ QDialog *createProjectData(KAVMainWindow *window)
         if (QAction *print = window->form().action(QStringLiteral("actionFilePrintCompanyList")))
             QObject::connect(dialog, &KAVProjectDataWidget::si_printCompanyList, print, &QAction::trigger);
     }
+    // "Drucken" on the project data shows the data sheet once the report templates are wired.
+    if (kavShellHooks().previewProjectDataSheet)
+        QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window,
+                         &KAVMainWindow::sl_ProjectdataPreview);
     if (document->isValid())
         dialog->slotDocumentOpened(document);
     return dialog;

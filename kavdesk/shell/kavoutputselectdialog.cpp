@@ -16,12 +16,13 @@ KAVOutputSelectDialog::KAVOutputSelectDialog(const QIcon &windowIcon, bool showC
     setWindowIcon(windowIcon);
     setMinimumWidth(160);
     cancelButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   tr("&Abbrechen"));
+                                   tr("&Abbrechen"), this);
     printButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-drucken-firmenliste.png")),
                                   tr("&Drucken"));
     pdfButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-pdf.png")),
                                 tr("&PDF speichern"));
-    checkBox = new QCheckBox(tr("&Listen mit Seitenumbruch trennen"));
+    // Both are owned by the dialog, also the one that stays out of the layout.
+    checkBox = new QCheckBox(tr("&Listen mit Seitenumbruch trennen"), this);
     for (QPushButton *button : {cancelButton, printButton, pdfButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -1431,6 +1431,687 @@ be restored, but the more storage space is needed.
     </message>
 </context>
 <context>
+    <name>KAVCDataExport</name>
+    <message>
+        <source>Die Daten werden gelesen...</source>
+        <translation>Reading the data...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Daten werden gelesen... (%1)</source>
+        <translation>Reading the data... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
+%1
+
+Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, oder sollen diese Zeichen durch &quot;?&quot; ersetzt werden?</source>
+        <translation>The data contain characters that the Windows character set of the CSV file cannot represent:
+%1
+
+Should the file be saved as UTF-8, which represents every character, or should these characters be replaced by &quot;?&quot;?</translation>
+    </message>
+    <message>
+        <source>Als UTF-8 speichern</source>
+        <translation>Save as UTF-8</translation>
+    </message>
+    <message>
+        <source>Zeichen ersetzen</source>
+        <translation>Replace characters</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Datensätze.</source>
+        <translation>The selection contains no records.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Datei für den Datenexport</source>
+        <translation>Choose the file for the data export</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*csv)</source>
+        <translation>Export files (*csv)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze exportiert.</source>
+        <translation>%1 records were exported.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Data export of the table &apos;Acceptances&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Attendees</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
+        <translation>Data export of the table &apos;Persons present&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Person present</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4AuxiliaryServices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
+        <translation>Data export of the table &apos;Additional services&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Concerns</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
+        <translation>Data export of the table &apos;Notices of concern&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deficiencies</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
+        <translation>Data export of the table &apos;Defects&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Remedy</translation>
+    </message>
+    <message>
+        <source>Bilderanzahl</source>
+        <translation>Number of pictures</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Delays</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
+        <translation>Data export of the table &apos;Delays&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Catch-up</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deliveries</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
+        <translation>Data export of the table &apos;Plans and documents&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Directives</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
+        <translation>Data export of the table &apos;Directives&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Equipment</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
+        <translation>Data export of the table &apos;Equipment and machines&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Removal</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Idle time</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Reasons for idle time</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Material</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
+        <translation>Data export of the table &apos;Materials&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Work sequence</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Measures</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
+        <translation>Data export of the table &apos;Important construction measures&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>From (time)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>To (time)</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Obstructions</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
+        <translation>Data export of the table &apos;Obstructions&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Remedy</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4TelephoneNotices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
+        <translation>Data export of the table &apos;Telephone notes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExportDialog</name>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Abnahmen.csv</source>
+        <translation>Acceptances.csv</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen</source>
+        <translation>Persons present</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen.csv</source>
+        <translation>Persons present.csv</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Mängel.csv</source>
+        <translation>Defects.csv</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Verzüge.csv</source>
+        <translation>Delays.csv</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Behinderungen.csv</source>
+        <translation>Obstructions.csv</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Important construction measures</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen.csv</source>
+        <translation>Important construction measures.csv</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Weisungen.csv</source>
+        <translation>Directives.csv</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.csv</source>
+        <translation>Additional services.csv</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Telephone notes</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen.csv</source>
+        <translation>Telephone notes.csv</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notices of concern</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen.csv</source>
+        <translation>Notices of concern.csv</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Baustoffe.csv</source>
+        <translation>Materials.csv</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Plans and documents</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente.csv</source>
+        <translation>Plans and documents.csv</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen.csv</source>
+        <translation>Equipment and machines.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Export tables</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Data selection</translation>
+    </message>
+    <message>
+        <source>Daten aus aktuellem Baubericht</source>
+        <translation>Data of the current report</translation>
+    </message>
+    <message>
+        <source>Daten aller Bauberichte</source>
+        <translation>Data of all reports</translation>
+    </message>
+    <message>
+        <source>Nur Daten der Firma</source>
+        <translation>Only data of the company</translation>
+    </message>
+    <message>
+        <source>Daten ohne Firmenzuordnung</source>
+        <translation>Data without a company</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>By date</translation>
+    </message>
+    <message>
+        <source>Tabelle für den Export auswählen</source>
+        <translation>Choose the table to export</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>By company name</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>By date recorded</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>By remedy date</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>By catch-up date</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>You have not chosen a company!</translation>
+    </message>
+</context>
+<context>
     <name>KAVCellEditorDelegate</name>
     <message>
         <source> min</source>
@@ -7031,6 +7712,57 @@ Please delete this file by hand.</translation>
     </message>
 </context>
 <context>
+    <name>KAVReportTemplates</name>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error opening the report template</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>Could not open the report template %1, please choose a report file.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Choose report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Project data sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Ostrand - Berichtseditor</source>
+        <translation>Ostrel - Report editor</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Save as PDF document</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Printing error</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Create report</translation>
+    </message>
+</context>
+<context>
     <name>KAVRichTextEditClass</name>
     <message>
         <source>Fett</source>
@@ -7908,6 +8640,283 @@ The word cannot be added!</translation>
 zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
         <translation>Folder %1 
 for saving the dictionaries could not be created!</translation>
+    </message>
+</context>
+<context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>New report</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Open report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Save report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>The report template %1 could not be saved:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Report template changed</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>The report template has been changed.
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>No report is assigned to the report editor.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Check report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>The report template is free of errors.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No report template is given.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>The report template %1 is faulty:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The PDF file %1 could not be written:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>The data source &quot;%1&quot; names the database connection &quot;%2&quot;, which is not open.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>The data source &quot;%1&quot; may only read the database: its query must begin with SELECT or WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>The database connection &quot;%1&quot; of the data source &quot;%2&quot; cannot be made read-only.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>The data source &quot;%1&quot; could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>The data source &quot;%1&quot; has no column &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>The attribute %1 has the invalid value &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>The file is not a report: the outer element must be &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Unknown element &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>A data source needs the attributes id and connection and a query.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is declared twice.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is not declared.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} and {pages} stand only in the page header and footer.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Unknown placeholder {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Printing error</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Saving error</translation>
     </message>
 </context>
 <context>

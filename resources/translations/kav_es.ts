@@ -1431,6 +1431,687 @@ pueden recuperarse, pero mayor será el espacio necesario.
     </message>
 </context>
 <context>
+    <name>KAVCDataExport</name>
+    <message>
+        <source>Die Daten werden gelesen...</source>
+        <translation>Leyendo los datos...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die Daten werden gelesen... (%1)</source>
+        <translation>Leyendo los datos... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
+%1
+
+Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, oder sollen diese Zeichen durch &quot;?&quot; ersetzt werden?</source>
+        <translation>Los datos contienen caracteres que el juego de caracteres de Windows del archivo CSV no puede representar:
+%1
+
+¿Desea guardar el archivo en formato UTF-8, que representa todos los caracteres, o sustituir estos caracteres por &quot;?&quot;?</translation>
+    </message>
+    <message>
+        <source>Als UTF-8 speichern</source>
+        <translation>Guardar como UTF-8</translation>
+    </message>
+    <message>
+        <source>Zeichen ersetzen</source>
+        <translation>Sustituir caracteres</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir el archivo %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Datensätze.</source>
+        <translation>La selección no contiene registros.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Datei für den Datenexport</source>
+        <translation>Seleccione el archivo para la exportación de datos</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*csv)</source>
+        <translation>Archivos de exportación (*csv)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze exportiert.</source>
+        <translation>Se han exportado %1 registros.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Exportación de la tabla &apos;Recepciones&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Attendees</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
+        <translation>Exportación de la tabla &apos;Personas presentes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Persona presente</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4AuxiliaryServices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Trabajos adicionales&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Concerns</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Comunicaciones de reservas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deficiencies</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
+        <translation>Exportación de la tabla &apos;Defectos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la estancia</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de estancia</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+    <message>
+        <source>Bilderanzahl</source>
+        <translation>Número de imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Delays</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
+        <translation>Exportación de la tabla &apos;Retrasos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deliveries</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
+        <translation>Exportación de la tabla &apos;Planos y documentos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Recibido por</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Directives</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Instrucciones&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Equipment</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
+        <translation>Exportación de la tabla &apos;Equipos y máquinas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Zona de uso</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Retirada</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Motivos de la parada</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Material</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
+        <translation>Exportación de la tabla &apos;Materiales&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Secuencia de trabajo</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Measures</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
+        <translation>Exportación de la tabla &apos;Medidas de obra importantes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>Desde (hora)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>Hasta (hora)</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Obstructions</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Impedimentos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4TelephoneNotices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
+        <translation>Exportación de la tabla &apos;Notas telefónicas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExportDialog</name>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Abnahmen.csv</source>
+        <translation>Recepciones.csv</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen</source>
+        <translation>Personas presentes</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen.csv</source>
+        <translation>Personas presentes.csv</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Mängel.csv</source>
+        <translation>Defectos.csv</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Verzüge.csv</source>
+        <translation>Retrasos.csv</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Behinderungen.csv</source>
+        <translation>Impedimentos.csv</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Medidas de obra importantes</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen.csv</source>
+        <translation>Medidas de obra importantes.csv</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Weisungen.csv</source>
+        <translation>Instrucciones.csv</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.csv</source>
+        <translation>Trabajos adicionales.csv</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Notas telefónicas</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen.csv</source>
+        <translation>Notas telefónicas.csv</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Comunicaciones de reservas</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen.csv</source>
+        <translation>Comunicaciones de reservas.csv</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Baustoffe.csv</source>
+        <translation>Materiales.csv</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente.csv</source>
+        <translation>Planos y documentos.csv</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y máquinas</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen.csv</source>
+        <translation>Equipos y máquinas.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Exportar tablas</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selección de datos</translation>
+    </message>
+    <message>
+        <source>Daten aus aktuellem Baubericht</source>
+        <translation>Datos del informe actual</translation>
+    </message>
+    <message>
+        <source>Daten aller Bauberichte</source>
+        <translation>Datos de todos los informes</translation>
+    </message>
+    <message>
+        <source>Nur Daten der Firma</source>
+        <translation>Solo datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Daten ohne Firmenzuordnung</source>
+        <translation>Datos sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>Por fecha</translation>
+    </message>
+    <message>
+        <source>Tabelle für den Export auswählen</source>
+        <translation>Seleccione la tabla para exportar</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>Por nombre de empresa</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>Por fecha de registro</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>Por fecha de subsanación</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>Por fecha de recuperación</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>¡No ha seleccionado ninguna empresa!</translation>
+    </message>
+</context>
+<context>
     <name>KAVCellEditorDelegate</name>
     <message>
         <source> min</source>
@@ -7031,6 +7712,57 @@ Elimine este archivo manualmente.</translation>
     </message>
 </context>
 <context>
+    <name>KAVReportTemplates</name>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Error en la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error al abrir la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>No se ha podido abrir la plantilla de informe %1, seleccione un archivo de informe.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Seleccionar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Hoja de datos del proyecto.pdf</translation>
+    </message>
+    <message>
+        <source>Ostrand - Berichtseditor</source>
+        <translation>Ostrano - Editor de informes</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Guardar como documento PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Crear informe</translation>
+    </message>
+</context>
+<context>
     <name>KAVRichTextEditClass</name>
     <message>
         <source>Fett</source>
@@ -7908,6 +8640,283 @@ Hinzufügen des Wortes nicht möglich!</source>
 zum Speichern der Wörterbücher konnte nicht angelegt werden!</source>
         <translation>¡No se ha podido crear la carpeta %1 
 para guardar los diccionarios!</translation>
+    </message>
+</context>
+<context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Número de proyecto</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>Nueva plantilla de informe</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (modificado)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Abrir plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>No se ha podido abrir la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Guardar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>No se ha podido guardar la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Plantilla de informe modificada</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>La plantilla de informe se ha modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Error en la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>El editor de informes no tiene ningún informe asignado.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Comprobar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>La plantilla de informe no contiene errores.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>Nueva plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No se ha indicado ninguna plantilla de informe.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>No se ha podido abrir la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>La plantilla de informe %1 contiene errores:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>No se ha podido escribir el archivo PDF %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>El origen de datos &quot;%1&quot; indica la conexión de base de datos &quot;%2&quot;, que no está abierta.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>El origen de datos &quot;%1&quot; solo puede leer la base de datos: su consulta debe empezar por SELECT o WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>La conexión de base de datos &quot;%1&quot; del origen de datos &quot;%2&quot; no se puede abrir en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>No se ha podido leer el origen de datos &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>El origen de datos &quot;%1&quot; no tiene ninguna columna &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>El atributo %1 tiene el valor no válido &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>El archivo no es un informe: el elemento exterior debe ser &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Elemento desconocido &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>Un origen de datos necesita los atributos id y connection y una consulta.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>El origen de datos &quot;%1&quot; está declarado dos veces.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>El origen de datos &quot;%1&quot; no está declarado.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} y {pages} solo pueden estar en el encabezado y el pie de página.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Marcador de posición desconocido {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,283 @@ for saving the dictionaries could not be created!</translation>
     </message>
 </context>
 <context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>New report</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Open report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Save report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>The report template %1 could not be saved:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Report template changed</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>The report template has been changed.
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>No report is assigned to the report editor.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Check report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>The report template is free of errors.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No report template is given.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>The report template %1 is faulty:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The PDF file %1 could not be written:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>The data source &quot;%1&quot; names the database connection &quot;%2&quot;, which is not open.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>The data source &quot;%1&quot; may only read the database: its query must begin with SELECT or WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>The database connection &quot;%1&quot; of the data source &quot;%2&quot; cannot be made read-only.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>The data source &quot;%1&quot; could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>The data source &quot;%1&quot; has no column &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>The attribute %1 has the invalid value &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>The file is not a report: the outer element must be &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Unknown element &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>A data source needs the attributes id and connection and a query.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is declared twice.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is not declared.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} and {pages} stand only in the page header and footer.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Unknown placeholder {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Printing error</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Saving error</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>

@@ -971,6 +971,283 @@ para guardar los diccionarios!</translation>
     </message>
 </context>
 <context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Número de proyecto</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>Nueva plantilla de informe</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (modificado)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Abrir plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>No se ha podido abrir la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Guardar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>No se ha podido guardar la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Plantilla de informe modificada</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>La plantilla de informe se ha modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Error en la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>El editor de informes no tiene ningún informe asignado.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Comprobar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>La plantilla de informe no contiene errores.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>Nueva plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No se ha indicado ninguna plantilla de informe.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>No se ha podido abrir la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>La plantilla de informe %1 contiene errores:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>No se ha podido escribir el archivo PDF %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>El origen de datos &quot;%1&quot; indica la conexión de base de datos &quot;%2&quot;, que no está abierta.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>El origen de datos &quot;%1&quot; solo puede leer la base de datos: su consulta debe empezar por SELECT o WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>La conexión de base de datos &quot;%1&quot; del origen de datos &quot;%2&quot; no se puede abrir en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>No se ha podido leer el origen de datos &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>El origen de datos &quot;%1&quot; no tiene ninguna columna &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>El atributo %1 tiene el valor no válido &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>El archivo no es un informe: el elemento exterior debe ser &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Elemento desconocido &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>Un origen de datos necesita los atributos id y connection y una consulta.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>El origen de datos &quot;%1&quot; está declarado dos veces.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>El origen de datos &quot;%1&quot; no está declarado.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} y {pages} solo pueden estar en el encabezado y el pie de página.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Marcador de posición desconocido {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error al guardar</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
