@@ -1,6 +1,7 @@
 #include "kavspellchecker.h"
 
 #include "asker.h"
+#include "privatetemp.h"
 
 #include <QDebug>
 #include <QDir>
@@ -115,6 +116,9 @@ void KAVSpellChecker::loadUserWordList()
         qDebug().noquote() << "User dictionary not set.";
         return;
     }
+    // The user's own words, private like the settings.
+    if (!QFileInfo::exists(m_userWordListPath))
+        ovx::makePrivateFile(m_userWordListPath);
     QFile file(m_userWordListPath);
     const QIODevice::OpenMode mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!file.open(mode | QIODevice::Text)) {
@@ -173,6 +177,8 @@ void KAVSpellChecker::addToUserWordlist(const QString &word)
         qDebug().noquote() << "User dictionary not set.";
         return;
     }
+    if (!QFileInfo::exists(m_userWordListPath))
+        ovx::makePrivateFile(m_userWordListPath);
     QFile file(m_userWordListPath);
     bool written = false;
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
