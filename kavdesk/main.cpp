@@ -18,6 +18,9 @@
 #include "myproxystyle.h"
 
 #include "privatetemp.h"
+#ifdef OVX_TEST_HOOKS
+#include "ovxtesthooks.h"
+#endif
 
 #include <QApplication>
 #include <QSettings>
@@ -82,7 +85,9 @@ int main(int argc, char *argv[])
         hooks.reportSpellCheckerProblems();
     ensureTimeRecordingPersonsList();
 
-    kavApplyTestStartHook(QCoreApplication::arguments());
+#ifdef OVX_TEST_HOOKS
+    ovxApplyTestStartHook(QCoreApplication::arguments());
+#endif
     const int exitCode = app.exec();
     if (exitCode == KavRestartExitCode)
         kavRestartProgram(QCoreApplication::arguments());
