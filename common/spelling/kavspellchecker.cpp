@@ -92,7 +92,6 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
     const QString named = encodingFromAffixFile(affPath);
     if (!named.isEmpty()) {
         m_encoding = named;
-        qDebug().noquote() << QStringLiteral("Encoding set to ") + m_encoding;
     } else {
         // A SET line after the first empty line still governs how Hunspell reads the files.
         const QString used = QString::fromStdString(m_hunspell->get_dict_encoding());
@@ -112,10 +111,8 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
 
 void KAVSpellChecker::loadUserWordList()
 {
-    if (m_userWordListPath.isEmpty() || !m_ready) {
-        qDebug().noquote() << "User dictionary not set.";
+    if (m_userWordListPath.isEmpty() || !m_ready)
         return;
-    }
     // The user's own words, private like the settings.
     if (!QFileInfo::exists(m_userWordListPath))
         ovx::makePrivateFile(m_userWordListPath);
@@ -173,10 +170,8 @@ void KAVSpellChecker::addWord(const QString &word)
 void KAVSpellChecker::addToUserWordlist(const QString &word)
 {
     addWord(word);
-    if (m_userWordListPath.isEmpty()) {
-        qDebug().noquote() << "User dictionary not set.";
+    if (m_userWordListPath.isEmpty())
         return;
-    }
     if (!QFileInfo::exists(m_userWordListPath))
         ovx::makePrivateFile(m_userWordListPath);
     QFile file(m_userWordListPath);
