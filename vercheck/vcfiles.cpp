@@ -77,7 +77,8 @@ bool write_data_file(const QString &path, const QByteArray &bytes)
 {
     // The user's own files, private like the settings: a new one is made 0600 first, and the
     // save keeps a file's permissions.
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists() && info.absoluteDir().exists())
         ovx::makePrivateFile(path);
     return ovx::saveWholeFile(path, bytes);
 }

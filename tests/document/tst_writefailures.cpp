@@ -4,11 +4,7 @@
 #include "fixtures.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
-
-#include <QProcess>
-
-#include <cerrno>
-#include <cstring>
+#include "writefailure.h"
 
 using namespace lifecycle;
 
@@ -37,34 +33,11 @@ private slots:
         QFETCH(QStringList, filesMeanwhile);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/W.qk2");
-        const QString target = dir + QStringLiteral("/Ziel.qk2");
         QVERIFY(makeDiary(path) && addBulk(path, 80, 4000));
-        const QByteArray before = ovxtest::readFile(path);
-        QVERIFY(before.size() > 4 * 65536);
-
-        QProcess child;
-        child.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
-                    {QStringLiteral("limit"), QStringLiteral("65536"), what, path, target});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(ovxtest::waitForLine(child, "failed"));
-        // Nothing of the failed write is left, and the diary is as it was.
-        QCOMPARE(ovxtest::readFile(path), before);
-        QCOMPARE(filesIn(dir), filesMeanwhile);
-        const QString told = QString::fromLocal8Bit(child.readAllStandardError());
-        QVERIFY2(told.contains(message), qPrintable(told));
-        QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(told));
-
-        child.write("\n");
-        QVERIFY(ovxtest::waitForLine(child, "again"));
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitCode(), 0);
-        if (what == QLatin1String("save"))
-            QCOMPARE(contentOf(path), QStringLiteral("round 1"));
-        else
-            QCOMPARE(ovxtest::readFile(path), before);
-        if (what == QLatin1String("saveas"))
-            QCOMPARE(contentOf(target), QStringLiteral("round 1"));
-        QCOMPARE(quickCheck(path), QStringLiteral("ok"));
+        ovxtest::checkWriteFailure(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), what, path,
+                                   dir + QStringLiteral("/Ziel.qk2"), message, filesMeanwhile, contentOf);
+        if (!QTest::currentTestFailed())
+            QCOMPARE(quickCheck(path), QStringLiteral("ok"));
     }
 };
 

@@ -6,12 +6,9 @@
 #include "projectfixture.h"
 #include "realboxes.h"
 #include "scriptedasker.h"
+#include "writefailure.h"
 
 #include <QDir>
-#include <QProcess>
-
-#include <cerrno>
-#include <cstring>
 
 using namespace woxtest;
 
@@ -124,31 +121,9 @@ private slots:
         QFETCH(QStringList, filesMeanwhile);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + "/W.fxp";
-        const QString target = dir + "/Ziel.fxp";
         QVERIFY(makeProject(path) && addBulk(path, 80, 4000));
-        const QByteArray before = ovxtest::readFile(path);
-        QVERIFY(before.size() > 4 * 65536);
-
-        QProcess child;
-        child.start(ovxtest::buildDir() + "/tests/projectchild", {"limit", "65536", what, path, target});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(ovxtest::waitForLine(child, "failed"));
-        QCOMPARE(ovxtest::readFile(path), before);
-        QCOMPARE(ovxtest::filesIn(dir), filesMeanwhile);
-        const QString told = QString::fromLocal8Bit(child.readAllStandardError());
-        QVERIFY2(told.contains(message), qPrintable(told));
-        QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(told));
-
-        child.write("\n");
-        QVERIFY(ovxtest::waitForLine(child, "again"));
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitCode(), 0);
-        if (what == "save")
-            QCOMPARE(contentOf(path), QStringLiteral("round 1"));
-        else
-            QCOMPARE(ovxtest::readFile(path), before);
-        if (what == "saveas")
-            QCOMPARE(contentOf(target), QStringLiteral("round 1"));
+        ovxtest::checkWriteFailure(ovxtest::buildDir() + "/tests/projectchild", what, path, dir + "/Ziel.fxp", message,
+                                   filesMeanwhile, contentOf);
     }
 };
 

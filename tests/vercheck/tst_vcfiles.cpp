@@ -75,6 +75,13 @@ private slots:
         QVERIFY(vercheck::says_no_messages(path));
         QVERIFY(!vercheck::write_data_file(ovxtest::freshDir() + "/missing/msg1.txt", "no messages"));
         QVERIFY(!vercheck::says_no_messages(ovxtest::freshDir() + "/msg2.txt"));
+        // A new file of the user's is private, like the settings.
+        const QString fresh = ovxtest::freshDir() + "/msg2.txt";
+        QVERIFY(vercheck::write_data_file(fresh, "no messages"));
+        const QFileDevice::Permissions permissions = QFile::permissions(fresh);
+        QVERIFY(permissions.testFlag(QFileDevice::WriteOwner));
+        QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                 | QFileDevice::WriteOther)));
     }
 };
 
