@@ -626,6 +626,21 @@ int OvxDocumentLifecycle::restoreBackup(const QString &path, const QString &back
 
 // ---- Saving --------------------------------------------------------------------------------
 
+bool OvxDocumentLifecycle::isReservedTarget(const QString &path) const
+{
+    for (const QString &own : {m_workingCopy, m_lockFilePath,
+                               m_filePath.isEmpty() ? QString() : m_kind->companionPath(m_filePath)})
+        if (OvxDocFiles::isSameFile(path, own))
+            return true;
+    const QString name = QFileInfo(path).fileName();
+    const QString companion = m_kind->companionPath(QStringLiteral("x.") + m_kind->extension());
+    for (const QString &suffix : {QStringLiteral(".workingcopy"), QStringLiteral(".udf"),
+                                  companion.isEmpty() ? QString() : QLatin1Char('.') + QFileInfo(companion).suffix()})
+        if (!suffix.isEmpty() && name.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 int OvxDocumentLifecycle::save(const QString &requestedPath)
 {
     if (!m_valid)
@@ -652,18 +667,7 @@ int OvxDocumentLifecycle::save(const QString &requestedPath)
         return 1;
     }
     if (!newPath.isEmpty()) {
-        // The files that stand beside a document while it is edited are never a document
-        // themselves: the own working copy, lock file and companion, and any such name.
-        bool reserved = false;
-        for (const QString &own : {m_workingCopy, m_lockFilePath,
-                                   m_filePath.isEmpty() ? QString() : m_kind->companionPath(m_filePath)})
-            reserved = reserved || OvxDocFiles::isSameFile(newPath, own);
-        const QString name = QFileInfo(newPath).fileName();
-        const QString companion = m_kind->companionPath(QStringLiteral("x.") + m_kind->extension());
-        for (const QString &suffix : {QStringLiteral(".workingcopy"), QStringLiteral(".udf"),
-                                      companion.isEmpty() ? QString() : QLatin1Char('.') + QFileInfo(companion).suffix()})
-            reserved = reserved || (!suffix.isEmpty() && name.endsWith(suffix, Qt::CaseInsensitive));
-        if (reserved) {
+        if (isReservedTarget(newPath)) {
             ovx::critical(parent, tr("Speichern unter"),
                           m_kind->text(OvxDocumentKind::Text::ReservedTarget).arg(native(newPath)));
             return 1;

@@ -141,6 +141,9 @@ public:
     // 0 saved; 1 refused or cancelled after telling why; 2 failed after a message, or no document
     // open. An empty newPath (or the file's own name) saves over the file with backups.
     int save(const QString &newPath);
+    // The files that stand beside a document while it is edited are never a document
+    // themselves: the own working copy, lock file and companion, and any such name.
+    bool isReservedTarget(const QString &path) const;
     // False when no document was open, or when the working copy could not be deleted (told).
     bool close();
     // The connection on the working copy again (after a failed save); false after the message.

@@ -464,6 +464,9 @@ public:
     // message, or no diary open. The new file is written and flushed beside the target and
     // renamed over it; the previous diary keeps its backup name throughout.
     int save(const QString &newPath);
+    // A name "Speichern unter" refuses: a working copy, lock file or attached-documents
+    // database, of this diary or of any other.
+    bool isReservedTarget(const QString &path) const { return m_lifecycle.isReservedTarget(path); }
     // kavdocument_close.cpp: ends the work on the diary without saving. False when none was
     // open, or when the working copy could not be deleted (a message was shown).
     bool close();
