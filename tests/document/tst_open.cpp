@@ -248,6 +248,40 @@ private slots:
         QVERIFY(connections().isEmpty());
     }
 
+    // Files that are no diary say so (not SQLite's error, nor a newer version), and nothing is
+    // made beside them.
+    void noDiarySaysSo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("defect project") << "project";
+        QTest::newRow("text") << "text";
+    }
+    void noDiarySaysSo()
+    {
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Bau.qk2");
+        if (kind == QLatin1String("empty"))
+            QVERIFY(ovxtest::writeFile(path, QByteArray()));
+        else if (kind == QLatin1String("text"))
+            QVERIFY(ovxtest::writeFile(path, QByteArray("Name;Firma\n").repeated(300)));
+        else // a project of the defect-tracking program, in a format number above the diary's
+            QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)",
+                                                     "INSERT INTO meta VALUES ('fileversion', '9.1')",
+                                                     "CREATE TABLE wox (id INTEGER PRIMARY KEY, projectname TEXT)"}));
+        ovxtest::ScriptedAsker asker;
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist kein Ostrand-Bautagebuch und kann nicht "
+                                                           "geöffnet werden.")
+                                                .arg(path)});
+        QCOMPARE(filesIn(dir), QStringList{"Bau.qk2"});
+        QVERIFY(connections().isEmpty());
+    }
+
     void fileVersion_data()
     {
         QTest::addColumn<QVariant>("version"); // invalid: no row
