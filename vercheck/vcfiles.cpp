@@ -75,10 +75,9 @@ FolderResult create_folder(const QString &path)
 
 bool write_data_file(const QString &path, const QByteArray &bytes)
 {
-    // The user's own files, private like the settings: a new one is made 0600 first, and the
-    // save keeps a file's permissions.
-    const QFileInfo info(path);
-    if (!info.exists() && info.absoluteDir().exists())
+    // The user's own files, private like the settings: made 0600 first (also one an older run
+    // left readable), and the save keeps a file's permissions.
+    if (QFileInfo(path).absoluteDir().exists())
         ovx::makePrivateFile(path);
     return ovx::saveWholeFile(path, bytes);
 }

@@ -113,9 +113,8 @@ void KAVSpellChecker::loadUserWordList()
 {
     if (m_userWordListPath.isEmpty() || !m_ready)
         return;
-    // The user's own words, private like the settings.
-    if (!QFileInfo::exists(m_userWordListPath))
-        ovx::makePrivateFile(m_userWordListPath);
+    // The user's own words, private like the settings (also a list an older run left readable).
+    ovx::makePrivateFile(m_userWordListPath);
     QFile file(m_userWordListPath);
     const QIODevice::OpenMode mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!file.open(mode | QIODevice::Text)) {

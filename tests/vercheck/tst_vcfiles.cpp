@@ -82,6 +82,11 @@ private slots:
         QVERIFY(permissions.testFlag(QFileDevice::WriteOwner));
         QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
                                  | QFileDevice::WriteOther)));
+        // One an older run left readable by others becomes private when it is written.
+        QVERIFY(QFile::setPermissions(fresh, permissions | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(vercheck::write_data_file(fresh, "no messages again"));
+        QVERIFY(!(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+        QCOMPARE(ovxtest::readFile(fresh), QByteArray("no messages again"));
     }
 };
 
