@@ -5607,12 +5607,12 @@ Die PDF-Datei %1 wurde nicht importiert.</source>
 The PDF file %1 was not imported.</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
         <translation>The PDF file %1 could not be copied to the temp folder.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
     </message>
     <message>
         <source>PDF-Fehler</source>

@@ -5607,12 +5607,12 @@ Die PDF-Datei %1 wurde nicht importiert.</source>
 El archivo PDF %1 no se ha importado.</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
         <translation>No se ha podido copiar el archivo PDF %1 a la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>PDF-Fehler</source>
