@@ -19,6 +19,9 @@
 #include "myproxystyle.h"
 
 #include "privatetemp.h"
+#ifdef OVX_TEST_HOOKS
+#include "ovxtesthooks.h"
+#endif
 
 #include <QApplication>
 #include <QSettings>
@@ -84,7 +87,9 @@ int main(int argc, char *argv[])
         hooks.reportSpellCheckerProblems();
     ensureTimeRecordingPersonsList();
 
-    kavApplyTestStartHook(QCoreApplication::arguments());
+#ifdef OVX_TEST_HOOKS
+    ovxApplyTestStartHook(QCoreApplication::arguments());
+#endif
     const int exitCode = app.exec();
     if (exitCode == KavRestartExitCode)
         kavRestartProgram(QCoreApplication::arguments());

@@ -2805,26 +2805,6 @@ Use the number anyway?</translation>
         <translation>New address list</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>The file %1 could not be renamed to %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error copying the backup file %1.</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the file
-%1
- failed.</translation>
-    </message>
-    <message>
         <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
 Die Dateigröße wurde von %1 auf %2 reduziert.</source>
         <translation>The documents database has been cleaned up.
@@ -3209,6 +3189,10 @@ The largest file size for importing documents is %3 MB.
 </translation>
     </message>
     <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
         <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
 </source>
         <translation>The external document file %1 could not be imported because of a read error.
@@ -3317,50 +3301,48 @@ Dieser Vorgang kann einige Minuten dauern.</source>
 This can take a few minutes.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>The file
-%1
-does not exist.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>The file
-%1
-is not a regular file and cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Open file</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>The last editing of the Ostrel file was not finished properly.
 The last state of editing is opened. Save the file if you want to keep this state.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>The working copy file could not be created.</translation>
+        <source>Die Datei
+%1
+ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not an Ostrand construction diary and cannot be opened.</translation>
     </message>
     <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the database is damaged.
+If you go on working with this database, data may be lost!
+</translation>
     </message>
     <message>
-        <source>Datei-Warnung</source>
-        <translation>File warning</translation>
+        <source>Es existieren keine Backup-Dateien. </source>
+        <translation>There are no backup files. </translation>
     </message>
     <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>You have no write permission for the file %1.
-If you want to save the file, you can only do so under another name or in another folder.
-To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>If you have backup copies of this file, restore them.
+Otherwise open the damaged file, copy the master data into a new file and go on working with that file.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
+        <translation>The backup files are damaged as well. </translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>The file
+%1
+belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
     </message>
     <message>
         <source>Tabelle %1 fehlt</source>
@@ -3373,6 +3355,10 @@ Bilder können nicht als Dateien bereitgestellt werden.</source>
 Pictures cannot be provided as files.</translation>
     </message>
     <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
 Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
@@ -3381,74 +3367,6 @@ Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbei
 If you save the document, it is saved in the current file format.
 You will then no longer be able to edit the document with earlier versions of the program.
 </translation>
-    </message>
-    <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>The working copy of the last editing is damaged. It has been renamed to
-%1
-The file is opened as last saved.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>The internal structure of the database is damaged.
-If you go on working with this database, data may be lost!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Open damaged file</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Damaged database file</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>The newest undamaged backup dates from %1.
-Restore this backup (recommended)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restore backup</translation>
-    </message>
-    <message>
-        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
-        <translation>If you have backup copies of this file, restore them.
-Otherwise open the damaged file, copy the master data into a new file and go on working with that file.</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. </source>
-        <translation>There are no backup files. </translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
-        <translation>The backup files are damaged as well. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>The file could not be restored.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>The file has been restored and is now being opened.
-The damaged file has been renamed to %2.</translation>
     </message>
     <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
@@ -3465,48 +3383,6 @@ The damaged file has been renamed to %2.</translation>
     <message>
         <source>Das Musterprojekt kann nicht gespeichert werden.</source>
         <translation>The sample project cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>File name missing.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Save error</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>You cannot save the file %1 because you have no write permission.
-Choose &apos;Save as&apos; in the &apos;File&apos; menu
-to save the file under another name or in another folder.
-</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>The file
-%1
-belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Database being edited</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>The file
-%1
-cannot be overwritten because it is being edited.</translation>
     </message>
     <message>
         <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
@@ -3551,34 +3427,6 @@ This can reduce the file size, sometimes considerably.
         <translation>Do not show this message again</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Copying the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error copying the working copy file.</translation>
-    </message>
-    <message>
         <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
         <translation>Error copying the documents database.</translation>
     </message>
@@ -3589,10 +3437,6 @@ konnte nicht gelöscht werden.</source>
         <translation>The file
 %1
 could not be deleted.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error copying the user data file.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5745,6 +5589,10 @@ Start automatic synchronization now?
         <translation>%0 - Ostrel</translation>
     </message>
     <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
         <source>Dokument geändert</source>
         <translation>Document changed</translation>
     </message>
@@ -5789,10 +5637,6 @@ Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
 is write-protected.
 
 Do you want to save the changes in a new file?</translation>
-    </message>
-    <message>
-        <source>Datei speichern</source>
-        <translation>Save file</translation>
     </message>
     <message>
         <source>Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
@@ -9045,6 +8889,197 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>unbekannt</source>
         <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>You have no write permission for the file %1.
+If you want to save the file, you can only do so under another name or in another folder.
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The working copy of the last editing is damaged. It has been renamed to
+%1
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Open damaged file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Damaged database file</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>The newest undamaged backup dates from %1.
+Restore this backup (recommended)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>The file could not be restored.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>The file has been restored and is now being opened.
+The damaged file has been renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The file %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error copying the backup file %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>File name missing.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you have no write permission.
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
+to save the file under another name or in another folder.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database being edited</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>The file
+%1
+cannot be overwritten because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error copying the documents database.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error copying the user data file.</translation>
     </message>
 </context>
 <context>

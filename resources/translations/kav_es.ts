@@ -2805,26 +2805,6 @@ Nummer trotzdem vergeben?</source>
         <translation>Nueva lista de direcciones</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error al copiar la copia de seguridad %1.</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
-    </message>
-    <message>
         <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
 Die Dateigröße wurde von %1 auf %2 reduziert.</source>
         <translation>La base de datos de documentos se ha depurado correctamente.
@@ -3209,6 +3189,10 @@ El tamaño máximo para importar documentos es de %3 MB.
 </translation>
     </message>
     <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
         <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
 </source>
         <translation>No se ha podido importar el archivo de documento externo %1 debido a un error de lectura.
@@ -3317,50 +3301,48 @@ Dieser Vorgang kann einige Minuten dauern.</source>
 Este proceso puede tardar unos minutos.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>El archivo
-%1
-no existe.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>El archivo
-%1
-no es un archivo normal y no se puede abrir.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>La última edición del archivo Ostrano no se cerró correctamente.
 Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>No se ha podido crear la copia de trabajo.</translation>
+        <source>Die Datei
+%1
+ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un diario de obra de Ostrand y no se puede abrir.</translation>
     </message>
     <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>La estructura interna de la base de datos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+</translation>
     </message>
     <message>
-        <source>Datei-Warnung</source>
-        <translation>Advertencia de archivo</translation>
+        <source>Es existieren keine Backup-Dateien. </source>
+        <translation>No existen copias de seguridad. </translation>
     </message>
     <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>No tiene permisos de escritura para el archivo %1.
-Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>Si dispone de copias de seguridad de este archivo, restáurelas.
+De lo contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
+        <translation>Las copias de seguridad también están dañadas. </translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>El archivo
+%1
+pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
     </message>
     <message>
         <source>Tabelle %1 fehlt</source>
@@ -3373,6 +3355,10 @@ Bilder können nicht als Dateien bereitgestellt werden.</source>
 Las imágenes no pueden facilitarse como archivos.</translation>
     </message>
     <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
 Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
@@ -3381,74 +3367,6 @@ Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbei
 Si guarda el documento, se guardará en el formato de archivo actual.
 Después ya no podrá editar el documento con versiones anteriores del programa.
 </translation>
-    </message>
-    <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido cambiar el nombre del archivo
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
-%1
-El archivo se abre en el estado guardado por última vez.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>La estructura interna de la base de datos está dañada.
-¡Si sigue trabajando con esta base de datos, puede perder datos!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Abrir archivo dañado</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Archivo de base de datos dañado</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>La copia de seguridad intacta más reciente es del %1.
-¿Restaurar esta copia de seguridad (recomendado)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restaurar copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
-        <translation>Si dispone de copias de seguridad de este archivo, restáurelas.
-De lo contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. </source>
-        <translation>No existen copias de seguridad. </translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
-        <translation>Las copias de seguridad también están dañadas. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>No se ha podido restaurar el archivo.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>El archivo se ha restaurado correctamente y se abrirá ahora.
-Se ha cambiado el nombre del archivo dañado a %2.</translation>
     </message>
     <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
@@ -3465,48 +3383,6 @@ Se ha cambiado el nombre del archivo dañado a %2.</translation>
     <message>
         <source>Das Musterprojekt kann nicht gespeichert werden.</source>
         <translation>El proyecto de ejemplo no se puede guardar.</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>Falta el nombre del archivo.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
-para guardar el archivo con otro nombre o en otra carpeta.
-</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>El archivo
-%1
-pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Base de datos en edición</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>El archivo
-%1
-no se puede sobrescribir porque se está editando.</translation>
     </message>
     <message>
         <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
@@ -3551,34 +3427,6 @@ Este proceso puede reducir el tamaño del archivo, en ocasiones considerablement
         <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido eliminar la copia de seguridad
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido cambiar el nombre de la copia de seguridad
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido copiar el archivo
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error al copiar la copia de trabajo.</translation>
-    </message>
-    <message>
         <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
         <translation>Error al copiar la base de datos de documentos.</translation>
     </message>
@@ -3589,10 +3437,6 @@ konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el archivo
 %1
 .</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5745,6 +5589,10 @@ Automatische Synchronisation jetzt starten?
         <translation>%0 - Ostrano</translation>
     </message>
     <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
         <source>Dokument geändert</source>
         <translation>Documento modificado</translation>
     </message>
@@ -5789,10 +5637,6 @@ Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
 está protegido contra escritura.
 
 ¿Desea guardar los cambios en un archivo nuevo?</translation>
-    </message>
-    <message>
-        <source>Datei speichern</source>
-        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
@@ -9045,6 +8889,197 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>unbekannt</source>
         <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>El archivo
+%1
+no existe.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>No tiene permisos de escritura para el archivo %1.
+Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
+%1
+El archivo se abre en el estado guardado por última vez.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido cambiar el nombre del archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido eliminar el archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>No se ha podido crear la copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Abrir archivo dañado</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Archivo de base de datos dañado</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>La copia de seguridad intacta más reciente es del %1.
+¿Restaurar esta copia de seguridad (recomendado)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>No se ha podido restaurar el archivo.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>El archivo se ha restaurado correctamente y se abrirá ahora.
+Se ha cambiado el nombre del archivo dañado a %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error al copiar la copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>Falta el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
+para guardar el archivo con otro nombre o en otra carpeta.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en edición</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>El archivo
+%1
+no se puede sobrescribir porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido eliminar la copia de seguridad
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido cambiar el nombre de la copia de seguridad
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido copiar el archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error al copiar la copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error al copiar la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
 </context>
 <context>

@@ -1376,6 +1376,197 @@ If the first line holds column names, you can start the import at the second lin
     </message>
 </context>
 <context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>You do not have write permission for the file %1.
+If you want to save the file, you can only do so under a different name or in a different folder.
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The working copy of the last editing session is damaged. It was renamed to
+%1
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Open damaged file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Damaged database file</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>The newest undamaged backup is from %1.
+Do you want to restore this backup (recommended)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>The file could not be restored.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>The file was restored successfully and is now being opened.
+The damaged file was renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The file %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error copying the backup file %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>File name missing.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you do not have write permission.
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
+to save the file under a different name or in a different folder.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>The file
+%1
+cannot be overwritten because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error copying the documents database.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error copying the user data file.</translation>
+    </message>
+</context>
+<context>
     <name>OvxLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -4143,10 +4334,6 @@ is write-protected.
 Do you want to save the changes in a new file?</translation>
     </message>
     <message>
-        <source>Datei speichern</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while saving the project!</translation>
     </message>
@@ -4165,6 +4352,14 @@ Do you want to save the changes in a new file?</translation>
     <message>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while opening the chosen project!</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
     </message>
     <message>
         <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
@@ -4187,10 +4382,6 @@ Certain database operations, such as deleting data, fragment the database file.
 </source>
         <translation>Especially after photos have been deleted, this can reduce the file size considerably.
 </translation>
-    </message>
-    <message>
-        <source>Neues Projekt</source>
-        <translation>New project</translation>
     </message>
     <message>
         <source>Das Projekt wurde noch nicht gespeichert.
@@ -5647,66 +5838,46 @@ The database could not be compacted.
         <translation>Address list</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>The file
-%1
-does not exist.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>The file
-%1
-is not a regular file and cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Open file</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>The last editing session of the defect file was not closed properly.
 The last state of editing is opened. Save the file if you want to keep this state.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>The working copy file could not be created.</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
-    </message>
-    <message>
-        <source>Datei-Warnung</source>
-        <translation>File warning</translation>
-    </message>
-    <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>You do not have write permission for the file %1.
-If you want to save the file, you can only do so under a different name or in a different folder.
-To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
-    </message>
-    <message>
-        <source>Tabelle WOX fehlt</source>
-        <translation>Table WOX is missing</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+        <source>Die Datei
 %1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>The working copy of the last editing session is damaged. It was renamed to
+ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
+        <translation>The file
 %1
-The file is opened as last saved.</translation>
+is not a Fendrix project and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the defect database is damaged.
+If you continue to work with this database, you risk losing data!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>There are no backup files. If you have backup copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>The backup files are damaged too. If you have backup copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>The file
+%1
+belongs to the editing of a Fendrix project and cannot be chosen as the target for saving.</translation>
     </message>
     <message>
         <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
@@ -5723,82 +5894,8 @@ was saved as
 The file is opened as last saved.</translation>
     </message>
     <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>The internal structure of the defect database is damaged.
-If you continue to work with this database, you risk losing data!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Damaged database file</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Open damaged file</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>There are no backup files. If you have backup copies of this file, restore them.
-</translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>The backup files are damaged too. If you have backup copies of this file, restore them.
-</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>The newest undamaged backup is from %1.
-Do you want to restore this backup (recommended)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restore backup</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>The file could not be restored.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>The file was restored successfully and is now being opened.
-The damaged file was renamed to %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>The file %1 could not be renamed to %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error copying the backup file %1.</translation>
+        <source>Tabelle WOX fehlt</source>
+        <translation>Table WOX is missing</translation>
     </message>
     <message>
         <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
@@ -5809,6 +5906,10 @@ The PDF file %1 was not imported.</translation>
     <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
         <translation>The PDF file %1 could not be copied to the temp folder.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
     </message>
     <message>
         <source>PDF-Fehler</source>
@@ -5825,70 +5926,12 @@ The PDF file %1 was not imported.</translation>
         <translation>Converting the PDF file...</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>PDF-Import</source>
         <translation>PDF import</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>File name missing.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Save error</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>You cannot save the file %1 because you do not have write permission.
-Choose &apos;Save as&apos; in the &apos;File&apos; menu
-to save the file under a different name or in a different folder.
-</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Database in use</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>The file
-%1
-cannot be overwritten because it is being edited.</translation>
-    </message>
-    <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Copying the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error copying the working copy file.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error copying the user data file.</translation>
     </message>
 </context>
 <context>

@@ -1376,6 +1376,197 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     </message>
 </context>
 <context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>El archivo
+%1
+no existe.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>No tiene permisos de escritura para el archivo %1.
+Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
+%1
+El archivo se abre en el último estado guardado.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>El cambio de nombre del archivo
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>El borrado del archivo
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>No se ha podido crear el archivo de copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Abrir archivo dañado</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Archivo de base de datos dañado</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>La copia de seguridad intacta más reciente es del %1.
+¿Desea restaurar esta copia de seguridad (recomendado)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>No se ha podido restaurar el archivo.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>El archivo se ha restaurado correctamente y ahora se abre.
+Se ha cambiado el nombre del archivo dañado a %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error al copiar el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>Falta el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
+para guardar el archivo con otro nombre o en otra carpeta.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en uso</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>El archivo
+%1
+no se puede sobrescribir porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>El borrado del archivo de copia de seguridad
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>El cambio de nombre del archivo de copia de seguridad
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>La copia del archivo
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error al copiar el archivo de copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error al copiar la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error al copiar el archivo de datos de usuario.</translation>
+    </message>
+</context>
+<context>
     <name>OvxLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -4143,10 +4334,6 @@ está protegido contra escritura.
 ¿Desea guardar los cambios en un archivo nuevo?</translation>
     </message>
     <message>
-        <source>Datei speichern</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al guardar el proyecto!</translation>
     </message>
@@ -4165,6 +4352,14 @@ está protegido contra escritura.
     <message>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al abrir el proyecto elegido!</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
@@ -4187,10 +4382,6 @@ Ciertas operaciones de la base de datos, como borrar datos, fragmentan el archiv
 </source>
         <translation>Sobre todo después de borrar fotos, este proceso puede reducir considerablemente el tamaño del archivo.
 </translation>
-    </message>
-    <message>
-        <source>Neues Projekt</source>
-        <translation>Proyecto nuevo</translation>
     </message>
     <message>
         <source>Das Projekt wurde noch nicht gespeichert.
@@ -5647,66 +5838,46 @@ No se ha podido compactar la base de datos.
         <translation>Lista de direcciones</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>El archivo
-%1
-no existe.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>El archivo
-%1
-no es un archivo normal y no se puede abrir.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>La última edición del archivo de defectos no se cerró correctamente.
 Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>No se ha podido crear el archivo de copia de trabajo.</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
-    </message>
-    <message>
-        <source>Datei-Warnung</source>
-        <translation>Advertencia de archivo</translation>
-    </message>
-    <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>No tiene permisos de escritura para el archivo %1.
-Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
-    </message>
-    <message>
-        <source>Tabelle WOX fehlt</source>
-        <translation>Falta la tabla WOX</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+        <source>Die Datei
 %1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
+ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
+        <translation>El archivo
 %1
-El archivo se abre en el último estado guardado.</translation>
+no es un proyecto de Fendrix y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>La estructura interna de la base de datos de defectos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>No existen archivos de copia de seguridad. Si dispone de copias de seguridad de este archivo, restáurelas.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>Los archivos de copia de seguridad también están dañados. Si dispone de copias de seguridad de este archivo, restáurelas.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>El archivo
+%1
+pertenece a la edición de un proyecto de Fendrix y no puede elegirse como destino para guardar.</translation>
     </message>
     <message>
         <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
@@ -5723,82 +5894,8 @@ se ha guardado en
 El archivo se abre en el último estado guardado.</translation>
     </message>
     <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>El cambio de nombre del archivo
-%1
- ha fallado.</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>El borrado del archivo
-%1
- ha fallado.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>La estructura interna de la base de datos de defectos está dañada.
-¡Si sigue trabajando con esta base de datos, puede perder datos!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Archivo de base de datos dañado</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Abrir archivo dañado</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>No existen archivos de copia de seguridad. Si dispone de copias de seguridad de este archivo, restáurelas.
-</translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>Los archivos de copia de seguridad también están dañados. Si dispone de copias de seguridad de este archivo, restáurelas.
-</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>La copia de seguridad intacta más reciente es del %1.
-¿Desea restaurar esta copia de seguridad (recomendado)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restaurar copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>No se ha podido restaurar el archivo.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>El archivo se ha restaurado correctamente y ahora se abre.
-Se ha cambiado el nombre del archivo dañado a %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error al copiar el archivo de copia de seguridad %1.</translation>
+        <source>Tabelle WOX fehlt</source>
+        <translation>Falta la tabla WOX</translation>
     </message>
     <message>
         <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
@@ -5809,6 +5906,10 @@ El archivo PDF %1 no se ha importado.</translation>
     <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
         <translation>No se ha podido copiar el archivo PDF %1 a la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>PDF-Fehler</source>
@@ -5825,70 +5926,12 @@ El archivo PDF %1 no se ha importado.</translation>
         <translation>Convirtiendo el archivo PDF...</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>PDF-Import</source>
         <translation>Importación de PDF</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>Falta el nombre del archivo.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
-para guardar el archivo con otro nombre o en otra carpeta.
-</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Base de datos en uso</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>El archivo
-%1
-no se puede sobrescribir porque se está editando.</translation>
-    </message>
-    <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>El borrado del archivo de copia de seguridad
-%1
- ha fallado.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>El cambio de nombre del archivo de copia de seguridad
-%1
- ha fallado.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>La copia del archivo
-%1
- ha fallado.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error al copiar el archivo de copia de trabajo.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
 </context>
 <context>

@@ -364,6 +364,24 @@ private slots:
         QCOMPARE(privateTempFiles(), before);
     }
 
+    // A PDF that cannot be read is refused with the system's reason.
+    void unreadablePdf()
+    {
+        const QString pdf = ovxtest::freshDir() + "/Plan.pdf";
+        QVERIFY(QDir().mkpath(pdf));
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(p->importPdfPlan(pdf, -1, false, false, -1), -1);
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        const QStringList lines = asker.texts().value(0).split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdf));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(!lines.value(2).isEmpty());
+        QCOMPARE(privateTempFiles(), before);
+    }
+
     void missingConverter()
     {
         WOXProject::setConverterPath(ovxtest::freshDir() + "/ptc");
