@@ -23,6 +23,10 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 using namespace editortest;
 
 namespace {
@@ -42,6 +46,22 @@ struct RecordedLaunches {
     }
     ~RecordedLaunches() { KavVelmoraStart::setLauncher({}); }
     QList<Launch> launches;
+};
+
+// A program in a process group of its own, which goes with all its children (Velmora's update
+// check) when the test ends.
+class ProgramGroup : public QProcess
+{
+public:
+    ~ProgramGroup() override
+    {
+        if (state() != QProcess::NotRunning)
+            ::kill(-pid_t(processId()), SIGKILL);
+        waitForFinished();
+    }
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
 };
 
 // Answers the file dialogs with the path.
@@ -340,7 +360,7 @@ private slots:
         // Velmora with the project open: the diary's command brings it to the front.
         QFile::remove(project + ".workingcopy");
         QFile::remove(project + ".udf");
-        QProcess velmora;
+        ProgramGroup velmora;
         velmora.setProgram(program);
         velmora.setArguments({project});
         velmora.start();
@@ -360,8 +380,6 @@ private slots:
         startButton(d)->click();
         QVERIFY(launches.launches.isEmpty());
         QVERIFY(asker.asked.isEmpty());
-        velmora.kill();
-        velmora.waitForFinished();
     }
 };
 
