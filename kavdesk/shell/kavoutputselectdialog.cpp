@@ -15,13 +15,13 @@ KAVOutputSelectDialog::KAVOutputSelectDialog(const QIcon &windowIcon, bool showC
     setWindowTitle(tr("Ausgabe wählen"));
     setWindowIcon(windowIcon);
     setMinimumWidth(160);
+    // Owned by the dialog also when the layout leaves one of them out.
     cancelButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
                                    tr("&Abbrechen"), this);
     printButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-drucken-firmenliste.png")),
-                                  tr("&Drucken"));
+                                  tr("&Drucken"), this);
     pdfButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-pdf.png")),
-                                tr("&PDF speichern"));
-    // Both are owned by the dialog, also the one that stays out of the layout.
+                                tr("&PDF speichern"), this);
     checkBox = new QCheckBox(tr("&Listen mit Seitenumbruch trennen"), this);
     for (QPushButton *button : {cancelButton, printButton, pdfButton}) {
         button->setAutoDefault(false);

@@ -406,13 +406,19 @@ private slots:
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        QTimer::singleShot(300, [] {
+        // The user cancels as soon as the progress shows, however long the start took.
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, [&canceller] {
             for (QWidget *widget : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QProgressDialog *>(widget))
-                    if (dialog->objectName() == "pdfConversionProgress")
+                    if (dialog->objectName() == "pdfConversionProgress" && dialog->isVisible()) {
                         dialog->cancel();
+                        canceller.stop();
+                    }
         });
+        canceller.start(50);
         QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QVERIFY(!canceller.isActive());
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(privateTempFiles(), before);
     }
