@@ -314,11 +314,12 @@ void KAVEntryWidget::setEditable(bool editable)
              ui->entrydataSpecialIncident, ui->entrydataIntervention, ui->entrydataTests, ui->entrydataNotice,
              ui->entrydataConstructionMaterialSample, ui->entrydataPrintTelephoneNotice, ui->entrydataPrintNotice})
         field->setEnabled(editable);
-    // Buttons whose part of the program is missing stay disabled.
+    // Buttons whose part of the program is missing stay disabled. A finished report's photos
+    // can still be looked at: the photo manager shows them read-only.
     const QList<QPushButton *> photos{ui->pushButtonPhotos1, ui->pushButtonPhotos2, ui->pushButtonPhotos3,
                                       ui->pushButtonPhotos4, ui->pushButtonPhotos5};
     for (int group = 1; group <= photos.size(); ++group)
-        photos[group - 1]->setEnabled(editable && photosAvailable(group));
+        photos[group - 1]->setEnabled(m_document && m_currentRow != -1 && photosAvailable(group));
     const bool sketches = bool(kavShellHooks().runSketchEditor);
     for (QPushButton *button : {ui->pushButtonSketch1, ui->pushButtonSketch2, ui->pushButtonSketch3})
         button->setEnabled(editable && sketches);

@@ -8,6 +8,7 @@
 #include "kavoutputselectdialog.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
+#include "keypresseater.h"
 
 #include <QIcon>
 
@@ -31,6 +32,7 @@ void KAVMainWindow::runListDialog(int listKind)
     if (row == -1)
         return;
     const int id = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
+    const KAVKeyInputIgnored keys;
     run(this, m_document, id, listKind, projectName());
 }
 
@@ -89,6 +91,7 @@ void KAVMainWindow::on_actionFilePrintCompanyList_triggered()
     const auto &print = kavShellHooks().printCompanyList;
     if (!print)
         return;
+    const KAVKeyInputIgnored keys;
     KAVOutputSelectDialog dialog(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/05-drucken-firmen.ico")),
                                  true, this);
     if (ovx::execDialog(&dialog) != QDialog::Accepted)
@@ -118,5 +121,6 @@ void KAVMainWindow::on_actionFilePrintEmptyEntry_triggered()
         return;
     if (m_reportEditor)
         m_reportEditor->actionAskForSubmit();
+    const KAVKeyInputIgnored keys;
     print(this);
 }
