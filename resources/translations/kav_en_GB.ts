@@ -3413,6 +3413,10 @@ Continue synchronising?</translation>
         <translation>%1 persons</translation>
     </message>
     <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Fendrix project (*.fxp)</translation>
+    </message>
+    <message>
         <source>Datei erstellen</source>
         <translation>Create file</translation>
     </message>
@@ -5234,11 +5238,11 @@ could not be replaced.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Spell check off</translation>
+        <translation>Turn spell check off</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Spell check on</translation>
+        <translation>Turn spell check on</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
@@ -5791,7 +5795,7 @@ No program for showing HTML pages is set up.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Spell check off</translation>
+        <translation>Turn spell check off</translation>
     </message>
     <message>
         <source>Einstellungen sichern/laden</source>
@@ -7186,6 +7190,14 @@ The word cannot be added!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your Qt installation does not support SQLite. Please contact the software maker.</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrel  ·  construction diary</translation>
+    </message>
+    <message>
+        <source>Ostrand</source>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>

@@ -3413,6 +3413,10 @@ Synchronisieren fortsetzen?</source>
         <translation>%1 personas</translation>
     </message>
     <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Proyecto Fendrix (*.fxp)</translation>
+    </message>
+    <message>
         <source>Datei erstellen</source>
         <translation>Crear archivo</translation>
     </message>
@@ -5234,11 +5238,11 @@ konnte nicht ersetzt werden.</source>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Corrección ortográfica activada</translation>
+        <translation>Activar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
@@ -5791,7 +5795,7 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Einstellungen sichern/laden</source>
@@ -7186,6 +7190,14 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrano  ·  diario de obra</translation>
+    </message>
+    <message>
+        <source>Ostrand</source>
+        <translation>Ostrano</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
+#include <QHeaderView>
 
 using namespace editortest;
 
@@ -227,6 +229,48 @@ private slots:
             QVERIFY(table->valueAt(0, "downtime", Qt::EditRole).toInt()
                     <= table->valueAt(0, "operating_time", Qt::EditRole).toInt());
         }
+    }
+
+    // The column titles of the report's grids and of the report list stay whole in every
+    // language ("Cantidad", "Author", "Description").
+    void columnTitlesWhole_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("German") << QString();
+        QTest::newRow("English") << "kav_en";
+        QTest::newRow("Spanish") << "kav_es";
+    }
+    void columnTitlesWhole()
+    {
+        QFETCH(QString, translation);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation, ovxtest::buildDir() + QStringLiteral("/Translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QVERIFY(showActive(d));
+        QStringList cut;
+        for (KAVTableView *grid : d.window->findChildren<KAVTableView *>()) {
+            // Every page of the form once in front, so that its grids are laid out.
+            for (QWidget *w = grid; w && w->parentWidget(); w = w->parentWidget()) {
+                if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+                    tabs->setCurrentWidget(w);
+            }
+            QCoreApplication::processEvents();
+            if (!grid->isVisible() || !grid->model())
+                continue;
+            QHeaderView *header = grid->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                if (header->sectionSize(column) < header->sectionSizeHint(column))
+                    cut << grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
     }
 };
 
