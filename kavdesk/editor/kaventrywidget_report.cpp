@@ -283,9 +283,11 @@ void KAVEntryWidget::customEvent(QEvent *event)
     auto *busEvent = dynamic_cast<OvxEvent *>(event);
     if (!busEvent || busEvent->values.isEmpty())
         return;
-    if (m_modified && m_mapper && m_document && m_currentRow != -1) {
+    if (m_mapper && m_document && m_currentRow != -1) {
+        // A cell editor or field still open hands its value over first: only then is it known
+        // whether the report was changed.
         setFormFocus();
-        if (!actionSubmit()) {
+        if (m_modified && !actionSubmit()) {
             // The report stays shown with its edits; the list selects it again.
             OvxEventsController::instance()->post(OvxSelectRow, m_currentRow);
             return;
