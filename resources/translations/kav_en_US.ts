@@ -4709,9 +4709,12 @@ Do you want to replace the file?</translation>
         <source>Es wurden keine Bilder exportiert.</source>
         <translation>No pictures were exported.</translation>
     </message>
-    <message>
-        <source>%1 Bilder wurden exportiert.</source>
-        <translation>%1 pictures have been exported.</translation>
+    <message numerus="yes">
+        <source>%n Bilder wurden exportiert.</source>
+        <translation>
+            <numerusform>%n picture has been exported.</numerusform>
+            <numerusform>%n pictures have been exported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fotos (%1)</source>
@@ -4836,10 +4839,6 @@ Do you really want to delete these pictures?</translation>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
         <translation>The selection contained no pictures.</translation>
-    </message>
-    <message>
-        <source>1 Bild wurde exportiert.</source>
-        <translation>1 picture has been exported.</translation>
     </message>
 </context>
 <context>

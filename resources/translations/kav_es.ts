@@ -4709,9 +4709,12 @@ en la carpeta de destino.
         <source>Es wurden keine Bilder exportiert.</source>
         <translation>No se ha exportado ninguna imagen.</translation>
     </message>
-    <message>
-        <source>%1 Bilder wurden exportiert.</source>
-        <translation>Se han exportado %1 imágenes.</translation>
+    <message numerus="yes">
+        <source>%n Bilder wurden exportiert.</source>
+        <translation>
+            <numerusform>Se ha exportado %n imagen.</numerusform>
+            <numerusform>Se han exportado %n imágenes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fotos (%1)</source>
@@ -4836,10 +4839,6 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
         <translation>La selección no contenía imágenes.</translation>
-    </message>
-    <message>
-        <source>1 Bild wurde exportiert.</source>
-        <translation>Se ha exportado 1 imagen.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,37 @@ private slots:
         QCOMPARE(QLocale().toString(QDate(2026, 12, 13), QStringLiteral("dd MMMM")), QStringLiteral("13 diciembre"));
     }
 
+    // Counts take their plural form in every language, German included, and the German user
+    // reads German where the source text is not (the PDF filter).
+    void pluralsAndGermanTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::addColumn<QString>("pdfFilter");
+        QTest::newRow("German") << 42 << "1 Bild wurde exportiert." << "2 Bilder wurden exportiert."
+                                << "PDF-Dateien (*.pdf)";
+        QTest::newRow("user-made German") << 53 << "1 Bild wurde exportiert." << "2 Bilder wurden exportiert."
+                                          << "PDF-Dateien (*.pdf)";
+        QTest::newRow("British English") << 31 << "1 picture has been exported." << "2 pictures have been exported."
+                                         << "PDF files (*.pdf)";
+        QTest::newRow("Spanish") << 111 << "Se ha exportado 1 imagen." << "Se han exportado 2 imágenes."
+                                 << "Archivos PDF (*.pdf)";
+    }
+    void pluralsAndGermanTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        QFETCH(QString, pdfFilter);
+        QSettings().setValue(QStringLiteral("language"), code);
+        kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
+        const char *exported = "%n Bilder wurden exportiert.";
+        QCOMPARE(QCoreApplication::translate("KAVImageManagerWidget", exported, nullptr, 1), one);
+        QCOMPARE(QCoreApplication::translate("KAVImageManagerWidget", exported, nullptr, 2), two);
+        QCOMPARE(QCoreApplication::translate("COvxPrintout", "Pdf files (*.pdf)"), pdfFilter);
+    }
+
     // One product name in one run: the splash, the window title and the footer of a new diary
     // name the product of the language; the spell-check command says what it does; the check
     // boxes of the tips and the welcome page are not cut.
