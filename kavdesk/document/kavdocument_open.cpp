@@ -10,6 +10,7 @@
 #include "kavdocumentshell.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
+#include "ovxdates.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
 #include "ovxworkingcopy.h"
@@ -485,8 +486,7 @@ KAVDocument::DamagedChoice KAVDocument::askAboutDamagedFile(const QString &fileP
     if (!backup.isEmpty()) {
         const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
                                           "wiederhergestellt werden (empfohlen)?")
-                                           .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
-                                                                   QLocale::ShortFormat));
+                                           .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
         switch (ovx::askWithButtons(QMessageBox::Critical, mainWindow(), title, text,
                                     {tr("Backup wiederherstellen"), openDamaged, cancel},
                                     {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole},

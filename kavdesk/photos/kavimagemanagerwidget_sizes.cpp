@@ -6,7 +6,6 @@
 #include "kavtableview.h"
 #include "ovxhelpers.h"
 
-#include <QDebug>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,16 +103,12 @@ void KAVImageManagerWidget::rescaleColumns()
         return;
     const int free = m_grid->width() - m_grid->verticalHeader()->width() - m_grid->verticalScrollBar()->width() - 2;
     const QList<int> widths = rescaledWidths(listed, free);
-    int total = 0;
     {
         const QSignalBlocker blocker(m_grid->horizontalHeader());
-        for (int column = 0; column < widths.size(); ++column) {
+        for (int column = 0; column < widths.size(); ++column)
             m_grid->setColumnWidth(column, widths.at(column));
-            total += widths.at(column);
-        }
     }
     storeSizes();
-    qDebug() << "old: " << old << " new: " << total << " tableWidth: " << free;
     if (m_picture.isNull())
         m_dragHint->resize(m_preview->size());
     else

@@ -2,6 +2,7 @@
 // opened, the photos of a finished report, the dates of added photos and sketches, and the
 // commands that only read the diary (printing, photo export, language, looking at photos),
 // which leave it unchanged while the user types in their dialogs.
+#include "debuglines.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
@@ -216,6 +217,42 @@ private slots:
         button->click();
         QCOMPARE(seen.value(0), QStringLiteral("6:0:10"));
         QCOMPARE(seen.value(1), QString());
+    }
+
+    // Opening a diary, looking at its photos in a manager resized by the user, saving and closing
+    // write no debug lines.
+    void quietSession()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        const QString path = writeDiary(diary);
+        ovxtest::DebugLines debug;
+        {
+            Window w;
+            QCOMPARE(w.window->openDocument(path, false, true), 0);
+            w.window->show();
+            QVERIFY(w.showReport(6));
+            int shown = 0;
+            ovx::setDialogRunner([&shown](QDialog *dialog) {
+                auto *manager = qobject_cast<KAVImageManagerWidget *>(dialog);
+                if (!manager)
+                    return int(QDialog::Rejected);
+                manager->show();
+                for (const QSize &size : {QSize(900, 600), QSize(1100, 700)}) {
+                    manager->resize(size);
+                    QCoreApplication::processEvents();
+                }
+                ++shown;
+                manager->findChild<QPushButton *>("pushButtonOk")->click();
+                return manager->result();
+            });
+            w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
+            QCOMPARE(shown, 1);
+            setUserInputModified(true);
+            QCOMPARE(w.window->document()->save(QString()), 0);
+        }
+        QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
     }
 
     // A photo without a capture date and a sketch added to an older report take its date.
