@@ -13,10 +13,13 @@ void KAVGraphicsTextItem::adoptDocument(QTextDocument *document)
 {
     if (!document)
         return;
+    // The item's first document belongs to its text control, which deletes it in setDocument;
+    // one adopted before belongs to the item and is deleted here.
     QTextDocument *before = QGraphicsTextItem::document();
+    const bool ownBefore = before && before != document && before->parent() == this;
     document->setParent(this);
     setDocument(document);
-    if (before && before != document && before->parent() == this)
+    if (ownBefore)
         delete before;
 }
 
