@@ -7,9 +7,10 @@
 #include <QWheelEvent>
 #include <QtMath>
 
-WOXGraphicsViewZoom::WOXGraphicsViewZoom(QGraphicsView *view) : QObject(view), m_view(view)
+WOXGraphicsViewZoom::WOXGraphicsViewZoom(QGraphicsView *view)
+    : QObject(view), m_view(view), m_viewport(view->viewport())
 {
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     view->setMouseTracking(true);
 }
 
@@ -30,7 +31,9 @@ void WOXGraphicsViewZoom::gentleZoom(double factor)
 
 bool WOXGraphicsViewZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport())
+    // Compared with the viewport kept at the start: while the view is destroyed its viewport
+    // still gets events, and the view is no longer one to ask.
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::Paint: {

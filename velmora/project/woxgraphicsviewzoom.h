@@ -5,6 +5,7 @@
 #include <QPointF>
 
 class QGraphicsView;
+class QWidget;
 
 class WOXGraphicsViewZoom : public QObject
 {
@@ -21,6 +22,7 @@ protected:
 
 private:
     QGraphicsView *m_view;
+    QWidget *m_viewport;
     double m_zoomBase = 1.001;
     QPointF m_targetScenePos;
     QPointF m_targetViewportPos;
