@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "durablefile.h"
+#include "ovxdates.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -478,8 +478,7 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(co
     if (!backup.isEmpty()) {
         const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
                                           "wiederhergestellt werden (empfohlen)?")
-                                           .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
-                                                                   QLocale::ShortFormat));
+                                           .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
         switch (ovx::askWithButtons(QMessageBox::Critical, window(), title, text,
                                     {tr("Backup wiederherstellen"), openDamaged, cancel},
                                     {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole},

@@ -10,6 +10,13 @@ Dictionary lines: German source <TAB> en_GB <TAB> es [<TAB> en_US], UTF-8; "#" s
 line; inside a field "\\n" is a newline, "\\t" a tab and "\\\\" a backslash. Without an en_US
 field the American text is the British one respelt (colour -> color, centre -> center ...).
 
+German, the source language, has a catalogue of its own ({kav,wox}_de.ts) with only the few
+texts whose source is not what a German user reads (plural forms among them): de.tsv holds
+them as German source <TAB> German text.
+
+Plural forms: a source written with %n and translated through tr() with a count (numerus) gets
+its forms in one field, singular first, separated by "||" (also in de.tsv).
+
   tools/translations.py            write the .ts files
   tools/translations.py --check    write nothing; fail when a committed .ts file is missing,
                                    out of date (code or dictionary changed) or has an
@@ -27,6 +34,12 @@ import xml.etree.ElementTree as ET
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(TOP, 'resources', 'translations')
 LANGUAGES = ['en_GB', 'en_US', 'es']
+# The source language's own catalogue and its dictionary.
+SOURCE_LANGUAGE = 'de'
+SOURCE_DICTIONARY = 'de.tsv'
+# Plural forms of the catalogues' languages (English, Spanish and German: one and other).
+PLURAL_FORMS = 2
+PLURAL_SEPARATOR = '||'
 SHARED = ['common', 'platform', 'kits', 'resources/forms']
 PROGRAMS = {
     'kav': {'sources': ['kavdesk'] + SHARED, 'dictionaries': ['kav.tsv']},
@@ -101,10 +114,48 @@ def read_dictionary(path, problems):
             row = {'en_GB': unescape(fields[1]), 'es': unescape(fields[2])}
             row['en_US'] = unescape(fields[3]) if len(fields) == 4 else american(row['en_GB'])
             for lang in LANGUAGES:
-                for problem in compare_marks(source, row[lang]):
+                for problem in compare_forms(source, row[lang]):
                     problems.append('%s (%s): %s' % (where, lang, problem))
             entries[source] = row
     return entries
+
+
+def read_source_dictionary(path, problems):
+    """{source: {'de': text}} of the source language's dictionary."""
+    entries = {}
+    if not os.path.exists(path):
+        return entries
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            fields = line.split('\t')
+            where = '%s:%d' % (os.path.relpath(path, TOP), number)
+            if len(fields) != 2 or not fields[1]:
+                problems.append('%s: expected source, German text' % where)
+                continue
+            source = unescape(fields[0])
+            if source in entries:
+                problems.append('%s: "%s" given twice' % (where, fields[0]))
+            text = unescape(fields[1])
+            for problem in compare_forms(source, text):
+                problems.append('%s (de): %s' % (where, problem))
+            entries[source] = {SOURCE_LANGUAGE: text}
+    return entries
+
+
+def compare_forms(source, text):
+    """compare_marks for a translation, each plural form of it on its own."""
+    if PLURAL_SEPARATOR not in text:
+        return compare_marks(source, text)
+    forms = text.split(PLURAL_SEPARATOR)
+    found = []
+    if len(forms) != PLURAL_FORMS:
+        found.append('%d plural forms, expected %d' % (len(forms), PLURAL_FORMS))
+    for form in forms:
+        found += compare_marks(source, form)
+    return found
 
 
 HTML_TAGS = r'(?:a|b|i|u|s|p|br|hr|em|strong|span|div|font|html|head|body|table|tr|td|th|ul|ol|li|h[1-6]|img|pre|sub|sup|center)'
@@ -162,23 +213,37 @@ def fill(template, lang, dictionaries):
     root = ET.parse(template).getroot()
     missing = []
     lines = ['<?xml version="1.0" encoding="utf-8"?>', '<!DOCTYPE TS>',
-             '<TS version="2.1" language="%s" sourcelanguage="de_DE">' % lang]
+             '<TS version="2.1" language="%s" sourcelanguage="de_DE">' % (
+                 'de_DE' if lang == SOURCE_LANGUAGE else lang)]
     for context in root.findall('context'):
         name = context.findtext('name')
+        messages = context.findall('message')
+        if lang == SOURCE_LANGUAGE:
+            # The source language's catalogue holds only what differs from the source.
+            messages = [m for m in messages if m.get('numerus') == 'yes'
+                        or any(m.findtext('source') in d for d in dictionaries)]
+            if not messages:
+                continue
         lines += ['<context>', '    <name>%s</name>' % escape(name)]
-        for message in context.findall('message'):
-            if message.get('numerus') == 'yes':
-                sys.exit('plural forms are not used: %s' % message.findtext('source'))
+        for message in messages:
+            numerus = message.get('numerus') == 'yes'
             source = message.findtext('source')
             comment = message.findtext('comment')
-            lines.append('    <message>')
+            lines.append('    <message numerus="yes">' if numerus else '    <message>')
             lines.append('        <source>%s</source>' % escape(source))
             if comment is not None:
                 lines.append('        <comment>%s</comment>' % escape(comment))
             text = next((d[source][lang] for d in dictionaries if source in d), None)
+            if text is not None and numerus != (PLURAL_SEPARATOR in text):
+                text = None
             if text is None:
                 missing.append((name, source))
                 lines.append('        <translation type="unfinished"></translation>')
+            elif numerus:
+                lines.append('        <translation>')
+                for form in text.split(PLURAL_SEPARATOR):
+                    lines.append('            <numerusform>%s</numerusform>' % escape(form))
+                lines.append('        </translation>')
             else:
                 lines.append('        <translation>%s</translation>' % escape(text))
             lines.append('    </message>')
@@ -193,8 +258,10 @@ def unfinished_entries(path):
     for context in root.findall('context'):
         for message in context.findall('message'):
             translation = message.find('translation')
+            forms = translation.findall('numerusform') if translation is not None else []
+            texts = [form.text for form in forms] if forms else [translation.text if translation is not None else '']
             if translation is None or translation.get('type') in ('unfinished', 'obsolete', 'vanished') \
-                    or not (translation.text or '').strip():
+                    or not all((text or '').strip() for text in texts):
                 bad.append((context.findtext('name'), message.findtext('source')))
     return bad
 
@@ -217,6 +284,7 @@ def main():
                 path = os.path.join(OUT_DIR, name)
                 dictionaries[name] = read_dictionary(path, problems) if os.path.exists(path) else {}
 
+    source_dictionary = read_source_dictionary(os.path.join(OUT_DIR, SOURCE_DICTIONARY), problems)
     failed = bool(problems)
     for problem in problems:
         print('dictionary: ' + problem)
@@ -227,8 +295,11 @@ def main():
             for warning in run_lupdate(args.lupdate, program, template):
                 print('lupdate: ' + warning)
                 failed = True
-            for lang in LANGUAGES:
-                text, lost = fill(template, lang, [dictionaries[d] for d in PROGRAMS[program]['dictionaries']])
+            for lang in LANGUAGES + [SOURCE_LANGUAGE]:
+                used = [dictionaries[d] for d in PROGRAMS[program]['dictionaries']]
+                if lang == SOURCE_LANGUAGE:
+                    used = [source_dictionary]
+                text, lost = fill(template, lang, used)
                 missing.update(lost)
                 target = os.path.join(OUT_DIR, '%s_%s.ts' % (program, lang))
                 if args.check:

@@ -283,9 +283,11 @@ void KAVEntryWidget::customEvent(QEvent *event)
     auto *busEvent = dynamic_cast<OvxEvent *>(event);
     if (!busEvent || busEvent->values.isEmpty())
         return;
-    if (m_modified && m_mapper && m_document && m_currentRow != -1) {
+    if (m_mapper && m_document && m_currentRow != -1) {
+        // A cell editor or field still open hands its value over first: only then is it known
+        // whether the report was changed.
         setFormFocus();
-        if (!actionSubmit()) {
+        if (m_modified && !actionSubmit()) {
             // The report stays shown with its edits; the list selects it again.
             OvxEventsController::instance()->post(OvxSelectRow, m_currentRow);
             return;
@@ -314,11 +316,12 @@ void KAVEntryWidget::setEditable(bool editable)
              ui->entrydataSpecialIncident, ui->entrydataIntervention, ui->entrydataTests, ui->entrydataNotice,
              ui->entrydataConstructionMaterialSample, ui->entrydataPrintTelephoneNotice, ui->entrydataPrintNotice})
         field->setEnabled(editable);
-    // Buttons whose part of the program is missing stay disabled.
+    // Buttons whose part of the program is missing stay disabled. A finished report's photos
+    // can still be looked at: the photo manager shows them read-only.
     const QList<QPushButton *> photos{ui->pushButtonPhotos1, ui->pushButtonPhotos2, ui->pushButtonPhotos3,
                                       ui->pushButtonPhotos4, ui->pushButtonPhotos5};
     for (int group = 1; group <= photos.size(); ++group)
-        photos[group - 1]->setEnabled(editable && photosAvailable(group));
+        photos[group - 1]->setEnabled(m_document && m_currentRow != -1 && photosAvailable(group));
     const bool sketches = bool(kavShellHooks().runSketchEditor);
     for (QPushButton *button : {ui->pushButtonSketch1, ui->pushButtonSketch2, ui->pushButtonSketch3})
         button->setEnabled(editable && sketches);

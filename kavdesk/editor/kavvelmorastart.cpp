@@ -27,7 +27,6 @@ namespace KavVelmoraStart {
 namespace {
 const QString Title = QStringLiteral("Tarvelo Fendrix");
 const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/Velmora.ico");
-const QString ProjectFilter = QStringLiteral("Fendrix Projekt (*.fxp)");
 const QString CheckConnection = QStringLiteral("VQPROJECT");
 const QString RaisePrefix = QStringLiteral("tarvelo-velmora");
 
@@ -69,7 +68,7 @@ QString native(const QString &path)
 QString chooseProjectFile(QWidget *parent, const QString &caption, const QString &folder, const QString &name,
                           bool create)
 {
-    QFileDialog dialog(parent, caption, folder, ProjectFilter);
+    QFileDialog dialog(parent, caption, folder, KAVEntryWidget::tr("Fendrix Projekt (*.fxp)"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::List);
     dialog.setAcceptMode(create ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

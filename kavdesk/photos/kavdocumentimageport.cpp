@@ -41,20 +41,22 @@ int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPi
         }
         if (photoCategory < 1 || photoCategory > 3)
             return true;
-        const QDate today = QDate::currentDate();
+        // A sketch belongs to the day of its report.
+        const QDate reportDate = kavReportDate(m_document, entryId);
+        const QDate date = reportDate.isValid() ? reportDate : QDate::currentDate();
         const QString caption = QCoreApplication::translate("KAVImageEditorWidget", "Zeichnung");
         int row = -1;
         switch (photoCategory) {
         case 1:
-            row = m_document->appendEntryPhoto1(entryId, today, caption, imageId);
+            row = m_document->appendEntryPhoto1(entryId, date, caption, imageId);
             photos = m_document->modelEntryPhoto1(entryId);
             break;
         case 2:
-            row = m_document->appendEntryPhoto2(entryId, today, caption, imageId);
+            row = m_document->appendEntryPhoto2(entryId, date, caption, imageId);
             photos = m_document->modelEntryPhoto2(entryId);
             break;
         default:
-            row = m_document->appendEntryPhoto3(entryId, today, caption, imageId);
+            row = m_document->appendEntryPhoto3(entryId, date, caption, imageId);
             photos = m_document->modelEntryPhoto3(entryId);
             break;
         }

@@ -8,6 +8,7 @@
 #include "kavdocument.h"
 #include "ovxexif.h"
 #include "kavphotoswiring.h"
+#include "kavreportrowdialogs.h"
 #include "kavshellhooks.h"
 #include "kavsketchsizedialog.h"
 #include "kavsqltablemodel.h"
@@ -15,6 +16,7 @@
 #include "kavuserinput.h"
 #include "ovxhelpers.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGraphicsPixmapItem>
@@ -220,7 +222,7 @@ void KAVImageManagerWidget::setCategoryAndEntry(int category, int entryId)
     if (!model) {
         m_entryId = 0;
         setEnabled(false);
-        m_editorButton->setEnabled(false);
+        enableEditorButton(false);
         return;
     }
     m_entryId = entryId;
@@ -257,7 +259,33 @@ void KAVImageManagerWidget::setCategoryAndEntry(int category, int entryId)
     connect(m_model, qOverload<int, int>(&KAVSqlTableModel::setItemFocus), this, &KAVImageManagerWidget::slotScroll2Row);
     connect(m_model, &KAVSqlTableModel::reselectRows, this, &KAVImageManagerWidget::slotReselectRows);
     applySizes();
-    m_editorButton->setEnabled(true);
+    applyReadOnly();
+    enableEditorButton(true);
+}
+
+void KAVImageManagerWidget::applyReadOnly()
+{
+    m_readOnly = m_document && m_entryId > 0 && kavIsReportLocked(m_document, m_entryId);
+    for (const char *name : {"toolButtonAddImages", "toolButtonAddFolder", "toolButtonRemoveImages",
+                             "toolButtonRemoveAll", "pushButtonEinstellungen", "pushButtonSketchSize"}) {
+        if (auto *button = findChild<QAbstractButton *>(QLatin1String(name)))
+            button->setEnabled(!m_readOnly);
+    }
+    if (m_readOnly)
+        m_assignButton->setEnabled(false);
+    m_grid->setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers
+                                       : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                             | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_grid->setDragEnabled(!m_readOnly);
+    m_grid->setAcceptDrops(!m_readOnly);
+    m_grid->setButtonsEnabled(!m_readOnly);
+    if (m_readOnly)
+        m_editorButton->setEnabled(false);
+}
+
+void KAVImageManagerWidget::enableEditorButton(bool enabled)
+{
+    m_editorButton->setEnabled(enabled && !m_readOnly);
 }
 
 int KAVImageManagerWidget::modelRow(const QModelIndex &index) const
@@ -291,7 +319,7 @@ void KAVImageManagerWidget::clearPreview()
     m_scene->clear();
     m_picture = QPixmap();
     m_shownImageId = -1;
-    m_editorButton->setEnabled(false);
+    enableEditorButton(false);
 }
 
 bool KAVImageManagerWidget::showImage(int imageId)
@@ -326,7 +354,7 @@ void KAVImageManagerWidget::rowChanged(const QModelIndex &, const QModelIndex &c
         if (!showImage(imageId))
             return;
     }
-    m_editorButton->setEnabled(true);
+    enableEditorButton(true);
 }
 
 void KAVImageManagerWidget::on_tableViewImages_clicked(const QModelIndex &index)
@@ -341,14 +369,14 @@ void KAVImageManagerWidget::on_tableViewImages_clicked(const QModelIndex &index)
     clearPreview();
     m_lastSelectedImageId = imageId;
     if (showImage(imageId))
-        m_editorButton->setEnabled(true);
+        enableEditorButton(true);
 }
 
 void KAVImageManagerWidget::slotScroll2Row(int row, int)
 {
     if (!m_model)
         return;
-    m_model->submitAllFetched();
+    submitRows();
     selectRow(row);
     clearPreview();
 }
@@ -374,7 +402,7 @@ void KAVImageManagerWidget::slotReselectRows(int row, int count)
     m_lastSelectedImageId = m_model->valueAt(row, ImageIdField, Qt::EditRole).toInt();
     clearPreview();
     if (showImage(m_lastSelectedImageId))
-        m_editorButton->setEnabled(true);
+        enableEditorButton(true);
 }
 
 void KAVImageManagerWidget::showEvent(QShowEvent *event)
@@ -394,14 +422,14 @@ void KAVImageManagerWidget::showEvent(QShowEvent *event)
             else
                 row = 0;
             m_rowToSelect = -1;
-            m_model->submitAllFetched();
+            submitRows();
             selectRow(row);
             clearPreview();
             m_lastSelectedImageId = 0;
             slotReselectRows(row, 1);
             m_grid->slotSetItemFocus(row, 1);
         }
-        m_editorButton->setEnabled(!m_picture.isNull());
+        enableEditorButton(!m_picture.isNull());
         if (m_category == 2 && m_firstShow) {
             m_grid->horizontalHeader()->moveSection(9, 6);
             m_grid->adjustColumnWidths();
@@ -414,11 +442,14 @@ void KAVImageManagerWidget::showEvent(QShowEvent *event)
     if (defects)
         defects->fetchAll();
     m_assignButton->setEnabled(defects && defects->rowCount() > 0);
+    // The report may have been finished since it was set.
+    if (m_model)
+        applyReadOnly();
 }
 
 void KAVImageManagerWidget::rotateShownImage(int degrees)
 {
-    if (m_picture.isNull() || !m_document)
+    if (m_picture.isNull() || !m_document || m_readOnly)
         return;
     const int imageId = m_shownImageId;
     const QPixmap turned = m_picture.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
@@ -431,7 +462,7 @@ void KAVImageManagerWidget::rotateShownImage(int degrees)
     setUserInputModified(true);
     clearPreview();
     if (showImage(imageId))
-        m_editorButton->setEnabled(true);
+        enableEditorButton(true);
 }
 
 void KAVImageManagerWidget::slot_rotateImageLeft()
@@ -451,7 +482,7 @@ void KAVImageManagerWidget::slot_flipImage()
 
 void KAVImageManagerWidget::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull() || m_readOnly)
         return;
     QMenu menu(this);
     menu.addAction(tr("Bild um 90° nach links drehen"), this, &KAVImageManagerWidget::slot_rotateImageLeft);
@@ -463,14 +494,15 @@ void KAVImageManagerWidget::contextMenuEvent(QContextMenuEvent *event)
 
 void KAVImageManagerWidget::on_pushButtonStartPhotoEditor_clicked()
 {
-    if (m_picture.isNull() || !m_document)
+    if (m_picture.isNull() || !m_document || m_readOnly)
         return;
     const int imageId = m_shownImageId;
     if (!kavEditPhoto(this, m_document, imageId, m_picture))
         return;
+    setUserInputModified(true);
     clearPreview();
     if (showImage(imageId))
-        m_editorButton->setEnabled(true);
+        enableEditorButton(true);
 }
 
 void KAVImageManagerWidget::on_pushButtonEinstellungen_clicked()
@@ -490,7 +522,7 @@ void KAVImageManagerWidget::update_header()
     if (!m_model)
         return;
     storeSizes();
-    m_model->submitAllFetched();
+    submitRows();
     applySizes();
 }
 
@@ -534,7 +566,8 @@ void KAVImageManagerWidget::submitRows()
 void KAVImageManagerWidget::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete) {
-        on_toolButtonRemoveImages_clicked();
+        if (!m_readOnly)
+            on_toolButtonRemoveImages_clicked();
         return;
     }
     QDialog::keyPressEvent(event);

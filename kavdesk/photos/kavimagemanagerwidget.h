@@ -36,6 +36,8 @@ public:
     QPixmap shownPicture() const { return m_picture; }
     int shownImageId() const { return m_shownImageId; }
     QLabel *dragHint() const { return m_dragHint; }
+    // A finished report's photos are shown read-only: they can be looked at, not changed.
+    bool isReadOnly() const { return m_readOnly; }
 
     // Shows the photos of that category of the report; a report id of 0 or less shows none.
     void setCategoryAndEntry(int category, int entryId);
@@ -116,6 +118,11 @@ private slots:
 
 private:
     void setUpForm();
+    // Follows the report's finished state: the commands that change photos are off while it is
+    // finished.
+    void applyReadOnly();
+    // The drawing button, never while the photos are read-only.
+    void enableEditorButton(bool enabled);
     void clearPreview();
     // Shows the picture of the image; false when it has none.
     bool showImage(int imageId);
@@ -148,6 +155,7 @@ private:
     QList<int> m_columnWidths;
     QList<int> m_rowHeights;
     bool m_firstShow = true;
+    bool m_readOnly = false;
 
     QPushButton *m_assignButton = nullptr;
     KAVTableView *m_grid = nullptr;

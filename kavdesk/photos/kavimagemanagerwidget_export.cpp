@@ -129,5 +129,5 @@ void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
     if (written == 0)
         ovx::information(this, title, tr("Es wurden keine Bilder exportiert."));
     else
-        ovx::information(this, title, tr("%1 Bilder wurden exportiert.").arg(written));
+        ovx::information(this, title, tr("%n Bilder wurden exportiert.", nullptr, written));
 }

@@ -75,7 +75,7 @@ QStringList kavPhotoFilesOfFolder(const QString &folder)
 
 void KAVImageManagerWidget::on_toolButtonAddImages_clicked()
 {
-    if (!m_model || !m_document)
+    if (!m_model || !m_document || m_readOnly)
         return;
     const QStringList files = kavPhotoFileDialogs().openFiles(this, tr("Fotos auswählen"), kavPhotoFileFilter());
     if (files.isEmpty())
@@ -85,7 +85,7 @@ void KAVImageManagerWidget::on_toolButtonAddImages_clicked()
 
 void KAVImageManagerWidget::on_toolButtonAddFolder_clicked()
 {
-    if (!m_model || !m_document)
+    if (!m_model || !m_document || m_readOnly)
         return;
     const QString folder = kavPhotoFileDialogs().addFolder(this, tr("Fotos-Ordner wählen"));
     if (folder.isEmpty())
@@ -104,6 +104,8 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
 
     const int edge = QSettings().value(KavKeys::ImageSize, KavConst::DefaultImageSize).toInt();
     KAVPhotoReader reader(files, edge);
+    // A photo without a capture date of its own was taken on the report's day.
+    const QDate reportDate = kavReportDate(m_document, m_entryId);
     QList<int> addedRows;
     QStringList unreadable;
     QStringList incomplete;
@@ -128,7 +130,8 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
                 error = m_document->lastImageError();
                 return false;
             }
-            row = appendPhoto(m_document, m_category, m_entryId, photo.date, QFileInfo(photo.path).fileName(), imageId);
+            const QDate date = photo.dateTaken || !reportDate.isValid() ? photo.date : reportDate;
+            row = appendPhoto(m_document, m_category, m_entryId, date, QFileInfo(photo.path).fileName(), imageId);
             if (row >= 0 && m_model->submitAllFetched())
                 return true;
             error = m_model->lastError().text();
@@ -158,7 +161,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     // The rows are in the working copy already; the diary itself is changed now.
     if (added > 0)
         setUserInputModified(true);
-    m_model->submitAllFetched();
+    submitRows();
     const int rowCount = m_model->rowCount();
     clearPreview();
     restoreCursor();
@@ -193,5 +196,5 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     m_grid->selectRowById(first);
     if (m_grid->currentIndex().isValid())
         m_grid->scrollTo(m_grid->currentIndex(), QAbstractItemView::PositionAtCenter);
-    m_editorButton->setEnabled(!m_picture.isNull());
+    enableEditorButton(!m_picture.isNull());
 }

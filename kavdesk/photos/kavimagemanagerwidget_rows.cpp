@@ -73,7 +73,7 @@ bool KAVImageManagerWidget::removeRows(const QList<int> &rows)
 
 void KAVImageManagerWidget::on_toolButtonRemoveImages_clicked()
 {
-    if (!m_model || !m_document)
+    if (!m_model || !m_document || m_readOnly)
         return;
     const QModelIndex current = m_grid->currentIndex();
     const int currentRow = current.isValid() ? modelRow(current) : -1;
@@ -103,7 +103,7 @@ void KAVImageManagerWidget::on_toolButtonRemoveImages_clicked()
 
 void KAVImageManagerWidget::on_toolButtonRemoveAll_clicked()
 {
-    if (!m_model || !m_document)
+    if (!m_model || !m_document || m_readOnly)
         return;
     if (ovx::question(nullptr, tr("Alle Bilder löschen"), tr("Sollen tatsächlich ALLE Bilder gelöscht werden?"),
                       QMessageBox::Ok | QMessageBox::Abort)
@@ -122,6 +122,8 @@ void KAVImageManagerWidget::on_toolButtonRemoveAll_clicked()
 
 void KAVImageManagerWidget::on_pbAssignImages2Deficiency_clicked()
 {
+    if (m_readOnly)
+        return;
     const QList<int> rows = selectedRows();
     if (rows.isEmpty()) {
         ovx::warning(this, tr("Bilder einem Mangel zuordnen"), tr("Sie haben kein Bild ausgewählt!"));
@@ -183,6 +185,7 @@ void KAVImageManagerWidget::assignImagesToDeficiency(const QList<int> &rows, boo
             ovx::critical(this, title, tr("Die Zuordnung konnte nicht gespeichert werden."));
             return;
         }
+        setUserInputModified(true);
     }
     if (successes < rows.size())
         ovx::warning(this, title, tr("Es konnten nicht alle ausgewählten Bilder dem Mangel zugeordnet werden."));

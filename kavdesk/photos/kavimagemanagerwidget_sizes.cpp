@@ -103,13 +103,10 @@ void KAVImageManagerWidget::rescaleColumns()
         return;
     const int free = m_grid->width() - m_grid->verticalHeader()->width() - m_grid->verticalScrollBar()->width() - 2;
     const QList<int> widths = rescaledWidths(listed, free);
-    int total = 0;
     {
         const QSignalBlocker blocker(m_grid->horizontalHeader());
-        for (int column = 0; column < widths.size(); ++column) {
+        for (int column = 0; column < widths.size(); ++column)
             m_grid->setColumnWidth(column, widths.at(column));
-            total += widths.at(column);
-        }
     }
     storeSizes();
     if (m_picture.isNull())

@@ -6,6 +6,7 @@
 #include "kavimagemanagerwidget.h"
 #include "kavmainwindow.h"
 #include "kavphotoexport.h"
+#include "keypresseater.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,7 +26,12 @@ KAVMainWindowPhotos::KAVMainWindowPhotos(KAVMainWindow *window)
         manager->setObjectName(QStringLiteral("imageManager%1").arg(category));
         manager->setWindowTitle(titles.at(category - 1));
         m_managers.append(manager);
-        QObject::connect(document, &KAVDocument::documentOpened, manager, &KAVImageManagerWidget::slotDocumentOpened);
+        // The report editor may show the diary's first report before the manager has the
+        // diary; the manager then follows the report shown.
+        QObject::connect(document, &KAVDocument::documentOpened, manager, [manager, window](KAVDocument *opened) {
+            manager->slotDocumentOpened(opened);
+            manager->slot_entryWidget_currentRowChanged(window->currentEntryRow());
+        });
         QObject::connect(document, &KAVDocument::documentClosed, manager, &KAVImageManagerWidget::slotDocumentClosed);
         if (editor)
             QObject::connect(editor, &KAVEntryWidget::currentRowChanged, manager,
@@ -68,6 +74,8 @@ void KAVMainWindowPhotos::displayPhotos(int category, int row)
         manager->dragHint()->show();
     else
         manager->setPhotoCategory(row);
+    // The manager marks the diary for what it changes; keys only looked with are no change.
+    const KAVKeyInputIgnored keys;
     ovx::execDialog(manager);
 }
 

@@ -201,10 +201,10 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     progress.setValue(total);
     if (found == 0)
         ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Die Auswahl enthielt keine Bilder.")));
-    else if (written == 1)
-        ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "1 Bild wurde exportiert.")));
     else if (written > 0)
-        ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "%1 Bilder wurden exportiert.")).arg(written));
+        ovx::information(window, title,
+                         QCoreApplication::translate("KAVImageManagerWidget", "%n Bilder wurden exportiert.", nullptr,
+                                                     written));
     else
         ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Es wurden keine Bilder exportiert.")));
 }

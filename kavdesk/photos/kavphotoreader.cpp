@@ -95,6 +95,7 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
         return photo;
     const QByteArray bytes = file.readAll();
     photo.date = captureDate(bytes, path);
+    photo.dateTaken = OvxExif::dateTimeOriginal(bytes).date().isValid();
     photo.ok = photo.picture.encode(OvxPicture::readPhoto(bytes, edge));
     photo.truncated = OvxPicture::isTruncatedJpeg(bytes);
     return photo;

@@ -22,6 +22,8 @@ public:
         OvxPicture::Encoded picture;
         // The EXIF capture date, else the day the file was last changed.
         QDate date;
+        // True when the date came from the photo's EXIF data.
+        bool dateTaken = false;
     };
 
     // edge: the photo size the pictures are fitted into.

@@ -7,6 +7,7 @@
 #include "kavmainwindowphotos.h"
 #include "kavshellhooks.h"
 #include "kavsketchsizedialog.h"
+#include "keypresseater.h"
 
 bool kavEditPhoto(QWidget *parent, KAVDocument *document, int imageId, const QPixmap &picture)
 {
@@ -39,6 +40,7 @@ void kavWirePhotos()
         manager.setWindowTitle(title);
         manager.slotDocumentOpened(document);
         manager.setCategoryAndEntry(category, entryId);
+        const KAVKeyInputIgnored keys;
         ovx::execDialog(&manager);
     };
 }

@@ -1,5 +1,6 @@
 #include "kavphototransaction.h"
 
+#include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 
 bool kavInDocumentTransaction(KAVDocument *document, const std::function<bool()> &work)
@@ -9,4 +10,12 @@ bool kavInDocumentTransaction(KAVDocument *document, const std::function<bool()>
         return document->endTransaction();
     document->rollbackTransaction();
     return false;
+}
+
+QDate kavReportDate(KAVDocument *document, int entryId)
+{
+    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    if (!reports || entryId <= 0)
+        return QDate();
+    return reports->valueById(entryId, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
 }

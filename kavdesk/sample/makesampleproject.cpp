@@ -1,5 +1,5 @@
 // Writes the sample diaries into the folder of an installation's language edition, one for each
-// language: run by the build. Settings, data and temporary files of the run stay in a
+// language, with the program's translations of the build: run by the build. Settings, data and temporary files of the run stay in a
 // temporary folder of its own, and every box the document would show is printed instead.
 #include "asker.h"
 #include "kavresources.h"
@@ -14,8 +14,8 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <edition folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <edition folder> <translations folder>\n", argv[0]);
         return 2;
     }
     QTemporaryDir home;
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         const QString path = QDir(folder).filePath(kavSampleProjectFileName(language));
         QFile::remove(path);
         QString error;
-        if (!kavWriteSampleProject(path, language, &error)) {
+        if (!kavWriteSampleProject(path, language, QFile::decodeName(argv[2]), &error)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
             result = 1;
         }

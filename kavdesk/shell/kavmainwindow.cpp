@@ -15,6 +15,7 @@
 #include "kavshellhooks.h"
 #include "ovxdates.h"
 #include "kavsqltablemodel.h"
+#include "keypresseater.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -254,8 +255,10 @@ void KAVMainWindow::on_actionSettingsSketchSize_triggered()
 
 void KAVMainWindow::on_actionImagesExport_triggered()
 {
-    if (m_photos && documentIsOpen())
-        m_photos->exportImages();
+    if (!m_photos || !documentIsOpen())
+        return;
+    const KAVKeyInputIgnored keys;
+    m_photos->exportImages();
 }
 
 int KAVMainWindow::currentEntryRow() const

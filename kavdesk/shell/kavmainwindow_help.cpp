@@ -5,6 +5,7 @@
 #include "kavhelp.h"
 #include "kavlanguagewidget.h"
 #include "kavmainwindow.h"
+#include "keypresseater.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 #include "kavcompleter.h"
@@ -74,6 +75,7 @@ void KAVMainWindow::scheduleStartPage()
 void KAVMainWindow::on_actionSettingsLanguage_triggered()
 {
     m_languageWidget->setMainWindow(this);
+    const KAVKeyInputIgnored keys;
     ovx::execDialog(m_languageWidget);
 }
 

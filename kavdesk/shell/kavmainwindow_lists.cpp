@@ -8,6 +8,7 @@
 #include "kavoutputselectdialog.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
+#include "keypresseater.h"
 
 #include <QIcon>
 
@@ -38,6 +39,7 @@ void KAVMainWindow::runListDialog(int listKind)
     if (!run)
         return;
     const int id = submittedCurrentReportId();
+    const KAVKeyInputIgnored keys;
     if (id != -1)
         run(this, m_document, id, listKind, projectName());
 }
@@ -97,6 +99,7 @@ void KAVMainWindow::on_actionFilePrintCompanyList_triggered()
     const auto &print = kavShellHooks().printCompanyList;
     if (!print)
         return;
+    const KAVKeyInputIgnored keys;
     KAVOutputSelectDialog dialog(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/05-drucken-firmen.ico")),
                                  true, this);
     if (ovx::execDialog(&dialog) != QDialog::Accepted)
@@ -126,5 +129,6 @@ void KAVMainWindow::on_actionFilePrintEmptyEntry_triggered()
         return;
     if (m_reportEditor)
         m_reportEditor->actionAskForSubmit();
+    const KAVKeyInputIgnored keys;
     print(this);
 }

@@ -11,6 +11,7 @@
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
+#include "keypresseater.h"
 
 #include <QFileInfo>
 #include <QMultiMap>
@@ -84,6 +85,7 @@ void KAVMainWindow::printReportRow(int row, int mode)
 
 void KAVMainWindow::printCurrentReport(int mode)
 {
+    const KAVKeyInputIgnored keys;
     // A report that could not be written is not printed from the file's older state.
     if (!documentIsOpen() || !m_document->modelEntryAll() || !m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
@@ -232,6 +234,7 @@ void KAVMainWindow::on_actionFilePrintEntries_triggered()
     const auto &print = kavShellHooks().printReports;
     if (!print || !documentIsOpen() || !askForSubmit())
         return;
+    const KAVKeyInputIgnored keys;
     QList<int> ids;
     int outputKind = 0;
     QString pdfName;
@@ -270,6 +273,7 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
 {
     if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
+    const KAVKeyInputIgnored keys;
     if (!documentIsOpen() || !m_document->modelEntryAll() || row < 0)
         return;
     printReportRow(row, PdfMode);
@@ -279,6 +283,7 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
 {
     if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
+    const KAVKeyInputIgnored keys;
     if (row < 0)
         return;
     printReportRow(row, ViewerMode);

@@ -37,7 +37,8 @@ bool kavRunTimeRecording(QWidget *parent, KAVDocument *document, int workforceId
 void kavRunDefectPhotos(QWidget *parent, KAVDocument *document, int entryId)
 {
     const auto &run = kavShellHooks().runPhotoManager;
-    if (!document || !run || kavIsReportLocked(document, entryId))
+    // A finished report's photos open read-only.
+    if (!document || !run)
         return;
     run(parent, document, DefectPhotos, entryId, QCoreApplication::translate("KAVEntryWidget", "Bilder Mängel"));
 }

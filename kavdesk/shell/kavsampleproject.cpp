@@ -5,6 +5,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLinearGradient>
@@ -13,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
+#include <QTranslator>
 
 namespace {
 // The texts of one language edition of the sample.
@@ -434,10 +436,22 @@ QString kavSampleProjectFileName(QLocale::Language language)
     return QStringLiteral("Sampleproject.qk2");
 }
 
-bool kavWriteSampleProject(const QString &path, QLocale::Language language, QString *error)
+bool kavWriteSampleProject(const QString &path, QLocale::Language language, const QString &translationsDir,
+                           QString *error)
 {
     QString reason;
     bool written = false;
+    // The diary's own texts in the sample's language, as a user of that language gets them.
+    QTranslator translator;
+    if (language != QLocale::German) {
+        const QString name = language == QLocale::Spanish ? QStringLiteral("kav_es") : QStringLiteral("kav_en");
+        if (!translator.load(name, translationsDir)) {
+            if (error)
+                *error = QStringLiteral("translation %1 not found in %2").arg(name, translationsDir);
+            return false;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
     {
         KAVDocument document;
         SampleBuilder builder(document, textsFor(language), &reason);
@@ -445,6 +459,7 @@ bool kavWriteSampleProject(const QString &path, QLocale::Language language, QStr
         if (document.isValid())
             document.close();
     }
+    QCoreApplication::removeTranslator(&translator);
     setUserInputModified(false);
     if (!written) {
         QFile::remove(path);

@@ -10,5 +10,8 @@
 QString kavSampleProjectFileName(QLocale::Language language);
 
 // Writes the sample diary with the texts of the language (German, Spanish, else English) to
-// path. Needs a GUI application (the pictures are drawn). False with the reason in error.
-bool kavWriteSampleProject(const QString &path, QLocale::Language language, QString *error);
+// path; the texts the diary makes itself (roles, draft marks, footer) come through the
+// program's translation of that language from translationsDir (German needs none). Needs a GUI
+// application (the pictures are drawn). False with the reason in error.
+bool kavWriteSampleProject(const QString &path, QLocale::Language language, const QString &translationsDir,
+                           QString *error);

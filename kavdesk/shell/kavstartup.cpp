@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QTimer>
@@ -126,10 +127,24 @@ KAVStartDocument kavTakeStartDocument(const QStringList &arguments)
 
 void kavShowSplash(QSplashScreen &splash)
 {
+    // The product name of the user's language, in the middle and in the band at the foot.
+    QPixmap picture = splash.pixmap();
+    if (!picture.isNull()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QFont line(QStringLiteral("DejaVu Sans"));
+        line.setPixelSize(15);
+        painter.setFont(line);
+        painter.setPen(QColor(170, 190, 210));
+        painter.drawText(QRect(0, picture.height() - 68, picture.width(), 68), Qt::AlignCenter,
+                         QCoreApplication::translate("Main", "Ostrand  ·  Bautagebuch"));
+        painter.end();
+        splash.setPixmap(picture);
+    }
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
     splash.show();
     splash.showMessage(QStringLiteral("<p style=\"font-size:18pt; font-weight:600; color:#ffffff;\">%1</p>")
-                           .arg(QStringLiteral("Ostrand")),
+                           .arg(QCoreApplication::translate("Main", "Ostrand")),
                        Qt::AlignCenter, Qt::white);
     QTimer::singleShot(4000, &splash, &QWidget::close);
 }

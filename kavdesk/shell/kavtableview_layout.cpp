@@ -99,8 +99,11 @@ void KAVTableView::adjustColumnWidths()
     for (int column = 0; column < hidden.size(); ++column)
         hidden[column] = isColumnHidden(column);
     const QMap<int, int> widths = ruledWidths(hidden, m_widthRules, available, header->minimumSectionSize());
+    // A column is never narrower than its title in the language shown ("Cantidad", "Author"),
+    // unless the user set the widths of the company list himself.
+    const bool ownWidths = tableName() == CompanyTable && hasStoredCompanyWidths();
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
-        header->resizeSection(it.key(), it.value());
+        header->resizeSection(it.key(), ownWidths ? it.value() : qMax(it.value(), header->sectionSizeHint(it.key())));
 }
 
 void KAVTableView::applyFirstPaintWidths()

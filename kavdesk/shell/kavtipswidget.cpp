@@ -47,6 +47,10 @@ KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode)
     }
     QMetaObject::connectSlotsByName(this);
     showNextTip();
+    // The check box and the buttons stay whole in every language: the dialog is at least as
+    // wide as its bottom row needs.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 void KAVTipsWidget::setupUi()

@@ -4,11 +4,31 @@
 
 #include <QEvent>
 
+namespace {
+int g_ignoredDepth = 0;
+}
+
 bool KeyPressEater::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        setUserInputModified(true);
+        if (!KAVKeyInputIgnored::active())
+            setUserInputModified(true);
         return false;
     }
     return QObject::eventFilter(watched, event);
+}
+
+KAVKeyInputIgnored::KAVKeyInputIgnored()
+{
+    ++g_ignoredDepth;
+}
+
+KAVKeyInputIgnored::~KAVKeyInputIgnored()
+{
+    --g_ignoredDepth;
+}
+
+bool KAVKeyInputIgnored::active()
+{
+    return g_ignoredDepth > 0;
 }

@@ -12,3 +12,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// While one lives, keys leave the user-input-modified flag alone: held by the commands whose
+// dialogs only read the diary (printing, exporting photos, choosing the language) and by
+// dialogs that mark their real changes themselves. What they do change sets the flag as ever.
+class KAVKeyInputIgnored
+{
+public:
+    KAVKeyInputIgnored();
+    ~KAVKeyInputIgnored();
+    KAVKeyInputIgnored(const KAVKeyInputIgnored &) = delete;
+    KAVKeyInputIgnored &operator=(const KAVKeyInputIgnored &) = delete;
+
+    static bool active();
+};

@@ -3938,6 +3938,10 @@ Continue synchronizing?</translation>
         <translation>%1 persons</translation>
     </message>
     <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Fendrix project (*.fxp)</translation>
+    </message>
+    <message>
         <source>Datei erstellen</source>
         <translation>Create file</translation>
     </message>
@@ -5263,9 +5267,12 @@ Do you want to replace the file?</translation>
         <source>Es wurden keine Bilder exportiert.</source>
         <translation>No pictures were exported.</translation>
     </message>
-    <message>
-        <source>%1 Bilder wurden exportiert.</source>
-        <translation>%1 pictures have been exported.</translation>
+    <message numerus="yes">
+        <source>%n Bilder wurden exportiert.</source>
+        <translation>
+            <numerusform>%n picture has been exported.</numerusform>
+            <numerusform>%n pictures have been exported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fotos (%1)</source>
@@ -5396,10 +5403,6 @@ Do you really want to delete these pictures?</translation>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
         <translation>The selection contained no pictures.</translation>
-    </message>
-    <message>
-        <source>1 Bild wurde exportiert.</source>
-        <translation>1 picture has been exported.</translation>
     </message>
 </context>
 <context>
@@ -5798,11 +5801,11 @@ could not be replaced.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Spell check off</translation>
+        <translation>Turn spell check off</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Spell check on</translation>
+        <translation>Turn spell check on</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
@@ -6499,7 +6502,7 @@ No program for showing HTML pages is set up.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Spell check off</translation>
+        <translation>Turn spell check off</translation>
     </message>
     <message>
         <source>Einstellungen sichern/laden</source>
@@ -8434,6 +8437,14 @@ The word cannot be added!</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your Qt installation does not support SQLite. Please contact the software maker.</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrel  ·  construction diary</translation>
+    </message>
+    <message>
+        <source>Ostrand</source>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>

@@ -3938,6 +3938,10 @@ Synchronisieren fortsetzen?</source>
         <translation>%1 personas</translation>
     </message>
     <message>
+        <source>Fendrix Projekt (*.fxp)</source>
+        <translation>Proyecto Fendrix (*.fxp)</translation>
+    </message>
+    <message>
         <source>Datei erstellen</source>
         <translation>Crear archivo</translation>
     </message>
@@ -5263,9 +5267,12 @@ en la carpeta de destino.
         <source>Es wurden keine Bilder exportiert.</source>
         <translation>No se ha exportado ninguna imagen.</translation>
     </message>
-    <message>
-        <source>%1 Bilder wurden exportiert.</source>
-        <translation>Se han exportado %1 imágenes.</translation>
+    <message numerus="yes">
+        <source>%n Bilder wurden exportiert.</source>
+        <translation>
+            <numerusform>Se ha exportado %n imagen.</numerusform>
+            <numerusform>Se han exportado %n imágenes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Fotos (%1)</source>
@@ -5396,10 +5403,6 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     <message>
         <source>Die Auswahl enthielt keine Bilder.</source>
         <translation>La selección no contenía imágenes.</translation>
-    </message>
-    <message>
-        <source>1 Bild wurde exportiert.</source>
-        <translation>Se ha exportado 1 imagen.</translation>
     </message>
 </context>
 <context>
@@ -5798,11 +5801,11 @@ konnte nicht ersetzt werden.</source>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung ein</source>
-        <translation>Corrección ortográfica activada</translation>
+        <translation>Activar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
@@ -6499,7 +6502,7 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung aus</source>
-        <translation>Corrección ortográfica desactivada</translation>
+        <translation>Desactivar la corrección ortográfica</translation>
     </message>
     <message>
         <source>Einstellungen sichern/laden</source>
@@ -8434,6 +8437,14 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+    <message>
+        <source>Ostrand  ·  Bautagebuch</source>
+        <translation>Ostrano  ·  diario de obra</translation>
+    </message>
+    <message>
+        <source>Ostrand</source>
+        <translation>Ostrano</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>

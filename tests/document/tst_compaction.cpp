@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "kavdocument.h"
 #include "lifecycle.h"
+#include "debuglines.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
@@ -83,6 +84,8 @@ private slots:
         Document d;
         QVERIFY(d.open(diary.path));
         d->documentsChanged = true;
+        // The offer and the compaction write no debug lines.
+        ovxtest::DebugLines debug;
         asker.answerCustom(1);
         d->offerDocumentsDatabaseCompaction(false);
         QCOMPARE(asker.titles(), QStringList{"Dokumente-Datenbank bereinigen"});
@@ -106,6 +109,7 @@ private slots:
         QCOMPARE(asker.texts().at(2), KAVDocument::compactionReport(before, after));
         QVERIFY(!d->documentsChanged);
         QCOMPARE(documentNames(diary.documents).size(), 28);
+        QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
     }
 
     void failedCompactionIsNoSuccess()

@@ -8,6 +8,7 @@
 #include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 #include "ovxworkingcopy.h"
 #include "privatetemp.h"
@@ -692,7 +693,10 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(asker.titles(), QStringList({DamagedTitle, "Backup wiederherstellen"}));
-        const QString date = QLocale().toString(QFileInfo(path + ".01.bak").lastModified().date(), QLocale::ShortFormat);
+        // The backup's day with the whole year.
+        const QDate day = QFileInfo(path + ".01.bak").lastModified().date();
+        const QString date = ovx::shortDateText(day);
+        QVERIFY2(date.contains(QString::number(day.year())), qPrintable(date));
         QCOMPARE(asker.asked.at(0).text,
                  QStringLiteral("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
                                 "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "

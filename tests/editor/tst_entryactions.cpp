@@ -180,7 +180,8 @@ private slots:
         QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 6);
     }
 
-    void defectPhotosOnlyOfDrafts()
+    // A finished report's defect photos open too: the manager shows them read-only.
+    void defectPhotosOfEveryReport()
     {
         EntryFixture f;
         QStringList calls;
@@ -190,7 +191,7 @@ private slots:
         };
         f.form->slot_entrydataDfcy_startImageAssignDialog(0, 999, Finished);
         f.form->slot_entrydataDfcy_startImageAssignDialog(0, 111, Report1);
-        QCOMPARE(calls, QStringList{"2:10:Bilder Mängel"});
+        QCOMPARE(calls, (QStringList{"2:30:Bilder Mängel", "2:10:Bilder Mängel"}));
     }
 };
 

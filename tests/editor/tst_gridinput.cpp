@@ -4,17 +4,23 @@
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "windowdiary.h"
+#include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
+#include "ovxevents.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTranslator>
+#include <QHeaderView>
 
 using namespace editortest;
 
@@ -227,6 +233,114 @@ private slots:
             QVERIFY(table->valueAt(0, "downtime", Qt::EditRole).toInt()
                     <= table->valueAt(0, "operating_time", Qt::EditRole).toInt());
         }
+    }
+
+    // A cell editor left open while the form moves on (another report from the report list, a
+    // new row from the grid's button, saving) writes what was typed into its own row only.
+    void openEditorWritesItsOwnRow_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("another report") << "report";
+        QTest::newRow("new row") << "row";
+        QTest::newRow("save") << "save";
+    }
+    void openEditorWritesItsOwnRow()
+    {
+        QFETCH(QString, step);
+        ovxtest::ScriptedAsker asker;
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            for (int id : {1, 2})
+                diary.insert("entry", {{"id", id}, {"number", QStringLiteral("00%1 (Entwurf)").arg(id)}, {"locked", 0},
+                                       {"user_id", ""}, {"inspection_date", "2024-03-04"}});
+            diary.insert("entry_workforce", {{"id", 101}, {"entry_id", 1}, {"comment", "Rohbau"}, {"pos", 1}});
+            diary.insert("entry_workforce", {{"id", 102}, {"entry_id", 1}, {"comment", "Dach"}, {"pos", 2}});
+            diary.insert("entry_workforce", {{"id", 201}, {"entry_id", 2}, {"comment", "Elektro"}, {"pos", 1}});
+        });
+        QVERIFY(d.isValid());
+        QVERIFY(showActive(d));
+        KAVAllEntryTableModel *reports = d.doc->modelEntryAll();
+        int first = -1;
+        int second = -1;
+        for (int row = 0; row < reports->rowCount(); ++row)
+            (reports->valueAt(row, "id", Qt::EditRole).toInt() == 1 ? first : second) = row;
+        d.form->actionGoto(first);
+        KAVTableView *grid = gridNamed(d, "entrydataWorkforce");
+        const QModelIndex cell = cellOf(grid, 1, "comment");
+        QCOMPARE(cell.data(Qt::EditRole).toString(), QStringLiteral("Dach"));
+        goTo(grid, cell);
+        auto *edit = qobject_cast<QTextEdit *>(editorOf(grid, cell));
+        QVERIFY(edit);
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, QStringLiteral("decker"));
+        if (step == QLatin1String("report")) {
+            OvxEventsController::instance()->post(OvxGotoReport, second);
+        } else if (step == QLatin1String("row")) {
+            emit grid->signalButtonAddClicked();
+        } else {
+            d.action("actionFileSave")->trigger();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QCoreApplication::processEvents();
+        // What every report's rows hold now, in the models and after writing them.
+        const auto rows = [&d] {
+            QStringList all;
+            for (int id : {1, 2}) {
+                KAVSqlTableModel *workforce = d.doc->modelEntryWorkforce(id);
+                workforce->fetchAll();
+                for (int row = 0; row < workforce->rowCount(); ++row)
+                    all << QStringLiteral("%1:%2").arg(workforce->valueAt(row, "id", Qt::EditRole).toInt())
+                               .arg(workforce->valueAt(row, "comment", Qt::EditRole).toString());
+            }
+            return all.join('|');
+        };
+        QVERIFY2(rows().contains(QStringLiteral("102:Dachdecker")), qPrintable(rows()));
+        QVERIFY2(rows().count(QStringLiteral("decker")) == 1, qPrintable(rows()));
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+    }
+
+    // The column titles of the report's grids and of the report list stay whole in every
+    // language ("Cantidad", "Author", "Description").
+    void columnTitlesWhole_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("German") << QString();
+        QTest::newRow("English") << "kav_en";
+        QTest::newRow("Spanish") << "kav_es";
+    }
+    void columnTitlesWhole()
+    {
+        QFETCH(QString, translation);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation, ovxtest::buildDir() + QStringLiteral("/Translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QVERIFY(showActive(d));
+        QStringList cut;
+        for (KAVTableView *grid : d.window->findChildren<KAVTableView *>()) {
+            // Every page of the form once in front, so that its grids are laid out.
+            for (QWidget *w = grid; w && w->parentWidget(); w = w->parentWidget()) {
+                if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+                    tabs->setCurrentWidget(w);
+            }
+            QCoreApplication::processEvents();
+            if (!grid->isVisible() || !grid->model())
+                continue;
+            QHeaderView *header = grid->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                if (header->sectionSize(column) < header->sectionSizeHint(column))
+                    cut << grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
     }
 };
 

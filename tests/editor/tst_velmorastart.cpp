@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTranslator>
 
 using namespace editortest;
 
@@ -52,12 +53,14 @@ struct ChosenFile {
         ovx::setFileChooser([this, path](const ovx::FileChoice &choice) {
             captions << choice.caption;
             starts << choice.start;
+            filters << choice.filter;
             return path;
         });
     }
     ~ChosenFile() { ovx::setFileChooser({}); }
     QStringList captions;
     QStringList starts;
+    QStringList filters;
 };
 
 // Velmora as the build has it, named in the registry stand-in of the test's settings.
@@ -282,6 +285,25 @@ private slots:
     }
 
     // The linked project is gone: the link can be removed, or another project linked.
+    // The project file filter comes in the user's language.
+    void projectFilterTranslated()
+    {
+        registerBuildsVelmora();
+        WindowDiary d(oneReportWithDefects);
+        QVERIFY(d.isValid());
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("kav_en"), ovxtest::buildDir() + QStringLiteral("/Translations")));
+        QCoreApplication::installTranslator(&english);
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        RecordedLaunches launches;
+        ChosenFile file{QString()};
+        startButton(d)->click();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(file.filters, QStringList{"Fendrix project (*.fxp)"});
+        QVERIFY(launches.launches.isEmpty());
+    }
+
     void linkedProjectMissing()
     {
         registerBuildsVelmora();

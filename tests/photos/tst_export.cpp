@@ -31,10 +31,23 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace phototest;
 
 namespace {
+// The program's German catalogue (the texts whose source is not the German a user reads), as
+// kavdesk installs it for German.
+struct GermanCatalogue {
+    QTranslator translator;
+    GermanCatalogue()
+    {
+        if (translator.load(QStringLiteral("kav_de"), ovxtest::buildDir() + QStringLiteral("/Translations")))
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~GermanCatalogue() { QCoreApplication::removeTranslator(&translator); }
+};
+
 // Every "file exists" question answered alike.
 void answerFileExists(bool replace, bool forAll, int *asked)
 {
@@ -138,9 +151,11 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Bilder Export"});
     }
 
-    // Several photos go into a folder; a second run asks, and keep for all skips the rest.
+    // Several photos go into a folder; a second run asks, and keep for all skips the rest. The
+    // count is told in the singular for one photo (German as the program loads it).
     void severalPhotos()
     {
+        GermanCatalogue german;
         ManagerFixture f(1);
         f.addPhoto("a.jpg");
         f.addPhoto("b.jpg");
@@ -160,7 +175,7 @@ private slots:
         f.select({0, 1, 2}, 2);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
         QCOMPARE(asked, 1);
-        QCOMPARE(asker.texts().last(), QStringLiteral("1 Bilder wurden exportiert."));
+        QCOMPARE(asker.texts().last(), QStringLiteral("1 Bild wurde exportiert."));
         f.select({0, 1, 2}, 2);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
         QCOMPARE(asked, 2);
@@ -286,6 +301,7 @@ private slots:
     // second export into the same folder asks once and keeps every file.
     void exportNamesAndKeepForAll()
     {
+        GermanCatalogue german;
         ovxtest::ScriptedAsker asker;
         ovxtest::DiaryFixture diary;
         QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')"));

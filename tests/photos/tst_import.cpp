@@ -46,7 +46,7 @@ class TestPhotoImport : public PhotoTestCase
     Q_OBJECT
 private slots:
     // A camera photo turned by EXIF (orientation 6) is stored upright at the photo size with its
-    // capture date; a photo without EXIF gets its file's date.
+    // capture date; a photo without EXIF gets its report's date, not the day its file changed.
     void cameraPhotosComeUprightAndDated()
     {
         ManagerFixture f(1);
@@ -69,7 +69,7 @@ private slots:
         m->findChild<QToolButton *>("toolButtonAddImages")->click();
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(f.column("SELECT caption || '/' || date || '/' || pos FROM entry_photo ORDER BY pos"),
-                 (QStringList{"alt.jpg/2024-03-04/1", "IMG_0001.JPG/2021-05-17/2", "plan.jpg/2019-02-03/3"}));
+                 (QStringList{"alt.jpg/2024-03-04/1", "IMG_0001.JPG/2021-05-17/2", "plan.jpg/2024-03-04/3"}));
         const int imageId = f.count("SELECT photo_image_id FROM entry_photo WHERE pos = 2");
         QImage stored;
         stored.loadFromData(f.diary.scalar("SELECT image FROM image WHERE id = ?", {imageId}).toByteArray());

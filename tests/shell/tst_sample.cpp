@@ -27,6 +27,11 @@ QByteArray checksum(const QString &path)
     return QCryptographicHash::hash(ovxtest::readFile(path), QCryptographicHash::Sha256);
 }
 
+QString translationsDir()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../Translations");
+}
+
 QString value(const QString &path, const QString &sql)
 {
     const QStringList values = ovxtest::queryColumn(path, sql);
@@ -79,25 +84,40 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("project");
-        QTest::newRow("German") << int(QLocale::German) << "Musterprojekt Neubau Kita Lindenweg";
-        QTest::newRow("English") << int(QLocale::English) << "Sample project new day-care centre Linden Way";
-        QTest::newRow("Spanish") << int(QLocale::Spanish) << "Ejemplo guardería nueva Calle de los Tilos";
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("roles");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("German") << int(QLocale::German) << "Musterprojekt Neubau Kita Lindenweg" << "003 (Entwurf)"
+                                << "Bauherr,Bauleitung,Architekt" << "Ostrand";
+        QTest::newRow("English") << int(QLocale::English) << "Sample project new day-care centre Linden Way"
+                                 << "003 (draft)" << "Client,Site management,Architect" << "Ostrel";
+        QTest::newRow("Spanish") << int(QLocale::Spanish) << "Ejemplo guardería nueva Calle de los Tilos"
+                                 << "003 (borrador)" << "Promotor,Dirección de obra,Arquitecto" << "Ostrano";
     }
+    // Every sample speaks its language, also in the texts the diary makes itself: the draft
+    // mark, the roles of the persons and the footer.
     void builtSample()
     {
         QFETCH(int, language);
         QFETCH(QString, project);
+        QFETCH(QString, draft);
+        QFETCH(QString, roles);
+        QFETCH(QString, footer);
         const QString folder = ovxtest::freshDir();
         const QString path = folder + QLatin1Char('/') + kavSampleProjectFileName(QLocale::Language(language));
         QString error;
-        QVERIFY2(kavWriteSampleProject(path, QLocale::Language(language), &error), qPrintable(error));
+        QVERIFY2(kavWriteSampleProject(path, QLocale::Language(language), translationsDir(), &error), qPrintable(error));
+        // The program's own language stays as it was.
+        QCOMPARE(QCoreApplication::translate("KAVDocument", " (Entwurf)"), QStringLiteral(" (Entwurf)"));
         QCOMPARE(lifecycle::filesIn(folder), QStringList{QFileInfo(path).fileName()});
         QCOMPARE(lifecycle::quickCheck(path), QStringLiteral("ok"));
         QCOMPARE(value(path, "SELECT value FROM meta WHERE key = 'isdp'"), QStringLiteral("42"));
         QCOMPARE(value(path, "SELECT value FROM meta WHERE key = 'fileversion'"), QStringLiteral("0.4"));
         QCOMPARE(value(path, "SELECT name FROM kav WHERE id = 1"), project);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT number || ':' || locked FROM entry ORDER BY number"),
-                 QStringList({"001:1", "002:1", "003 (Entwurf):0"}));
+                 QStringList({"001:1", "002:1", draft + ":0"}));
+        QCOMPARE(ovxtest::queryColumn(path, "SELECT type FROM company WHERE category = 1 ORDER BY pos").join(','), roles);
+        QCOMPARE(value(path, "SELECT footer_center FROM kav WHERE id = 1"), footer);
         // Photos of three categories, the sketch among them, each with its picture.
         QCOMPARE(ovxtest::queryColumn(path, "SELECT type FROM entry_photo ORDER BY type"),
                  QStringList({"1", "1", "2", "4"}));
@@ -186,7 +206,7 @@ private slots:
     {
         const QString folder = ovxtest::freshDir();
         const QString path = folder + QStringLiteral("/Musterprojekt.qk2");
-        QVERIFY(kavWriteSampleProject(path, QLocale::German, nullptr));
+        QVERIFY(kavWriteSampleProject(path, QLocale::German, translationsDir(), nullptr));
         ovx::FileLock other;
         QCOMPARE(other.lock(path), ovx::FileLock::Result::Locked);
         ovxtest::ScriptedAsker asker;

@@ -692,8 +692,8 @@ private slots:
         dialog.slot_entrydataDfcy_startImageAssignDialog(0, 501, Entry);
         QCOMPARE(photoCall, QStringLiteral("1:1:2:10:Bilder Mängel"));
 
-        // A finished report: the time recording shows it read-only and writes nothing, the
-        // defect photos stay closed.
+        // A finished report: the time recording shows it read-only and writes nothing; the
+        // defect photos open (the manager shows them read-only).
         QVERIFY(diary.exec("UPDATE entry SET locked = 1 WHERE id = ?", {Entry}));
         doc->modelEntryAll()->select();
         QVERIFY(workforce->submitAllFetched());
@@ -704,7 +704,7 @@ private slots:
         QVERIFY(!workforce->isDirty());
         QCOMPARE(workforce->valueById(302, "person_count", Qt::EditRole).toInt(), 5);
         dialog.slot_entrydataDfcy_startImageAssignDialog(0, 501, Entry);
-        QVERIFY(photoCall.isEmpty());
+        QCOMPARE(photoCall, QStringLiteral("1:1:2:10:Bilder Mängel"));
     }
 
     // A row moved by drag and drop keeps every value: after the model's move nothing clears

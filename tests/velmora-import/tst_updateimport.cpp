@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "importfixture.h"
 #include "ovxstate.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "updatefixture.h"
@@ -271,6 +272,14 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Zuordnen eines Mangels"));
         QCOMPARE(dialog.ostrelDefectText(), QString("Bericht: 003\nBeschreibung:\nLoch\nRaumname: -\nRaumbuch-Nr.: "
                                                     "-\nFirma: -\nFrist: -\nAnzahl Fotos: 0"));
+        // A deadline is shown with the whole year.
+        OstrelDefectRecord dated = record;
+        dated.deadline = QDate(2021, 3, 10);
+        const WOXDataImportDefectAssignDialog datedDialog(velmora.project(), dated, &velmora.window());
+        const QString datedText = datedDialog.ostrelDefectText();
+        QVERIFY2(datedText.contains(QStringLiteral("\nFrist: ") + ovx::shortDateText(dated.deadline)) &&
+                     datedText.contains(QStringLiteral("2021\n")),
+                 qPrintable(datedText));
         // Id 4 has no row and is not offered.
         QCOMPARE(dialog.shownDefectIds(), QList<int>({5, 6}));
         QCOMPARE(dialog.radioButtons().first()->text(), QString("Mangel 0005:\nRiss im Putz"));

@@ -1,6 +1,7 @@
 #include "woxdataimportdefectassigndialog.h"
 
 #include "asker.h"
+#include "ovxdates.h"
 #include "woxhelpers.h"
 #include "woximportproject.h"
 #include "woxproject.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -56,8 +56,7 @@ WOXDataImportDefectAssignDialog::WOXDataImportDefectAssignDialog(WOXProject *pro
                       "keinem Mangel im Fendrix zugeordnet werden.\nSie können\n- den Ostrand-Mangel als neuen Mangel "
                       "importieren oder\n- den Ostrand-Mangel einem im Fendrix bestehenden Mangel zuordnen,\n um "
                       "diesen zu aktualisieren.\n\n"));
-    const QString deadline = record.deadline.isValid() ? QLocale().toString(record.deadline, QLocale::ShortFormat)
-                                                       : QString();
+    const QString deadline = ovx::shortDateText(record.deadline);
     m_ostrelText = tr("Bericht: ") + record.reportNumber + tr("\nBeschreibung:\n") + record.description
                    + tr("\nRaumname: ") + orDash(record.roomName, true) + tr("\nRaumbuch-Nr.: ")
                    + orDash(record.roombookNumber, true) + tr("\nFirma: ") + record.companyText + tr("\nFrist: ")

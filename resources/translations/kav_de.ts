@@ -1,0 +1,28 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>COvxPrintout</name>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>KAVImageManagerWidget</name>
+    <message numerus="yes">
+        <source>%n Bilder wurden exportiert.</source>
+        <translation>
+            <numerusform>%n Bild wurde exportiert.</numerusform>
+            <numerusform>%n Bilder wurden exportiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportTemplates</name>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+</TS>
