@@ -2,7 +2,10 @@
 // Builders for small fixture files made by code.
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +46,21 @@ QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &
 int pdfPages(const QString &path);
 QString pdfPageSize(const QString &path);
 QString pdfText(const QString &path, int page = 0);
+
+// One word of a PDF page as pdftotext -bbox sees it: its text and its box in points from the
+// top left of the sheet.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+// The pages of a PDF with their visible words in reading order (empty when unreadable).
+QList<PdfPage> pdfWords(const QString &path);
+// The horizontal resolution (pixels per inch) of every picture of a PDF, by pdfimages -list.
+QList<int> pdfImageResolutions(const QString &path);
 
 // Reads the process's output until a line equal to line (trimmed) comes; false when the
 // process ends or 30 s pass first.
