@@ -1,0 +1,284 @@
+// What a reader finds in the PDF of a daily report: every word of its stored texts, once per
+// occurrence, inside the page and at the size it is printed in; over a table of generated texts
+// and page widths, and for the layouts that used to lose or misplace text.
+#include "covxconfig.h"
+#include "covxprintoutreport.h"
+#include "ovxtest.h"
+#include "reportfixture.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+using namespace printtest;
+
+namespace {
+// Words made of syllables that no fixed text of the printout contains, some with a comma or a
+// full stop, a few long compounds; texts of them with line breaks between some paragraphs.
+class TextMaker
+{
+public:
+    explicit TextMaker(quint32 seed)
+        : m_random(seed)
+    {
+    }
+    QString word(int maxSyllables = 4)
+    {
+        static const char *const syllables[] = {"ka",  "lo",  "mü", "ter", "sa",  "vin", "dra", "ßel",
+                                                "pu",  "rix", "ne", "gol", "bä",  "fen", "tu",  "wor",
+                                                "zi",  "hal", "mo", "qua", "ö",   "eck", "ru",  "nör"};
+        const int count = 1 + m_random.bounded(maxSyllables);
+        QString w;
+        for (int i = 0; i < count; ++i)
+            w += QString::fromUtf8(syllables[m_random.bounded(int(sizeof syllables / sizeof *syllables))]);
+        if (m_random.bounded(4) == 0)
+            w[0] = w.at(0).toUpper();
+        if (m_random.bounded(12) == 0)
+            w += QString::number(m_random.bounded(100));
+        const int mark = m_random.bounded(10);
+        if (mark == 0)
+            w += QLatin1Char(',');
+        else if (mark == 1)
+            w += QLatin1Char('.');
+        return w;
+    }
+    QString text(int minWords, int maxWords, bool paragraphs = true)
+    {
+        const int count = minWords + m_random.bounded(maxWords - minWords + 1);
+        QString t;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                t += paragraphs && m_random.bounded(15) == 0 ? QLatin1Char('\n') : QLatin1Char(' ');
+            t += m_random.bounded(25) == 0 ? word(3) + word(2) : word();
+        }
+        return t;
+    }
+    int bounded(int n) { return m_random.bounded(n); }
+
+private:
+    QRandomGenerator m_random;
+};
+
+// A word as the comparison takes it: without the punctuation that a printout may add.
+QString comparable(const QString &word)
+{
+    QString w = word;
+    while (!w.isEmpty() && QStringLiteral(".,:;()").contains(w.at(w.size() - 1)))
+        w.chop(1);
+    while (!w.isEmpty() && QStringLiteral("(").contains(w.at(0)))
+        w.remove(0, 1);
+    return w;
+}
+
+// The stored texts of a report with the point size each is printed in.
+struct Source {
+    QString text;
+    double points;
+};
+
+// Box height of a word printed at that size, from the box of a word of the reference size
+// (text is placed at whole device pixels of a 150 dpi page).
+double expectedHeight(double points, double referencePoints, double referenceHeight)
+{
+    const auto pixels = [](double pt) { return double(qRound(pt * 150.0 / 72.0)); };
+    return referenceHeight * pixels(points) / pixels(referencePoints);
+}
+
+// Compares the generated words with the PDF's words: each as often as the sources hold it at
+// its size, inside the page between the margins. Empty when all is well.
+QString checkWords(const QString &pdf, const QList<Source> &sources, double bodyPoints, int leftMm, int rightMm)
+{
+    // Occurrences by word and size; the sizes each word is stored in.
+    QMap<QPair<QString, double>, int> expected;
+    QMap<QString, QList<double>> sizes;
+    for (const Source &source : sources) {
+        for (const QString &w : source.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            const QString c = comparable(w);
+            if (c.isEmpty())
+                continue;
+            ++expected[{c, source.points}];
+            if (!sizes.value(c).contains(source.points))
+                sizes[c] << source.points;
+        }
+    }
+    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
+    if (pages.isEmpty())
+        return QStringLiteral("no pages");
+    // The report head's page text stands in the caption font, bold at the body size.
+    double reference = 0;
+    for (const ovxtest::PdfWord &word : pages.first().words) {
+        if (word.text == QLatin1String("Seite") && reference == 0)
+            reference = word.box.height();
+    }
+    if (reference == 0)
+        return QStringLiteral("no page text in the report head");
+    QMap<QPair<QString, double>, int> found;
+    QStringList faults;
+    const double points = 72.0 / 25.4;
+    for (int p = 0; p < pages.size(); ++p) {
+        const ovxtest::PdfPage &page = pages.at(p);
+        const QRectF inside(QPointF(leftMm * points - 1, 0),
+                            QPointF(page.size.width() - rightMm * points + 1, page.size.height()));
+        for (const ovxtest::PdfWord &word : page.words) {
+            const QString c = comparable(word.text);
+            if (!sizes.contains(c))
+                continue;
+            if (!inside.contains(word.box))
+                faults << QStringLiteral("%1 outside the page on page %2").arg(word.text).arg(p + 1);
+            double size = -1;
+            for (double candidate : sizes.value(c)) {
+                const double height = expectedHeight(candidate, bodyPoints, reference);
+                if (qAbs(word.box.height() - height) < 0.08 * height)
+                    size = candidate;
+            }
+            if (size < 0) {
+                faults << QStringLiteral("%1 on page %2 is %3 high").arg(word.text).arg(p + 1).arg(word.box.height());
+                continue;
+            }
+            ++found[{c, size}];
+        }
+    }
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        if (found.value(it.key()) != it.value())
+            faults << QStringLiteral("%1 at %2 pt printed %3 times, stored %4 times")
+                          .arg(it.key().first)
+                          .arg(it.key().second)
+                          .arg(found.value(it.key()))
+                          .arg(it.value());
+    }
+    return faults.mid(0, 12).join(QLatin1Char('\n'));
+}
+
+QString html(const QString &text)
+{
+    QString result = QStringLiteral("<html><body style=\" font-family:'Sans'; font-size:11pt;\">");
+    for (const QString &paragraph : text.split(QLatin1Char('\n')))
+        result += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+    return result + QStringLiteral("</body></html>");
+}
+
+// A report with generated texts in every kind of section; the sources with their sizes.
+QList<Source> fillGenerated(PrintDiary &diary, qint64 id, TextMaker &make, double body)
+{
+    const double small = body - 2;
+    QList<Source> sources;
+    // Firms named in the sections below; counted once per row that names them.
+    QList<qint64> companies;
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        names << make.text(1, 3, false);
+        companies << diary.insert("company", {{"category", 2}, {"company", names.last()}, {"pos", i + 1}});
+    }
+    auto company = [&](int row) { return companies.at(row % companies.size()); };
+    auto companyName = [&](int row) { return names.at(row % names.size()); };
+    const QString weather = make.text(2, 6, false);
+    diary.diary.exec("UPDATE entry SET env_weather1=? WHERE id=?", {weather, id});
+    sources << Source{weather, body};
+    const QString progress = make.text(40, 160);
+    diary.diary.exec("UPDATE entry SET progress=? WHERE id=?", {html(progress), id});
+    sources << Source{progress, body};
+    for (int row = 0; row < 4; ++row) {
+        const QString comment = make.text(1, 25);
+        diary.insert("entry_attendee", {{"entry_id", id}, {"company_id", company(row)}, {"comment", comment},
+                                        {"pos", row + 1}});
+        sources << Source{comment, small} << Source{companyName(row), body};
+    }
+    for (int type : {3, 4}) {
+        for (int row = 0; row < 5; ++row) {
+            const QString description = make.text(1, 60);
+            diary.insert("entry_progress", {{"entry_id", id}, {"type", type}, {"description", description},
+                                            {"company_id", company(row + type)}, {"date", "2024-04-02"},
+                                            {"pos", row + 1}});
+            sources << Source{description, body} << Source{companyName(row + type), body};
+        }
+    }
+    for (int type : {1, 2}) {
+        for (int row = 0; row < 3; ++row) {
+            const QString description = make.text(3, 40);
+            diary.insert("entry_task", {{"entry_id", id}, {"type", type}, {"description", description},
+                                        {"company_id", company(row + type)}, {"pos", row + 1}});
+            sources << Source{description, body} << Source{companyName(row + type), body};
+        }
+    }
+    for (int row = 0; row < 3; ++row) {
+        const QString description = make.text(3, 40);
+        diary.insert("entry_concern", {{"entry_id", id}, {"description", description}, {"company_id", company(row)},
+                                       {"pos", row + 1}});
+        sources << Source{description, body} << Source{companyName(row), body};
+        const QString note = make.text(2, 30);
+        diary.insert("entry_telephone_notice", {{"entry_id", id}, {"description", note}, {"time", "10:15"},
+                                                {"company_id", company(row + 1)}, {"pos", row + 1}});
+        sources << Source{note, body} << Source{companyName(row + 1), body};
+        const QString material = make.text(2, 30);
+        diary.insert("entry_constructionmaterial", {{"entry_id", id}, {"material", material}, {"pos", row + 1}});
+        sources << Source{material, body};
+        const QString document = make.text(1, 8, false);
+        const QString remark = make.text(1, 20);
+        diary.insert("entry_scheduleddelivery", {{"entry_id", id}, {"document", document}, {"comment", remark},
+                                                 {"deliverydate", "2024-03-14"}, {"pos", row + 1}});
+        sources << Source{document, body} << Source{remark, body};
+        const QString measure = make.text(2, 20);
+        diary.insert("entry_constructionmeasure", {{"entry_id", id}, {"description", measure},
+                                                   {"company_id", company(row + 2)}, {"pos", row + 1}});
+        sources << Source{measure, small} << Source{companyName(row + 2), body};
+        const QString equipment = make.text(1, 2, false);
+        const QString equipmentNote = make.text(1, 12);
+        diary.insert("entry_equipment", {{"entry_id", id}, {"equipment", equipment}, {"comment", equipmentNote},
+                                         {"operating_time", 60}, {"pos", row + 1}});
+        sources << Source{equipment, body} << Source{equipmentNote, body};
+    }
+    return sources;
+}
+} // namespace
+
+class TestPrintedText : public PrintTestCase
+{
+    Q_OBJECT
+private slots:
+    void everyWordOnceInsideThePage_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("leftMm");
+        QTest::addColumn<int>("rightMm");
+        QTest::addColumn<int>("points");
+        QTest::newRow("narrow margins") << 11u << 10 << 10 << 9;
+        QTest::newRow("default margins") << 12u << 15 << 15 << 9;
+        QTest::newRow("wide left margin") << 13u << 35 << 12 << 9;
+        QTest::newRow("wide right margin") << 14u << 12 << 40 << 9;
+        QTest::newRow("small font") << 15u << 20 << 20 << 8;
+        QTest::newRow("large font") << 16u << 15 << 25 << 11;
+        QTest::newRow("large font, wide margins") << 17u << 30 << 30 << 11;
+        QTest::newRow("odd widths") << 18u << 17 << 23 << 10;
+    }
+
+    void everyWordOnceInsideThePage()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, leftMm);
+        QFETCH(int, rightMm);
+        QFETCH(int, points);
+        COvxConfig *config = COvxConfig::instance();
+        config->left_margin = leftMm;
+        config->right_margin = rightMm;
+        QFont body = config->body_font;
+        body.setPointSize(points);
+        config->set_body_font(body);
+        PrintDiary diary;
+        TextMaker make(seed);
+        QList<Source> sources;
+        QList<int> ids;
+        for (int r = 0; r < 3; ++r) {
+            const qint64 id = addReport(diary, QStringLiteral("00%1").arg(r + 1));
+            ids << int(id);
+            sources << fillGenerated(diary, id, make, points);
+        }
+        const QString path = ovxtest::freshDir() + QStringLiteral("/generated.pdf");
+        COvxPrintoutReport printout(nullptr, ids);
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QString faults = checkWords(path, sources, points, leftMm, rightMm);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+};
+
+OVX_TEST_CLASS(TestPrintedText)
+#include "tst_printedtext.moc"
