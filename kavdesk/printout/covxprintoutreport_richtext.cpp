@@ -126,7 +126,9 @@ QString COvxPrintoutReport::restyle_rich_text(const QString &html)
         style = QStringLiteral("italic");
     else if (info.style() == QFont::StyleOblique)
         style = QStringLiteral("oblique");
-    const int size = info.pointSize();
+    // The size is the body font's own: the font engine behind QFontInfo may have been made for
+    // another size of the same pixel height on another device (a reduced table on the page).
+    const QString size = QString::number(body_font.pointSizeF() > 0 ? body_font.pointSizeF() : info.pointSizeF());
     QString text = html;
     const QString bodyStyle = QStringLiteral("body style");
     const int at = text.indexOf(bodyStyle);
@@ -172,8 +174,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
     if (!rich_text_fits(painter, column) || cursor_y + hc - 1 > page_bottom)
         break_page(painter);
     const int captionEnd = cursor_y + hc - 1 + line_spacing;
-    draw_text_blocks_paged(painter, caption_font, QPoint(left_margin, cursor_y), caption_width, caption, -1,
-                           WrappedCellFlags, false);
+    draw_caption(painter, caption);
     page_broken = false;
     painter.setFont(body_font);
     const int x = left_margin + caption_width + gap;

@@ -5,6 +5,7 @@
 #include "covxprintoutreport.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
+#include "scriptedasker.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -277,6 +278,81 @@ private slots:
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QString faults = checkWords(path, sources, points, leftMm, rightMm);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
+    // A three-column section that had to be reduced to 6 pt leaves nothing behind: the rich
+    // text of the next report, and of the next printout, prints at the body size.
+    void noFontSizeLeaksIntoTheNextReport()
+    {
+        PrintDiary diary;
+        ovxtest::ScriptedAsker asker;
+        const qint64 firm = diary.insert("company", {{"category", 2}, {"company", "x"}, {"pos", 1}});
+        // A rich text before the defects, as the first section that measures the body font.
+        const qint64 first = addReport(diary, "001", {{"progress", html(QStringLiteral("Beton eingebracht"))}});
+        const qint64 defect = diary.insert("entry_progress", {{"entry_id", first}, {"type", 4}, {"description", "x"},
+                                                              {"company_id", firm}, {"date", "2024-04-02"}, {"pos", 1}});
+        const qint64 second = addReport(diary, "002");
+        TextMaker make(21);
+        const QString progress = make.text(500, 500);
+        diary.diary.exec("UPDATE entry SET progress=? WHERE id=?", {html(progress), second});
+
+        // The size a defect of two words of n letters prints in, as the height of its box.
+        auto defectHeight = [&](int n, double *reference) {
+            const QString word = QStringLiteral("W").repeated(n);
+            diary.diary.exec("UPDATE company SET company=? WHERE id=?", {word, firm});
+            diary.diary.exec("UPDATE entry_progress SET description=? WHERE id=?", {word, defect});
+            const QString path = ovxtest::freshDir() + QStringLiteral("/mangel.pdf");
+            COvxPrintoutReport printout(nullptr, {int(first)});
+            printout.print(COvxPrintout::PdfMode, path, false, QString());
+            double height = 0;
+            for (const ovxtest::PdfWord &found : ovxtest::pdfWords(path).value(0).words) {
+                if (found.text == word)
+                    height = found.box.height();
+                // The report head's page text, in the caption font at the body size.
+                if (found.text == QLatin1String("Seite") && found.box.top() < 100)
+                    *reference = found.box.height();
+            }
+            return height;
+        };
+        // The shortest words that fit only at 6 pt.
+        double body = 0;
+        const double six = expectedHeight(6, 9, [&] {
+            double reference = 0;
+            defectHeight(3, &reference);
+            return reference;
+        }());
+        int low = 10, high = 60;
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            if (defectHeight(middle, &body) > six * 1.04)
+                low = middle;
+            else
+                high = middle;
+        }
+        const double reduced = defectHeight(high, &body);
+        QVERIFY2(qAbs(reduced - six) < 0.04 * six, qPrintable(QStringLiteral("%1 %2 %3").arg(high).arg(reduced).arg(six)));
+
+        for (int run = 0; run < 2; ++run) {
+            const QString path = ovxtest::freshDir() + QStringLiteral("/zwei.pdf");
+            COvxPrintoutReport printout(nullptr, {int(first), int(second)});
+            printout.print(COvxPrintout::PdfMode, path, false, QString());
+            const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
+            QVERIFY(pages.size() >= 3);
+            QStringList faults;
+            int found = 0;
+            for (int p = 1; p < pages.size(); ++p) {
+                for (const ovxtest::PdfWord &word : pages.at(p).words) {
+                    if (!progress.contains(comparable(word.text)) || word.box.top() < 80 || word.box.top() > 780)
+                        continue;
+                    ++found;
+                    if (qAbs(word.box.height() - body) > 0.04 * body)
+                        faults << QStringLiteral("%1 is %2 high, not %3").arg(word.text).arg(word.box.height()).arg(body);
+                }
+            }
+            QVERIFY(found > 400);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QLatin1Char('\n'))));
+        }
+        QVERIFY(asker.titles().contains(QStringLiteral("Warnung")));
     }
 };
 
