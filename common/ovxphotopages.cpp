@@ -45,6 +45,13 @@ QRect measured(QPainter &painter, const QRect &box, const QString &line, int y)
                                 OvxPageFrame::WrappedCellFlags, line);
 }
 
+// A caption line drawn as it was measured at y: in the box's width, none of it cut.
+void drawLine(QPainter &painter, const QRect &box, const QRect &measuredLine, const QString &line)
+{
+    drawMeasuredText(painter, QRect(box.left(), measuredLine.top(), box.width(), measuredLine.height()), measuredLine,
+                     line, OvxPageFrame::WrappedCellFlags);
+}
+
 // Codes 1 to 5: the first photo is a landscape.
 void layoutLandscapeFirst(int code, int n, const PhotoPageArea &p, PhotoSlot *s, const CaptionBox &textBox,
                           bool besideWidthOfFirst)
@@ -334,7 +341,7 @@ void drawPhotoCaption(QPainter &painter, const QRect &box, const QStringList &li
         if (i < n - 2)
             after = measured(painter, box, lines.at(i + 2), y + ri.height() - lineOverlap + next.height() - lineOverlap);
         const bool leaves = (!next.isNull() && !box.contains(next)) || (!after.isNull() && !box.contains(after));
-        drawClippedText(painter, ri, lines.at(i), OvxPageFrame::WrappedCellFlags);
+        drawLine(painter, box, ri, lines.at(i));
         if (!leaves) {
             y += ri.height() - lineOverlap;
             continue;
@@ -403,9 +410,29 @@ void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QString
     int y = box.top();
     for (const QString &line : head + tail) {
         const QRect r = measured(painter, box, line, y);
-        drawClippedText(painter, r, line, OvxPageFrame::WrappedCellFlags);
+        drawLine(painter, box, r, line);
         y += r.height() - lineOverlap;
     }
+}
+
+QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList wrapped = splitToWidth(painter, width, paragraph);
+        if (wrapped.isEmpty() && keepEmpty)
+            lines << QString();
+        lines << wrapped;
+    }
+    return lines;
+}
+
+CaptionBox captionBox(QPainter &painter)
+{
+    return [&painter](const QString &text, int width) {
+        int flags = OvxPageFrame::WrappedCellFlags;
+        return fittedTextBounds(painter, width, text, flags);
+    };
 }
 
 int photoRowLength(const QList<QImage> &photos, int width, int gap, int *height)

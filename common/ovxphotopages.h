@@ -63,6 +63,14 @@ using CaptionBox = std::function<QRect(const QString &text, int width)>;
 void layoutPhotoPage(int code, int count, const PhotoPageArea &area, PhotoSlot places[4], const CaptionBox &textBox,
                      bool besideWidthOfFirst = false);
 
+// The box of a caption wrapped into a width in the painter's font; a word wider than the width
+// is broken, so the box is never wider.
+CaptionBox captionBox(QPainter &painter);
+// The caption's lines as the caption painters take them: each paragraph broken at its blanks
+// into lines no wider than the width, a word wider than the width between its characters; an
+// empty paragraph gives an empty line when asked, else none.
+QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty);
+
 // The caption lines (already wrapped to the box) top down; when a further line would leave
 // the box, the last line that fits ends in " usw..." (or is shortened for it). lineOverlap
 // pixels of every line are shared with the next.

@@ -423,22 +423,13 @@ int COvxPrintoutReport::draw_photo_section_title(QPainter &painter, const QStrin
     return r.height() + 2 * line_spacing;
 }
 
-namespace {
-QStringList captionLines(COvxPrintoutReport &report, QPainter &painter, int width, const QString &text)
-{
-    QStringList lines;
-    for (const QString &part : text.split(QLatin1Char('\n')))
-        lines << report.split_text_to_width(painter, width, part);
-    return lines;
-}
-} // namespace
-
 void COvxPrintoutReport::draw_photo_caption(QPainter &painter, const QRect &box, const QString &text)
 {
-    ovx::drawPhotoCaption(painter, box, captionLines(*this, painter, box.width(), text), tr("usw..."), 1);
+    ovx::drawPhotoCaption(painter, box, ovx::captionLines(painter, box.width(), text, false), tr("usw..."), 1);
 }
 
 void COvxPrintoutReport::draw_photo_caption_with_tail(QPainter &painter, const QRect &box, const QString &text)
 {
-    ovx::drawPhotoCaptionWithTail(painter, box, captionLines(*this, painter, box.width(), text), tr("usw..."), 1);
+    ovx::drawPhotoCaptionWithTail(painter, box, ovx::captionLines(painter, box.width(), text, false), tr("usw..."),
+                                  1);
 }

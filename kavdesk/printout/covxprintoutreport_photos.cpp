@@ -212,9 +212,7 @@ void COvxPrintoutReport::draw_photo_page(QPainter &painter, int code, const QLis
         if (!places[i].picture.isNull())
             photo_slot_caption(painter, code, i, category, parts, places[i].caption, places[i].withTail);
     }
-    ovx::layoutPhotoPage(code, n, area, places, [&](const QString &text, int width) {
-        return text_rect(painter, QRect(0, 0, qMax(1, width), 0), text, WrappedCellFlags);
-    });
+    ovx::layoutPhotoPage(code, n, area, places, ovx::captionBox(painter));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];

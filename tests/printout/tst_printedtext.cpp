@@ -7,149 +7,10 @@
 #include "reportfixture.h"
 #include "scriptedasker.h"
 
-#include <QMap>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 using namespace printtest;
 
 namespace {
-// Words made of syllables that no fixed text of the printout contains, some with a comma or a
-// full stop, a few long compounds; texts of them with line breaks between some paragraphs.
-class TextMaker
-{
-public:
-    explicit TextMaker(quint32 seed)
-        : m_random(seed)
-    {
-    }
-    QString word(int maxSyllables = 4)
-    {
-        static const char *const syllables[] = {"ka",  "lo",  "mü", "ter", "sa",  "vin", "dra", "ßel",
-                                                "pu",  "rix", "ne", "gol", "bä",  "fen", "tu",  "wor",
-                                                "zi",  "hal", "mo", "qua", "ö",   "eck", "ru",  "nör"};
-        const int count = 1 + m_random.bounded(maxSyllables);
-        QString w;
-        for (int i = 0; i < count; ++i)
-            w += QString::fromUtf8(syllables[m_random.bounded(int(sizeof syllables / sizeof *syllables))]);
-        if (m_random.bounded(4) == 0)
-            w[0] = w.at(0).toUpper();
-        if (m_random.bounded(12) == 0)
-            w += QString::number(m_random.bounded(100));
-        const int mark = m_random.bounded(10);
-        if (mark == 0)
-            w += QLatin1Char(',');
-        else if (mark == 1)
-            w += QLatin1Char('.');
-        return w;
-    }
-    QString text(int minWords, int maxWords, bool paragraphs = true)
-    {
-        const int count = minWords + m_random.bounded(maxWords - minWords + 1);
-        QString t;
-        for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                t += paragraphs && m_random.bounded(15) == 0 ? QLatin1Char('\n') : QLatin1Char(' ');
-            t += m_random.bounded(25) == 0 ? word(3) + word(2) : word();
-        }
-        return t;
-    }
-    int bounded(int n) { return m_random.bounded(n); }
-
-private:
-    QRandomGenerator m_random;
-};
-
-// A word as the comparison takes it: without the punctuation that a printout may add.
-QString comparable(const QString &word)
-{
-    QString w = word;
-    while (!w.isEmpty() && QStringLiteral(".,:;()").contains(w.at(w.size() - 1)))
-        w.chop(1);
-    while (!w.isEmpty() && QStringLiteral("(").contains(w.at(0)))
-        w.remove(0, 1);
-    return w;
-}
-
-// The stored texts of a report with the point size each is printed in.
-struct Source {
-    QString text;
-    double points;
-};
-
-// Box height of a word printed at that size, from the box of a word of the reference size
-// (text is placed at whole device pixels of a 150 dpi page).
-double expectedHeight(double points, double referencePoints, double referenceHeight)
-{
-    const auto pixels = [](double pt) { return double(qRound(pt * 150.0 / 72.0)); };
-    return referenceHeight * pixels(points) / pixels(referencePoints);
-}
-
-// Compares the generated words with the PDF's words: each as often as the sources hold it at
-// its size, inside the page between the margins. Empty when all is well.
-QString checkWords(const QString &pdf, const QList<Source> &sources, double bodyPoints, int leftMm, int rightMm)
-{
-    // Occurrences by word and size; the sizes each word is stored in.
-    QMap<QPair<QString, double>, int> expected;
-    QMap<QString, QList<double>> sizes;
-    for (const Source &source : sources) {
-        for (const QString &w : source.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            const QString c = comparable(w);
-            if (c.isEmpty())
-                continue;
-            ++expected[{c, source.points}];
-            if (!sizes.value(c).contains(source.points))
-                sizes[c] << source.points;
-        }
-    }
-    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
-    if (pages.isEmpty())
-        return QStringLiteral("no pages");
-    // The report head's page text stands in the caption font, bold at the body size.
-    double reference = 0;
-    for (const ovxtest::PdfWord &word : pages.first().words) {
-        if (word.text == QLatin1String("Seite") && reference == 0)
-            reference = word.box.height();
-    }
-    if (reference == 0)
-        return QStringLiteral("no page text in the report head");
-    QMap<QPair<QString, double>, int> found;
-    QStringList faults;
-    const double points = 72.0 / 25.4;
-    for (int p = 0; p < pages.size(); ++p) {
-        const ovxtest::PdfPage &page = pages.at(p);
-        const QRectF inside(QPointF(leftMm * points - 1, 0),
-                            QPointF(page.size.width() - rightMm * points + 1, page.size.height()));
-        for (const ovxtest::PdfWord &word : page.words) {
-            const QString c = comparable(word.text);
-            if (!sizes.contains(c))
-                continue;
-            if (!inside.contains(word.box))
-                faults << QStringLiteral("%1 outside the page on page %2").arg(word.text).arg(p + 1);
-            double size = -1;
-            for (double candidate : sizes.value(c)) {
-                const double height = expectedHeight(candidate, bodyPoints, reference);
-                if (qAbs(word.box.height() - height) < 0.08 * height)
-                    size = candidate;
-            }
-            if (size < 0) {
-                faults << QStringLiteral("%1 on page %2 is %3 high").arg(word.text).arg(p + 1).arg(word.box.height());
-                continue;
-            }
-            ++found[{c, size}];
-        }
-    }
-    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
-        if (found.value(it.key()) != it.value())
-            faults << QStringLiteral("%1 at %2 pt printed %3 times, stored %4 times")
-                          .arg(it.key().first)
-                          .arg(it.key().second)
-                          .arg(found.value(it.key()))
-                          .arg(it.value());
-    }
-    return faults.mid(0, 12).join(QLatin1Char('\n'));
-}
-
 QString html(const QString &text)
 {
     QString result = QStringLiteral("<html><body style=\" font-family:'Sans'; font-size:11pt;\">");
@@ -159,10 +20,10 @@ QString html(const QString &text)
 }
 
 // A report with generated texts in every kind of section; the sources with their sizes.
-QList<Source> fillGenerated(PrintDiary &diary, qint64 id, TextMaker &make, double body)
+QList<PrintedSource> fillGenerated(PrintDiary &diary, qint64 id, TextMaker &make, double body)
 {
     const double small = body - 2;
-    QList<Source> sources;
+    QList<PrintedSource> sources;
     // Firms named in the sections below; counted once per row that names them.
     QList<qint64> companies;
     QStringList names;
@@ -174,15 +35,15 @@ QList<Source> fillGenerated(PrintDiary &diary, qint64 id, TextMaker &make, doubl
     auto companyName = [&](int row) { return names.at(row % names.size()); };
     const QString weather = make.text(2, 6, false);
     diary.diary.exec("UPDATE entry SET env_weather1=? WHERE id=?", {weather, id});
-    sources << Source{weather, body};
+    sources << PrintedSource{weather, body};
     const QString progress = make.text(40, 160);
     diary.diary.exec("UPDATE entry SET progress=? WHERE id=?", {html(progress), id});
-    sources << Source{progress, body};
+    sources << PrintedSource{progress, body};
     for (int row = 0; row < 4; ++row) {
         const QString comment = make.text(1, 25);
         diary.insert("entry_attendee", {{"entry_id", id}, {"company_id", company(row)}, {"comment", comment},
                                         {"pos", row + 1}});
-        sources << Source{comment, small} << Source{companyName(row), body};
+        sources << PrintedSource{comment, small} << PrintedSource{companyName(row), body};
     }
     for (int type : {3, 4}) {
         for (int row = 0; row < 5; ++row) {
@@ -190,7 +51,7 @@ QList<Source> fillGenerated(PrintDiary &diary, qint64 id, TextMaker &make, doubl
             diary.insert("entry_progress", {{"entry_id", id}, {"type", type}, {"description", description},
                                             {"company_id", company(row + type)}, {"date", "2024-04-02"},
                                             {"pos", row + 1}});
-            sources << Source{description, body} << Source{companyName(row + type), body};
+            sources << PrintedSource{description, body} << PrintedSource{companyName(row + type), body};
         }
     }
     for (int type : {1, 2}) {
@@ -198,35 +59,35 @@ QList<Source> fillGenerated(PrintDiary &diary, qint64 id, TextMaker &make, doubl
             const QString description = make.text(3, 40);
             diary.insert("entry_task", {{"entry_id", id}, {"type", type}, {"description", description},
                                         {"company_id", company(row + type)}, {"pos", row + 1}});
-            sources << Source{description, body} << Source{companyName(row + type), body};
+            sources << PrintedSource{description, body} << PrintedSource{companyName(row + type), body};
         }
     }
     for (int row = 0; row < 3; ++row) {
         const QString description = make.text(3, 40);
         diary.insert("entry_concern", {{"entry_id", id}, {"description", description}, {"company_id", company(row)},
                                        {"pos", row + 1}});
-        sources << Source{description, body} << Source{companyName(row), body};
+        sources << PrintedSource{description, body} << PrintedSource{companyName(row), body};
         const QString note = make.text(2, 30);
         diary.insert("entry_telephone_notice", {{"entry_id", id}, {"description", note}, {"time", "10:15"},
                                                 {"company_id", company(row + 1)}, {"pos", row + 1}});
-        sources << Source{note, body} << Source{companyName(row + 1), body};
+        sources << PrintedSource{note, body} << PrintedSource{companyName(row + 1), body};
         const QString material = make.text(2, 30);
         diary.insert("entry_constructionmaterial", {{"entry_id", id}, {"material", material}, {"pos", row + 1}});
-        sources << Source{material, body};
+        sources << PrintedSource{material, body};
         const QString document = make.text(1, 8, false);
         const QString remark = make.text(1, 20);
         diary.insert("entry_scheduleddelivery", {{"entry_id", id}, {"document", document}, {"comment", remark},
                                                  {"deliverydate", "2024-03-14"}, {"pos", row + 1}});
-        sources << Source{document, body} << Source{remark, body};
+        sources << PrintedSource{document, body} << PrintedSource{remark, body};
         const QString measure = make.text(2, 20);
         diary.insert("entry_constructionmeasure", {{"entry_id", id}, {"description", measure},
                                                    {"company_id", company(row + 2)}, {"pos", row + 1}});
-        sources << Source{measure, small} << Source{companyName(row + 2), body};
+        sources << PrintedSource{measure, small} << PrintedSource{companyName(row + 2), body};
         const QString equipment = make.text(1, 2, false);
         const QString equipmentNote = make.text(1, 12);
         diary.insert("entry_equipment", {{"entry_id", id}, {"equipment", equipment}, {"comment", equipmentNote},
                                          {"operating_time", 60}, {"pos", row + 1}});
-        sources << Source{equipment, body} << Source{equipmentNote, body};
+        sources << PrintedSource{equipment, body} << PrintedSource{equipmentNote, body};
     }
     return sources;
 }
@@ -266,7 +127,7 @@ private slots:
         config->set_body_font(body);
         PrintDiary diary;
         TextMaker make(seed);
-        QList<Source> sources;
+        QList<PrintedSource> sources;
         QList<int> ids;
         for (int r = 0; r < 3; ++r) {
             const qint64 id = addReport(diary, QStringLiteral("00%1").arg(r + 1));
@@ -276,8 +137,70 @@ private slots:
         const QString path = ovxtest::freshDir() + QStringLiteral("/generated.pdf");
         COvxPrintoutReport printout(nullptr, ids);
         printout.print(COvxPrintout::PdfMode, path, false, QString());
-        const QString faults = checkWords(path, sources, points, leftMm, rightMm);
+        const QString faults = checkPrintedWords(path, sources, leftMm, rightMm);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
+    // A file name wider than its column in a two-column section: the column takes the room the
+    // other column can spare, and a name wider than both wraps between its letters; it stays
+    // inside the page either way.
+    void longWordsStayInsideTwoColumns_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("wider than half the table") << 58 << true;
+        QTest::newRow("wider than the table") << 260 << false;
+    }
+    void longWordsStayInsideTwoColumns()
+    {
+        QFETCH(int, letters);
+        QFETCH(bool, whole);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001");
+        const qint64 firm = diary.insert("company", {{"category", 2}, {"company", "Hochbau GmbH"}, {"pos", 1}});
+        const QString name = longFileName(letters);
+        diary.insert("entry_progress", {{"entry_id", id}, {"type", 3}, {"description", "Abgenommen nach " + name},
+                                        {"company_id", firm}, {"pos", 1}});
+        diary.insert("entry_concern", {{"entry_id", id}, {"description", name + " fehlt"}, {"company_id", firm},
+                                       {"pos", 1}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/abnahme.pdf");
+        COvxPrintoutReport printout(nullptr, {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QStringList outside = wordsOutside(path, 15, 15);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        QCOMPARE(runTogether(path).count(name), 2);
+        if (whole)
+            QCOMPARE(pdfText(path).count(name), 2);
+    }
+
+    // Photo titles with a word wider than the caption's box are broken inside the box.
+    void longWordsStayInsidePhotoCaptions_data()
+    {
+        QTest::addColumn<QStringList>("orientations");
+        QTest::newRow("landscape") << QStringList{"L"};
+        QTest::newRow("portrait") << QStringList{"P"};
+        QTest::newRow("landscape and two portraits") << QStringList{"L", "P", "P"};
+        QTest::newRow("four portraits") << QStringList{"P", "P", "P", "P"};
+    }
+    void longWordsStayInsidePhotoCaptions()
+    {
+        QFETCH(QStringList, orientations);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001");
+        const QString name = longFileName(90);
+        for (int i = 0; i < orientations.size(); ++i) {
+            const bool portrait = orientations.at(i) == QLatin1String("P");
+            const qint64 image = diary.insertImage(portrait ? 300 : 400, portrait ? 400 : 300);
+            diary.insert("entry_photo", {{"entry_id", id}, {"pos", i + 1}, {"type", 1}, {"photo_image_id", image},
+                                         {"caption", name}, {"date", "2024-03-15"}});
+        }
+        const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
+        COvxPrintoutReport printout(nullptr, {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        QCOMPARE(pdfPages(path), 2);
+        const QStringList outside = wordsOutside(path, 15, 15);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        QCOMPARE(runTogether(path, 2).count(name), orientations.size());
     }
 
     // A three-column section that had to be reduced to 6 pt leaves nothing behind: the rich
