@@ -161,7 +161,8 @@ void COvxPrintoutReport::print_photo_section(QPainter &painter, COvxPhotoIdentMa
         break_page(painter);
         if (!drawing)
             continue;
-        const int captionHeight = p == 0 ? draw_photo_section_title(painter, caption) : 0;
+        // A page without the section title starts a line below the report head, as text does.
+        const int captionHeight = p == 0 ? draw_photo_section_title(painter, caption) : line_spacing;
         const int category = pages.at(p).last().type;
         if (codes.at(p) < 10)
             draw_photo_page_landscape(painter, codes.at(p), pages.at(p), category, captionHeight);

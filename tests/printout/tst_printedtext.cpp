@@ -203,6 +203,49 @@ private slots:
         QCOMPARE(runTogether(path, 2).count(name), orientations.size());
     }
 
+    // Photo pages after the first of a section have no title: their photos start a line below
+    // the report head, as text does, and do not touch it.
+    void photosKeepTheirDistanceFromTheReportHead_data()
+    {
+        QTest::addColumn<QString>("orientations");
+        QTest::newRow("portraits") << "PPPPPPP";
+        QTest::newRow("landscapes") << "LLLLL";
+        QTest::newRow("portrait and landscape") << "PPPPPLPL";
+    }
+    void photosKeepTheirDistanceFromTheReportHead()
+    {
+        QFETCH(QString, orientations);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "012-AB (Nachtrag)");
+        int pos = 0;
+        for (const QChar kind : orientations) {
+            const bool portrait = kind == QLatin1Char('P');
+            const qint64 image = diary.insertImage(portrait ? 300 : 400, portrait ? 400 : 300, Qt::black);
+            diary.insert("entry_photo", {{"entry_id", id}, {"pos", ++pos}, {"type", 2}, {"photo_image_id", image},
+                                         {"date", "2024-03-15"}});
+        }
+        const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
+        COvxPrintoutReport printout(nullptr, {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
+        QVERIFY(pages.size() >= 3);
+        // The body's line height: the report head's page text is in the body size.
+        for (int p = 2; p < pages.size(); ++p) {
+            QRectF head, page;
+            for (const ovxtest::PdfWord &word : pages.at(p).words) {
+                if (word.text.startsWith(QLatin1String("Baubericht")))
+                    head = word.box;
+                if (word.text == QLatin1String("Seite") && page.isNull())
+                    page = word.box;
+            }
+            QVERIFY(!head.isNull() && !page.isNull());
+            const int photoTop = firstInkBelow(path, p + 1, qCeil(head.bottom()) + 1, qRound(head.left()) + 2);
+            QVERIFY(photoTop > 0);
+            QVERIFY2(photoTop - head.bottom() >= page.height(),
+                     qPrintable(QStringLiteral("page %1: %2 below the head").arg(p + 1).arg(photoTop - head.bottom())));
+        }
+    }
+
     // A three-column section that had to be reduced to 6 pt leaves nothing behind: the rich
     // text of the next report, and of the next printout, prints at the body size.
     void noFontSizeLeaksIntoTheNextReport()
