@@ -219,15 +219,23 @@ QString runTogether(const QString &pdf, int fromPage)
     return text;
 }
 
-int firstInkBelow(const QString &pdf, int page, int fromY, int x)
+namespace {
+// A page drawn in grey by pdftoppm at the resolution, or the part of it in the box (pixels):
+// its width, height and one byte a pixel.
+QByteArray greyPage(const QString &pdf, int page, int resolution, const QRect &crop, int *width, int *height)
 {
+    QStringList arguments{QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(resolution),
+                          QStringLiteral("-f"),    QString::number(page), QStringLiteral("-l"),
+                          QString::number(page)};
+    if (!crop.isNull())
+        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
+                  << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
+                  << QStringLiteral("-H") << QString::number(crop.height());
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
-                                               QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                               QString::number(page), pdf});
+    process.start(QStringLiteral("pdftoppm"), arguments << pdf);
     if (!process.waitForFinished(60000))
-        return -1;
-    // A binary PGM: "P5", width, height, maximum, then one byte a pixel.
+        return QByteArray();
+    // A binary PGM: "P5", width, height, maximum, one blank, then one byte a pixel.
     const QByteArray pgm = process.readAllStandardOutput();
     QList<QByteArray> fields;
     int at = 0;
@@ -239,17 +247,38 @@ int firstInkBelow(const QString &pdf, int page, int fromY, int x)
             ++at;
         fields << pgm.mid(start, at - start);
     }
-    ++at;
     if (fields.size() < 4 || fields.first() != "P5")
-        return -1;
-    const int width = fields.at(1).toInt();
-    const int height = fields.at(2).toInt();
+        return QByteArray();
+    *width = fields.at(1).toInt();
+    *height = fields.at(2).toInt();
+    return pgm.mid(at + 1, *width * *height);
+}
+} // namespace
+
+int firstInkBelow(const QString &pdf, int page, int fromY, int x)
+{
+    int width = 0, height = 0;
+    const QByteArray pixels = greyPage(pdf, page, 72, QRect(), &width, &height);
     for (int y = qMax(0, fromY); y < height && x < width; ++y) {
-        const int index = at + y * width + x;
-        if (index < pgm.size() && quint8(pgm.at(index)) < 200)
+        const int index = y * width + x;
+        if (index < pixels.size() && quint8(pixels.at(index)) < 200)
             return y;
     }
     return -1;
+}
+
+double inkIn(const QString &pdf, int page, const QRectF &box)
+{
+    const double scale = 300.0 / 72.0;
+    const QRect crop = QRectF(box.topLeft() * scale, box.bottomRight() * scale).toAlignedRect();
+    int width = 0, height = 0;
+    const QByteArray pixels = greyPage(pdf, page, 300, crop, &width, &height);
+    if (pixels.isEmpty())
+        return -1;
+    double ink = 0;
+    for (const char pixel : pixels)
+        ink += (255 - quint8(pixel)) / 255.0;
+    return ink;
 }
 
 QString longFileName(int letters)

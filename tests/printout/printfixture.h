@@ -81,6 +81,10 @@ QString runTogether(const QString &pdf, int fromPage = 1);
 // The first row (in points from the top of the sheet) at or below fromY where the page, drawn
 // in grey at 72 dpi, is darker than light grey at x; -1 when there is none.
 int firstInkBelow(const QString &pdf, int page, int fromY, int x);
+// The ink in a box of a page (points from the top left of the sheet), drawn in grey at 300 dpi:
+// the sum of every pixel's darkness (0 white, 1 black). Text drawn twice at one place shows as
+// more ink, as it does on paper. -1 when the page cannot be drawn.
+double inkIn(const QString &pdf, int page, const QRectF &box);
 // A file name of about that many letters without a place where a line may break.
 QString longFileName(int letters);
 
