@@ -246,6 +246,62 @@ private slots:
         }
     }
 
+    // A rich-text field whose first paragraph is longer than a page starts beside its caption
+    // where the report stands and goes on page after page: no empty page, no page with the
+    // caption alone, every word once.
+    void longParagraphsWasteNoPage_data()
+    {
+        QTest::addColumn<int>("attendees");
+        QTest::addColumn<int>("words");
+        QTest::newRow("near the top") << 0 << 1500;
+        QTest::newRow("in the middle") << 12 << 1500;
+        QTest::newRow("near the bottom") << 28 << 2500;
+    }
+    void longParagraphsWasteNoPage()
+    {
+        QFETCH(int, attendees);
+        QFETCH(int, words);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001");
+        for (int i = 0; i < attendees; ++i)
+            diary.insert("entry_attendee", {{"entry_id", id}, {"comment", QStringLiteral("Teilnehmer %1").arg(i)},
+                                            {"pos", i + 1}});
+        TextMaker make(51);
+        const QString paragraph = make.text(words, words, false);
+        const QString second = make.text(30, 30, false);
+        diary.diary.exec("UPDATE entry SET progress=? WHERE id=?", {html(paragraph + QLatin1Char('\n') + second), id});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/absatz.pdf");
+        COvxPrintoutReport printout(nullptr, {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        // Every page holds text of the field, down to the last lines of its body.
+        const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
+        double captionBottom = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            double lowest = 0;
+            int lines = 0;
+            double lastTop = -1;
+            for (const ovxtest::PdfWord &word : pages.at(p).words) {
+                if (word.text == QLatin1String("Leistungsstand:")) {
+                    QCOMPARE(p, 0);
+                    captionBottom = word.box.bottom();
+                }
+                if (!paragraph.contains(comparable(word.text)) || word.box.top() > 780)
+                    continue;
+                lowest = qMax(lowest, word.box.bottom());
+                if (qAbs(word.box.top() - lastTop) > 1) {
+                    ++lines;
+                    lastTop = word.box.top();
+                }
+            }
+            QVERIFY2(lines >= 2, qPrintable(QStringLiteral("page %1 holds %2 lines of the field").arg(p + 1).arg(lines)));
+            if (p < pages.size() - 1)
+                QVERIFY2(lowest > 740, qPrintable(QStringLiteral("page %1 ends at %2").arg(p + 1).arg(lowest)));
+        }
+        QVERIFY(captionBottom > 0);
+        const QString faults = checkPrintedWords(path, {PrintedSource{paragraph + QLatin1Char(' ') + second, 9}}, 15, 15);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
     // A three-column section that had to be reduced to 6 pt leaves nothing behind: the rich
     // text of the next report, and of the next printout, prints at the body size.
     void noFontSizeLeaksIntoTheNextReport()
