@@ -3,7 +3,10 @@
 #include "ovxpageframe.h"
 #include "ovxprintsupport.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ovx {
 
@@ -413,6 +416,23 @@ void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QString
         drawLine(painter, box, r, line);
         y += r.height() - lineOverlap;
     }
+}
+
+QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi)
+{
+    if (picture.isNull() || printed.isEmpty() || deviceDpi <= 0)
+        return picture;
+    const QSize most(qMax(1, int(std::ceil(printed.width() * double(PhotoPrintDpi) / deviceDpi))),
+                     qMax(1, int(std::ceil(printed.height() * double(PhotoPrintDpi) / deviceDpi))));
+    if (picture.width() <= most.width() && picture.height() <= most.height())
+        return picture;
+    return picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture)
+{
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : PhotoPrintDpi;
+    painter.drawImage(rect, pictureForPrint(picture, rect.size(), dpi));
 }
 
 QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty)

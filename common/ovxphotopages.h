@@ -71,6 +71,15 @@ CaptionBox captionBox(QPainter &painter);
 // empty paragraph gives an empty line when asked, else none.
 QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty);
 
+// Photos go onto a page with at most this many dots per inch of their printed size.
+constexpr int PhotoPrintDpi = 300;
+// The picture as it goes into a rectangle of that size on a device of that resolution: scaled
+// down smoothly to at most PhotoPrintDpi of its printed size; one with no more stays as it is.
+QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi);
+// Draws the picture into the rectangle at no more than PhotoPrintDpi of the page: a PDF then
+// holds the smaller picture, not the stored one.
+void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture);
+
 // The caption lines (already wrapped to the box) top down; when a further line would leave
 // the box, the last line that fits ends in " usw..." (or is shortened for it). lineOverlap
 // pixels of every line are shared with the next.

@@ -220,7 +220,7 @@ void COvxPrintoutReport::draw_photo_page(QPainter &painter, int code, const QLis
         if (slot.picture.isNull())
             continue;
         clip_to_page(painter);
-        painter.drawImage(slot.photo, slot.picture);
+        ovx::drawPhoto(painter, slot.photo, slot.picture);
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clip_to_page(painter);

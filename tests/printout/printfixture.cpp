@@ -121,14 +121,6 @@ double expectedHeight(double points, double referencePoints, double referenceHei
     return referenceHeight * pixels(points) / pixels(referencePoints);
 }
 
-namespace {
-QRectF between(const QSizeF &sheet, int leftMm, int rightMm)
-{
-    const double mm = 72.0 / 25.4;
-    return QRectF(QPointF(leftMm * mm - 1, 0), QPointF(sheet.width() - rightMm * mm + 1, sheet.height()));
-}
-} // namespace
-
 QString checkPrintedWords(const QString &pdf, const QList<PrintedSource> &sources, int leftMm, int rightMm)
 {
     // Occurrences by word and size; the sizes each word is stored in.
@@ -159,7 +151,7 @@ QString checkPrintedWords(const QString &pdf, const QList<PrintedSource> &source
     QStringList faults;
     for (int p = 0; p < pages.size(); ++p) {
         const ovxtest::PdfPage &page = pages.at(p);
-        const QRectF inside = between(page.size, leftMm, rightMm);
+        const QRectF inside = ovxtest::pdfTextArea(page.size, leftMm, rightMm);
         for (const ovxtest::PdfWord &word : page.words) {
             const QString c = comparable(word.text);
             if (!sizes.contains(c))
@@ -188,35 +180,6 @@ QString checkPrintedWords(const QString &pdf, const QList<PrintedSource> &source
                           .arg(it.value());
     }
     return faults.mid(0, 12).join(QLatin1Char('\n'));
-}
-
-QStringList wordsOutside(const QString &pdf, int leftMm, int rightMm)
-{
-    QStringList outside;
-    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
-    for (int p = 0; p < pages.size(); ++p) {
-        const QRectF inside = between(pages.at(p).size, leftMm, rightMm);
-        for (const ovxtest::PdfWord &word : pages.at(p).words) {
-            if (!inside.contains(word.box))
-                outside << QStringLiteral("%1 (page %2, %3 to %4)")
-                               .arg(word.text)
-                               .arg(p + 1)
-                               .arg(word.box.left())
-                               .arg(word.box.right());
-        }
-    }
-    return outside;
-}
-
-QString runTogether(const QString &pdf, int fromPage)
-{
-    QString text;
-    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
-    for (int p = fromPage - 1; p < pages.size(); ++p) {
-        for (const ovxtest::PdfWord &word : pages.at(p).words)
-            text += word.text;
-    }
-    return text;
 }
 
 namespace {
@@ -279,14 +242,6 @@ double inkIn(const QString &pdf, int page, const QRectF &box)
     for (const char pixel : pixels)
         ink += (255 - quint8(pixel)) / 255.0;
     return ink;
-}
-
-QString longFileName(int letters)
-{
-    QString name = QStringLiteral("Werkplan.Schalung.Decke.über.EG");
-    while (name.size() < letters - 4)
-        name += QStringLiteral(".Achse") + QString::number(name.size());
-    return name + QStringLiteral(".pdf");
 }
 
 void PrintTestCase::initTestCase()

@@ -74,10 +74,8 @@ double expectedHeight(double points, double referencePoints, double referenceHei
 // the footer text "Fuss" in the configured footer font. Empty when all is well, else the first
 // faults.
 QString checkPrintedWords(const QString &pdf, const QList<PrintedSource> &sources, int leftMm, int rightMm);
-// The words of the PDF that stand outside the sheet between its left and right margins.
-QStringList wordsOutside(const QString &pdf, int leftMm, int rightMm);
-// The words of the PDF's pages from the first, run together without blanks.
-QString runTogether(const QString &pdf, int fromPage = 1);
+using ovxtest::runTogether;
+using ovxtest::wordsOutside;
 // The first row (in points from the top of the sheet) at or below fromY where the page, drawn
 // in grey at 72 dpi, is darker than light grey at x; -1 when there is none.
 int firstInkBelow(const QString &pdf, int page, int fromY, int x);
@@ -85,8 +83,7 @@ int firstInkBelow(const QString &pdf, int page, int fromY, int x);
 // the sum of every pixel's darkness (0 white, 1 black). Text drawn twice at one place shows as
 // more ink, as it does on paper. -1 when the page cannot be drawn.
 double inkIn(const QString &pdf, int page, const QRectF &box);
-// A file name of about that many letters without a place where a line may break.
-QString longFileName(int letters);
+using ovxtest::longFileName;
 
 // Fresh settings, German interface language and locale, fonts by their default settings.
 class PrintTestCase : public QObject

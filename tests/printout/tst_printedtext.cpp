@@ -302,6 +302,41 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
+    // Photos go into the PDF with at most 300 dots per inch of their printed size; smaller ones
+    // as they are stored.
+    void photosAtMost300Dpi_data()
+    {
+        QTest::addColumn<QString>("orientations");
+        QTest::newRow("one landscape") << "L";
+        QTest::newRow("landscape and portrait") << "LP";
+        QTest::newRow("four portraits") << "PPPP";
+        QTest::newRow("landscape and two portraits") << "LPP";
+    }
+    void photosAtMost300Dpi()
+    {
+        QFETCH(QString, orientations);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001");
+        int pos = 0;
+        for (const QChar kind : orientations) {
+            const bool portrait = kind == QLatin1Char('P');
+            const qint64 image = diary.insertImage(portrait ? 2400 : 3200, portrait ? 3200 : 2400);
+            diary.insert("entry_photo", {{"entry_id", id}, {"pos", ++pos}, {"type", 1}, {"photo_image_id", image},
+                                         {"date", "2024-03-15"}});
+        }
+        const qint64 small = diary.insertImage(200, 150);
+        diary.insert("entry_photo", {{"entry_id", id}, {"pos", ++pos}, {"type", 2}, {"photo_image_id", small},
+                                     {"date", "2024-03-15"}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
+        COvxPrintoutReport printout(nullptr, {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QList<int> resolutions = ovxtest::pdfImageResolutions(path);
+        QCOMPARE(resolutions.size(), orientations.size() + 1);
+        for (int i = 0; i < orientations.size(); ++i)
+            QVERIFY2(resolutions.at(i) >= 290 && resolutions.at(i) <= 301, qPrintable(QString::number(resolutions.at(i))));
+        QVERIFY(resolutions.last() < 100);
+    }
+
     // A three-column section that had to be reduced to 6 pt leaves nothing behind: the rich
     // text of the next report, and of the next printout, prints at the body size.
     void noFontSizeLeaksIntoTheNextReport()

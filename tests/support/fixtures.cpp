@@ -261,6 +261,49 @@ QList<PdfPage> pdfWords(const QString &path)
     return pages;
 }
 
+QRectF pdfTextArea(const QSizeF &sheet, int leftMm, int rightMm)
+{
+    const double mm = 72.0 / 25.4;
+    return QRectF(QPointF(leftMm * mm - 1, 0), QPointF(sheet.width() - rightMm * mm + 1, sheet.height()));
+}
+
+QStringList wordsOutside(const QString &pdf, int leftMm, int rightMm)
+{
+    QStringList outside;
+    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QRectF inside = pdfTextArea(pages.at(p).size, leftMm, rightMm);
+        for (const ovxtest::PdfWord &word : pages.at(p).words) {
+            if (!inside.contains(word.box))
+                outside << QStringLiteral("%1 (page %2, %3 to %4)")
+                               .arg(word.text)
+                               .arg(p + 1)
+                               .arg(word.box.left())
+                               .arg(word.box.right());
+        }
+    }
+    return outside;
+}
+
+QString runTogether(const QString &pdf, int fromPage)
+{
+    QString text;
+    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
+    for (int p = fromPage - 1; p < pages.size(); ++p) {
+        for (const ovxtest::PdfWord &word : pages.at(p).words)
+            text += word.text;
+    }
+    return text;
+}
+
+QString longFileName(int letters)
+{
+    QString name = QStringLiteral("Werkplan.Schalung.Decke.über.EG");
+    while (name.size() < letters - 4)
+        name += QStringLiteral(".Achse") + QString::number(name.size());
+    return name + QStringLiteral(".pdf");
+}
+
 QList<int> pdfImageResolutions(const QString &path)
 {
     QList<int> resolutions;

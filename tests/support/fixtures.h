@@ -59,6 +59,15 @@ struct PdfPage {
 };
 // The pages of a PDF with their visible words in reading order (empty when unreadable).
 QList<PdfPage> pdfWords(const QString &path);
+// The part of a sheet of that size (points) between its left and right margins (millimetres),
+// with a point to spare on either side.
+QRectF pdfTextArea(const QSizeF &sheet, int leftMm, int rightMm);
+// The words of the PDF that stand outside its sheets between the left and right margins.
+QStringList wordsOutside(const QString &pdf, int leftMm, int rightMm);
+// The words of the PDF's pages from the first (from 1), run together without blanks.
+QString runTogether(const QString &pdf, int fromPage = 1);
+// A file name of about that many letters without a place where a line may break.
+QString longFileName(int letters);
 // The horizontal resolution (pixels per inch) of every picture of a PDF, by pdfimages -list.
 QList<int> pdfImageResolutions(const QString &path);
 

@@ -185,7 +185,7 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
         if (slot.picture.isNull())
             continue;
         clipToPage(painter);
-        painter.drawImage(slot.photo, slot.picture);
+        ovx::drawPhoto(painter, slot.photo, slot.picture);
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clipToPage(painter);
