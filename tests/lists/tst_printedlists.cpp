@@ -17,23 +17,6 @@ using namespace listtest;
 using namespace printtest;
 
 namespace {
-QBitArray flags(bool current, bool anonymous, bool firmFilter)
-{
-    QBitArray b(3);
-    b.setBit(0, current);
-    b.setBit(1, anonymous);
-    b.setBit(2, firmFilter);
-    return b;
-}
-
-QBitArray ascending()
-{
-    QBitArray b(2);
-    b.setBit(0, true);
-    b.setBit(1, true);
-    return b;
-}
-
 // The ink of the footer text "Fuss Mitte" on every page of the PDF.
 QList<double> footerInk(const QString &pdf)
 {
