@@ -22,24 +22,6 @@
 #include <cstdio>
 
 namespace {
-QByteArray cameraPhoto(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, Qt::darkGreen);
-    gradient.setColorAt(1, Qt::lightGray);
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 200; ++i)
-        painter.fillRect((i * 97) % width, (i * 53) % height, 120, 80, QColor::fromHsv((i * 37) % 360, 200, 200));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 QString richText(int paragraphs)
 {
     QString html = QStringLiteral("<html><body style=\" font-family:'Arial'; font-size:10pt;\">");
@@ -81,8 +63,8 @@ bool fill(QSqlDatabase db, int photos)
         if (!query.exec())
             return false;
     }
-    const QByteArray landscape = cameraPhoto(4000, 3000);
-    const QByteArray portrait = cameraPhoto(3000, 4000);
+    const QByteArray landscape = bench::cameraJpeg(4000, 3000);
+    const QByteArray portrait = bench::cameraJpeg(3000, 4000);
     QSqlQuery image(db);
     image.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                   "thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', ?, ?, x'00', 'image/jpeg', 1, 1)");

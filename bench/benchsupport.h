@@ -1,5 +1,5 @@
 #pragma once
-// Helpers the timing programs share: a smooth test photo and the peak memory of the run.
+// Helpers the timing programs share: smooth test photos and the peak memory of the run.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -24,6 +24,25 @@ inline QByteArray gradientJpeg(int width, int height, const QColor &colour = Qt:
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+// A camera-size JPEG (quality 90): a gradient with coloured boxes, quick to make and to decode.
+inline QByteArray cameraJpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, Qt::darkGreen);
+    gradient.setColorAt(1, Qt::lightGray);
+    painter.fillRect(image.rect(), gradient);
+    for (int i = 0; i < 200; ++i)
+        painter.fillRect((i * 97) % width, (i * 53) % height, 120, 80, QColor::fromHsv((i * 37) % 360, 200, 200));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
     return bytes;
 }
 

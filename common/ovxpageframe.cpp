@@ -52,25 +52,27 @@ int OvxPageFrame::layout_headline_cells(QPainter &painter)
     OvxHeadlineCell &left = headline_cells[0];
     OvxHeadlineCell &centre = headline_cells[1];
     OvxHeadlineCell &right = headline_cells[2];
+    // Each cell is laid out in its room; a word wider than the room wraps anywhere.
+    auto measure = [&](OvxHeadlineCell &cell, int room) {
+        cell.layoutWidth = qMax(1, room);
+        cell.flags = WrappedCellFlags;
+        const QRect r = ovx::fittedTextBounds(painter, cell.layoutWidth, cell.text, cell.flags);
+        cell.width = qMin(r.width(), cell.layoutWidth);
+        cell.height = r.height();
+    };
     int centreWidth = 0;
     if (!centre.text.isEmpty()) {
-        const QRect r = text_rect(painter, QRect(0, 0, third, 0), centre.text, WrappedCellFlags);
-        centre.width = qMin(r.width(), third);
-        centre.height = r.height();
+        measure(centre, third);
         centre.x = left_margin + ((content_width - centre.width) >> 1);
         centreWidth = centre.width;
     }
     const int side = (content_width - gap - centreWidth) / 2;
     if (!left.text.isEmpty()) {
-        const QRect r = text_rect(painter, QRect(0, 0, side, 0), left.text, WrappedCellFlags);
-        left.width = r.width();
-        left.height = r.height();
+        measure(left, side);
         left.x = left_margin;
     }
     if (!right.text.isEmpty()) {
-        const QRect r = text_rect(painter, QRect(0, 0, side, 0), right.text, WrappedCellFlags);
-        right.width = r.width();
-        right.height = r.height();
+        measure(right, side);
         right.x = left_margin + content_width - right.width;
     }
     painter.restore();
@@ -79,11 +81,19 @@ int OvxPageFrame::layout_headline_cells(QPainter &painter)
 
 void OvxPageFrame::draw_headline_cells(QPainter &painter)
 {
+    draw_headline_cells(painter, logos_under_header ? top_margin : top_margin + logo_height);
+}
+
+void OvxPageFrame::draw_headline_cells(QPainter &painter, int y)
+{
     painter.setFont(header_font);
-    const int y = logos_under_header ? top_margin : top_margin + logo_height;
     for (const OvxHeadlineCell &cell : headline_cells) {
-        if (!cell.text.isEmpty())
-            draw_cell_text(painter, QRect(cell.x, y, cell.width, cell.height), cell.text, WrappedCellFlags);
+        if (cell.text.isEmpty())
+            continue;
+        // Laid out as measured; the box starts where the cell stands (a right cell's lines are
+        // left-aligned from its x).
+        const QRect measured(0, 0, cell.width, cell.height);
+        draw_measured_text(painter, QPoint(cell.x, y), cell.layoutWidth, measured, cell.text, cell.flags);
     }
 }
 
@@ -221,6 +231,13 @@ void OvxPageFrame::draw_cell_text(QPainter &painter, const QRect &rect, const QS
 void OvxPageFrame::draw_single_line_text(QPainter &painter, const QRect &rect, const QString &text)
 {
     ovx::drawClippedText(painter, rect, text, SingleLineFlags);
+}
+
+void OvxPageFrame::draw_measured_text(QPainter &painter, const QPoint &at, int width, const QRect &measured,
+                                      const QString &text, int flags)
+{
+    const QRect layout(at.x(), at.y(), qMax(1, width), measured.height());
+    ovx::drawMeasuredText(painter, layout, measured.translated(at.x(), at.y() - measured.top()), text, flags);
 }
 
 QRect OvxPageFrame::text_rect(QPainter &painter, const QRect &rect, const QString &text, int flags)

@@ -17,12 +17,15 @@ class QDate;
 class QPainter;
 class QSqlDatabase;
 
-// One of the three headline texts of the page header with its measured box.
+// One of the three headline texts of the page header with its measured box, the width it was
+// laid out in and the flags it was laid out with.
 struct OvxHeadlineCell {
     QString text;
     int width = 0;
     int height = 0;
     int x = 0;
+    int layoutWidth = 0;
+    int flags = 0x1421;
 };
 
 class OvxPageFrame
@@ -39,6 +42,8 @@ public:
     void layout_frame(QPainter &painter, const QSize &pageSize, int resolution);
     int layout_headline_cells(QPainter &painter);
     void draw_headline_cells(QPainter &painter);
+    // The headline texts with their tops at y.
+    void draw_headline_cells(QPainter &painter, int y);
     void draw_logo(QPainter &painter, const QImage &logo, int align);
     void draw_title(QPainter &painter);
     void draw_footer_texts(QPainter &painter);
@@ -57,6 +62,10 @@ public:
     static QSqlError read_image(const QSqlDatabase &db, int imageId, QImage &target);
 
     void draw_cell_text(QPainter &painter, const QRect &rect, const QString &text, int flags);
+    // Draws a text that text_rect measured in (0, 0, width, 0) with the flags, its layout
+    // moved to the point: the same lines, none of them cut.
+    void draw_measured_text(QPainter &painter, const QPoint &at, int width, const QRect &measured, const QString &text,
+                            int flags);
     void draw_single_line_text(QPainter &painter, const QRect &rect, const QString &text);
     QRect text_rect(QPainter &painter, const QRect &rect, const QString &text, int flags);
     QRect single_line_text_rect(QPainter &painter, const QString &text);

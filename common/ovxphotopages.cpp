@@ -3,7 +3,10 @@
 #include "ovxpageframe.h"
 #include "ovxprintsupport.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ovx {
 
@@ -43,6 +46,13 @@ QRect measured(QPainter &painter, const QRect &box, const QString &line, int y)
 {
     return painter.boundingRect(QRect(QPoint(box.left(), y), QPoint(box.right(), y - 1)),
                                 OvxPageFrame::WrappedCellFlags, line);
+}
+
+// A caption line drawn as it was measured at y: in the box's width, none of it cut.
+void drawLine(QPainter &painter, const QRect &box, const QRect &measuredLine, const QString &line)
+{
+    drawMeasuredText(painter, QRect(box.left(), measuredLine.top(), box.width(), measuredLine.height()), measuredLine,
+                     line, OvxPageFrame::WrappedCellFlags);
 }
 
 // Codes 1 to 5: the first photo is a landscape.
@@ -334,7 +344,7 @@ void drawPhotoCaption(QPainter &painter, const QRect &box, const QStringList &li
         if (i < n - 2)
             after = measured(painter, box, lines.at(i + 2), y + ri.height() - lineOverlap + next.height() - lineOverlap);
         const bool leaves = (!next.isNull() && !box.contains(next)) || (!after.isNull() && !box.contains(after));
-        drawClippedText(painter, ri, lines.at(i), OvxPageFrame::WrappedCellFlags);
+        drawLine(painter, box, ri, lines.at(i));
         if (!leaves) {
             y += ri.height() - lineOverlap;
             continue;
@@ -403,9 +413,46 @@ void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QString
     int y = box.top();
     for (const QString &line : head + tail) {
         const QRect r = measured(painter, box, line, y);
-        drawClippedText(painter, r, line, OvxPageFrame::WrappedCellFlags);
+        drawLine(painter, box, r, line);
         y += r.height() - lineOverlap;
     }
+}
+
+QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi)
+{
+    if (picture.isNull() || printed.isEmpty() || deviceDpi <= 0)
+        return picture;
+    const QSize most(qMax(1, int(std::ceil(printed.width() * double(PhotoPrintDpi) / deviceDpi))),
+                     qMax(1, int(std::ceil(printed.height() * double(PhotoPrintDpi) / deviceDpi))));
+    if (picture.width() <= most.width() && picture.height() <= most.height())
+        return picture;
+    return picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture)
+{
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : PhotoPrintDpi;
+    painter.drawImage(rect, pictureForPrint(picture, rect.size(), dpi));
+}
+
+QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList wrapped = splitToWidth(painter, width, paragraph);
+        if (wrapped.isEmpty() && keepEmpty)
+            lines << QString();
+        lines << wrapped;
+    }
+    return lines;
+}
+
+CaptionBox captionBox(QPainter &painter)
+{
+    return [&painter](const QString &text, int width) {
+        int flags = OvxPageFrame::WrappedCellFlags;
+        return fittedTextBounds(painter, width, text, flags);
+    };
 }
 
 int photoRowLength(const QList<QImage> &photos, int width, int gap, int *height)

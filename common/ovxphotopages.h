@@ -63,6 +63,23 @@ using CaptionBox = std::function<QRect(const QString &text, int width)>;
 void layoutPhotoPage(int code, int count, const PhotoPageArea &area, PhotoSlot places[4], const CaptionBox &textBox,
                      bool besideWidthOfFirst = false);
 
+// The box of a caption wrapped into a width in the painter's font; a word wider than the width
+// is broken, so the box is never wider.
+CaptionBox captionBox(QPainter &painter);
+// The caption's lines as the caption painters take them: each paragraph broken at its blanks
+// into lines no wider than the width, a word wider than the width between its characters; an
+// empty paragraph gives an empty line when asked, else none.
+QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty);
+
+// Photos go onto a page with at most this many dots per inch of their printed size.
+constexpr int PhotoPrintDpi = 300;
+// The picture as it goes into a rectangle of that size on a device of that resolution: scaled
+// down smoothly to at most PhotoPrintDpi of its printed size; one with no more stays as it is.
+QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi);
+// Draws the picture into the rectangle at no more than PhotoPrintDpi of the page: a PDF then
+// holds the smaller picture, not the stored one.
+void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture);
+
 // The caption lines (already wrapped to the box) top down; when a further line would leave
 // the box, the last line that fits ends in " usw..." (or is shortened for it). lineOverlap
 // pixels of every line are shared with the next.

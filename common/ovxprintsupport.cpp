@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 
 namespace ovx {
@@ -122,6 +123,59 @@ void drawClippedText(QPainter &painter, const QRect &rect, const QString &text, 
     const int halfX = singleLineBounds(painter, QStringLiteral("X")).width() / 2;
     painter.setClipRect(rect.adjusted(0, 0, halfX, 0), Qt::ReplaceClip);
     painter.drawText(rect, flags, text);
+}
+
+void drawMeasuredText(QPainter &painter, const QRect &layout, const QRect &measured, const QString &text, int flags)
+{
+    const int halfX = singleLineBounds(painter, QStringLiteral("X")).width() / 2;
+    painter.setClipRect(layout.united(measured).adjusted(0, 0, halfX, 0), Qt::ReplaceClip);
+    // Without clipping of its own the text is laid out in full, line for line as measured.
+    painter.drawText(layout, flags | Qt::TextDontClip, text);
+}
+
+QRect fittedTextBounds(QPainter &painter, int width, const QString &text, int &flags)
+{
+    const QRect layout(0, 0, qMax(1, width), 0);
+    QRect bounds = painter.boundingRect(layout, flags, text);
+    if ((flags & Qt::TextWordWrap) && !(flags & Qt::TextWrapAnywhere) && bounds.width() > layout.width()) {
+        flags |= Qt::TextWrapAnywhere;
+        bounds = painter.boundingRect(layout, flags, text);
+    }
+    return bounds;
+}
+
+QStringList splitToWidth(QPainter &painter, int width, const QString &text)
+{
+    auto wide = [&](const QString &piece) { return singleLineBounds(painter, piece).width() > width; };
+    QStringList lines;
+    QString current;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (!wide(candidate)) {
+            current = candidate;
+            continue;
+        }
+        if (!current.isEmpty())
+            lines.append(current);
+        current = word;
+        // A word that no line holds is cut into pieces that fit, at least one character each.
+        while (current.size() > 1 && wide(current)) {
+            int fits = 1;
+            int over = current.size();
+            while (over - fits > 1) {
+                const int middle = (fits + over) / 2;
+                if (wide(current.left(middle)))
+                    over = middle;
+                else
+                    fits = middle;
+            }
+            lines.append(current.left(fits));
+            current = current.mid(fits);
+        }
+    }
+    if (!current.isEmpty())
+        lines.append(current);
+    return lines;
 }
 
 int lineHeight(QPainter &painter)

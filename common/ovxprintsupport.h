@@ -52,6 +52,18 @@ QRect singleLineBounds(QPainter &painter, const QString &text);
 // Draws the text into the rectangle with the flags, clipped to the rectangle widened on the
 // right by half the width of "X" (the clip replaces any earlier one).
 void drawClippedText(QPainter &painter, const QRect &rect, const QString &text, int flags);
+// Draws a text as painter.boundingRect measured it in a layout rectangle with the flags: laid
+// out again in that rectangle (the measuring width at the place, the measured height), so that
+// it breaks into the same lines, and clipped to the rectangle united with the measured box,
+// widened on the right by half the width of "X"; no line that was measured is cut.
+void drawMeasuredText(QPainter &painter, const QRect &layout, const QRect &measured, const QString &text, int flags);
+// The box of a text laid out in the width with the flags (left 0, top 0). When the flags wrap at
+// word ends and one word is wider than the width, the text wraps anywhere instead: the flags
+// get Qt::TextWrapAnywhere, so that no word runs past the width.
+QRect fittedTextBounds(QPainter &painter, int width, const QString &text, int &flags);
+// The text broken into lines no wider than the width at its blanks; a word wider than the width
+// is broken between its characters.
+QStringList splitToWidth(QPainter &painter, int width, const QString &text);
 // Height of "Xy" on one line in the painter's current font.
 int lineHeight(QPainter &painter);
 // Replaces the painter's clip by the page (0, 0, size).

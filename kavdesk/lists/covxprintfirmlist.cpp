@@ -178,8 +178,12 @@ void COvxPrintFirmList::printBlocks(QPainter &painter)
 void COvxPrintFirmList::drawPage(QPainter &painter, const QList<QVector<QString>> &page)
 {
     painter.save();
-    int boldH = 0;
-    int normalH = 0;
+    // Lines are at least one line of their font high, also on a page whose records leave the
+    // measured fields empty.
+    painter.setFont(boldFont);
+    int boldH = single_line_text_rect(painter, QStringLiteral("Xy")).height();
+    painter.setFont(normalFont);
+    int normalH = single_line_text_rect(painter, QStringLiteral("Xy")).height();
     for (const QVector<QString> &r : page) {
         painter.setFont(boldFont);
         boldH = qMax(boldH, qMax(single_line_text_rect(painter, r[Type]).height(),
@@ -204,17 +208,20 @@ void COvxPrintFirmList::drawPage(QPainter &painter, const QList<QVector<QString>
         y += boldH;
         clip_to_page(painter);
         painter.drawLine(x1, y + descent, left_margin + W, y + descent);
+        // The detail lines start as far below the rule as the rule stands below the band; the
+        // room comes out of the empty line that ends the block, whose height stays.
+        y += 2 * descent;
         painter.setFont(normalFont);
         draw_single_line_text(painter, QRect(x2, y, w2, normalH), r[Street]);
-        draw_single_line_text(painter, QRect(x3, y, w3, boldH), tr("Telefon:") + QLatin1Char(' ') + r[Phone]);
+        draw_single_line_text(painter, QRect(x3, y, w3, normalH), tr("Telefon:") + QLatin1Char(' ') + r[Phone]);
         y += normalH;
         draw_single_line_text(painter, QRect(x2, y, w2, normalH), joined(r[Plz], r[City]));
-        draw_single_line_text(painter, QRect(x3, y, w3, boldH), tr("Telefax:") + QLatin1Char(' ') + r[Fax]);
+        draw_single_line_text(painter, QRect(x3, y, w3, normalH), tr("Telefax:") + QLatin1Char(' ') + r[Fax]);
         y += normalH;
-        draw_single_line_text(painter, QRect(x3, y, w3, boldH), tr("Handy:") + QLatin1Char(' ') + r[Mobile]);
+        draw_single_line_text(painter, QRect(x3, y, w3, normalH), tr("Handy:") + QLatin1Char(' ') + r[Mobile]);
         y += normalH;
-        draw_single_line_text(painter, QRect(x3, y, w3, boldH), tr("E-mail:") + QLatin1Char(' ') + r[Mail]);
-        y += 2 * normalH;
+        draw_single_line_text(painter, QRect(x3, y, w3, normalH), tr("E-mail:") + QLatin1Char(' ') + r[Mail]);
+        y += 2 * normalH - 2 * descent;
     }
     painter.restore();
 }

@@ -332,6 +332,9 @@ bool COvxPrintoutEquipment::print(int mode, const QBitArray &flags, const QBitAr
         drawEquipmentTable(painter, col1, col2, col3, width1, width2, width3);
         if (companyListOutput != 0)
             drawTotals(painter, flags, sortBits, dateFilterOn, fromDate, toDate, companyIds);
+        // The last page's footer; every earlier page got its own at its page break.
+        if (drawing)
+            draw_page_footer(painter);
         if (pass == 0)
             page_count = page_number;
     }
@@ -404,8 +407,6 @@ bool COvxPrintoutEquipment::drawEquipmentTable(QPainter &painter, const COvxSect
                                                          false));
         cursor_y = bottom + line_spacing;
     }
-    if (drawing)
-        draw_page_footer(painter);
     return true;
 }
 
@@ -435,8 +436,6 @@ void COvxPrintoutEquipment::drawTotals(QPainter &painter, const QBitArray &flags
         col3 << hours;
     }
     drawTotalsTable(painter, col1, col2, col3);
-    if (drawing)
-        draw_page_footer(painter);
 }
 
 void COvxPrintoutEquipment::drawTotalsTable(QPainter &painter, const COvxSectionColumn &col1,

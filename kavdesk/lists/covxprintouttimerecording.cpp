@@ -326,6 +326,9 @@ bool COvxPrintoutTimeRecording::print(bool pdf, const QBitArray &selection, cons
         printReports(painter);
         if (companyListOutput != 0)
             printCompanyHours(painter);
+        // The last page's footer; every earlier page got its own at its page break.
+        if (drawing)
+            draw_page_footer(painter);
         if (pass == 0)
             page_count = page_number;
         if (m_failed) {
@@ -365,8 +368,6 @@ void COvxPrintoutTimeRecording::printReports(QPainter &painter)
     cursor_y = content_top + title_block_height + line_spacing;
     for (const ReportRef &report : qAsConst(m_reports))
         printReport(painter, report);
-    if (drawing)
-        draw_page_footer(painter);
 }
 
 void COvxPrintoutTimeRecording::printReport(QPainter &painter, const ReportRef &report)
@@ -385,7 +386,17 @@ void COvxPrintoutTimeRecording::printReport(QPainter &painter, const ReportRef &
     if (hours > 0.0)
         blocks << COvxTextBlock(text(50).arg(QLocale().toString(hours, 'f', 2)), small_font);
     const int height = measure_text_blocks(painter, heading, content_width, blocks).height();
-    if (cursor_y + height - 1 > page_bottom)
+    // The heading stays with the first row of its table: both go to the next page when the row
+    // would not fit below the heading (unless the page holds nothing else yet).
+    int firstRow = 0;
+    for (int k = 0; k < 6 && !(firstFourBlank(columns) && !display_empty); ++k) {
+        if (!columns.at(k).isEmpty())
+            firstRow = qMax(firstRow, draw_text_blocks(painter, body_font, widths[k], columns.at(k).first(),
+                                                       cellFlags(k)).height());
+    }
+    const int pageTop = content_top + title_block_height + line_spacing;
+    if (cursor_y + height - 1 > page_bottom
+        || (firstRow > 0 && cursor_y > pageTop && cursor_y + height - 1 + line_spacing + firstRow - 1 > page_bottom))
         newListPage(painter);
     const int top = cursor_y;
     draw_text_blocks_paged(painter, heading, QPoint(left_margin, top), content_width, blocks, -1,
@@ -414,6 +425,8 @@ void COvxPrintoutTimeRecording::drawWorkforceTable(QPainter &painter, const QLis
     x[5] = int(x[4] + widths[4] + 0.5 * gap);
     int partTop = cursor_y;
     int lastBottom = cursor_y;
+    // Rows drawn on the current page; the column rules of a page without rows are left out.
+    int rowsOnPage = 0;
     const int L = ovx::lineHeight(painter);
     auto rules = [&](int top, int bottom) {
         clip_to_page(painter);
@@ -426,11 +439,13 @@ void COvxPrintoutTimeRecording::drawWorkforceTable(QPainter &painter, const QLis
             height = qMax(height,
                           draw_text_blocks(painter, body_font, widths[k], columns.at(k).value(r), cellFlags(k)).height());
         if (cursor_y - 1 + height > page_bottom) {
-            if (drawing)
+            if (drawing && rowsOnPage > 0)
                 rules(partTop, lastBottom);
             newListPage(painter);
             partTop = lastBottom = cursor_y;
+            rowsOnPage = 0;
         }
+        ++rowsOnPage;
         int bottoms[6];
         for (int k = 0; k < 6; ++k) {
             const COvxTextBlockList cell = columns.at(k).value(r);
@@ -463,7 +478,7 @@ void COvxPrintoutTimeRecording::drawWorkforceTable(QPainter &painter, const QLis
         }
         cursor_y += line_spacing;
     }
-    if (drawing)
+    if (drawing && rowsOnPage > 0)
         rules(partTop, lastBottom);
 }
 
@@ -484,8 +499,6 @@ void COvxPrintoutTimeRecording::printCompanyHours(QPainter &painter)
                                                                   : text(56).arg(QLocale().toString(record.hours, 'f', 2)))};
     }
     drawCompanyHoursTable(painter, c1, c2, c3);
-    if (drawing)
-        draw_page_footer(painter);
 }
 
 void COvxPrintoutTimeRecording::drawCompanyHoursTable(QPainter &painter, const COvxSectionColumn &c1,

@@ -1,31 +1,13 @@
 // Text helpers of kavdesk's printouts: word splitting and the photo captions of text blocks.
 #include "covxprintout.h"
 
+#include "ovxprintsupport.h"
+
 #include <QPainter>
 
 QStringList COvxPrintout::split_text_to_width(QPainter &painter, int width, const QString &text)
 {
-    QStringList lines;
-    QString current;
-    for (const QString &word : text.split(QLatin1Char(' '))) {
-        if (single_line_text_rect(painter, word).width() > width) {
-            if (!current.isEmpty())
-                lines.append(current);
-            lines.append(word);
-            current.clear();
-            continue;
-        }
-        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (single_line_text_rect(painter, candidate).width() > width) {
-            lines.append(current);
-            current = word;
-        } else {
-            current = candidate;
-        }
-    }
-    if (!current.isEmpty())
-        lines.append(current);
-    return lines;
+    return ovx::splitToWidth(painter, width, text);
 }
 
 namespace {

@@ -53,6 +53,9 @@ public:
                          const COvxTextBlockList &cell);
     bool draw_one_column_section(QPainter &painter, const COvxTextBlockList &caption,
                                  const COvxSectionColumn &column);
+    // The caption of a section at (left_margin, cursor_y) in the caption column, laid out as
+    // measure_text_blocks measures it: a word wider than the column runs on into the gap.
+    void draw_caption(QPainter &painter, const COvxTextBlockList &caption);
     // The report's page break (footer, next page, header, report head); list printouts break
     // to a list page instead.
     virtual void break_page(QPainter &painter);
@@ -167,6 +170,8 @@ public:
     // The three-column section being printed cannot be fitted even at 6 pt: its text wraps
     // anywhere.
     bool wrap_anywhere = false;
+    // Cell texts whose words are wider than their column wrap anywhere (off for captions).
+    bool fit_words = true;
     // Mode of compose_photo_caption for the compact captions of defect photos.
     int defect_caption_mode = 1;
 
@@ -191,6 +196,9 @@ public:
 private:
     // The parts of a text block list as the layout walks them: each block's text split at "\n".
     QStringList parts_of(const QString &text) const { return text.split(QLatin1Char('\n')); }
+    // The box of a part laid out in the width with the flags (left 0, top 0); a word wider than
+    // the width makes the part wrap anywhere (the flags say so), measured and drawn alike.
+    QRect part_rect(QPainter &painter, int width, const QString &part, int &flags);
     // A part that is taller than the room of a fresh page, broken into its lines.
     QStringList split_tall_part(QPainter &painter, int width, const QString &part, int flags);
     int fresh_page_room() const;

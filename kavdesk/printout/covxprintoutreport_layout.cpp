@@ -53,11 +53,26 @@ int COvxPrintoutReport::fresh_page_room() const
     return page_bottom - (content_top + head_height + line_spacing) + 1;
 }
 
+QRect COvxPrintoutReport::part_rect(QPainter &painter, int width, const QString &part, int &flags)
+{
+    if (!fit_words)
+        return text_rect(painter, QRect(0, 0, qMax(1, width), 0), part, flags);
+    return ovx::fittedTextBounds(painter, width, part, flags);
+}
+
+void COvxPrintoutReport::draw_caption(QPainter &painter, const COvxTextBlockList &caption)
+{
+    fit_words = false;
+    draw_text_blocks_paged(painter, caption_font, QPoint(left_margin, cursor_y), caption_width, caption, -1,
+                           WrappedCellFlags, false);
+    fit_words = true;
+}
+
 QStringList COvxPrintoutReport::split_tall_part(QPainter &painter, int width, const QString &part, int flags)
 {
     // Only a part that no page can hold is broken, at its line ends, so that it never runs
     // over the footer; every other part stays whole.
-    const QRect whole = text_rect(painter, QRect(0, 0, width, 0), part, flags);
+    const QRect whole = part_rect(painter, width, part, flags);
     if (part.isEmpty() || whole.height() <= qMax(1, fresh_page_room()))
         return {part};
     QTextLayout layout(part, painter.font(), painter.device());
@@ -97,7 +112,8 @@ QRect COvxPrintoutReport::draw_text_blocks(QPainter &painter, const QFont &font,
         for (const QString &part : parts_of(block.text)) {
             QRect r;
             if (!part.isEmpty()) {
-                r = text_rect(painter, QRect(0, 0, width, 0), part, flags);
+                int partFlags = flags;
+                r = part_rect(painter, width, part, partFlags);
                 r.moveTo(0, y);
             } else {
                 r = QRect(0, y, 1, lh + 1);
@@ -160,13 +176,14 @@ int COvxPrintoutReport::draw_text_blocks_paged(QPainter &painter, const QFont &f
                     ++count;
                 } else {
                     QRect r;
+                    int partFlags = flags;
                     if (measureInBaseFont) {
                         painter.save();
                         painter.setFont(font);
-                        r = text_rect(painter, QRect(0, 0, width, 0), part, flags);
+                        r = part_rect(painter, width, part, partFlags);
                         painter.restore();
                     } else {
-                        r = text_rect(painter, QRect(0, 0, width, 0), part, flags);
+                        r = part_rect(painter, width, part, partFlags);
                     }
                     const int h = r.height();
                     if (y + h - 1 > page_bottom && y > content_top + head_height + line_spacing) {
@@ -174,9 +191,8 @@ int COvxPrintoutReport::draw_text_blocks_paged(QPainter &painter, const QFont &f
                         break_page(painter);
                         y = cursor_y;
                     }
-                    r.moveTo(position.x() + r.left(), y);
                     if (drawing)
-                        draw_cell_text(painter, r, part, flags);
+                        draw_measured_text(painter, QPoint(position.x(), y), width, r, part, partFlags);
                     y += h;
                     count += h / qMax(lh, 1);
                 }
@@ -214,7 +230,8 @@ bool COvxPrintoutReport::starts_with_orphan(QPainter &painter, const QFont &font
                 y += lh;
                 ++lines;
             } else {
-                const int h = text_rect(painter, QRect(0, 0, width, 0), part, WrappedCellFlags).height();
+                int flags = WrappedCellFlags;
+                const int h = part_rect(painter, width, part, flags).height();
                 if (y + h - 1 > page_bottom) {
                     result = true;
                     done = true;
@@ -260,7 +277,8 @@ int COvxPrintoutReport::widow_break_line(QPainter &painter, const QFont &font, c
                 if (part.isEmpty()) {
                     y += lh;
                 } else {
-                    const int h = text_rect(painter, QRect(0, 0, width, 0), part, WrappedCellFlags).height();
+                    int flags = WrappedCellFlags;
+                    const int h = part_rect(painter, width, part, flags).height();
                     if (y + h - 1 > page_bottom && y > content_top + head_height + line_spacing) {
                         FontKeeper keep(painter);
                         break_page(painter);
@@ -318,8 +336,7 @@ bool COvxPrintoutReport::draw_one_column_section(QPainter &painter, const COvxTe
     if (orphan || cursor_y + hc - 1 > page_bottom)
         break_page(painter);
     const int captionEnd = cursor_y + hc - 1 + line_spacing;
-    draw_text_blocks_paged(painter, caption_font, QPoint(left_margin, cursor_y), caption_width, caption, -1,
-                           WrappedCellFlags, false);
+    draw_caption(painter, caption);
     page_broken = false;
     for (const COvxTextBlockList &cell : column) {
         const int b = widow_break_line(painter, body_font, QPoint(x, cursor_y), w, cell);
@@ -406,22 +423,13 @@ int COvxPrintoutReport::draw_photo_section_title(QPainter &painter, const QStrin
     return r.height() + 2 * line_spacing;
 }
 
-namespace {
-QStringList captionLines(COvxPrintoutReport &report, QPainter &painter, int width, const QString &text)
-{
-    QStringList lines;
-    for (const QString &part : text.split(QLatin1Char('\n')))
-        lines << report.split_text_to_width(painter, width, part);
-    return lines;
-}
-} // namespace
-
 void COvxPrintoutReport::draw_photo_caption(QPainter &painter, const QRect &box, const QString &text)
 {
-    ovx::drawPhotoCaption(painter, box, captionLines(*this, painter, box.width(), text), tr("usw..."), 1);
+    ovx::drawPhotoCaption(painter, box, ovx::captionLines(painter, box.width(), text, false), tr("usw..."), 1);
 }
 
 void COvxPrintoutReport::draw_photo_caption_with_tail(QPainter &painter, const QRect &box, const QString &text)
 {
-    ovx::drawPhotoCaptionWithTail(painter, box, captionLines(*this, painter, box.width(), text), tr("usw..."), 1);
+    ovx::drawPhotoCaptionWithTail(painter, box, ovx::captionLines(painter, box.width(), text, false), tr("usw..."),
+                                  1);
 }

@@ -161,7 +161,8 @@ void COvxPrintoutReport::print_photo_section(QPainter &painter, COvxPhotoIdentMa
         break_page(painter);
         if (!drawing)
             continue;
-        const int captionHeight = p == 0 ? draw_photo_section_title(painter, caption) : 0;
+        // A page without the section title starts a line below the report head, as text does.
+        const int captionHeight = p == 0 ? draw_photo_section_title(painter, caption) : line_spacing;
         const int category = pages.at(p).last().type;
         if (codes.at(p) < 10)
             draw_photo_page_landscape(painter, codes.at(p), pages.at(p), category, captionHeight);
@@ -212,16 +213,14 @@ void COvxPrintoutReport::draw_photo_page(QPainter &painter, int code, const QLis
         if (!places[i].picture.isNull())
             photo_slot_caption(painter, code, i, category, parts, places[i].caption, places[i].withTail);
     }
-    ovx::layoutPhotoPage(code, n, area, places, [&](const QString &text, int width) {
-        return text_rect(painter, QRect(0, 0, qMax(1, width), 0), text, WrappedCellFlags);
-    });
+    ovx::layoutPhotoPage(code, n, area, places, ovx::captionBox(painter));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];
         if (slot.picture.isNull())
             continue;
         clip_to_page(painter);
-        painter.drawImage(slot.photo, slot.picture);
+        ovx::drawPhoto(painter, slot.photo, slot.picture);
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clip_to_page(painter);

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextList>
+#include <QTextTable>
 #include <QTextLayout>
 #include <QUrl>
 
@@ -97,7 +99,47 @@ QString removeDeclarations(const QString &html, const QString &keyword)
     return result + html.mid(from);
 }
 
-std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &font, const QString &html, int width)
+// Turns every paragraph taller than the height into one paragraph a line, with the same lines:
+// the drawing then slices the text at paragraph ends only, and a slice never repeats a line of
+// the one before (the document layout also draws a line above its clip). Paragraphs in tables
+// stay as they are.
+void splitTallParagraphs(QTextDocument *document, int height)
+{
+    QList<int> cuts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() < 2 || QTextCursor(block).currentTable()
+            || document->documentLayout()->blockBoundingRect(block).height() <= height)
+            continue;
+        for (int i = 1; i < layout->lineCount(); ++i)
+            cuts << block.position() + layout->lineAt(i).textStart();
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (int i = cuts.size() - 1; i >= 0; --i) {
+        cursor.setPosition(cuts.at(i));
+        QTextBlockFormat format = cursor.blockFormat();
+        QTextBlockFormat first = format;
+        first.setBottomMargin(0);
+        cursor.setBlockFormat(first);
+        QTextBlockFormat next = format;
+        next.setTopMargin(0);
+        next.setTextIndent(0);
+        QTextList *list = cursor.currentList();
+        cursor.insertBlock(next, cursor.charFormat());
+        // A list item's continuation is no item of its own: it keeps the item's indentation.
+        if (list) {
+            list->remove(cursor.block());
+            QTextBlockFormat plain = cursor.blockFormat();
+            plain.setIndent(format.indent() + list->format().indent());
+            cursor.setBlockFormat(plain);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &font, const QString &html, int width,
+                                             int splitTallerThan = 0)
 {
     auto document = std::make_unique<ReportTextDocument>();
     document->setDefaultFont(font);
@@ -109,6 +151,8 @@ std::unique_ptr<QTextDocument> buildDocument(QPainter &painter, const QFont &fon
     document->setHtml(html);
     document->removeForeignImages();
     document->setTextWidth(width);
+    if (splitTallerThan > 0)
+        splitTallParagraphs(document.get(), splitTallerThan);
     return document;
 }
 
@@ -126,7 +170,9 @@ QString COvxPrintoutReport::restyle_rich_text(const QString &html)
         style = QStringLiteral("italic");
     else if (info.style() == QFont::StyleOblique)
         style = QStringLiteral("oblique");
-    const int size = info.pointSize();
+    // The size is the body font's own: the font engine behind QFontInfo may have been made for
+    // another size of the same pixel height on another device (a reduced table on the page).
+    const QString size = QString::number(body_font.pointSizeF() > 0 ? body_font.pointSizeF() : info.pointSizeF());
     QString text = html;
     const QString bodyStyle = QStringLiteral("body style");
     const int at = text.indexOf(bodyStyle);
@@ -154,7 +200,16 @@ bool COvxPrintoutReport::rich_text_fits(QPainter &painter, const COvxSectionColu
     const QTextBlock first = document->begin();
     if (!first.isValid())
         return true;
-    return blockRect(document.get(), first).height() <= page_bottom - cursor_y;
+    const QRectF r = blockRect(document.get(), first);
+    const int room = page_bottom - cursor_y;
+    if (r.height() <= room)
+        return true;
+    // A first paragraph that no page holds is cut into slices anyway: it starts here when its
+    // first two lines fit.
+    const QTextLayout *layout = first.layout();
+    if (r.height() > fresh_page_room() - 2 && layout && layout->lineCount() >= 2)
+        return layout->position().y() + layout->lineAt(1).rect().bottom() <= room;
+    return false;
 }
 
 bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTextBlockList &caption,
@@ -172,8 +227,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
     if (!rich_text_fits(painter, column) || cursor_y + hc - 1 > page_bottom)
         break_page(painter);
     const int captionEnd = cursor_y + hc - 1 + line_spacing;
-    draw_text_blocks_paged(painter, caption_font, QPoint(left_margin, cursor_y), caption_width, caption, -1,
-                           WrappedCellFlags, false);
+    draw_caption(painter, caption);
     page_broken = false;
     painter.setFont(body_font);
     const int x = left_margin + caption_width + gap;
@@ -181,30 +235,36 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
     for (const COvxTextBlockList &cell : column) {
         if (cell.isEmpty())
             continue;
-        auto document = buildDocument(painter, body_font, restyle_rich_text(cell.first().text), w);
+        const int freshSlice = fresh_page_room() - 2;
+        auto document = buildDocument(painter, body_font, restyle_rich_text(cell.first().text), w, freshSlice);
         const int docH = int(document->size().height() + 0.999);
         // The height of the slice from document row top that ends at a paragraph end, and the
-        // paragraph the next slice starts with (invalid when none is left).
-        auto fitSlice = [&](QTextBlock from, int top, int height, bool freshPage, QTextBlock &after) {
+        // paragraph the next slice starts with (invalid when none is left). A paragraph that
+        // starts the slice and does not fit moves to the next page; one that no page holds (in
+        // a table) is cut after its last line that fits. A slice ends where the next one's
+        // first line begins (a paragraph may share a row with the one before it).
+        auto fitSlice = [&](QTextBlock from, int top, int height, QTextBlock &after) {
             double lastBottom = -1;
             for (QTextBlock block = from; block.isValid(); block = block.next()) {
                 const QRectF r = blockRect(document.get(), block);
                 if (r.bottom() - top > height) {
                     after = block;
                     if (lastBottom >= 0)
-                        return int(lastBottom - top + 1);
-                    if (!freshPage)
+                        return qMax(1, int(qMin(lastBottom, r.top()) - top));
+                    if (r.height() <= freshSlice)
                         return 1;
-                    // A paragraph taller than a whole page is cut after its last line that
-                    // fits and goes on on the next page.
                     double cut = -1;
-                    QTextLayout *layout = block.layout();
+                    const QTextLayout *layout = block.layout();
                     for (int i = 0; layout && i < layout->lineCount(); ++i) {
-                        const double bottom = r.top() + layout->lineAt(i).rect().bottom();
-                        if (bottom - top <= height)
-                            cut = bottom;
+                        const QTextLine line = layout->lineAt(i);
+                        const double y = layout->position().y();
+                        double end = y + line.rect().bottom();
+                        if (i + 1 < layout->lineCount())
+                            end = qMin(end, y + layout->lineAt(i + 1).rect().top());
+                        if (y + line.rect().bottom() - top <= height)
+                            cut = end;
                     }
-                    return cut > top ? int(cut - top + 1) : height;
+                    return cut > top + 1 ? int(cut - top) : 1;
                 }
                 lastBottom = r.bottom();
             }
@@ -213,16 +273,20 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
         };
         int offset = 0;
         QTextBlock after;
-        int height = fitSlice(document->begin(), 0, page_bottom - cursor_y - 1, false, after);
+        int height = fitSlice(document->begin(), 0, page_bottom - cursor_y - 1, after);
         while (true) {
             height = qMax(1, height);
-            if (drawing) {
+            // A slice of a row or two holds no line.
+            if (drawing && height > 2) {
                 painter.save();
                 painter.translate(x, cursor_y - offset);
-                const QRect slice(0, offset, w, height);
-                painter.setClipRect(slice);
+                // The layout draws every paragraph that touches its clip: only the paragraphs
+                // that begin in the slice are drawn, each whole (the row below the slice may
+                // hold the last one's lowest pixels); the one that ends in its first row
+                // belongs to the slice before.
+                painter.setClipRect(QRect(0, offset, w, height + 1));
                 QAbstractTextDocumentLayout::PaintContext context;
-                context.clip = slice;
+                context.clip = QRectF(0, offset + 1, w, height - 1.5);
                 context.palette.setColor(QPalette::Text, Qt::black);
                 document->documentLayout()->draw(&painter, context);
                 painter.restore();
@@ -233,7 +297,7 @@ bool COvxPrintoutReport::draw_rich_text_section(QPainter &painter, const COvxTex
                 break;
             break_page(painter);
             painter.setFont(body_font);
-            height = fitSlice(after, offset, page_bottom - cursor_y - 1, true, after);
+            height = fitSlice(after, offset, page_bottom - cursor_y - 1, after);
         }
         cursor_y += line_spacing;
     }

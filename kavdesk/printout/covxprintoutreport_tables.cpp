@@ -50,7 +50,8 @@ bool COvxPrintoutReport::first_lines_overflow(QPainter &painter, const QFont &fo
         painter.save();
         painter.setFont(block.ownFont ? block.font : font);
         const QString part = parts_of(block.text).first();
-        const int h = text_rect(painter, QRect(0, 0, column.width, 0), part, cellFlags(wrap_anywhere)).height();
+        int flags = cellFlags(wrap_anywhere);
+        const int h = part_rect(painter, column.width, part, flags).height();
         painter.restore();
         if (cursor_y + h - 1 > page_bottom)
             return true;
@@ -75,10 +76,8 @@ bool COvxPrintoutReport::row_starts_with_orphan(QPainter &painter, const QFont &
             const int lh = ovx::lineHeight(painter);
             int cy = y;
             for (const QString &part : parts_of(block.text)) {
-                const int h = part.isEmpty()
-                                  ? lh
-                                  : text_rect(painter, QRect(0, 0, row.at(c).width, 0), part, cellFlags(wrap_anywhere))
-                                        .height();
+                int flags = cellFlags(wrap_anywhere);
+                const int h = part.isEmpty() ? lh : part_rect(painter, row.at(c).width, part, flags).height();
                 if (cy + h - 1 > page_bottom) {
                     overflow = true;
                     break;
@@ -136,7 +135,8 @@ int COvxPrintoutReport::row_widow_break_line(QPainter &painter, const QFont &fon
                     int h = lh;
                     int lines = 1;
                     if (!part.isEmpty()) {
-                        h = text_rect(painter, QRect(0, 0, row.at(c).width, 0), part, flags).height();
+                        int partFlags = flags;
+                        h = part_rect(painter, row.at(c).width, part, partFlags).height();
                         lines = h / qMax(lh, 1);
                         if (ys[c] + h - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
                             stopped = true;
@@ -223,7 +223,8 @@ int COvxPrintoutReport::draw_table_row(QPainter &painter, const QFont &font, con
                         ++next[c];
                         continue;
                     }
-                    QRect r = text_rect(painter, QRect(0, 0, row.at(c).width, 0), part, flags);
+                    int partFlags = flags;
+                    const QRect r = part_rect(painter, row.at(c).width, part, partFlags);
                     if (ys[c] + r.height() - 1 > page_bottom && ys[c] > content_top + head_height + line_spacing) {
                         stopped = true;
                         break;
@@ -233,9 +234,8 @@ int COvxPrintoutReport::draw_table_row(QPainter &painter, const QFont &font, con
                         stopped = true;
                         break;
                     }
-                    r.moveTo(row.at(c).x + r.left(), ys[c]);
                     if (drawing)
-                        draw_cell_text(painter, r, part, flags);
+                        draw_measured_text(painter, QPoint(row.at(c).x, ys[c]), row.at(c).width, r, part, partFlags);
                     ys[c] += r.height();
                     counts[c] += r.height() / qMax(lh, 1);
                     ++next[c];
@@ -309,8 +309,7 @@ static bool drawRows(COvxPrintoutReport &report, QPainter &painter, const COvxTe
                 }
             }
             captionEnd = report.cursor_y + hc - 1 + report.line_spacing;
-            report.draw_text_blocks_paged(painter, report.caption_font, QPoint(report.left_margin, report.cursor_y),
-                                          report.caption_width, caption, -1, COvxPrintout::WrappedCellFlags, false);
+            report.draw_caption(painter, caption);
             if (breakFirst)
                 e = report.row_widow_break_line(painter, report.body_font, row);
         } else if (report.first_lines_overflow(painter, report.body_font, row)
@@ -375,6 +374,25 @@ bool COvxPrintoutReport::draw_two_column_section(QPainter &painter, const COvxTe
         wA = w - gap - wB;
     } else {
         wA = wB = (w - 2 * gap) >> 1;
+    }
+    // A column narrower than its widest word takes that width from the other column while the
+    // other keeps its own widest word; where both cannot, the words wrap anywhere.
+    auto minimum = [&](const COvxSectionColumn &column) {
+        int widest = 0;
+        for (const COvxTextBlockList &cell : column)
+            widest = qMax(widest, measure_text_blocks(painter, body_font, 1, cell).width());
+        return widest;
+    };
+    const int mA = minimum(a), mB = minimum(b);
+    const int both = wA + wB;
+    if (mA + mB <= both) {
+        if (wA < mA) {
+            wA = mA;
+            wB = both - mA;
+        } else if (wB < mB) {
+            wB = mB;
+            wA = both - mB;
+        }
     }
     const int xA = left_margin + caption_width + gap;
     const int xB = xA + wA + gap;
@@ -542,8 +560,7 @@ int captionStart(COvxPrintoutReport &report, QPainter &painter, const COvxTextBl
     if (report.cursor_y + hc - 1 > report.page_bottom)
         report.break_page(painter);
     const int captionEnd = report.cursor_y + hc - 1 + report.line_spacing;
-    report.draw_text_blocks_paged(painter, report.caption_font, QPoint(report.left_margin, report.cursor_y),
-                                  report.caption_width, caption, -1, COvxPrintout::WrappedCellFlags, false);
+    report.draw_caption(painter, caption);
     report.page_broken = false;
     return captionEnd;
 }

@@ -4,6 +4,23 @@
 
 namespace listtest {
 
+QBitArray flags(bool current, bool anonymous, bool firmFilter)
+{
+    QBitArray b(3);
+    b.setBit(0, current);
+    b.setBit(1, anonymous);
+    b.setBit(2, firmFilter);
+    return b;
+}
+
+QBitArray ascending()
+{
+    QBitArray b(2);
+    b.setBit(0, true);
+    b.setBit(1, true);
+    return b;
+}
+
 qint64 ListDiary::report(const QString &date, const QString &number)
 {
     static int counter = 0;

@@ -3,6 +3,7 @@
 // and a table printout laid out on the recording device (an A4 body at 150 dpi).
 #include "reportfixture.h"
 
+#include <QBitArray>
 #include <QPainter>
 
 class COvxTablePrintout;
@@ -20,6 +21,11 @@ public:
     // A photo of the report (category 2 unless given) linked to a row (relation 0: none).
     qint64 photo(qint64 entry, qint64 relation, int width, int height, const QVariantMap &values = QVariantMap());
 };
+
+// The list selection's bits: current report only, rows without a firm, firm filter on.
+QBitArray flags(bool current, bool anonymous, bool firmFilter);
+// The sort bits for ascending by date.
+QBitArray ascending();
 
 // Sets the page geometry of a printout by hand and opens a painter on a recording device.
 class Recorder

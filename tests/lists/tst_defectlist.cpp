@@ -12,15 +12,6 @@
 using namespace listtest;
 
 namespace {
-QBitArray flags(bool current, bool anonymous, bool firmFilter)
-{
-    QBitArray b(3);
-    b.setBit(0, current);
-    b.setBit(1, anonymous);
-    b.setBit(2, firmFilter);
-    return b;
-}
-
 QStringList column(const COvxTablePrintout &printout, int cell)
 {
     QStringList result;

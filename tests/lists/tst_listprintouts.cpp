@@ -35,23 +35,6 @@
 using namespace listtest;
 
 namespace {
-QBitArray flags(bool current, bool anonymous, bool firmFilter)
-{
-    QBitArray b(3);
-    b.setBit(0, current);
-    b.setBit(1, anonymous);
-    b.setBit(2, firmFilter);
-    return b;
-}
-
-QBitArray ascending()
-{
-    QBitArray b(2);
-    b.setBit(0, true);
-    b.setBit(1, true);
-    return b;
-}
-
 QString blockTexts(const COvxSectionColumn &column)
 {
     QStringList cells;

@@ -6,7 +6,9 @@
 #include "fixtures.h"
 #include "recordingopener.h"
 
+#include <QList>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -40,6 +42,48 @@ public:
 using ovxtest::pdfPages;
 using ovxtest::pdfPageSize;
 using ovxtest::pdfText;
+
+// Words made of syllables that no fixed text of the printouts contains, some with a comma or a
+// full stop, a few compounds; texts of them with line breaks between some paragraphs.
+class TextMaker
+{
+public:
+    explicit TextMaker(quint32 seed);
+    QString word(int maxSyllables = 4);
+    QString text(int minWords, int maxWords, bool paragraphs = true);
+
+private:
+    QRandomGenerator m_random;
+};
+
+// A word as the comparisons take it: without the punctuation a printout may put around it.
+QString comparable(const QString &word);
+
+// A stored text with the point size it is printed in.
+struct PrintedSource {
+    QString text;
+    double points;
+};
+
+// Box height in a 150 dpi PDF of a word at that size, from the box of a word at the reference
+// size (text stands at whole device pixels).
+double expectedHeight(double points, double referencePoints, double referenceHeight);
+
+// Compares the words of the sources with the words of the PDF: each as often as the sources
+// hold it at its size, inside the sheet between the margins. The sizes are measured against
+// the footer text "Fuss" in the configured footer font. Empty when all is well, else the first
+// faults.
+QString checkPrintedWords(const QString &pdf, const QList<PrintedSource> &sources, int leftMm, int rightMm);
+using ovxtest::runTogether;
+using ovxtest::wordsOutside;
+// The first row (in points from the top of the sheet) at or below fromY where the page, drawn
+// in grey at 72 dpi, is darker than light grey at x; -1 when there is none.
+int firstInkBelow(const QString &pdf, int page, int fromY, int x);
+// The ink in a box of a page (points from the top left of the sheet), drawn in grey at 300 dpi:
+// the sum of every pixel's darkness (0 white, 1 black). Text drawn twice at one place shows as
+// more ink, as it does on paper. -1 when the page cannot be drawn.
+double inkIn(const QString &pdf, int page, const QRectF &box);
+using ovxtest::longFileName;
 
 // Fresh settings, German interface language and locale, fonts by their default settings.
 class PrintTestCase : public QObject

@@ -267,9 +267,14 @@ private slots:
         PrintDiary diary;
         TrivialPrintout printout;
         const int width = printout.single_line_text_rect(painter, QStringLiteral("Wort Wort")).width();
-        const QStringList lines =
-            printout.split_text_to_width(painter, width, QStringLiteral("Wort Wort Überlangeswortohneende Wort"));
-        QCOMPARE(lines, (QStringList{"Wort Wort", "Überlangeswortohneende", "Wort"}));
+        const QString text = QStringLiteral("Wort Wort Überlangeswortohneende Wort");
+        const QStringList lines = printout.split_text_to_width(painter, width, text);
+        // The word wider than the width is broken between its characters; no line is wider.
+        QCOMPARE(lines.first(), QStringLiteral("Wort Wort"));
+        QVERIFY(lines.size() >= 4);
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+        for (const QString &line : lines)
+            QVERIFY2(printout.single_line_text_rect(painter, line).width() <= width, qPrintable(line));
         const QStringList blanks = printout.split_text_to_width(painter, width, QStringLiteral("a  b"));
         QCOMPARE(blanks, QStringList{"a  b"});
     }

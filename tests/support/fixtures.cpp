@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -228,6 +229,93 @@ QString pdfText(const QString &path, int page)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     arguments << path << QStringLiteral("-");
     return runPoppler(QStringLiteral("pdftotext"), arguments);
+}
+
+QList<PdfPage> pdfWords(const QString &path)
+{
+    static const QRegularExpression pagePattern(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression wordPattern(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PdfPage> pages;
+    const QString html = runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (const QString &line : html.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch page = pagePattern.match(line);
+        if (page.hasMatch()) {
+            pages.append({QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), {}});
+            continue;
+        }
+        const QRegularExpressionMatch word = wordPattern.match(line);
+        if (word.hasMatch() && !pages.isEmpty()) {
+            QString text = word.captured(5);
+            text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+            pages.last().words.append(
+                {text, QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                              QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()))});
+        }
+    }
+    return pages;
+}
+
+QRectF pdfTextArea(const QSizeF &sheet, int leftMm, int rightMm)
+{
+    const double mm = 72.0 / 25.4;
+    return QRectF(QPointF(leftMm * mm - 1, 0), QPointF(sheet.width() - rightMm * mm + 1, sheet.height()));
+}
+
+QStringList wordsOutside(const QString &pdf, int leftMm, int rightMm)
+{
+    QStringList outside;
+    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QRectF inside = pdfTextArea(pages.at(p).size, leftMm, rightMm);
+        for (const ovxtest::PdfWord &word : pages.at(p).words) {
+            if (!inside.contains(word.box))
+                outside << QStringLiteral("%1 (page %2, %3 to %4)")
+                               .arg(word.text)
+                               .arg(p + 1)
+                               .arg(word.box.left())
+                               .arg(word.box.right());
+        }
+    }
+    return outside;
+}
+
+QString runTogether(const QString &pdf, int fromPage)
+{
+    QString text;
+    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(pdf);
+    for (int p = fromPage - 1; p < pages.size(); ++p) {
+        for (const ovxtest::PdfWord &word : pages.at(p).words)
+            text += word.text;
+    }
+    return text;
+}
+
+QString longFileName(int letters)
+{
+    QString name = QStringLiteral("Werkplan.Schalung.Decke.über.EG");
+    while (name.size() < letters - 4)
+        name += QStringLiteral(".Achse") + QString::number(name.size());
+    return name + QStringLiteral(".pdf");
+}
+
+QList<int> pdfImageResolutions(const QString &path)
+{
+    QList<int> resolutions;
+    const QStringList lines =
+        runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'));
+    // Two header lines, then one line a picture; x-ppi is the thirteenth column.
+    for (int i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines.at(i).simplified().split(QLatin1Char(' '));
+        if (columns.size() >= 13)
+            resolutions << columns.at(12).toInt();
+    }
+    return resolutions;
 }
 
 } // namespace ovxtest

@@ -2,7 +2,10 @@
 // Builders for small fixture files made by code.
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +46,30 @@ QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &
 int pdfPages(const QString &path);
 QString pdfPageSize(const QString &path);
 QString pdfText(const QString &path, int page = 0);
+
+// One word of a PDF page as pdftotext -bbox sees it: its text and its box in points from the
+// top left of the sheet.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+// The pages of a PDF with their visible words in reading order (empty when unreadable).
+QList<PdfPage> pdfWords(const QString &path);
+// The part of a sheet of that size (points) between its left and right margins (millimetres),
+// with a point to spare on either side.
+QRectF pdfTextArea(const QSizeF &sheet, int leftMm, int rightMm);
+// The words of the PDF that stand outside its sheets between the left and right margins.
+QStringList wordsOutside(const QString &pdf, int leftMm, int rightMm);
+// The words of the PDF's pages from the first (from 1), run together without blanks.
+QString runTogether(const QString &pdf, int fromPage = 1);
+// A file name of about that many letters without a place where a line may break.
+QString longFileName(int letters);
+// The horizontal resolution (pixels per inch) of every picture of a PDF, by pdfimages -list.
+QList<int> pdfImageResolutions(const QString &path);
 
 // Reads the process's output until a line equal to line (trimmed) comes; false when the
 // process ends or 30 s pass first.

@@ -8,8 +8,6 @@
 #include "woxsqltablemodel.h"
 
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QPainterPath>
 #include <QTextItem>
 
@@ -200,44 +198,16 @@ int addImage(WOXProject *project, int width, int height, Qt::GlobalColor colour)
     return project->insertImage(path);
 }
 
-namespace {
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-} // namespace
-
 QRectF pdfWordBox(const QString &path, int page, const QString &word)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    const QString html = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                              QString::number(page), QStringLiteral("-l"),
-                                                              QString::number(page), path, QStringLiteral("-")});
-    auto it = pattern.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(5).startsWith(word))
-            return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                          QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+    const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
+    if (page < 1 || page > pages.size())
+        return QRectF();
+    for (const ovxtest::PdfWord &found : pages.at(page - 1).words) {
+        if (found.text.startsWith(word))
+            return found.box;
     }
     return QRectF();
-}
-
-QList<int> pdfImageResolutions(const QString &path)
-{
-    QList<int> resolutions;
-    const QStringList lines = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split('\n');
-    // Two header lines, then one line a picture; x-ppi is the thirteenth column.
-    for (int i = 2; i < lines.size(); ++i) {
-        const QStringList columns = lines.at(i).simplified().split(QLatin1Char(' '));
-        if (columns.size() >= 13)
-            resolutions << columns.at(12).toInt();
-    }
-    return resolutions;
 }
 
 } // namespace woxprinttest

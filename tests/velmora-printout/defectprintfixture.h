@@ -4,6 +4,7 @@
 // hands over, a paint device at 600 dpi that records what is drawn page by page, and the
 // printout rendered on it.
 #include "defectfixture.h"
+#include "fixtures.h"
 #include "woxdefectservices.h"
 
 #include <QFont>
@@ -105,7 +106,6 @@ int addImage(WOXProject *project, int width, int height, Qt::GlobalColor colour 
 // The box (in points from the top left of the sheet) of the first word of a PDF page that
 // starts with the text, by pdftotext -bbox; a null box when there is none.
 QRectF pdfWordBox(const QString &path, int page, const QString &word);
-// The horizontal resolution (pixels per inch) of every picture of a PDF, by pdfimages -list.
-QList<int> pdfImageResolutions(const QString &path);
+using ovxtest::pdfImageResolutions;
 
 } // namespace woxprinttest

@@ -8,6 +8,7 @@
 #include "scriptedasker.h"
 #include "woxfiledialogs.h"
 #include "woxfilterdialog.h"
+#include "woxkeys.h"
 #include "woxprintdefects.h"
 #include "woxprintmodeselectdialog.h"
 #include "woxprinttexts.h"
@@ -136,6 +137,34 @@ private slots:
     {
         resetServices();
         setHelpToolTipsActive(true);
+    }
+
+    // The photo annex in the PDF: pictures at most 300 dots per inch of their printed size, and
+    // photo titles with a word wider than the caption box broken inside the page.
+    void photoAnnexInThePdf()
+    {
+        Window w;
+        QSettings().setValue(WoxKeys::ImageSize, 4000);
+        const int id = addDefect(w.project(), {{"number", "0001"}});
+        const QString name = ovxtest::longFileName(90);
+        for (const QSize &size : {QSize(3200, 2400), QSize(2400, 3200), QSize(2400, 3200), QSize(3200, 2400),
+                                  QSize(2400, 3200), QSize(2400, 3200), QSize(2400, 3200), QSize(2400, 3200)})
+            addPhoto(w.project(), id, size.width(), size.height(), name);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        {
+            WOXPrintDefects printout(w.project(), nullptr);
+            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+                           true, false);
+        }
+        const QList<int> resolutions = pdfImageResolutions(path);
+        QCOMPARE(resolutions.size(), 8);
+        for (int ppi : resolutions)
+            QVERIFY2(ppi >= 250 && ppi <= 301, qPrintable(QString::number(ppi)));
+        const QStringList outside = ovxtest::wordsOutside(path, 15, 15);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        QCOMPARE(ovxtest::runTogether(path, 2).count(name), 8);
     }
 
     void pdfWithItsDefaultNameA4AndMargins()

@@ -85,11 +85,7 @@ void WOXPrintDefects::measureLabels(QPainter &painter, int listMode)
 
 void WOXPrintDefects::paintHeaderTexts(QPainter &painter, int y)
 {
-    painter.setFont(header_font);
-    for (const OvxHeadlineCell &cell : headline_cells) {
-        if (!cell.text.isEmpty())
-            drawTextInRect(painter, QRect(cell.x, y, cell.width, cell.height), cell.text, WrappedCellFlags);
-    }
+    draw_headline_cells(painter, y);
 }
 
 void WOXPrintDefects::paintTitle(QPainter &painter)

@@ -178,19 +178,14 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
         places[i].withTail = ovx::isColumnCaption(code, i);
         places[i].caption = places[i].withTail ? composePhotoCaption(parts) : joinCaptionLines(parts);
     }
-    ovx::layoutPhotoPage(
-        code, n, area, places,
-        [&](const QString &text, int width) {
-            return painter.boundingRect(QRect(0, 0, qMax(1, width), 0), WrappedCellFlags, text);
-        },
-        true);
+    ovx::layoutPhotoPage(code, n, area, places, ovx::captionBox(painter), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];
         if (slot.picture.isNull())
             continue;
         clipToPage(painter);
-        painter.drawImage(slot.photo, slot.picture);
+        ovx::drawPhoto(painter, slot.photo, slot.picture);
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clipToPage(painter);
@@ -265,28 +260,13 @@ QString WOXPrintDefects::joinCaptionLines(const QStringList &parts)
     return join_caption_lines(parts);
 }
 
-namespace {
-// The caption's paragraphs wrapped to the width; empty paragraphs stay as empty lines.
-QStringList captionLines(WOXPrintDefects &printout, QPainter &painter, int width, const QString &text)
-{
-    QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        const QStringList wrapped = printout.wrapTextToWidth(painter, width, paragraph);
-        if (wrapped.isEmpty())
-            lines << QString();
-        else
-            lines << wrapped;
-    }
-    return lines;
-}
-} // namespace
-
 void WOXPrintDefects::paintCaption(QPainter &painter, const QRect &rect, const QString &text)
 {
-    ovx::drawPhotoCaption(painter, rect, captionLines(*this, painter, rect.width(), text), tr("usw..."), 0);
+    ovx::drawPhotoCaption(painter, rect, ovx::captionLines(painter, rect.width(), text, true), tr("usw..."), 0);
 }
 
 void WOXPrintDefects::paintStackedCaption(QPainter &painter, const QRect &rect, const QString &text)
 {
-    ovx::drawPhotoCaptionWithTail(painter, rect, captionLines(*this, painter, rect.width(), text), tr("usw..."), 0);
+    ovx::drawPhotoCaptionWithTail(painter, rect, ovx::captionLines(painter, rect.width(), text, true), tr("usw..."),
+                                  0);
 }
