@@ -8,6 +8,7 @@
 #include "kavlistswiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
+#include "kavscriptwiring.h"
 #include "kavmasterdatawiring.h"
 #include "kavphotoswiring.h"
 #include "kavshellglobals.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     kavWirePrintout();
     kavWireLists();
     kavWireMasterData();
+    kavWireScripts();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

@@ -38,6 +38,7 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
+            QStringLiteral("actionSettingsSearch"),
             QStringLiteral("actionVorschlagtexte"),
             // Language, tips, help, update test and spell checking (kavmainwindow_help.cpp).
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
@@ -146,7 +147,9 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || peripheryCommandReady(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
-           || (name == QLatin1String("actionImagesExport") && m_photos);
+           || (name == QLatin1String("actionImagesExport") && m_photos)
+           // The photo album of the layout scripts.
+           || (name == QLatin1String("actionViewPhotoAlbum") && kavShellHooks().runPhotoAlbum);
 }
 
 void KAVMainWindow::setupCompleterFields()

@@ -1,0 +1,83 @@
+// The layout scripts in the real main window: the search command and dock, a double-clicked
+// hit previewed in the print-preview dock, and the photo-album command.
+#include "../shell/realwindow.h"
+#include "diaryfixture.h"
+#include "dialogrunner.h"
+#include "kavphotoalbumdialog.h"
+#include "kavprintoutwiring.h"
+#include "kavprintpreviewwidget.h"
+#include "kavscriptwiring.h"
+#include "kavsearchwidget.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+class TestScriptWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void searchAndPreview()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"progress", "Estrich im Keller verlegt"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) {
+            kavWirePrintout();
+            kavWireScripts();
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QAction *search = real->form().action("actionSettingsSearch");
+        QVERIFY(search->isEnabled());
+        auto *dock = real->findChild<QDockWidget *>("dockWidgetSearch");
+        QVERIFY(dock && dock->isHidden());
+        search->trigger();
+        QVERIFY(!dock->isHidden());
+        auto *widget = qobject_cast<KAVSearchWidget *>(dock->widget());
+        QVERIFY(widget && widget->isEnabled());
+        widget->searchField()->setText("estrich");
+        widget->searchButton()->click();
+        QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
+        ovxtest::ScriptedAsker asker;
+        emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0)->child(0), 0);
+        QVERIFY2(asker.asked.isEmpty(), asker.asked.isEmpty() ? "" : qPrintable(asker.asked.first().text));
+        auto *previewDock = real->findChild<QDockWidget *>("dockWidgetPrintPreview");
+        QVERIFY(!previewDock->isHidden());
+        auto *preview = qobject_cast<KAVPrintPreviewWidget *>(previewDock->widget());
+        QVERIFY(preview);
+        QCOMPARE(preview->pageLabelText(), QString("<b>Seite 1/1</b>"));
+        QVERIFY(!preview->pageWidget()->picture().isNull());
+        search->trigger();
+        QVERIFY(dock->isHidden());
+    }
+
+    void photoAlbumCommand()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) { kavWireScripts(); });
+        QAction *album = real->form().action("actionViewPhotoAlbum");
+        QVERIFY(album->isEnabled());
+        QVERIFY(!real->form().action("actionUploadPhotoAlbum")->isEnabled());
+        QStringList shown;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        album->trigger();
+        ovx::setDialogRunner({});
+        QCOMPARE(shown, QStringList{"KAVPhotoAlbumDialog"});
+    }
+};
+OVX_TEST_CLASS(TestScriptWindow)
+
+#include "tst_scriptwindow.moc"
