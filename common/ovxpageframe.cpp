@@ -1,5 +1,6 @@
 #include "ovxpageframe.h"
 
+#include "ovxdates.h"
 #include "ovxprintsupport.h"
 
 #include <QDate>
@@ -285,7 +286,7 @@ QString OvxPageFrame::format_date(const QDate &date)
     case QLocale::German:
         return locale.toString(date, QStringLiteral("dd.MM.yyyy"));
     default:
-        return locale.toString(date, QLocale::ShortFormat);
+        return ovx::shortDateText(date, locale);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "dialogrunner.h"
+#include "ovxupdatetest.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -75,6 +76,10 @@ void ovxInstallTranslators(const QList<OvxTranslatorFile> &files)
 OvxSilentUpdateCheck::OvxSilentUpdateCheck(const QString &programDir, const QStringList &arguments)
     : m_process(new QProcess)
 {
+    // Without a real server every start would only tell that the check failed.
+    const QString host = OvxUpdateTest::versionListHost(programDir);
+    if (!host.isNull() && OvxUpdateTest::isPlaceholderServer(host))
+        return;
     m_process->setProgram(QDir(programDir).absoluteFilePath(QStringLiteral("vercheck")));
     m_process->setArguments(arguments);
     m_process->setProcessChannelMode(QProcess::ForwardedChannels);

@@ -29,7 +29,8 @@ struct OvxTranslatorFile {
 void ovxInstallTranslators(const QList<OvxTranslatorFile> &files);
 
 // vercheck beside the program, started by its absolute path with the arguments; a child
-// process that ends with the program. Nothing waits for it or reads its result.
+// process that ends with the program. Nothing waits for it or reads its result. Not started
+// while its version list names the placeholder server (config.txt).
 class OvxSilentUpdateCheck
 {
 public:

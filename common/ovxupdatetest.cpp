@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,8 +24,29 @@ QString text(const char *source)
 }
 } // namespace
 
+bool isPlaceholderServer(const QString &host)
+{
+    const QString name = host.trimmed().toLower();
+    return name.isEmpty() || name == QLatin1String("example") || name.endsWith(QLatin1String(".example"));
+}
+
+QString versionListHost(const QString &programFolder)
+{
+    QFile config(QDir(programFolder).filePath(QStringLiteral("config.txt")));
+    if (!config.open(QIODevice::ReadOnly))
+        return QString();
+    const QString line = QString::fromLocal8Bit(config.readLine()).trimmed();
+    return line.left(line.indexOf(QLatin1Char('/'))).section(QLatin1Char(':'), 0, 0);
+}
+
 QNetworkAccessManager *start(QWidget *window, const QString &programFolder, const QUrl &page)
 {
+    if (isPlaceholderServer(page.host())) {
+        ovx::information(window, text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Update Test")),
+                         text(QT_TRANSLATE_NOOP("OvxUpdateTest", "Es ist kein Update-Server eingestellt.\nDie Prüfung auf "
+                                                "Updates ist deshalb nicht möglich.")));
+        return nullptr;
+    }
     const QDir folder(programFolder);
     for (const QString &file : {VercheckProgram, QStringLiteral("config.txt"), QStringLiteral("versions.txt")}) {
         if (!QFileInfo(folder.filePath(file)).isFile()) {

@@ -13,9 +13,16 @@ class QWidget;
 
 namespace OvxUpdateTest {
 
+// No host, or one under the reserved top-level domain "example": the build's stand-in for the
+// maker's update server, which no check can reach.
+bool isPlaceholderServer(const QString &host);
+// The host of vercheck's version list (line 1 of config.txt in the program folder, "host/path");
+// null when the file cannot be read.
+QString versionListHost(const QString &programFolder);
+
 // Sends the request when the three files are there and returns its manager, a child of the
 // window, whose finished signal the caller connects to finish; nullptr (after the box) when a
-// file is missing.
+// file is missing or no update server is set.
 QNetworkAccessManager *start(QWidget *window, const QString &programFolder, const QUrl &page);
 
 // The reply's end: an error (also an HTTP error status) means no connection, another status

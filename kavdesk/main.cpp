@@ -58,8 +58,6 @@ int main(int argc, char *argv[])
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();
 
-    const KAVSilentUpdateCheck updateCheck(programDir);
-
     if (!kavHasSqliteDriver()) {
         ovx::critical(nullptr, QCoreApplication::translate("Main", "Fehler"),
                       QCoreApplication::translate("Main", "Ihre QT-Installation unterstützt SQLITE nicht. Bitte "
@@ -73,6 +71,8 @@ int main(int argc, char *argv[])
     window.show();
     // The splash keeps its four seconds over the main window.
     splash.raise();
+    // Started once the window is there, so that what it shows comes in front of it.
+    const KAVSilentUpdateCheck updateCheck(programDir);
     // The display-scaling notice concerns Windows builds only; on Linux there is none.
 
     window.openStartDocument(kavTakeStartDocument(QCoreApplication::arguments()));

@@ -41,11 +41,12 @@ Fetched fetch_version_list(const Lines &config)
 {
     Fetched f;
     set_receive_timeout(ReceiveTimeout);
+    // One reason, the first that holds: what follows a missing connection says nothing more.
     if (http_get_url(config.value(0), &f.reply) <= 0)
         f.errorBits |= NoConnection;
-    if (!f.reply.contains("200 OK"))
+    else if (!f.reply.contains("200 OK"))
         f.errorBits |= ServerUnavailable;
-    if (!f.reply.contains("\r\n\r\n"))
+    else if (!f.reply.contains("\r\n\r\n"))
         f.errorBits |= ServerFileInvalid;
     return f;
 }

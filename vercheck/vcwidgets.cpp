@@ -142,7 +142,12 @@ std::unique_ptr<ResultDialogWidget> create_dialog_widget(ResultDialog &dialog)
 
 int WidgetPresenter::present(ResultDialog &dialog)
 {
-    return create_dialog_widget(dialog)->exec();
+    // In front of the program that started the check, which may have come up meanwhile.
+    std::unique_ptr<ResultDialogWidget> widget = create_dialog_widget(dialog);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    return widget->exec();
 }
 
 } // namespace vercheck

@@ -91,7 +91,6 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
     const QString named = encodingFromAffixFile(affPath);
     if (!named.isEmpty()) {
         m_encoding = named;
-        qDebug().noquote() << QStringLiteral("Encoding set to ") + m_encoding;
     } else {
         // A SET line after the first empty line still governs how Hunspell reads the files.
         const QString used = QString::fromStdString(m_hunspell->get_dict_encoding());
@@ -111,10 +110,8 @@ bool KAVSpellChecker::init(const QString &dictionaryBase)
 
 void KAVSpellChecker::loadUserWordList()
 {
-    if (m_userWordListPath.isEmpty() || !m_ready) {
-        qDebug().noquote() << "User dictionary not set.";
+    if (m_userWordListPath.isEmpty() || !m_ready)
         return;
-    }
     QFile file(m_userWordListPath);
     const QIODevice::OpenMode mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!file.open(mode | QIODevice::Text)) {
@@ -169,10 +166,8 @@ void KAVSpellChecker::addWord(const QString &word)
 void KAVSpellChecker::addToUserWordlist(const QString &word)
 {
     addWord(word);
-    if (m_userWordListPath.isEmpty()) {
-        qDebug().noquote() << "User dictionary not set.";
+    if (m_userWordListPath.isEmpty())
         return;
-    }
     QFile file(m_userWordListPath);
     bool written = false;
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {

@@ -74,7 +74,7 @@ private:
     SpellCheckField m_spell;
     QString m_tableName;
     QString m_columnName;
-    QModelIndex m_modelIndex;
+    QPersistentModelIndex m_modelIndex;
     QPushButton *m_largeEditorButton = nullptr;
     bool m_largeEditorEnabled = false;
     QPointer<QSqlTableModel> m_model;

@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavaudiowidgets.h"
 #include "kavdocument.h"
+#include "ovxdates.h"
 #include "kavmediaplayer.h"
 #include "ovxstate.h"
 
@@ -242,7 +243,7 @@ bool KAVAudioPlayer::openDictation(QAbstractItemModel *model, const QModelIndex 
     m_lblTitle->setText(caption);
     if (date.isValid() && time.isValid()) {
         m_recordingLine = tr("aufgenommen am %1 um %2 Uhr")
-                              .arg(QLocale().toString(date, QLocale::ShortFormat), time.toString(QStringLiteral("hh:mm")));
+                              .arg(ovx::shortDateText(date), time.toString(QStringLiteral("hh:mm")));
         m_lblRecordingDate->setText(m_recordingLine);
     }
     QFile file(path);
@@ -283,6 +284,12 @@ void KAVAudioPlayer::slot_pbPlay_clicked()
         m_pbPlay->setIcon(QIcon(PlayIcon));
         m_timer->stop();
     } else {
+        if (!m_player->hasAudioOutput()) {
+            ovx::warning(this, tr("Sprachaufnahme abspielen"),
+                         tr("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie Aufnahme kann nicht abgespielt "
+                            "werden."));
+            return;
+        }
         m_player->play();
         m_pbPlay->setIcon(QIcon(PauseIcon));
         m_timer->start();

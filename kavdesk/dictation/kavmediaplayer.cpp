@@ -1,5 +1,6 @@
 #include "kavmediaplayer.h"
 
+#include <QAudioDeviceInfo>
 #include <QMediaPlayer>
 
 namespace {
@@ -103,4 +104,9 @@ int KAVQtMediaPlayer::volume() const
 void KAVQtMediaPlayer::setVolume(int volume)
 {
     m_player->setVolume(volume);
+}
+
+bool KAVQtMediaPlayer::hasAudioOutput() const
+{
+    return !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
 }

@@ -28,6 +28,8 @@ public:
     // 0 to 100.
     virtual int volume() const = 0;
     virtual void setVolume(int volume) = 0;
+    // False when the computer has no sound output: playing would only run through silence.
+    virtual bool hasAudioOutput() const = 0;
 
     using Factory = std::function<KAVMediaPlayer *()>;
     // A new player (no parent): the installed factory's, else Qt Multimedia's.
@@ -58,6 +60,7 @@ public:
     qint64 duration() const override;
     int volume() const override;
     void setVolume(int volume) override;
+    bool hasAudioOutput() const override;
 
 private:
     QMediaPlayer *m_player;

@@ -115,9 +115,6 @@ void KAVDocument::offerDocumentsDatabaseCompaction(bool clean)
             if (sum.exec(QStringLiteral("SELECT SUM(Length(document_content)) FROM documents ;")) && sum.next())
                 documentBytes = sum.value(0).toLongLong();
         }
-        qDebug("\n\nDokumente: %lld MB", documentBytes / ProgramMB);
-        qDebug("Dateigröße: %lld MB", fileBytes / ProgramMB);
-        qDebug("Datei - DB: %lld MB\n\n", fileBytes / ProgramMB - documentBytes / ProgramMB);
         freeMB = compactionOfferMB(fileBytes, documentBytes);
     }
     if (freeMB < 0)

@@ -130,7 +130,6 @@ int COvxCompanyComboBox::storeEntry(int list, const QString &company, const QStr
 void COvxCompanyComboBox::showEvent(QShowEvent *event)
 {
     QComboBox::showEvent(event);
-    qDebug("Combo offen");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(this, &press);
 }
@@ -138,6 +137,5 @@ void COvxCompanyComboBox::showEvent(QShowEvent *event)
 void COvxCompanyComboBox::showPopup()
 {
     view()->setMinimumWidth(view()->sizeHintForColumn(0));
-    qDebug("ShowPopup");
     QComboBox::showPopup();
 }

@@ -14,6 +14,7 @@
 #include "kavsqltablemodel.h"
 #include "kavtexteditcombobox.h"
 #include "kavtimeedit.h"
+#include "ovxdates.h"
 #include "ovxstate.h"
 
 #include <QAbstractItemView>
@@ -444,5 +445,7 @@ QString KAVCellEditorDelegate::displayText(const QVariant &value, const QLocale 
 {
     if (value.userType() == QMetaType::Double)
         return KavCellRules::decimalText(value.toDouble(), QLocale());
+    if (value.userType() == QMetaType::QDate)
+        return ovx::shortDateText(value.toDate(), QLocale());
     return QStyledItemDelegate::displayText(value, locale);
 }

@@ -92,6 +92,7 @@ private:
     // The breaks of a time-recording row may not exceed its working time; false (after the
     // warning) when the values would.
     bool breaksFit(QWidget *editor, const QTime &from, const QTime &to, int breaks) const;
+    bool downtimeFits(QWidget *editor, int operatingMinutes, int downtimeMinutes) const;
 
     // Painting (kavcelleditordelegate_paint.cpp).
     void paintText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,

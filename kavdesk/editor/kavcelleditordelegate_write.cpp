@@ -33,6 +33,7 @@ const QString BreaksField = QStringLiteral("breaks");
 const QString EntryTimeField = QStringLiteral("entry_time");
 const QString ExitTimeField = QStringLiteral("exit_time");
 const QString OperatingTimeField = QStringLiteral("operating_time");
+const QString DowntimeField = QStringLiteral("downtime");
 constexpr int LastKind = KAVItemDelegate::CompanyField;
 
 bool isEmpty(const QVariant &value)
@@ -45,10 +46,10 @@ void learn(QWidget *editor, const QString &text)
 {
     if (auto *line = qobject_cast<KAVCompleterLineEdit *>(editor)) {
         if (line->completer())
-            line->completer()->appendEntry(line->text());
+            line->completer()->appendEntry(text);
     } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         if (auto *completer = qobject_cast<KAVCompleter *>(line->completer()))
-            completer->appendEntry(line->text());
+            completer->appendEntry(text);
     } else if (auto *edit = qobject_cast<KAVCompleterTextEdit *>(editor)) {
         if (edit->completer())
             edit->completer()->appendEntry(text);
@@ -76,8 +77,9 @@ void KAVCellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
         auto *edit = qobject_cast<QLineEdit *>(editor);
         if (!edit)
             return;
-        model->setData(index, edit->text(), Qt::EditRole);
-        learn(edit, edit->text());
+        const QString text = KavCellRules::storedText(edit->text());
+        model->setData(index, text, Qt::EditRole);
+        learn(edit, text);
     } else if (kind == DefectDescription) {
         writeDefectDescription(editor, model, index);
     } else if (isText(kind)) {
@@ -117,8 +119,10 @@ void KAVCellEditorDelegate::writeText(QTextEdit *edit, QAbstractItemModel *model
 {
     if (!edit)
         return;
-    const QString text = KavCellRules::collapseSpaces(edit->toPlainText());
-    model->setData(index, text, Qt::EditRole);
+    const QString text = KavCellRules::storedText(edit->toPlainText());
+    // Passing through a cell leaves it as it was.
+    if (text != index.data(Qt::EditRole).toString())
+        model->setData(index, text, Qt::EditRole);
     learn(edit, text);
 }
 
@@ -150,6 +154,15 @@ bool KAVCellEditorDelegate::breaksFit(QWidget *editor, const QTime &from, const 
     if (!KavCellRules::breaksExceedWorkingTime(from, to, breaks))
         return true;
     ovx::warning(editor, tr("Warnung"), tr("Die Pausen dürfen nicht länger als die Arbeitszeit sein."),
+                 QMessageBox::Ok);
+    return false;
+}
+
+bool KAVCellEditorDelegate::downtimeFits(QWidget *editor, int operatingMinutes, int downtimeMinutes) const
+{
+    if (!KavCellRules::downtimeExceedsOperatingTime(operatingMinutes, downtimeMinutes))
+        return true;
+    ovx::warning(editor, tr("Warnung"), tr("Der Stillstand darf nicht länger als die Einsatzzeit sein."),
                  QMessageBox::Ok);
     return false;
 }
@@ -203,17 +216,20 @@ void KAVCellEditorDelegate::writeEquipmentTime(QWidget *editor, QAbstractItemMod
     const QTime time = edit->timeOrInvalid();
     if (old == time)
         return;
-    model->setData(index, time, Qt::EditRole);
-    // Clearing one time clears nothing else.
-    if (!time.isValid())
-        return;
     KAVSqlTableModel *table = sourceTableModel(model);
     const int row = sourceRow(index);
     const QTime other = table->valueAt(row, entryTime ? ExitTimeField : EntryTimeField, Qt::EditRole).toTime();
-    if (!other.isValid())
+    // Clearing one time clears nothing else.
+    if (!time.isValid() || !other.isValid()) {
+        model->setData(index, time, Qt::EditRole);
         return;
-    table->setValueAt(row, OperatingTimeField,
-                      entryTime ? KavCellRules::minutesBetween(time, other) : KavCellRules::minutesBetween(other, time));
+    }
+    const int operating =
+        entryTime ? KavCellRules::minutesBetween(time, other) : KavCellRules::minutesBetween(other, time);
+    if (!downtimeFits(editor, operating, table->valueAt(row, DowntimeField, Qt::EditRole).toInt()))
+        return;
+    model->setData(index, time, Qt::EditRole);
+    table->setValueAt(row, OperatingTimeField, operating);
 }
 
 void KAVCellEditorDelegate::writeHoursMinutes(QLineEdit *edit, QAbstractItemModel *model, const QModelIndex &index,
@@ -229,6 +245,12 @@ void KAVCellEditorDelegate::writeHoursMinutes(QLineEdit *edit, QAbstractItemMode
             warnInvalidValue();
             return;
         }
+        const KAVSqlTableModel *table = sourceTableModel(model);
+        const int row = sourceRow(index);
+        const int operating = operatingTime ? minutes : table->valueAt(row, OperatingTimeField, Qt::EditRole).toInt();
+        const int downtime = operatingTime ? table->valueAt(row, DowntimeField, Qt::EditRole).toInt() : minutes;
+        if (minutes != old && !downtimeFits(edit, operating, downtime))
+            return;
         if (minutes != old)
             model->setData(index, minutes, Qt::EditRole);
     }
@@ -284,7 +306,7 @@ void KAVCellEditorDelegate::writeDefectDescription(QWidget *editor, QAbstractIte
     KAVSqlTableModel *table = sourceTableModel(model);
     const int row = sourceRow(index);
     const QString typed = edit->toPlainText();
-    const QString text = KavCellRules::collapseSpaces(typed);
+    const QString text = KavCellRules::storedText(typed);
     const QString old = index.data(Qt::EditRole).toString();
     if (text.trimmed().isEmpty()) {
         // An emptied defect lets its photos go.
@@ -297,7 +319,7 @@ void KAVCellEditorDelegate::writeDefectDescription(QWidget *editor, QAbstractIte
                 table->setValueAt(row, ImageCountField, 0);
             }
         }
-    } else if (typed != old && KavCellRules::isDuplicateDefect(table, text, row)) {
+    } else if (text != old && KavCellRules::isDuplicateDefect(table, text, row)) {
         // Refused before anything is written; the editor opens again with the typed text.
         ovx::warning(editor, tr("Mängeltabelle"),
                      tr("Es existiert bereits ein Mangel mit dieser Beschreibung.\nBitte ändern Sie die Beschreibung."),

@@ -62,6 +62,16 @@ QString collapseSpaces(const QString &text)
     return result.isEmpty() ? QStringLiteral(" ") : result;
 }
 
+QString storedText(const QString &typed)
+{
+    QString text = collapseSpaces(typed);
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
 QString hoursMinutesText(int minutes)
 {
     if (minutes == 0)
@@ -124,6 +134,11 @@ int minutesBetween(const QTime &from, const QTime &to)
 bool breaksExceedWorkingTime(const QTime &from, const QTime &to, int breaks)
 {
     return from.isValid() && to.isValid() && breaks > minutesBetween(from, to);
+}
+
+bool downtimeExceedsOperatingTime(int operatingMinutes, int downtimeMinutes)
+{
+    return operatingMinutes > 0 && downtimeMinutes > operatingMinutes;
 }
 
 double timeRecordingHours(int persons, const QTime &from, const QTime &to, int breaks)

@@ -18,6 +18,9 @@ namespace KavCellRules {
 
 // Every run of blanks (U+0020 only) becomes one blank; an empty text becomes a single blank.
 QString collapseSpaces(const QString &text);
+// What a text cell stores of the typed text: runs of blanks collapsed and the blanks and line
+// breaks at its end (a Return, a completion's blank) dropped; nothing typed stores an empty text.
+QString storedText(const QString &typed);
 
 // Minutes as "h:mm" (hours without leading zeros, minutes with two digits), "-h:mm" below 0;
 // empty for 0.
@@ -43,6 +46,9 @@ int minutesBetween(const QTime &from, const QTime &to);
 // Breaks (minutes) longer than the working time from "from" to "to"; false while a time is
 // missing.
 bool breaksExceedWorkingTime(const QTime &from, const QTime &to, int breaks);
+// An equipment downtime (minutes) longer than its operating time; false while no operating time
+// is known.
+bool downtimeExceedsOperatingTime(int operatingMinutes, int downtimeMinutes);
 // Man-hours of a time-recording row: working time less breaks, times the persons.
 double timeRecordingHours(int persons, const QTime &from, const QTime &to, int breaks);
 // Each distinct non-empty kind once, in order, joined by ", ".

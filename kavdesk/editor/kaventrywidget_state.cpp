@@ -6,6 +6,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavdocument.h"
+#include "ovxdates.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ui_kaventrywidget.h"
 
@@ -79,7 +80,7 @@ QString KAVEntryWidget::entryInfoText(const QString &project, const QString &num
         shown += QLatin1Char('-') + author;
     if (!finished)
         shown += tr(" (Entwurf)");
-    const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
+    const QString dateText = ovx::shortDateText(date);
     // All placeholders at once: a value holding "%1" stays as it is.
     if (author.isEmpty())
         return tr("<b>Projekt: %0, Baubericht %1 vom %2</b>")

@@ -355,14 +355,9 @@ void KAVTimeRecordingWidget::fitColumns()
         return;
     const int tableWidth = grid->width() - grid->verticalScrollBar()->width() - grid->verticalHeader()->width() - 2;
     const QList<int> widths = m_columnWidths;
-    int newSum = 0;
-    for (int column = 0; column < columns; ++column) {
-        const int width = qFloor(widths[column] * double(tableWidth) / oldSum + 0.5);
-        grid->setColumnWidth(column, width);
-        newSum += width;
-    }
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnWidth(column, qFloor(widths[column] * double(tableWidth) / oldSum + 0.5));
     storeSizes();
-    qDebug() << "old: " << oldSum << " new: " << newSum << " tableWidth: " << tableWidth;
 }
 
 void KAVTimeRecordingWidget::saveResizedSizes(int, int, int)

@@ -111,7 +111,7 @@ private:
     void setUpCompanyTables();
     void bindCompanyTable(KAVCompanyTableView *view, KAVSqlTableModel *model, bool removesRowsItself);
     void saveGeometryAndColumnWidths();
-    void saveColumnWidths(KAVCompanyTableView *view, const QString &key, bool log);
+    void saveColumnWidths(KAVCompanyTableView *view, const QString &key);
     void reapplyImportedColumnWidths();
     QList<QComboBox *> participantCombos() const;
     void createAddressModel();

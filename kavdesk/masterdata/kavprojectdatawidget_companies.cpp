@@ -75,21 +75,18 @@ void KAVProjectDataWidget::bindCompanyTable(KAVCompanyTableView *view, KAVSqlTab
 void KAVProjectDataWidget::saveGeometryAndColumnWidths()
 {
     QSettings().setValue(GeometryKey, saveGeometry());
-    saveColumnWidths(ui->tableViewCompanies1, KavKeys::Company1ColumnWidths, false);
-    saveColumnWidths(ui->tableViewCompanies2, KavKeys::Company2ColumnWidths, true);
+    saveColumnWidths(ui->tableViewCompanies1, KavKeys::Company1ColumnWidths);
+    saveColumnWidths(ui->tableViewCompanies2, KavKeys::Company2ColumnWidths);
 }
 
-void KAVProjectDataWidget::saveColumnWidths(KAVCompanyTableView *view, const QString &key, bool log)
+void KAVProjectDataWidget::saveColumnWidths(KAVCompanyTableView *view, const QString &key)
 {
     if (!view->model())
         return;
     const QHeaderView *header = view->horizontalHeader();
     QStringList widths;
-    for (int section = FirstStoredSection; section < header->count(); ++section) {
+    for (int section = FirstStoredSection; section < header->count(); ++section)
         widths << QString::number(header->sectionSize(section));
-        if (log)
-            qDebug("%d:  %d", section, header->sectionSize(section));
-    }
     COvxSettings().writeSetting(key, widths);
 }
 

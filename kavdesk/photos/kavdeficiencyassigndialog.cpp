@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "ovxdates.h"
 #include "kavshellglobals.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
@@ -194,7 +195,7 @@ QString KAVDeficiencyAssignDialog::deficiencyDetails(int defectId) const
         else if (language == QLocale::German)
             deadline = date.toString(QStringLiteral("dd.MM.yyyy"));
         else
-            deadline = QLocale().toString(date, QLocale::ShortFormat);
+            deadline = ovx::shortDateText(date);
     }
     return tr("\nBeschreibung:\n") + value("description") + tr("\nRaumname: ") + orDash(value("roomname"))
            + tr("\nRaumbuch-Nr.: ") + orDash(value("roombook_number")) + tr("\nFirma: ") + orDash(company)

@@ -382,9 +382,6 @@ void KAVImageManagerWidget::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     loadSizes();
     clearPreview();
-    // What the user does here (reordering, captions, photos) changes the diary.
-    if (m_model)
-        setUserInputModified(true);
     if (m_model) {
         m_model->fetchAll();
         int row = m_rowToSelect;
@@ -431,6 +428,7 @@ void KAVImageManagerWidget::rotateShownImage(int degrees)
                           + m_document->lastImageError());
         return;
     }
+    setUserInputModified(true);
     clearPreview();
     if (showImage(imageId))
         m_editorButton->setEnabled(true);
@@ -502,7 +500,7 @@ void KAVImageManagerWidget::actionSave()
         return;
     m_lastSelectedImageId = 0;
     clearPreview();
-    m_model->submitAllFetched();
+    submitRows();
     m_model->setSort(m_model->fieldIndex(PosField), Qt::AscendingOrder);
     m_importedImageIds.clear();
 }
@@ -521,8 +519,16 @@ void KAVImageManagerWidget::closeEvent(QCloseEvent *event)
 {
     setWindowState(Qt::WindowNoState);
     if (m_model)
-        m_model->submitAllFetched();
+        submitRows();
     event->accept();
+}
+
+void KAVImageManagerWidget::submitRows()
+{
+    // Rows changed here (order, captions, defects) change the diary; rows only looked at do not.
+    if (m_model->isDirty())
+        setUserInputModified(true);
+    m_model->submitAllFetched();
 }
 
 void KAVImageManagerWidget::keyPressEvent(QKeyEvent *event)
@@ -545,7 +551,6 @@ void KAVImageManagerWidget::on_pushButtonOk_clicked()
     setWindowState(Qt::WindowNoState);
     saveSizes();
     accept();
-    setUserInputModified(true);
     if (!m_document || m_document->imageUploadAdvertisingMessage2Shown())
         return;
     // Without the photo-album upload there is nothing to invite to yet.

@@ -88,6 +88,7 @@ void KAVImageManagerWidget::on_toolButtonRemoveImages_clicked()
         return;
     setWaitCursor();
     const bool removed = removeRows(rows);
+    setUserInputModified(true);
     const int row = qMax(currentRow - n, 0);
     if (removed && m_model->rowCount() > 0) {
         selectRow(row);

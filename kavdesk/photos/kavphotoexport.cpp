@@ -171,11 +171,16 @@ void kavExportImages(QWidget *window, KAVDocument *document)
             if (keepAll) {
                 write = false;
             } else {
-                KAVFileExistsDialog exists(progress.isVisible() ? static_cast<QWidget *>(&progress) : window, title,
+                // The progress stays above its window: it steps aside while the question is open.
+                const bool progressShown = progress.isVisible();
+                progress.hide();
+                KAVFileExistsDialog exists(window, title,
                                            photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die "
                                               "Datei ersetzen?"))
                                                .arg(name));
                 write = ovx::execDialog(&exists) == QDialog::Accepted;
+                if (progressShown)
+                    progress.show();
                 if (exists.applyToAll()) {
                     replaceAll = write;
                     keepAll = !write;
@@ -196,6 +201,8 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     progress.setValue(total);
     if (found == 0)
         ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Die Auswahl enthielt keine Bilder.")));
+    else if (written == 1)
+        ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "1 Bild wurde exportiert.")));
     else if (written > 0)
         ovx::information(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "%1 Bilder wurden exportiert.")).arg(written));
     else

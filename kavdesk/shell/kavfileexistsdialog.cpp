@@ -11,6 +11,7 @@ KAVFileExistsDialog::KAVFileExistsDialog(QWidget *parent, const QString &title, 
         setWindowTitle(title);
     if (!message.isEmpty())
         ui->labelMessage->setText(message);
+    adjustSize();
 }
 
 KAVFileExistsDialog::~KAVFileExistsDialog()

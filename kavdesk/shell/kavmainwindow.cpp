@@ -11,6 +11,7 @@
 #include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
+#include "ovxdates.h"
 #include "kavsqltablemodel.h"
 
 #include <QAction>
@@ -226,7 +227,7 @@ void KAVMainWindow::updateWindowTitle()
 
 void KAVMainWindow::updateStatusBar()
 {
-    statusBar()->showMessage(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    statusBar()->showMessage(ovx::shortDateTimeText(QDateTime::currentDateTime()));
 }
 
 void KAVMainWindow::on_actionFileExit_triggered()

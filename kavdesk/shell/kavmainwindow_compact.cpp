@@ -16,7 +16,8 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-datei-datenbank.ico");
@@ -116,8 +117,12 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     notice.buttons = QMessageBox::NoButton;
     ovx::Asker::instance()->showNotice(notice);
     processPendingEvents();
-    if (noticePause() > 0)
-        QThread::msleep(ulong(noticePause()));
+    if (noticePause() > 0) {
+        // The notice paints itself meanwhile; what the user does waits until the end.
+        QEventLoop pause;
+        QTimer::singleShot(noticePause(), &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     const auto closeNotice = [] {
         ovx::Asker::instance()->closeNotice();
         processPendingEvents();

@@ -105,7 +105,11 @@ void KAVMainWindow::openHelp(const QString &topic)
                      tr("Die Hilfe-Seite %1 wurde nicht gefunden.").arg(QDir::toNativeSeparators(page)));
         return;
     }
-    ovx::Opener::instance()->openFile(page);
+    if (!ovx::Opener::instance()->openFile(page))
+        ovx::warning(this, tr("Hilfe"),
+                     tr("Die Hilfe-Seite %1 konnte nicht geöffnet werden.\nEs ist kein Programm eingerichtet, das "
+                        "HTML-Seiten anzeigt.")
+                         .arg(QDir::toNativeSeparators(page)));
 }
 
 void KAVMainWindow::on_actionHelpShowHelp_triggered()

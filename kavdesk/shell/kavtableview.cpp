@@ -315,6 +315,23 @@ void KAVTableView::mousePressEvent(QMouseEvent *event)
     }
 }
 
+bool KAVTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    KAVSqlTableModel *table = tableModel();
+    const int column = index.column();
+    if (!table || table->tableName() != WorkforceTable || column < PersonCountColumn || column > ManHoursColumn)
+        return QTableView::edit(index, trigger, event);
+    if (trigger == AnyKeyPressed || trigger == EditKeyPressed) {
+        const int row = index.row();
+        emit mouseClick4TimeRecording(row, table->valueAt(row, IdField, Qt::EditRole).toInt(),
+                                      table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
+        return true;
+    }
+    // Asked to edit the cell (Tab from the cell before it): there is nothing to open, which is
+    // no failure.
+    return trigger == AllEditTriggers;
+}
+
 void KAVTableView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // A double-click on empty space asks for a new row, except in the report list; not while

@@ -100,6 +100,8 @@ public:
     using DragRunner = std::function<Qt::DropAction(QDrag *drag, Qt::DropActions supported, Qt::DropAction preferred)>;
     static void setDragRunner(DragRunner runner);
 
+    using QTableView::edit;
+
 signals:
     void right_mouse_btn_signal(const QModelIndex &index);
     void mouseClick4TimeRecording(int row, int workforceID, int entryID);
@@ -130,6 +132,9 @@ protected slots:
 protected:
     void customEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The workforce's person counts and man-hours come from the time recording: a key typed
+    // there opens it, as a click does, instead of an editor.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

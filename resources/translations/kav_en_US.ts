@@ -1252,6 +1252,12 @@ You can also use the key combination Ctrl + Right arrow</translation>
         <translation>recorded on %1 at %2</translation>
     </message>
     <message>
+        <source>Es wurde kein Gerät für die Tonausgabe gefunden.
+Die Aufnahme kann nicht abgespielt werden.</source>
+        <translation>No sound output device was found.
+The recording cannot be played.</translation>
+    </message>
+    <message>
         <source>Diktat</source>
         <translation>Dictation</translation>
     </message>
@@ -1441,6 +1447,10 @@ be restored, but the more storage space is needed.
     <message>
         <source>Die Pausen dürfen nicht länger als die Arbeitszeit sein.</source>
         <translation>The breaks must not be longer than the working time.</translation>
+    </message>
+    <message>
+        <source>Der Stillstand darf nicht länger als die Einsatzzeit sein.</source>
+        <translation>The downtime must not be longer than the operating time.</translation>
     </message>
     <message>
         <source>Mängeltabelle</source>
@@ -4823,6 +4833,10 @@ Do you really want to delete these pictures?</translation>
         <source>Die Auswahl enthielt keine Bilder.</source>
         <translation>The selection contained no pictures.</translation>
     </message>
+    <message>
+        <source>1 Bild wurde exportiert.</source>
+        <translation>1 picture has been exported.</translation>
+    </message>
 </context>
 <context>
     <name>KAVImportSelectDialog</name>
@@ -5361,6 +5375,12 @@ Message:
     <message>
         <source>Die Hilfe-Seite %1 wurde nicht gefunden.</source>
         <translation>The help page %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Seite %1 konnte nicht geöffnet werden.
+Es ist kein Programm eingerichtet, das HTML-Seiten anzeigt.</source>
+        <translation>The help page %1 could not be opened.
+No program for showing HTML pages is set up.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung</source>
@@ -7833,6 +7853,12 @@ Do you really want to delete the text element on the plan?</translation>
     <message>
         <source>Update Test</source>
         <translation>Update check</translation>
+    </message>
+    <message>
+        <source>Es ist kein Update-Server eingestellt.
+Die Prüfung auf Updates ist deshalb nicht möglich.</source>
+        <translation>No update server is set.
+The check for updates is therefore not possible.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,

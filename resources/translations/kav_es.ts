@@ -1252,6 +1252,12 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
         <translation>grabado el %1 a las %2</translation>
     </message>
     <message>
+        <source>Es wurde kein Gerät für die Tonausgabe gefunden.
+Die Aufnahme kann nicht abgespielt werden.</source>
+        <translation>No se ha encontrado ningún dispositivo de salida de sonido.
+No se puede reproducir la grabación.</translation>
+    </message>
+    <message>
         <source>Diktat</source>
         <translation>Dictado</translation>
     </message>
@@ -1441,6 +1447,10 @@ pueden recuperarse, pero mayor será el espacio necesario.
     <message>
         <source>Die Pausen dürfen nicht länger als die Arbeitszeit sein.</source>
         <translation>Las pausas no pueden ser más largas que el tiempo de trabajo.</translation>
+    </message>
+    <message>
+        <source>Der Stillstand darf nicht länger als die Einsatzzeit sein.</source>
+        <translation>El tiempo de parada no puede ser más largo que el tiempo de uso.</translation>
     </message>
     <message>
         <source>Mängeltabelle</source>
@@ -4823,6 +4833,10 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
         <source>Die Auswahl enthielt keine Bilder.</source>
         <translation>La selección no contenía imágenes.</translation>
     </message>
+    <message>
+        <source>1 Bild wurde exportiert.</source>
+        <translation>Se ha exportado 1 imagen.</translation>
+    </message>
 </context>
 <context>
     <name>KAVImportSelectDialog</name>
@@ -5361,6 +5375,12 @@ Mensaje:
     <message>
         <source>Die Hilfe-Seite %1 wurde nicht gefunden.</source>
         <translation>No se ha encontrado la página de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Seite %1 konnte nicht geöffnet werden.
+Es ist kein Programm eingerichtet, das HTML-Seiten anzeigt.</source>
+        <translation>No se ha podido abrir la página de ayuda %1.
+No hay ningún programa configurado para mostrar páginas HTML.</translation>
     </message>
     <message>
         <source>Rechtschreibprüfung</source>
@@ -7833,6 +7853,12 @@ Si sale del editor de planos y vuelve a abrirlo para este defecto, se creará au
     <message>
         <source>Update Test</source>
         <translation>Comprobación de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Es ist kein Update-Server eingestellt.
+Die Prüfung auf Updates ist deshalb nicht möglich.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado.
+Por lo tanto, no es posible buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,

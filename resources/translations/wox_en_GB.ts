@@ -1274,6 +1274,12 @@ Do you really want to delete the text element on the plan?</translation>
         <translation>Update check</translation>
     </message>
     <message>
+        <source>Es ist kein Update-Server eingestellt.
+Die Prüfung auf Updates ist deshalb nicht möglich.</source>
+        <translation>No update server is set.
+The check for updates is therefore not possible.</translation>
+    </message>
+    <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
 da die Datei &apos;%1&apos; im Ordner
 %2

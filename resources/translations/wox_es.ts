@@ -1274,6 +1274,12 @@ Si sale del editor de planos y vuelve a abrirlo para este defecto, se creará au
         <translation>Comprobación de actualizaciones</translation>
     </message>
     <message>
+        <source>Es ist kein Update-Server eingestellt.
+Die Prüfung auf Updates ist deshalb nicht möglich.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado.
+Por lo tanto, no es posible buscar actualizaciones.</translation>
+    </message>
+    <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
 da die Datei &apos;%1&apos; im Ordner
 %2

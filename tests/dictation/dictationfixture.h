@@ -31,12 +31,14 @@ public:
     qint64 duration() const override { return length; }
     int volume() const override { return loudness; }
     void setVolume(int volume) override { loudness = volume; }
+    bool hasAudioOutput() const override { return output; }
 
     QUrl source;
     State playing = StoppedState;
     qint64 at = 0;
     qint64 length = 60000;
     int loudness = 0;
+    bool output = true;
 };
 
 // Installs a factory of fake players for its lifetime; last is the player made last.

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(p.opened);
         QCOMPARE(p.player->findChild<QLabel *>("lblTitle")->text(), Caption);
         QCOMPARE(p.player->findChild<QLabel *>("lblRecordingDate")->text(),
-                 QStringLiteral("aufgenommen am 04.03.24 um 09:30 Uhr"));
+                 QStringLiteral("aufgenommen am 04.03.2024 um 09:30 Uhr"));
         QCOMPARE(p.player->findChild<QLabel *>("lblCurrentTime")->text(), QStringLiteral("00:00"));
         QCOMPARE(p.text()->toPlainText(), QStringLiteral("Erdarbeiten"));
         const QString copy = p.player->temporaryFile();
@@ -139,7 +139,7 @@ private slots:
         p.click("pbOk");
         QCOMPARE(asker.titles(), QStringList{"Diktat"});
         QCOMPARE(asker.asked.first().text,
-                 QStringLiteral("Soll das %1\naufgenommen am 04.03.24 um 09:30 Uhr\ngelöscht werden?").arg(Caption));
+                 QStringLiteral("Soll das %1\naufgenommen am 04.03.2024 um 09:30 Uhr\ngelöscht werden?").arg(Caption));
         QVERIFY(p.model("progress").toString().contains(QStringLiteral("Erdarbeiten und Verbau")));
         QCOMPARE(p.status(), 1);
         QCOMPARE(p.model("progress_audio_id").toInt(), 7);
@@ -235,6 +235,20 @@ private slots:
         QCOMPARE(p.player->findChild<QLabel *>("lblCurrentTime")->text(), QStringLiteral("01:00"));
         // The keys reach no text.
         QCOMPARE(p.text()->toPlainText(), QStringLiteral("Erdarbeiten"));
+    }
+
+    // Without a sound output Play says so instead of running through silence.
+    void playWithoutSoundOutputIsTold()
+    {
+        OpenPlayer p;
+        p.media()->output = false;
+        ovxtest::ScriptedAsker asker;
+        p.player->findChild<QPushButton *>("pbPlay")->click();
+        QCOMPARE(asker.titles(), QStringList{"Sprachaufnahme abspielen"});
+        QCOMPARE(asker.asked.first().text, QStringLiteral("Es wurde kein Gerät für die Tonausgabe gefunden.\nDie "
+                                                          "Aufnahme kann nicht abgespielt werden."));
+        QVERIFY(p.media()->state() != KAVMediaPlayer::PlayingState);
+        QVERIFY(!p.player->isPlayed());
     }
 
     // Moving the seek bar while paused seeks; its value is a share of 1000.

@@ -121,19 +121,19 @@ private slots:
         QVERIFY(!grid.delegate->refusalPending());
     }
 
-    // Blanks are collapsed before the comparison, and a defect keeps its own description.
+    // Blanks are collapsed and trailing ones dropped before the comparison, and a defect keeps
+    // its own description.
     void comparesTheTextWritten()
     {
         ovxtest::ScriptedAsker asker;
         CellFixture f;
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
-        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 51, "description"), "Riss  "));
-        QCOMPARE(defects->valueById(51, "description", Qt::EditRole).toString(), QString("Riss "));
-        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 50, "description"), "Riss"));
-        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 51, "description"), "Riss   "));
+        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 51, "description"), "Putz  Riss  "));
+        QCOMPARE(defects->valueById(51, "description", Qt::EditRole).toString(), QString("Putz Riss"));
+        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 51, "description"), "Putz Riss   "));
         QCOMPARE(asker.texts(), QStringList());
-        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 50, "description"), "Riss  "));
+        QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 50, "description"), "Putz   Riss "));
         QCOMPARE(asker.texts(), QStringList{Duplicate});
     }
 
@@ -143,7 +143,7 @@ private slots:
         KAVSqlTableModel *defects = f.model("defects");
         Grid grid(defects);
         QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(defects, 50, "description"), ""));
-        QCOMPARE(defects->valueById(50, "description", Qt::EditRole).toString(), QString(" "));
+        QCOMPARE(defects->valueById(50, "description", Qt::EditRole).toString(), QString());
         QCOMPARE(defects->valueById(50, "image_cnt", Qt::EditRole).toInt(), 0);
         for (int photo : {60, 61, 62})
             QCOMPARE(f.value("defect photos", photo, "relation_id").toInt(), -1);

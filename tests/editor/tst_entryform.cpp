@@ -1,6 +1,7 @@
 // The report form's layout and the state it shows: tabs and their help topics, the tab names,
 // the synchronisation button, the line over the tabs, the dictation icon, the workforce count
 // and the buttons whose part of the program is missing.
+#include "ovxdates.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -121,15 +122,15 @@ private slots:
         QTest::addColumn<bool>("finished");
         QTest::addColumn<QString>("line");
         QTest::newRow("draft by AB") << "Neubau" << "AB" << false
-                                     << "<b>Projekt: Neubau, Baubericht 012-AB (Entwurf) vom 05.03.24<br>"
+                                     << "<b>Projekt: Neubau, Baubericht 012-AB (Entwurf) vom 05.03.2024<br>"
                                         "Bericht erstellt von: AB</b>";
         QTest::newRow("finished, no author") << "Neubau" << "" << true
-                                             << "<b>Projekt: Neubau, Baubericht 012 vom 05.03.24</b>";
+                                             << "<b>Projekt: Neubau, Baubericht 012 vom 05.03.2024</b>";
         QTest::newRow("draft, no author") << "Neubau" << "" << false
-                                          << "<b>Projekt: Neubau, Baubericht 012 (Entwurf) vom 05.03.24</b>";
+                                          << "<b>Projekt: Neubau, Baubericht 012 (Entwurf) vom 05.03.2024</b>";
         // A value that looks like a placeholder or HTML is shown as typed.
         QTest::newRow("placeholder in name") << "Haus %1 <A&B>" << "" << true
-                                             << "<b>Projekt: Haus %1 &lt;A&amp;B&gt;, Baubericht 012 vom 05.03.24</b>";
+                                             << "<b>Projekt: Haus %1 &lt;A&amp;B&gt;, Baubericht 012 vom 05.03.2024</b>";
     }
     void infoLine()
     {
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(f.isValid());
         auto *info = f.widget<QLabel>("labelEntryInfo");
         auto *count = f.widget<QLabel>("labelWorkforceCount");
-        const QString date = QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat);
+        const QString date = ovx::shortDateText(QDate(2024, 3, 4));
         QCOMPARE(info->text(),
                  QStringLiteral("<b>Projekt: Neubau Halle 3, Baubericht 001-AB (Entwurf) vom %1<br>Bericht erstellt "
                                 "von: AB</b>")

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -310,8 +311,9 @@ private slots:
         const QString target = ovxtest::freshDir("named");
         kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
         int asked = 0;
+        QStringList problems;
         const auto run = [&](bool replace) {
-            ovx::setDialogRunner([replace, &asked](QDialog *dialog) {
+            ovx::setDialogRunner([replace, &asked, &problems, &window](QDialog *dialog) {
                 if (auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog)) {
                     selector->findChild<QPushButton *>("pbOk")->click();
                     return selector->result();
@@ -320,6 +322,16 @@ private slots:
                 if (!exists)
                     return int(QDialog::Rejected);
                 ++asked;
+                // Asked over the window with nothing in front of it, its text shown whole.
+                if (exists->parentWidget() != &window)
+                    problems << QStringLiteral("parent");
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (qobject_cast<QProgressDialog *>(top) && top->isVisible())
+                        problems << QStringLiteral("progress in front");
+                exists->show();
+                auto *label = exists->findChild<QLabel *>("labelMessage");
+                if (label->height() < label->sizeHint().height())
+                    problems << QStringLiteral("text cut");
                 exists->findChild<QCheckBox *>()->setChecked(true);
                 exists->findChild<QPushButton *>(replace ? "pushButtonReplaceFile" : "pushButtonKeepFile")->click();
                 return exists->result();
@@ -333,17 +345,23 @@ private slots:
         QVERIFY(!QImage(target + "/Neubau_Bericht_007-3_Mängel_0042.png").isNull());
         QCOMPARE(asked, 0);
 
-        // Kept for all: one question, nothing written.
+        // Kept for all: one question, only the missing file written.
         QFile::resize(target + "/Neubau_Bericht_007-3_Mängel_0042.png", 0);
+        QVERIFY(QFile::remove(target + "/Neubau_Bericht_007-3_Mängel_12345.png"));
         run(false);
         QCOMPARE(asked, 1);
-        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+        QCOMPARE(asker.texts().last(), QStringLiteral("1 Bild wurde exportiert."));
         QCOMPARE(QFileInfo(target + "/Neubau_Bericht_007-3_Mängel_0042.png").size(), 0);
         // Replaced for all: one question, both written again.
         run(true);
         QCOMPARE(asked, 2);
         QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
         QVERIFY(QFileInfo(target + "/Neubau_Bericht_007-3_Mängel_0042.png").size() > 0);
+        // Kept for all again: nothing written.
+        run(false);
+        QCOMPARE(asked, 3);
+        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
+        QCOMPARE(problems, QStringList());
         window.closeDocument(false);
     }
 

@@ -5,6 +5,7 @@
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
+#include "kavuserinput.h"
 #include "managerfixture.h"
 #include "ovxtest.h"
 #include "photofixture.h"
@@ -175,6 +176,32 @@ private slots:
         m->findChild<QPushButton *>("pushButtonOk")->click();
         QVERIFY(QSettings().contains("image_manager/columsDfcy"));
         QVERIFY(!QSettings().contains("image_manager/colums"));
+    }
+
+    // Opening the manager and pressing OK changes nothing; a turned photo or an edited row does.
+    void onlyChangesMarkTheDiary()
+    {
+        ManagerFixture f(1);
+        f.addPhoto("a.jpg");
+        f.addPhoto("b.jpg");
+        setUserInputModified(false);
+        KAVImageManagerWidget *m = f.open();
+        m->findChild<QPushButton *>("pushButtonOk")->click();
+        QVERIFY(!userInputModified());
+        m->show();
+        m->close();
+        QVERIFY(!userInputModified());
+        m->show();
+        m->slot_rotateImageRight();
+        m->findChild<QPushButton *>("pushButtonOk")->click();
+        QVERIFY(userInputModified());
+        setUserInputModified(false);
+        m->show();
+        auto *photos = qobject_cast<KAVSqlTableModel *>(m->grid()->model());
+        QAbstractItemModel *rows = m->grid()->model();
+        QVERIFY(rows->setData(rows->index(0, photos ? photos->fieldIndex("comment") : 6), "Riss"));
+        m->close();
+        QVERIFY(userInputModified());
     }
 
     // Turning the previewed photo stores it turned, with a new thumbnail.

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QTimer>
 #include <QSqlQuery>
 
 using shelltest::RealWindow;
@@ -340,6 +341,24 @@ private slots:
         QVERIFY(!QFile::exists(cloud + QStringLiteral("/diary.qkm.bck")));
         QVERIFY(!real->document()->masterDataChanged());
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
+    }
+
+    // The wait notice is shown with events running through its pause, so that it paints its
+    // text instead of standing as an empty box.
+    void noticePaintsDuringThePause()
+    {
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(makeDiary(diary));
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        KAVMainWindow::setCompactionNoticePause(300);
+        int noticesAtTick = -1;
+        QTimer::singleShot(50, [&asker, &noticesAtTick] { noticesAtTick = asker.openNotices; });
+        real->compactDatabase(false);
+        KAVMainWindow::setCompactionNoticePause(0);
+        QCOMPARE(noticesAtTick, 1);
+        QCOMPARE(asker.openNotices, 0);
     }
 
     // Compaction without saving, as the document's save and the exchange import ask for it:

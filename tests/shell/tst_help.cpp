@@ -5,6 +5,7 @@
 #include "kavmainwindow.h"
 #include "kavshellhooks.h"
 #include "kavspellchecker.h"
+#include "kavtipswidget.h"
 #include "kavspellcheckertextedit.h"
 #include "ovxstartup.h"
 #include "ovxtest.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QFileInfo>
+#include <QMessageBox>
 
 using namespace shelltest;
 
@@ -123,6 +126,27 @@ private slots:
         w.action("actionHelpShowHelp")->trigger();
         QVERIFY(opener.urls.isEmpty());
         QCOMPARE(asker.titles(), QStringList{"Hilfe"});
+    }
+
+    // A page that no program of the desktop can show is told, from the menu and from the
+    // welcome page's short course alike.
+    void unopenablePageIsTold()
+    {
+        HelpWindow w;
+        ovxtest::RecordingOpener opener;
+        opener.results = {false, false};
+        ovxtest::ScriptedAsker asker;
+        w.action("actionHelpShowHelp")->trigger();
+        KAVTipsWidget *welcome = nullptr;
+        for (KAVTipsWidget *page : w.window->findChildren<KAVTipsWidget *>())
+            if (page->windowTitle() == QStringLiteral("Starthilfe"))
+                welcome = page;
+        QVERIFY(welcome);
+        QMetaObject::invokeMethod(welcome, "slot_anchorClicked", Q_ARG(QUrl, QUrl(QStringLiteral("startHelp"))));
+        QCOMPARE(opener.urls.size(), 2);
+        QCOMPARE(asker.titles(), (QStringList{"Hilfe", "Hilfe"}));
+        QVERIFY(asker.asked.last().text.contains(QStringLiteral("Kurzlehrgang.htm")));
+        QVERIFY(asker.asked.last().text.contains(QStringLiteral("konnte nicht geöffnet werden")));
     }
 
     void versionFromTheBuildDate_data()
@@ -243,6 +267,52 @@ private slots:
         QCOMPARE(launcher.starts.first(), QStringList{folder + QStringLiteral("/vercheck")});
         QVERIFY(server.lastRequest().startsWith("GET " + page.toLatin1() + " HTTP/1.1\r\n"));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    // The build's placeholder server is no server: the check says so and asks nobody.
+    void placeholderServerIsNamed()
+    {
+        HelpWindow w;
+        w.window->setProgramFolder(programFolder());
+        kavSetUpdateServer(QUrl(QStringLiteral("https://update.tarvelo.example")));
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingLauncher launcher;
+        w.action("actionUpdateTest")->trigger();
+        QCOMPARE(asker.titles(), QStringList{"Update Test"});
+        QCOMPARE(asker.asked.first().text, QStringLiteral("Es ist kein Update-Server eingestellt.\nDie Prüfung auf "
+                                                          "Updates ist deshalb nicht möglich."));
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+        QVERIFY(launcher.starts.isEmpty());
+    }
+
+    // The check at a program's start runs vercheck only when its version list names a real
+    // server; the placeholder would only tell at every start that the check failed.
+    void silentCheckNeedsARealServer_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("placeholder") << QByteArray("update.tarvelo.example/vercheck/versions.txt\n;\n;\n") << false;
+        QTest::newRow("placeholder with port") << QByteArray("update.tarvelo.example:80/versions.txt\n") << false;
+        QTest::newRow("real server") << QByteArray("127.0.0.1/vercheck/versions.txt\n;\n;\n") << true;
+    }
+    void silentCheckNeedsARealServer()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(bool, started);
+        const QString folder = programFolder();
+        const QString marker = folder + QStringLiteral("/started");
+        QVERIFY(ovxtest::writeFile(folder + QStringLiteral("/config.txt"), config));
+        QVERIFY(ovxtest::writeFile(folder + QStringLiteral("/vercheck"),
+                                   "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started\"\n"));
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral("/vercheck"), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            const OvxSilentUpdateCheck check(folder, {QStringLiteral("-s")});
+            if (started)
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
+            else
+                QTest::qWait(300);
+        }
+        QCOMPARE(QFileInfo::exists(marker), started);
     }
 
     // Any answer but 200 starts nothing: an unreachable server or an error status asks for a

@@ -1,3 +1,4 @@
+#include "ovxdates.h"
 #include "kavconstants.h"
 #include "kavmainwindow.h"
 #include "kavmainwindowform.h"
@@ -398,7 +399,7 @@ private slots:
         KAVMainWindow window;
         window.updateStatusBar();
         const QString shown = window.statusBar()->currentMessage();
-        QVERIFY(shown.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QVERIFY(shown.contains(ovx::shortDateText(QDate::currentDate())));
     }
 
     void closeAsksAfterUserInput()

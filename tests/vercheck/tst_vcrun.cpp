@@ -282,9 +282,7 @@ private slots:
         const QString de = QString::fromUtf8("Die Update-Prüfung ist aufgrund folgender Fehler fehlgeschlagen:");
         const QString en = "The check for updates failed due to the following errors:";
         const QString es = QString::fromUtf8("La prueba de actualizaciones falló por los siguientes errores:");
-        const QString noNetDe = QString::fromUtf8("- Es wurde keine Internet-Verbindung gefunden.\r\n"
-                                                  "- Der Update-Server ist nicht erreichbar.\r\n"
-                                                  "- Die Server-Datei ist ungültig.\r\n");
+        const QString noNetDe = QString::fromUtf8("- Es wurde keine Internet-Verbindung gefunden.\r\n");
         QTest::newRow("files missing, German")
             << 0 << QStringList() << QByteArray() << QByteArray() << ok << de
             << QString::fromUtf8("- Die Datei 'config.txt' fehlt im Programmordner.\r\n"
@@ -309,12 +307,10 @@ private slots:
         QTest::newRow("no server, German") << 42 << QStringList() << configText << versions << QByteArray() << de << noNetDe;
         QTest::newRow("no server, English")
             << 55 << QStringList() << configText << versions << QByteArray() << en
-            << QString("- No internet connection found.\r\n- The update server is not available.\r\n"
-                       "- The server file is corrupted.\r\n");
+            << QString("- No internet connection found.\r\n");
         QTest::newRow("no server, Spanish")
             << 111 << QStringList() << configText << versions << QByteArray() << es
-            << QString::fromUtf8("- No hay acceso al internet.\r\n- El servidor no está disponible.\r\n"
-                                 "- El archivo del servidor no es válido.\r\n");
+            << QString::fromUtf8("- No hay acceso al internet.\r\n");
         QTest::newRow("no server, Velmora mode is German")
             << 31 << QStringList{"-vq"} << configText << versions << QByteArray() << de << noNetDe;
         QTest::newRow("reply without 200 OK")

@@ -1,5 +1,6 @@
 #include "woxdefectfilter.h"
 
+#include "ovxdates.h"
 #include "woxhelpers.h"
 #include "woxsqltablemodel.h"
 
@@ -262,12 +263,7 @@ QDate WOXDefectFilter::effectiveDeadline(const QDate &correctionDate, const QDat
 
 QString WOXDefectFilter::deadlineText(const QDate &date)
 {
-    if (!date.isValid())
-        return QString();
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(date, format);
+    return ovx::shortDateText(date);
 }
 
 WOXDefectFilter::Result WOXDefectFilter::run(const WOXDefectFilterSettings &settings, QSqlDatabase db,

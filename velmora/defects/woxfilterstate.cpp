@@ -3,7 +3,6 @@
 #include "woxdefectfilter.h"
 #include "woxhelpers.h"
 
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -59,8 +58,6 @@ QList<QDate> dates(QSqlDatabase db, const QString &key)
 
 bool store(QSqlDatabase db, const QVector<Row> &rows)
 {
-    QElapsedTimer timer;
-    timer.start();
     const QString save = QStringLiteral("saveFilterStates");
     QSqlQuery query(db);
     if (!execReported(query, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"), save, __LINE__))
@@ -90,7 +87,6 @@ bool store(QSqlDatabase db, const QVector<Row> &rows)
         QSqlQuery rollback(db);
         execReported(rollback, QStringLiteral("ROLLBACK TRANSACTION"), save, __LINE__);
     }
-    qDebug("Time elapsed: %d ms", int(timer.elapsed()));
     return ok;
 }
 
