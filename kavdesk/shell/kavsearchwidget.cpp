@@ -71,8 +71,6 @@ KAVSearchWidget::KAVSearchWidget(QWidget *parent)
     top->addWidget(resultBox);
 
     connect(m_wholeWord, &QCheckBox::toggled, m_case, &QWidget::setDisabled);
-    // Enter in the search field searches.
-    connect(m_text, &QLineEdit::returnPressed, m_search, &QPushButton::click);
     QMetaObject::connectSlotsByName(this);
     setEnabled(false);
 }
