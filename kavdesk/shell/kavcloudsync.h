@@ -12,6 +12,20 @@ class KAVCloudSync
 public:
     virtual ~KAVCloudSync();
 
+    // Exchange files whose reports came into the open diary: they are deleted once the diary was
+    // saved (diarySaved), and kept when it is closed without saving (diaryClosed), so that they
+    // are imported again.
+    void removeAfterSave(const QStringList &paths) { m_awaitingSave << paths; }
+    void diarySaved();
+    void diaryClosed() { m_awaitingSave.clear(); }
+    QStringList filesAwaitingSave() const { return m_awaitingSave; }
+    // Puts the diary on the manual synchronisation list where the program keeps one, asking
+    // first about an automatically synchronised diary; false when the caller must stop. A
+    // program without synchronisation lists has nothing to put it on.
+    virtual bool switchToManualSync(const QString &) { return true; }
+    // Takes the diary off the manual synchronisation list (nothing without lists).
+    virtual void removeManualSyncFile(const QString &) {}
+
     // False while the program has no synchronisation; its commands then stay disabled.
     virtual bool isAvailable() const = 0;
 
@@ -54,6 +68,9 @@ public:
     virtual void importExchangeFileDialog(const QString &path) = 0;
     // The master-data export into a follow-up diary.
     virtual void exportMasterData() = 0;
+
+private:
+    QStringList m_awaitingSave;
 };
 
 class KAVNoCloudSync : public KAVCloudSync

@@ -152,6 +152,8 @@ bool KAVDocumentController::closeDocument(bool askFirst)
                       tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
         return false;
     }
+    // Exchange files whose reports were not saved are imported again another time.
+    m_sync->diaryClosed();
     m_host->documentStateChanged();
     return true;
 }

@@ -150,6 +150,8 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
                       tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         return Failed;
     }
+    // The exchange files whose reports the diary now holds are no longer needed.
+    m_sync->diarySaved();
     // A save under a new name renames the window.
     m_host->documentStateChanged();
     m_sync->syncCompleterTexts();

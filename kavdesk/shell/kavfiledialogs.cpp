@@ -123,20 +123,16 @@ QString fileDialogGetExistingDirectoryAt(QWidget *parent, const QString &caption
 QString fileDialogGetSaveFileNameWithFilter(bool *cancelled, QWidget *parent, const QString &caption,
                                             const QString &filter, QFileDialog::Options options, int purpose)
 {
-    auto *dialog = new QFileDialog(parent, caption, fileDialogStartFolder(purpose).absolutePath(), filter);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setOptions(options);
-    QString result;
-    if (dialog->exec() == QDialog::Accepted) {
-        const QStringList files = dialog->selectedFiles();
-        if (!files.isEmpty() && !files.first().isEmpty())
-            result = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
-        if (cancelled)
-            *cancelled = false;
-    } else if (cancelled) {
-        *cancelled = true;
-    }
-    delete dialog;
+    const QString start = fileDialogStartFolder(purpose).absolutePath();
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(options);
+    // Through the seam of the file dialogs; a dialog that did not run (a test's chooser)
+    // counts as cancelled when it gave no file.
+    const QString chosen = ovx::runFileDialog(dialog, ovx::FileChoice::OpenFile, start);
+    const QString result = chosen.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
+    if (cancelled)
+        *cancelled = result.isEmpty() && dialog.result() != QDialog::Accepted;
     fileDialogRememberFolder(result, purpose, false);
     return result;
 }

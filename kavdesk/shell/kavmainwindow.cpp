@@ -8,6 +8,8 @@
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
+#include "kavexchangehost.h"
+#include "kavexchangesync.h"
 #include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
@@ -23,12 +25,12 @@
 #include <QTimer>
 
 namespace {
-std::unique_ptr<KAVCloudSync> createCloudSync()
+std::unique_ptr<KAVCloudSync> createCloudSync(KAVMainWindow *window)
 {
     const auto &hook = kavShellHooks().cloudSync;
     KAVCloudSync *sync = hook ? hook() : nullptr;
     if (!sync)
-        sync = new KAVNoCloudSync;
+        sync = new KAVExchangeSync(window);
     return std::unique_ptr<KAVCloudSync>(sync);
 }
 } // namespace
@@ -57,7 +59,7 @@ QStringList KAVMainWindow::documentCommands()
 
 KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
-    , m_sync(createCloudSync())
+    , m_sync(createCloudSync(this))
     , m_controller(this, m_sync.get())
 {
     // Every company cell and chooser shows its rows in the stored output formats.
@@ -145,7 +147,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name)
-           || peripheryCommandReady(name)
+           || peripheryCommandReady(name) || exchangeCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos)

@@ -15,6 +15,8 @@
 
 class KAVCloudSync;
 class KAVDocument;
+class KAVExchangeHost;
+class KAVReportSynchronisation;
 class KAVLanguageWidget;
 class KAVTipsWidget;
 class QNetworkReply;
@@ -48,6 +50,17 @@ public:
     bool closeDocument(bool askFirst);
     // The diary or exchange file named by a restart or the command line.
     void openStartDocument(const KAVStartDocument &start);
+
+    // Exchange (kavmainwindow_exchange.cpp): the window's side of the exchange engine.
+    KAVExchangeHost *exchangeHost();
+    // Imports an exchange file (a null path asks for it) into the diary it belongs to, which is
+    // opened first when another one is open.
+    void importExchangeFileDialog(const QString &path);
+    // The notice that the devices need the changed master data, offering their export at once;
+    // the diary's master-data marks are reset whatever the answer.
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed);
+    // "Stammdaten in neue Datei kopieren": the follow-up diary, which is opened afterwards.
+    void exportMasterDataToNewFile();
     // "MainWindow/geometry" and "MainWindow/windowState", when stored.
     void restoreWindowSettings();
 
@@ -148,6 +161,16 @@ private slots:
     void slot_actionSyncFile_triggered();
     void on_actionOpenDemoProject_triggered();
     void on_actionCompactDB_triggered();
+    // "Import von Bauberichten" of the File menu and "Importieren" of the report menu.
+    void on_actionExchangeReport_triggered();
+    void on_actionExchangeReport_2_triggered();
+    // The exports of master data and of the diary into a folder and for a device on the USB
+    // cable, and the follow-up diary.
+    void on_actionExportMasterDataBySdCard_triggered();
+    void on_actionExportMasterDataByUSB_triggered();
+    void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByUSB_triggered();
+    void on_actionExportMasterData_triggered();
 
     // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
     void on_actionSettingsLanguage_triggered();
@@ -303,6 +326,10 @@ private:
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
     QStringList masterDataCommands() const;
     void showProjectData(int page);
+    // The exchange commands that work while the document store is there.
+    QStringList exchangeCommands() const;
+    // An exchange engine for the open diary with the window as its host, given to the operation.
+    void runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
@@ -322,6 +349,7 @@ private:
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
     std::unique_ptr<KAVPhotoManagers> m_photos;
+    std::unique_ptr<KAVExchangeHost> m_exchangeHost;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
     QStringList m_recentFiles;

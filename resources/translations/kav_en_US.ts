@@ -4204,6 +4204,21 @@ This keeps the file from growing too large.
     </message>
 </context>
 <context>
+    <name>KAVFollowUpDiary</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (draft)</translation>
+    </message>
+</context>
+<context>
     <name>KAVFotoConfigDialog</name>
     <message>
         <source>Bildgröße Fotos</source>
@@ -5369,6 +5384,154 @@ Message:
 %3</translation>
     </message>
     <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Choose exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkz)</source>
+        <translation>Exchange file (*.qkz)</translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation>Exchange file from an external device</translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation>To import exchange files from external USB devices, please proceed as follows:
+Copy the exchange file onto your hard disk and import the copied file as before.
+Or close the program and start the import directly from the USB device by double-clicking the file in the file manager of your operating system.
+</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error while opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronization error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Ostrand-Datei wählen</source>
+        <translation>Choose Ostrel file</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Manual synchronization</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>You must choose a file named %1.
+Choose the file again?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>switch manual synchronization off for this document</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Reports were closed.
+Since closing reports changes the master data internally, you must export the master data manually and synchronize them with the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The order of the companies in the company list was changed.
+If you want to pass this change on to the mobile devices, you must export the master data manually and synchronize them with the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The master data of the document were changed.
+If this change is to reach the mobile devices, you must export the master data manually and import them into the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>A master data export is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>The master data export cannot be carried out for this document,
+since the file %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>The master data of this file were already exported to %0.
+Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>The file is saved before the master data are exported!
+Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>You cannot export into the original file!</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
@@ -5401,10 +5564,6 @@ No program for showing HTML pages is set up.</translation>
     <message>
         <source>%1 - Bericht %2.pdf</source>
         <translation>%1 - Report %2.pdf</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
@@ -6409,6 +6568,495 @@ Choose &apos;- empty -&apos; to leave this field out.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportSynchronisation</name>
+    <message>
+        <source>Die Datei existiert nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronization error</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file 
+%1
+cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Ostrand Software nicht kompatibel.
+Für den Import ist ein Update der Ostrand Software erforderlich.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Ostrel software.
+The import needs an update of the Ostrel software.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Ostrand Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Ostrand Software erstellt.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Ostrel software.
+The exchange file was made with an older version of the Ostrel software.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Ostrand %2 importiert werden.
+
+Bitte beachten Sie, dass Ostrand-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>The file %1 can only be imported into the Ostrel %2.
+
+Please note that for this reason Ostrel files must not be renamed while synchronization is used.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>The master data export cannot be carried out for this document,
+since you have no write permission for the file 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Neues Ostrand</source>
+        <translation>New Ostrel</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>The Ostrel has not been saved yet.
+You must save the document before the export.</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei wurde nicht gefunden!</source>
+        <translation>The Ostrel file was not found!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkm)</source>
+        <translation>Exchange file (*.qkm)</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>The master data export could not be carried out!</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>The master data export was carried out successfully.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Database export</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Please connect your device by USB cable now and move the file %1 onto the device.</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrel (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>You cannot export into the original file!</translation>
+    </message>
+    <message>
+        <source>Das Ostrand konnte nicht in den Export-Ordner kopiert werden.
+%1</source>
+        <translation>The Ostrel could not be copied into the export folder.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>The Ostrel was copied into the export folder.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Please connect your device by USB cable now and copy the file %1 onto the device.</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>The import is not possible because the master data were not exported to the mobile device after reports were closed.
+Please update the master data in the app first and then repeat the synchronization.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kav&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error in the import file 
+%1
+.The master data table &apos;kav&apos; is empty.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Master data synchronization</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
+        <translation>The company list in the import file is empty.
+Shall the whole company list of the Ostrel be deleted?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Delete company list</translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation>Updating the master data ...</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kav&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;kav&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;company&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error while importing the import file 
+%1.
+The company list could not be deleted.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error while importing the company list of the import file
+%1.
+A company entry could not be created.
+The company list was not imported.</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>The update of the table &apos;id_generator&apos; failed. (Import file %1)
+The company list was not imported.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Datei
+%1
+konnten nicht importiert werden.
+%2</source>
+        <translation>The master data of the file
+%1
+could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>The file
+%1
+ holds no valid report.
+%2</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Importing site report %1 of %2 ...</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Invalid site report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>You cannot add a site report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Site report synchronization</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>The imported site report %1 is newer than the site report with the highest number: %2.
+Shall it be numbered consecutively and renamed to %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Rename site report</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Treat all further ones the same way</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>The creation date of the exchange file is missing.
+The file %1 cannot be imported because it is not a valid exchange file.
+</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Faulty project data in the exchange file 
+%1.
+The project data could not be imported.</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Ostrand importiert wurden.</source>
+        <translation>The master data of the exchange file %1 are not imported because newer master data have already been imported into the Ostrel.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error while opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronization</translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation>Cloud synchronization is running.</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Because of errors while importing the exchange file 
+%1.
+the synchronization was stopped.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren wurden nicht importiert.
+
+</source>
+        <translation>The import was canceled. The site report being imported and all further ones were not imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Because of an import error not all exchange files could be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>The following exchange files were imported:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+The following exchange files were not imported, or only in part:
+
+</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Result of the synchronization</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Import of an exchange file</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>The exchange file is being imported.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Ostrand gespeichert werden.
+</source>
+        <translation>
+After importing reports the Ostrel should be saved.
+</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Save now</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Save later</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Delete the imported exchange file %1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>The imported exchange file
+%1
+could not be deleted.
+Please delete this file by hand.</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>The following site reports were imported successfully:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>The following site reports were not imported because the site report is closed:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>The following site reports were not imported because of database errors:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>The following site reports were not imported because a newer version of the report was imported before:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>The following site reports were not imported because they have been deleted:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Report %1 as report %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Report %1-%2 as report %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Report %1
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Report %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>The table &apos;%1&apos; of the file
+%2
+ could not be imported.
+%3</translation>
     </message>
 </context>
 <context>

@@ -4204,6 +4204,21 @@ Así se evita que el archivo crezca en exceso.
     </message>
 </context>
 <context>
+    <name>KAVFollowUpDiary</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (borrador)</translation>
+    </message>
+</context>
+<context>
     <name>KAVFotoConfigDialog</name>
     <message>
         <source>Bildgröße Fotos</source>
@@ -5369,6 +5384,154 @@ Mensaje:
 %3</translation>
     </message>
     <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Elegir archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkz)</source>
+        <translation>Archivo de intercambio (*.qkz)</translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation>Archivo de intercambio de un dispositivo externo</translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation>Para importar archivos de intercambio de dispositivos USB externos, proceda de la siguiente manera:
+Copie el archivo de intercambio en su disco duro e importe el archivo copiado como antes.
+O cierre el programa e inicie la importación directamente desde el dispositivo USB haciendo doble clic en el archivo en el gestor de archivos de su sistema operativo.
+</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Ostrand-Datei wählen</source>
+        <translation>Elegir archivo Ostrano</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>Debe elegir un archivo con el nombre %1.
+¿Elegir el archivo de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>desactivar la sincronización manual para este documento</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han cerrado informes.
+Dado que cerrar informes modifica internamente los datos maestros, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se ha cambiado el orden de las empresas en la lista de empresas.
+Si desea aplicar este cambio a los dispositivos móviles, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han modificado los datos maestros del documento.
+Si este cambio debe llegar a los dispositivos móviles, debe exportar manualmente los datos maestros e importarlos en los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>No es posible exportar los datos maestros del proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>La exportación de datos maestros no se puede realizar para este documento,
+ya que el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>Los datos maestros de este archivo ya se exportaron a %0.
+¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>¡El archivo se guardará antes de exportar los datos maestros!
+¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>¡No puede exportar al archivo original!</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
         <source>Hilfe</source>
         <translation>Ayuda</translation>
     </message>
@@ -5401,10 +5564,6 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     <message>
         <source>%1 - Bericht %2.pdf</source>
         <translation>%1 - Informe %2.pdf</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Nota</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
@@ -6409,6 +6568,495 @@ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportSynchronisation</name>
+    <message>
+        <source>Die Datei existiert nicht.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo 
+%1
+no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Ostrand Software nicht kompatibel.
+Für den Import ist ein Update der Ostrand Software erforderlich.</source>
+        <translation>El formato del archivo de intercambio 
+%1
+no es compatible con esta versión del software Ostrano.
+Para la importación es necesaria una actualización del software Ostrano.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Ostrand Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Ostrand Software erstellt.</source>
+        <translation>El formato del archivo de intercambio 
+%1
+no es compatible con esta versión del software Ostrano.
+El archivo de intercambio se creó con una versión anterior del software Ostrano.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Ostrand %2 importiert werden.
+
+Bitte beachten Sie, dass Ostrand-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>El archivo %1 solo se puede importar en el Ostrano %2.
+
+Tenga en cuenta que por este motivo los archivos Ostrano no se deben renombrar si se utiliza la sincronización.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>La exportación de datos maestros no se puede realizar para este documento,
+ya que no tiene permiso de escritura para el archivo 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Neues Ostrand</source>
+        <translation>Nuevo Ostrano</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>El Ostrano todavía no se ha guardado.
+Debe guardar el documento antes de la exportación.</translation>
+    </message>
+    <message>
+        <source>Die Ostrand-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo Ostrano!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Seleccionar carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkm)</source>
+        <translation>Archivo de intercambio (*.qkm)</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>¡No se ha podido realizar la exportación de datos maestros!</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>La exportación de datos maestros se ha realizado correctamente.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Exportación de la base de datos</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conecte ahora su dispositivo con el cable USB y mueva el archivo %1 al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>¡No puede exportar al archivo original!</translation>
+    </message>
+    <message>
+        <source>Das Ostrand konnte nicht in den Export-Ordner kopiert werden.
+%1</source>
+        <translation>No se ha podido copiar el Ostrano en la carpeta de exportación.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>El Ostrano se ha copiado correctamente en la carpeta de exportación.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conecte ahora su dispositivo con el cable USB y copie el archivo %1 en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>La importación no es posible porque, tras cerrar informes, no se exportaron los datos maestros al dispositivo móvil.
+Actualice primero los datos maestros en la app y repita después la sincronización.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kav&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error en el archivo de importación 
+%1
+.La tabla de datos maestros &apos;kav&apos; está vacía.
+
+ Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Sincronización de datos maestros</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Ostrands gelöscht werden?</source>
+        <translation>La lista de empresas del archivo de importación está vacía.
+¿Desea eliminar toda la lista de empresas del Ostrano?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Eliminar lista de empresas</translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation>Actualizando los datos maestros ...</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kav&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>No se ha podido importar la tabla &apos;kav&apos; del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>No se ha podido importar la tabla &apos;company&apos; del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error al importar el archivo de importación 
+%1.
+No se ha podido eliminar la lista de empresas.
+
+ Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error al importar la lista de empresas del archivo de importación
+%1.
+No se ha podido crear una entrada de empresa.
+La lista de empresas no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>La actualización de la tabla &apos;id_generator&apos; ha fallado. (Archivo de importación %1)
+La lista de empresas no se ha importado.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Datei
+%1
+konnten nicht importiert werden.
+%2</source>
+        <translation>No se han podido importar los datos maestros del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>El archivo
+%1
+ no contiene ningún informe válido.
+%2</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Importando el informe de obra %1 de %2 ...</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Número de informe de obra no válido </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>No puede crear un informe de obra con un número superior a 99999.
+Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Sincronización de informes de obra</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>El informe de obra importado %1 es más reciente que el informe con el número más alto: %2.
+¿Desea numerarlo correlativamente y renombrarlo a %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Renombrar informe de obra</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Tratar igual todos los siguientes</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>Falta la fecha de creación del archivo de intercambio.
+El archivo %1 no se puede importar porque no es un archivo de intercambio válido.
+</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Datos del proyecto erróneos en el archivo de intercambio 
+%1.
+No se han podido importar los datos del proyecto.</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Ostrand importiert wurden.</source>
+        <translation>Los datos maestros del archivo de intercambio %1 no se importan porque ya se importaron datos maestros más recientes en el Ostrano.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation>La sincronización en la nube está en curso.</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Debido a errores al importar el archivo de intercambio 
+%1.
+se ha interrumpido la sincronización.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren wurden nicht importiert.
+
+</source>
+        <translation>La importación se ha cancelado. El informe de obra que se estaba importando y todos los siguientes no se han importado.
+
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Debido a un error de importación no se han podido importar todos los archivos de intercambio.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>Se han importado los siguientes archivos de intercambio:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+Los siguientes archivos de intercambio no se han importado o solo en parte:
+
+</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Resultado de la sincronización</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Importación de un archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Se está importando el archivo de intercambio.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Ostrand gespeichert werden.
+</source>
+        <translation>
+Después de importar informes se debería guardar el Ostrano.
+</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Guardar ahora</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Guardar más tarde</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Eliminar el archivo de intercambio importado %1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>No se ha podido eliminar el archivo de intercambio importado
+%1
+.
+Elimine este archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>Los siguientes informes de obra se han importado correctamente:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>Los siguientes informes de obra no se han importado porque el informe de obra está cerrado:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>Los siguientes informes de obra no se han importado debido a errores de base de datos:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>Los siguientes informes de obra no se han importado porque ya se importó una versión más reciente del informe:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>Los siguientes informes de obra no se han importado porque ya se eliminaron:
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Informe %1 como informe %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Informe %1-%2 como informe %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Informe %1
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Informe %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>No se ha podido importar la tabla &apos;%1&apos; del archivo
+%2
+.
+%3</translation>
     </message>
 </context>
 <context>

@@ -4135,6 +4135,22 @@ Computer: %2.</translation>
         <translation>Database error</translation>
     </message>
     <message>
+        <source>Das Ostrand %1 wurde mit einer früheren Version des Ostrand-Programms erstellt.
+Öffnen Sie es einmal im Ostrand-Programm und speichern Sie es dort, damit es auf den aktuellen Stand gebracht wird.
+Starten Sie den Import danach erneut.</source>
+        <translation>The Ostrel diary %1 was created with an earlier version of the Ostrel program.
+Open it once in the Ostrel program and save it there so that it is brought up to date.
+Then start the import again.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Ostrand und kann nicht importiert werden.</source>
+        <translation>The file %1 is not an Ostrel diary and cannot be imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer und kann nicht importiert werden.</source>
+        <translation>The file %1 is empty and cannot be imported.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht importiert werden:
 %1
 
@@ -4143,6 +4159,30 @@ Das Projekt wurde nicht verändert.</source>
 %1
 
 The project has not been changed.</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;No date&apos;</translation>
+    </message>
+    <message>
+        <source>Mangel %1: Foto &quot;%2&quot; vom %3</source>
+        <translation>Defect %1: photo &quot;%2&quot; of %3</translation>
+    </message>
+    <message>
+        <source>1 Foto konnte nicht aus dem Ostrand gelesen werden und wurde nicht importiert:</source>
+        <translation>1 photo could not be read from the Ostrel diary and was not imported:</translation>
+    </message>
+    <message>
+        <source>%1 Fotos konnten nicht aus dem Ostrand gelesen werden und wurden nicht importiert:</source>
+        <translation>%1 photos could not be read from the Ostrel diary and were not imported:</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4399,14 +4439,6 @@ check the box below.
         <translation>Save later</translation>
     </message>
     <message>
-        <source>Ohne Titel</source>
-        <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>&apos;Ohne Datum&apos;</source>
-        <translation>&apos;No date&apos;</translation>
-    </message>
-    <message>
         <source>Das Foto &quot;%1&quot; vom %2 wurde im Ostrand aus dem Mangel entfernt.
 Soll dieses Foto im Fendrix ebenfalls entfernt werden?
 </source>
@@ -4585,8 +4617,8 @@ The following companies were not updated because they had already been changed i
         <translation>The database is not open.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Ostrand-Dokument (es fehlt %1).</source>
-        <translation>The file is not an Ostrel document (%1 is missing).</translation>
+        <source>Die Datei ist kein lesbares Ostrand.</source>
+        <translation>The file is not a readable Ostrel diary.</translation>
     </message>
 </context>
 <context>

@@ -4135,6 +4135,22 @@ Ordenador: %2.</translation>
         <translation>Error de base de datos</translation>
     </message>
     <message>
+        <source>Das Ostrand %1 wurde mit einer früheren Version des Ostrand-Programms erstellt.
+Öffnen Sie es einmal im Ostrand-Programm und speichern Sie es dort, damit es auf den aktuellen Stand gebracht wird.
+Starten Sie den Import danach erneut.</source>
+        <translation>El diario Ostrano %1 se creó con una versión anterior del programa Ostrano.
+Ábralo una vez en el programa Ostrano y guárdelo allí para que se actualice.
+Después vuelva a iniciar la importación.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Ostrand und kann nicht importiert werden.</source>
+        <translation>El archivo %1 no es un diario Ostrano y no se puede importar.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer und kann nicht importiert werden.</source>
+        <translation>El archivo %1 está vacío y no se puede importar.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht importiert werden:
 %1
 
@@ -4143,6 +4159,30 @@ Das Projekt wurde nicht verändert.</source>
 %1
 
 El proyecto no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;Sin fecha&apos;</translation>
+    </message>
+    <message>
+        <source>Mangel %1: Foto &quot;%2&quot; vom %3</source>
+        <translation>Defecto %1: foto &quot;%2&quot; del %3</translation>
+    </message>
+    <message>
+        <source>1 Foto konnte nicht aus dem Ostrand gelesen werden und wurde nicht importiert:</source>
+        <translation>No se ha podido leer 1 foto del diario Ostrano y no se ha importado:</translation>
+    </message>
+    <message>
+        <source>%1 Fotos konnten nicht aus dem Ostrand gelesen werden und wurden nicht importiert:</source>
+        <translation>No se han podido leer %1 fotos del diario Ostrano y no se han importado:</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>Nein</source>
@@ -4399,14 +4439,6 @@ marque la casilla correspondiente abajo.
         <translation>Guardar más tarde</translation>
     </message>
     <message>
-        <source>Ohne Titel</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
-        <source>&apos;Ohne Datum&apos;</source>
-        <translation>&apos;Sin fecha&apos;</translation>
-    </message>
-    <message>
         <source>Das Foto &quot;%1&quot; vom %2 wurde im Ostrand aus dem Mangel entfernt.
 Soll dieses Foto im Fendrix ebenfalls entfernt werden?
 </source>
@@ -4585,8 +4617,8 @@ Las siguientes empresas no se han actualizado porque ya se habían modificado en
         <translation>La base de datos no está abierta.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Ostrand-Dokument (es fehlt %1).</source>
-        <translation>El archivo no es un documento de Ostrano (falta %1).</translation>
+        <source>Die Datei ist kein lesbares Ostrand.</source>
+        <translation>El archivo no es un diario Ostrano legible.</translation>
     </message>
 </context>
 <context>

@@ -115,9 +115,8 @@ void DiaryFixture::closeOwnConnection()
     QSqlDatabase::removeDatabase(m_ownConnection);
 }
 
-qint64 DiaryFixture::insert(const QString &table, const QVariantMap &values)
+qint64 insertRow(QSqlDatabase database, const QString &table, const QVariantMap &values)
 {
-    QSqlDatabase database = db();
     if (!database.tables().contains(table)) {
         qWarning("fixture: no table %s", qPrintable(table));
         return -1;
@@ -160,6 +159,11 @@ qint64 DiaryFixture::insert(const QString &table, const QVariantMap &values)
     if (!execQuery(query, sql, bound))
         return -1;
     return query.lastInsertId().toLongLong();
+}
+
+qint64 DiaryFixture::insert(const QString &table, const QVariantMap &values)
+{
+    return insertRow(db(), table, values);
 }
 
 bool DiaryFixture::exec(const QString &sql, const QVariantList &values)

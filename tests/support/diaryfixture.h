@@ -18,6 +18,10 @@ bool createDiaryFile(const QString &path);
 // warning when the query fails.
 QStringList columnValues(QSqlDatabase db, const QString &sql, const QVariantList &values = QVariantList());
 
+// Inserts a row into any SQLite database as DiaryFixture::insert does; the new rowid, -1 on
+// failure.
+qint64 insertRow(QSqlDatabase db, const QString &table, const QVariantMap &values);
+
 class DiaryFixture
 {
 public:

@@ -24,8 +24,13 @@ public:
         urls << url;
         return true;
     }
-    bool showInFolder(const QString &) override { return true; }
+    bool showInFolder(const QString &path) override
+    {
+        shown << path;
+        return true;
+    }
     QStringList opened;
+    QStringList shown;
     QList<QUrl> urls;
 };
 

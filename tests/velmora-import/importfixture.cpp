@@ -10,6 +10,8 @@
 #include "woxproject.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QPixmap>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -93,9 +95,24 @@ int DiaryBuilder::addDefect(int entryId, const QString &description, const QStri
 
 int DiaryBuilder::addPhoto(int entryId, int defectId, const QString &caption, const QDate &date, const QColor &colour)
 {
-    QPixmap pixmap(40, 30);
-    pixmap.fill(colour);
-    const int imageId = m_document->insertImage(pixmap);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    return addPhoto(entryId, defectId, caption, date, picture);
+}
+
+QImage DiaryBuilder::noisePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(4711);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000u);
+    return picture;
+}
+
+int DiaryBuilder::addPhoto(int entryId, int defectId, const QString &caption, const QDate &date, const QImage &picture)
+{
+    const int imageId = m_document->insertImage(QPixmap::fromImage(picture));
     if (imageId < 0)
         return -1;
     m_document->ensureEntryModels(entryId);
@@ -145,6 +162,30 @@ bool DiaryBuilder::deleteReport(int entryId)
 bool DiaryBuilder::exec(const QString &sql, const QVariantList &values)
 {
     return m_diary.exec(sql, values);
+}
+
+bool DiaryBuilder::damagePicture(int photoId)
+{
+    close();
+    const QVariant imageId = m_diary.scalar("SELECT photo_image_id FROM entry_photo WHERE id = ?", {photoId});
+    const QByteArray picture = m_diary.scalar("SELECT image FROM image WHERE id = ?", {imageId}).toByteArray();
+    const int pageSize = m_diary.scalar("PRAGMA page_size").toInt();
+    if (pageSize <= 0 || picture.size() < 4 * pageSize)
+        return false;
+    QFile file(m_diary.path());
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray bytes = file.readAll();
+    // A piece from the middle of the picture lies on one of its overflow pages, whose first four
+    // bytes name the next page of the chain.
+    for (int offset = 2 * pageSize; offset + 64 < picture.size() - pageSize; offset += 97) {
+        const QByteArray piece = picture.mid(offset, 64);
+        const int at = bytes.indexOf(piece);
+        if (at < 0 || bytes.indexOf(piece, at + 1) >= 0 || at % pageSize < 4 || at % pageSize + 64 > pageSize)
+            continue;
+        return file.seek(at - at % pageSize) && file.write(QByteArray(4, '\xff')) == 4 && file.flush();
+    }
+    return false;
 }
 
 VelmoraWindow::VelmoraWindow(const QString &projectName) : m_window(new WOXMainWindow)

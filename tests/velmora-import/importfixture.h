@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -46,6 +47,10 @@ public:
     // A photo of the defect in one colour (its picture and thumbnail stored by the document);
     // the defect's image count follows.
     int addPhoto(int entryId, int defectId, const QString &caption, const QDate &date, const QColor &colour);
+    // The same with a picture of its own.
+    int addPhoto(int entryId, int defectId, const QString &caption, const QDate &date, const QImage &picture);
+    // A picture of coloured noise, which stays large when stored.
+    static QImage noisePicture(int width = 400, int height = 300);
     bool setReportValue(int entryId, const QString &field, const QVariant &value);
     bool setDefectValue(int entryId, int defectId, const QString &field, const QVariant &value);
     bool setCompanyValue(int companyId, const QString &field, const QVariant &value);
@@ -54,6 +59,10 @@ public:
     bool deleteReport(int entryId);
     // Runs a statement on the diary (for what the document code does not offer).
     bool exec(const QString &sql, const QVariantList &values = QVariantList());
+    // Closes the diary and breaks the page chain of the photo's picture in the file, as a damaged
+    // disk would: the picture can no longer be read, everything else can. The picture must
+    // span several pages (see noisePicture); false when it does not.
+    bool damagePicture(int photoId);
 
     // Writes and lets go of the file; open() takes it up again for more changes.
     void close();

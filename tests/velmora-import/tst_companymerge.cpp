@@ -13,6 +13,8 @@
 
 using namespace woxtest;
 
+Q_DECLARE_METATYPE(ReportMergeEntry)
+
 namespace {
 const QString Updated = QStringLiteral("Die Daten wurden aktualisiert.");
 
@@ -60,6 +62,42 @@ private slots:
         const ReportMergeEntry b{1, idB, userB, createdB, 0, QDateTime(), 0};
         QCOMPARE(::sameReport(a, b), same);
         QCOMPARE(::sameReport(b, a), same);
+    }
+
+    // Pairing of diary reports (D) with imported reports (P) in the sorted list: the same
+    // creation time and author first; then the same creation time and diary id, so that a report
+    // whose author was changed stays the same report. Result per entry: the partner's index, -1
+    // none, -2 a further import of a report that is paired already (left alone).
+    void pairReports_data()
+    {
+        QTest::addColumn<QList<ReportMergeEntry>>("entries");
+        QTest::addColumn<QVector<int>>("partners");
+        const QDateTime t(QDate(2021, 5, 1), QTime(8, 30));
+        QTest::newRow("same author")
+            << QList<ReportMergeEntry>{{0, 4, "ab", t, 0, {}, 0}, {1, 4, "ab", t, 0, {}, 0}} << QVector<int>{1, 0};
+        QTest::newRow("author changed")
+            << QList<ReportMergeEntry>{{1, 4, "ab", t, 0, {}, 0}, {0, 4, "xy", t, 0, {}, 0}} << QVector<int>{1, 0};
+        QTest::newRow("other author and other id")
+            << QList<ReportMergeEntry>{{1, 4, "ab", t, 0, {}, 0}, {0, 9, "xy", t, 0, {}, 0}} << QVector<int>{-1, -1};
+        QTest::newRow("author's own report first")
+            << QList<ReportMergeEntry>{{0, 9, "ab", t, 0, {}, 0}, {1, 4, "ab", t, 0, {}, 0}, {0, 4, "xy", t, 0, {}, 0}}
+            << QVector<int>{1, 0, -1};
+        QTest::newRow("other time")
+            << QList<ReportMergeEntry>{{0, 4, "ab", t, 0, {}, 0}, {1, 4, "ab", t.addSecs(60), 0, {}, 0}}
+            << QVector<int>{-1, -1};
+        QTest::newRow("undated by id")
+            << QList<ReportMergeEntry>{{0, 3, "ab", {}, 0, {}, 0}, {1, 3, "cd", {}, 0, {}, 0}, {1, 5, "ab", {}, 0, {}, 0}}
+            << QVector<int>{1, 0, -1};
+        QTest::newRow("two imports of one report")
+            << QList<ReportMergeEntry>{{0, 4, "ab", t, 0, {}, 0}, {1, 4, "ab", t, 0, {}, 0}, {1, 4, "ab", t, 0, {}, 0}}
+            << QVector<int>{1, 0, -2};
+    }
+
+    void pairReports()
+    {
+        QFETCH(QList<ReportMergeEntry>, entries);
+        QFETCH(QVector<int>, partners);
+        QCOMPARE(::pairReports(entries), partners);
     }
 
     // Undated first by id, then dated by time and author; the diary's entry before the
@@ -269,6 +307,28 @@ private slots:
         QCOMPARE(velmora.column("SELECT company FROM company"), QStringList({"Stein GmbH"}));
     }
 
+    // A defect naming an archived company that no finished report needs gets no company, from
+    // the initial import as from the update, so the first update finds nothing changed.
+    void skippedArchivedCompany()
+    {
+        DiaryBuilder diary;
+        diary.addCompany({{"type", "Rohbau"}, {"company", "Stein GmbH"}});
+        const int kalk = diary.addCompany({{"type", "Rohbau"}, {"company", "Kalk KG"}});
+        // Finished and opened again: the report keeps the archived copy of Kalk.
+        const int reopened = diary.addReport(QDate(2021, 6, 2), "ab", QDateTime(QDate(2021, 6, 2), QTime(9, 0)));
+        diary.addDefect(reopened, "Fleck", "", "", QDate(), kalk);
+        QVERIFY(diary.lock(reopened));
+        QVERIFY(diary.document()->setEntryLocked(diary.document()->modelEntryAll()->rowById(reopened), false));
+        diary.close();
+        VelmoraWindow velmora;
+        QVERIFY(importInitially(velmora, diary.path()));
+        QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(runUpdate(velmora, asker, false, 0).isEmpty());
+        QVERIFY(!userInputModified());
+        QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect"), QStringList({"NULL"}));
+    }
+
     // An archived company of a finished report with an equal project company (blanks aside) is
     // paired once and never imported; one only unfinished reports use takes no part.
     void archivedCompanies()
@@ -298,7 +358,8 @@ private slots:
         QCOMPARE(velmora.column("SELECT d.description FROM defect d JOIN company c ON d.company_id = c.id ORDER BY "
                                 "d.id"),
                  QStringList({"Riss"}));
-        QCOMPARE(velmora.column("SELECT company_id FROM defect WHERE description = 'Fleck'"), QStringList({"-1"}));
+        QCOMPARE(velmora.column("SELECT IFNULL(company_id, 'NULL') FROM defect WHERE description = 'Fleck'"),
+                 QStringList({"NULL"}));
         runUpdate(velmora, asker, false);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"1"}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"2"}));

@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(i.velmora.column("SELECT description FROM defect ORDER BY id"), QStringList({"Riss", "Fleck", "Neu"}));
     }
 
+    // A report whose author was changed in the diary stays the same report: its defects keep
+    // their numbers and take the new author; nothing is asked, deleted or imported twice.
+    void authorChanged()
+    {
+        Imported i;
+        QVERIFY(i.ok);
+        QVERIFY(i.inDiary([&] {
+            QVERIFY(i.diary.setReportValue(i.report, "user_id", "xy"));
+            QVERIFY(i.diary.setDefectValue(i.report, i.riss, "roomname", "Flur"));
+        }));
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(runUpdate(i.velmora, asker, false), QStringList({Updated}));
+        QCOMPARE(i.velmora.column("SELECT number || '|' || description || '|' || roomname || '|' || user_id FROM "
+                                  "defect ORDER BY id"),
+                 QStringList({"0001|Riss|Flur|xy", "0002|Fleck|Bad|xy"}));
+        QCOMPARE(i.velmora.column("SELECT user_id || '|' || delete_on_import FROM imported_report"),
+                 QStringList({"xy|1"}));
+        QVERIFY(userInputModified());
+        setUserInputModified(false);
+        QVERIFY(runUpdate(i.velmora, asker, false, 0).isEmpty());
+        QVERIFY(!userInputModified());
+    }
+
     // A report finished on both sides is not looked at again; one open on either side is merged.
     void finishedReports()
     {
@@ -364,6 +387,27 @@ private slots:
         QCOMPARE(runUpdate(i.velmora, asker, false, 0),
                  QStringList({Updated + "\n3 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert "
                                         "wurden.\n"}));
+    }
+
+    // A new photo whose picture cannot be read is skipped without a technical message; the
+    // result names it even when nothing else happened.
+    void unreadablePhoto()
+    {
+        Imported i;
+        QVERIFY(i.ok);
+        int decke = 0;
+        QVERIFY(i.inDiary([&] {
+            decke = i.diary.addPhoto(i.report, i.riss, "Decke", QDate(2021, 3, 3), DiaryBuilder::noisePicture());
+        }));
+        QVERIFY(i.diary.damagePicture(decke));
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(runUpdate(i.velmora, asker, false, 0),
+                 QStringList({QString(Updated + "\n\n1 Foto konnte nicht aus dem Ostrand gelesen werden und wurde "
+                                                "nicht importiert:\nMangel 0001: Foto \"Decke\" vom %1")
+                                  .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 3)))}));
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
+        QVERIFY(!userInputModified());
+        QCOMPARE(i.velmora.column("SELECT COUNT(*) FROM photo_info"), QStringList({"0"}));
     }
 
     // Removed in the diary: asked with caption and date; "Nein" is remembered.

@@ -6,6 +6,7 @@
 #include "importfixture.h"
 #include "kavdocument.h"
 #include "ovxdocfiles.h"
+#include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woximportproject.h"
@@ -33,6 +34,26 @@ QString smallDiary(const QString &dirName = QString())
     const int report = diary.addReport(QDate(2021, 3, 1));
     const int defect = diary.addDefect(report, "Riss", "Küche");
     diary.addPhoto(report, defect, "Wand", QDate(2021, 3, 2), Qt::red);
+    diary.close();
+    return diary.path();
+}
+
+// A diary as an earlier version of the diary program wrote it: without room names, photo
+// links, image counts and the report's author and import columns.
+QString olderDiary()
+{
+    DiaryBuilder diary;
+    const int report = diary.addReport(QDate(2019, 5, 6));
+    const int defect = diary.addDefect(report, "Riss", "Küche");
+    diary.addPhoto(report, defect, "Wand", QDate(2019, 5, 6), Qt::red);
+    diary.close();
+    for (const char *column : {"entry_progress.roomname", "entry_progress.roombook_number", "entry_progress.image_cnt",
+                               "entry_photo.relation_id", "entry.user_id", "entry.creation_date",
+                               "entry.exported_by_app", "entry.import_version"}) {
+        const QStringList parts = QString(column).split('.');
+        if (!diary.exec(QString("ALTER TABLE %1 DROP COLUMN %2").arg(parts.at(0), parts.at(1))))
+            return QString();
+    }
     diary.close();
     return diary.path();
 }
@@ -138,30 +159,61 @@ private slots:
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
     }
 
-    void badFile_data()
+    // Files that cannot be imported are refused with a message of their own before the
+    // confirmation of the initial import; nothing is stored and the file stays as it was.
+    void refused_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("no database") << QByteArray("Das ist kein Ostrand, sondern ein Brief.\n").repeated(40);
-        QTest::newRow("folder") << QByteArray();
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1 the path
+        const QString notADiary = "Die Datei %1 ist kein Ostrand und kann nicht importiert werden.";
+        QTest::newRow("text file") << "text" << notADiary;
+        QTest::newRow("folder") << "folder" << notADiary;
+        QTest::newRow("other program's database") << "foreign" << notADiary;
+        QTest::newRow("0 bytes") << "empty" << "Die Datei %1 ist leer und kann nicht importiert werden.";
+        QTest::newRow("older diary")
+            << "older"
+            << "Das Ostrand %1 wurde mit einer früheren Version des Ostrand-Programms erstellt.\nÖffnen Sie es "
+               "einmal im Ostrand-Programm und speichern Sie es dort, damit es auf den aktuellen Stand gebracht "
+               "wird.\nStarten Sie den Import danach erneut.";
     }
 
-    void badFile()
+    void refused()
     {
-        QFETCH(QByteArray, content);
-        const QString path = ovxtest::freshDir() + "/kaputt.qk2";
-        if (content.isEmpty())
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QString path = ovxtest::freshDir() + "/kaputt.qk2";
+        if (kind == "text")
+            QVERIFY(ovxtest::writeFile(path, QByteArray("Das ist kein Ostrand, sondern ein Brief.\n").repeated(40)));
+        else if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
+        else if (kind == "foreign")
+            QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE notes (id INTEGER, text TEXT)"}));
+        else if (kind == "empty")
+            QVERIFY(ovxtest::writeFile(path, QByteArray()));
         else
-            QVERIFY(ovxtest::writeFile(path, content));
+            path = olderDiary();
+        const QByteArray before = QFileInfo(path).isFile() ? fileHash(path) : QByteArray();
+
         VelmoraWindow velmora;
         ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport());
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, path);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(asker.texts(), QStringList({message.arg(QDir::toNativeSeparators(path))}));
+        QCOMPARE(asker.asked.first().title, QString("Datenimport aus dem Ostrand"));
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Warning);
+        QVERIFY(!import.committed());
+        QVERIFY(import.readSourcePath(0).isNull());
+        QVERIFY(!userInputModified());
+        QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
+        if (!before.isEmpty())
+            QCOMPARE(fileHash(path), before);
+
+        // The same through the frame: the source counts as not opened.
         QString chosen = path;
         QCOMPARE(import.openOstrelDatabase(chosen, 0), -3);
-        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
         QVERIFY(!QSqlDatabase::contains("OSTREL_DB"));
-        if (!content.isEmpty())
-            QCOMPARE(ovxtest::readFile(path), content);
     }
 
     void fileDialog()
@@ -254,65 +306,83 @@ private slots:
         source.close();
     }
 
-    void notADiary_data()
+    // What a file is, told from its tables and columns: the diary's own tables make a diary;
+    // columns that the diary program adds when it brings an older diary up to date make the
+    // difference between an older diary and a current one; the author and import columns of
+    // reports may be missing (their values then read empty).
+    void layout_data()
     {
-        QTest::addColumn<QStringList>("statements");
-        QTest::addColumn<QString>("missing");
-        QTest::newRow("other program's file") << QStringList({"CREATE TABLE notes (id INTEGER, text TEXT)"}) << "entry";
-        QTest::newRow("defects without rooms")
-            << QStringList({"CREATE TABLE entry (id INTEGER, number TEXT, locked INTEGER, inspection_date DATE)",
-                            "CREATE TABLE entry_progress (id INTEGER, entry_id INTEGER, type INTEGER, description "
-                            "TEXT, company_id INTEGER, date DATE)"})
-            << "entry_progress.roomname";
+        QTest::addColumn<QStringList>("statements"); // on a fresh diary; "-" a file of another program
+        QTest::addColumn<int>("layout");
+        const int diary = int(WOXOstrelSource::Layout::Diary);
+        const int older = int(WOXOstrelSource::Layout::OlderDiary);
+        const int none = int(WOXOstrelSource::Layout::NotADiary);
+        QTest::newRow("current") << QStringList() << diary;
+        QTest::newRow("without author and import columns")
+            << QStringList({"ALTER TABLE entry DROP COLUMN user_id", "ALTER TABLE entry DROP COLUMN creation_date",
+                            "ALTER TABLE entry DROP COLUMN exported_by_app",
+                            "ALTER TABLE entry DROP COLUMN import_version"})
+            << diary;
+        QTest::newRow("without photo links") << QStringList({"ALTER TABLE entry_photo DROP COLUMN relation_id"})
+                                             << older;
+        QTest::newRow("without image counts") << QStringList({"ALTER TABLE entry_progress DROP COLUMN image_cnt"})
+                                              << older;
+        QTest::newRow("without room names") << QStringList({"ALTER TABLE entry_progress DROP COLUMN roomname"})
+                                            << older;
+        QTest::newRow("without pictures") << QStringList({"DROP TABLE image"}) << none;
+        QTest::newRow("defects without description")
+            << QStringList({"ALTER TABLE entry_progress DROP COLUMN description"}) << none;
+        QTest::newRow("other program's file") << QStringList({"-"}) << none;
     }
 
-    void notADiary()
+    void layout()
     {
         QFETCH(QStringList, statements);
-        QFETCH(QString, missing);
-        const QString path = ovxtest::freshDir() + "/fremd.qk2";
-        QVERIFY(ovxtest::createSqliteFile(path, statements));
+        QFETCH(int, layout);
+        QString path;
+        if (statements == QStringList({"-"})) {
+            path = ovxtest::freshDir() + "/fremd.qk2";
+            QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE notes (id INTEGER, text TEXT)"}));
+        } else {
+            DiaryBuilder diary;
+            diary.close();
+            for (const QString &statement : statements)
+                QVERIFY(diary.exec(statement));
+            path = diary.path();
+        }
         WOXOstrelSource source;
         QSqlError error;
         QVERIFY(source.open(path, &error));
+        QCOMPARE(int(source.layout()), layout);
         QString reason;
-        QVERIFY(!source.read(&reason));
-        QCOMPARE(reason, QString("Die Datei ist kein Ostrand-Dokument (es fehlt %1).").arg(missing));
+        QCOMPARE(source.read(&reason), layout == int(WOXOstrelSource::Layout::Diary));
     }
 
-    // An older diary without the author and import columns and without photo links reads
-    // with empty values.
-    void olderDiary()
+    // A diary without the author and import columns reads with empty values.
+    void withoutAuthorColumns()
     {
-        const QString path = ovxtest::freshDir() + "/alt.qk2";
-        QVERIFY(ovxtest::createSqliteFile(
-            path, {"CREATE TABLE entry (id INTEGER PRIMARY KEY, number TEXT, locked INTEGER, inspection_date DATE)",
-                   "CREATE TABLE entry_progress (id INTEGER PRIMARY KEY, entry_id INTEGER, type INTEGER, description "
-                   "TEXT, company_id INTEGER, date DATE, roomname TEXT, roombook_number TEXT)",
-                   "CREATE TABLE entry_photo (id INTEGER PRIMARY KEY, entry_id INTEGER, type INTEGER, "
-                   "photo_image_id INTEGER, caption TEXT, date DATE)",
-                   "CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname TEXT, "
-                   "lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, telefax TEXT, "
-                   "mobile TEXT, email TEXT)",
-                   "CREATE TABLE image (id INTEGER PRIMARY KEY, image BLOB, image_ct TEXT, image_width INT, "
-                   "image_height INT, thumbnail BLOB, thumbnail_ct TEXT, thumbnail_width INT, thumbnail_height INT)",
-                   "INSERT INTO entry VALUES (3, '007', 1, '2019-05-06')",
-                   "INSERT INTO entry_progress VALUES (9, 3, 4, 'Riss', NULL, NULL, 'Bad', '')",
-                   "INSERT INTO entry_photo VALUES (1, 3, 2, 1, 'Foto', '2019-05-06')"}));
+        DiaryBuilder diary;
+        const int report = diary.addReport(QDate(2019, 5, 6), "ab", QDateTime(QDate(2019, 5, 6), QTime(8, 0)));
+        const int defect = diary.addDefect(report, "Riss", "Bad");
+        diary.addPhoto(report, defect, "Foto", QDate(2019, 5, 6), Qt::red);
+        QVERIFY(diary.lock(report));
+        diary.close();
+        for (const char *column : {"user_id", "creation_date", "exported_by_app", "import_version"})
+            QVERIFY(diary.exec(QString("ALTER TABLE entry DROP COLUMN %1").arg(column)));
+        diary.close();
         WOXOstrelSource source;
         QSqlError error;
-        QVERIFY(source.open(path, &error));
+        QVERIFY(source.open(diary.path(), &error));
         QString reason;
         QVERIFY2(source.read(&reason), qPrintable(reason));
         QCOMPARE(source.reports().size(), 1);
-        const OstrelReport &report = source.reports().first();
-        QCOMPARE(report.number, QString("007"));
-        QCOMPARE(report.locked, 1);
-        QVERIFY(report.userId.isEmpty());
-        QVERIFY(!report.creationDate.isValid());
-        QVERIFY(!report.importVersion.isValid());
-        QCOMPARE(source.defects().first().imageCnt, 0);
-        QVERIFY(source.photosOfDefect(9).isEmpty());
+        const OstrelReport &report0 = source.reports().first();
+        QCOMPARE(report0.locked, 1);
+        QVERIFY(report0.userId.isEmpty());
+        QVERIFY(!report0.creationDate.isValid());
+        QVERIFY(!report0.importVersion.isValid());
+        QCOMPARE(source.defects().first().imageCnt, 1);
+        QCOMPARE(source.photosOfDefect(defect).size(), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "updatefixture.h"
 #include "woxinitialimportdialog.h"
 #include "woximportprogressdialog.h"
 #include "woxmainwindow.h"
@@ -228,14 +229,23 @@ private slots:
         QVERIFY(!userInputModified());
     }
 
-    // A write that fails in the middle takes every write of the run back.
+    // A write that fails in the middle (of a photo row or of a picture) takes every write of
+    // the run back.
+    void failureLeavesProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("photo row") << "photo_info";
+        QTest::newRow("picture") << "image";
+    }
+
     void failureLeavesProjectAsItWas()
     {
+        QFETCH(QString, table);
         const SampleDiary sample = sampleDiary();
         VelmoraWindow velmora;
         QSqlQuery trigger(projectDatabase());
-        QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON photo_info BEGIN SELECT RAISE(ABORT, 'Platte "
-                             "voll'); END"));
+        QVERIFY(trigger.exec("CREATE TRIGGER no_photos BEFORE INSERT ON " + table
+                             + " BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
         const QStringList before = everything(velmora);
         ovxtest::ScriptedAsker asker;
         DialogAnswers dialogs(acceptInitialImport(1));
@@ -306,6 +316,97 @@ private slots:
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM meta WHERE key = 'ostrelDatabasePath'"), QStringList({"0"}));
         QCOMPARE(velmora.project()->automaticImportMode(), 2);
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
+    }
+
+    // A company the project has already (the same name and trade, blanks aside) is not copied
+    // again: the diary's company stands for it and its defects name it, also in later updates.
+    void companyTheProjectHas()
+    {
+        DiaryBuilder diary;
+        const int berger = diary.addCompany(
+            {{"type", "Elektro"}, {"company", "Berger Elektrotechnik GmbH "}, {"lastname", "Maier"}});
+        const int stein = diary.addCompany({{"type", "Rohbau"}, {"company", "Stein GmbH"}});
+        const int heizung = diary.addCompany({{"type", "Heizung"}, {"company", "Berger Elektrotechnik GmbH"}});
+        const int report = diary.addReport(QDate(2021, 3, 1), "ab", QDateTime(QDate(2021, 3, 1), QTime(9, 0)));
+        diary.addDefect(report, "Kabel", "Flur", "", QDate(), berger);
+        diary.addDefect(report, "Heizkörper", "Bad", "", QDate(), heizung);
+        diary.close();
+
+        VelmoraWindow velmora;
+        // Entered in the project before: Berger the electrician, and a company without a name.
+        QVERIFY(projectExec("INSERT INTO company (id, type, firstname, lastname, company, street, plz, city, "
+                            "telephone, telefax, mobile, email, pos) VALUES (901, 'Elektro', '', '', 'Berger "
+                            "Elektrotechnik GmbH', '', '', 'Ulm', '', '', '', '', 1), (902, 'Rohbau', 'Eva', '', '', "
+                            "'', '', '', '', '', '', '', 2)"));
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0); // save now
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, diary.path());
+        QVERIFY(import.committed());
+        QCOMPARE(asker.texts(), QStringList({"Es wurden 2 Firmen und 2 Mängel mit 0 Fotos importiert."}));
+        QCOMPARE(velmora.column("SELECT type || '|' || company || '|' || city || '|' || ostrel_id FROM company ORDER "
+                                "BY pos"),
+                 QStringList({"Elektro|Berger Elektrotechnik GmbH|Ulm|-1", "Rohbau|||-1",
+                              "Rohbau|Stein GmbH||" + QString::number(stein),
+                              "Heizung|Berger Elektrotechnik GmbH||" + QString::number(heizung)}));
+        QCOMPARE(velmora.column("SELECT ostrel_id || '|' || velmora_id FROM imported_closed_report_company"),
+                 QStringList({QString::number(berger) + "|901"}));
+        QCOMPARE(velmora.column("SELECT description || '|' || c.company || '|' || c.type FROM defect d JOIN company c "
+                                "ON d.company_id = c.id ORDER BY d.id"),
+                 QStringList({"Kabel|Berger Elektrotechnik GmbH|Elektro", "Heizkörper|Berger Elektrotechnik GmbH|Heizung"}));
+        QCOMPARE(velmora.column("SELECT company_id FROM defect WHERE description = 'Kabel'"), QStringList({"901"}));
+
+        // The next update leaves it at that; a company the diary adds later is paired the same way.
+        ovxtest::ScriptedAsker later;
+        QVERIFY(runUpdate(velmora, later, false, 0).isEmpty());
+        QVERIFY(!userInputModified());
+        QVERIFY(diary.open());
+        const int eva = diary.addCompany({{"type", "Rohbau"}, {"firstname", "Eva"}});
+        const int again = diary.addCompany({{"type", " Elektro"}, {"company", "Berger Elektrotechnik GmbH"}});
+        diary.addDefect(report, "Schalter", "Flur", "", QDate(), again);
+        diary.close();
+        runUpdate(velmora, later, false);
+        // A company without a name is no match: Eva is copied.
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"5"}));
+        QCOMPARE(velmora.column("SELECT firstname FROM company WHERE ostrel_id = " + QString::number(eva)),
+                 QStringList({"Eva"}));
+        QCOMPARE(velmora.column("SELECT company_id FROM defect WHERE description = 'Schalter'"), QStringList({"901"}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"2"}));
+    }
+
+    // A photo whose picture cannot be read (its row gone, or its pages damaged) is skipped
+    // without a technical message; the result counts and names it.
+    void unreadablePhotos()
+    {
+        DiaryBuilder diary;
+        const int report = diary.addReport(QDate(2021, 3, 1), "ab", QDateTime(QDate(2021, 3, 1), QTime(9, 0)));
+        const int riss = diary.addDefect(report, "Riss", "Küche");
+        diary.addPhoto(report, riss, "Wand", QDate(2021, 3, 2), Qt::red);
+        const int decke = diary.addPhoto(report, riss, "Decke", QDate(2021, 3, 3), DiaryBuilder::noisePicture());
+        const int fleck = diary.addDefect(report, "Fleck", "Bad");
+        const int boden = diary.addPhoto(report, fleck, "", QDate(2021, 3, 4), Qt::blue);
+        QVERIFY(boden > 0);
+        QVERIFY(diary.exec("DELETE FROM image WHERE id = (SELECT photo_image_id FROM entry_photo WHERE id = ?)",
+                           {boden}));
+        QVERIFY(diary.damagePicture(decke));
+
+        VelmoraWindow velmora;
+        ovxtest::ScriptedAsker asker;
+        DialogAnswers dialogs(acceptInitialImport());
+        WOXOstrelDataImport import(velmora.project(), &velmora.window());
+        import.initialImport(0, diary.path());
+        QVERIFY(import.committed());
+        QCOMPARE(asker.texts(),
+                 QStringList({QString("Es wurden 0 Firmen und 2 Mängel mit 1 Foto importiert.\n\n2 Fotos konnten "
+                                      "nicht aus dem Ostrand gelesen werden und wurden nicht importiert:\nMangel "
+                                      "0001: Foto \"Decke\" vom %1\nMangel 0002: Foto \"Ohne Titel\" vom %2")
+                                  .arg(WOXSqlTableModel::shortDateText(QDate(2021, 3, 3)),
+                                       WOXSqlTableModel::shortDateText(QDate(2021, 3, 4)))}));
+        QCOMPARE(velmora.column("SELECT number || '|' || image_cnt FROM defect ORDER BY id"),
+                 QStringList({"0001|1", "0002|0"}));
+        QCOMPARE(velmora.column("SELECT caption FROM photo_info"), QStringList({"Wand"}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM image"), QStringList({"1"}));
     }
 
     // Unsaved changes are saved first; declining ends the import before the diary is read.

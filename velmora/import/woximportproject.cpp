@@ -84,15 +84,21 @@ bool WOXImportProject::fail(const QString &text)
     return false;
 }
 
+// Each statement is prepared once for the run and executed again with new values.
 bool WOXImportProject::exec(const QString &sql, const QVariantList &values, QVariant *insertId)
 {
     if (failed())
         return false;
-    QSqlQuery query(m_db);
-    if (!query.prepare(sql))
-        return fail(query.lastError().text());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
+    auto statement = m_statements.find(sql);
+    if (statement == m_statements.end()) {
+        QSqlQuery query(m_db);
+        if (!query.prepare(sql))
+            return fail(query.lastError().text());
+        statement = m_statements.insert(sql, query);
+    }
+    QSqlQuery &query = statement.value();
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
     if (!query.exec())
         return fail(query.lastError().text());
     if (insertId)
@@ -113,7 +119,8 @@ bool WOXImportProject::deleteRow(const char *table, int id)
 }
 
 // Ids of defects, photos and companies come from the project's id generator, as every insert
-// through a table model draws them; the counter is written with each id.
+// through a table model draws them; the counters reach the generator with storeCounters()
+// before the run is committed.
 int WOXImportProject::drawId(const QString &table)
 {
     if (failed())
@@ -121,7 +128,7 @@ int WOXImportProject::drawId(const QString &table)
     int id = m_nextIds.value(table, 0);
     if (id <= 0)
         id = OvxIdGenerator::nextId(m_db, table);
-    if (id <= 0 || !OvxIdGenerator::storeCounter(m_db, table, id)) {
+    if (id <= 0) {
         fail(QCoreApplication::translate("WOXOstrelDataImport", "Für die Tabelle %1 konnte keine neue Id vergeben "
                                                                 "werden.")
                  .arg(table));
@@ -131,10 +138,22 @@ int WOXImportProject::drawId(const QString &table)
     return id;
 }
 
+bool WOXImportProject::storeCounters()
+{
+    for (auto it = m_nextIds.constBegin(); it != m_nextIds.constEnd() && !failed(); ++it) {
+        if (!OvxIdGenerator::storeCounter(m_db, it.key(), it.value() - 1))
+            fail(QCoreApplication::translate("WOXOstrelDataImport", "Für die Tabelle %1 konnte keine neue Id vergeben "
+                                                                    "werden.")
+                     .arg(it.key()));
+    }
+    return !failed();
+}
+
 bool WOXImportProject::load()
 {
     m_error.clear();
     m_nextIds.clear();
+    m_statements.clear();
     m_companies.clear();
     m_closed.clear();
     m_deletedCompanies.clear();

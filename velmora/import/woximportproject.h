@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -121,6 +122,9 @@ public:
     QString errorText() const { return m_error; }
     // Marks the run failed (the first reason is kept); always false.
     bool fail(const QString &text);
+    // Writes the id counters of the tables the run drew ids for; to be called before the
+    // run's changes are committed.
+    bool storeCounters();
 
     // The plain text of a stored description (rich text converted, plain text as it is).
     static QString plainDescription(const QString &stored);
@@ -192,6 +196,7 @@ private:
     QSqlDatabase m_db;
     QString m_error;
     QHash<QString, int> m_nextIds;
+    QHash<QString, QSqlQuery> m_statements;
     QVector<ProjectCompany> m_companies;
     QVector<ProjectClosedReportCompany> m_closed;
     QVector<ProjectDeletedCompany> m_deletedCompanies;

@@ -3,7 +3,9 @@
 // a diary record stands directly before the project records that came from it, and the rule
 // that says when a diary report and an imported report are the same.
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QVector>
 
 // Diary entry: (diary id, 0, category, index in the diary's companies, 0); project entry:
 // (ostrel_id, 1, 0, index in the project's companies, modified).
@@ -36,3 +38,10 @@ bool sameReport(const ReportMergeEntry &a, const ReportMergeEntry &b);
 // Dated reports by creation time, author and source; undated ones (first) by diary id and
 // source.
 bool reportEntryLessThan(const ReportMergeEntry &a, const ReportMergeEntry &b);
+
+// Pairs the entries of a list sorted by reportEntryLessThan: for each entry the index of the
+// entry of the other side that stands for the same report, -1 when there is none, or -2 for
+// a further imported row of a report that is paired already (left alone). Reports pair by
+// sameReport first; a diary report and an imported report of the same creation time and the
+// same diary id are the same report too, so that changing a report's author keeps it.
+QVector<int> pairReports(const QList<ReportMergeEntry> &sorted);

@@ -8,18 +8,20 @@
 #include "identity.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
-#include "ovxsqlerror.h"
 #include "ovxstate.h"
 #include "woxfiledialogs.h"
 #include "woxwindowhooks.h"
 #include "woximportfromappdialog.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
+#include "woxpicturecopy.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QSqlError>
 #include <QStandardPaths>
 
@@ -56,6 +58,7 @@ WOXOstrelDataImport::WOXOstrelDataImport(WOXProject *project, QWidget *parent)
 
 WOXOstrelDataImport::~WOXOstrelDataImport()
 {
+    m_pictureCopy.reset();
     if (m_inRun) {
         // An object destroyed in the middle of a run keeps nothing of it.
         m_cancelled = true;
@@ -68,6 +71,17 @@ WOXOstrelDataImport::~WOXOstrelDataImport()
 QWidget *WOXOstrelDataImport::mainWindow() const
 {
     return ovxMainWindow();
+}
+
+ovx::AskRequest WOXOstrelDataImport::importBox(QMessageBox::Icon icon, bool update, const QString &text) const
+{
+    ovx::AskRequest request;
+    request.parent = mainWindow();
+    request.title = importTitle;
+    request.windowIcon = update ? UpdateImportIcon : InitialImportIcon;
+    request.icon = icon;
+    request.text = text;
+    return request;
 }
 
 // Source path.
@@ -138,11 +152,7 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
         && lines.size() >= 2) {
         const QString user = lines.at(0);
         const QString computer = lines.at(1);
-        ovx::AskRequest request;
-        request.parent = mainWindow();
-        request.title = importTitle;
-        request.windowIcon = InitialImportIcon;
-        request.icon = QMessageBox::Warning;
+        ovx::AskRequest request = importBox(QMessageBox::Warning);
         restoreCursor();
         if (user == ovx::userName() && computer == ovx::computerName()) {
             request.text = tr("Die Ostrand-Datei ist im Ostrand-Programm zur Bearbeitung geöffnet.\nSpeichern Sie Ihre "
@@ -165,12 +175,66 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
         }
     }
 
-    QSqlError error;
-    if (!m_source.open(path, &error)) {
-        ovx::warning(nullptr, tr("Datenbankfehler"), error.text());
+    // Files that are no diary, or a diary of an older layout, are refused with a message of
+    // their own before anything is asked or read.
+    const QString refusal = refusalOfFile(path);
+    if (!refusal.isEmpty()) {
+        warnRefused(refusal);
         return -3;
     }
-    return 0;
+    QSqlError error;
+    if (!m_source.open(path, &error)) {
+        // The driver's number 26 says the file is no SQLite database.
+        if (error.nativeErrorCode() == QLatin1String("26"))
+            warnRefused(notADiaryText(path));
+        else
+            ovx::warning(nullptr, tr("Datenbankfehler"), error.text());
+        return -3;
+    }
+    switch (m_source.layout()) {
+    case WOXOstrelSource::Layout::Diary:
+        return 0;
+    case WOXOstrelSource::Layout::OlderDiary:
+        warnRefused(tr("Das Ostrand %1 wurde mit einer früheren Version des Ostrand-Programms erstellt.\nÖffnen Sie es "
+                       "einmal im Ostrand-Programm und speichern Sie es dort, damit es auf den aktuellen Stand gebracht "
+                       "wird.\nStarten Sie den Import danach erneut.")
+                        .arg(QDir::toNativeSeparators(path)));
+        break;
+    case WOXOstrelSource::Layout::NotADiary:
+        warnRefused(notADiaryText(path));
+        break;
+    }
+    m_source.close();
+    return -3;
+}
+
+QString WOXOstrelDataImport::notADiaryText(const QString &path)
+{
+    return tr("Die Datei %1 ist kein Ostrand und kann nicht importiert werden.").arg(QDir::toNativeSeparators(path));
+}
+
+// What is wrong with the file before it is opened: empty, a folder, or no SQLite database by
+// its first bytes; an empty text when it may be a diary.
+QString WOXOstrelDataImport::refusalOfFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return notADiaryText(path);
+    if (info.isFile() && info.size() == 0)
+        return tr("Die Datei %1 ist leer und kann nicht importiert werden.").arg(QDir::toNativeSeparators(path));
+    QFile file(path);
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        static const QByteArray header("SQLite format 3\0", 16);
+        if (file.read(header.size()) != header)
+            return notADiaryText(path);
+    }
+    return QString();
+}
+
+void WOXOstrelDataImport::warnRefused(const QString &text)
+{
+    restoreCursor();
+    ovx::Asker::instance()->ask(importBox(QMessageBox::Warning, false, text));
 }
 
 bool WOXOstrelDataImport::setupOstrelModels()
@@ -179,29 +243,28 @@ bool WOXOstrelDataImport::setupOstrelModels()
     if (m_source.read(&reason))
         return true;
     restoreCursor();
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.icon = QMessageBox::Critical;
-    request.title = importTitle;
-    request.windowIcon = InitialImportIcon;
-    request.text = tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason);
-    ovx::Asker::instance()->ask(request);
+    ovx::Asker::instance()->ask(importBox(
+        QMessageBox::Critical, false,
+        tr("Die Datei kann nicht importiert werden:\n%1\n\nDas Projekt wurde nicht verändert.").arg(reason)));
     return false;
 }
 
 void WOXOstrelDataImport::closeOstrelDatabase()
 {
+    m_pictureCopy.reset();
     m_source.close();
 }
 
 // Pictures and company lookups.
 
+// A picture that cannot be read (its row gone, or the file damaged there) is not reported on
+// its own: the photo is skipped and the import's result names it.
 int WOXOstrelDataImport::readOqImage(int imageId, WOXImageData *image)
 {
     QSqlError error;
     const int result = m_source.readImage(imageId, image, &error);
-    if (result != 0)
-        reportSqlError(error, QStringLiteral("WOXOstrelDataImport"), QStringLiteral("readOqImage"), __LINE__);
+    if (result != 0 && error.isValid())
+        qDebug("WOXOstrelDataImport::readOqImage %d: %s", imageId, qPrintable(error.text()));
     return result;
 }
 
@@ -209,9 +272,47 @@ int WOXOstrelDataImport::readThumbnail(QSqlDatabase db, int imageId, QByteArray 
 {
     QSqlError error;
     const int result = WOXOstrelSource::readThumbnail(db, imageId, thumbnail, &error);
-    if (result != 0)
-        reportSqlError(error, QStringLiteral("WOXOstrelDataImport"), QStringLiteral("readThumbnail"), __LINE__);
+    if (result != 0 && error.isValid())
+        qDebug("WOXOstrelDataImport::readThumbnail %d: %s", imageId, qPrintable(error.text()));
     return result;
+}
+
+QString WOXOstrelDataImport::photoCaptionText(const QString &caption)
+{
+    return caption.isEmpty() ? tr("Ohne Titel") : caption;
+}
+
+QString WOXOstrelDataImport::photoDateText(const QDate &date)
+{
+    const QString text = WOXSqlTableModel::shortDateText(date);
+    return text.isEmpty() ? tr("'Ohne Datum'") : text;
+}
+
+void WOXOstrelDataImport::noteSkippedPhoto(int projectDefectId, const OstrelPhoto *photo)
+{
+    const ProjectDefect *defect = m_data ? m_data->defect(projectDefectId) : nullptr;
+    m_skippedPhotos << tr("Mangel %1: Foto \"%2\" vom %3")
+                           .arg(defect ? defect->number : QString(), photoCaptionText(photo->caption),
+                                photoDateText(photo->date));
+}
+
+// The lines of the result about photos whose pictures could not be read; empty when there
+// were none. Long lists name the first ones.
+QString WOXOstrelDataImport::skippedPhotosText() const
+{
+    const int count = m_skippedPhotos.size();
+    if (count == 0)
+        return QString();
+    const int named = 10;
+    QString text = count == 1
+                       ? tr("1 Foto konnte nicht aus dem Ostrand gelesen werden und wurde nicht importiert:")
+                       : tr("%1 Fotos konnten nicht aus dem Ostrand gelesen werden und wurden nicht importiert:")
+                             .arg(count);
+    for (int i = 0; i < count && i < named; ++i)
+        text += QLatin1Char('\n') + m_skippedPhotos.at(i);
+    if (count > named)
+        text += QLatin1Char('\n') + tr("... und %1 weitere").arg(count - named);
+    return text;
 }
 
 int WOXOstrelDataImport::writeWoxImage(const WOXImageData &image)
@@ -226,9 +327,41 @@ int WOXOstrelDataImport::projectCompanyId(int ostrelCompanyId)
     for (const ProjectCompany &company : m_data->companies())
         if (!company.removed && company.ostrelId == ostrelCompanyId && company.id != -1)
             return company.id;
+    // A pairing whose project company was deleted since stands for nothing.
+    for (const ProjectClosedReportCompany &pair : m_data->closedReportCompanies())
+        if (pair.ostrelId == ostrelCompanyId && m_data->companyIndexOfId(pair.velmoraId) >= 0)
+            return pair.velmoraId;
+    return -1;
+}
+
+bool WOXOstrelDataImport::isPaired(int ostrelCompanyId) const
+{
     for (const ProjectClosedReportCompany &pair : m_data->closedReportCompanies())
         if (pair.ostrelId == ostrelCompanyId)
-            return pair.velmoraId;
+            return true;
+    return false;
+}
+
+// A company the project has already: the same name and trade, each trimmed. Companies without
+// a name are not matched, nor project companies that are the copies of other companies of the
+// diary's list (the diary's own rows stay as many as it has).
+int WOXOstrelDataImport::findCompanyByNameAndTrade(const OstrelCompany &company)
+{
+    if (!m_data)
+        return -1;
+    const QString type = company.texts.value(0).trimmed();
+    const QString name = company.texts.value(3).trimmed();
+    if (name.isEmpty())
+        return -1;
+    for (const ProjectCompany &candidate : m_data->companies()) {
+        if (candidate.removed || candidate.texts.value(3).trimmed() != name
+            || candidate.texts.value(0).trimmed() != type)
+            continue;
+        const OstrelCompany *copied = candidate.ostrelId > 0 ? m_source.companyById(candidate.ostrelId) : nullptr;
+        if (copied && copied->category == 2 && copied->id != company.id)
+            continue;
+        return candidate.id;
+    }
     return -1;
 }
 
@@ -266,12 +399,7 @@ bool WOXOstrelDataImport::askToApply(const QString &text, const QString &checkBo
         return true;
     if (answer == 2)
         return false;
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = UpdateImportIcon;
-    request.icon = QMessageBox::Question;
-    request.text = text;
+    ovx::AskRequest request = importBox(QMessageBox::Question, true, text);
     request.buttons = QMessageBox::NoButton;
     request.customButtons = QStringList{action, tr("Nein")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
@@ -291,6 +419,7 @@ bool WOXOstrelDataImport::askToApply(const QString &text, const QString &checkBo
 bool WOXOstrelDataImport::beginRun()
 {
     m_counts = Counts();
+    m_skippedPhotos.clear();
     m_cancelled = false;
     m_committed = false;
     m_modifiedBefore = userInputModified();
@@ -318,6 +447,8 @@ bool WOXOstrelDataImport::finishRun()
     if (!m_inRun)
         return m_committed;
     m_inRun = false;
+    if (m_data && !m_cancelled)
+        m_data->storeCounters();
     const bool failed = !m_data || m_data->failed();
     bool ok = !failed && !m_cancelled;
     if (ok)
@@ -327,6 +458,7 @@ bool WOXOstrelDataImport::finishRun()
     m_committed = ok;
     const QString failure = m_data ? m_data->errorText() : QString();
     // No handle to the project's connection outlives the run (saving closes the connection).
+    m_pictureCopy.reset();
     m_data.reset();
     reloadProjectModels();
     if (ok)
@@ -336,22 +468,12 @@ bool WOXOstrelDataImport::finishRun()
     closeProgress();
     restoreCursor();
     if (failed) {
-        ovx::AskRequest request;
-        request.parent = mainWindow();
-        request.icon = QMessageBox::Critical;
-        request.title = importTitle;
-        request.windowIcon = InitialImportIcon;
-        request.text =
-            tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure);
-        ovx::Asker::instance()->ask(request);
+        ovx::Asker::instance()->ask(importBox(
+            QMessageBox::Critical, false,
+            tr("Beim Import ist ein Fehler aufgetreten:\n%1\n\nDas Projekt wurde nicht verändert.").arg(failure)));
     } else if (m_cancelled) {
-        ovx::AskRequest request;
-        request.parent = mainWindow();
-        request.icon = QMessageBox::Information;
-        request.title = importTitle;
-        request.windowIcon = InitialImportIcon;
-        request.text = tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.");
-        ovx::Asker::instance()->ask(request);
+        ovx::Asker::instance()->ask(importBox(QMessageBox::Information, false,
+                                              tr("Der Import wurde abgebrochen.\nDas Projekt wurde nicht verändert.")));
     }
     m_counts = Counts();
     return false;
@@ -395,13 +517,23 @@ void WOXOstrelDataImport::createProgress(const QString &title, int maximum)
     keepGoing();
 }
 
+bool WOXOstrelDataImport::progressDue(int value) const
+{
+    return progressDialog
+           && (value >= progressDialog->progressBar()->maximum() || !m_progressClock.isValid()
+               || m_progressClock.elapsed() >= ProgressInterval);
+}
+
+// The window is brought up to date and the event loop runs at most every ProgressInterval
+// milliseconds, and at the last step.
 void WOXOstrelDataImport::advanceProgress(int value, const QString &stepText)
 {
-    if (!progressDialog)
+    if (!progressDue(value))
         return;
     progressDialog->setValue(value);
     if (!stepText.isNull())
         progressDialog->setStepText(stepText);
+    m_progressClock.start();
     keepGoing();
 }
 

@@ -10,9 +10,11 @@
 // woxostreldataimport_initial.cpp (the initial import), woxostreldataimport_update.cpp (the
 // update import and its result), _companies.cpp, _reports.cpp, _defects.cpp and _photos.cpp
 // (the merges), woxostreldataimport_table.cpp (the defect table during the update import).
+#include "asker.h"
 #include "ostreldefectrecord.h"
 #include "woxostrelsource.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QList>
@@ -27,6 +29,7 @@
 class QWidget;
 class WOXImportProject;
 class WOXImportProgressDialog;
+class WOXPictureCopy;
 class WOXProject;
 class WOXSqlTableModel;
 class WOXTableView;
@@ -49,7 +52,8 @@ public:
     bool writeSourcePath(const QString &path, int sourceKind);
     // Locates the source (a file dialog may replace path), checks the diary program's lock and
     // opens it: 0 opened; -1 no file chosen or stopped at the lock question; -2 open for
-    // editing by another user or on another computer; -3 not opened.
+    // editing by another user or on another computer; -3 not opened (an empty file, no diary,
+    // or a diary of an older layout each with a message of its own).
     int openOstrelDatabase(QString &path, int sourceKind);
     // Reads the source; false after telling the user that it is no usable diary.
     bool setupOstrelModels();
@@ -66,6 +70,9 @@ public:
     // finished reports.
     int projectCompanyId(int ostrelCompanyId);
     int findEqualCompany(const OstrelCompany &company);
+    // A project company of the same name and trade (each trimmed) that the diary's company can
+    // stand for instead of being copied; -1 when none.
+    int findCompanyByNameAndTrade(const OstrelCompany &company);
     QList<int> getOqCompanyIds4ClosedReports() const;
 
     // The initial import: companies, then reports with their defects and photos. A project
@@ -90,6 +97,8 @@ public:
     QStringList companiesNotUpdated() const { return m_companiesNotUpdated; }
     QStringList defectsNotUpdated() const { return m_defectsNotUpdated; }
     int photosNotUpdated() const { return m_photosNotUpdated; }
+    // Photos of the last run whose pictures could not be read, as the result names them.
+    QStringList skippedPhotos() const { return m_skippedPhotos; }
     // True when the last run wrote its changes (false after a failure, a cancel or no run).
     bool committed() const { return m_committed; }
 
@@ -103,12 +112,16 @@ public:
 private:
     // Frame (woxostreldataimport.cpp).
     QWidget *mainWindow() const;
+    // A box of the import: the main window as parent, the import's title, the window icon of
+    // the initial or the update import.
+    ovx::AskRequest importBox(QMessageBox::Icon icon, bool update = false, const QString &text = QString()) const;
     bool askToApply(const QString &text, const QString &checkBoxText, const QString &action, int &answer);
     bool beginRun();
     bool finishRun();
     void reloadProjectModels();
     bool setMetaValue(const QString &key, const QString &value);
     void createProgress(const QString &title, int maximum);
+    bool progressDue(int value) const;
     void advanceProgress(int value, const QString &stepText);
     // The step line "Datenbank wird aktualisiert ..." while the copied records are written.
     void showSavingStep();
@@ -117,6 +130,15 @@ private:
     bool keepGoing();
     bool stopped() const;
     int companyIndexOfOstrelId(int ostrelId) const;
+    // The diary company stands for a project company through imported_closed_report_company.
+    bool isPaired(int ostrelCompanyId) const;
+    static QString notADiaryText(const QString &path);
+    static QString photoCaptionText(const QString &caption);
+    static QString photoDateText(const QDate &date);
+    void noteSkippedPhoto(int projectDefectId, const OstrelPhoto *photo);
+    QString skippedPhotosText() const;
+    static QString refusalOfFile(const QString &path);
+    void warnRefused(const QString &text);
 
     // Initial import (woxostreldataimport_initial.cpp).
     bool saveBeforeImport(bool update, bool *cancelledByUser);
@@ -156,12 +178,16 @@ private:
     WOXProject *project;
     WOXOstrelSource m_source;
     std::unique_ptr<WOXImportProject> m_data;
+    // Lives while the source and the run are open.
+    std::unique_ptr<WOXPictureCopy> m_pictureCopy;
     WOXSqlTableModel *m_importDefectModel = nullptr;
     QPointer<QItemSelectionModel> savedSelectionModel;
     int savedCurrentDefectId = -1;
     int savedSortColumn = -1;
     Qt::SortOrder savedSortOrder = Qt::AscendingOrder;
     WOXImportProgressDialog *progressDialog = nullptr;
+    static constexpr int ProgressInterval = 50;
+    QElapsedTimer m_progressClock;
     int defectTotal = 0;
     int defectCounter = 0;
     QString companiesStepText;
@@ -170,6 +196,7 @@ private:
     QStringList m_companiesNotUpdated;
     QStringList m_defectsNotUpdated;
     int m_photosNotUpdated = 0;
+    QStringList m_skippedPhotos;
     QString importTitle;
     QList<OstrelDefectRecord> unmatchedDefects;
     int restoreDeletedCompanyAnswer = 0;

@@ -118,10 +118,10 @@ int WOXOstrelDataImport::importMissingCompany(const OstrelCompany *ostrel)
 {
     if (!ostrel)
         return -1;
-    if (ostrel->category == -2)
-        for (const ProjectClosedReportCompany &pair : m_data->closedReportCompanies())
-            if (pair.ostrelId == ostrel->id)
-                return 0;
+    // A company paired with a project company (an archived one, or one the project had already)
+    // stays paired.
+    if (isPaired(ostrel->id))
+        return 0;
     int restoredRecord = -1;
     QVector<ProjectDeletedCompany> &deleted = m_data->deletedCompanies();
     for (int i = 0; i < deleted.size(); ++i) {
@@ -143,10 +143,13 @@ int WOXOstrelDataImport::importMissingCompany(const OstrelCompany *ostrel)
             return 0;
         restoredRecord = i;
     }
-    if (ostrel->category == -2) {
-        const int equal = findEqualCompany(*ostrel);
-        if (equal >= 0)
-            return m_data->insertClosedReportCompany(ostrel->id, equal) ? 0 : -1;
+    const int equal = ostrel->category == -2 ? findEqualCompany(*ostrel) : findCompanyByNameAndTrade(*ostrel);
+    if (equal >= 0) {
+        if (!m_data->insertClosedReportCompany(ostrel->id, equal))
+            return -1;
+        if (restoredRecord >= 0 && !m_data->removeDeletedCompany(restoredRecord))
+            return -1;
+        return 0;
     }
     if (m_data->insertCompany(ostrel->texts, ostrel->id) < 0)
         return -1;

@@ -256,7 +256,11 @@ int WOXOstrelDataImport::updateDefect(const OstrelDefect *ostrel, int projectDef
     take(values.correctionDate, ostrel->date);
     take(values.userId, author);
     take(values.creationDate, inspectionDate);
-    take(values.companyId, projectCompanyOfDefect(ostrel));
+    // No company is stored as NULL; -1 of earlier imports means none as well.
+    if (qMax(0, values.companyId) != projectCompanyOfDefect(ostrel)) {
+        values.companyId = projectCompanyOfDefect(ostrel);
+        noted = true;
+    }
     take(values.ostrelId, ostrel->id);
     take(values.importedReportId, reportId);
     if (noted && !m_data->writeDefect(values))
@@ -279,7 +283,7 @@ void WOXOstrelDataImport::listDefectsNotUpdated(const OstrelDefect *ostrel, cons
                        && project.roomname == ostrel->roomname && project.roombookNumber == ostrel->roombookNumber
                        && project.correctionDate == ostrel->date && project.userId == author
                        && project.creationDate == inspectionDate
-                       && project.companyId == projectCompanyOfDefect(ostrel) && project.ostrelId == ostrel->id;
+                       && qMax(0, project.companyId) == projectCompanyOfDefect(ostrel) && project.ostrelId == ostrel->id;
     if (!equal && !project.number.isEmpty())
         m_defectsNotUpdated << project.number;
 }

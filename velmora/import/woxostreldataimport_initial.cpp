@@ -11,14 +11,10 @@
 #include "woximportprogressdialog.h"
 #include "woxinitialimportdialog.h"
 #include "woxmainwindow.h"
+#include "woxpicturecopy.h"
 #include "woxproject.h"
 
 #include <QFileInfo>
-
-namespace {
-const QString InitialImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-initial-import.ico");
-const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
-} // namespace
 
 // Unsaved changes are saved before an import, so that the import starts from a saved state. A
 // project without a file of its own is saved under a name first. False ends the import.
@@ -54,12 +50,9 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         setUserInputModified(false);
         return true;
     }
-    ovx::AskRequest request;
-    request.parent = window;
-    request.title = importTitle;
-    request.windowIcon = update ? UpdateImportIcon : InitialImportIcon;
-    request.icon = QMessageBox::Question;
-    request.text = tr("Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen gespeichert.\n");
+    ovx::AskRequest request = importBox(
+        QMessageBox::Question, update,
+        tr("Das Projekt wurde geändert.\nVor dem Datenimport werden die Änderungen gespeichert.\n"));
     request.buttons = QMessageBox::NoButton;
     request.customButtons = QStringList{tr("Speichern und Starten des Imports"), tr("Abbrechen")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
@@ -186,8 +179,15 @@ bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)
     for (const OstrelCompany &company : companies) {
         if (company.category != 2)
             continue;
-        if (!copy(company))
+        // A company the project has already is paired with it instead of copied twice.
+        const int existing = findCompanyByNameAndTrade(company);
+        if (existing >= 0) {
+            map.insert(company.id, existing);
+            if (!m_data->insertClosedReportCompany(company.id, existing))
+                return false;
+        } else if (!copy(company)) {
             return false;
+        }
         advanceProgress(++counter, QString());
         if (stopped())
             return false;
@@ -239,7 +239,8 @@ int WOXOstrelDataImport::importReportDefects(const OstrelReport *report, const Q
                      importedPhotos);
         if (showProgress && progressDialog) {
             ++defectCounter;
-            advanceProgress(defectCounter, tr("Mangel %1 von %2").arg(defectCounter).arg(defectTotal));
+            if (progressDue(defectCounter))
+                advanceProgress(defectCounter, tr("Mangel %1 von %2").arg(defectCounter).arg(defectTotal));
         }
         if (stopped())
             break;
@@ -247,11 +248,12 @@ int WOXOstrelDataImport::importReportDefects(const OstrelReport *report, const Q
     return 0;
 }
 
-// The project company of a diary defect: none when the diary names none; else the company
-// that stands for the diary's company, -1 when the project has none.
+// The project company of a diary defect: the company that stands for the diary's company;
+// none (0, stored as NULL) when the diary names none or the project has none for it, as the
+// copy with a company map gives it, so that every import writes the same value.
 int WOXOstrelDataImport::projectCompanyOfDefect(const OstrelDefect *defect)
 {
-    return defect->companyId > 0 ? projectCompanyId(defect->companyId) : 0;
+    return defect->companyId > 0 ? qMax(0, projectCompanyId(defect->companyId)) : 0;
 }
 
 int WOXOstrelDataImport::importDefect(const OstrelDefect *defect, const QHash<int, int> &map, const QString &userId,
@@ -291,30 +293,41 @@ int WOXOstrelDataImport::importDefect(const OstrelDefect *defect, const QHash<in
 }
 
 // One diary photo with a copy of its picture; the new photo row's id, or -1 when the picture
-// could not be read (skipped) or a write failed (the run fails).
+// could not be read (skipped and noted for the result) or a write failed (the run fails).
 int WOXOstrelDataImport::importPhoto(int projectDefectId, const OstrelPhoto *photo)
 {
-    WOXImageData image;
-    if (readOqImage(photo->imageId, &image) != 0)
+    if (stopped())
         return -1;
-    const int imageId = writeWoxImage(image);
-    if (imageId < 0)
+    if (!m_pictureCopy)
+        m_pictureCopy = std::make_unique<WOXPictureCopy>(m_source.database(), projectDatabase());
+    int imageId = -1;
+    QString error;
+    switch (m_pictureCopy->copy(photo->imageId, &imageId, &error)) {
+    case WOXPictureCopy::Result::Unreadable:
+        if (!error.isEmpty())
+            qDebug("WOXOstrelDataImport: picture %d: %s", photo->imageId, qPrintable(error));
+        noteSkippedPhoto(projectDefectId, photo);
         return -1;
+    case WOXPictureCopy::Result::NotWritten:
+        m_data->fail(error);
+        return -1;
+    case WOXPictureCopy::Result::Copied:
+        break;
+    }
     return m_data->insertPhoto(projectDefectId, photo->date, photo->caption, imageId, photo->id);
 }
 
 void WOXOstrelDataImport::showInitialResult()
 {
     const Counts &c = m_counts;
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = InitialImportIcon;
-    request.icon = QMessageBox::Information;
+    ovx::AskRequest request = importBox(QMessageBox::Information);
     request.text = tr("Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.")
                        .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
                             QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),
                             QString::number(c.newPhotos), c.newPhotos == 1 ? tr("Foto") : tr("Fotos"));
+    const QString skipped = skippedPhotosText();
+    if (!skipped.isEmpty())
+        request.text += QStringLiteral("\n\n") + skipped;
     request.buttons = QMessageBox::NoButton;
     request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};

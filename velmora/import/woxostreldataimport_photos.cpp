@@ -8,20 +8,7 @@
 #include "woximportproject.h"
 #include "woxsqltablemodel.h"
 
-#include <QCoreApplication>
 
-namespace {
-QString captionText(const QString &caption)
-{
-    return caption.isEmpty() ? QCoreApplication::translate("WOXOstrelDataImport", "Ohne Titel") : caption;
-}
-
-QString dateText(const QDate &date)
-{
-    const QString text = WOXSqlTableModel::shortDateText(date);
-    return text.isEmpty() ? QCoreApplication::translate("WOXOstrelDataImport", "'Ohne Datum'") : text;
-}
-} // namespace
 
 void WOXOstrelDataImport::updatePhotos(const OstrelDefect *ostrel, int projectDefectId, bool importVersionChanged)
 {
@@ -75,7 +62,7 @@ void WOXOstrelDataImport::updatePhotos(const OstrelDefect *ostrel, int projectDe
                 continue;
             if (askToApply(tr("Das Foto \"%1\" vom %2 wurde im Ostrand aus dem Mangel entfernt.\nSoll dieses Foto im "
                               "Fendrix ebenfalls entfernt werden?\n")
-                               .arg(captionText(photo->caption), dateText(photo->date)),
+                               .arg(photoCaptionText(photo->caption), photoDateText(photo->date)),
                            tr("Alle weiteren im Ostrand gelöschten Fotos genauso behandeln"),
                            tr("Foto im Fendrix entfernen"), deletePhotoAnswer)) {
                 deletions << id;
@@ -110,7 +97,7 @@ void WOXOstrelDataImport::updatePhotos(const OstrelDefect *ostrel, int projectDe
                     continue;
                 if (!askToApply(tr("Das Foto \"%1\" vom %2 wurde im Fendrix gelöscht.\nSoll dieses Foto erneut "
                                    "importiert werden?\n")
-                                    .arg(captionText(photo->caption), dateText(photo->date)),
+                                    .arg(photoCaptionText(photo->caption), photoDateText(photo->date)),
                                 tr("Alle weiteren gelöschten Fotos genauso behandeln"), tr("Foto erneut importieren"),
                                 restorePhotoAnswer)) {
                     if (!m_data->setDeletedPhotoRestore(record->id, 0))

@@ -1,6 +1,8 @@
 // The report merge of the update import: reports new in the diary are imported with their
 // defects, reports deleted in the diary lead to the question whether their defects go too, and
-// reports on both sides go to the defect merge unless both sides have them finished.
+// reports on both sides go to the defect merge unless both sides have them finished. A report
+// is known by its creation time and author, or by its creation time and diary id once its
+// author was changed in the diary.
 #include "woxostreldataimport.h"
 
 #include "ovxstate.h"
@@ -38,6 +40,60 @@ bool reportEntryLessThan(const ReportMergeEntry &a, const ReportMergeEntry &b)
     return !aDated;
 }
 
+namespace {
+// Entries that may stand for one report lie next to each other after sorting: those of one
+// creation time, or undated ones of one diary id.
+bool sameGroup(const ReportMergeEntry &a, const ReportMergeEntry &b)
+{
+    const bool aDated = a.creationDate.isValid();
+    if (aDated != b.creationDate.isValid())
+        return false;
+    return aDated ? a.creationDate == b.creationDate : a.ostrelId == b.ostrelId;
+}
+
+// The author may have changed: the same creation time and diary id.
+bool sameDiaryReport(const ReportMergeEntry &a, const ReportMergeEntry &b)
+{
+    return a.creationDate.isValid() && a.creationDate == b.creationDate && a.ostrelId == b.ostrelId;
+}
+} // namespace
+
+QVector<int> pairReports(const QList<ReportMergeEntry> &sorted)
+{
+    const int count = sorted.size();
+    QVector<int> partner(count, -1);
+    for (int begin = 0; begin < count;) {
+        int end = begin + 1;
+        while (end < count && sameGroup(sorted.at(begin), sorted.at(end)))
+            ++end;
+        const auto pair = [&](bool (*same)(const ReportMergeEntry &, const ReportMergeEntry &)) {
+            for (int d = begin; d < end; ++d) {
+                if (sorted.at(d).source != 0 || partner.at(d) != -1)
+                    continue;
+                for (int p = begin; p < end; ++p) {
+                    if (sorted.at(p).source == 1 && partner.at(p) == -1 && same(sorted.at(d), sorted.at(p))) {
+                        partner[d] = p;
+                        partner[p] = d;
+                        break;
+                    }
+                }
+            }
+        };
+        pair(sameReport);
+        pair(sameDiaryReport);
+        for (int p = begin; p < end; ++p) {
+            if (sorted.at(p).source != 1 || partner.at(p) != -1)
+                continue;
+            for (int d = begin; d < end; ++d)
+                if (sorted.at(d).source == 0
+                    && (sameReport(sorted.at(d), sorted.at(p)) || sameDiaryReport(sorted.at(d), sorted.at(p))))
+                    partner[p] = -2;
+        }
+        begin = end;
+    }
+    return partner;
+}
+
 void WOXOstrelDataImport::runReportPhase(bool onlyNew)
 {
     QList<ReportMergeEntry> entries;
@@ -53,9 +109,7 @@ void WOXOstrelDataImport::runReportPhase(bool onlyNew)
             entries.append({1, r.ostrelId, r.userId, r.creationDate, r.locked, r.importVersion, i});
     }
     std::stable_sort(entries.begin(), entries.end(), reportEntryLessThan);
-    const auto same = [&entries](int i, int j) {
-        return i >= 0 && j >= 0 && i < entries.size() && j < entries.size() && sameReport(entries.at(i), entries.at(j));
-    };
+    const QVector<int> partner = pairReports(entries);
 
     int step = 0;
     createProgress(tr("Mängel und Firmen werden aktualisiert ..."), entries.size() * (onlyNew ? 2 : 3));
@@ -67,7 +121,7 @@ void WOXOstrelDataImport::runReportPhase(bool onlyNew)
     // Reports new in the diary.
     for (int i = 0; i < entries.size(); ++i) {
         const ReportMergeEntry &entry = entries.at(i);
-        if (entry.source == 0 && !same(i, i + 1))
+        if (entry.source == 0 && partner.at(i) == -1)
             importReportDefects(&diary.at(entry.index), QHash<int, int>(), m_counts.newDefects, m_counts.newPhotos,
                                 false);
         if (!advance())
@@ -77,7 +131,7 @@ void WOXOstrelDataImport::runReportPhase(bool onlyNew)
     if (!onlyNew) {
         for (int i = 0; i < entries.size(); ++i) {
             const ReportMergeEntry &entry = entries.at(i);
-            if (entry.source == 1 && !same(i - 1, i))
+            if (entry.source == 1 && partner.at(i) == -1)
                 handleReportsDeletedInOstrel(entry.index);
             if (!advance())
                 return;
@@ -86,12 +140,12 @@ void WOXOstrelDataImport::runReportPhase(bool onlyNew)
     // Reports on both sides; one finished on both sides is not looked at again.
     for (int i = 0; i < entries.size(); ++i) {
         const ReportMergeEntry &entry = entries.at(i);
-        if (entry.source == 0 && i + 1 < entries.size() && entries.at(i + 1).source == 1 && same(i, i + 1)) {
-            const ReportMergeEntry &next = entries.at(i + 1);
-            if (!(entry.locked != 0 && next.locked != 0)) {
+        if (entry.source == 0 && partner.at(i) >= 0) {
+            const ReportMergeEntry &imported = entries.at(partner.at(i));
+            if (!(entry.locked != 0 && imported.locked != 0)) {
                 const bool importVersionChanged =
-                    entry.importVersion.isValid() && entry.importVersion != next.importVersion;
-                updateDefects(onlyNew, &diary.at(entry.index), next.index, importVersionChanged);
+                    entry.importVersion.isValid() && entry.importVersion != imported.importVersion;
+                updateDefects(onlyNew, &diary.at(entry.index), imported.index, importVersionChanged);
             }
         }
         if (!advance())

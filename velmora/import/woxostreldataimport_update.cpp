@@ -17,10 +17,6 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-namespace {
-const QString UpdateImportIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
-} // namespace
-
 void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceKind)
 {
     if (!project || !project->isValid())
@@ -37,11 +33,7 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
     QString path = readSourcePath(sourceKind);
     bool newlyChosen = false;
     if (sourceKind == DiarySource) {
-        ovx::AskRequest request;
-        request.parent = window;
-        request.title = importTitle;
-        request.windowIcon = UpdateImportIcon;
-        request.icon = QMessageBox::Critical;
+        ovx::AskRequest request = importBox(QMessageBox::Critical, true);
         if (path.isEmpty()) {
             request.text = tr("Zu diesem Projekt ist kein zugehöriges Ostrand gespeichert.\nBitte wählen Sie im "
                               "folgenden Dateidialog das Ostrand aus.\n");
@@ -106,7 +98,7 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
     if (resultMode != 1
         && !(resultMode == 0
              && (modified || !m_defectsNotUpdated.isEmpty() || !m_companiesNotUpdated.isEmpty()
-                 || m_photosNotUpdated > 0)))
+                 || m_photosNotUpdated > 0 || !m_skippedPhotos.isEmpty())))
         return;
     QString text = tr("Die Daten wurden aktualisiert.");
     if (!m_defectsNotUpdated.isEmpty()) {
@@ -128,13 +120,11 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
     else if (m_photosNotUpdated > 1)
         text += tr("\n%1 Fotos wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden.\n")
                     .arg(m_photosNotUpdated);
+    const QString skipped = skippedPhotosText();
+    if (!skipped.isEmpty())
+        text += QStringLiteral("\n\n") + skipped;
 
-    ovx::AskRequest request;
-    request.parent = mainWindow();
-    request.title = importTitle;
-    request.windowIcon = UpdateImportIcon;
-    request.icon = QMessageBox::Information;
-    request.text = text;
+    ovx::AskRequest request = importBox(QMessageBox::Information, true, text);
     request.minimumWidth = 250;
     if (modified) {
         request.buttons = QMessageBox::NoButton;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QScopeGuard>
 #include <QVariant>
 
 #include <functional>
@@ -23,34 +24,54 @@ const QStringList &woxCompanyTextFields()
 
 namespace {
 
+// How a column the import reads belongs to the diary's layout: every diary has it; the diary
+// program adds it when it brings an older diary up to date; or it may be missing (read as NULL).
+enum class ColumnKind { Base, Added, Optional };
+
 struct Column {
     const char *name;
-    bool required;
+    ColumnKind kind;
 };
 
-// The select list of a table: a required column that is missing makes the file unusable; an
-// optional one is read as NULL. Names come from the fixed lists here, never from the file.
-bool selectList(QSqlDatabase db, const QString &table, std::initializer_list<Column> columns, QString *list,
-                QString *missing)
+struct Table {
+    const char *name;
+    std::initializer_list<Column> columns;
+};
+
+constexpr ColumnKind B = ColumnKind::Base;
+constexpr ColumnKind A = ColumnKind::Added;
+constexpr ColumnKind O = ColumnKind::Optional;
+
+// The tables and columns the import reads, in the order of the queries below.
+const Table EntryTable{"entry",
+                       {{"id", B}, {"number", B}, {"locked", B}, {"user_id", O}, {"creation_date", O},
+                        {"exported_by_app", O}, {"import_version", O}, {"inspection_date", B}}};
+const Table ProgressTable{"entry_progress",
+                          {{"id", B}, {"entry_id", B}, {"description", B}, {"company_id", B}, {"date", A},
+                           {"roomname", A}, {"roombook_number", A}, {"image_cnt", A}, {"type", B}}};
+const Table PhotoTable{"entry_photo",
+                       {{"id", B}, {"relation_id", A}, {"caption", B}, {"date", B}, {"photo_image_id", B},
+                        {"type", B}}};
+const Table CompanyTable{"company",
+                         {{"id", B}, {"category", B}, {"type", B}, {"firstname", B}, {"lastname", B}, {"company", B},
+                          {"street", B}, {"plz", B}, {"city", B}, {"telephone", B}, {"telefax", B}, {"mobile", B},
+                          {"email", B}}};
+const Table ImageTable{"image",
+                       {{"id", B}, {"image", B}, {"image_ct", B}, {"image_width", B}, {"image_height", B},
+                        {"thumbnail", B}, {"thumbnail_ct", B}, {"thumbnail_width", B}, {"thumbnail_height", B}}};
+const Table *const Tables[] = {&EntryTable, &ProgressTable, &PhotoTable, &CompanyTable, &ImageTable};
+
+// The select list of a table: a missing optional column is read as NULL. Names come from the
+// fixed lists here, never from the file.
+QString selectList(QSqlDatabase db, const Table &table)
 {
-    const QSqlRecord record = db.record(table);
-    if (record.isEmpty()) {
-        *missing = table;
-        return false;
-    }
+    const QSqlRecord record = db.record(QString::fromLatin1(table.name));
     QStringList parts;
-    for (const Column &column : columns) {
+    for (const Column &column : table.columns) {
         const QString name = QString::fromLatin1(column.name);
-        if (record.indexOf(name) >= 0)
-            parts << name;
-        else if (column.required) {
-            *missing = table + QLatin1Char('.') + name;
-            return false;
-        } else
-            parts << QStringLiteral("NULL AS ") + name;
+        parts << (record.indexOf(name) >= 0 ? name : QStringLiteral("NULL AS ") + name);
     }
-    *list = parts.join(QStringLiteral(", "));
-    return true;
+    return parts.join(QStringLiteral(", "));
 }
 } // namespace
 
@@ -61,6 +82,7 @@ WOXOstrelSource::~WOXOstrelSource()
 
 bool WOXOstrelSource::open(const QString &path, QSqlError *error)
 {
+    m_imageQuery.reset();
     if (QSqlDatabase::contains(ConnectionName)) {
         QSqlDatabase::database(ConnectionName, false).close();
         QSqlDatabase::removeDatabase(ConnectionName);
@@ -100,6 +122,7 @@ bool WOXOstrelSource::open(const QString &path, QSqlError *error)
 
 void WOXOstrelSource::close()
 {
+    m_imageQuery.reset();
     if (QSqlDatabase::contains(ConnectionName)) {
         QSqlDatabase::database(ConnectionName, false).close();
         QSqlDatabase::removeDatabase(ConnectionName);
@@ -115,6 +138,26 @@ bool WOXOstrelSource::isOpen() const
 QSqlDatabase WOXOstrelSource::database() const
 {
     return m_open ? QSqlDatabase::database(ConnectionName, false) : QSqlDatabase();
+}
+
+WOXOstrelSource::Layout WOXOstrelSource::layout() const
+{
+    QSqlDatabase db = database();
+    Layout result = Layout::Diary;
+    for (const Table *table : Tables) {
+        const QSqlRecord record = db.record(QString::fromLatin1(table->name));
+        if (record.isEmpty())
+            return Layout::NotADiary;
+        for (const Column &column : table->columns) {
+            if (record.indexOf(QString::fromLatin1(column.name)) >= 0)
+                continue;
+            if (column.kind == ColumnKind::Base)
+                return Layout::NotADiary;
+            if (column.kind == ColumnKind::Added)
+                result = Layout::OlderDiary;
+        }
+    }
+    return result;
 }
 
 bool WOXOstrelSource::read(QString *errorText)
@@ -145,18 +188,15 @@ bool WOXOstrelSource::read(QString *errorText)
         if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
             return fail(probe.lastError().text());
     }
-    // Every row of a query over the columns of a table (one missing makes the file no diary).
-    const QString notADiary = WOXOstrelDataImport::tr("Die Datei ist kein Ostrand-Dokument (es fehlt %1).");
-    const auto readRows = [&db, &fail, &notADiary](const QString &table, std::initializer_list<Column> columns,
-                                                   const QString &rest,
-                                                   const std::function<void(const QSqlQuery &)> &take) {
-        QString list;
-        QString missing;
-        if (!selectList(db, table, columns, &list, &missing))
-            return fail(notADiary.arg(missing));
+    if (layout() != Layout::Diary)
+        return fail(WOXOstrelDataImport::tr("Die Datei ist kein lesbares Ostrand."));
+    // Every row of a query over the columns of a table.
+    const auto readRows = [&db, &fail](const Table &table, const QString &rest,
+                                       const std::function<void(const QSqlQuery &)> &take) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 %3").arg(list, table, rest)))
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 %3")
+                            .arg(selectList(db, table), QString::fromLatin1(table.name), rest)))
             return fail(query.lastError().text());
         while (query.next())
             take(query);
@@ -164,10 +204,7 @@ bool WOXOstrelSource::read(QString *errorText)
     };
     namespace V = WoxImportValues;
     const bool read =
-        readRows(QStringLiteral("entry"),
-                 {{"id", true}, {"number", true}, {"locked", true}, {"user_id", false}, {"creation_date", false},
-                  {"exported_by_app", false}, {"import_version", false}, {"inspection_date", true}},
-                 QStringLiteral("ORDER BY inspection_date ASC, id ASC"),
+        readRows(EntryTable, QStringLiteral("ORDER BY inspection_date ASC, id ASC"),
                  [this](const QSqlQuery &query) {
                      const OstrelReport r{query.value(0).toInt(),       V::text(query.value(1)),
                                           query.value(2).toInt(),       V::text(query.value(3)),
@@ -176,10 +213,7 @@ bool WOXOstrelSource::read(QString *errorText)
                      m_reportIndex.insert(r.id, m_reports.size());
                      m_reports.append(r);
                  })
-        && readRows(QStringLiteral("entry_progress"),
-                    {{"id", true}, {"entry_id", true}, {"description", true}, {"company_id", true}, {"date", true},
-                     {"roomname", true}, {"roombook_number", true}, {"image_cnt", false}, {"type", true}},
-                    QStringLiteral("WHERE type = 4 ORDER BY id ASC"),
+        && readRows(ProgressTable, QStringLiteral("WHERE type = 4 ORDER BY id ASC"),
                     [this](const QSqlQuery &query) {
                         const OstrelDefect d{query.value(0).toInt(),  query.value(1).toInt(),
                                              V::text(query.value(2)), qMax(0, query.value(3).toInt()),
@@ -189,10 +223,7 @@ bool WOXOstrelSource::read(QString *errorText)
                         m_defectsOfReport[d.entryId].append(m_defects.size());
                         m_defects.append(d);
                     })
-        && readRows(QStringLiteral("entry_photo"),
-                    {{"id", true}, {"relation_id", false}, {"caption", true}, {"date", true}, {"photo_image_id", true},
-                     {"type", true}},
-                    QStringLiteral("WHERE type = 2 ORDER BY id ASC"),
+        && readRows(PhotoTable, QStringLiteral("WHERE type = 2 ORDER BY id ASC"),
                     [this](const QSqlQuery &query) {
                         const OstrelPhoto p{query.value(0).toInt(),
                                             query.value(1).isNull() ? -1 : query.value(1).toInt(),
@@ -202,12 +233,7 @@ bool WOXOstrelSource::read(QString *errorText)
                             m_photosOfDefect[p.relationId].append(m_photos.size());
                         m_photos.append(p);
                     })
-        && readRows(QStringLiteral("company"),
-                    {{"id", true},        {"category", true}, {"type", true},   {"firstname", true},
-                     {"lastname", true},  {"company", true},  {"street", true}, {"plz", true},
-                     {"city", true},      {"telephone", true}, {"telefax", true}, {"mobile", true},
-                     {"email", true}},
-                    QStringLiteral("WHERE category = 2 OR category = -2 ORDER BY id ASC"),
+        && readRows(CompanyTable, QStringLiteral("WHERE category = 2 OR category = -2 ORDER BY id ASC"),
                     [this](const QSqlQuery &query) {
                         OstrelCompany c;
                         c.id = query.value(0).toInt();
@@ -232,14 +258,6 @@ bool WOXOstrelSource::read(QString *errorText)
                 m_lockedCompanyIds << id;
         }
     }
-    // Pictures are read one by one while importing; their table must be there.
-    QString list;
-    QString missing;
-    if (!selectList(db, QStringLiteral("image"),
-                    {{"id", true}, {"image", true}, {"image_ct", true}, {"image_width", true}, {"image_height", true},
-                     {"thumbnail", true}, {"thumbnail_ct", true}, {"thumbnail_width", true}, {"thumbnail_height", true}},
-                    &list, &missing))
-        return fail(notADiary.arg(missing));
     return true;
 }
 
@@ -290,12 +308,23 @@ const OstrelCompany *WOXOstrelSource::companyById(int id) const
     return byId(m_companies, m_companyIndex, id);
 }
 
-int WOXOstrelSource::readImage(int imageId, WOXImageData *image, QSqlError *error) const
+int WOXOstrelSource::readImage(int imageId, WOXImageData *image, QSqlError *error)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
-                                 "thumbnail_width, thumbnail_height FROM image WHERE id=:id"));
+    // Prepared once while the source is open.
+    if (!m_imageQuery) {
+        m_imageQuery.reset(new QSqlQuery(database()));
+        if (!m_imageQuery->prepare(QStringLiteral("SELECT image, image_ct, image_width, image_height, thumbnail, "
+                                                  "thumbnail_ct, thumbnail_width, thumbnail_height FROM image WHERE "
+                                                  "id=:id"))) {
+            if (error)
+                *error = m_imageQuery->lastError();
+            m_imageQuery.reset();
+            return -1;
+        }
+    }
+    QSqlQuery &query = *m_imageQuery;
     query.bindValue(QStringLiteral(":id"), imageId);
+    const auto done = qScopeGuard([&query] { query.finish(); });
     if (!query.exec()) {
         if (error)
             *error = query.lastError();

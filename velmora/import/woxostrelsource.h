@@ -11,9 +11,12 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <memory>
 
 // The eleven text fields of a company, in the order every comparison and question uses.
 const QStringList &woxCompanyTextFields();
@@ -89,10 +92,15 @@ public:
     bool isOpen() const;
     QSqlDatabase database() const;
 
-    // Reads what the import needs; false with a text for the user when the file is no diary
-    // (a table or column is missing) or a query fails. Older diaries may lack the author,
-    // creation, app and import-version columns of entry, the image count of entry_progress and
-    // the link of entry_photo: their values are then empty.
+    // What the open file is, from its tables and columns: a diary the import can read; an
+    // older diary that lacks columns the diary program adds when it opens it (room names, photo
+    // links, image counts); or no diary at all. The author, creation, app and import-version
+    // columns of reports may be missing (their values then read empty).
+    enum class Layout { Diary, OlderDiary, NotADiary };
+    Layout layout() const;
+
+    // Reads what the import needs; false with a text for the user when the file is no diary of
+    // the readable layout or a query fails.
     bool read(QString *errorText);
 
     // Reports by inspection date, oldest first (ties by id).
@@ -112,7 +120,7 @@ public:
     const QList<int> &lockedReportCompanyIds() const { return m_lockedCompanyIds; }
 
     // One picture row: 0 read, -1 no such row or the query failed (error set then).
-    int readImage(int imageId, WOXImageData *image, QSqlError *error) const;
+    int readImage(int imageId, WOXImageData *image, QSqlError *error);
     // Only the thumbnail; the same results. An invalid handle gives -1 without error.
     static int readThumbnail(QSqlDatabase db, int imageId, QByteArray *thumbnail, QSqlError *error);
 
@@ -128,5 +136,6 @@ private:
     QHash<int, QList<int>> m_photosOfDefect;
     QHash<int, int> m_companyIndex;
     QList<int> m_lockedCompanyIds;
+    std::unique_ptr<QSqlQuery> m_imageQuery;
     bool m_open = false;
 };

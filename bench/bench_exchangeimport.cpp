@@ -1,0 +1,288 @@
+// Times the import of one exchange file (reports x photos, with attendees, workforce, time
+// recording and defects) into a diary of many reports through the exchange engine, next to an
+// INSERT ... SELECT of the same rows into a copy of the same diary in the same run.
+// Usage: bench_exchangeimport [folder] [diaryReports=5000] [reports=50] [photos=20]
+#include "asker.h"
+#include "benchsupport.h"
+#include "kavdocument.h"
+#include "kavreportsynchronisation.h"
+#include "kavschema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+bool exec(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+}
+
+bool createFile(const QString &path, const QString &schema, const std::function<bool(QSqlDatabase)> &fill)
+{
+    QFile::remove(path);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-create"));
+        db.setDatabaseName(path);
+        ok = db.open() && KavSchema::runScript(db, schema) == KavSchema::ScriptResult::Ok && db.transaction()
+             && fill(db) && db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-create"));
+    return ok;
+}
+
+// A diary of many reports, each with two attendees and two photos of small pictures.
+bool fillDiary(QSqlDatabase db, int reports)
+{
+    QSqlQuery query(db);
+    if (!exec(query, QStringLiteral("INSERT INTO kav (id, name, logo_align, headline_left, headline_center, "
+                                    "headline_right, footer_left, footer_center, footer_right, createdate, entrycounter, "
+                                    "email_subject, email_body, display_empty_categories) VALUES (1, 'Haus', 0, '', '', "
+                                    "'', '', '', '', '2015-01-01T00:00:00', 0, '', '', 0)")))
+        return false;
+    QSqlQuery entry(db), attendee(db), photo(db), image(db);
+    entry.prepare(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice) VALUES (?, 1, ?, ?, '08:00:00.000', "
+        "'16:00:00.000', '08:00:00.000', '', '', '', '', '', '<p>Text</p>', '', 0, 1, 1)"));
+    attendee.prepare(QStringLiteral("INSERT INTO entry_attendee (id, entry_id, comment, pos) VALUES (?, ?, 'da', ?)"));
+    image.prepare(QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                                 "thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 8, 8, ?, 'image/jpeg', 8, 8)"));
+    photo.prepare(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, date) "
+                                 "VALUES (?, ?, ?, 1, ?, '', '', '2015-01-01')"));
+    const QByteArray small(300, 'p');
+    int rowId = 1;
+    for (int r = 1; r <= reports; ++r) {
+        entry.addBindValue(r);
+        entry.addBindValue(QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0')));
+        entry.addBindValue(QDate(2000, 1, 1).addDays(r).toString(Qt::ISODate));
+        if (!entry.exec())
+            return false;
+        for (int i = 1; i <= 2; ++i) {
+            attendee.addBindValue(rowId++);
+            attendee.addBindValue(r);
+            attendee.addBindValue(i);
+            image.addBindValue(small);
+            image.addBindValue(small);
+            if (!attendee.exec() || !image.exec())
+                return false;
+            photo.addBindValue(rowId++);
+            photo.addBindValue(r);
+            photo.addBindValue(i);
+            photo.addBindValue(image.lastInsertId());
+            if (!photo.exec())
+                return false;
+        }
+    }
+    for (const char *table : {"entry", "entry_attendee", "entry_photo", "entry_workforce", "entry_time_recording",
+                              "entry_progress", "company"}) {
+        if (!exec(query, QStringLiteral("INSERT INTO id_generator VALUES ('%1', %2)")
+                             .arg(QString::fromLatin1(table))
+                             .arg(QString::fromLatin1(table) == QLatin1String("entry") ? reports : rowId)))
+            return false;
+    }
+    return true;
+}
+
+// The exchange file: reports (dated before the diary's, so none asks to be renumbered) with
+// photos of distinct pictures, attendees, workforce with time recording and defects.
+bool fillExchange(QSqlDatabase db, int reports, int photos, const QByteArray &jpeg, const QByteArray &thumb)
+{
+    QSqlQuery query(db);
+    for (const auto &meta : {qMakePair(QStringLiteral("database"), QStringLiteral("Bench.qk2")),
+                             qMakePair(QStringLiteral("fileversion"), QStringLiteral("0.2")),
+                             qMakePair(QStringLiteral("creationDateTime"), QStringLiteral("2016-05-04T10:22:33"))}) {
+        query.prepare(QStringLiteral("INSERT INTO meta VALUES (?, ?)"));
+        query.addBindValue(meta.first);
+        query.addBindValue(meta.second);
+        if (!query.exec())
+            return false;
+    }
+    QSqlQuery entry(db), image(db), photo(db), row(db);
+    entry.prepare(QStringLiteral(
+        "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
+        "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
+        "construction_material_sample, print_notice, print_telephone_notice, user_id, creation_date) VALUES (?, 0, ?, "
+        "?, '08:00:00', '16:00:00', '08:00:00', 'sonnig', '', '', '20', '50', 'Fortschritt', 'keine', 0, 1, 1, 'AB', ?)"));
+    image.prepare(QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                                 "thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 1600, 1200, ?, 'image/jpeg', "
+                                 "160, 120)"));
+    photo.prepare(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, date) "
+                                 "VALUES (?, ?, ?, ?, ?, 'Foto', '', '2000-01-01')"));
+    int rowId = 1;
+    for (int r = 1; r <= reports; ++r) {
+        entry.addBindValue(r);
+        entry.addBindValue(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')));
+        entry.addBindValue(QDate(1999, 1, 1).addDays(r).toString(Qt::ISODate));
+        entry.addBindValue(QDateTime(QDate(2016, 5, 1), QTime(0, 0)).addSecs(r).toString(Qt::ISODate));
+        if (!entry.exec())
+            return false;
+        for (int p = 1; p <= photos; ++p) {
+            QByteArray bytes = jpeg;
+            bytes.append(QByteArray::number(r * 1000 + p));
+            image.addBindValue(bytes);
+            image.addBindValue(thumb);
+            if (!image.exec())
+                return false;
+            photo.addBindValue(rowId++);
+            photo.addBindValue(r);
+            photo.addBindValue(p);
+            photo.addBindValue(1 + p % 5);
+            photo.addBindValue(image.lastInsertId());
+            if (!photo.exec())
+                return false;
+        }
+        for (int i = 1; i <= 2; ++i) {
+            const int attendeeId = rowId++, workforceId = rowId++, recordingId = rowId++, defectId = rowId++;
+            if (!exec(row, QStringLiteral("INSERT INTO entry_attendee VALUES (%1, %2, NULL, 'da', %3)").arg(attendeeId).arg(r).arg(i))
+                || !exec(row, QStringLiteral("INSERT INTO entry_workforce VALUES (%1, %2, NULL, '', 3, 'Maurer', 24, %3)")
+                                  .arg(workforceId).arg(r).arg(i))
+                || !exec(row, QStringLiteral("INSERT INTO entry_time_recording VALUES (%1, %2, %3, 3, 'Maurer', '07:00:00', "
+                                             "'15:00:00', 30, 24, 1)")
+                                  .arg(recordingId).arg(r).arg(workforceId))
+                || !exec(row, QStringLiteral("INSERT INTO entry_progress VALUES (%1, %2, 4, 'Riss', NULL, NULL, '', '', %3, 0)")
+                                  .arg(defectId).arg(r).arg(i)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The same rows by INSERT ... SELECT into a copy of the diary, ids moved past the diary's.
+bool insertSelect(const QString &diaryPath, const QString &exchangePath)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-baseline"));
+        db.setDatabaseName(diaryPath);
+        QSqlQuery query(db);
+        ok = db.open() && exec(query, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
+             && exec(query, QStringLiteral("ATTACH DATABASE '%1' AS x").arg(exchangePath))
+             && exec(query, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"))
+             && exec(query, QStringLiteral("CREATE TEMP TABLE imap AS SELECT id AS old, id + (SELECT ifnull(max(id), 0) "
+                                           "FROM main.image) AS new FROM x.image"))
+             && exec(query, QStringLiteral("INSERT INTO main.image (id, image, image_ct, image_width, image_height, thumbnail, "
+                                           "thumbnail_ct, thumbnail_width, thumbnail_height) SELECT m.new, image, image_ct, "
+                                           "image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
+                                           "thumbnail_height FROM x.image JOIN imap m ON m.old = x.image.id"))
+             && exec(query, QStringLiteral("INSERT INTO main.entry SELECT id + 1000000, 0, persistent_document, "
+                                           "persistent_document_ct, number, inspection_date, inspection_time_from, "
+                                           "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                                           "env_temperature, env_humidity, progress, deficiencies, tests, interventions, "
+                                           "special_incidents, construction_material_sample, notice, print_notice, "
+                                           "print_telephone_notice, progress_audio_id, user_id, creation_date, 0, "
+                                           "'2016-05-04T10:22:33' FROM x.entry"))
+             && exec(query, QStringLiteral("INSERT INTO main.entry_photo SELECT p.id + 1000000, entry_id + 1000000, pos, "
+                                           "type, m.new, caption, comment, company_id, date, relation_id FROM "
+                                           "x.entry_photo p JOIN imap m ON m.old = p.photo_image_id"))
+             && exec(query, QStringLiteral("INSERT INTO main.entry_attendee SELECT id + 1000000, entry_id + 1000000, "
+                                           "company_id, comment, pos FROM x.entry_attendee"))
+             && exec(query, QStringLiteral("INSERT INTO main.entry_workforce SELECT id + 1000000, entry_id + 1000000, "
+                                           "company_id, comment, person_count, person_type, man_hours, pos FROM "
+                                           "x.entry_workforce"))
+             && exec(query, QStringLiteral("INSERT INTO main.entry_time_recording SELECT id + 1000000, entry_id + 1000000, "
+                                           "workforce_id + 1000000, person_count, person_type, time_from, time_to, "
+                                           "breaks, hours, pos FROM x.entry_time_recording"))
+             && exec(query, QStringLiteral("INSERT INTO main.entry_progress SELECT id + 1000000, entry_id + 1000000, type, "
+                                           "description, company_id, date, roomname, roombook_number, pos, image_cnt "
+                                           "FROM x.entry_progress"))
+             && exec(query, QStringLiteral("COMMIT TRANSACTION"));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-baseline"));
+    return ok;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    ovx::PrintingAsker asker;
+    ovx::Asker::setInstance(&asker);
+    const QStringList args = app.arguments();
+    QTemporaryDir temporary;
+    const QString folder = args.value(1).isEmpty() ? temporary.path() : args.value(1);
+    const int diaryReports = args.value(2, QStringLiteral("5000")).toInt();
+    const int reports = args.value(3, QStringLiteral("50")).toInt();
+    const int photos = args.value(4, QStringLiteral("20")).toInt();
+    QDir().mkpath(folder);
+
+    const QByteArray jpeg = bench::gradientJpeg(1600, 1200);
+    const QByteArray thumb = bench::gradientJpeg(160, 120);
+    const QString template_ = folder + QStringLiteral("/template.qk2");
+    const QString diary = folder + QStringLiteral("/Bench.qk2");
+    const QString baseline = folder + QStringLiteral("/Baseline.qk2");
+    const QString exchange = folder + QStringLiteral("/Bench.2016-05-04T10-22-33.qkz");
+    if (!createFile(template_, KavSchema::DiaryCreateScript, [&](QSqlDatabase db) { return fillDiary(db, diaryReports); })
+        || !createFile(exchange, KAVReportSynchronisation::ExchangeSchema,
+                       [&](QSqlDatabase db) { return fillExchange(db, reports, photos, jpeg, thumb); })) {
+        std::fprintf(stderr, "cannot create the files\n");
+        return 1;
+    }
+    std::printf("diary of %d reports, exchange file of %d reports x %d photos (%lld KB per picture, %lld MB)\n",
+                diaryReports, reports, photos, qint64(jpeg.size() / 1024), QFileInfo(exchange).size() / 1000000);
+
+    double engineMs = 0;
+    double baselineMs = 0;
+    for (int round = 0; round < 2; ++round) {
+        QFile::remove(diary);
+        QFile::remove(baseline);
+        QFile::copy(template_, diary);
+        QFile::copy(template_, baseline);
+
+        auto *document = new KAVDocument;
+        if (!document->openDocumentConnection(diary)) {
+            std::fprintf(stderr, "cannot open the diary\n");
+            return 1;
+        }
+        document->setFilepath(diary);
+        document->setupMasterModels();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            KAVReportSynchronisation engine(document);
+            bool masterData = false;
+            int inFile = 0;
+            engine.importOneFile(exchange, reports, 0, inFile, masterData);
+            int imported = 0;
+            for (const KAVReportSynchronisationResult *result : engine.results())
+                imported += result->status() == KAVReportSynchronisationResult::Imported;
+            if (imported != reports) {
+                std::fprintf(stderr, "only %d of %d reports came in\n", imported, reports);
+                return 1;
+            }
+        }
+        const double engineRound = timer.nsecsElapsed() / 1e6;
+        delete document;
+        KAVDocument::closeDocumentConnection();
+
+        timer.restart();
+        if (!insertSelect(baseline, exchange))
+            return 1;
+        const double baselineRound = timer.nsecsElapsed() / 1e6;
+        std::printf("round %d: engine %.0f ms, INSERT ... SELECT %.0f ms\n", round + 1, engineRound, baselineRound);
+        // The first round warms the page cache; the second counts.
+        engineMs = engineRound;
+        baselineMs = baselineRound;
+    }
+    std::printf("import %.0f ms, INSERT ... SELECT %.0f ms, ratio %.2f (goal <= 2)\n", engineMs, baselineMs,
+                engineMs / baselineMs);
+    std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);
+    return 0;
+}

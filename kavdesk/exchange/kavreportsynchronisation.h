@@ -1,0 +1,260 @@
+#pragma once
+// The exchange engine: created by every exchange operation for the open diary and destroyed
+// when the operation ends. It reads the report exchange files of the mobile app (checks, master
+// data, reports with their rows, photos and dictation) into the diary, and writes the
+// master-data file for the app and the exported diary.
+// Topics: kavreportsynchronisation.cpp (object, checks, progress, boxes),
+// kavreportsynchronisation_tables.cpp (the table importers),
+// kavreportsynchronisation_reports.cpp (the report import),
+// kavreportsynchronisation_masterdata.cpp (the master-data import),
+// kavreportsynchronisation_runs.cpp (the import runs and their report),
+// kavreportsynchronisation_export.cpp (master-data file and diary exports).
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "asker.h"
+
+class KAVDocument;
+class KAVExchangeHost;
+class KAVSqlTableModel;
+
+
+// What the report import did with one report of an exchange file.
+class KAVReportSynchronisationResult : public QObject
+{
+public:
+    enum Status {
+        Imported = 1,
+        SkippedClosed = -1,
+        DatabaseError = -2,
+        SkippedNewerVersion = -4,
+        SkippedDeleted = -5,
+    };
+
+    KAVReportSynchronisationResult(const QString &exchangeFile, const QString &number, const QString &newNumber,
+                                   const QString &userId, bool replacedExisting, int status,
+                                   QObject *parent = nullptr);
+
+    QString exchangeFile() const { return m_exchangeFile; }
+    QString number() const { return m_number; }
+    QString newNumber() const { return m_newNumber; }
+    QString userId() const { return m_userId; }
+    bool replacedExisting() const { return m_replacedExisting; }
+    int status() const { return m_status; }
+
+private:
+    QString m_exchangeFile;
+    QString m_number;
+    QString m_newNumber;
+    QString m_userId;
+    bool m_replacedExisting = false;
+    int m_status = 0;
+};
+
+class KAVReportSynchronisation : public QObject
+{
+    Q_OBJECT
+public:
+    // Outcome of importing one exchange file.
+    enum ImportOutcome { Ok = 0, OpenFailed = 1, MasterDataFailed = 2, Rejected = 3 };
+
+    static const QString ExchangeConnection;   // "REPORT_EXCHANGE_DB"
+    static const QString MasterDataConnection; // "MD_EXCHANGE_DB"
+    static const QString DocumentsConnection;  // "DOCUMENTS"
+    static const QString ExchangeSchema;       // ":/KAVDatabase/Resources/exchangeDB_create.sql"
+    static const QString MasterDataSchema;     // ":/KAVDatabase/Resources/masterdataDB_create.sql"
+    // The exchange-file format this program reads.
+    static const QString ExchangeFileVersion;  // "0.2"
+
+    KAVReportSynchronisation(KAVDocument *document, QObject *parent = nullptr);
+    ~KAVReportSynchronisation() override;
+
+    // The main window's side (not owned); without one nothing is saved through the window.
+    void setHost(KAVExchangeHost *host) { m_host = host; }
+    KAVExchangeHost *host() const { return m_host; }
+
+    // ---- Exchange file and checks ---------------------------------------------------------
+    // Names (not paths) of the diary's exchange files waiting in the folder, in name order,
+    // which is time order: "<complete base name>.<19 characters>.qkz", files only. Empty for an
+    // empty argument, without touching the file system.
+    static QStringList pendingExchangeFiles(const QString &diaryPath, const QString &folder);
+    // A report number cut to its digits and one index letter (after the digits alone when the
+    // next character is white space) when it is longer; shorter numbers and numbers that do not
+    // begin with a digit stay as they are.
+    static QString trimReportNumber(const QString &number);
+
+    // Opens an existing exchange file read-only as the connection name (untrusted schema off,
+    // exclusive lock). False with the reason in error; the connection then stays registered
+    // until closeExchangeFile.
+    static bool openExchangeFile(const QString &connectionName, const QString &filePath, QString *error);
+    static void closeExchangeFile(const QString &connectionName);
+
+    // Each check has told the user why it failed.
+    bool checkFileVersion(QSqlDatabase db, const QString &filePath);
+    bool checkDatabaseName(QSqlDatabase db, const QString &expectedName, const QString &filePath);
+    // The tables and columns the import reads are there and the file is intact; else the
+    // invalid-file message.
+    bool checkStructure(QSqlDatabase db, const QString &filePath);
+    // -1 no valid creation time, 0 the diary holds newer master data, 1 the master data may
+    // be imported; creation receives the file's creation time.
+    int exchangeCreationTime(QSqlDatabase db, QDateTime &creation);
+    // 0 with creation set, 1 when the creation time is missing or invalid.
+    int creationTimeOfFile(QSqlDatabase db, QDateTime &creation);
+    // Meta "synchronisationMailRecipients" of the open diary; empty when missing.
+    QString mailRecipientsOfFile();
+
+    // ---- Import runs -------------------------------------------------------------------
+    // One exchange file into the open diary: checks, master data when newer, reports.
+    ImportOutcome importOneFile(const QString &filePath, int totalReports, int reportsBefore, int &reportsInFile,
+                                bool &masterDataChanged);
+    // All waiting files of the folder, one result report. Files imported without a failed
+    // report are kept in importedFiles() (the caller deletes them once the diary was saved).
+    // masterDataChanged is set when a file's master data changed the diary.
+    void importAllExchangeFiles(const QString &folder, const QStringList &fileNames, bool &masterDataChanged);
+    // One chosen exchange file with its result box, which offers to save at once and to delete
+    // the file. 1 imported without a failed report, 0 rejected, -1 otherwise. Files to delete
+    // once the diary is saved are in importedFiles().
+    int importExchangeFile(const QString &filePath, bool &masterDataChanged);
+    // Paths of the exchange files a run imported whole; they are to be deleted after the next
+    // successful save of the diary.
+    QStringList importedFiles() const { return m_importedFiles; }
+    // Deletes these files, telling the user about each one that cannot be deleted.
+    static void removeImportedFiles(const QStringList &paths);
+    // The user cancelled the run; the report being imported then was left out.
+    bool wasCancelled() const { return m_cancelled; }
+    // Result text of the records of results (the report groups), used by both runs.
+    QString resultGroupsText() const;
+    QList<KAVReportSynchronisationResult *> results() const { return m_results; }
+    void clearResults();
+
+    // ---- Master data, reports and their rows ------------------------------------------
+    // 0 imported, 1 refused (told), 2 database failure (told), 3 the file's project row matches
+    // none of the diary (not told).
+    int importMasterData(QSqlDatabase db, const QString &filePath, bool &masterDataChanged);
+    // True only when the report table of the file cannot be read.
+    bool importReports(QSqlDatabase exchangeDb, const QString &filePath, int totalReports, int reportsBefore,
+                       int *reportsInFile, const QDateTime &exchangeCreation);
+    // Id of the diary report matching an exchange report (by author and creation time, or an
+    // unstamped one by id), -1 when none; row receives its row in the report model.
+    int findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate, int *row);
+    // False when the diary report was imported from a later exchange file than this one.
+    bool isNewerImportVersion(int localId, const QDateTime &exchangeCreation);
+    // Whether a new report with this number, date and start time is offered the next number;
+    // also the diary's highest number and its row (-1, -1 without reports).
+    bool isNewerThanLastReport(const QString &number, const QDate &inspectionDate, const QTime &inspectionTimeFrom,
+                               int *highestNumber, int *highestRow);
+
+    // The table importers: rows of one exchange report (exchangeId) under the new report
+    // (newId). The number of rows written or 0, -1 on failure.
+    using IdMap = QHash<int, int>;
+    using WorkforcePairs = QList<QPair<int, int>>; // (new id, exchange id)
+    int importAudio(int exchangeAudioId, QSqlDatabase exchangeDb, const QString &filePath);
+    int importAttendees(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath);
+    int importWorkforce(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath,
+                        WorkforcePairs &pairs);
+    int importTimeRecording(int newWorkforceId, int exchangeWorkforceId, int newId, int exchangeId,
+                            QSqlDatabase exchangeDb, const QString &filePath);
+    int importProgress(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, int &delays,
+                       int &obstructions, int &acceptances, IdMap &deficiencyIds);
+    int importImages(int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, IdMap &imageIds);
+    int importPhotos(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath,
+                     const IdMap &imageIds, const IdMap &deficiencyIds, int photoCounts[5]);
+    int importTasks(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath, int &directives,
+                    int &auxiliaryServices);
+    int importConstructionMeasures(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath);
+    int importConstructionMaterial(bool replacing, int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                   const QString &filePath);
+    int importScheduledDeliveries(bool replacing, int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                  const QString &filePath);
+    int importTelephoneNotices(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath);
+    int importConcerns(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath);
+    int importEquipment(int newId, int exchangeId, QSqlDatabase exchangeDb, const QString &filePath);
+
+    // ---- Master-data file and exports (kavreportsynchronisation_export.cpp) ---------------
+    // Fills the master-data file on the connection (not yet opened; the caller closes and
+    // removes it): schema, meta, project row, all companies, the closed reports.
+    bool buildMasterDataFile(QSqlDatabase db);
+    static bool writeDatabaseNameMeta(QSqlDatabase db, const QString &name);
+    // The master-data file written at target through a temporary file beside it, which takes
+    // the target's place only when complete. False after a message; an existing target stays.
+    bool writeMasterDataFileAt(const QString &target);
+    // The exports of the File menu; each first saves the diary as needed and puts it on the
+    // manual synchronisation list. Mode 0 a folder (SD card), 1 a device on the USB cable.
+    void exportMasterDataToDevice(int mode);
+    bool exportMasterDataToSdCard();
+    bool exportMasterDataToUsb();
+    void exportDatabaseToDevice(int mode);
+    bool exportDatabaseToSdCard();
+    bool exportDatabaseToUsb();
+    // The master-data file in the cloud folder rebuilt; the old one comes back on failure.
+    void refreshCloudMasterDataFile(const QString &diaryPath, const QString &cloudFolder);
+
+    // Window and progress, for tests: the progress dialog of a running import (null otherwise).
+    QProgressDialog *progressDialog() const { return progressBox; }
+
+signals:
+    // The progress text changed (for tests that cancel at a given report).
+    void progressTextChanged(const QString &text);
+
+public slots:
+    // The check box "Alle weiteren genauso behandeln" of the renumbering question.
+    void slotRenameCheckboxStateChanged(int state);
+
+private:
+    // One table importer: its query, the columns it writes and where the rows go.
+    struct RowCopy;
+    int copyExchangeRows(const RowCopy &copy, int newId, int exchangeId, QSqlDatabase exchangeDb,
+                         const QString &filePath);
+    // The report import's steps for one report (kavreportsynchronisation_reports.cpp).
+    struct ReportTurn;
+    bool writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
+    bool copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
+    void askRenumber(ReportTurn &turn);
+    void removeReplacedReport(ReportTurn &turn);
+    void reloadReportModels(int entryId);
+    void relinkDocuments(int newId);
+
+    // Message boxes of a running import: the wait cursor is off while one is open.
+    ovx::AskAnswer ask(const ovx::AskRequest &request);
+    QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString &title, const QString &text);
+    void showProgress(const QString &title, const QString &icon, const QString &text, int maximum);
+    void setProgressText(const QString &text);
+    void setProgressValue(int value);
+    void hideProgress();
+    // Lets pending events run and tells whether the user cancelled; once cancelled it stays so.
+    bool cancelRequested();
+    // Runs a counting query on the file (0 when it fails).
+    static int countRows(QSqlDatabase db, const QString &sql);
+    // The export preparation: the diary saved as needed and on the manual synchronisation list.
+    bool prepareExport(bool writeCheck, bool pathCheck, bool saveFirst);
+    QString sdCardExportFolder() const;
+    QWidget *parentWidget() const;
+
+    KAVDocument *document;
+    QList<KAVReportSynchronisationResult *> m_results;
+    QPointer<QProgressDialog> progressBox;
+    QList<int> obsoleteImageIds;
+    QList<int> obsoleteAudioIds;
+    bool renumberAnswer = false;
+    bool renumberForAll = false;
+    struct DocumentRemap {
+        int entryId;
+        int rowId;
+        QString tableName;
+        QString documentName;
+    };
+    QList<DocumentRemap> documentRemaps;
+    KAVExchangeHost *m_host = nullptr;
+    QStringList m_importedFiles;
+    bool m_cancelled = false;
+    int m_progressTotal = 0;
+};

@@ -1,0 +1,306 @@
+// The master-data file for the mobile app and the exports of the master data and of the whole
+// diary into a folder or for a device on the USB cable. Every file that takes the place of
+// another is written beside it under a temporary name first and renamed when complete.
+#include "kavreportsynchronisation.h"
+
+#include "durablefile.h"
+#include "kavdocument.h"
+#include "kavdocumentsdb.h"
+#include "kavexchangehost.h"
+#include "kavfollowupdiary.h"
+#include "kavschema.h"
+#include "filechooser.h"
+#include "opener.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+namespace {
+const QString SdIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/12-synchronisieren-sd.ico");
+const QString UsbIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico");
+const QString SdCardKey = QStringLiteral("manualSynch/sdCardExportDir");
+
+void sqlError(const QString &text)
+{
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Warning;
+    request.title = QStringLiteral("SQL Error");
+    request.text = text;
+    ovx::Asker::instance()->ask(request);
+}
+} // namespace
+
+bool KAVReportSynchronisation::writeDatabaseNameMeta(QSqlDatabase db, const QString &name)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('database', :databasename);"));
+    query.bindValue(QStringLiteral(":databasename"), name);
+    query.exec();
+    if (query.lastError().type() == QSqlError::NoError)
+        return true;
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Warning;
+    request.title = QStringLiteral("Datenbankfehler");
+    request.text = query.lastError().text();
+    ovx::Asker::instance()->ask(request);
+    return false;
+}
+
+bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
+{
+    const auto notCreated = [this]() {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        return false;
+    };
+    if (!db.open() || !db.transaction())
+        return notCreated();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    QSqlError error;
+    const KavSchema::ScriptResult schema = KavSchema::runScript(db, MasterDataSchema, &error);
+    if (schema == KavSchema::ScriptResult::ResourceMissing)
+        return notCreated();
+    if (schema != KavSchema::ScriptResult::Ok || !db.commit()) {
+        sqlError(schema != KavSchema::ScriptResult::Ok ? error.text() : db.lastError().text());
+        return false;
+    }
+
+    QSqlDatabase source = KAVDocument::database();
+    if (!db.transaction())
+        return notCreated();
+    if (!writeFileVersionMeta(db) || !writeDatabaseNameMeta(db, QFileInfo(document->filepath()).fileName()))
+        return false;
+    if (!KAVFollowUpDiary::copyTableRows(source, db, QStringLiteral("company")))
+        return notCreated();
+    const struct {
+        const char *select;
+        const char *insert;
+    } copies[] = {
+        {"SELECT id, name, headline_left, headline_center, headline_right, footer_left, footer_center, footer_right, "
+         "createdate FROM kav",
+         "INSERT INTO kav (id, name, headline_left, headline_center, headline_right, footer_left, footer_center, "
+         "footer_right, createdate) VALUES (:id, :name, :headline_left, :headline_center, :headline_right, "
+         ":footer_left, :footer_center, :footer_right, :createdate)"},
+        {"SELECT id, user_id, creation_date FROM entry WHERE locked != 0",
+         "INSERT INTO locked_reports (id, user_id, creation_date) VALUES (:id, :user_id, :creation_date)"},
+    };
+    for (const auto &copy : copies) {
+        QSqlQuery select(source);
+        select.setForwardOnly(true);
+        if (!select.exec(QString::fromLatin1(copy.select)))
+            continue;
+        QSqlQuery insert(db);
+        if (!insert.prepare(QString::fromLatin1(copy.insert))) {
+            sqlError(insert.lastError().text());
+            return false;
+        }
+        while (select.next()) {
+            const QSqlRecord row = select.record();
+            for (int i = 0; i < row.count(); ++i)
+                insert.bindValue(QLatin1Char(':') + row.fieldName(i), row.value(i));
+            if (!insert.exec()) {
+                sqlError(insert.lastError().text());
+                return false;
+            }
+        }
+    }
+    if (!db.commit()) {
+        sqlError(db.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool KAVReportSynchronisation::writeMasterDataFileAt(const QString &target)
+{
+    QString error;
+    const QString temporary = ovx::createFileBeside(target, &error);
+    if (temporary.isEmpty())
+        return false;
+    bool built = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), MasterDataConnection);
+        db.setDatabaseName(temporary);
+        built = buildMasterDataFile(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(MasterDataConnection);
+    // The previous file stays until the new one is complete.
+    if (built && ovx::syncFile(temporary) && ovx::replaceFile(temporary, target, &error, false))
+        return true;
+    QFile::remove(temporary);
+    return false;
+}
+
+QString KAVReportSynchronisation::sdCardExportFolder() const
+{
+    QString folder = QSettings().value(SdCardKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return folder;
+}
+
+bool KAVReportSynchronisation::prepareExport(bool writeCheck, bool pathCheck, bool saveFirst)
+{
+    const QString path = document->filepath();
+    if (writeCheck && !path.isEmpty() && !KAVDocument::isWritable(path)) {
+        box(QMessageBox::Warning, tr("Stammdaten Export"),
+            tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda Sie für die Datei \n%1\n "
+               "keine Schreibrechte besitzen.")
+                .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    // The window saves: an unsaved diary gets its name there, a diary with changes is saved.
+    if (document->isNew()) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Question;
+        request.title = tr("Neues Ostrand");
+        request.text = tr("Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor dem Export speichern.");
+        request.buttons = QMessageBox::Save | QMessageBox::Cancel;
+        if (ask(request).button != QMessageBox::Save || !m_host || m_host->saveDocument(false, true) != 0
+            || document->isNew())
+            return false;
+    }
+    if (pathCheck && document->filepath().isEmpty()) {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Die Ostrand-Datei wurde nicht gefunden!"));
+        return false;
+    }
+    if (saveFirst && (!m_host || m_host->saveDocument(false, true) != 0))
+        return false;
+    return !m_host || m_host->switchToManualSync(document->filepath());
+}
+
+void KAVReportSynchronisation::exportMasterDataToDevice(int mode)
+{
+    if (mode != 0 && mode != 1)
+        return;
+    const bool changed = document->masterDataChanged() || document->companyOrderChanged()
+                         || document->lockedReportArchived();
+    if (!prepareExport(false, false, changed))
+        return;
+    if (mode == 0 ? exportMasterDataToSdCard() : exportMasterDataToUsb())
+        document->resetMasterDataChanged();
+}
+
+bool KAVReportSynchronisation::exportMasterDataToSdCard()
+{
+    const QString base = QFileInfo(document->filepath()).completeBaseName();
+    const QString proposal = QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + base + QStringLiteral(".qkm"));
+    const QString chosen = ovx::getSaveFileName(parentWidget(), tr("Export-Ordner wählen"), proposal,
+                                                tr("Austauschdatei (*.qkm)"));
+    if (chosen.isEmpty())
+        return false;
+    QSettings().setValue(SdCardKey, QFileInfo(chosen).absolutePath());
+    setWaitCursor();
+    const bool written = writeMasterDataFileAt(chosen);
+    restoreCursor();
+    if (!written) {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        return false;
+    }
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.title = tr("Stammdaten-Export");
+    request.text = tr("Der Stammdaten-Export wurde erfolgreich durchgeführt.");
+    request.windowIcon = SdIcon;
+    ask(request);
+    return true;
+}
+
+bool KAVReportSynchronisation::exportMasterDataToUsb()
+{
+    const QFileInfo diary(document->filepath());
+    const QString name = diary.completeBaseName() + QStringLiteral(".qkm");
+    const QString target = QDir::toNativeSeparators(diary.absolutePath() + QLatin1Char('/') + name);
+    setWaitCursor();
+    const bool written = writeMasterDataFileAt(target);
+    restoreCursor();
+    if (!written) {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        return false;
+    }
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.title = tr("Datenbank-Export");
+    request.text = tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das "
+                      "Gerät.")
+                       .arg(name);
+    request.windowIcon = UsbIcon;
+    ask(request);
+    ovx::Opener::instance()->showInFolder(target);
+    return true;
+}
+
+void KAVReportSynchronisation::exportDatabaseToDevice(int mode)
+{
+    if (mode != 0 && mode != 1)
+        return;
+    if (!prepareExport(false, true, userInputModified()))
+        return;
+    if (mode == 0 ? exportDatabaseToSdCard() : exportDatabaseToUsb())
+        document->resetMasterDataChanged();
+}
+
+bool KAVReportSynchronisation::exportDatabaseToSdCard()
+{
+    const QString diary = document->filepath();
+    const QString proposal =
+        QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + QFileInfo(diary).fileName());
+    const QString chosen = ovx::getSaveFileName(parentWidget(), tr("Export-Ordner wählen"), proposal, tr("Ostrand (*.qk2)"));
+    if (chosen.isEmpty())
+        return false;
+    QSettings().setValue(SdCardKey, QFileInfo(chosen).absolutePath());
+    // The diary itself, its working copy, lock file and documents are no export targets.
+    const QFileInfo target(chosen);
+    if (document->isReservedTarget(chosen)
+        || (target.exists() && target.canonicalFilePath() == QFileInfo(diary).canonicalFilePath())) {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
+        return false;
+    }
+    setWaitCursor();
+    QString error;
+    const bool copied = ovx::copyFileSafely(diary, chosen, &error);
+    restoreCursor();
+    if (!copied) {
+        box(QMessageBox::Critical, tr("Fehler"),
+            tr("Das Ostrand konnte nicht in den Export-Ordner kopiert werden.\n%1").arg(error));
+        return false;
+    }
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.title = tr("Datenbank-Export");
+    request.text = tr("Das Ostrand wurde erfolgreich in den Export-Ordner kopiert.");
+    request.windowIcon = SdIcon;
+    ask(request);
+    return true;
+}
+
+bool KAVReportSynchronisation::exportDatabaseToUsb()
+{
+    const QString diary = QDir::toNativeSeparators(document->filepath());
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.title = tr("Datenbank-Export");
+    request.text = tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.")
+                       .arg(QFileInfo(diary).fileName());
+    request.windowIcon = UsbIcon;
+    ask(request);
+    ovx::Opener::instance()->showInFolder(diary);
+    return true;
+}
+
+void KAVReportSynchronisation::refreshCloudMasterDataFile(const QString &diaryPath, const QString &cloudFolder)
+{
+    const QString target = QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') + QFileInfo(diaryPath).completeBaseName()
+                                                    + QStringLiteral(".qkm"));
+    if (writeMasterDataFileAt(target))
+        document->resetMasterDataChanged();
+}

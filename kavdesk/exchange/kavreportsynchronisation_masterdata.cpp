@@ -1,0 +1,229 @@
+// The master-data import: the project row and the company list of an exchange file replace the
+// diary's, the companies keeping the ids they have in the file. Everything is written in one
+// transaction of the diary; companies that reports of the diary still name and the file lacks
+// stay in the list.
+#include "kavreportsynchronisation.h"
+
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString CategoryField = QStringLiteral("category");
+
+const char *const CompanyTexts[] = {"type",      "firstname", "lastname", "company", "street", "plz",
+                                    "city",      "telephone", "telefax",  "mobile",  "email"};
+const char *const ProjectTexts[] = {"name",        "headline_left", "headline_center", "headline_right",
+                                    "footer_left", "footer_center", "footer_right"};
+
+// Company ids that rows of the diary's reports name.
+QSet<int> referencedCompanies()
+{
+    QSet<int> ids;
+    QSqlQuery query(KAVDocument::database());
+    const QString sql = QStringLiteral(
+        "SELECT company_id FROM entry_attendee UNION SELECT company_id FROM entry_workforce UNION "
+        "SELECT company_id FROM entry_progress UNION SELECT company_id FROM entry_photo UNION "
+        "SELECT company_id FROM entry_task UNION SELECT company_id FROM entry_constructionmeasure UNION "
+        "SELECT company_id FROM entry_constructionmaterial UNION SELECT company_id FROM entry_scheduleddelivery UNION "
+        "SELECT company_id FROM entry_telephone_notice UNION SELECT company_id FROM entry_concern UNION "
+        "SELECT company_id FROM entry_equipment");
+    if (query.exec(sql)) {
+        while (query.next()) {
+            if (!query.value(0).isNull())
+                ids.insert(query.value(0).toInt());
+        }
+    }
+    return ids;
+}
+
+int negativeCategoryRows(KAVSqlTableModel *model)
+{
+    model->fetchAll();
+    int count = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->valueAt(row, CategoryField, Qt::EditRole).toInt() < 0)
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &filePath, bool &masterDataChanged)
+{
+    masterDataChanged = false;
+    KAVSqlTableModel *persons = document->modelCompany1();
+    KAVSqlTableModel *firms = document->modelCompany2();
+    KAVSqlTableModel *project = document->modelKav();
+    if (!persons || !firms || !project)
+        return 2;
+
+    const int fileArchived = countRows(db, QStringLiteral("SELECT Count(*) FROM company WHERE category < 0"));
+    if (fileArchived < negativeCategoryRows(persons) + negativeCategoryRows(firms)) {
+        box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+            tr("Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das "
+               "mobile Gerät nicht durchgeführt wurde.\nBitte aktualisieren Sie zunächst die Stammdaten in der App "
+               "und wiederholen Sie anschließend die Synchronisation."));
+        return 1;
+    }
+    const int projectRows = countRows(db, QStringLiteral("SELECT Count(*) FROM kav"));
+    const int companyRows = countRows(db, QStringLiteral("SELECT Count(*) FROM company"));
+    if (projectRows == 0 && companyRows > 0) {
+        box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+            tr("Fehler in der Importdatei \n%1\n.Die Stammdatentabelle 'kav' ist nicht belegt.\n\n Bitte wenden Sie "
+               "sich an den Support.")
+                .arg(filePath));
+        return 1;
+    }
+    bool keepCompanies = false;
+    if (companyRows == 0) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Question;
+        request.title = tr("Stammdaten Synchronisation");
+        request.text = tr("Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte Firmenliste des Ostrands "
+                          "gelöscht werden?");
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Firmenliste löschen"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
+        keepCompanies = ask(request).customButton != 0;
+    }
+    setProgressText(tr("Stammdaten werden aktualisiert ..."));
+
+    // The project row.
+    QSqlQuery projectQuery(db);
+    if (!projectQuery.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right,"
+                                          "\t\t\t\t\t\t\t\t\tfooter_left, footer_center, footer_right, createdate FROM kav"))) {
+        box(QMessageBox::Critical, tr("Datenbankfehler"),
+            tr("Die Tabelle 'kav' der Datei\n%1\n konnte nicht importiert werden.\n%2")
+                .arg(filePath, projectQuery.lastError().text()));
+        return 2;
+    }
+    QList<KAVSqlTableModel *> changed;
+    if (projectQuery.next()) {
+        project->fetchAll();
+        const int row = project->rowById(projectQuery.value(IdField).toInt());
+        if (row < 0)
+            return 3;
+        for (const char *field : ProjectTexts) {
+            const QString name = QString::fromLatin1(field);
+            const QVariant value = projectQuery.value(name);
+            project->setValueAt(row, name, value.isNull() ? QStringLiteral("") : value.toString());
+        }
+        const QDateTime created = QDateTime::fromString(projectQuery.value(QStringLiteral("createdate")).toString(), Qt::ISODateWithMs);
+        project->setValueAt(row, QStringLiteral("createdate"), created.isValid() ? QVariant(created) : QVariant(QVariant::DateTime));
+        changed << project;
+    }
+
+    const auto fail = [&](int code) {
+        for (KAVSqlTableModel *model : {project, persons, firms}) {
+            model->revertAll();
+            model->select();
+            model->fetchAll();
+        }
+        return code;
+    };
+
+    int highestId = 0;
+    if (!keepCompanies) {
+        QSqlQuery companies(db);
+        if (!companies.exec(QStringLiteral("SELECT id, type, category, firstname,\tlastname, company, street, plz, city,"
+                                           "\t\t\t\t\t\t\t\ttelephone, telefax, mobile, email, pos FROM company"))) {
+            box(QMessageBox::Critical, tr("Datenbankfehler"),
+                tr("Die Tabelle 'company' der Datei\n%1\n konnte nicht importiert werden.\n%2")
+                    .arg(filePath, companies.lastError().text()));
+            return fail(2);
+        }
+        QList<QHash<QString, QVariant>> rows;
+        QSet<int> fileIds;
+        while (companies.next()) {
+            QHash<QString, QVariant> fields;
+            const int id = companies.value(IdField).toInt();
+            fields.insert(IdField, id);
+            fields.insert(CategoryField, companies.value(CategoryField).toInt());
+            fields.insert(QStringLiteral("pos"), companies.value(QStringLiteral("pos")).toInt());
+            for (const char *text : CompanyTexts) {
+                const QString name = QString::fromLatin1(text);
+                fields.insert(name, companies.value(name).toString().trimmed());
+            }
+            highestId = qMax(highestId, id);
+            fileIds.insert(id);
+            rows.append(fields);
+        }
+
+        // The list is replaced; a company that a report names and the file lacks stays.
+        const QSet<int> referenced = referencedCompanies();
+        for (KAVSqlTableModel *model : {persons, firms}) {
+            model->fetchAll();
+            for (int row = model->rowCount() - 1; row >= 0; --row) {
+                const int id = model->valueAt(row, IdField, Qt::EditRole).toInt();
+                if (fileIds.contains(id) || !referenced.contains(id)) {
+                    if (!model->removeRows(row, 1)) {
+                        box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+                            tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht gelöscht "
+                               "werden.\n\n Bitte wenden Sie sich an den Support.")
+                                .arg(filePath));
+                        return fail(2);
+                    }
+                }
+            }
+        }
+        for (const auto &fields : qAsConst(rows)) {
+            const int category = fields.value(CategoryField).toInt();
+            KAVSqlTableModel *model = category == 1 || category == -1 ? persons
+                                      : category == 2 || category == -2 ? firms
+                                                                        : nullptr;
+            if (!model)
+                continue;
+            if (model->appendRow(fields) < 0) {
+                box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+                    tr("Fehler beim Import der Firmenliste der Importdatei\n%1.\nDas Anlegen eines Firmeneintrags ist "
+                       "fehlgeschlagen.\nDie Firmenliste wurde nicht importiert.")
+                        .arg(filePath));
+                return fail(2);
+            }
+        }
+        changed << persons << firms;
+    }
+
+    QSqlError error;
+    bool told = false;
+    const bool ok = document->inTransaction(
+        [&] {
+            if (!keepCompanies) {
+                // New companies continue after every id the file or the diary gave out.
+                QSqlDatabase diary = KAVDocument::database();
+                const int current = KAVDocument::nextTableId(diary, QStringLiteral("company")) - 1;
+                if (!KAVDocument::storeTableIdCounter(diary, QStringLiteral("company"), qMax(current, highestId))) {
+                    box(QMessageBox::Critical, tr("Datenbankfehler"),
+                        tr("Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)\nDie Firmenliste "
+                           "wurde nicht importiert.\n\n%2")
+                            .arg(filePath, diary.lastError().text()));
+                    told = true;
+                    return false;
+                }
+            }
+            for (KAVSqlTableModel *model : qAsConst(changed)) {
+                if (!model->writePendingRows())
+                    return false;
+            }
+            return true;
+        },
+        &error);
+    if (!ok) {
+        if (!told)
+            box(QMessageBox::Critical, tr("Datenbankfehler"),
+                tr("Die Stammdaten der Datei\n%1\nkonnten nicht importiert werden.\n%2").arg(filePath, error.text()));
+        return fail(2);
+    }
+    for (KAVSqlTableModel *model : qAsConst(changed)) {
+        model->select();
+        model->fetchAll();
+    }
+    masterDataChanged = !changed.isEmpty();
+    return 0;
+}

@@ -1,0 +1,646 @@
+// The report import: every report of an exchange file is matched with the diary by its stamp
+// (author and creation time), then added, replaced or left out. One report is written in one
+// transaction of the diary: its row, its category rows, pictures and dictation go in together
+// or not at all, and a report that fails or is cancelled leaves the diary as it was.
+#include "kavreportsynchronisation.h"
+
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavdocumentsdb.h"
+#include "kavreportnumber.h"
+#include "kavsqltablemodel.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString NumberField = QStringLiteral("number");
+const QString LockedField = QStringLiteral("locked");
+const QString UserIdField = QStringLiteral("user_id");
+const QString CreationField = QStringLiteral("creation_date");
+const QString ImportVersionField = QStringLiteral("import_version");
+const QString AudioField = QStringLiteral("progress_audio_id");
+const QString DocumentField = QStringLiteral("document");
+const QString PosField = QStringLiteral("pos");
+const QString PhotoImageField = QStringLiteral("photo_image_id");
+constexpr int ProjectRowId = 1;
+
+// Ties of the date are broken by the start time and the id, so that the order is always the same.
+const QString EntryQuery = QStringLiteral(
+    "SELECT id, locked, persistent_document, persistent_document_ct, number, inspection_date, inspection_time_from, "
+    "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, "
+    "progress, deficiencies, tests, interventions, special_incidents, construction_material_sample, notice, "
+    "print_notice, print_telephone_notice, progress_audio_id, user_id, creation_date, exported_by_app FROM entry "
+    "ORDER BY inspection_date, inspection_time_from, id");
+
+const char *const TextColumns[] = {"number",   "env_weather1", "env_weather2", "env_weather3",    "env_temperature",
+                                   "env_humidity", "progress", "deficiencies", "tests", "interventions",
+                                   "special_incidents", "notice", "user_id"};
+const char *const RichTextColumns[] = {"progress", "tests", "interventions", "special_incidents", "notice"};
+const char *const ZeroColumns[] = {"construction_material_sample", "print_notice", "print_telephone_notice",
+                                   "progress_audio_id"};
+
+// The category models of a report in the order they are written.
+using ModelGetter = KAVSqlTableModel *(KAVDocument::*)(int);
+const ModelGetter SubmitOrder[] = {
+    &KAVDocument::modelEntryAttendee,         &KAVDocument::modelEntryWorkforce,
+    &KAVDocument::modelEntryTimeRecording,    &KAVDocument::modelEntryDelay,
+    &KAVDocument::modelEntryDfcy,             &KAVDocument::modelEntryObstruction,
+    &KAVDocument::modelEntryAcceptance,       &KAVDocument::modelEntryPhoto1,
+    &KAVDocument::modelEntryPhoto2,           &KAVDocument::modelEntryPhoto3,
+    &KAVDocument::modelEntryPhoto4,           &KAVDocument::modelEntryPhoto5,
+    &KAVDocument::modelEntryDirective,        &KAVDocument::modelEntryAuxiliaryservice,
+    &KAVDocument::modelEntryConstructionmeasure, &KAVDocument::modelEntryConstructionmaterial,
+    &KAVDocument::modelEntryScheduleddelivery, &KAVDocument::modelEntryTelephoneNotice,
+    &KAVDocument::modelEntryConcern,          &KAVDocument::modelEntryEquipment,
+};
+const ModelGetter PhotoModels[] = {&KAVDocument::modelEntryPhoto1, &KAVDocument::modelEntryPhoto2,
+                                   &KAVDocument::modelEntryPhoto3, &KAVDocument::modelEntryPhoto4,
+                                   &KAVDocument::modelEntryPhoto5};
+
+// A date-time of the diary or an exchange file: ISO text with or without milliseconds.
+QDateTime dateTimeOf(const QVariant &value)
+{
+    if (value.isNull())
+        return QDateTime();
+    if (value.userType() == QMetaType::QDateTime)
+        return value.toDateTime();
+    return QDateTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
+}
+
+// The value of the leading digits after white space and a sign, as the renumbering compares it.
+int leadingValue(const QString &text, int *digitsEnd)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    const int start = i;
+    while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+        ++i;
+    *digitsEnd = i;
+    return i > start ? text.mid(start, i - start).left(9).toInt() : 0;
+}
+} // namespace
+
+struct KAVReportSynchronisation::ReportTurn {
+    QHash<QString, QVariant> values; // the report row as written (without id)
+    int exchangeId = 0;
+    QString number;
+    QString userId;
+    QDateTime creation;
+    QDate inspectionDate;
+    QTime inspectionTimeFrom;
+    int exchangeAudioId = 0;
+    QDateTime exchangeCreation;
+
+    bool replacing = false;
+    int localId = -1;
+    QString localNumber;
+    bool askRename = false;
+    int highestNumber = -1;
+    int highestId = -1;
+
+    int newId = -1;
+    int newRow = -1;
+    bool rowWritten = false;
+    QString writtenNumber;
+    int newAudioId = 0;
+    IdMap imageIds;
+    IdMap deficiencyIds;
+};
+
+bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QString &filePath, int totalReports,
+                                             int reportsBefore, int *reportsInFile, const QDateTime &exchangeCreation)
+{
+    *reportsInFile = 0;
+    QSqlQuery query(exchangeDb);
+    query.setForwardOnly(true);
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    if (!query.exec(EntryQuery) || !reports) {
+        box(QMessageBox::Critical, tr("Datenbankfehler"),
+            tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(filePath, query.lastError().text()));
+        return true;
+    }
+    if (!query.isActive())
+        return false;
+
+    const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
+                            int status) {
+        m_results.append(new KAVReportSynchronisationResult(filePath, number, newNumber, userId, replaced, status));
+    };
+
+    while (query.next()) {
+        if (cancelRequested())
+            break;
+        ++*reportsInFile;
+        setProgressValue(reportsBefore + *reportsInFile - 1);
+        setProgressText(tr("Baubericht %1 von %2 wird importiert ...").arg(*reportsInFile + reportsBefore).arg(totalReports));
+
+        const QSqlRecord row = query.record();
+        if (row.value(LockedField).toInt() != 0)
+            continue;
+
+        ReportTurn turn;
+        turn.exchangeCreation = exchangeCreation;
+        turn.exchangeId = row.value(IdField).toInt();
+        for (int column = 0; column < row.count(); ++column)
+            turn.values.insert(row.fieldName(column), row.value(column));
+        turn.values.remove(IdField);
+        for (const char *column : TextColumns) {
+            const QString name = QString::fromLatin1(column);
+            if (turn.values.value(name).isNull())
+                turn.values.insert(name, QStringLiteral(""));
+        }
+        for (const char *column : ZeroColumns) {
+            const QString name = QString::fromLatin1(column);
+            if (turn.values.value(name).isNull())
+                turn.values.insert(name, 0);
+        }
+        for (const char *column : RichTextColumns) {
+            const QString name = QString::fromLatin1(column);
+            turn.values.insert(name, KAVDocument::richTextOf(turn.values.value(name).toString()));
+        }
+        turn.inspectionDate = row.value(QStringLiteral("inspection_date")).toDate();
+        turn.inspectionTimeFrom = row.value(QStringLiteral("inspection_time_from")).toTime();
+        turn.values.insert(QStringLiteral("inspection_date"),
+                           turn.inspectionDate.isValid() ? QVariant(turn.inspectionDate) : QVariant(QVariant::Date));
+        turn.values.insert(QStringLiteral("inspection_time_from"), turn.inspectionTimeFrom.isValid()
+                                                                       ? QVariant(turn.inspectionTimeFrom)
+                                                                       : QVariant(QVariant::Time));
+        for (const char *column : {"inspection_time_to", "env_time"}) {
+            const QString name = QString::fromLatin1(column);
+            const QTime time = row.value(name).toTime();
+            turn.values.insert(name, time.isValid() ? QVariant(time) : QVariant(QVariant::Time));
+        }
+        turn.creation = dateTimeOf(row.value(CreationField));
+        turn.values.insert(CreationField, turn.creation.isValid() ? QVariant(turn.creation) : QVariant(QVariant::DateTime));
+        turn.values.insert(LockedField, 0);
+        turn.values.insert(QStringLiteral("exported_by_app"), 0);
+        turn.values.insert(ImportVersionField, exchangeCreation);
+        turn.number = turn.values.value(NumberField).toString();
+        turn.userId = turn.values.value(UserIdField).toString();
+        turn.exchangeAudioId = turn.values.value(AudioField).toInt();
+
+        // Deleted in the diary: only a report that came from the diary (which gives none a
+        // creation time) and whose id the diary has given out before.
+        if (!turn.creation.isValid()) {
+            QSqlQuery counter(KAVDocument::database());
+            if (counter.exec(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'"))
+                && counter.next() && counter.value(1).toInt() >= turn.exchangeId && reports->rowById(turn.exchangeId) < 0) {
+                record(turn.number, QString(), QString(), false, KAVReportSynchronisationResult::SkippedDeleted);
+                continue;
+            }
+        }
+        obsoleteImageIds.clear();
+        obsoleteAudioIds.clear();
+
+        int localRow = -1;
+        turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation, &localRow);
+        turn.replacing = turn.localId > 0;
+        if (turn.replacing) {
+            turn.localNumber = reports->valueAt(localRow, NumberField).toString();
+            if (!isNewerImportVersion(turn.localId, exchangeCreation)) {
+                record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::SkippedNewerVersion);
+                continue;
+            }
+            if (reports->valueAt(localRow, LockedField, Qt::EditRole).toBool()) {
+                record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::SkippedClosed);
+                continue;
+            }
+        }
+        int highestRow = -1;
+        turn.askRename = isNewerThanLastReport(turn.number, turn.inspectionDate, turn.inspectionTimeFrom,
+                                               &turn.highestNumber, &highestRow);
+        turn.highestId = highestRow >= 0 ? reports->valueAt(highestRow, IdField, Qt::EditRole).toInt() : -1;
+
+        document->beginTransaction();
+        bool ok = writeReport(turn, exchangeDb, filePath);
+        if (ok && !turn.replacing && turn.askRename)
+            askRenumber(turn);
+        if (ok && cancelRequested())
+            ok = false;
+        if (ok) {
+            QList<KAVSqlTableModel *> models{reports};
+            if (!turn.replacing)
+                models << document->modelKav();
+            for (const ModelGetter getter : SubmitOrder) {
+                KAVSqlTableModel *model = (document->*getter)(turn.newId);
+                if (model->isDirty())
+                    models << model;
+            }
+            ok = document->submitTogether(models);
+        }
+        for (int i = 0; ok && i < obsoleteImageIds.size(); ++i) {
+            QSqlQuery remove(KAVDocument::database());
+            remove.prepare(QStringLiteral("DELETE FROM image WHERE id = :id"));
+            remove.bindValue(QStringLiteral(":id"), obsoleteImageIds.at(i));
+            ok = remove.exec();
+        }
+        for (int i = 0; ok && i < obsoleteAudioIds.size(); ++i) {
+            QSqlQuery remove(KAVDocument::database());
+            remove.prepare(QStringLiteral("DELETE FROM audio WHERE id = :id"));
+            remove.bindValue(QStringLiteral(":id"), obsoleteAudioIds.at(i));
+            ok = remove.exec();
+        }
+        if (ok) {
+            ok = document->endTransaction();
+            if (!ok && document->transactionDepth() == 0)
+                QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+        } else {
+            document->rollbackTransaction();
+        }
+        if (!ok) {
+            reloadReportModels(turn.replacing ? turn.localId : turn.newId);
+            if (m_cancelled)
+                break;
+            if (!turn.rowWritten)
+                record(turn.number, turn.replacing ? turn.localNumber : QString(), turn.userId, turn.replacing,
+                       KAVReportSynchronisationResult::DatabaseError);
+            else
+                record(turn.number, turn.writtenNumber, turn.userId, false, KAVReportSynchronisationResult::DatabaseError);
+            continue;
+        }
+        const int newRow = reports->rowById(turn.newId);
+        record(turn.number, reports->valueAt(newRow, NumberField).toString(), turn.userId, false,
+               KAVReportSynchronisationResult::Imported);
+        if (turn.replacing)
+            relinkDocuments(turn.newId);
+    }
+    setProgressValue(reportsBefore + *reportsInFile);
+    return false;
+}
+
+bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
+{
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    if (turn.replacing)
+        removeReplacedReport(turn);
+
+    // The number width: widened before the number after 999 or 9999 could be needed. A new
+    // report needs a number; a replaced one keeps its own, even at the highest number.
+    const int highest = document->maxEntryNumber();
+    if (!turn.replacing && KavReportNumber::exceedsLimit(highest)) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Critical;
+        request.title = tr("Bauberichtnummer ungültig ");
+        request.text = tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+                          "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.");
+        ask(request);
+        return false;
+    }
+    for (const int width : KavReportNumber::wideningSteps(highest, document->entryNumberDigitCount(0)))
+        document->widenEntryNumbers(width);
+
+    if (turn.replacing) {
+        turn.newId = turn.localId;
+        turn.newRow = reports->rowById(turn.localId);
+        bool ok = turn.newRow >= 0;
+        for (auto it = turn.values.constBegin(); ok && it != turn.values.constEnd(); ++it) {
+            if (it.key() != NumberField)
+                ok = reports->setValueAt(turn.newRow, it.key(), it.value());
+        }
+        if (!ok)
+            return false;
+    } else {
+        turn.newRow = reports->appendRow(turn.values);
+        if (turn.newRow < 0)
+            return false;
+        turn.newId = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt();
+        if (turn.newId <= 0)
+            return false;
+        document->modelKav()->setValueById(ProjectRowId, QStringLiteral("entrycounter"), turn.newId);
+    }
+    turn.rowWritten = true;
+    turn.writtenNumber = reports->valueAt(turn.newRow, NumberField).toString();
+    return copyReportRows(turn, exchangeDb, filePath);
+}
+
+bool KAVReportSynchronisation::copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
+{
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    const int newId = turn.newId;
+    const int exchangeId = turn.exchangeId;
+    if (turn.exchangeAudioId > 0) {
+        turn.newAudioId = importAudio(turn.exchangeAudioId, exchangeDb, filePath);
+        if (turn.newAudioId <= 0 || !reports->setValueAt(turn.newRow, AudioField, turn.newAudioId))
+            return false;
+    }
+    if (cancelRequested() || importAttendees(newId, exchangeId, exchangeDb, filePath) < 0)
+        return false;
+    WorkforcePairs pairs;
+    if (importWorkforce(newId, exchangeId, exchangeDb, filePath, pairs) < 0)
+        return false;
+    bool timesOk = true;
+    for (const auto &pair : qAsConst(pairs)) {
+        if (importTimeRecording(pair.first, pair.second, newId, exchangeId, exchangeDb, filePath) < 0)
+            timesOk = false;
+    }
+    int delays = 0, obstructions = 0, acceptances = 0, directives = 0, auxiliaries = 0;
+    int photoCounts[5];
+    if (!timesOk || cancelRequested()
+        || importProgress(newId, exchangeId, exchangeDb, filePath, delays, obstructions, acceptances,
+                          turn.deficiencyIds) != 0
+        || importImages(exchangeId, exchangeDb, filePath, turn.imageIds) != 0 || cancelRequested()
+        || importPhotos(newId, exchangeId, exchangeDb, filePath, turn.imageIds, turn.deficiencyIds, photoCounts) != 0
+        || importTasks(newId, exchangeId, exchangeDb, filePath, directives, auxiliaries) != 0
+        || importConstructionMeasures(newId, exchangeId, exchangeDb, filePath) < 0
+        || importConstructionMaterial(turn.replacing, newId, exchangeId, exchangeDb, filePath) < 0
+        || importScheduledDeliveries(turn.replacing, newId, exchangeId, exchangeDb, filePath) < 0
+        || importTelephoneNotices(newId, exchangeId, exchangeDb, filePath) < 0
+        || importConcerns(newId, exchangeId, exchangeDb, filePath) < 0
+        || importEquipment(newId, exchangeId, exchangeDb, filePath) < 0)
+        return false;
+
+    // The photos of each category are numbered 1, 2, 3 ... in their order.
+    for (const ModelGetter getter : PhotoModels) {
+        KAVSqlTableModel *photos = (document->*getter)(newId);
+        int pos = 0;
+        for (int row = 0; row < photos->rowCount(); ++row) {
+            if (photos->isPendingRemoval(row))
+                continue;
+            ++pos;
+            if (photos->valueAt(row, PosField, Qt::EditRole).toInt() != pos && !photos->setValueAt(row, PosField, pos))
+                return false;
+        }
+    }
+    return true;
+}
+
+void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
+{
+    const int localId = turn.localId;
+    // Attached documents of the report, to be linked to its new rows afterwards.
+    documentRemaps.clear();
+    for (const ModelGetter getter : {&KAVDocument::modelEntryConstructionmaterial, &KAVDocument::modelEntryScheduleddelivery}) {
+        KAVSqlTableModel *model = (document->*getter)(localId);
+        model->fetchAll();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = model->valueAt(row, DocumentField).toString();
+            if (!name.isEmpty())
+                documentRemaps.append({localId, model->valueAt(row, IdField, Qt::EditRole).toInt(), model->tableName(), name});
+        }
+    }
+    for (const ModelGetter getter : SubmitOrder) {
+        KAVSqlTableModel *model = (document->*getter)(localId);
+        model->fetchAll();
+        bool photos = false;
+        for (const ModelGetter photoGetter : PhotoModels)
+            photos = photos || photoGetter == getter;
+        if (!photos) {
+            if (model->rowCount() > 0)
+                model->removeRows(0, model->rowCount());
+            continue;
+        }
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            const int imageId = model->valueAt(row, PhotoImageField, Qt::EditRole).toInt();
+            // A picture that a photo of another report shows stays.
+            QSqlQuery users(KAVDocument::database());
+            users.prepare(QStringLiteral("SELECT count(*) FROM entry_photo WHERE photo_image_id = :image AND entry_id <> :entry"));
+            users.bindValue(QStringLiteral(":image"), imageId);
+            users.bindValue(QStringLiteral(":entry"), localId);
+            const bool usedElsewhere = !users.exec() || !users.next() || users.value(0).toInt() > 0;
+            model->removeRows(row, 1);
+            if (imageId > 0 && !usedElsewhere && !obsoleteImageIds.contains(imageId))
+                obsoleteImageIds.append(imageId);
+        }
+    }
+    const int audioId = document->modelEntryAll()->valueById(localId, AudioField, Qt::EditRole).toInt();
+    if (audioId > 0)
+        obsoleteAudioIds.append(audioId);
+}
+
+void KAVReportSynchronisation::reloadReportModels(int entryId)
+{
+    const auto reload = [](KAVSqlTableModel *model) {
+        if (!model)
+            return;
+        model->revertAll();
+        model->select();
+        model->fetchAll();
+    };
+    reload(document->modelEntryAll());
+    reload(document->modelKav());
+    if (entryId > 0) {
+        for (const ModelGetter getter : SubmitOrder)
+            reload((document->*getter)(entryId));
+    }
+}
+
+void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
+{
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    const int highestRow = reports->rowById(turn.highestId);
+    if (highestRow < 0)
+        return;
+    const QString newNumber =
+        KavReportNumber::padded(turn.highestNumber + 1, qMax(1, document->entryNumberDigitCount(highestRow)));
+    bool rename = false;
+    if (renumberForAll) {
+        rename = renumberAnswer;
+    } else {
+        renumberForAll = false;
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Question;
+        request.title = tr("Baubericht-Synchronisation");
+        request.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+                          "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
+                           .arg(trimReportNumber(turn.number), document->entryNumberText(highestRow), newNumber);
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Nein")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        request.defaultCustomButton = 0;
+        request.checkBoxText = tr("Alle weiteren genauso behandeln");
+        const ovx::AskAnswer answer = ask(request);
+        slotRenameCheckboxStateChanged(answer.checkBoxChecked ? Qt::Checked : Qt::Unchecked);
+        rename = answer.customButton == 0;
+        if (renumberForAll)
+            renumberAnswer = rename;
+    }
+    if (!rename)
+        return;
+    reports->setValueAt(turn.newRow, NumberField, newNumber);
+    document->updateEntryDraftMark(turn.newRow);
+}
+
+int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate,
+                                              int *row)
+{
+    *row = -1;
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    if (!reports)
+        return -1;
+    reports->fetchAll();
+    const int userColumn = reports->fieldIndex(UserIdField);
+    const int creationColumn = reports->fieldIndex(CreationField);
+    const int idColumn = reports->fieldIndex(IdField);
+    for (int r = 0; r < reports->rowCount(); ++r) {
+        const QString rowUser = reports->data(reports->index(r, userColumn), Qt::EditRole).toString();
+        const QDateTime rowCreation = dateTimeOf(reports->data(reports->index(r, creationColumn), Qt::EditRole));
+        const int id = reports->data(reports->index(r, idColumn), Qt::EditRole).toInt();
+        const bool stamped = !rowUser.isEmpty() && rowCreation.isValid();
+        const bool match = stamped ? (rowUser == userId && rowCreation == creationDate)
+                                   : (!creationDate.isValid() && id == exchangeId);
+        if (match) {
+            *row = r;
+            return id;
+        }
+    }
+    return -1;
+}
+
+bool KAVReportSynchronisation::isNewerImportVersion(int localId, const QDateTime &exchangeCreation)
+{
+    const QDateTime imported = dateTimeOf(document->modelEntryAll()->valueById(localId, ImportVersionField, Qt::EditRole));
+    return !(imported.isValid() && exchangeCreation < imported);
+}
+
+bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, const QDate &inspectionDate,
+                                                     const QTime &inspectionTimeFrom, int *highestNumber,
+                                                     int *highestRow)
+{
+    QChar highestLetter;
+    *highestRow = document->highestEntry(*highestNumber, highestLetter);
+    if (*highestRow < 0)
+        *highestNumber = -1;
+    int digitsEnd = 0;
+    const int n = leadingValue(number, &digitsEnd);
+    if (n > *highestNumber)
+        return false;
+    if (n == *highestNumber) {
+        const QChar importedLetter = digitsEnd < number.size() && number.at(digitsEnd).isLetter() ? number.at(digitsEnd)
+                                                                                               : QChar();
+        if (highestLetter.isNull() && !importedLetter.isNull())
+            return false;
+        if (!highestLetter.isNull() && !importedLetter.isNull() && highestLetter < importedLetter)
+            return false;
+    }
+    if (*highestRow < 0)
+        return false;
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    const QDate highestDate = reports->valueAt(*highestRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+    const QTime highestTime = reports->valueAt(*highestRow, QStringLiteral("inspection_time_from"), Qt::EditRole).toTime();
+    // A null date or time counts as earlier than every other.
+    const auto dateLess = [](const QDate &a, const QDate &b) { return !b.isValid() ? false : (!a.isValid() || a < b); };
+    const auto timeLess = [](const QTime &a, const QTime &b) { return !b.isValid() ? false : (!a.isValid() || a < b); };
+    if (dateLess(highestDate, inspectionDate))
+        return true;
+    if (dateLess(inspectionDate, highestDate))
+        return false;
+    return !timeLess(inspectionTimeFrom, highestTime);
+}
+
+void KAVReportSynchronisation::relinkDocuments(int newId)
+{
+    const QString path = KavDocuments::documentsPath(document->filepath());
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    KavDocuments::Connection connection(path);
+    if (!connection.isOpen())
+        return;
+    QSqlDatabase db = connection.database();
+    const auto report = [](const QSqlQuery &query) {
+        if (query.lastError().type() != QSqlError::NoError) {
+            ovx::AskRequest request;
+            request.icon = QMessageBox::Warning;
+            request.title = QStringLiteral("SQL Error");
+            request.text = query.lastError().text();
+            ovx::Asker::instance()->ask(request);
+        }
+    };
+    const auto run = [&](const QString &sql, const QVariantMap &values) {
+        QSqlQuery query(db);
+        query.prepare(sql);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            query.bindValue(it.key(), it.value());
+        query.exec();
+        report(query);
+        return query;
+    };
+    const auto modelRowWith = [&](const QString &table, int entryId, const QString &documentName) -> int {
+        KAVSqlTableModel *model = table == QLatin1String("entry_constructionmaterial")
+                                      ? document->modelEntryConstructionmaterial(entryId)
+                                      : document->modelEntryScheduleddelivery(entryId);
+        model->fetchAll();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->valueAt(row, DocumentField).toString() == documentName
+                && model->valueAt(row, QStringLiteral("entry_id"), Qt::EditRole).toInt() == newId)
+                return model->valueAt(row, IdField, Qt::EditRole).toInt();
+        }
+        return -1;
+    };
+    const QVariantMap deleted{{QStringLiteral(":status1"), KavDocuments::SavedDeleted},
+                              {QStringLiteral(":status2"), KavDocuments::AddedDeleted}};
+    run(QStringLiteral("UPDATE documents SET orig_record_id = record_id, orig_entry_id = entry_id WHERE (status = "
+                       ":status1 OR status = :status2) AND orig_record_id = -1 AND orig_entry_id = -1;"),
+        deleted);
+    {
+        QSqlQuery rows = run(QStringLiteral("SELECT id, entry_id, tablename, documentname, record_id FROM documents "
+                                            "WHERE status = :status1 OR status = :status2;"),
+                             deleted);
+        QList<QVariantList> found;
+        while (rows.next())
+            found.append({rows.value(0), rows.value(1), rows.value(2), rows.value(3)});
+        for (const QVariantList &documentRow : qAsConst(found)) {
+            const QString table = documentRow.at(2).toString();
+            // Only these two tables have attached documents.
+            if (table != QLatin1String("entry_constructionmaterial") && table != QLatin1String("entry_scheduleddelivery"))
+                continue;
+            const int rowId = modelRowWith(table, documentRow.at(1).toInt(), documentRow.at(3).toString());
+            if (rowId > -1 && newId > -1)
+                run(QStringLiteral("UPDATE documents SET record_id = :newid, entry_id = :newentryId, status = :status "
+                                   "WHERE id = :id;"),
+                    {{QStringLiteral(":newid"), rowId},
+                     {QStringLiteral(":newentryId"), newId},
+                     {QStringLiteral(":status"), KavDocuments::Saved},
+                     {QStringLiteral(":id"), documentRow.at(0)}});
+        }
+    }
+    for (const DocumentRemap &remap : qAsConst(documentRemaps)) {
+        const QVariantMap keys{{QStringLiteral(":tablename"), remap.tableName},
+                               {QStringLiteral(":id"), remap.rowId},
+                               {QStringLiteral(":entryId"), remap.entryId},
+                               {QStringLiteral(":documentname"), remap.documentName}};
+        run(QStringLiteral("UPDATE documents SET orig_record_id = record_id, orig_entry_id = entry_id WHERE tablename = "
+                           ":tablename AND record_id = :id AND entry_id = :entryId AND documentname = :documentname "
+                           "AND orig_record_id = -1 AND orig_entry_id = -1;"),
+            keys);
+        const int rowId = modelRowWith(remap.tableName, remap.entryId, remap.documentName);
+        if (rowId >= 0 && newId >= 0) {
+            QVariantMap values = keys;
+            values.insert(QStringLiteral(":newid"), rowId);
+            values.insert(QStringLiteral(":newentryId"), newId);
+            run(QStringLiteral("UPDATE documents SET record_id = :newid, entry_id = :newentryId WHERE tablename = "
+                               ":tablename AND record_id = :id AND entry_id = :entryId AND documentname = :documentname;"),
+                values);
+        } else {
+            KavDocuments::setDocumentStatus(db, remap.tableName, remap.rowId, KavDocuments::SavedDeleted);
+        }
+    }
+    // A name that no documents row holds is no attached document: the row loses it.
+    for (const ModelGetter getter : {&KAVDocument::modelEntryConstructionmaterial, &KAVDocument::modelEntryScheduleddelivery}) {
+        KAVSqlTableModel *model = (document->*getter)(newId);
+        model->fetchAll();
+        bool changed = false;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = model->valueAt(row, DocumentField).toString();
+            if (name.isEmpty())
+                continue;
+            QSqlQuery query = run(QStringLiteral("SELECT id FROM documents WHERE tablename = :tablename AND record_id = "
+                                                 ":recorId AND documentname = :documentname;"),
+                                  {{QStringLiteral(":tablename"), model->tableName()},
+                                   {QStringLiteral(":recorId"), model->valueAt(row, IdField, Qt::EditRole)},
+                                   {QStringLiteral(":documentname"), name}});
+            if (query.isActive() && !query.next()) {
+                model->setValueAt(row, DocumentField, QStringLiteral(""));
+                changed = true;
+            }
+        }
+        if (changed)
+            model->submitAllFetched();
+    }
+}

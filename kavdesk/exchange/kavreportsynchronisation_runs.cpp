@@ -1,0 +1,330 @@
+// The import runs: one exchange file (checks, master data, reports), all waiting files of a
+// folder with one result report, and one chosen file with its save offer. An imported file is
+// deleted only once the diary that holds its reports was saved, and only when every report of
+// it came in.
+#include "kavreportsynchronisation.h"
+
+#include "kavdocument.h"
+#include "kavexchangehost.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSqlQuery>
+
+namespace {
+const QString AutoIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico");
+const QString ManualIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico");
+
+// The number of reports of an exchange file; 0 when it cannot be read.
+int reportCount(const QString &path)
+{
+    const QString connection = QStringLiteral("REPORT_EXCHANGE_DB");
+    int count = 0;
+    QString error;
+    if (KAVReportSynchronisation::openExchangeFile(connection, path, &error)) {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (query.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM entry")) && query.next())
+            count = query.value(0).toInt();
+    }
+    KAVReportSynchronisation::closeExchangeFile(connection);
+    return count;
+}
+} // namespace
+
+KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(const QString &filePath,
+                                                                                int totalReports, int reportsBefore,
+                                                                                int &reportsInFile,
+                                                                                bool &masterDataChanged)
+{
+    reportsInFile = 0;
+    QString openError;
+    ImportOutcome outcome = Ok;
+    if (!openExchangeFile(ExchangeConnection, filePath, &openError)) {
+        outcome = OpenFailed;
+    } else {
+        QSqlDatabase db = QSqlDatabase::database(ExchangeConnection, false);
+        const auto rejected = [this, &filePath]() {
+            box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                tr("Das Erstelldatum der Austauschdatei fehlt.\nDie Datei %1 kann nicht importiert werden, da sie keine "
+                   "gültige Austauschdatei ist.\n")
+                    .arg(filePath));
+            return Rejected;
+        };
+        if (!checkFileVersion(db, filePath) || !checkStructure(db, filePath)
+            || !checkDatabaseName(db, QFileInfo(document->filepath()).fileName(), filePath)) {
+            outcome = Rejected;
+        } else {
+            const bool carriesMasterData = countRows(db, QStringLiteral("SELECT Count(*) FROM kav")) > 0
+                                           || countRows(db, QStringLiteral("SELECT Count(*) FROM company")) > 0;
+            QDateTime creation;
+            if (carriesMasterData) {
+                switch (exchangeCreationTime(db, creation)) {
+                case -1:
+                    outcome = rejected();
+                    break;
+                case 1: {
+                    const int result = importMasterData(db, filePath, masterDataChanged);
+                    if (result == 3)
+                        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                            tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten konnten nicht "
+                               "importiert werden.")
+                                .arg(filePath));
+                    if (result != 0)
+                        outcome = MasterDataFailed;
+                    else
+                        document->setMasterDataImportVersion(creation);
+                    break;
+                }
+                default:
+                    box(QMessageBox::Information, tr("Stammdaten Synchronisation"),
+                        tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere "
+                           "Stammdaten in das Ostrand importiert wurden.")
+                            .arg(filePath));
+                    break;
+                }
+            }
+            if (outcome == Ok && !creation.isValid() && creationTimeOfFile(db, creation) != 0)
+                outcome = rejected();
+            if (outcome == Ok
+                && importReports(db, filePath, totalReports, reportsBefore, &reportsInFile, creation))
+                outcome = Rejected;
+        }
+    }
+    if (outcome == OpenFailed)
+        box(QMessageBox::Critical, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(filePath, openError));
+    closeExchangeFile(ExchangeConnection);
+    return outcome;
+}
+
+void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, const QStringList &fileNames,
+                                                      bool &masterDataChanged)
+{
+    m_importedFiles.clear();
+    if (fileNames.isEmpty())
+        return;
+    const auto pathOf = [&folder](const QString &name) { return QDir::toNativeSeparators(folder + QLatin1Char('/') + name); };
+
+    showProgress(tr("Cloud Synchronisation"), AutoIcon, tr("Cloud-Synchronisation läuft."), 0);
+    setWaitCursor();
+    QList<int> counts;
+    int total = 0;
+    for (const QString &name : fileNames) {
+        counts.append(reportCount(pathOf(name)));
+        total += counts.last();
+    }
+    if (progressBox)
+        progressBox->setRange(0, qMax(1, total));
+
+    QStringList imported;
+    QStringList failed;
+    int handled = 0;
+    bool stopped = false;
+    bool anyMasterData = false;
+    for (int i = 0; i < fileNames.size(); ++i) {
+        const QString path = pathOf(fileNames.at(i));
+        if (stopped || cancelRequested()) {
+            failed << fileNames.at(i);
+            handled += counts.at(i);
+            continue;
+        }
+        int reportsInFile = 0;
+        bool fileMasterData = false;
+        const int resultsBefore = m_results.size();
+        const ImportOutcome outcome = importOneFile(path, total, handled, reportsInFile, fileMasterData);
+        if (fileMasterData) {
+            masterDataChanged = true;
+            anyMasterData = true;
+        }
+        bool whole = outcome == Ok && !m_cancelled;
+        for (int r = resultsBefore; r < m_results.size(); ++r)
+            whole = whole && m_results.at(r)->status() != KAVReportSynchronisationResult::DatabaseError;
+        if (outcome == OpenFailed) {
+            box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                tr("Aufgrund von Fehlern beim Import der Austauschdatei \n%1.\nwurde die Synchronisation "
+                   "abgebrochen.\nBitte wenden Sie sich an den Support.")
+                    .arg(path));
+            stopped = true;
+        }
+        if (whole) {
+            imported << fileNames.at(i);
+            m_importedFiles << path;
+        } else {
+            failed << fileNames.at(i);
+        }
+        handled += outcome == Ok ? reportsInFile : counts.at(i);
+    }
+    hideProgress();
+    restoreCursor();
+
+    QString text;
+    if (m_cancelled)
+        text += tr("Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren "
+                   "wurden nicht importiert.\n\n");
+    if (!failed.isEmpty()) {
+        text += tr("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n");
+        if (!imported.isEmpty()) {
+            text += tr("Folgende Austauschdateien wurden importiert:\n\n");
+            for (const QString &name : qAsConst(imported))
+                text += QStringLiteral("%1\n").arg(name);
+            text += QLatin1Char('\n');
+        }
+        text += tr("\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n");
+        for (const QString &name : qAsConst(failed))
+            text += QStringLiteral("%1\n").arg(name);
+        text += QStringLiteral("\n\n");
+    }
+    text += resultGroupsText();
+    if (!text.isEmpty()) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Information;
+        request.title = tr("Ergebnis der Synchronisation");
+        request.text = text;
+        request.windowIcon = AutoIcon;
+        ask(request);
+    }
+    bool reportsIn = false;
+    for (const KAVReportSynchronisationResult *result : qAsConst(m_results))
+        reportsIn = reportsIn || result->status() == KAVReportSynchronisationResult::Imported;
+    clearResults();
+    // What came in is in the working copy only: closing the diary asks to save it.
+    if (reportsIn || anyMasterData)
+        setUserInputModified(true);
+    emit document->showUserIds(document);
+}
+
+int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &masterDataChanged)
+{
+    m_importedFiles.clear();
+    showProgress(tr("Import einer Austauschdatei"), ManualIcon, tr("Import der Austauschdatei läuft."), 0);
+    setWaitCursor();
+    const int total = reportCount(filePath);
+    if (progressBox)
+        progressBox->setRange(0, qMax(1, total));
+    int reportsInFile = 0;
+    bool fileMasterData = false;
+    const ImportOutcome outcome = importOneFile(filePath, total, 0, reportsInFile, fileMasterData);
+    if (fileMasterData)
+        masterDataChanged = true;
+    if (outcome == OpenFailed)
+        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+            tr("Aufgrund von Fehlern beim Import der Austauschdatei \n%1.\nwurde die Synchronisation abgebrochen.\n"
+               "Bitte wenden Sie sich an den Support.")
+                .arg(filePath));
+    hideProgress();
+    restoreCursor();
+
+    bool databaseErrors = false;
+    bool reportsIn = false;
+    for (const KAVReportSynchronisationResult *result : qAsConst(m_results)) {
+        databaseErrors = databaseErrors || result->status() == KAVReportSynchronisationResult::DatabaseError;
+        reportsIn = reportsIn || result->status() == KAVReportSynchronisationResult::Imported;
+    }
+    QString text;
+    if (m_cancelled)
+        text += tr("Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren "
+                   "wurden nicht importiert.\n\n");
+    text += resultGroupsText();
+    bool saved = false;
+    if (!text.isEmpty()) {
+        text += tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n");
+        // A file in the temporary folder (an attachment opened from mail) is never offered for
+        // deletion, nor a file whose reports did not all come in.
+        const bool inTemp = filePath.contains(QDir::toNativeSeparators(QDir::tempPath()));
+        const bool deletable = !inTemp && outcome == Ok && !databaseErrors && !m_cancelled;
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Information;
+        request.title = tr("Ergebnis der Synchronisation");
+        request.text = text;
+        request.windowIcon = ManualIcon;
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        request.defaultCustomButton = 0;
+        if (deletable) {
+            request.checkBoxText = tr("Importierte Austauschdatei %1 löschen").arg(QFileInfo(filePath).fileName());
+            request.checkBoxChecked = true;
+        }
+        const ovx::AskAnswer answer = ask(request);
+        const bool deleteWanted = deletable && answer.checkBoxChecked;
+        if (answer.customButton == 0 && m_host) {
+            m_host->refreshEntryWidget();
+            if (masterDataChanged)
+                document->setMasterDataChanged(true);
+            saved = m_host->saveDocument(false, true) == 0;
+            masterDataChanged = false;
+        }
+        if (deleteWanted) {
+            if (saved)
+                removeImportedFiles({filePath});
+            else
+                // Deleted once the diary that holds its reports was saved.
+                m_importedFiles << filePath;
+        }
+    }
+    if (!saved && (reportsIn || fileMasterData))
+        setUserInputModified(true);
+    clearResults();
+    emit document->showUserIds(document);
+    if (outcome == OpenFailed || outcome == MasterDataFailed || databaseErrors || m_cancelled)
+        return -1;
+    return outcome == Rejected ? 0 : 1;
+}
+
+void KAVReportSynchronisation::removeImportedFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!QFile::exists(path) || QFile::remove(path))
+            continue;
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Warning;
+        request.parent = ovxMainWindow();
+        request.title = tr("Dateifehler");
+        request.text = tr("Die importierte Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte löschen Sie diese "
+                          "Datei manuell.")
+                           .arg(path);
+        ovx::Asker::instance()->ask(request);
+    }
+}
+
+QString KAVReportSynchronisation::resultGroupsText() const
+{
+    const struct {
+        int status;
+        const char *heading;
+    } groups[] = {
+        {KAVReportSynchronisationResult::Imported,
+         QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
+        {KAVReportSynchronisationResult::SkippedClosed,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
+        {KAVReportSynchronisationResult::DatabaseError,
+         QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
+        {KAVReportSynchronisationResult::SkippedNewerVersion,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts "
+                    "importiert wurde:\n\n")},
+        {KAVReportSynchronisationResult::SkippedDeleted,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
+    };
+    QString text;
+    for (const auto &group : groups) {
+        QString lines;
+        for (const KAVReportSynchronisationResult *result : m_results) {
+            if (result->status() != group.status)
+                continue;
+            const QString number = trimReportNumber(result->number());
+            const QString newNumber = result->newNumber().isEmpty() ? number : trimReportNumber(result->newNumber());
+            const QString user = result->userId();
+            if (group.status == KAVReportSynchronisationResult::Imported)
+                lines += user.isEmpty() ? tr("Bericht %1 als Bericht %2 \n").arg(number, newNumber)
+                                        : tr("Bericht %1-%2 als Bericht %3-%4 \n").arg(number, user, newNumber, user);
+            else
+                lines += user.isEmpty() ? tr("Bericht %1\n").arg(number) : tr("Bericht %1-%2\n").arg(number, user);
+        }
+        if (!lines.isEmpty())
+            text += tr(group.heading) + lines + QLatin1Char('\n');
+    }
+    return text;
+}

@@ -1,0 +1,390 @@
+// The table importers: the rows of one exchange report copied into the category models of the
+// new report under new ids, the pictures and the dictation inserted into the diary. One
+// description per table drives the copy; nothing here is submitted or reverted (the report
+// import does that for the whole report).
+#include "kavreportsynchronisation.h"
+
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <functional>
+
+struct KAVReportSynchronisation::RowCopy {
+    RowCopy(const char *table, const char *query, const char *written, const char *emptyTexts)
+        : table(table)
+        , query(query)
+        , written(written)
+        , emptyTexts(emptyTexts)
+    {
+    }
+    using ModelGetter = KAVSqlTableModel *(KAVDocument::*)(int);
+    // The model of a type code; a code outside the table's has none.
+    struct TypedModel {
+        int type;
+        ModelGetter model;
+    };
+    const char *table;
+    const char *query;
+    // Columns written besides entry_id, space separated.
+    const char *written;
+    // Columns whose null becomes an empty text.
+    const char *emptyTexts;
+    // One model, or the models by the row's type.
+    ModelGetter model = nullptr;
+    QList<TypedModel> typedModels;
+    // Further values bound to the query besides :entryId.
+    QVariantMap binds;
+    // Changes the field map before the append.
+    std::function<void(QHash<QString, QVariant> &fields, const QSqlRecord &row)> adjust;
+    // After a successful append: the row's model and row.
+    std::function<void(KAVSqlTableModel *model, int row, const QSqlRecord &exchangeRow)> appended;
+};
+
+namespace {
+const QString EntryIdField = QStringLiteral("entry_id");
+const QString IdField = QStringLiteral("id");
+const QString TypeField = QStringLiteral("type");
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// An id translated through a map; 0 when the map does not hold it.
+int translated(const QHash<int, int> &map, const QVariant &id)
+{
+    return id.isNull() ? 0 : map.value(id.toInt(), 0);
+}
+} // namespace
+
+int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, int exchangeId,
+                                               QSqlDatabase exchangeDb, const QString &filePath)
+{
+    QSqlQuery query(exchangeDb);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QString::fromLatin1(copy.query));
+    if (ok) {
+        query.bindValue(QStringLiteral(":entryId"), exchangeId);
+        for (auto it = copy.binds.constBegin(); it != copy.binds.constEnd(); ++it)
+            query.bindValue(it.key(), it.value());
+        ok = query.exec();
+    }
+    if (!ok) {
+        box(QMessageBox::Critical, tr("Datenbankfehler"),
+            tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
+                .arg(QString::fromLatin1(copy.table), filePath, query.lastError().text()));
+        return -1;
+    }
+    if (!query.isActive())
+        return 0;
+
+    const QStringList written = words(copy.written);
+    const QStringList emptyTexts = words(copy.emptyTexts);
+    int count = 0;
+    while (query.next()) {
+        const QSqlRecord row = query.record();
+        KAVSqlTableModel *model = nullptr;
+        if (copy.model) {
+            model = (document->*copy.model)(newId);
+        } else {
+            const int type = row.value(TypeField).toInt();
+            for (const RowCopy::TypedModel &typed : copy.typedModels) {
+                if (typed.type == type)
+                    model = (document->*typed.model)(newId);
+            }
+            // A type outside the table's codes fails the report.
+            if (!model)
+                return -1;
+        }
+        QHash<QString, QVariant> fields;
+        fields.insert(EntryIdField, newId);
+        for (const QString &column : written) {
+            QVariant value = row.value(column);
+            if (value.isNull() && emptyTexts.contains(column))
+                value = QStringLiteral("");
+            fields.insert(column, value);
+        }
+        if (copy.adjust)
+            copy.adjust(fields, row);
+        const int newRow = model ? model->appendRow(fields) : -1;
+        if (newRow < 0)
+            return -1;
+        if (copy.appended)
+            copy.appended(model, newRow, row);
+        ++count;
+    }
+    return count;
+}
+
+int KAVReportSynchronisation::importAttendees(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                              const QString &filePath)
+{
+    RowCopy copy{"entry_attendee", "SELECT id, company_id, comment, pos FROM entry_attendee WHERE entry_id = :entryId;",
+                 "company_id comment pos", "comment"};
+    copy.model = &KAVDocument::modelEntryAttendee;
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importWorkforce(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                              const QString &filePath, WorkforcePairs &pairs)
+{
+    pairs.clear();
+    RowCopy copy{"entry_workforce",
+                 "SELECT id, company_id, comment, person_count, person_type, man_hours, pos FROM entry_workforce "
+                 "WHERE entry_id = :entryId;",
+                 "company_id comment person_count person_type man_hours pos", "comment person_type"};
+    copy.model = &KAVDocument::modelEntryWorkforce;
+    copy.appended = [&pairs](KAVSqlTableModel *model, int row, const QSqlRecord &exchangeRow) {
+        pairs.append(qMakePair(model->valueAt(row, IdField, Qt::EditRole).toInt(), exchangeRow.value(IdField).toInt()));
+    };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importTimeRecording(int newWorkforceId, int exchangeWorkforceId, int newId,
+                                                  int exchangeId, QSqlDatabase exchangeDb, const QString &filePath)
+{
+    RowCopy copy{"entry_time_recording",
+                 "SELECT id, person_count, person_type, time_from, time_to, breaks, hours, pos FROM "
+                 "entry_time_recording WHERE workforce_id = :workforceId AND entry_id = :entryId;",
+                 "person_count person_type time_from time_to breaks hours pos", "person_type"};
+    copy.model = &KAVDocument::modelEntryTimeRecording;
+    copy.binds.insert(QStringLiteral(":workforceId"), exchangeWorkforceId);
+    copy.adjust = [newWorkforceId](QHash<QString, QVariant> &fields, const QSqlRecord &) {
+        fields.insert(QStringLiteral("workforce_id"), newWorkforceId);
+    };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                             const QString &filePath, int &delays, int &obstructions,
+                                             int &acceptances, IdMap &deficiencyIds)
+{
+    delays = obstructions = acceptances = 0;
+    deficiencyIds.clear();
+    RowCopy copy{"entry_progress",
+                 "SELECT id, type, description, company_id, date, roomname, roombook_number, pos, image_cnt FROM "
+                 "entry_progress WHERE entry_id = :entryId;",
+                 "type roomname roombook_number description company_id date pos image_cnt",
+                 "description roomname roombook_number"};
+    copy.typedModels = {{1, &KAVDocument::modelEntryDelay},
+                        {2, &KAVDocument::modelEntryObstruction},
+                        {3, &KAVDocument::modelEntryAcceptance},
+                        {4, &KAVDocument::modelEntryDfcy}};
+    copy.appended = [&](KAVSqlTableModel *model, int row, const QSqlRecord &exchangeRow) {
+        switch (exchangeRow.value(TypeField).toInt()) {
+        case 1:
+            ++delays;
+            break;
+        case 2:
+            ++obstructions;
+            break;
+        case 3:
+            ++acceptances;
+            break;
+        default:
+            deficiencyIds.insert(exchangeRow.value(IdField).toInt(), model->valueAt(row, IdField, Qt::EditRole).toInt());
+            break;
+        }
+    };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+}
+
+int KAVReportSynchronisation::importTasks(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                          const QString &filePath, int &directives, int &auxiliaryServices)
+{
+    directives = auxiliaryServices = 0;
+    RowCopy copy{"entry_task", "SELECT id, type, description, company_id, pos FROM entry_task WHERE entry_id = :entryId;",
+                 "type description company_id pos", "description"};
+    copy.typedModels = {{1, &KAVDocument::modelEntryDirective}, {2, &KAVDocument::modelEntryAuxiliaryservice}};
+    copy.appended = [&](KAVSqlTableModel *, int, const QSqlRecord &exchangeRow) {
+        ++(exchangeRow.value(TypeField).toInt() == 1 ? directives : auxiliaryServices);
+    };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+}
+
+int KAVReportSynchronisation::importPhotos(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                           const QString &filePath, const IdMap &imageIds,
+                                           const IdMap &deficiencyIds, int photoCounts[5])
+{
+    for (int i = 0; i < 5; ++i)
+        photoCounts[i] = 0;
+    // In the order of their positions, so that the positions renumbered afterwards keep it.
+    RowCopy copy{"entry_photo",
+                 "SELECT id, pos, type, photo_image_id, company_id, caption, comment, date, relation_id FROM "
+                 "entry_photo WHERE entry_id = :entryId ORDER BY pos, id;",
+                 "pos type photo_image_id caption comment company_id date relation_id", "caption comment"};
+    copy.typedModels = {{1, &KAVDocument::modelEntryPhoto1},
+                        {2, &KAVDocument::modelEntryPhoto2},
+                        {3, &KAVDocument::modelEntryPhoto3},
+                        {4, &KAVDocument::modelEntryPhoto4},
+                        {5, &KAVDocument::modelEntryPhoto5}};
+    copy.adjust = [&](QHash<QString, QVariant> &fields, const QSqlRecord &row) {
+        fields.insert(QStringLiteral("photo_image_id"), translated(imageIds, row.value(QStringLiteral("photo_image_id"))));
+        fields.insert(QStringLiteral("relation_id"), translated(deficiencyIds, row.value(QStringLiteral("relation_id"))));
+    };
+    copy.appended = [&](KAVSqlTableModel *, int, const QSqlRecord &exchangeRow) {
+        ++photoCounts[exchangeRow.value(TypeField).toInt() - 1];
+    };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
+}
+
+int KAVReportSynchronisation::importConstructionMeasures(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                                         const QString &filePath)
+{
+    RowCopy copy{"entry_constructionmeasure",
+                 "SELECT id, description, timefrom, timeto, company_id, location, kks, pos FROM "
+                 "entry_constructionmeasure WHERE entry_id = :entryId;",
+                 "description timefrom timeto location kks company_id pos", "description"};
+    copy.model = &KAVDocument::modelEntryConstructionmeasure;
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importConstructionMaterial(bool replacing, int newId, int exchangeId,
+                                                         QSqlDatabase exchangeDb, const QString &filePath)
+{
+    RowCopy copy{"entry_constructionmaterial",
+                 "SELECT id, material, quantity, unit, process, company_id, material_temperature, conditions, "
+                 "workflow, note, document, pos FROM entry_constructionmaterial WHERE entry_id = :entryId;",
+                 "material quantity unit process company_id material_temperature conditions workflow note document pos",
+                 "material process conditions workflow note"};
+    copy.model = &KAVDocument::modelEntryConstructionmaterial;
+    // Attached documents do not travel in exchange files: a new report starts without names.
+    if (!replacing)
+        copy.adjust = [](QHash<QString, QVariant> &fields, const QSqlRecord &) {
+            fields.insert(QStringLiteral("document"), QStringLiteral(""));
+        };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importScheduledDeliveries(bool replacing, int newId, int exchangeId,
+                                                        QSqlDatabase exchangeDb, const QString &filePath)
+{
+    RowCopy copy{"entry_scheduleddelivery",
+                 "SELECT id, deliverynumber, deliveryindex, deliverydate, company_id, comment, document, pos FROM "
+                 "entry_scheduleddelivery WHERE entry_id = :entryId;",
+                 "deliverynumber deliveryindex deliverydate company_id comment document pos",
+                 "deliverynumber deliveryindex comment"};
+    copy.model = &KAVDocument::modelEntryScheduleddelivery;
+    if (!replacing)
+        copy.adjust = [](QHash<QString, QVariant> &fields, const QSqlRecord &) {
+            fields.insert(QStringLiteral("document"), QStringLiteral(""));
+        };
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importTelephoneNotices(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                                     const QString &filePath)
+{
+    RowCopy copy{"entry_telephone_notice",
+                 "SELECT id, description, company_id, time, pos FROM entry_telephone_notice WHERE entry_id = :entryId;",
+                 "description company_id time pos", "description"};
+    copy.model = &KAVDocument::modelEntryTelephoneNotice;
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importConcerns(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                             const QString &filePath)
+{
+    RowCopy copy{"entry_concern", "SELECT id, description, company_id, pos FROM entry_concern WHERE entry_id = :entryId;",
+                 "description company_id pos", "description"};
+    copy.model = &KAVDocument::modelEntryConcern;
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importEquipment(int newId, int exchangeId, QSqlDatabase exchangeDb,
+                                              const QString &filePath)
+{
+    RowCopy copy{"entry_equipment",
+                 "SELECT id, equipment, operating_zone, company_id, entry_time, exit_time, operating_time, downtime, "
+                 "downtime_reasons, comment, pos FROM entry_equipment WHERE entry_id = :entryId;",
+                 "equipment operating_zone company_id entry_time exit_time operating_time downtime downtime_reasons "
+                 "comment pos",
+                 "equipment operating_zone downtime_reasons comment"};
+    copy.model = &KAVDocument::modelEntryEquipment;
+    return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
+}
+
+int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchangeDb, const QString &filePath,
+                                           IdMap &imageIds)
+{
+    imageIds.clear();
+    QSqlQuery query(exchangeDb);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral(
+        "SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, image.thumbnail, "
+        "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image, entry_photo ON "
+        "image.id=entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId;"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":entryId"), exchangeId);
+        ok = query.exec();
+    }
+    if (!ok) {
+        box(QMessageBox::Critical, tr("Datenbankfehler"),
+            tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
+                .arg(QStringLiteral("image"), filePath, query.lastError().text()));
+        return -1;
+    }
+    QSqlQuery insert(KAVDocument::database());
+    insert.prepare(QStringLiteral(
+        "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
+        "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
+        ":thumbnail_width, :thumbnail_height)"));
+    while (query.next()) {
+        const int id = query.value(QStringLiteral("id")).toInt();
+        // A picture that two photos show is inserted once.
+        if (imageIds.contains(id))
+            continue;
+        for (const char *name : {"image", "thumbnail"}) {
+            const QString field = QString::fromLatin1(name);
+            const QVariant bytes = query.value(field);
+            insert.bindValue(QLatin1Char(':') + field, bytes.isNull() ? QByteArray("") : bytes.toByteArray());
+            const QVariant contentType = query.value(field + QStringLiteral("_ct"));
+            insert.bindValue(QLatin1Char(':') + field + QStringLiteral("_ct"),
+                             contentType.isNull() ? QVariant(QVariant::String) : contentType);
+            insert.bindValue(QLatin1Char(':') + field + QStringLiteral("_width"), query.value(field + QStringLiteral("_width")));
+            insert.bindValue(QLatin1Char(':') + field + QStringLiteral("_height"),
+                             query.value(field + QStringLiteral("_height")));
+        }
+        if (!insert.exec()) {
+            box(QMessageBox::Critical, tr("Datenbankfehler"),
+                tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
+                    .arg(QStringLiteral("image"), filePath, insert.lastError().text()));
+            return -1;
+        }
+        imageIds.insert(id, insert.lastInsertId().toInt());
+    }
+    return 0;
+}
+
+int KAVReportSynchronisation::importAudio(int exchangeAudioId, QSqlDatabase exchangeDb, const QString &filePath)
+{
+    QSqlQuery query(exchangeDb);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT id, recording, recording_date, recording_time, recording_status FROM "
+                                      "audio WHERE id = :audioId;")))
+        return 0;
+    query.bindValue(QStringLiteral(":audioId"), exchangeAudioId);
+    if (!query.exec() || !query.isActive() || !query.next())
+        return 0;
+    const QVariant recording = query.value(QStringLiteral("recording"));
+    const QDate date = query.value(QStringLiteral("recording_date")).toDate();
+    const QTime time = query.value(QStringLiteral("recording_time")).toTime();
+    QSqlQuery insert(KAVDocument::database());
+    insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
+                                  "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
+    insert.bindValue(QStringLiteral(":recording"), recording.isNull() ? QByteArray("") : recording.toByteArray());
+    insert.bindValue(QStringLiteral(":recording_date"), date.isValid() ? QVariant(date) : QVariant(QVariant::Date));
+    insert.bindValue(QStringLiteral(":recording_time"), time.isValid() ? QVariant(time) : QVariant(QVariant::Time));
+    insert.bindValue(QStringLiteral(":recording_status"), query.value(QStringLiteral("recording_status")));
+    if (!insert.exec()) {
+        box(QMessageBox::Critical, tr("Datenbankfehler"),
+            tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
+                .arg(QStringLiteral("audio"), filePath, insert.lastError().text()));
+        return -1;
+    }
+    return insert.lastInsertId().toInt();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The synchronisation of the program as far as it is built: the exchange engine imports the
+// exchange files of the mobile app and writes master-data files, while no cloud folder and no
+// synchronisation list exist yet (those parts answer as a program without synchronisation).
+#include "kavcloudsync.h"
+
+class KAVMainWindow;
+
+class KAVExchangeSync : public KAVNoCloudSync
+{
+public:
+    explicit KAVExchangeSync(KAVMainWindow *window);
+    // The window whose document is imported into; set before the first import.
+    void setWindow(KAVMainWindow *window) { m_window = window; }
+
+    QStringList pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder) override;
+    // The run of the exchange engine; the files imported whole are deleted after the next save.
+    bool importAllExchangeFiles(const QString &cloudFolder, const QStringList &files) override;
+    bool buildMasterDataFile(QSqlDatabase database) override;
+    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
+    void importExchangeFileDialog(const QString &path) override;
+    void exportMasterData() override;
+
+private:
+    KAVMainWindow *m_window;
+};

@@ -1,0 +1,324 @@
+// The exchange commands of the main window: the import of an exchange file of the mobile app
+// into the diary it belongs to, the exports of master data and diary, the follow-up diary, the
+// master-data export notice, and the window's side of the exchange engine.
+#include "kavmainwindow.h"
+
+#include "asker.h"
+#include "durablefile.h"
+#include "filechooser.h"
+#include "kavcloudsync.h"
+#include "kavdocument.h"
+#include "kavexchangehost.h"
+#include "kavfiledialogs.h"
+#include "kavfollowupdiary.h"
+#include "kavreportsynchronisation.h"
+#include "kavuserinput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+// What the exchange engine asks of the window.
+class WindowExchangeHost : public KAVExchangeHost
+{
+public:
+    explicit WindowExchangeHost(KAVMainWindow *window)
+        : m_window(window)
+    {
+    }
+    int saveDocument(bool saveAs, bool force) override { return m_window->saveDocument(saveAs, force); }
+    void refreshEntryWidget() override { m_window->refreshEntryWidget(); }
+    void addRecentFile(const QString &path) override { m_window->addRecentFile(path); }
+    bool switchToManualSync(const QString &path) override { return m_window->cloudSync()->switchToManualSync(path); }
+    QString askSaveFileName(const QString &caption, const QString &name, const QString &filter, int purpose) override
+    {
+        return fileDialogGetSaveFileName(m_window, caption, name, filter, nullptr, QFileDialog::Options(), purpose);
+    }
+
+private:
+    KAVMainWindow *m_window;
+};
+
+// The diary an exchange file belongs to (meta "database"); empty when the file has none. False
+// when the file cannot be opened (error set).
+bool exchangeFileOwner(const QString &path, QString *owner, QString *error)
+{
+    const QString connection = KAVReportSynchronisation::ExchangeConnection;
+    bool opened = KAVReportSynchronisation::openExchangeFile(connection, path, error);
+    if (opened) {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'database'")) && query.next())
+            *owner = query.value(QStringLiteral("value")).toString();
+    }
+    KAVReportSynchronisation::closeExchangeFile(connection);
+    return opened;
+}
+} // namespace
+
+KAVExchangeHost *KAVMainWindow::exchangeHost()
+{
+    if (!m_exchangeHost)
+        m_exchangeHost = std::make_unique<WindowExchangeHost>(this);
+    return m_exchangeHost.get();
+}
+
+QStringList KAVMainWindow::exchangeCommands() const
+{
+    if (!m_lifecycle)
+        return QStringList();
+    return {QStringLiteral("actionExchangeReport"),          QStringLiteral("actionExchangeReport_2"),
+            QStringLiteral("actionExportMasterDataBySdCard"), QStringLiteral("actionExportMasterDataByUSB"),
+            QStringLiteral("actionExportDatabaseBySdCard"),   QStringLiteral("actionExportDatabaseByUSB"),
+            QStringLiteral("actionExportMasterData")};
+}
+
+void KAVMainWindow::on_actionExchangeReport_triggered()
+{
+    importExchangeFileDialog(QString());
+}
+
+void KAVMainWindow::on_actionExchangeReport_2_triggered()
+{
+    importExchangeFileDialog(QString());
+}
+
+void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
+{
+    if (!m_lifecycle || !documentIsOpen() || !askForSubmit())
+        return;
+    QString path = chosenPath;
+    if (path.isEmpty()) {
+        bool cancelled = false;
+        path = fileDialogGetSaveFileNameWithFilter(&cancelled, this, tr("Austausch-Datei wählen"),
+                                                   tr("Austauschdatei (*.qkz)"), QFileDialog::Options(),
+                                                   FileDialogReportExchangeFile);
+        if (cancelled)
+            return;
+        if (path.isEmpty()) {
+            ovx::warning(this, tr("Austauschdatei von externem Gerät"),
+                         tr("Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt "
+                            "vor:\nKopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte "
+                            "Datei wie zuvor.\nOder schließen Sie das Programm und starten Sie den Import direkt vom "
+                            "USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.\n"));
+            return;
+        }
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    QString owner;
+    QString error;
+    if (!exchangeFileOwner(path, &owner, &error)) {
+        ovx::warning(this, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
+        return;
+    }
+    if (owner.isEmpty()) {
+        ovx::warning(this, tr("Synchronisationsfehler"),
+                     tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
+        return;
+    }
+    if (QFileInfo(m_document->filepath()).fileName() != owner) {
+        // Another diary: the user chooses it, and it is opened in place of the open one.
+        QString diary;
+        for (;;) {
+            diary = fileDialogGetOpenFileName(this, tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"),
+                                              nullptr, QFileDialog::Options(), FileDialogDBOpen);
+            if (diary.isEmpty())
+                return;
+            if (QFileInfo(diary).fileName() == owner)
+                break;
+            if (ovx::information(this, tr("Manuelle Synchronisation"),
+                                 tr("Sie müssen eine Datei mit dem Namen %1 auswählen.\nDatei erneut auswählen?\n")
+                                     .arg(owner),
+                                 QMessageBox::Ok | QMessageBox::Cancel)
+                != QMessageBox::Ok)
+                return;
+        }
+        if (userInputModified() && saveDocument(false, false) != KAVDocumentController::Done)
+            return;
+        if (openDocument(diary, false, true) != KAVDocumentController::Done) {
+            if (!documentIsOpen())
+                newDocument(true);
+            return;
+        }
+    }
+
+    if (!m_sync->switchToManualSync(m_document->filepath()))
+        return;
+    KAVReportSynchronisation engine(m_document);
+    engine.setHost(exchangeHost());
+    bool masterDataChanged = false;
+    const int result = engine.importExchangeFile(path, masterDataChanged);
+    m_sync->removeAfterSave(engine.importedFiles());
+    updateWindowTitle();
+    showFirstReport();
+    if (result == 1 && masterDataChanged)
+        m_sync->askMasterDataExport(false, false);
+}
+
+void KAVMainWindow::on_actionExportMasterDataBySdCard_triggered()
+{
+    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(0); });
+}
+
+void KAVMainWindow::on_actionExportMasterDataByUSB_triggered()
+{
+    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(1); });
+}
+
+void KAVMainWindow::on_actionExportDatabaseBySdCard_triggered()
+{
+    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(0); });
+}
+
+void KAVMainWindow::on_actionExportDatabaseByUSB_triggered()
+{
+    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(1); });
+}
+
+void KAVMainWindow::on_actionExportMasterData_triggered()
+{
+    exportMasterDataToNewFile();
+}
+
+void KAVMainWindow::runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation)
+{
+    if (!m_lifecycle || !documentIsOpen())
+        return;
+    KAVReportSynchronisation engine(m_document);
+    engine.setHost(exchangeHost());
+    operation(engine);
+    updateWindowTitle();
+}
+
+void KAVMainWindow::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
+{
+    if (!documentIsOpen())
+        return;
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.parent = this;
+    request.title = tr("Synchronisation");
+    request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico");
+    request.checkBoxText = tr("manuelle Synchronisation für dieses Dokument ausschalten");
+    if (reportsClosed)
+        request.text = tr("Es wurden Berichte abgeschlossen.\nDa das Abschließen von Berichten interne Änderungen an den "
+                          "Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen "
+                          "Endgeräten synchronisieren.\n\nStammdaten jetzt exportieren?\n");
+    else if (companyOrderChanged)
+        request.text = tr("Die Reihenfolge der Firmen in der Firmenliste wurde geändert.\nWenn Sie diese Änderung für "
+                          "die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und "
+                          "mit den mobilen Endgeräten synchronisieren.\n\nStammdaten jetzt exportieren?\n");
+    else
+        request.text = tr("Die Stammdaten des Dokuments wurden geändert.\nWenn diese Änderung auf die mobilen Geräte "
+                          "übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen "
+                          "Geräte importieren.\n\nStammdaten jetzt exportieren?\n");
+    // The export by mail waits for the synchronisation mail; the two device exports are there.
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
+    request.customRoles = {QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::NoRole};
+    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    if (answer.customButton == 0 || answer.customButton == 1) {
+        KAVReportSynchronisation engine(m_document);
+        engine.setHost(exchangeHost());
+        if (answer.customButton == 0)
+            engine.exportMasterDataToSdCard();
+        else
+            engine.exportMasterDataToUsb();
+    }
+    if (answer.checkBoxChecked)
+        m_sync->removeManualSyncFile(m_document->filepath());
+    m_document->resetMasterDataChanged();
+}
+
+void KAVMainWindow::exportMasterDataToNewFile()
+{
+    if (!m_lifecycle || !documentIsOpen())
+        return;
+    if (m_document->isSampleDocument()) {
+        ovx::warning(this, tr("Stammdaten Export"), tr("Ein Stammdaten-Export ist für das Musterprojekt nicht möglich."));
+        return;
+    }
+    const QString path = m_document->filepath();
+    if (path.isEmpty() || !KAVDocument::isWritable(path)) {
+        ovx::warning(this, tr("Stammdaten Export"),
+                     tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda die Datei %1 "
+                        "schreibgeschützt ist.")
+                         .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    // Reports waiting in the cloud stay with this diary.
+    if (m_sync->isSyncFile(path)) {
+        const QString cloud = m_sync->cloudFolder(false);
+        const QStringList pending = cloud.isEmpty() ? QStringList() : m_sync->pendingExchangeFiles(path, cloud);
+        if (!pending.isEmpty()) {
+            if (m_sync->importAllExchangeFiles(cloud, pending))
+                m_document->setMasterDataChanged(true);
+            updateWindowTitle();
+            showFirstReport();
+        }
+    }
+    bool exportedBefore = false;
+    const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore);
+    if (exportedBefore
+        && ovx::question(this, tr("Hinweis"),
+                         tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport der Stammdaten "
+                            "fortsetzen?")
+                             .arg(QDir::toNativeSeparators(earlier)),
+                         QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    if (userInputModified()
+        && ovx::question(this, tr("Hinweis"),
+                         tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
+                            "fortsetzen?"),
+                         QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const QString target = ovx::getSaveFileName(this, tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
+                                                tr("Ostrand (*.qk2)"));
+    if (target.isEmpty())
+        return;
+    const QFileInfo targetInfo(target);
+    if (target == path || m_document->isReservedTarget(target)
+        || (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(path).canonicalFilePath())) {
+        ovx::critical(this, tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
+        return;
+    }
+
+    // Built in a temporary file, put in place of the target only when complete.
+    const QString temporary = m_document->tempFileName();
+    if (temporary.isEmpty()) {
+        ovx::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        return;
+    }
+    bool built = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("EXPORTDOC"));
+        database.setDatabaseName(temporary);
+        built = KAVFollowUpDiary::build(m_document, database);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("EXPORTDOC"));
+    QString error;
+    if (built && !ovx::copyFileSafely(temporary, target, &error)) {
+        ovx::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        built = false;
+    }
+    QFile::remove(temporary);
+    if (!built)
+        return;
+    // Only now that the follow-up diary is in place does the old one name it, and is saved.
+    if (!KAVFollowUpDiary::markExportedTo(m_document, target) || saveDocument(false, true) != KAVDocumentController::Done)
+        return;
+
+    const bool manual = m_sync->isManualSyncFile(path);
+    closeDocument(false);
+    if (openDocument(target, true, true) != KAVDocumentController::Done) {
+        if (!documentIsOpen())
+            newDocument(true);
+        return;
+    }
+    if (manual)
+        m_sync->switchToManualSync(target);
+}

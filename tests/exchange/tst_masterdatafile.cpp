@@ -1,0 +1,388 @@
+// The master-data file for the mobile app, the exports of master data and diary into a folder
+// and for a device on the USB cable, the follow-up diary of a master-data export and the
+// notice that offers the export after master data changed.
+#include "diaryfixture.h"
+#include "exchangetest.h"
+#include "filechooser.h"
+#include "fixtures.h"
+#include "kavexchangehost.h"
+#include "kavfollowupdiary.h"
+#include "kavresources.h"
+#include "kavuserinput.h"
+#include "opener.h"
+#include "ovxtest.h"
+#include "realwindow.h"
+#include "recordingopener.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+using namespace exchangetest;
+using shelltest::RealWindow;
+
+namespace {
+// A diary with a project row (a logo and an apostrophe), companies of every category, closed
+// and open reports, pictures and predecessor numbers.
+void fillDiary(ovxtest::DiaryFixture &diary)
+{
+    diary.exec("DELETE FROM kav");
+    diary.exec("DELETE FROM id_generator WHERE id_table IN ('entry', 'company')");
+    diary.insert("image", {{"id", 1}, {"image", QByteArray("other")}});
+    diary.insert("image", {{"id", 2}, {"image", QByteArray("\x89PNG logo\0bytes", 15)}});
+    diary.insert("kav", {{"id", 1}, {"name", "Haus O'Neill"}, {"logo_image_id", 2}, {"logo2_image_id", 0},
+                         {"entrycounter", 3}, {"createdate", "2015-02-03T04:05:06.000"}, {"projectnumber", QVariant()}});
+    diary.insert("company", {{"id", 4}, {"category", 1}, {"company", "D'Angelo"}, {"lastname", "Maier"}, {"pos", 1}});
+    diary.insert("company", {{"id", 9}, {"category", -1}, {"company", "Archiv P"}, {"pos", 2}});
+    diary.insert("company", {{"id", 12}, {"category", 2}, {"company", "Bau GmbH"}, {"pos", 1}});
+    diary.insert("company", {{"id", 20}, {"category", -2}, {"company", "Archiv F"}, {"pos", 2}});
+    diary.insert("entry", {{"id", 5}, {"number", "040"}, {"locked", 1}, {"user_id", "AB"},
+                           {"creation_date", "2016-05-01T07:00:00"}});
+    diary.insert("entry", {{"id", 6}, {"number", "041 (Entwurf)"}, {"locked", 0}, {"user_id", "CD"}});
+    diary.insert("entry", {{"id", 7}, {"number", "039"}, {"locked", 1}});
+    diary.insert("external_entry_number", {{"number", "001"}, {"filepath", "/alt/Vorher.qk2"}});
+    diary.insert("meta", {{"key", "fileversion"}, {"value", "0.4"}});
+    diary.insert("meta", {{"key", "velmoraDatabasePath"}, {"value", "/a/O'Brien/p.fxp"}});
+    diary.insert("meta", {{"key", "exportedFrom"}, {"value", "/alt/Vorher.qk2"}});
+    diary.insert("addresslist", {{"id", 3}, {"name", "Verteiler"}});
+    diary.insert("id_generator", {{"id_table", "entry"}, {"id_counter", 7}});
+    diary.insert("id_generator", {{"id_table", "company"}, {"id_counter", 20}});
+}
+
+QStringList rows(const QString &path, const QString &sql)
+{
+    return ovxtest::queryColumn(path, sql);
+}
+
+class RecordingHost : public KAVExchangeHost
+{
+public:
+    int saveDocument(bool, bool) override
+    {
+        ++saves;
+        return 0;
+    }
+    void refreshEntryWidget() override {}
+    void addRecentFile(const QString &) override {}
+    bool switchToManualSync(const QString &path) override
+    {
+        manual << path;
+        return true;
+    }
+    QString askSaveFileName(const QString &, const QString &, const QString &, int) override { return QString(); }
+    int saves = 0;
+    QStringList manual;
+};
+} // namespace
+
+class TestMasterDataFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init() { ovxtest::clearSettings(); }
+    void cleanup() { ovx::setFileChooser({}); }
+
+    void tablesColumnsAndRows()
+    {
+        OpenDiary diary(1, "Halle-3.alt.qk2");
+        fillDiary(diary.fixture);
+        diary.reload();
+        const QString target = diary.dir() + "/Halle-3.alt.qkm";
+        QVERIFY(ovxtest::writeFile(target, "old content"));
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        QVERIFY(engine.writeMasterDataFileAt(target));
+        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(rows(target, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
+                 QStringList({"meta", "kav", "company", "locked_reports"}));
+        QCOMPARE(rows(target, "SELECT group_concat(name, ' ') FROM pragma_table_info('kav')"),
+                 QStringList{"id name createdate headline_left headline_center headline_right footer_left "
+                             "footer_center footer_right"});
+        QCOMPARE(rows(target, "SELECT group_concat(name, ' ') FROM pragma_table_info('company')"),
+                 QStringList{"id category type firstname lastname company street plz city telephone telefax "
+                             "mobile email pos"});
+        QCOMPARE(rows(target, "SELECT key || '=' || value FROM meta ORDER BY rowid"),
+                 QStringList({"fileversion=0.1", "database=Halle-3.alt.qk2"}));
+        QCOMPARE(rows(target, "SELECT id || ':' || category || ':' || company || ':' || typeof(id) FROM company ORDER BY id"),
+                 QStringList({"4:1:D'Angelo:integer", "9:-1:Archiv P:integer", "12:2:Bau GmbH:integer",
+                              "20:-2:Archiv F:integer"}));
+        QCOMPARE(rows(target, "SELECT id || ':' || name FROM kav"), QStringList{"1:Haus O'Neill"});
+        QCOMPARE(rows(target, "SELECT id || ':' || ifnull(user_id, '-') || ':' || ifnull(creation_date, '-') FROM "
+                              "locked_reports ORDER BY id"),
+                 QStringList({"5:AB:2016-05-01T07:00:00", "7:-:-"}));
+        // Replaced whole; nothing left beside it.
+        QCOMPARE(ovxtest::filesIn(diary.dir()).filter(".qkm"), QStringList{"Halle-3.alt.qkm"});
+        QVERIFY(ovxtest::filesIn(diary.dir()).filter(".tmp").isEmpty());
+    }
+
+    void emptyDiaryStillWrites()
+    {
+        OpenDiary diary;
+        const QString target = diary.dir() + "/Baustelle.qkm";
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        QVERIFY(engine.writeMasterDataFileAt(target));
+        QCOMPARE(rows(target, "SELECT count(*) FROM company"), QStringList{"0"});
+        QCOMPARE(rows(target, "SELECT count(*) FROM locked_reports"), QStringList{"0"});
+    }
+
+    void sdCardExport()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        fillDiary(diary.fixture);
+        diary.reload();
+        diary.doc->setMasterDataChanged(true);
+        const QString folder = ovxtest::freshDir("card");
+        QStringList starts;
+        QString answer;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            starts << choice.start;
+            return answer;
+        });
+        RecordingHost host;
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        // Cancelled: nothing written, the flags stay.
+        engine.exportMasterDataToDevice(0);
+        QVERIFY(diary.doc->masterDataChanged());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(documents);
+        answer = folder + "/diary.qkm";
+        engine.exportMasterDataToDevice(0);
+        QCOMPARE(host.saves, 2);
+        QCOMPARE(host.manual, QStringList({diary.path, diary.path}));
+        QVERIFY(QFile::exists(answer));
+        QCOMPARE(asker.texts(), QStringList{"Der Stammdaten-Export wurde erfolgreich durchgeführt."});
+        QVERIFY(!diary.doc->masterDataChanged());
+        engine.exportMasterDataToDevice(0);
+        QCOMPARE(starts.at(0), QDir::toNativeSeparators(QDir::homePath() + "/diary.qkm"));
+        QCOMPARE(starts.at(1), QDir::toNativeSeparators(documents + "/diary.qkm"));
+        QCOMPARE(starts.at(2), QDir::toNativeSeparators(folder + "/diary.qkm"));
+        QCOMPARE(QSettings().value("manualSynch/sdCardExportDir").toString(), folder);
+    }
+
+    void usbExportBesideTheDiary()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        fillDiary(diary.fixture);
+        diary.reload();
+        ovxtest::RecordingOpener opener;
+        RecordingHost host;
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        engine.exportMasterDataToDevice(1);
+        const QString target = QDir::toNativeSeparators(diary.dir() + "/diary.qkm");
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die "
+                                            "Datei diary.qkm auf das Gerät."});
+        QCOMPARE(asker.asked.first().windowIcon, QString(":/KAVMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico"));
+        QCOMPARE(opener.shown, QStringList{target});
+        QCOMPARE(host.saves, 0);
+    }
+
+    void diaryExportIsByteIdentical()
+    {
+        ovxtest::DiaryFixture diary;
+        fillDiary(diary);
+        const QString folder = ovxtest::freshDir("card");
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.asked.clear();
+        QVERIFY(ovxtest::writeFile(folder + "/diary.qk2", "an older export"));
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return folder + "/diary.qk2"; });
+        QAction *sdCard = real->form().action("actionExportDatabaseBySdCard");
+        QVERIFY(sdCard->isEnabled());
+        sdCard->trigger();
+        QCOMPARE(asker.texts(), QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
+        QCOMPARE(ovxtest::readFile(folder + "/diary.qk2"), ovxtest::readFile(diary.path()));
+        // The diary itself is no target.
+        asker.asked.clear();
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return diary.path(); });
+        sdCard->trigger();
+        QCOMPARE(asker.texts(), QStringList{"Sie können nicht in die Originaldatei exportieren!"});
+        asker.asked.clear();
+        real->form().action("actionExportDatabaseByUSB")->trigger();
+        QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die "
+                                            "Datei diary.qk2 auf das Gerät."});
+        QCOMPARE(opener.shown, QStringList{QDir::toNativeSeparators(diary.path())});
+        QVERIFY(!real->form().action("actionExportDatabaseByEmail")->isEnabled());
+        QVERIFY(!real->form().action("actionExportMasterDataByEmail")->isEnabled());
+    }
+};
+
+class TestFollowUpDiary : public QObject
+{
+    Q_OBJECT
+private:
+    static bool buildInto(OpenDiary &diary, const QString &target)
+    {
+        bool built = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "EXPORTDOC");
+            db.setDatabaseName(target);
+            built = KAVFollowUpDiary::build(diary.doc, db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("EXPORTDOC");
+        return built;
+    }
+
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+    void cleanup() { ovx::setFileChooser({}); }
+
+    void content()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        fillDiary(diary.fixture);
+        diary.reload();
+        const QString target = diary.dir() + "/Folge.qk2";
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(buildInto(diary, target));
+        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(rows(target, "SELECT key || '=' || value FROM meta ORDER BY key"),
+                 QStringList({"exportedFrom=" + diary.path, "fileversion=0.4", "velmoraDatabasePath=/a/O'Brien/p.fxp"}));
+        QCOMPARE(rows(target, "SELECT id || ':' || company FROM company ORDER BY id"), QStringList({"4:D'Angelo", "12:Bau GmbH"}));
+        QCOMPARE(rows(target, "SELECT id FROM image"), QStringList{"2"});
+        QCOMPARE(rows(target, "SELECT hex(image) FROM image"), QStringList{QByteArray("\x89PNG logo\0bytes", 15).toHex().toUpper()});
+        QCOMPARE(rows(target, "SELECT name || ':' || typeof(projectnumber) || ':' || entrycounter FROM kav"),
+                 QStringList{"Haus O'Neill:null:3"});
+        QCOMPARE(rows(target, "SELECT name FROM addresslist"), QStringList{"Verteiler"});
+        QCOMPARE(rows(target, "SELECT number || '@' || filepath FROM external_entry_number ORDER BY rowid"),
+                 QStringList({"001@/alt/Vorher.qk2", "040@" + diary.path, "041 (Entwurf)@" + diary.path,
+                              "039@" + diary.path}));
+        QCOMPARE(rows(target, "SELECT id || ':' || number || ':' || locked FROM entry"), QStringList{"8:042 (Entwurf):0"});
+        QCOMPARE(rows(target, "SELECT id_counter FROM id_generator WHERE id_table = 'entry'"), QStringList{"8"});
+        QCOMPARE(ovxtest::quickCheck(target), QString("ok"));
+        // The old diary is marked only by the window, once the new file is in place.
+        bool found = true;
+        KAVFollowUpDiary::exportedToPath(found);
+        QVERIFY(!found);
+    }
+
+    void numberAfter999()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        diary.fixture.insert("entry", {{"id", 1}, {"number", "0999"}});
+        diary.reload();
+        const QString target = diary.dir() + "/Folge.qk2";
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(buildInto(diary, target));
+        QCOMPARE(rows(target, "SELECT number FROM entry"), QStringList{"1000 (Entwurf)"});
+        QCOMPARE(rows(target, "SELECT number FROM external_entry_number"), QStringList{"0999"});
+    }
+
+    void missingLogoPictureStops()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        diary.fixture.exec("UPDATE kav SET logo_image_id = 77");
+        diary.reload();
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(!buildInto(diary, diary.dir() + "/Folge.qk2"));
+        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+    }
+
+    void markOnlyOnce()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Erste.qk2"));
+        QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Zweite.qk2"));
+        bool found = false;
+        QCOMPARE(KAVFollowUpDiary::exportedToPath(found), QString("/neu/Erste.qk2"));
+        QVERIFY(found);
+    }
+
+    void copyTableRowsKeepsValues()
+    {
+        OpenDiary diary(1, "diary.qk2");
+        fillDiary(diary.fixture);
+        const QString target = diary.dir() + "/copy.qk2";
+        QVERIFY(ovxtest::createDiaryFile(target));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copy-target");
+            db.setDatabaseName(target);
+            QVERIFY(db.open());
+            ovxtest::ScriptedAsker asker;
+            QVERIFY(KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "image"));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "kav"));
+            QVERIFY(!KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "nosuchtable"));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "company", "WHERE category > 5"));
+            QCOMPARE(asker.texts(), QStringList());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("copy-target");
+        QCOMPARE(rows(target, "SELECT hex(image) FROM image WHERE id = 2"),
+                 QStringList{QByteArray("\x89PNG logo\0bytes", 15).toHex().toUpper()});
+        QCOMPARE(rows(target, "SELECT typeof(projectnumber) || typeof(logo_image_id) FROM kav"), QStringList{"nullinteger"});
+    }
+
+    void exportThroughTheWindow()
+    {
+        ovxtest::DiaryFixture diary;
+        fillDiary(diary);
+        const QString folder = ovxtest::freshDir("follow");
+        const QString target = folder + "/Folge.qk2";
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.asked.clear();
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return target; });
+        QAction *action = real->form().action("actionExportMasterData");
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(real->documentPath(), target);
+        QCOMPARE(rows(diary.path(), "SELECT value FROM meta WHERE key = 'exportedTo'"), QStringList{target});
+        real->closeDocument(false);
+        QCOMPARE(rows(target, "SELECT value FROM meta WHERE key = 'exportedFrom'"), QStringList{diary.path()});
+        QCOMPARE(rows(target, "SELECT count(*) FROM meta WHERE key = 'exportedTo'"), QStringList{"0"});
+
+        // A second export from the old diary asks first.
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.asked.clear();
+        asker.answer(QMessageBox::No);
+        action->trigger();
+        QCOMPARE(asker.texts(), QStringList{QString("Die Stammdaten dieser Datei wurden bereits exportiert nach %1.\n"
+                                                    "Export der Stammdaten fortsetzen?")
+                                                .arg(target)});
+        QCOMPARE(real->documentPath(), diary.path());
+    }
+
+    void noticeOffersTheExports()
+    {
+        ovxtest::DiaryFixture diary;
+        fillDiary(diary);
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        real->document()->setMasterDataChanged(true);
+        asker.asked.clear();
+        ovxtest::RecordingOpener opener;
+        asker.answerCustom(1, true);
+        real->askMasterDataExport(false, true);
+        QCOMPARE(asker.asked.first().title, QString("Synchronisation"));
+        QVERIFY(asker.asked.first().text.startsWith("Es wurden Berichte abgeschlossen."));
+        QCOMPARE(asker.asked.first().customButtons, QStringList({"SD-Karte", "USB", "Abbrechen"}));
+        QCOMPARE(asker.asked.first().checkBoxText, QString("manuelle Synchronisation für dieses Dokument ausschalten"));
+        QVERIFY(QFile::exists(diary.dir() + "/diary.qkm"));
+        QVERIFY(!real->document()->masterDataChanged());
+    }
+};
+
+OVX_TEST_CLASS(TestMasterDataFile)
+OVX_TEST_CLASS(TestFollowUpDiary)
+#include "tst_masterdatafile.moc"

@@ -1,0 +1,725 @@
+// The report import and the master-data import of exchange files, and the import runs with
+// their result report, deletion of imported files and cancelling.
+#include "exchangefixture.h"
+#include "exchangetest.h"
+#include "fixtures.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocumentsdb.h"
+#include "kavexchangehost.h"
+#include "kavsqltablemodel.h"
+#include "kavuserinput.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QSqlQuery>
+
+using namespace exchangetest;
+
+namespace {
+const QDateTime Creation(QDate(2016, 5, 4), QTime(10, 22, 33));
+const QString FileName = QStringLiteral("Baustelle.2016-05-04T10-22-33.qkz");
+
+QDateTime stamp(int minute)
+{
+    return QDateTime(QDate(2016, 5, 1), QTime(7, minute));
+}
+
+// The window side: saves are recorded and answered as set.
+class RecordingHost : public KAVExchangeHost
+{
+public:
+    int saveDocument(bool saveAs, bool force) override
+    {
+        calls << QStringLiteral("save:%1:%2").arg(saveAs).arg(force);
+        return saveResult;
+    }
+    void refreshEntryWidget() override { calls << QStringLiteral("refresh"); }
+    void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:") + path; }
+    bool switchToManualSync(const QString &path) override
+    {
+        calls << QStringLiteral("manual:") + path;
+        return manualSync;
+    }
+    QString askSaveFileName(const QString &, const QString &, const QString &, int) override { return saveName; }
+
+    int saveResult = 0;
+    bool manualSync = true;
+    QString saveName;
+    QStringList calls;
+};
+
+// Imports the file once with a fresh engine; the results before they are cleared.
+struct ImportRun {
+    KAVReportSynchronisation::ImportOutcome outcome = KAVReportSynchronisation::Ok;
+    QList<int> statuses;
+    QStringList numbers;
+    QStringList newNumbers;
+    bool masterData = false;
+};
+
+ImportRun importOnce(OpenDiary &diary, const QString &path)
+{
+    KAVReportSynchronisation engine(diary.doc);
+    ImportRun run;
+    int reports = 0;
+    run.outcome = engine.importOneFile(path, 10, 0, reports, run.masterData);
+    for (const KAVReportSynchronisationResult *result : engine.results()) {
+        run.statuses << result->status();
+        run.numbers << result->number();
+        run.newNumbers << result->newNumber();
+    }
+    return run;
+}
+
+// A diary report as the diary stores it.
+QVariantMap diaryReport(int id, const QString &number, const QString &userId, const QDateTime &creation,
+                        const QVariantMap &more = QVariantMap())
+{
+    QVariantMap values = more;
+    values.insert("id", id);
+    values.insert("number", number);
+    values.insert("inspection_date", "2016-04-01");
+    values.insert("user_id", userId);
+    values.insert("creation_date", creation.isValid() ? QVariant(creation.toString(Qt::ISODate)) : QVariant());
+    return values;
+}
+} // namespace
+
+class TestReportImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+
+    void cases_data()
+    {
+        QTest::addColumn<QVariantMap>("local");    // a diary report (empty: none)
+        QTest::addColumn<QVariantMap>("exchange"); // the report of the file
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("storedNumber"); // number of the diary's report afterwards
+        QTest::addColumn<int>("entries");
+
+        const QVariantMap ex{{"id", 5}, {"number", "007"}, {"user", "AB"}, {"creation", stamp(1)}};
+        QTest::newRow("new") << QVariantMap() << ex << 1 << "007" << 1;
+        QTest::newRow("replaced keeps id and number")
+            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1)) << ex << 1 << "003 (Entwurf)" << 1;
+        QTest::newRow("closed") << diaryReport(40, "003", "AB", stamp(1), {{"locked", 1}}) << ex << -1 << "003" << 1;
+        QTest::newRow("newer version imported before")
+            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1), {{"import_version", "2016-05-04T10:22:34"}}) << ex << -4
+            << "003 (Entwurf)" << 1;
+        QTest::newRow("same version again replaces")
+            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1), {{"import_version", "2016-05-04T10:22:33.000"}}) << ex
+            << 1 << "003 (Entwurf)" << 1;
+        QTest::newRow("other author is new") << diaryReport(40, "003 (Entwurf)", "XY", stamp(1)) << ex << 1 << "003 (Entwurf)" << 2;
+        const QVariantMap fromDiary{{"id", 40}, {"number", "003"}, {"user", ""}, {"creation", QDateTime()}};
+        QTest::newRow("unstamped from the diary replaces by id")
+            << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << fromDiary << 1 << "003 (Entwurf)" << 1;
+        QTest::newRow("unstamped deleted in the diary") << QVariantMap() << fromDiary << -5 << QString() << 0;
+        const QVariantMap noUser{{"id", 40}, {"number", "009"}, {"user", ""}, {"creation", stamp(2)}};
+        QTest::newRow("empty user id is never deleted nor matched")
+            << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << noUser << 1 << "003 (Entwurf)" << 2;
+    }
+    void cases()
+    {
+        QFETCH(QVariantMap, local);
+        QFETCH(QVariantMap, exchange);
+        QFETCH(int, status);
+        QFETCH(QString, storedNumber);
+        QFETCH(int, entries);
+        OpenDiary diary(1000);
+        if (!local.isEmpty()) {
+            diary.addReport(local);
+            diary.fixture.insert("entry_attendee", {{"id", 900}, {"entry_id", local.value("id")}, {"comment", "alt"}, {"pos", 1}});
+        }
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(exchange.value("id").toInt(), exchange.value("number").toString(), QDate(2016, 5, 3),
+                           QTime(8, 0), exchange.value("user").toString(), exchange.value("creation").toDateTime());
+            file.insert("entry_attendee", {{"id", 1}, {"entry_id", exchange.value("id")}, {"comment", "neu"}, {"pos", 1}});
+        }
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::Ok);
+        QCOMPARE(run.statuses, QList<int>{status});
+        QCOMPARE(diary.count("entry"), entries);
+        if (!local.isEmpty())
+            QCOMPARE(diary.scalar("SELECT number FROM entry WHERE id = ?", {local.value("id")}).toString(), storedNumber);
+        const bool replaced = status == 1 && entries == 1 && !local.isEmpty();
+        if (replaced) {
+            QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"neu"});
+            QCOMPARE(run.newNumbers, QStringList{storedNumber});
+        } else if (status != 1 && !local.isEmpty()) {
+            QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"alt"});
+        }
+        if (status == -5)
+            QCOMPARE(run.numbers, QStringList{"003"});
+        QCOMPARE(asker.texts(), QStringList());
+    }
+
+    void replacementRemovesOldPicturesOnly()
+    {
+        OpenDiary diary(1000);
+        diary.addReport(diaryReport(40, "003 (Entwurf)", "AB", stamp(1), {{"progress_audio_id", 1}}));
+        diary.addReport(diaryReport(41, "004 (Entwurf)", "AB", stamp(2)));
+        for (int image = 1; image <= 3; ++image)
+            diary.fixture.insert("image", {{"id", image}});
+        diary.fixture.insert("audio", {{"id", 1}});
+        // Picture 1 only this report shows, twice; picture 2 the other report too.
+        diary.fixture.insert("entry_photo", {{"id", 50}, {"entry_id", 40}, {"type", 1}, {"photo_image_id", 1}, {"pos", 1}});
+        diary.fixture.insert("entry_photo", {{"id", 51}, {"entry_id", 40}, {"type", 2}, {"photo_image_id", 1}, {"pos", 1}});
+        diary.fixture.insert("entry_photo", {{"id", 52}, {"entry_id", 40}, {"type", 1}, {"photo_image_id", 2}, {"pos", 2}});
+        diary.fixture.insert("entry_photo", {{"id", 53}, {"entry_id", 41}, {"type", 1}, {"photo_image_id", 2}, {"pos", 1}});
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+            file.addPhoto(1, 5, 3, int(file.addImage()), 4);
+            file.addPhoto(2, 5, 3, int(file.addImage()), 9);
+        }
+        const int deletedImages = diary.doc->deletedImageCount();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(diary.column("SELECT id FROM image ORDER BY id"), QStringList({"2", "3", "4", "5"}));
+        QCOMPARE(diary.count("audio"), 0);
+        QCOMPARE(diary.column("SELECT type || ':' || pos FROM entry_photo WHERE entry_id = 40 ORDER BY pos"),
+                 QStringList({"3:1", "3:2"}));
+        QCOMPARE(diary.doc->deletedImageCount(), deletedImages);
+    }
+
+    void failedReplacementLeavesReport()
+    {
+        OpenDiary diary(1000);
+        diary.addReport(diaryReport(40, "003 (Entwurf)", "AB", stamp(1)));
+        diary.fixture.insert("entry_attendee", {{"id", 900}, {"entry_id", 40}, {"comment", "alt"}, {"pos", 1}});
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+            file.insert("entry_task", {{"id", 1}, {"entry_id", 5}, {"type", 7}, {"pos", 1}});
+        }
+        const QString before = diary.dump();
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, QList<int>{-2});
+        QCOMPARE(diary.dump(), before);
+        QCOMPARE(diary.doc->modelEntryAttendee(40)->rowCount(), 1);
+    }
+};
+
+class TestRenumbering : public QObject
+{
+    Q_OBJECT
+private:
+    // A diary whose highest report is 012 of 2016-05-01 08:00, and a file of new reports.
+    static QString prepare(OpenDiary &diary, const QList<QPair<QString, QDate>> &reports)
+    {
+        diary.addReport({{"id", 1}, {"number", "012"}, {"inspection_date", "2016-05-01"}, {"inspection_time_from", "08:00:00"}});
+        const QString path = diary.dir() + "/" + FileName;
+        ExchangeFile file(path, "Baustelle.qk2", Creation);
+        int id = 10;
+        for (const auto &report : reports) {
+            file.addReport(id, report.first, report.second, QTime(9, 0), "AB", stamp(id));
+            ++id;
+        }
+        return path;
+    }
+
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void questionAndAnswers()
+    {
+        OpenDiary diary;
+        const QString path = prepare(diary, {{"004", QDate(2016, 5, 2)}, {"003", QDate(2016, 5, 3)},
+                                             {"005", QDate(2016, 4, 1)}});
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        asker.answerCustom(1);
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        int reports = 0;
+        engine.importOneFile(path, 3, 0, reports, masterData);
+        QCOMPARE(asker.texts(),
+                 QStringList({"Der importierte Baubericht 004 ist neuer als der Baubericht mit der höchsten "
+                              "Bauberichts-Nummer: 012.\nSoll er fortlaufend nummeriert und in 013 umbenannt werden?",
+                              "Der importierte Baubericht 003 ist neuer als der Baubericht mit der höchsten "
+                              "Bauberichts-Nummer: 013.\nSoll er fortlaufend nummeriert und in 014 umbenannt werden?"}));
+        QCOMPARE(asker.asked.first().title, QString("Baubericht-Synchronisation"));
+        QCOMPARE(asker.asked.first().checkBoxText, QString("Alle weiteren genauso behandeln"));
+        QCOMPARE(asker.asked.first().customButtons, QStringList({"Baubericht umbenennen", "Nein"}));
+        // 005 is older than the highest report: no question, its number stays; the reports come
+        // in by date.
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"),
+                 QStringList({"012", "005", "013 (Entwurf)", "003"}));
+        QCOMPARE(engine.resultGroupsText(),
+                 QString("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 005-AB als Bericht 005-AB \n"
+                         "Bericht 004-AB als Bericht 013-AB \nBericht 003-AB als Bericht 003-AB \n\n"));
+    }
+
+    void sameNumberWithLetterIsNotAsked()
+    {
+        OpenDiary diary;
+        const QString path = prepare(diary, {{"012a", QDate(2016, 5, 2)}});
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(asker.texts(), QStringList());
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"012", "012a"}));
+    }
+
+    void sameAnswerForAllFurther_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("rename all") << 0 << QStringList({"012", "013 (Entwurf)", "014 (Entwurf)", "015 (Entwurf)"});
+        QTest::newRow("keep all") << 1 << QStringList({"012", "001", "002", "003"});
+    }
+    void sameAnswerForAllFurther()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, numbers);
+        OpenDiary diary;
+        const QString path = prepare(diary, {{"001", QDate(2016, 5, 2)}, {"002", QDate(2016, 5, 3)},
+                                             {"003", QDate(2016, 5, 4)}});
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(answer, true);
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        int reports = 0;
+        engine.importOneFile(path, 3, 0, reports, masterData);
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), numbers);
+    }
+
+    void reaching999WidensToFourDigits()
+    {
+        OpenDiary diary;
+        diary.addReport({{"id", 1}, {"number", "998"}, {"inspection_date", "2016-04-01"}});
+        diary.addReport({{"id", 2}, {"number", "999 (Entwurf)"}, {"inspection_date", "2016-04-02"}});
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(10, "1000", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
+        }
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"0998", "0999 (Entwurf)", "1000"}));
+        QVERIFY(asker.texts().first().contains("4-stellige Berichtsnummern"));
+    }
+
+    void limitRefusesOnlyNewReports()
+    {
+        OpenDiary diary;
+        diary.addReport(diaryReport(1, "99999 (Entwurf)", "AB", stamp(1)));
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(10, "001", QDate(2016, 3, 2), QTime(9, 0), "AB", stamp(1));
+            file.addReport(11, "002", QDate(2016, 3, 3), QTime(9, 0), "AB", stamp(2));
+        }
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, QList<int>({1, -2}));
+        QCOMPARE(asker.titles(), QStringList{"Bauberichtnummer ungültig "});
+        QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"99999 (Entwurf)"});
+    }
+
+    void documentsRelinked()
+    {
+        OpenDiary diary(1000);
+        diary.addReport(diaryReport(40, "003 (Entwurf)", "AB", stamp(1)));
+        diary.fixture.insert("entry_constructionmaterial", {{"id", 60}, {"entry_id", 40}, {"document", "plan.pdf"}, {"pos", 1}});
+        diary.fixture.insert("entry_scheduleddelivery", {{"id", 61}, {"entry_id", 40}, {"document", "alt.pdf"}, {"pos", 1}});
+        const QString documents = KavDocuments::documentsPath(diary.path);
+        QCOMPARE(int(KavDocuments::create(documents, nullptr)), int(KavDocuments::Created));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "docs-fixture");
+            db.setDatabaseName(documents);
+            QVERIFY(db.open());
+            ovxtest::insertRow(db, "documents", {{"id", 1}, {"entry_id", 40}, {"tablename", "entry_constructionmaterial"},
+                                                 {"documentname", "plan.pdf"}, {"record_id", 60}, {"status", 0}});
+            ovxtest::insertRow(db, "documents", {{"id", 2}, {"entry_id", 40}, {"tablename", "entry_scheduleddelivery"},
+                                                 {"documentname", "alt.pdf"}, {"record_id", 61}, {"status", 0}});
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("docs-fixture");
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+            file.insert("entry_constructionmaterial", {{"id", 1}, {"entry_id", 5}, {"document", "plan.pdf"}, {"pos", 1}});
+            file.insert("entry_scheduleddelivery", {{"id", 2}, {"entry_id", 5}, {"document", "weg.pdf"}, {"pos", 1}});
+        }
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        const QString material = diary.scalar("SELECT id FROM entry_constructionmaterial").toString();
+        QVERIFY(material.toInt() > 1000);
+        QCOMPARE(ovxtest::queryColumn(documents, "SELECT record_id || ':' || entry_id || ':' || status || ':' || "
+                                                 "orig_record_id FROM documents ORDER BY id"),
+                 QStringList({material + ":40:0:60", "61:40:2:61"}));
+        // A name no documents row holds is taken from the row.
+        QCOMPARE(diary.column("SELECT document FROM entry_scheduleddelivery"), QStringList{""});
+        QCOMPARE(diary.column("SELECT document FROM entry_constructionmaterial"), QStringList{"plan.pdf"});
+    }
+};
+
+class TestMasterDataImport : public QObject
+{
+    Q_OBJECT
+private:
+    static QString fileWith(OpenDiary &diary, const std::function<void(ExchangeFile &)> &fill)
+    {
+        const QString path = diary.dir() + "/" + FileName;
+        ExchangeFile file(path, "Baustelle.qk2", Creation);
+        fill(file);
+        return path;
+    }
+
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void companiesWithTheirIds()
+    {
+        OpenDiary diary(10);
+        diary.fixture.insert("company", {{"id", 2}, {"category", 1}, {"company", "Alt"}});
+        diary.reload();
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(1, "Neubau", {{"headline_center", "Mitte"}});
+            file.addCompany(4, 1, " Maier ", {{"lastname", "  Kurz"}});
+            file.addCompany(9, -1, "Archiv P");
+            file.addCompany(12, 2, "Bau GmbH");
+            file.addCompany(20, -2, "Archiv F");
+            file.addCompany(31, 3, "Fremd");
+        });
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::Ok);
+        QVERIFY(run.masterData);
+        QCOMPARE(diary.column("SELECT id || ':' || category || ':' || company || ':' || lastname FROM company ORDER BY id"),
+                 QStringList({"4:1:Maier:Kurz", "9:-1:Archiv P:", "12:2:Bau GmbH:", "20:-2:Archiv F:"}));
+        QCOMPARE(diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'company'").toInt(), 31);
+        QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Neubau"));
+        QCOMPARE(diary.scalar("SELECT headline_center FROM kav").toString(), QString("Mitte"));
+        QCOMPARE(diary.doc->masterDataImportVersion(), Creation);
+        QCOMPARE(diary.doc->modelCompany1()->rowCount(), 2);
+    }
+
+    void counterNeverGoesBack()
+    {
+        OpenDiary diary(500);
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(1, "Neubau");
+            file.addCompany(4, 1, "Maier");
+        });
+        ovxtest::ScriptedAsker asker;
+        importOnce(diary, path);
+        QVERIFY(diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'company'").toInt() >= 500);
+    }
+
+    void referencedCompanyStays()
+    {
+        OpenDiary diary(100);
+        diary.fixture.insert("company", {{"id", 2}, {"category", 2}, {"company", "Genannt"}});
+        diary.fixture.insert("company", {{"id", 3}, {"category", 2}, {"company", "Ungenannt"}});
+        diary.addReport(diaryReport(40, "001", "AB", stamp(1)));
+        diary.fixture.insert("entry_workforce", {{"id", 1}, {"entry_id", 40}, {"company_id", 2}, {"pos", 1}});
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(1, "Neubau");
+            file.addCompany(12, 2, "Bau GmbH");
+        });
+        ovxtest::ScriptedAsker asker;
+        importOnce(diary, path);
+        QCOMPARE(diary.column("SELECT id || ':' || company FROM company ORDER BY id"),
+                 QStringList({"2:Genannt", "12:Bau GmbH"}));
+    }
+
+    void refusedAfterClosedReports()
+    {
+        OpenDiary diary;
+        diary.fixture.insert("company", {{"id", 2}, {"category", -1}, {"company", "A"}});
+        diary.fixture.insert("company", {{"id", 3}, {"category", -2}, {"company", "B"}});
+        diary.reload();
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(1, "Neubau");
+            file.addCompany(2, -1, "A");
+            file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+        });
+        const QString before = diary.dump();
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::MasterDataFailed);
+        QVERIFY(run.statuses.isEmpty());
+        QCOMPARE(asker.texts(), QStringList{"Der Import ist nicht möglich, da nach dem Abschließen von Berichten der "
+                                            "Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.\nBitte "
+                                            "aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie "
+                                            "anschließend die Synchronisation."});
+        QCOMPARE(diary.dump(), before);
+    }
+
+    void emptyCompanyList_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("companies");
+        QTest::newRow("Abbrechen keeps them") << 1 << QStringList{"Alt"};
+        QTest::newRow("Firmenliste löschen") << 0 << QStringList();
+    }
+    void emptyCompanyList()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, companies);
+        OpenDiary diary;
+        diary.fixture.insert("company", {{"id", 2}, {"category", 1}, {"company", "Alt"}});
+        diary.reload();
+        const QString path = fileWith(diary, [](ExchangeFile &file) { file.addProject(1, "Neubau"); });
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(answer);
+        QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::Ok);
+        QCOMPARE(asker.texts(), QStringList{"Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte "
+                                            "Firmenliste des Ostrands gelöscht werden?"});
+        QCOMPARE(diary.column("SELECT company FROM company"), companies);
+        QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Neubau"));
+    }
+
+    void projectRowOfAnotherId()
+    {
+        OpenDiary diary;
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(2, "Neubau");
+            file.addCompany(4, 1, "Maier");
+        });
+        const QString before = diary.dump();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::MasterDataFailed);
+        QCOMPARE(asker.texts(), QStringList{QString("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie "
+                                                    "Projektdaten konnten nicht importiert werden.")
+                                                .arg(path)});
+        QCOMPARE(diary.dump(), before);
+    }
+
+    void olderMasterDataKeepsReports()
+    {
+        OpenDiary diary;
+        diary.doc->setMasterDataImportVersion(Creation.addSecs(1));
+        const QString path = fileWith(diary, [](ExchangeFile &file) {
+            file.addProject(1, "Neubau");
+            file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+        });
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, QList<int>{1});
+        QCOMPARE(asker.titles(), QStringList{"Stammdaten Synchronisation"});
+        QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Haus"));
+    }
+};
+
+class TestImportRuns : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+
+    void allFilesOfAFolder()
+    {
+        OpenDiary diary;
+        const QString folder = ovxtest::freshDir();
+        {
+            ExchangeFile broken(folder + "/Baustelle.2016-05-01T08-00-00.qkz", "Anders.qk2", Creation);
+            broken.addReport(1, "001", QDate(2016, 5, 1), QTime(8, 0), "AB", stamp(1));
+            ExchangeFile good(folder + "/Baustelle.2016-05-02T08-00-00.qkz", "Baustelle.qk2", Creation);
+            good.addReport(2, "012a", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(2));
+        }
+        diary.addReport({{"id", 3}, {"number", "014"}, {"inspection_date", "2016-05-01"}});
+        const QStringList names = KAVReportSynchronisation::pendingExchangeFiles(diary.path, folder);
+        QCOMPARE(names.size(), 2);
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Ok);
+        asker.answerCustom(0);
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        engine.importAllExchangeFiles(folder, names, masterData);
+        QCOMPARE(asker.asked.size(), 3);
+        QCOMPARE(asker.asked.last().title, QString("Ergebnis der Synchronisation"));
+        QCOMPARE(asker.texts().last(),
+                 QString("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n"
+                         "Folgende Austauschdateien wurden importiert:\n\nBaustelle.2016-05-02T08-00-00.qkz\n\n"
+                         "\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n"
+                         "Baustelle.2016-05-01T08-00-00.qkz\n\n\nFolgende Bauberichte wurden erfolgreich importiert:"
+                         "\n\nBericht 012a-AB als Bericht 015-AB \n\n"));
+        // Nothing is deleted before the diary was saved; the caller deletes the imported file.
+        QCOMPARE(ovxtest::filesIn(folder).size(), 2);
+        QCOMPARE(engine.importedFiles(), QStringList{QDir::toNativeSeparators(folder + "/" + names.last())});
+        QVERIFY(userInputModified());
+        KAVReportSynchronisation::removeImportedFiles(engine.importedFiles());
+        QCOMPARE(ovxtest::filesIn(folder), QStringList{names.first()});
+    }
+
+    void firstFileCannotBeOpened()
+    {
+        OpenDiary diary;
+        const QString folder = ovxtest::freshDir();
+        {
+            ExchangeFile good(folder + "/Baustelle.2016-05-02T08-00-00.qkz", "Baustelle.qk2", Creation);
+            good.addReport(2, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(2));
+        }
+        const QStringList names{"Baustelle.2016-05-01T08-00-00.qkz", "Baustelle.2016-05-02T08-00-00.qkz"};
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        engine.importAllExchangeFiles(folder, names, masterData);
+        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Synchronisationsfehler", "Ergebnis der Synchronisation"}));
+        QVERIFY(asker.texts().at(1).startsWith("Aufgrund von Fehlern beim Import der Austauschdatei \n"));
+        QVERIFY(asker.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + names.join("\n")));
+        QCOMPARE(diary.count("entry"), 0);
+        QVERIFY(engine.importedFiles().isEmpty());
+    }
+
+    void masterDataOnlyShowsNoReport()
+    {
+        OpenDiary diary;
+        const QString folder = ovxtest::freshDir();
+        {
+            ExchangeFile file(folder + "/" + FileName, "Baustelle.qk2", Creation);
+            file.addProject(1, "Neubau");
+            file.addCompany(4, 1, "Maier");
+        }
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        engine.importAllExchangeFiles(folder, {FileName}, masterData);
+        QCOMPARE(asker.texts(), QStringList());
+        QVERIFY(masterData);
+        QCOMPARE(engine.importedFiles().size(), 1);
+    }
+
+    void fileWithFailedReportIsKept()
+    {
+        OpenDiary diary;
+        const QString folder = ovxtest::freshDir();
+        {
+            ExchangeFile file(folder + "/" + FileName, "Baustelle.qk2", Creation);
+            file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
+            file.addReport(2, "002", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(2));
+            file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"pos", 1}});
+        }
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        engine.importAllExchangeFiles(folder, {FileName}, masterData);
+        QVERIFY(engine.importedFiles().isEmpty());
+        QVERIFY(asker.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + FileName));
+        QVERIFY(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB\n"));
+        QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
+    }
+
+    void oneFile_data()
+    {
+        QTest::addColumn<int>("button");      // 0 Jetzt speichern, 1 Später speichern
+        QTest::addColumn<bool>("tick");       // the deletion check box
+        QTest::addColumn<int>("saveResult");  // what the window's save answers
+        QTest::addColumn<bool>("deletedNow");
+        QTest::addColumn<bool>("deletedLater");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("save now, delete") << 0 << true << 0 << true << false << false;
+        QTest::newRow("save now fails, kept for the next save") << 0 << true << 2 << false << true << true;
+        QTest::newRow("save later, delete after it") << 1 << true << 0 << false << true << true;
+        QTest::newRow("unticked keeps the file") << 1 << false << 0 << false << false << true;
+    }
+    void oneFile()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, tick);
+        QFETCH(int, saveResult);
+        QFETCH(bool, deletedNow);
+        QFETCH(bool, deletedLater);
+        QFETCH(bool, modified);
+        OpenDiary diary;
+        const QString path = folderOutsideTemp() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
+        }
+        RecordingHost host;
+        host.saveResult = saveResult;
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(button, tick);
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), 1);
+        const ovx::AskRequest box = asker.asked.last();
+        QCOMPARE(box.title, QString("Ergebnis der Synchronisation"));
+        QCOMPARE(box.customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QCOMPARE(box.checkBoxText, QString("Importierte Austauschdatei %1 löschen").arg(FileName));
+        QVERIFY(box.checkBoxChecked);
+        QVERIFY(box.text.endsWith("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n"));
+        QCOMPARE(host.calls, button == 0 ? QStringList({"refresh", "save:0:1"}) : QStringList());
+        QCOMPARE(QFile::exists(path), !deletedNow);
+        QCOMPARE(engine.importedFiles(), deletedLater ? QStringList{path} : QStringList());
+        QCOMPARE(userInputModified(), modified);
+    }
+
+    void oneFileInTemporaryFolderIsNeverOffered()
+    {
+        OpenDiary diary;
+        const QString path = QDir::toNativeSeparators(QDir::tempPath()) + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
+        }
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        engine.importExchangeFile(path, masterData);
+        QVERIFY(asker.asked.last().checkBoxText.isEmpty());
+        QVERIFY(QFile::exists(path));
+        QFile::remove(path);
+    }
+
+    void cancelKeepsDiaryAsBeforeTheReport()
+    {
+        OpenDiary diary(1000);
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            for (int i = 1; i <= 3; ++i) {
+                file.addReport(i, QString("00%1").arg(i), QDate(2016, 5, i), QTime(8, 0), "AB", stamp(i));
+                file.addPhoto(10 + i, i, 1, int(file.addImage()), 1);
+            }
+        }
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        QString afterFirst;
+        connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
+            if (text == "Baubericht 2 von 3 wird importiert ...") {
+                afterFirst = diary.dump();
+                engine.progressDialog()->cancel();
+            }
+        });
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), -1);
+        QVERIFY(engine.wasCancelled());
+        QCOMPARE(diary.dump(), afterFirst);
+        QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
+        QCOMPARE(diary.count("image"), 1);
+        QVERIFY(asker.texts().last().startsWith("Der Import wurde abgebrochen."));
+        QVERIFY(asker.asked.last().checkBoxText.isEmpty());
+        QVERIFY(QFile::exists(path));
+    }
+};
+
+OVX_TEST_CLASS(TestReportImport)
+OVX_TEST_CLASS(TestRenumbering)
+OVX_TEST_CLASS(TestMasterDataImport)
+OVX_TEST_CLASS(TestImportRuns)
+#include "tst_reportimport.moc"
