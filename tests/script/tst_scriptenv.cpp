@@ -246,6 +246,19 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
         answer = scripts.path("eigenes.js");
         QVERIFY(env.runPhotoAlbumScript(nullptr, 3));
+        QCOMPARE(ranScripts(asker), (QStringList{"common.js", "eigenes.js"}));
+
+        // A layout from another folder runs only after the user agrees.
+        const QString other = ovxtest::freshDir("layouts");
+        QVERIFY(QFile::copy(scripts.path("eigenes.js"), other + "/fremd.js"));
+        answer = other + "/fremd.js";
+        asker.asked.clear();
+        asker.answer(QMessageBox::No);
+        QVERIFY(!env.runPhotoAlbumScript(nullptr, 3));
+        QCOMPARE(asker.titles(), QStringList{"Layout-Datei ausführen"});
+        asker.asked.clear();
+        asker.answer(QMessageBox::Yes);
+        QVERIFY(env.runPhotoAlbumScript(nullptr, 3));
         ovx::setFileChooser({});
         QCOMPARE(ranScripts(asker), (QStringList{"common.js", "eigenes.js"}));
         QCOMPARE(spy.count(), 0);

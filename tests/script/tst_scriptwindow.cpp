@@ -10,11 +10,15 @@
 #include "kavsearchwidget.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "scriptfolder.h"
 
 #include <QAction>
 #include <QDockWidget>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 class TestScriptWindow : public QObject
@@ -56,6 +60,64 @@ private slots:
         QVERIFY(!preview->pageWidget()->picture().isNull());
         search->trigger();
         QVERIFY(dock->isHidden());
+    }
+
+    // A layout script that fails during a hit's preview is shown in a real critical box over the
+    // window with its file and line; the preview dock still gets the page that was made.
+    void previewErrorIsShown()
+    {
+        ScriptFolder scripts;
+        QVERIFY(scripts.write("common.js", ""));
+        QVERIFY(scripts.write("print-common.js", ""));
+        QVERIFY(scripts.write("print-entries.js", "var a = 1;\nkeineFunktion();\n"));
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"progress", "Estrich im Keller verlegt"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) {
+            kavWirePrintout();
+            kavWireScripts();
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        auto *widget = qobject_cast<KAVSearchWidget *>(real->findChild<QDockWidget *>("dockWidgetSearch")->widget());
+        QVERIFY(widget);
+        widget->searchField()->setText("Estrich");
+        widget->searchButton()->click();
+        QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
+
+        ovx::Asker *before = ovx::Asker::instance();
+        ovx::MessageBoxAsker boxes;
+        ovx::Asker::setInstance(&boxes);
+        QStringList shown;
+        QWidget *boxParent = nullptr;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(top);
+                if (!box || !box->isVisible())
+                    continue;
+                shown << box->windowTitle() + QLatin1Char('|') + box->text();
+                boxParent = box->parentWidget();
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start(20);
+        emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0), 0);
+        closer.stop();
+        ovx::Asker::setInstance(before);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QString("Fehler|Fehler in Datei %1 Zeile 2!\n\nNachricht:\nReferenceError:")
+                                              .arg(scripts.path("print-entries.js"))),
+                 qPrintable(shown.first()));
+        QCOMPARE(boxParent, static_cast<QWidget *>(real.operator->()));
+        QCOMPARE(icon, QMessageBox::Critical);
+        auto *previewDock = real->findChild<QDockWidget *>("dockWidgetPrintPreview");
+        QVERIFY(!previewDock->isHidden());
+        auto *preview = qobject_cast<KAVPrintPreviewWidget *>(previewDock->widget());
+        QVERIFY(preview);
+        QCOMPARE(preview->pageLabelText(), QString("<b>Seite 1/1</b>"));
     }
 
     void photoAlbumCommand()
