@@ -4238,6 +4238,87 @@ Only newly added photos are compressed.</translation>
     </message>
 </context>
 <context>
+    <name>KAVFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Target file name is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Temporary HTML file could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Connecting to the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Login at the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Access to the file list of the server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>Folder %1 could not be created on the server.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte auf dem Server nicht gelöscht werden.
+FTP-Fehler:
+</source>
+        <translation>File %1 could not be deleted on the server.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Uploading the file failed.
+FTP error:
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVImageEditorWidget</name>
     <message>
         <source>Zeichnung</source>
@@ -8313,6 +8394,35 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>unbekannt</source>
         <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>OvxFtp</name>
+    <message>
+        <source>Der FTP-Server antwortet nicht.</source>
+        <translation>The FTP server does not answer.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum FTP-Server.</source>
+        <translation>No connection to the FTP server.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name: %1</source>
+        <translation>Invalid name: %1</translation>
+    </message>
+    <message>
+        <source>Keine Quelldatei.</source>
+        <translation>No source file.</translation>
+    </message>
+    <message>
+        <source>Der FTP-Server bietet keine verschlüsselte Verbindung an.
+%1</source>
+        <translation>The FTP server offers no encrypted connection.
+%1</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Canceled</translation>
     </message>
 </context>
 <context>

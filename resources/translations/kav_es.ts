@@ -4238,6 +4238,87 @@ La compresión solo se aplica a las fotos añadidas a partir de ahora.</translat
     </message>
 </context>
 <context>
+    <name>KAVFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El nombre del archivo de destino está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>No se ha podido abrir el archivo HTML temporal.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>La conexión con el servidor FTP:
+ %1
+ha fallado.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>El inicio de sesión en el servidor FTP:
+ %1
+ha fallado.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>El acceso a la lista de archivos del servidor:
+ %1
+ha fallado.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido crear la carpeta %1 en el servidor.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte auf dem Server nicht gelöscht werden.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido borrar el archivo %1 en el servidor.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>La subida del archivo ha fallado.
+Error FTP:
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVImageEditorWidget</name>
     <message>
         <source>Zeichnung</source>
@@ -8313,6 +8394,35 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>unbekannt</source>
         <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>OvxFtp</name>
+    <message>
+        <source>Der FTP-Server antwortet nicht.</source>
+        <translation>El servidor FTP no responde.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum FTP-Server.</source>
+        <translation>No hay conexión con el servidor FTP.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name: %1</source>
+        <translation>Nombre no válido: %1</translation>
+    </message>
+    <message>
+        <source>Keine Quelldatei.</source>
+        <translation>No hay archivo de origen.</translation>
+    </message>
+    <message>
+        <source>Der FTP-Server bietet keine verschlüsselte Verbindung an.
+%1</source>
+        <translation>El servidor FTP no ofrece una conexión cifrada.
+%1</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
