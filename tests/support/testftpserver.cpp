@@ -43,10 +43,10 @@ TestFtpServer::TestFtpServer(Mode mode, const QString &user, const QString &pass
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(debianPython(), arguments);
-    if (!m_process.waitForStarted(10000))
+    if (!m_process.waitForStarted(30000))
         return;
     QByteArray line;
-    while (!line.contains('\n') && m_process.waitForReadyRead(10000))
+    while (!line.contains('\n') && m_process.waitForReadyRead(30000))
         line += m_process.readAllStandardOutput();
     if (line.startsWith("PORT "))
         m_port = static_cast<quint16>(line.mid(5).trimmed().toUInt());
