@@ -1862,6 +1862,18 @@ Continue?</translation>
         <translation>Cancel the import</translation>
     </message>
     <message>
+        <source>nicht importieren</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Person involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Trade/contractor</translation>
+    </message>
+    <message>
         <source>Typ/Gewerk</source>
         <translation>Type/trade</translation>
     </message>
@@ -1908,18 +1920,6 @@ Continue?</translation>
     <message>
         <source>Import-Ziel</source>
         <translation>Import target</translation>
-    </message>
-    <message>
-        <source>nicht importieren</source>
-        <translation>do not import</translation>
-    </message>
-    <message>
-        <source>Am Bau beteiligte Person</source>
-        <translation>Person involved in the construction</translation>
-    </message>
-    <message>
-        <source>Gewerk/Baufirma</source>
-        <translation>Trade/contractor</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -3991,6 +3991,10 @@ Then select the Fendrix project file.
         <translation>E-mail</translation>
     </message>
     <message>
+        <source>Zeile %1 der Liste %2</source>
+        <translation>Row %1 of list %2</translation>
+    </message>
+    <message>
         <source>Dateifehler</source>
         <translation>File error</translation>
     </message>
@@ -4029,6 +4033,20 @@ Then select the Fendrix project file.
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Export files (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht kennt:
+%1
+
+Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Zeichen als &quot;?&quot; geschrieben.</source>
+        <translation>These addresses hold characters that the Windows character set (Windows-1252) of the export file does not have:
+%1
+
+Save the file as UTF-8? With &quot;No&quot; these characters are written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4837,6 +4855,12 @@ could not be saved. The import has been canceled.</translation>
         <source>Folgende Dateien konnten nicht als Bild gelesen werden:
 %1</source>
         <translation>The following files could not be read as pictures:
+%1</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>The following files are incomplete: their pictures end early and the missing lower part is gray. They were imported as they are; remove them once you have the complete files:
 %1</translation>
     </message>
     <message>
@@ -8381,12 +8405,24 @@ If the first line holds column names, you can start the import at the second lin
         <translation>File error</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>The file %1 is not a text file of addresses (it holds binary data, such as a spreadsheet). Save the addresses as a CSV or text file. Nothing is imported.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>The file holds no addresses.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>The file holds only the line of column names and no addresses.</translation>
     </message>
 </context>
 <context>
@@ -8508,6 +8544,14 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Rechts</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
     </message>
 </context>
 <context>

@@ -1862,6 +1862,18 @@ Fortsetzen?</source>
         <translation>Cancelar la importación</translation>
     </message>
     <message>
+        <source>nicht importieren</source>
+        <translation>no importar</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Persona que interviene en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Gremio/empresa constructora</translation>
+    </message>
+    <message>
         <source>Typ/Gewerk</source>
         <translation>Tipo/gremio</translation>
     </message>
@@ -1908,18 +1920,6 @@ Fortsetzen?</source>
     <message>
         <source>Import-Ziel</source>
         <translation>Destino de la importación</translation>
-    </message>
-    <message>
-        <source>nicht importieren</source>
-        <translation>no importar</translation>
-    </message>
-    <message>
-        <source>Am Bau beteiligte Person</source>
-        <translation>Persona que interviene en la obra</translation>
-    </message>
-    <message>
-        <source>Gewerk/Baufirma</source>
-        <translation>Gremio/empresa constructora</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -3991,6 +3991,10 @@ A continuación, seleccione el archivo de proyecto Fendrix.
         <translation>Correo electrónico</translation>
     </message>
     <message>
+        <source>Zeile %1 der Liste %2</source>
+        <translation>Fila %1 de la lista %2</translation>
+    </message>
+    <message>
         <source>Dateifehler</source>
         <translation>Error de archivo</translation>
     </message>
@@ -4029,6 +4033,20 @@ A continuación, seleccione el archivo de proyecto Fendrix.
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Archivos de exportación (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht kennt:
+%1
+
+Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Zeichen als &quot;?&quot; geschrieben.</source>
+        <translation>Estas direcciones contienen caracteres que el juego de caracteres de Windows (Windows-1252) del archivo de exportación no tiene:
+%1
+
+¿Desea guardar el archivo como UTF-8? Con &quot;No&quot; estos caracteres se escriben como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4837,6 +4855,12 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
         <source>Folgende Dateien konnten nicht als Bild gelesen werden:
 %1</source>
         <translation>Los siguientes archivos no se han podido leer como imágenes:
+%1</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>Los siguientes archivos están incompletos: sus imágenes terminan antes de tiempo y la parte inferior que falta es gris. Se han importado tal como están; elimínelos cuando tenga los archivos completos:
 %1</translation>
     </message>
     <message>
@@ -8381,12 +8405,24 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>Error de archivo</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>El archivo %1 no es un archivo de texto con direcciones (contiene datos binarios, por ejemplo una hoja de cálculo). Guarde las direcciones como archivo CSV o de texto. No se importa nada.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
     <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>El archivo no contiene direcciones.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>El archivo solo contiene la línea con los nombres de las columnas y ninguna dirección.</translation>
     </message>
 </context>
 <context>
@@ -8508,6 +8544,14 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>Rechts</source>
         <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
     </message>
 </context>
 <context>

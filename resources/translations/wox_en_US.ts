@@ -1071,12 +1071,24 @@ If the first line holds column names, you can start the import at the second lin
         <translation>File error</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>The file %1 is not a text file of addresses (it holds binary data, such as a spreadsheet). Save the addresses as a CSV or text file. Nothing is imported.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>The file holds no addresses.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>The file holds only the line of column names and no addresses.</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1210,14 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Rechts</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
     </message>
 </context>
 <context>

@@ -1071,12 +1071,24 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>Error de archivo</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>El archivo %1 no es un archivo de texto con direcciones (contiene datos binarios, por ejemplo una hoja de cálculo). Guarde las direcciones como archivo CSV o de texto. No se importa nada.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
     <message>
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>El archivo no contiene direcciones.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>El archivo solo contiene la línea con los nombres de las columnas y ninguna dirección.</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1210,14 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>Rechts</source>
         <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
     </message>
 </context>
 <context>
