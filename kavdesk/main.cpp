@@ -9,6 +9,7 @@
 #include "kavlistswiring.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
+#include "kavscriptwiring.h"
 #include "kavmasterdatawiring.h"
 #include "kavphotoswiring.h"
 #include "kavshellglobals.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     kavWireLists();
     kavWireMasterData();
     kavWireDataExport();
+    kavWireScripts();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();

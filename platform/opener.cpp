@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace ovx {
 
@@ -12,6 +13,22 @@ Opener *g_opener = nullptr;
 }
 
 Opener::~Opener() = default;
+
+bool isExecutableType(const QString &name)
+{
+    static const QStringList types = {
+        QStringLiteral("exe"),     QStringLiteral("com"),  QStringLiteral("bat"),  QStringLiteral("cmd"),
+        QStringLiteral("msi"),     QStringLiteral("scr"),  QStringLiteral("pif"),  QStringLiteral("cpl"),
+        QStringLiteral("hta"),     QStringLiteral("lnk"),  QStringLiteral("reg"),  QStringLiteral("vbs"),
+        QStringLiteral("vbe"),     QStringLiteral("js"),   QStringLiteral("jse"),  QStringLiteral("wsf"),
+        QStringLiteral("wsh"),     QStringLiteral("ps1"),  QStringLiteral("psm1"), QStringLiteral("sh"),
+        QStringLiteral("bash"),    QStringLiteral("csh"),  QStringLiteral("ksh"),  QStringLiteral("zsh"),
+        QStringLiteral("run"),     QStringLiteral("bin"),  QStringLiteral("appimage"), QStringLiteral("desktop"),
+        QStringLiteral("jar"),     QStringLiteral("py"),   QStringLiteral("pl"),   QStringLiteral("rb"),
+        QStringLiteral("php"),     QStringLiteral("cgi"),  QStringLiteral("deb"),  QStringLiteral("rpm"),
+        QStringLiteral("apk"),     QStringLiteral("elf"),  QStringLiteral("out"),  QStringLiteral("command")};
+    return types.contains(QFileInfo(name).suffix().toLower());
+}
 
 Opener *Opener::instance()
 {

@@ -31,4 +31,8 @@ public:
     bool showInFolder(const QString &path) override;
 };
 
+// Programs, scripts and launchers that the desktop might run instead of show, by the name's
+// suffix.
+bool isExecutableType(const QString &name);
+
 } // namespace ovx

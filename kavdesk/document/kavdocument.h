@@ -44,6 +44,7 @@ class DocumentCheck;
 }
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
+class QScriptEngine;
 class QWidget;
 
 class KAVDocument : public QObject, private OvxDocumentKind
@@ -318,6 +319,32 @@ public:
     QString thumbnailPathForUpload(int imageId);
     // Empties the upload records.
     void resetPhotoAlbumState();
+
+    // The photo album's state, set by the album's dialogs before a layout script runs and read
+    // by the script view; the page count and the last temporary file are the script's.
+    bool upload2TarveloServer() const { return m_uploadToMakerServer; }
+    void setUpload2TarveloServer(bool on) { m_uploadToMakerServer = on; }
+    int maxTarveloServerImageCount() const { return m_makerServerMaxImages; }
+    void setMaxTarveloServerImageCount(int count) { m_makerServerMaxImages = count; }
+    QList<int> photoAlbumEntryIds() const { return m_photoAlbumEntryIds; }
+    void setPhotoAlbumEntryIds(const QList<int> &entryIds) { m_photoAlbumEntryIds = entryIds; }
+    int photoAlbumPhotosPerPage() const { return m_photoAlbumPhotosPerPage; }
+    void setPhotoAlbumPhotosPerPage(int count) { m_photoAlbumPhotosPerPage = count; }
+    QString photoAlbumFileName() const { return m_photoAlbumFileName; }
+    void setPhotoAlbumFileName(const QString &name) { m_photoAlbumFileName = name; }
+    QString photoAlbumFileSuffix() const { return m_photoAlbumFileSuffix; }
+    void setPhotoAlbumFileSuffix(const QString &suffix) { m_photoAlbumFileSuffix = suffix; }
+    QString photoAlbumDir() const { return m_photoAlbumFolder; }
+    void setPhotoAlbumDir(const QString &folder) { m_photoAlbumFolder = folder; }
+    int photoAlbumPageCount() const { return m_photoAlbumPageCount; }
+    void setPhotoAlbumPageCount(int count) { m_photoAlbumPageCount = count; }
+    QString lastScriptTempFile() const { return m_scriptTempFile; }
+    void setLastScriptTempFile(const QString &path) { m_scriptTempFile = path; }
+    // The image folder, where the picture files for scripts are written.
+    QString imageTempDir() const { return m_imageFolder; }
+    // kavscriptdocument.cpp: publishes the script view of this document (KAVScriptDocument,
+    // owned by the engine) as the engine's global "document".
+    void registerScriptDocument(QScriptEngine *engine);
     // The recorded upload files: the pictures by id, then the thumbnails by id.
     QStringList photoAlbumImageNames() const;
 

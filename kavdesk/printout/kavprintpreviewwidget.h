@@ -38,7 +38,7 @@ public:
     explicit KAVPrintPreviewWidget(QWidget *parent = nullptr);
     ~KAVPrintPreviewWidget() override;
 
-    void setPages(const QStringList &files);
+    Q_INVOKABLE void setPages(const QStringList &files);
     void showPage(int index);
     int currentPage() const { return m_currentPage; }
     QString pageLabelText() const;

@@ -42,6 +42,7 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionViewToolbar"),     QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
+            QStringLiteral("actionSettingsSearch"),
             QStringLiteral("actionVorschlagtexte"),
             // Language, tips, help, update test and spell checking (kavmainwindow_help.cpp).
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
@@ -150,7 +151,9 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || peripheryCommandReady(name) || exchangeCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
-           || (name == QLatin1String("actionImagesExport") && m_photos);
+           || (name == QLatin1String("actionImagesExport") && m_photos)
+           // The photo album of the layout scripts.
+           || (name == QLatin1String("actionViewPhotoAlbum") && kavShellHooks().runPhotoAlbum);
 }
 
 void KAVMainWindow::setupCompleterFields()

@@ -23,6 +23,7 @@ class QNetworkReply;
 class KAVDocumentLifecycle;
 class KAVPhotoManagers;
 class KAVReportEditorPort;
+class KAVSearchWidget;
 struct KAVStartDocument;
 class QDate;
 class QDockWidget;
@@ -242,6 +243,11 @@ private slots:
     void on_actionViewStatusbar_triggered();
     void on_actionViewEntryList_triggered();
     void on_actionEntrySearchByDate_triggered();
+    // The search dock, and the preview of a search hit in the print-preview dock.
+    void on_actionSettingsSearch_triggered();
+    void slot_dockWidgetSearch_entryClicked(int entry_id, const QString &text, bool caseSensitive, bool wholeWord);
+    // "Fotoalbum öffnen" on the open diary.
+    void on_actionViewPhotoAlbum_triggered();
     // The docks' close buttons and toggle actions; the first closing shows how to bring a dock
     // back.
     void slot_dockEntryListCloseButtonClicked();
@@ -346,6 +352,7 @@ private:
     QDockWidget *m_dockSearch = nullptr;
     QWidget *m_entryList = nullptr;
     QWidget *m_entryDate = nullptr;
+    KAVSearchWidget *m_search = nullptr;
     bool m_closingHintPending = false;
     // The report list's current report is finished.
     bool m_shownReportFinished = false;

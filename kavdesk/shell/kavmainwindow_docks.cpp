@@ -6,8 +6,10 @@
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
+#include "kavsearchwidget.h"
 #include "kavshellhooks.h"
 #include "ovxevents.h"
+#include "ovxhelpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,7 +58,10 @@ void KAVMainWindow::createDocks()
                                     Qt::LeftDockWidgetArea, floating, hooks.createPrintPreviewWidget);
     if (hooks.createPrintPreviewWidget)
         m_printPreview = m_dockPrintPreview->widget();
-    m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating, {});
+    m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating,
+                              [](QWidget *parent) -> QWidget * { return new KAVSearchWidget(parent); });
+    m_search = qobject_cast<KAVSearchWidget *>(m_dockSearch->widget());
+    m_search->setBeforeSearch([this] { askForSubmit(); });
     for (QDockWidget *dock : {m_dockPrintPreview, m_dockSearch}) {
         dock->setFloating(true);
         dock->hide();
@@ -81,6 +86,9 @@ void KAVMainWindow::setUpRightDock(QDockWidget *dock, const QString &key, const 
 
 void KAVMainWindow::wireEntryDocks()
 {
+    connect(m_document, &KAVDocument::documentOpened, m_search, &KAVSearchWidget::slotDocumentOpened);
+    connect(m_document, &KAVDocument::documentClosed, m_search, &KAVSearchWidget::slotDocumentClosed);
+    connect(m_search, &KAVSearchWidget::entryClicked, this, &KAVMainWindow::slot_dockWidgetSearch_entryClicked);
     if (m_entryList) {
         connect(m_document, SIGNAL(documentOpened(KAVDocument *)), m_entryList, SLOT(slotDocumentOpened(KAVDocument *)));
         connect(m_document, SIGNAL(documentClosed(KAVDocument *)), m_entryList, SLOT(slotDocumentClosed(KAVDocument *)));
@@ -252,4 +260,31 @@ void KAVMainWindow::slot_scriptEnv_scriptErrorOccured(const QString &file, int l
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),
                   QMessageBox::Ok);
+}
+
+void KAVMainWindow::on_actionSettingsSearch_triggered()
+{
+    m_dockSearch->setVisible(m_dockSearch->isHidden());
+}
+
+void KAVMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, const QString &text, bool caseSensitive,
+                                                       bool wholeWord)
+{
+    const auto &preview = kavShellHooks().previewSearchHit;
+    if (!preview || !documentIsOpen())
+        return;
+    askForSubmit();
+    setWaitCursor();
+    const QStringList pages = preview(this, m_document, entry_id, text, caseSensitive, wholeWord);
+    m_dockPrintPreview->show();
+    if (m_printPreview)
+        QMetaObject::invokeMethod(m_printPreview, "setPages", Q_ARG(QStringList, pages));
+    restoreCursor();
+}
+
+void KAVMainWindow::on_actionViewPhotoAlbum_triggered()
+{
+    const auto &runPhotoAlbum = kavShellHooks().runPhotoAlbum;
+    if (runPhotoAlbum && documentIsOpen())
+        runPhotoAlbum(this, m_document);
 }

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -134,6 +135,13 @@ struct KAVShellHooks {
         printProjectDataSheet;
     std::function<void(QWidget *window)> previewProjectDataSheet;
     std::function<void(QWidget *window)> openReportDesigner;
+    // The layout scripts: the report as preview pages (picture files, in page order) with the
+    // hits of a search text marked, script errors shown over the window; and the photo-album
+    // dialog "Fotoalbum öffnen" on the open diary, run modally.
+    std::function<QStringList(KAVMainWindow *window, KAVDocument *document, int entryId, const QString &text,
+                              bool caseSensitive, bool wholeWord)>
+        previewSearchHit;
+    std::function<void(QWidget *parent, KAVDocument *document)> runPhotoAlbum;
 };
 
 KAVShellHooks &kavShellHooks();

@@ -4785,6 +4785,87 @@ Only newly added photos are compressed.</translation>
     </message>
 </context>
 <context>
+    <name>KAVFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Target file name is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Temporary HTML file could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Connecting to the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Login at the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Access to the file list of the server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>Folder %1 could not be created on the server.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte auf dem Server nicht gelöscht werden.
+FTP-Fehler:
+</source>
+        <translation>File %1 could not be deleted on the server.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Uploading the file failed.
+FTP error:
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVImageEditorWidget</name>
     <message>
         <source>Zeichnung</source>
@@ -6657,6 +6738,59 @@ No program for showing HTML pages is set up.</translation>
     </message>
 </context>
 <context>
+    <name>KAVPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Open photo album</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Photo table with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Photo column with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Photo column with photo comments only</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Choose own layout</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Photo album layout:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Choose the layout of the photo album:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>KAVPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -7681,6 +7815,266 @@ Please delete this file by hand.</translation>
     <message>
         <source>Sonstige Notizen</source>
         <translation>Other notes</translation>
+    </message>
+</context>
+<context>
+    <name>KAVScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>&amp;lt back</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Photo album: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Important construction measures:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Work sequences: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Test specimens:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Test specimens have been made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Plans and documents:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Handed over to: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machines:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Reasons for downtime: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Photo %1 of %2 of defects</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2 of important construction measures</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Photo %1 of %2 from defects</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2 from important construction measures</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Pictures of the defects recorded</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Picture %1 of %2 of defects</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Pictures of important construction measures</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Picture %1 of %2 of important construction measures</translation>
+    </message>
+</context>
+<context>
+    <name>KAVScriptEnv</name>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>The script file %1 was not found!</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>One or two parameters expected (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>The first parameter must be a string</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>The second parameter must be a string</translation>
+    </message>
+    <message>
+        <source>Layout-Datei ausführen</source>
+        <translation>Run layout file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 liegt nicht im Script-Ordner des Programms. Ein Script kann Dateien lesen und schreiben.
+
+Soll es trotzdem ausgeführt werden?</source>
+        <translation>The file %1 is not in the program&apos;s script folder. A script can read and write files.
+
+Run it anyway?</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Choose layout file</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Photo album layout files (*.js)</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Form.pdf</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Create PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>KAVScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ein Programm oder Skript und wird nicht geöffnet.</source>
+        <translation>The file %1 is a program or script and is not opened.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSearchWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Construction progress</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Attendees</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Construction sequence</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Plan delivery</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Test specimens</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Full-text search</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Please enter the text to search for here and click &quot;Search&quot;.</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>You have not entered a search text!</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Report %1</translation>
     </message>
 </context>
 <context>
@@ -9094,6 +9488,35 @@ cannot be overwritten because it is being edited.</translation>
     </message>
 </context>
 <context>
+    <name>OvxFtp</name>
+    <message>
+        <source>Der FTP-Server antwortet nicht.</source>
+        <translation>The FTP server does not answer.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum FTP-Server.</source>
+        <translation>No connection to the FTP server.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name: %1</source>
+        <translation>Invalid name: %1</translation>
+    </message>
+    <message>
+        <source>Keine Quelldatei.</source>
+        <translation>No source file.</translation>
+    </message>
+    <message>
+        <source>Der FTP-Server bietet keine verschlüsselte Verbindung an.
+%1</source>
+        <translation>The FTP server offers no encrypted connection.
+%1</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Canceled</translation>
+    </message>
+</context>
+<context>
     <name>OvxLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -9683,6 +10106,17 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>print::output::LayoutOutput</name>
+    <message>
+        <source>Das Seitenlayout &quot;%1&quot; ist nicht angelegt; die Ausgabe endet vor Seite %2.</source>
+        <translation>The page layout &quot;%1&quot; does not exist; the output ends before page %2.</translation>
+    </message>
+    <message>
+        <source>Ein Inhalt passt in keinen Bereich des Seitenlayouts &quot;%1&quot;; die Ausgabe endet nach Seite %2.</source>
+        <translation>A content fits in no area of the page layout &quot;%1&quot;; the output ends after page %2.</translation>
     </message>
 </context>
 </TS>

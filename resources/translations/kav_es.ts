@@ -4785,6 +4785,87 @@ La compresión solo se aplica a las fotos añadidas a partir de ahora.</translat
     </message>
 </context>
 <context>
+    <name>KAVFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El nombre del archivo de destino está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>No se ha podido abrir el archivo HTML temporal.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>La conexión con el servidor FTP:
+ %1
+ha fallado.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>El inicio de sesión en el servidor FTP:
+ %1
+ha fallado.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>El acceso a la lista de archivos del servidor:
+ %1
+ha fallado.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido crear la carpeta %1 en el servidor.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte auf dem Server nicht gelöscht werden.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido borrar el archivo %1 en el servidor.
+Error FTP:
+</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>La subida del archivo ha fallado.
+Error FTP:
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVImageEditorWidget</name>
     <message>
         <source>Zeichnung</source>
@@ -6657,6 +6738,59 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     </message>
 </context>
 <context>
+    <name>KAVPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Abrir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabla de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Columna de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Columna de fotos solo con comentarios de fotos</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Elegir diseño propio</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Elija el diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>¡Error en el archivo %1, línea %2!
+
+Mensaje:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>KAVPrintPreviewWidget</name>
     <message>
         <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
@@ -7681,6 +7815,266 @@ Elimine este archivo manualmente.</translation>
     <message>
         <source>Sonstige Notizen</source>
         <translation>Otras notas</translation>
+    </message>
+</context>
+<context>
+    <name>KAVScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>&amp;lt atr&amp;aacute;s</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>siguiente</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Álbum de fotos: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defectos:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Retrasos:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Medidas de obra importantes:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Ensayos / mediciones:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Secuencias de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Probetas:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Se han fabricado probetas. Véase el acta adjunta.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Planos y documentos:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Entregado a: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipos y máquinas:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Motivos de parada: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Foto %1 de %2 de deficiencias</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Foto %1 de %2 de medidas constructivas importantes</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Foto %1 de %2 de deficiencias</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Foto %1 de %2 de medidas constructivas importantes</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Imágenes de los defectos registrados</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Imagen %1 de %2 de defectos</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Imágenes de medidas de obra importantes</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Imagen %1 de %2 de medidas de obra importantes</translation>
+    </message>
+</context>
+<context>
+    <name>KAVScriptEnv</name>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo de script %1!</translation>
+    </message>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>Se esperan uno o dos parámetros (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>El primer parámetro debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>El segundo parámetro debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>Layout-Datei ausführen</source>
+        <translation>Ejecutar archivo de diseño</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 liegt nicht im Script-Ordner des Programms. Ein Script kann Dateien lesen und schreiben.
+
+Soll es trotzdem ausgeführt werden?</source>
+        <translation>El archivo %1 no está en la carpeta de scripts del programa. Un script puede leer y escribir archivos.
+
+¿Desea ejecutarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Seleccionar archivo de diseño</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Archivos de diseño de álbum de fotos (*.js)</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Informe %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Formulario.pdf</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Crear PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>KAVScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ein Programm oder Skript und wird nicht geöffnet.</source>
+        <translation>El archivo %1 es un programa o script y no se abre.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSearchWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Estado de la obra</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Desarrollo de la obra</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Entrega de planos</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y máquinas</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Probetas</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Búsqueda de texto completo</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Texto de búsqueda</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Introduzca aquí el texto que desea buscar y haga clic en &quot;Buscar&quot;.</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Palabra completa</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>¡No ha introducido ningún término de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Informe %1</translation>
     </message>
 </context>
 <context>
@@ -9094,6 +9488,35 @@ no se puede sobrescribir porque se está editando.</translation>
     </message>
 </context>
 <context>
+    <name>OvxFtp</name>
+    <message>
+        <source>Der FTP-Server antwortet nicht.</source>
+        <translation>El servidor FTP no responde.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum FTP-Server.</source>
+        <translation>No hay conexión con el servidor FTP.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name: %1</source>
+        <translation>Nombre no válido: %1</translation>
+    </message>
+    <message>
+        <source>Keine Quelldatei.</source>
+        <translation>No hay archivo de origen.</translation>
+    </message>
+    <message>
+        <source>Der FTP-Server bietet keine verschlüsselte Verbindung an.
+%1</source>
+        <translation>El servidor FTP no ofrece una conexión cifrada.
+%1</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
     <name>OvxLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -9683,6 +10106,17 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Título de la foto: </translation>
+    </message>
+</context>
+<context>
+    <name>print::output::LayoutOutput</name>
+    <message>
+        <source>Das Seitenlayout &quot;%1&quot; ist nicht angelegt; die Ausgabe endet vor Seite %2.</source>
+        <translation>El diseño de página &quot;%1&quot; no existe; la salida termina antes de la página %2.</translation>
+    </message>
+    <message>
+        <source>Ein Inhalt passt in keinen Bereich des Seitenlayouts &quot;%1&quot;; die Ausgabe endet nach Seite %2.</source>
+        <translation>Un contenido no cabe en ningún área del diseño de página &quot;%1&quot;; la salida termina después de la página %2.</translation>
     </message>
 </context>
 </TS>

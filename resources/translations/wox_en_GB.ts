@@ -1567,6 +1567,35 @@ cannot be overwritten because it is being edited.</translation>
     </message>
 </context>
 <context>
+    <name>OvxFtp</name>
+    <message>
+        <source>Der FTP-Server antwortet nicht.</source>
+        <translation>The FTP server does not answer.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum FTP-Server.</source>
+        <translation>No connection to the FTP server.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name: %1</source>
+        <translation>Invalid name: %1</translation>
+    </message>
+    <message>
+        <source>Keine Quelldatei.</source>
+        <translation>No source file.</translation>
+    </message>
+    <message>
+        <source>Der FTP-Server bietet keine verschlüsselte Verbindung an.
+%1</source>
+        <translation>The FTP server offers no encrypted connection.
+%1</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
     <name>OvxLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>

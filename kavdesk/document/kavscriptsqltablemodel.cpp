@@ -1,0 +1,89 @@
+#include "kavscriptsqltablemodel.h"
+
+#include "kavsqltablemodel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QScriptEngine>
+#include <QTextDocumentFragment>
+#include <QTime>
+
+KAVScriptSqlTableModel::KAVScriptSqlTableModel(KAVSqlTableModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+{
+}
+
+QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return engine->nullValue();
+    switch (value.userType()) {
+    case QVariant::Bool:
+        return QScriptValue(engine, value.toBool());
+    case QVariant::Int:
+    case QVariant::LongLong:
+        return QScriptValue(engine, value.toInt());
+    case QVariant::UInt:
+        return QScriptValue(engine, value.toUInt());
+    case QVariant::Double:
+        return QScriptValue(engine, value.toDouble());
+    case QVariant::String:
+        return QScriptValue(engine, QTextDocumentFragment::fromHtml(value.toString()).toPlainText());
+    case QVariant::Date:
+        return QScriptValue(engine, value.toDate().toString(Qt::ISODate));
+    case QVariant::Time:
+        return QScriptValue(engine, value.toTime().toString(Qt::ISODate));
+    case QVariant::DateTime:
+        return QScriptValue(engine, value.toDateTime().toString(Qt::ISODate));
+    default:
+        return QScriptValue(engine, value.toString());
+    }
+}
+
+int KAVScriptSqlTableModel::rowCount()
+{
+    m_model->fetchAll();
+    return m_model->rowCount();
+}
+
+int KAVScriptSqlTableModel::rowById(int id)
+{
+    return m_model->rowById(id);
+}
+
+int KAVScriptSqlTableModel::fieldIndex(const QString &field)
+{
+    return m_model->fieldIndex(field);
+}
+
+bool KAVScriptSqlTableModel::setData(int row, const QString &field, const QScriptValue &value)
+{
+    return m_model->setValueAt(row, field, value.toVariant(), Qt::EditRole);
+}
+
+QScriptValue KAVScriptSqlTableModel::data(int row, const QString &field)
+{
+    return variantToScriptValue(engine(), m_model->valueAt(row, field, Qt::EditRole));
+}
+
+bool KAVScriptSqlTableModel::setDataById(int id, const QString &field, const QScriptValue &value)
+{
+    return m_model->setValueById(id, field, value.toVariant(), Qt::EditRole);
+}
+
+QScriptValue KAVScriptSqlTableModel::dataById(int id, const QString &field)
+{
+    return variantToScriptValue(engine(), m_model->valueById(id, field, Qt::EditRole));
+}
+
+bool KAVScriptSqlTableModel::submitAll()
+{
+    return m_model->submitAllFetched();
+}
+
+bool KAVScriptSqlTableModel::revertAll()
+{
+    m_model->revertAll();
+    return true;
+}

@@ -1,0 +1,221 @@
+#include "kavscriptapis.h"
+
+#include "asker.h"
+#include "kavfiledialogs.h"
+#include "opener.h"
+#include "privatetemp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScriptEngine>
+#include <QTextStream>
+
+namespace {
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The path with every existing part resolved (links included): the file's own canonical path
+// when it exists, else its folder's followed by its name; empty when the folder is missing.
+QString resolved(const QString &path)
+{
+    const QFileInfo info(cleanAbsolute(path));
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
+}
+
+void setFlags(QScriptEngine *engine, QScriptValue &flags, const std::initializer_list<std::pair<const char *, int>> &values)
+{
+    for (const auto &value : values)
+        flags.setProperty(QString::fromLatin1(value.first), QScriptValue(engine, value.second));
+}
+
+void installGlobal(QScriptEngine *engine, const QString &name, QObject *api,
+                   const std::initializer_list<std::pair<const char *, int>> &flagValues)
+{
+    QScriptValue apiValue = engine->newQObject(api, QScriptEngine::ScriptOwnership);
+    QScriptValue flags = engine->newObject();
+    setFlags(engine, flags, flagValues);
+    QScriptValue outer = engine->newObject();
+    outer.setProperty(QStringLiteral("api"), apiValue);
+    outer.setProperty(QStringLiteral("flags"), flags);
+    engine->globalObject().setProperty(name, outer);
+}
+} // namespace
+
+void KAVScriptFileGrants::grant(const QString &path)
+{
+    if (!path.isEmpty())
+        m_chosen.insert(resolved(path));
+}
+
+bool KAVScriptFileGrants::allows(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = resolved(path);
+    if (target.isEmpty())
+        return false;
+    if (m_chosen.contains(target))
+        return true;
+    const QString temp = QFileInfo(ovx::privateTempDir()).canonicalFilePath();
+    return !temp.isEmpty() && target.startsWith(temp + QLatin1Char('/'));
+}
+
+KAVScriptGuiAPI::KAVScriptGuiAPI(KAVScriptFileGrants *grants, QObject *parent)
+    : QObject(parent)
+    , m_grants(grants)
+{
+}
+
+void KAVScriptGuiAPI::install(QScriptEngine *engine, KAVScriptFileGrants *grants)
+{
+    installGlobal(engine, QStringLiteral("gui"), new KAVScriptGuiAPI(grants),
+                  {{"Ok", QMessageBox::Ok}, {"Cancel", QMessageBox::Cancel}, {"Yes", QMessageBox::Yes},
+                   {"No", QMessageBox::No}});
+}
+
+QString KAVScriptGuiAPI::chosen(const QString &path)
+{
+    if (m_grants)
+        m_grants->grant(path);
+    return path;
+}
+
+QString KAVScriptGuiAPI::getOpenFileName(const QString &filter)
+{
+    return getOpenFileName2(filter, QString());
+}
+
+QString KAVScriptGuiAPI::getOpenFileName2(const QString &filter, const QString &filename)
+{
+    return chosen(fileDialogGetOpenFileName(nullptr, tr("Datei öffnen"), filename, filter, nullptr,
+                                            QFileDialog::Options(), FileDialogNoPurpose));
+}
+
+QString KAVScriptGuiAPI::getSaveFileName(const QString &filter)
+{
+    return getSaveFileName2(filter, QString());
+}
+
+QString KAVScriptGuiAPI::getSaveFileName2(const QString &filter, const QString &filename)
+{
+    return chosen(fileDialogGetSaveFileName(nullptr, tr("Datei speichern"), filename, filter, nullptr,
+                                            QFileDialog::Options(), FileDialogNoPurpose));
+}
+
+int KAVScriptGuiAPI::critical(const QString &title, const QString &text, int buttons)
+{
+    return ovx::critical(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+}
+
+int KAVScriptGuiAPI::information(const QString &title, const QString &text, int buttons)
+{
+    return ovx::information(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+}
+
+int KAVScriptGuiAPI::question(const QString &title, const QString &text, int buttons)
+{
+    return ovx::question(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+}
+
+int KAVScriptGuiAPI::warning(const QString &title, const QString &text, int buttons)
+{
+    return ovx::warning(nullptr, title, text, QMessageBox::StandardButtons(buttons));
+}
+
+void KAVScriptGuiAPI::shellExec(const QString &file)
+{
+    const QFileInfo info(file);
+    if (ovx::isExecutableType(file) || (info.isFile() && info.isExecutable())) {
+        ovx::warning(nullptr, tr("Warnung"),
+                     tr("Die Datei %1 ist ein Programm oder Skript und wird nicht geöffnet.").arg(info.fileName()));
+        return;
+    }
+    ovx::Opener::instance()->openFile(file);
+}
+
+KAVScriptIoStream::KAVScriptIoStream(const QString &filepath, int mode, QObject *parent)
+    : QObject(parent)
+    , m_file(new QFile(filepath, this))
+{
+    if (m_file->open(QIODevice::OpenMode(mode)))
+        m_stream = new QTextStream(m_file);
+}
+
+KAVScriptIoStream::~KAVScriptIoStream()
+{
+    // Writes what is still buffered before the file (a child) closes.
+    delete m_stream;
+}
+
+void KAVScriptIoStream::write(const QString &text)
+{
+    if (m_stream)
+        *m_stream << text;
+}
+
+QString KAVScriptIoStream::read(int maxlen)
+{
+    return m_stream ? m_stream->read(maxlen) : QString();
+}
+
+QString KAVScriptIoStream::readAll()
+{
+    return m_stream ? m_stream->readAll() : QString();
+}
+
+QString KAVScriptIoStream::readLine()
+{
+    return m_stream ? m_stream->readLine() : QString();
+}
+
+bool KAVScriptIoStream::seek(int pos)
+{
+    return m_stream && m_stream->seek(pos);
+}
+
+int KAVScriptIoStream::pos()
+{
+    return m_stream ? int(m_stream->pos()) : -1;
+}
+
+bool KAVScriptIoStream::atEnd()
+{
+    return !m_stream || m_stream->atEnd();
+}
+
+void KAVScriptIoStream::flush()
+{
+    if (m_stream)
+        m_stream->flush();
+}
+
+KAVScriptIoAPI::KAVScriptIoAPI(const KAVScriptFileGrants *grants, QObject *parent)
+    : QObject(parent)
+    , m_grants(grants)
+{
+}
+
+void KAVScriptIoAPI::install(QScriptEngine *engine, const KAVScriptFileGrants *grants)
+{
+    installGlobal(engine, QStringLiteral("io"), new KAVScriptIoAPI(grants),
+                  {{"ReadOnly", QIODevice::ReadOnly},
+                   {"WriteOnly", QIODevice::WriteOnly},
+                   {"ReadWrite", QIODevice::ReadWrite},
+                   {"Append", QIODevice::Append},
+                   {"Truncate", QIODevice::Truncate},
+                   {"Text", QIODevice::Text}});
+}
+
+QObject *KAVScriptIoAPI::openFileStream(const QString &filepath, int mode)
+{
+    if (!m_grants || !m_grants->allows(filepath))
+        return nullptr;
+    auto *stream = new KAVScriptIoStream(filepath, mode, this);
+    return stream->isOpen() ? stream : nullptr;
+}

@@ -1,0 +1,148 @@
+// The print runner: the print scripts fill a layout manager over a printer, a PDF file or one
+// picture per page, then the pages are laid out and put out.
+#include "kavscriptenv.h"
+
+#include "dialogrunner.h"
+#include "kavdocument.h"
+#include "kavfiledialogs.h"
+#include "kavallentrytablemodel.h"
+#include "kavsqltablemodel.h"
+#include "opener.h"
+#include "printmanager.h"
+#include "printqtbackend.h"
+#include "printscriptenv.h"
+
+#include <QDir>
+#include <QPicture>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScriptEngine>
+
+#include <memory>
+
+namespace {
+enum PrintMode { PrinterMode = 0, PdfFileMode = 1, PdfChosenMode = 2, PictureMode = 3 };
+
+// The fourth file of a print run by kind; none for another kind.
+QString kindScript(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 1: return QStringLiteral("print-entries.js");
+    case 2: return QStringLiteral("print-emptyform.js");
+    case 3: return QStringLiteral("print-companylist.js");
+    default: return QString();
+    }
+}
+
+// The name a chosen PDF is proposed under.
+QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entryIds)
+{
+    KAVSqlTableModel *project = document ? document->modelKav() : nullptr;
+    const QString projectName = project ? project->valueById(1, QStringLiteral("name"), Qt::EditRole).toString() : QString();
+    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    if ((kind == 0 || kind == 1) && !entryIds.isEmpty() && reports) {
+        const int row = reports->rowById(entryIds.first());
+        if (row >= 0)
+            return KAVScriptEnv::tr("%1 - Bericht %2.pdf")
+                .arg(projectName, reports->valueAt(row, QStringLiteral("number"), Qt::EditRole).toString());
+    }
+    if (kind == 2)
+        return KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName);
+    return KAVScriptEnv::tr("%1.pdf").arg(projectName);
+}
+
+// Saves a finished page picture as a temporary file of the document and lists it.
+void savePicture(QPicture &picture, KAVDocument *document, QStringList *pictureFiles)
+{
+    const QString path = document->freeTempFile(QStringLiteral("pic"));
+    if (path.isEmpty())
+        return;
+    picture.save(path);
+    if (pictureFiles)
+        pictureFiles->append(path);
+}
+} // namespace
+
+bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QList<int> entryIds, QString pdfPath,
+                                  QStringList *pictureFiles, QString highlightText, bool caseSensitive,
+                                  bool wholeWord)
+{
+    if (mode == PictureMode && !document)
+        return false;
+    std::unique_ptr<QPicture> picture;
+    std::unique_ptr<QPrinter> printer;
+    if (mode == PictureMode) {
+        picture = std::make_unique<QPicture>();
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setFullPage(true);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
+    }
+    if (mode == PdfChosenMode)
+        pdfPath = fileDialogGetSaveFileName(nullptr, tr("PDF erzeugen"), proposedPdfName(kind, document, entryIds),
+                                            tr("PDF (*.pdf)"), nullptr, QFileDialog::Options(), FileDialogNoPurpose);
+    if (mode == PdfFileMode || mode == PdfChosenMode) {
+        if (pdfPath.isEmpty())
+            return false;
+        printer->setOutputFileName(pdfPath);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    }
+    if (mode == PrinterMode) {
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        QPrintDialog dialog(printer.get());
+        if (ovx::execDialog(&dialog) != QDialog::Accepted)
+            return false;
+    }
+
+    QStringList problems;
+    {
+        QScriptEngine engine;
+        installTr(&engine);
+        if (document)
+            document->registerScriptDocument(&engine);
+        QPaintDevice *device = picture ? static_cast<QPaintDevice *>(picture.get()) : printer.get();
+        print::adapter::PrintQTAdapter adapter(device);
+        {
+            print::PrintManager manager(&adapter);
+            print::scriptenv::installPrintGlobal(&engine, &manager);
+            setTaskObject(&engine, entryIds, -1);
+            if (!highlightText.isNull())
+                manager.setHighlightText(highlightText);
+            manager.caseSensitive = caseSensitive;
+            manager.wholeWord = wholeWord;
+            writeFontScript();
+            runScript(&engine, QStringLiteral("common.js"));
+            runScript(&engine, QStringLiteral("fontcreate.js"), generatedScriptsFolder());
+            runScript(&engine, QStringLiteral("print-common.js"));
+            const QString script = kindScript(kind);
+            if (!script.isEmpty())
+                runScript(&engine, script);
+            manager.prepare();
+            const int pages = manager.pageCount();
+            for (int i = 0; i < pages; ++i) {
+                if (i > 0) {
+                    if (picture) {
+                        auto next = std::make_unique<QPicture>();
+                        adapter.setDevice(next.get());
+                        savePicture(*picture, document, pictureFiles);
+                        picture = std::move(next);
+                    } else {
+                        printer->newPage();
+                    }
+                }
+                manager.renderPage(i);
+            }
+            problems = manager.problems();
+            for (const QString &problem : qAsConst(problems))
+                emit scriptErrorOccured(QDir::cleanPath(scriptsFolder() + QLatin1Char('/') + script), 0, problem);
+        }
+    }
+    if (picture)
+        savePicture(*picture, document, pictureFiles);
+    printer.reset();
+    if (mode == PdfChosenMode)
+        ovx::Opener::instance()->openFile(pdfPath);
+    return true;
+}

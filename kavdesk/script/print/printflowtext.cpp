@@ -1,0 +1,141 @@
+// Flowing text: lines cut at word boundaries down the free segments of an area, search hits
+// drawn as separate pieces on the highlight colour.
+#include "printbackend.h"
+#include "printflow.h"
+
+namespace print {
+namespace output {
+namespace flow {
+
+namespace {
+// The C library's tolower and isalnum in the C locale: only ASCII letters and digits count.
+QChar asciiLower(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
+}
+
+bool asciiAlnum(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+QString asciiLowered(const QString &text)
+{
+    QString lowered = text;
+    for (QChar &c : lowered)
+        c = asciiLower(c);
+    return lowered;
+}
+} // namespace
+
+QVector<Interval> FlowTextItem::findHits(const QString &content, const QString &needle, bool caseSensitive,
+                                         bool wholeWord)
+{
+    QVector<Interval> ranges;
+    if (needle.isEmpty())
+        return ranges;
+    const bool fold = !caseSensitive && !wholeWord;
+    const QString haystack = fold ? asciiLowered(content) : content;
+    const QString wanted = fold ? asciiLowered(needle) : needle;
+    for (int i = haystack.indexOf(wanted); i >= 0; i = haystack.indexOf(wanted, i + 1)) {
+        const int end = i + wanted.size();
+        if (wholeWord
+            && ((i > 0 && asciiAlnum(content.at(i - 1))) || (end < content.size() && asciiAlnum(content.at(end)))))
+            continue;
+        ranges.append({i, end - 1});
+    }
+    // Overlapping hits become one range.
+    QVector<Interval> merged;
+    for (const Interval &range : qAsConst(ranges)) {
+        if (!merged.isEmpty() && merged.last().second >= range.first)
+            merged.last().second = range.second;
+        else
+            merged.append(range);
+    }
+    return merged;
+}
+
+bool FlowTextItem::layout(FlowArea &area, PageOutput *page, PrintManager *manager, bool)
+{
+    backend::BackendInterface *drawing = manager->backend();
+    helper::Scale lineHeight;
+    if (!drawing->fontHeight(manager, font, lineHeight))
+        return false;
+    const int height = lineHeight.value;
+    if (m_offset >= content.size())
+        return true;
+    if (highlight && !m_rangesDone && !manager->highlightText().isEmpty()) {
+        m_rangesDone = true;
+        m_ranges = findHits(content.mid(m_offset), manager->highlightText(), manager->caseSensitive,
+                            manager->wholeWord);
+        for (Interval &range : m_ranges) {
+            range.first += m_offset;
+            range.second += m_offset;
+        }
+    }
+    while (true) {
+        const int top = area.cursor();
+        if (top + height >= area.area().bottom)
+            return false;
+        const QVector<Interval> segments = area.freeSegments(top, top + height);
+        for (const Interval &segment : segments) {
+            if (m_offset >= content.size())
+                break;
+            unsigned int count = 0;
+            if (!drawing->fitText(manager, font, content.mid(m_offset),
+                                  helper::Scale(manager->baseUnit(), segment.second - segment.first), count))
+                return false;
+            const int taken = qBound(1, int(count), content.size() - m_offset);
+            emitLine(page, manager, m_offset, taken, segment, top, top + height);
+            m_offset += taken;
+        }
+        area.setCursor(top + height);
+        if (m_offset >= content.size())
+            return true;
+    }
+}
+
+void FlowTextItem::emitLine(PageOutput *page, PrintManager *manager, int start, int count, const Interval &segment,
+                            int top, int bottom)
+{
+    const int unit = manager->baseUnit();
+    const int end = start + count; // one past the line's last character
+    if (m_ranges.isEmpty()) {
+        page->createText(helper::Position(unit, segment.first, top, segment.second, bottom), font, colour, align,
+                         VALIGN_TOP, content.mid(start, count), false, true);
+        return;
+    }
+    // The line in plain and highlighted pieces, laid one after the other from the left.
+    QVector<QPair<Interval, bool>> pieces;
+    int pos = start;
+    while (m_firstRange < m_ranges.size() && m_ranges.at(m_firstRange).second < start)
+        ++m_firstRange;
+    for (int i = m_firstRange; i < m_ranges.size(); ++i) {
+        const Interval &range = m_ranges.at(i);
+        if (range.first >= end)
+            break;
+        const int first = qMax(range.first, start);
+        const int last = qMin(range.second, end - 1);
+        if (first > pos)
+            pieces.append({{pos, first - 1}, false});
+        pieces.append({{first, last}, true});
+        pos = last + 1;
+    }
+    if (pos < end)
+        pieces.append({{pos, end - 1}, false});
+    int x = segment.first;
+    for (const auto &piece : qAsConst(pieces)) {
+        const QString text = content.mid(piece.first.first, piece.first.second - piece.first.first + 1);
+        helper::Scale width;
+        if (!manager->backend()->textWidth(manager, font, text, width))
+            width.value = 0;
+        page->createText(helper::Position(unit, x, top, x + width.value, bottom), font,
+                         piece.second ? manager->flowHighlightColor() : colour, align, VALIGN_TOP, text, false, true);
+        x += width.value;
+    }
+}
+
+} // namespace flow
+} // namespace output
+} // namespace print

@@ -1,0 +1,2 @@
+// Photo album "Foto-Tabelle mit Texten", opened in the browser.
+buildPhotoAlbum("tab", false);

@@ -1,0 +1,289 @@
+// The program's own scripts of the Scripts folder: a report as preview pages with the hits
+// marked and as a PDF, the empty form and the company list, the photo albums (viewed and for
+// the upload, with pages and the 100-photo limit), and the Pocket PC exchange of a report.
+#include "diaryfixture.h"
+#include "filechooser.h"
+#include "fixtures.h"
+#include "kavdocument.h"
+#include "kavscriptenv.h"
+#include "kavsqltablemodel.h"
+#include "ovxtest.h"
+#include "recordingopener.h"
+#include "scriptedasker.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPicture>
+#include <QPixmap>
+#include <QSignalSpy>
+
+namespace {
+// A diary "Haus Sonnenhang" with report 1 (number 0001): texts, a delay with its company,
+// a workforce row, and photos with pictures.
+struct ScriptDiary {
+    ovxtest::DiaryFixture diary;
+    KAVDocument *doc = nullptr;
+    QList<int> imageIds;
+
+    explicit ScriptDiary(int photos = 2)
+    {
+        diary.insert("kav", {{"id", 1}, {"name", "Haus Sonnenhang"}});
+        diary.insert("company", {{"id", 50}, {"category", 2}, {"company", "Beton AG"}, {"type", "Rohbau"},
+                                 {"telephone", "0711 123"}, {"pos", 1}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"inspection_date", "2024-03-05"},
+                               {"progress", "Die Decke wurde betoniert. Beton C25/30 geliefert."},
+                               {"special_incidents", "Kran ausgefallen"}});
+        diary.insert("entry_progress", {{"id", 10}, {"entry_id", 1}, {"type", 1},
+                                        {"description", "Lieferung Beton verspätet"}, {"company_id", 50}, {"pos", 1}});
+        diary.insert("entry_workforce", {{"id", 30}, {"entry_id", 1}, {"company_id", 50}, {"person_count", 4},
+                                         {"person_type", "Maurer"}, {"pos", 1}});
+        doc = diary.open();
+        if (!doc)
+            return;
+        doc->setupMasterModels();
+        doc->createImageFolder();
+        QPixmap picture(64, 48);
+        for (int i = 0; i < photos; ++i) {
+            picture.fill(QColor(40 + i % 200, 90, 160));
+            const int id = doc->insertImage(picture);
+            imageIds << id;
+            diary.insert("entry_photo", {{"id", 100 + i}, {"entry_id", 1}, {"type", 1 + i % 5}, {"photo_image_id", id},
+                                         {"caption", QString("Foto %1").arg(i + 1)}, {"comment", "Kommentar"},
+                                         {"pos", i + 1}, {"date", "2024-03-05"}});
+        }
+    }
+};
+
+// The picture played on a white A4 image of 420 x 594 pixels.
+QImage pageImage(const QString &file)
+{
+    QPicture picture;
+    picture.load(file);
+    QImage image(420, 594, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setWindow(0, 0, 21000, 29700);
+    picture.play(&painter);
+    return image;
+}
+
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == colour;
+    return count;
+}
+
+} // namespace
+
+class TestLayoutScripts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // A search hit's preview: the report's pages with the hits on yellow, saved as a PNG.
+    void previewPagesMarkTheHits()
+    {
+        ScriptDiary d;
+        QVERIFY(d.doc);
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QStringList pages;
+        QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, "Beton", false, false));
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
+        QVERIFY(!pages.isEmpty());
+        const QImage marked = pageImage(pages.first());
+        const QString png = ovxtest::freshDir("preview") + "/page1.png";
+        QVERIFY(marked.save(png));
+        QVERIFY(pixelsOf(marked, QColor(255, 255, 0)) > 100);
+
+        QStringList plainPages;
+        QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &plainPages, QString(), false, false));
+        QCOMPARE(pixelsOf(pageImage(plainPages.first()), QColor(255, 255, 0)), 0);
+    }
+
+    // The report as a PDF holds its texts, its rows with companies and its photo captions.
+    void reportPdf()
+    {
+        ScriptDiary d;
+        QVERIFY(d.doc);
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
+        QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
+        QVERIFY(errors.isEmpty());
+        const QString text = ovxtest::pdfText(pdf).simplified();
+        for (const char *expected : {"Haus Sonnenhang", "Bautagesbericht Nr. 0001", "05.03.2024", "Die Decke wurde betoniert",
+                                     "Kran ausgefallen", "Verzüge", "Lieferung Beton verspätet", "Rohbau, Beton AG",
+                                     "Maurer", "Foto 1", "Seite 1 von"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    void emptyFormAndCompanyList_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("empty form") << 2 << QStringList{"Bautagesbericht Nr.", "Bautenstand", "Unterschrift"};
+        QTest::newRow("company list") << 3 << QStringList{"Firmenliste", "Gewerke und Firmen", "Beton AG", "0711 123"};
+    }
+    void emptyFormAndCompanyList()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, texts);
+        ScriptDiary d;
+        QVERIFY(d.doc);
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        const QString pdf = ovxtest::freshDir() + "/liste.pdf";
+        QVERIFY(env.runPrintScript(1, kind, d.doc, {}, pdf, nullptr, QString(), false, false));
+        QVERIFY(errors.isEmpty());
+        const QString text = ovxtest::pdfText(pdf);
+        for (const QString &expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    // The upload album: five photos, two a page, give three pages beside each other that link
+    // the photo folder, and the picture and thumbnail files for the upload.
+    void uploadAlbumPages()
+    {
+        ScriptDiary d(5);
+        QVERIFY(d.doc);
+        d.doc->setPhotoAlbumEntryIds({1});
+        d.doc->setPhotoAlbumPhotosPerPage(2);
+        d.doc->setPhotoAlbumFileName("fotos");
+        d.doc->setPhotoAlbumFileSuffix("html");
+        d.doc->setPhotoAlbumDir("fotos_images");
+        ovxtest::ScriptedAsker asker;
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
+        QCOMPARE(d.doc->photoAlbumPageCount(), 3);
+        const QString main = d.doc->lastScriptTempFile();
+        QVERIFY(main.endsWith(".html"));
+        const QString base = main.left(main.size() - 5);
+        const QString first = QString::fromUtf8(ovxtest::readFile(main));
+        QVERIFY(first.contains("fotos_images/image-" + QString::number(d.imageIds.at(0)) + ".jpg"));
+        QVERIFY(first.contains("fotos_images/image-" + QString::number(d.imageIds.at(1)) + "-thumbnail.jpg"));
+        QVERIFY(first.contains("href=\"fotos_1.html\""));
+        QVERIFY(!first.contains(QString("image-%1.jpg").arg(d.imageIds.at(2))));
+        const QString last = QString::fromUtf8(ovxtest::readFile(base + "_2.html"));
+        QVERIFY(last.contains(QString("image-%1.jpg").arg(d.imageIds.at(4))));
+        QVERIFY(last.contains("href=\"fotos_1.html\""));
+        QVERIFY(QFile::exists(base + "_1.html"));
+        QStringList names;
+        for (const QString &path : d.doc->photoAlbumImageNames()) {
+            QVERIFY(QFile::exists(path));
+            names << QFileInfo(path).fileName();
+        }
+        QCOMPARE(names.size(), 10);
+        QVERIFY(names.contains(QString("image-%1.jpg").arg(d.imageIds.at(3))));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // On the maker's server an album holds 100 photos; the user is told.
+    void makerServerLimit()
+    {
+        ScriptDiary d(101);
+        QVERIFY(d.doc);
+        d.doc->setPhotoAlbumEntryIds({1});
+        d.doc->setPhotoAlbumPhotosPerPage(101);
+        d.doc->setUpload2TarveloServer(true);
+        d.doc->setMaxTarveloServerImageCount(100);
+        d.doc->setPhotoAlbumDir("index_images");
+        ovxtest::ScriptedAsker asker;
+        KAVScriptEnv env;
+        QVERIFY(env.runNamedScript(d.doc, "photoalbum.upload.js", QString()).isNull());
+        int pictures = 0;
+        for (const QString &path : d.doc->photoAlbumImageNames())
+            pictures += !path.endsWith("-thumbnail.jpg");
+        QCOMPARE(pictures, 100);
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY(asker.asked.first().text.contains("101"));
+    }
+
+    // Viewing an album writes it and opens its page; every report's photos when none is chosen.
+    void viewedAlbumOpens_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("table") << 0;
+        QTest::newRow("column") << 1;
+        QTest::newRow("comments") << 2;
+    }
+    void viewedAlbumOpens()
+    {
+        QFETCH(int, layout);
+        ScriptDiary d(3);
+        QVERIFY(d.doc);
+        ovxtest::RecordingOpener opener;
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QVERIFY(env.runPhotoAlbumScript(d.doc, layout));
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(opener.opened.size(), 1);
+        const QString html = QString::fromUtf8(ovxtest::readFile(opener.opened.first()));
+        for (int id : d.imageIds)
+            QVERIFY(html.contains(QString("image-%1").arg(id)));
+        QCOMPARE(html.contains("<br>Foto 2"), layout != 2);
+        QVERIFY(html.contains("Kommentar"));
+    }
+};
+OVX_TEST_CLASS(TestLayoutScripts)
+
+class TestPocketPcExchange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // A report exported and imported again comes back as a new report with its texts, rows,
+    // companies and the workforce's time recording.
+    void reportRoundTrip()
+    {
+        ScriptDiary d(0);
+        QVERIFY(d.doc);
+        const QString file = ovxtest::freshDir("ppc") + "/bericht.ppc";
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
+        ovxtest::ScriptedAsker asker;
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QVERIFY(env.runImportExportScript(1, 2, d.doc, 1));
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
+        QVERIFY(QFile::exists(file));
+        QVERIFY(env.runImportExportScript(1, 0, d.doc, -1));
+        ovx::setFileChooser({});
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
+        QCOMPARE(asker.texts(), (QStringList{"Der Bautagesbericht wurde exportiert.", "Der Bautagesbericht wurde importiert."}));
+        const int newId = d.diary.scalar("SELECT MAX(id) FROM entry").toInt();
+        QVERIFY(newId > 1);
+        QCOMPARE(d.diary.scalar("SELECT special_incidents FROM entry WHERE id = ?", {newId}).toString(),
+                 QString("Kran ausgefallen"));
+        QCOMPARE(d.diary.scalar("SELECT company_id FROM entry_progress WHERE entry_id = ? AND type = 1", {newId}).toInt(), 50);
+        QCOMPARE(d.diary.scalar("SELECT person_count FROM entry_workforce WHERE entry_id = ?", {newId}).toInt(), 4);
+        QCOMPARE(d.diary.scalar("SELECT person_type FROM entry_time_recording WHERE entry_id = ?", {newId}).toString(),
+                 QString("Maurer"));
+    }
+
+    // A file of another kind is refused with a message and changes nothing.
+    void foreignFileIsRefused()
+    {
+        ScriptDiary d(0);
+        QVERIFY(d.doc);
+        const QString file = ovxtest::freshDir("ppc") + "/fremd.ppc";
+        QVERIFY(ovxtest::writeFile(file, "{\"format\": \"anders\"}"));
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
+        ovxtest::ScriptedAsker asker;
+        KAVScriptEnv env;
+        QVERIFY(env.runImportExportScript(1, 0, d.doc, -1));
+        ovx::setFileChooser({});
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QCOMPARE(d.diary.scalar("SELECT COUNT(*) FROM entry").toInt(), 1);
+    }
+};
+OVX_TEST_CLASS(TestPocketPcExchange)
+
+#include "tst_layoutscripts.moc"

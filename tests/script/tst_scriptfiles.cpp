@@ -1,0 +1,156 @@
+// The globals gui and io: message boxes with their button values, file dialogs, streams and
+// where they may reach, and the documents a script may open with the desktop.
+#include "filechooser.h"
+#include "fixtures.h"
+#include "kavscriptapis.h"
+#include "kavscriptenv.h"
+#include "ovxtest.h"
+#include "privatetemp.h"
+#include "recordingopener.h"
+#include "scriptedasker.h"
+#include "scriptfolder.h"
+
+#include <QScriptEngine>
+#include <QSignalSpy>
+
+namespace {
+// Runs the text as common.js of a named run; the error reports are returned.
+QStringList runCommon(const QString &text)
+{
+    ScriptFolder scripts;
+    scripts.write("common.js", text);
+    scripts.write("empty.js", QString());
+    KAVScriptEnv env;
+    QStringList errors;
+    QObject::connect(&env, &KAVScriptEnv::scriptErrorOccured,
+                     [&](const QString &, int line, const QString &message) {
+                         errors << QString::number(line) + ": " + message;
+                     });
+    env.runNamedScript(nullptr, "empty.js", QString());
+    return errors;
+}
+
+// A fresh file in the process's temporary folder, where scripts may write.
+QString tempPath(const QString &name)
+{
+    const QString path = ovx::privateTempDir() + "/" + name;
+    QFile::remove(path);
+    return path;
+}
+} // namespace
+
+class TestScriptFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void flagValues()
+    {
+        QScriptEngine engine;
+        KAVScriptFileGrants grants;
+        KAVScriptGuiAPI::install(&engine, &grants);
+        KAVScriptIoAPI::install(&engine, &grants);
+        QCOMPARE(engine.evaluate("[gui.flags.Ok, gui.flags.Cancel, gui.flags.Yes, gui.flags.No].join()").toString(),
+                 QString("1024,4194304,16384,65536"));
+        QCOMPARE(engine.evaluate("[io.flags.ReadOnly, io.flags.WriteOnly, io.flags.ReadWrite, io.flags.Append, "
+                                 "io.flags.Truncate, io.flags.Text].join()")
+                     .toString(),
+                 QString("1,2,3,4,8,16"));
+    }
+
+    // A question with Yes and No answers with the value of the button pressed.
+    void questionReturnsTheButtonPressed()
+    {
+        const QString out = tempPath("answers.txt");
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Yes);
+        asker.answer(QMessageBox::No);
+        QCOMPARE(runCommon(QString("var s = io.api.openFileStream('%1', io.flags.WriteOnly);\n"
+                                   "s.write(gui.api.question('Frage', 'Ja?', gui.flags.Yes + gui.flags.No) + ' ');\n"
+                                   "s.write(gui.api.question('Frage', 'Nein?', gui.flags.Yes + gui.flags.No));\n")
+                               .arg(out)),
+                 QStringList());
+        QCOMPARE(ovxtest::readFile(out), QByteArray("16384 65536"));
+        QCOMPARE(asker.texts(), (QStringList{"Ja?", "Nein?"}));
+        QCOMPARE(asker.asked.at(0).icon, QMessageBox::Question);
+        QCOMPARE(asker.asked.at(0).defaultButton, QMessageBox::NoButton);
+    }
+
+    // Text written without flush reaches the file when the run ends; Truncate empties a file.
+    void streamsWriteTruncateAndRead()
+    {
+        const QString path = tempPath("stream.txt");
+        QVERIFY(ovxtest::writeFile(path, "alter Inhalt, lang genug\n"));
+        QCOMPARE(runCommon(QString("var s = io.api.openFileStream('%1', io.flags.WriteOnly + io.flags.Truncate + "
+                                   "io.flags.Text);\ns.write('Zeile 1\\nZeile 2');\n")
+                               .arg(path)),
+                 QStringList());
+        QCOMPARE(ovxtest::readFile(path), QByteArray("Zeile 1\nZeile 2"));
+
+        const QString out = tempPath("read.txt");
+        QCOMPARE(runCommon(QString("var r = io.api.openFileStream('%1', io.flags.ReadOnly + io.flags.Text);\n"
+                                   "var w = io.api.openFileStream('%2', io.flags.WriteOnly);\n"
+                                   "var a = r.readLine(); var b = r.readLine(); var c = r.readLine();\n"
+                                   "w.write([a, b, '[' + c + ']', r.atEnd(), r.seek(2), r.read(3), r.pos()].join('|'));\n")
+                               .arg(path, out)),
+                 QStringList());
+        QCOMPARE(ovxtest::readFile(out), QByteArray("Zeile 1|Zeile 2|[]|true|true|ile|5"));
+    }
+
+    // A missing file gives null; so does a file outside the temporary folder that the user did
+    // not choose, which stays untouched.
+    void streamsReachOnlyTemporaryAndChosenFiles()
+    {
+        const QString out = tempPath("results.txt");
+        const QString home = ovxtest::freshDir("home") + "/notiz.txt";
+        QVERIFY(ovxtest::writeFile(home, "privat"));
+        QCOMPARE(runCommon(QString("var w = io.api.openFileStream('%1', io.flags.WriteOnly);\n"
+                                   "w.write([io.api.openFileStream('%2', io.flags.ReadOnly),\n"
+                                   "         io.api.openFileStream('%3', io.flags.WriteOnly + io.flags.Truncate),\n"
+                                   "         io.api.openFileStream('%4/../../notiz.txt', io.flags.ReadOnly)].map(String).join());\n")
+                               .arg(out, tempPath("fehlt.txt"), home, ovx::privateTempDir())),
+                 QStringList());
+        QCOMPARE(ovxtest::readFile(out), QByteArray("null,null,null"));
+        QCOMPARE(ovxtest::readFile(home), QByteArray("privat"));
+
+        // Chosen in the save dialog of the same run: the script may write it.
+        ovx::FileChoice seen;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            seen = choice;
+            return home;
+        });
+        QCOMPARE(runCommon("var p = gui.api.getSaveFileName('Text (*.txt)');\n"
+                           "var s = io.api.openFileStream(p, io.flags.WriteOnly + io.flags.Truncate);\n"
+                           "s.write('vom Script');\n"),
+                 QStringList());
+        ovx::setFileChooser({});
+        QCOMPARE(seen.kind, ovx::FileChoice::SaveFile);
+        QCOMPARE(seen.caption, QString("Datei speichern"));
+        QCOMPARE(seen.filter, QString("Text (*.txt)"));
+        QCOMPARE(ovxtest::readFile(home), QByteArray("vom Script"));
+    }
+
+    // Documents open with the desktop; programs and scripts are refused with a warning.
+    void shellExecOpensDocumentsOnly()
+    {
+        const QString page = tempPath("album.html");
+        const QString program = tempPath("run.sh");
+        const QString flagged = tempPath("looks-like-text.txt");
+        QVERIFY(ovxtest::writeFile(page, "<html></html>"));
+        QVERIFY(ovxtest::writeFile(program, "#!/bin/sh\n"));
+        QVERIFY(ovxtest::writeFile(flagged, "#!/bin/sh\n"));
+        QFile(flagged).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(runCommon(QString("gui.api.shellExec('%1'); gui.api.shellExec('%2'); gui.api.shellExec('%3');")
+                               .arg(page, program, flagged)),
+                 QStringList());
+        QCOMPARE(opener.opened, QStringList{page});
+        QCOMPARE(asker.asked.size(), 2);
+        QCOMPARE(asker.asked.at(0).text, QString("Die Datei run.sh ist ein Programm oder Skript und wird nicht geöffnet."));
+    }
+};
+OVX_TEST_CLASS(TestScriptFiles)
+
+#include "tst_scriptfiles.moc"

@@ -1,0 +1,145 @@
+// The layout scripts in the real main window: the search command and dock, a double-clicked
+// hit previewed in the print-preview dock, and the photo-album command.
+#include "../shell/realwindow.h"
+#include "diaryfixture.h"
+#include "dialogrunner.h"
+#include "kavphotoalbumdialog.h"
+#include "kavprintoutwiring.h"
+#include "kavprintpreviewwidget.h"
+#include "kavscriptwiring.h"
+#include "kavsearchwidget.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "scriptfolder.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+class TestScriptWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void searchAndPreview()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"progress", "Estrich im Keller verlegt"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) {
+            kavWirePrintout();
+            kavWireScripts();
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QAction *search = real->form().action("actionSettingsSearch");
+        QVERIFY(search->isEnabled());
+        auto *dock = real->findChild<QDockWidget *>("dockWidgetSearch");
+        QVERIFY(dock && dock->isHidden());
+        search->trigger();
+        QVERIFY(!dock->isHidden());
+        auto *widget = qobject_cast<KAVSearchWidget *>(dock->widget());
+        QVERIFY(widget && widget->isEnabled());
+        widget->searchField()->setText("estrich");
+        widget->searchButton()->click();
+        QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
+        ovxtest::ScriptedAsker asker;
+        emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0)->child(0), 0);
+        QVERIFY2(asker.asked.isEmpty(), asker.asked.isEmpty() ? "" : qPrintable(asker.asked.first().text));
+        auto *previewDock = real->findChild<QDockWidget *>("dockWidgetPrintPreview");
+        QVERIFY(!previewDock->isHidden());
+        auto *preview = qobject_cast<KAVPrintPreviewWidget *>(previewDock->widget());
+        QVERIFY(preview);
+        QCOMPARE(preview->pageLabelText(), QString("<b>Seite 1/1</b>"));
+        QVERIFY(!preview->pageWidget()->picture().isNull());
+        search->trigger();
+        QVERIFY(dock->isHidden());
+    }
+
+    // A layout script that fails during a hit's preview is shown in a real critical box over the
+    // window with its file and line; the preview dock still gets the page that was made.
+    void previewErrorIsShown()
+    {
+        ScriptFolder scripts;
+        QVERIFY(scripts.write("common.js", ""));
+        QVERIFY(scripts.write("print-common.js", ""));
+        QVERIFY(scripts.write("print-entries.js", "var a = 1;\nkeineFunktion();\n"));
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"progress", "Estrich im Keller verlegt"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) {
+            kavWirePrintout();
+            kavWireScripts();
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        auto *widget = qobject_cast<KAVSearchWidget *>(real->findChild<QDockWidget *>("dockWidgetSearch")->widget());
+        QVERIFY(widget);
+        widget->searchField()->setText("Estrich");
+        widget->searchButton()->click();
+        QCOMPARE(widget->resultTree()->topLevelItemCount(), 1);
+
+        ovx::Asker *before = ovx::Asker::instance();
+        ovx::MessageBoxAsker boxes;
+        ovx::Asker::setInstance(&boxes);
+        QStringList shown;
+        QWidget *boxParent = nullptr;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(top);
+                if (!box || !box->isVisible())
+                    continue;
+                shown << box->windowTitle() + QLatin1Char('|') + box->text();
+                boxParent = box->parentWidget();
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start(20);
+        emit widget->resultTree()->itemDoubleClicked(widget->resultTree()->topLevelItem(0), 0);
+        closer.stop();
+        ovx::Asker::setInstance(before);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QString("Fehler|Fehler in Datei %1 Zeile 2!\n\nNachricht:\nReferenceError:")
+                                              .arg(scripts.path("print-entries.js"))),
+                 qPrintable(shown.first()));
+        QCOMPARE(boxParent, static_cast<QWidget *>(real.operator->()));
+        QCOMPARE(icon, QMessageBox::Critical);
+        auto *previewDock = real->findChild<QDockWidget *>("dockWidgetPrintPreview");
+        QVERIFY(!previewDock->isHidden());
+        auto *preview = qobject_cast<KAVPrintPreviewWidget *>(previewDock->widget());
+        QVERIFY(preview);
+        QCOMPARE(preview->pageLabelText(), QString("<b>Seite 1/1</b>"));
+    }
+
+    void photoAlbumCommand()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) { kavWireScripts(); });
+        QAction *album = real->form().action("actionViewPhotoAlbum");
+        QVERIFY(album->isEnabled());
+        QVERIFY(!real->form().action("actionUploadPhotoAlbum")->isEnabled());
+        QStringList shown;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        album->trigger();
+        ovx::setDialogRunner({});
+        QCOMPARE(shown, QStringList{"KAVPhotoAlbumDialog"});
+    }
+};
+OVX_TEST_CLASS(TestScriptWindow)
+
+#include "tst_scriptwindow.moc"
