@@ -34,7 +34,6 @@ QList<QDate> KAVAllEntryTableModel::reportDates()
 
 void KAVAllEntryTableModel::updateDates()
 {
-    m_updateScheduled = false;
     emit reportDatesChanged(reportDates());
 }
 
@@ -44,10 +43,7 @@ void KAVAllEntryTableModel::holdDateUpdates(bool held)
     if (held || !m_changedWhileHeld)
         return;
     m_changedWhileHeld = false;
-    if (!m_updateScheduled) {
-        m_updateScheduled = true;
-        QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
-    }
+    QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
 }
 
 void KAVAllEntryTableModel::scheduleUpdate(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -59,9 +55,5 @@ void KAVAllEntryTableModel::scheduleUpdate(const QModelIndex &topLeft, const QMo
         m_changedWhileHeld = true;
         return;
     }
-    // Many changes before the event loop runs again make one update.
-    if (!m_updateScheduled) {
-        m_updateScheduled = true;
-        QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
-    }
+    QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
 }

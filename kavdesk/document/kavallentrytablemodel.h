@@ -29,7 +29,6 @@ private slots:
     void scheduleUpdate(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
-    bool m_updateScheduled = false;
     bool m_held = false;
     bool m_changedWhileHeld = false;
 };
