@@ -7,7 +7,11 @@ top="$(cd "$(dirname "$0")" && pwd)"
 if [ "${SANITIZE:-0}" = 1 ]; then
     build="$top/build-sanitize"
     BUILD_TYPE=Debug "$top/tools/setup.sh" "$build" -DOVX_SANITIZE=ON
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    # intercept_tls_get_addr=0: GCC 12's runtime guesses the size of a thread-local block of a
+    # library loaded later (libjpeg through Qt's JPEG plugin) from the bytes before it and, when the
+    # block lies 16 bytes into a page, takes garbage for its bounds; the leak check at exit then
+    # crashes reading them ("Tracer caught signal 11"). On this glibc it finds no other size.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
     export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else

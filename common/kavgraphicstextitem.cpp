@@ -2,6 +2,7 @@
 
 #include "kavimageeditorgraphicsscene.h"
 
+#include <QPointer>
 #include <QTextDocument>
 
 KAVGraphicsTextItem::KAVGraphicsTextItem(QGraphicsItem *parent)
@@ -13,11 +14,13 @@ void KAVGraphicsTextItem::adoptDocument(QTextDocument *document)
 {
     if (!document)
         return;
-    QTextDocument *before = QGraphicsTextItem::document();
+    // The text control deletes the document it made itself when it gets another one; only a
+    // document this item took over earlier is left to delete here.
+    const QPointer<QTextDocument> before = QGraphicsTextItem::document();
     document->setParent(this);
     setDocument(document);
     if (before && before != document && before->parent() == this)
-        delete before;
+        delete before.data();
 }
 
 void KAVGraphicsTextItem::slotTextFontFamily(const QString &family)

@@ -15,12 +15,18 @@ public:
     enum Origin { WindowsOrigin = 0, AppleOrigin = 1 };
     static QByteArray codecName(int origin);
 
+    enum ReadResult { Unreadable, Text, NotText };
     // The whole file decoded with the codec (a byte-order mark of UTF-8, -16 or -32 wins) and
-    // its line ends normalised. False when the file cannot be opened or read.
+    // its line ends normalised. NotText (and an empty text) for a file that holds NUL
+    // characters, or bytes that are neither UTF-8 nor defined in Windows-1252: a spreadsheet
+    // archive or another binary file.
+    static ReadResult read(const QString &path, const QByteArray &codecName, QString &text);
+    // read() as a yes or no: false when the file cannot be read or is not text.
     static bool readText(const QString &path, const QByteArray &codecName, QString &text);
     // CR LF becomes LF; a text without any LF has its CRs (old Mac line ends) made LFs; a lone
     // CR in a text with LFs stays; the text ends with one LF.
     static QString normalizeLineEnds(const QString &text);
+    static void normalizeInPlace(QString &text);
 
     struct Records {
         QList<QStringList> records;
@@ -32,8 +38,14 @@ public:
     };
     // Splits a normalised text. Outside quotes LF ends the record and the separator the field;
     // a double quote opens quotes anywhere in a field; inside quotes a doubled quote is a quote,
-    // a single one closes them and separators and LFs are part of the field.
+    // a single one closes them and separators and LFs are part of the field. A text of nothing
+    // but blanks and line ends (an empty file) has no records.
     static Records splitRecords(const QString &text, QChar separator);
+
+    // Whether a record is a line of column names rather than an address: at least two of its
+    // fields (its only field, when it has one) name an address field as exporters of address
+    // books and spreadsheets title their columns ("Vorname", "Firma", "PLZ", "E-Mail", ...).
+    static bool isHeaderRecord(const QStringList &record);
 
     // The field of a record at a column; empty when the record has fewer fields.
     static QString field(const QStringList &record, int column);

@@ -3,18 +3,70 @@
 #include "asker.h"
 #include "ui_ovxaddressimportdialog.h"
 
+#include <QAbstractTableModel>
+#include <QDir>
 #include <QHeaderView>
+
+namespace {
+constexpr int PreviewMeasuredRows = 200;
+} // namespace
+
+// The records as the preview table shows them: one row per record, one column per file column,
+// read from the records themselves, so a file of any size is shown without a cell object each.
+class OvxAddressPreviewModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRecords(const QList<QStringList> &records, int columnCount)
+    {
+        beginResetModel();
+        m_records = records;
+        m_columnCount = columnCount;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_records.size();
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_columnCount;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        const QStringList &record = m_records.at(index.row());
+        // Cells beyond a record's last field stay empty.
+        return index.column() < record.size() ? QVariant(record.at(index.column())) : QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    QList<QStringList> m_records;
+    int m_columnCount = 0;
+};
 
 OvxAddressImportDialog::OvxAddressImportDialog(const QString &fileName, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::OvxAddressImportDialog>())
+    , m_preview(new OvxAddressPreviewModel(this))
     , m_fileName(fileName)
     , m_codecName(OvxAddressFile::codecName(OvxAddressFile::WindowsOrigin))
 {
     ui->setupUi(this);
     ui->cbxCodec->addItem(QStringLiteral("Windows"));
     ui->cbxCodec->addItem(QStringLiteral("Apple"));
-    ui->tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tableWidgetPreview->setModel(m_preview);
+    // Sized to the contents once per preview, not again for every cell, and by the rows in view
+    // and a few hundred more, not by all.
+    ui->tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->tableWidgetPreview->horizontalHeader()->setResizeContentsPrecision(PreviewMeasuredRows);
 
     connect(ui->rbComma, &QRadioButton::clicked, this, &OvxAddressImportDialog::slot_rbComma_clicked);
     connect(ui->rbTabStop, &QRadioButton::clicked, this, &OvxAddressImportDialog::slot_rbTabStop_clicked);
@@ -25,9 +77,13 @@ OvxAddressImportDialog::OvxAddressImportDialog(const QString &fileName, QWidget 
             &OvxAddressImportDialog::slot_cbxCodec_changed);
     connect(ui->pbNext, &QPushButton::clicked, this, &OvxAddressImportDialog::slot_pbNext_clicked);
     connect(ui->pbCancel, &QPushButton::clicked, this, &OvxAddressImportDialog::slot_pbCancel_clicked);
+    connect(ui->spinBoxFirstRow, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+        if (!m_presettingFirstRow)
+            m_firstRowChosen = true;
+        updateNextButton();
+    });
 
-    if (!readAddressFile())
-        ovx::warning(parent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."), QMessageBox::Ok);
+    readAddressFile(parent);
     refreshPreview();
 }
 
@@ -38,34 +94,67 @@ QWidget *OvxAddressImportDialog::formWidget(const char *objectName) const
     return findChild<QWidget *>(QString::fromLatin1(objectName));
 }
 
-bool OvxAddressImportDialog::readAddressFile()
+bool OvxAddressImportDialog::readAddressFile(QWidget *messageParent)
 {
-    return OvxAddressFile::readText(m_fileName, m_codecName, m_fileText);
+    switch (OvxAddressFile::read(m_fileName, m_codecName, m_fileText)) {
+    case OvxAddressFile::Text:
+        return true;
+    case OvxAddressFile::NotText:
+        ovx::warning(messageParent, tr("Dateifehler"),
+                     tr("Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine "
+                        "Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts "
+                        "importiert.")
+                         .arg(QDir::toNativeSeparators(m_fileName)),
+                     QMessageBox::Ok);
+        return false;
+    case OvxAddressFile::Unreadable:
+        break;
+    }
+    ovx::warning(messageParent, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."), QMessageBox::Ok);
+    return false;
 }
 
 void OvxAddressImportDialog::refreshPreview()
 {
+    QTableView *table = ui->tableWidgetPreview;
+    table->setUpdatesEnabled(false);
+    // The old records go first: a large file is held once, not twice.
+    m_preview->setRecords({}, 0);
+    m_split = OvxAddressFile::Records();
     m_split = OvxAddressFile::splitRecords(m_fileText, m_separator);
-    QTableWidget *table = ui->tableWidgetPreview;
-    table->clear();
-    table->setRowCount(m_split.records.size());
-    table->setColumnCount(m_split.columnCount);
-    for (int row = 0; row < m_split.records.size(); ++row) {
-        const QStringList &record = m_split.records.at(row);
-        for (int column = 0; column < record.size(); ++column) {
-            auto *cell = new QTableWidgetItem(record.at(column));
-            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-            table->setItem(row, column, cell);
-        }
-    }
-    ui->spinBoxFirstRow->setMaximum(qMax(1, m_split.records.size()));
+    m_headerOnly = m_split.records.size() == 1 && OvxAddressFile::isHeaderRecord(m_split.records.first());
+    m_preview->setRecords(m_split.records, m_split.columnCount);
     table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    table->setUpdatesEnabled(true);
+    ui->spinBoxFirstRow->setMaximum(qMax(1, m_split.records.size()));
+    // Until the user chooses, a file whose first line holds column names starts with the second.
+    if (!m_firstRowChosen) {
+        m_presettingFirstRow = true;
+        const bool header = m_split.records.size() > 1 && OvxAddressFile::isHeaderRecord(m_split.records.first());
+        ui->spinBoxFirstRow->setValue(header ? 2 : 1);
+        m_presettingFirstRow = false;
+    }
+
+    QStringList warnings;
     // A quote that never closes is told, not passed over: the rest of the file is missing.
-    ui->lblWarning->setVisible(m_split.unclosedQuoteLine > 0);
     if (m_split.unclosedQuoteLine > 0)
-        ui->lblWarning->setText(tr("In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei "
-                                   "ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.")
-                                    .arg(m_split.unclosedQuoteLine));
+        warnings << tr("In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei "
+                       "ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.")
+                        .arg(m_split.unclosedQuoteLine);
+    if (m_split.records.isEmpty() && !m_fileText.isEmpty())
+        warnings << tr("Die Datei enthält keine Adressen.");
+    else if (m_headerOnly)
+        warnings << tr("Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.");
+    ui->lblWarning->setVisible(!warnings.isEmpty());
+    ui->lblWarning->setText(warnings.join(QLatin1Char('\n')));
+    updateNextButton();
+}
+
+void OvxAddressImportDialog::updateNextButton()
+{
+    // Only records from the first chosen one on are imported: without any there is nothing to
+    // assign.
+    ui->pbNext->setEnabled(!m_headerOnly && ui->spinBoxFirstRow->value() <= m_split.records.size());
 }
 
 void OvxAddressImportDialog::setSeparator(QChar separator)
@@ -108,8 +197,7 @@ void OvxAddressImportDialog::slot_leSeparator_changed(const QString &separator)
 void OvxAddressImportDialog::slot_cbxCodec_changed(int index)
 {
     m_codecName = OvxAddressFile::codecName(index);
-    if (!readAddressFile()) {
-        ovx::warning(this, tr("Dateifehler"), tr("Die Datei konnte nicht geöffnet werden."), QMessageBox::Ok);
+    if (!readAddressFile(this)) {
         reject();
         return;
     }
@@ -118,6 +206,8 @@ void OvxAddressImportDialog::slot_cbxCodec_changed(int index)
 
 void OvxAddressImportDialog::slot_pbNext_clicked()
 {
+    if (!ui->pbNext->isEnabled())
+        return;
     hide();
     const int result = runNextStep(m_split.records, m_split.columnCount, ui->spinBoxFirstRow->value() - 1);
     show();

@@ -1,8 +1,9 @@
 #pragma once
 // First step of the address-file import of both programs: the file read in the chosen origin's
 // code page (a byte-order mark wins), split with the chosen separator and shown as a preview
-// (an unclosed quote is told), and the record to begin with. "Weiter" hands the records to the
-// program's next step; the dialog is accepted when that step was.
+// (an unclosed quote, a file without addresses and one that is no text are told), and the
+// record to begin with (after a line of column names when the file starts with one). "Weiter"
+// hands the records to the program's next step; the dialog is accepted when that step was.
 #include "ovxaddressfile.h"
 
 #include <QDialog>
@@ -13,12 +14,14 @@ namespace Ui {
 class OvxAddressImportDialog;
 }
 
+class OvxAddressPreviewModel;
+
 class OvxAddressImportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Reads and splits the file; a file that cannot be read is reported (the box's parent is
-    // the caller's window) and leaves the preview empty.
+    // Reads and splits the file; a file that cannot be read or is no text is reported (the
+    // box's parent is the caller's window) and leaves the preview empty.
     OvxAddressImportDialog(const QString &fileName, QWidget *parent = nullptr);
     ~OvxAddressImportDialog() override;
 
@@ -44,14 +47,22 @@ private slots:
     void slot_pbCancel_clicked();
 
 private:
-    bool readAddressFile();
+    // Reads the file anew; false (reported) when it cannot be read or is no text.
+    bool readAddressFile(QWidget *messageParent);
     void refreshPreview();
+    void updateNextButton();
     void setSeparator(QChar separator);
 
     std::unique_ptr<Ui::OvxAddressImportDialog> ui;
+    OvxAddressPreviewModel *m_preview;
     QString m_fileName;
     QChar m_separator = QLatin1Char(',');
     QByteArray m_codecName;
     QString m_fileText;
     OvxAddressFile::Records m_split;
+    // The first record holds column names and is no address.
+    bool m_headerOnly = false;
+    // The user set the first record; until then it follows the file's first line.
+    bool m_firstRowChosen = false;
+    bool m_presettingFirstRow = false;
 };

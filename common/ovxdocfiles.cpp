@@ -1,10 +1,12 @@
 #include "ovxdocfiles.h"
 
+#include "filelock.h"
 #include "identity.h"
 #include "privatetemp.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
@@ -16,12 +18,17 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace OvxDocFiles {
 
 namespace {
 constexpr qint64 MaxLockFileBytes = 512;
+// A temporary file of another document changed less long ago than this may still be written.
+constexpr int LeftoverSettleSeconds = 120;
 
 QString unknown()
 {
@@ -67,20 +74,49 @@ QByteArray lockFileHead(const QString &lockPath)
 }
 } // namespace
 
-bool writeLockFile(const QString &lockPath, bool withProcessId)
+namespace {
+// The bytes as the whole content of the lock file, created private and then given the document's
+// read and write bits.
+bool writeLockBytes(const QString &lockPath, const QByteArray &bytes, const QString &documentPath, bool sync)
+{
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat document;
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if (!documentPath.isEmpty() && ::stat(QFile::encodeName(documentPath).constData(), &document) == 0)
+        mode = (document.st_mode & 0666) | S_IRUSR | S_IWUSR;
+    bool ok = ::fchmod(fd, mode) == 0;
+    qint64 done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += written;
+    }
+    if (ok && sync)
+        ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+} // namespace
+
+bool writeLockFile(const QString &lockPath, bool withProcessId, const QString &documentPath)
 {
     // Not flushed to the disk: only a pending mark must be there before its working copy.
-    QFile file(lockPath);
-    const QByteArray bytes = lockFileContent(withProcessId);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+    return writeLockBytes(lockPath, lockFileContent(withProcessId), documentPath, false);
 }
 
-bool writePendingLockFile(const QString &lockPath)
+bool writePendingLockFile(const QString &lockPath, bool withProcessId, const QString &documentPath)
 {
-    const QByteArray bytes = lockFileContent(false) + PendingMark;
-    QFile file(lockPath);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()
-           && ::fsync(file.handle()) == 0;
+    return writeLockBytes(lockPath, lockFileContent(withProcessId) + PendingMark, documentPath, true);
+}
+
+void takePermissions(const QString &path, const QString &documentPath)
+{
+    struct stat document;
+    if (::stat(QFile::encodeName(documentPath).constData(), &document) == 0)
+        ::chmod(QFile::encodeName(path).constData(), (document.st_mode & 0666) | S_IRUSR | S_IWUSR);
 }
 
 bool confirmLockFile(const QString &lockPath)
@@ -93,8 +129,11 @@ bool confirmLockFile(const QString &lockPath)
 
 bool isPendingLockFile(const QString &lockPath)
 {
+    // The mark follows the four lines, or the five of a lock file with the process id.
     const QByteArray head = lockFileHead(lockPath);
-    return head.split('\n').value(4) + '\n' == PendingMark;
+    const QList<QByteArray> lines = head.split('\n');
+    return (lines.size() == 6 && lines.value(4) + '\n' == PendingMark)
+           || (lines.size() == 7 && lines.value(5) + '\n' == PendingMark);
 }
 
 bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines)
@@ -173,19 +212,38 @@ bool moveSideFilesAside(const QString &path)
     return ok;
 }
 
-QStringList leftoverTemporaryFiles(const QString &diaryPath, const QString &documentsPath)
+QStringList leftoverTemporaryFiles(const QString &path, const QString &companionPath)
 {
-    const QFileInfo diary(diaryPath);
-    const QString name = QRegularExpression::escape(diary.fileName());
-    QString owners = name + QStringLiteral("(\\.workingcopy|\\.bak)?");
-    if (!documentsPath.isEmpty() && QFileInfo(documentsPath).absolutePath() == diary.absolutePath())
-        owners = QStringLiteral("(%1|%2)").arg(owners, QRegularExpression::escape(QFileInfo(documentsPath).fileName()));
-    const QRegularExpression pattern(QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp(-journal|-wal|-shm)?$").arg(owners));
+    const QFileInfo document(path);
+    // The names our programs make temporary files beside: documents of either program, their
+    // attached documents, working copies and backups, and the document itself whatever its name.
+    const QRegularExpression pattern(
+        QStringLiteral("^(((%1|.+\\.(?i:qk2|fxp|qkb))(\\.workingcopy|\\.bak|\\.[0-9]{2,}\\.bak)?)\\.[0-9a-f]{8}\\.tmp)"
+                       "(-journal|-wal|-shm)?$")
+            .arg(QRegularExpression::escape(document.fileName())));
+    const QRegularExpression ownerSuffix(QStringLiteral("(\\.workingcopy|\\.bak|\\.[0-9]{2,}\\.bak)$"));
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-LeftoverSettleSeconds);
     QStringList files;
-    const QDir folder = diary.absoluteDir();
-    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (pattern.match(entry).hasMatch())
-            files << folder.absoluteFilePath(entry);
+    const QDir folder = document.absoluteDir();
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = pattern.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const QString main = folder.absoluteFilePath(match.captured(1));
+        QString owner = folder.absoluteFilePath(match.captured(2));
+        owner.remove(ownerSuffix);
+        if (owner != document.absoluteFilePath()
+            && (companionPath.isEmpty() || owner != QFileInfo(companionPath).absoluteFilePath())) {
+            // Another document's: left while a program holds that document (it may be at work on
+            // its files, a second name of a document among them), and while it may still be
+            // written (a save under a new name holds no document of that name yet).
+            if ((QFileInfo::exists(owner) && ovx::FileLock::isHeldElsewhere(owner))
+                || (QFileInfo::exists(main) && ovx::FileLock::isHeldElsewhere(main))
+                || QFileInfo(folder.absoluteFilePath(entry)).lastModified().toUTC() > settled)
+                continue;
+        }
+        files << folder.absoluteFilePath(entry);
+    }
     return files;
 }
 

@@ -13,14 +13,19 @@ QString workingCopyPath(const QString &path);
 QString lockFilePath(const QString &path);
 // Writes the four lines user, computer, date (short format of the default locale) and time
 // "hh:mm", and with withProcessId a fifth with this process's id, UTF-8, replacing what the
-// file held; false when it cannot be written.
-bool writeLockFile(const QString &lockPath, bool withProcessId = false);
+// file held; the file takes the permission bits of the document (private without one). False
+// when it cannot be written.
+bool writeLockFile(const QString &lockPath, bool withProcessId = false, const QString &documentPath = QString());
 // A lock file written while the working copy it guards is not yet known to be on the disk: the
-// four lines and a fifth, the pending mark, flushed to the disk at once. The working copy found
-// with such a lock file after a crash may be cut short and holds no work of its own.
-bool writePendingLockFile(const QString &lockPath);
+// lines of writeLockFile and one more, the pending mark, flushed to the disk at once. The
+// working copy found with such a lock file after a crash may be cut short and holds no work of
+// its own.
+bool writePendingLockFile(const QString &lockPath, bool withProcessId = false,
+                          const QString &documentPath = QString());
 // Drops the pending mark once the working copy is on the disk; false when the file holds none.
 bool confirmLockFile(const QString &lockPath);
+// The file takes the read and write bits of the document beside it.
+void takePermissions(const QString &path, const QString &documentPath);
 // The lock file carries the pending mark.
 bool isPendingLockFile(const QString &lockPath);
 // Up to maxLines lines of a lock file (four, or five with Velmora's process id), stopping at the
@@ -45,10 +50,13 @@ bool removeSideFiles(const QString &path);
 // could not be moved (it is then still in place).
 bool moveSideFilesAside(const QString &path);
 
-// Temporary files that saving, opening or restoring make beside a diary and that a program
-// killed in between leaves behind: "<name>.<8 hex digits>.tmp" (with SQLite's side files) for
-// the diary, its working copy, its newest backup and its attached-documents database.
-QStringList leftoverTemporaryFiles(const QString &diaryPath, const QString &documentsPath);
+// Temporary files that saving, opening or restoring make beside documents and that a program
+// killed in between leaves behind, in the folder of path: "<name>.<8 hex digits>.tmp" (with
+// SQLite's side files) of a diary, a project or an attached-documents database, their working
+// copies and backups, and of path itself and its companion (the attached documents). Those of
+// other documents are named only when no program holds that document (its lock on the file
+// itself) and they were not changed in the last two minutes.
+QStringList leftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
 
 // Both name one file: the same absolute path, or the same file once links are resolved.
 bool isSameFile(const QString &a, const QString &b);

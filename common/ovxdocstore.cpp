@@ -2,6 +2,7 @@
 
 #include "durablefile.h"
 #include "ovxdocfiles.h"
+#include "ovxworkingcopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +97,7 @@ QString findNewestIntactBackup(const QString &path, int configuredBackups, int *
     return intact;
 }
 
-RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo)
+RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo, QString *errorText)
 {
     movedAsideTo->clear();
     if (path.isEmpty())
@@ -105,8 +106,8 @@ RestoreResult restoreBackup(const QString &path, const QString &backup, QString 
         return MissingFile;
 
     // The copy of the backup is complete beside the file before the damaged file leaves.
-    const QString copy = ovx::createFileBeside(path);
-    if (copy.isEmpty() || !ovx::copyFileContent(backup, copy, true)) {
+    const QString copy = ovx::createFileBeside(path, errorText);
+    if (copy.isEmpty() || !ovx::copyFileContent(backup, copy, true, errorText)) {
         if (!copy.isEmpty())
             QFile::remove(copy);
         return CopyFailed;
@@ -120,7 +121,7 @@ RestoreResult restoreBackup(const QString &path, const QString &backup, QString 
         return MoveAsideFailed;
     }
     // What SQLite kept beside the damaged file must not be applied to the restored one.
-    if (!OvxDocFiles::moveSideFilesAside(path) || !ovx::replaceFile(copy, path)) {
+    if (!OvxDocFiles::moveSideFilesAside(path) || !ovx::replaceFile(copy, path, errorText)) {
         QFile::remove(copy);
         if (!(linked ? QFile::remove(aside) : QFile::rename(aside, path)))
             *movedAsideTo = aside;
@@ -130,7 +131,7 @@ RestoreResult restoreBackup(const QString &path, const QString &backup, QString 
     return Restored;
 }
 
-bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn)
+bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn, QString *errorText)
 {
     if (backups < 1)
         return true;
@@ -147,11 +148,17 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
     if (!QFile::exists(path))
         return true;
     const QString newest = OvxDocFiles::backupPath(path, 0);
-    const QString staged = ovx::createFileBeside(newest);
+    const QString staged = ovx::createFileBeside(newest, errorText);
     bool ok = !staged.isEmpty();
     if (ok) {
-        QFile::remove(staged);
-        ok = ovx::linkFile(path, staged) || ovx::copyFileContent(path, staged, true);
+        // A journal or log beside the file belongs to it: the backup is made with it applied,
+        // as the working copy is (the side file itself stays with no file once it is replaced).
+        if (!OvxWorkingCopy::standsAlone(path))
+            ok = OvxWorkingCopy::copyDocument(path, staged, false, errorText) && ovx::syncFile(staged);
+        else {
+            QFile::remove(staged);
+            ok = ovx::linkFile(path, staged) || ovx::copyFileContent(path, staged, true, errorText);
+        }
         // The replaced backup is freed off the calling thread.
         ok = ok && ovx::replaceFileFreeingLater(staged, newest);
         if (!ok)
@@ -181,9 +188,9 @@ QString droppedBackup(const QString &target, int backups, bool rotate)
 } // namespace
 
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
-                      const BackupWarning &warn)
+                      const BackupWarning &warn, QString *errorText)
 {
-    const QString fresh = ovx::createFileBeside(target);
+    const QString fresh = ovx::createFileBeside(target, errorText);
     if (fresh.isEmpty())
         return WriteResult::CopyFailed;
     // The backup this save drops goes first, as it would be deleted first; its file takes the
@@ -191,18 +198,18 @@ WriteResult writeOver(const QString &source, const QString &target, int backups,
     // again). Until the new file is complete, target stays as it was.
     const QString dropped = droppedBackup(target, backups, rotate);
     const bool written = !dropped.isEmpty() && ovx::replaceFile(dropped, fresh, nullptr, false)
-                             ? ovx::overwriteFileContent(source, fresh)
-                             : ovx::copyFileContent(source, fresh, true);
+                             ? ovx::overwriteFileContent(source, fresh, errorText)
+                             : ovx::copyFileContent(source, fresh, true, errorText);
     if (!written) {
         QFile::remove(fresh);
         return WriteResult::CopyFailed;
     }
-    if (!keepAsNewestBackup(target, backups, rotate, warn)) {
+    if (!keepAsNewestBackup(target, backups, rotate, warn, errorText)) {
         QFile::remove(fresh);
         return WriteResult::BackupFailed;
     }
     // Side files SQLite left beside the old target belong to no file any more.
-    if (!OvxDocFiles::moveSideFilesAside(target) || !ovx::replaceFile(fresh, target)) {
+    if (!OvxDocFiles::moveSideFilesAside(target) || !ovx::replaceFile(fresh, target, errorText)) {
         QFile::remove(fresh);
         return WriteResult::CopyFailed;
     }

@@ -31,7 +31,9 @@ enum RestoreResult { Restored = 0, EmptyPath = 1, MissingFile = 2, MoveAsideFail
 // Puts a copy of the backup in the place of the damaged file, which keeps its content under
 // the first free "ERROR" name (*movedAsideTo). The copy is complete and flushed before the
 // damaged file leaves its place; on a failure both stay as they were.
-RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo);
+// *errorText, when given, takes the system's reason for a failed file operation.
+RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo,
+                            QString *errorText = nullptr);
 
 // A step of keeping the previous file as a backup that failed, with the file concerned.
 enum class BackupStep { RemoveOldest, Rename, KeepNewest };
@@ -40,9 +42,11 @@ using BackupWarning = std::function<void(BackupStep step, const QString &path)>;
 // Keeps the file as backup 0 before a save replaces it. With rotate, first the oldest of
 // `backups` names is removed and every other one moves up by one (failures only warn). The
 // file then gets backup 0's name as a second name (a hard link, or a flushed copy where the
-// file system has none) and keeps its own. False when backup 0 could not be made (warned);
+// file system has none) and keeps its own. A file with a journal or log beside it is copied
+// with them applied instead, so that every backup is a complete document by itself. False when backup 0 could not be made (warned);
 // the file must not be replaced then. A missing file needs no backup.
-bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn);
+bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn,
+                        QString *errorText = nullptr);
 
 enum class WriteResult { Written, CopyFailed, BackupFailed };
 // Writes source over target at once: the bytes go to a fresh file beside target, are flushed
@@ -52,7 +56,8 @@ enum class WriteResult { Written, CopyFailed, BackupFailed };
 // else backup 0) when it has no other name: it leaves its name first, as a deleted backup
 // would. At every moment target is the old file or the complete new one; with no backups the
 // old one is never removed before that.
+// *errorText, when given, takes the system's reason for a failed write.
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
-                      const BackupWarning &warn);
+                      const BackupWarning &warn, QString *errorText = nullptr);
 
 } // namespace OvxDocStore

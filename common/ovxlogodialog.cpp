@@ -1,8 +1,12 @@
 #include "ovxlogodialog.h"
 
+#include "asker.h"
 #include "ovxhelpers.h"
+#include "ovxpicture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -166,9 +170,19 @@ void OvxLogoPanel::append_clicked()
     const QString file = m_store->chooseLogoFile(this);
     if (file.isEmpty())
         return;
+    QFile source(file);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
     QImage picture;
-    if (!picture.load(file))
+    if (!picture.loadFromData(bytes))
         return;
+    // The decoder fills the missing part of a cut-off JPEG with grey and says nothing.
+    if (OvxPicture::isTruncatedJpeg(bytes)) {
+        ovx::warning(this, tr("Logo auswählen"),
+                     tr("Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das "
+                        "Logo wurde nicht übernommen.")
+                         .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     m_picture = picture;
     m_changed = true;
     m_align = defaultAlignment();

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTransform>
+
+#include <cstring>
 
 namespace OvxPicture {
 
@@ -35,6 +38,19 @@ QImage shrinkInto(const QImage &image, int edge)
     return fitInto(image, edge);
 }
 
+QImage onWhite(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(image.devicePixelRatio());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
 bool encodeJpeg(const QImage &image, QByteArray &bytes)
 {
     bytes.clear();
@@ -43,7 +59,57 @@ bool encodeJpeg(const QImage &image, QByteArray &bytes)
         return false;
     QImageWriter writer(&buffer, "JPEG");
     writer.setQuality(100);
-    return writer.write(image);
+    // The encoder drops the alpha channel and keeps the colour underneath: mostly black.
+    return writer.write(onWhite(image));
+}
+
+bool isTruncatedJpeg(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const int size = bytes.size();
+    if (size < 2 || data[0] != 0xff || data[1] != 0xd8)
+        return false;
+    // Walks the segments from the start marker; the picture is whole when its end marker comes.
+    // Segments with a length (an EXIF thumbnail among them) are skipped whole; after a scan
+    // header the compressed data runs to the next marker that is neither a stuffed 0xFF nor a
+    // restart marker.
+    int at = 2;
+    while (at < size) {
+        if (data[at] != 0xff)
+            return true;
+        while (at < size && data[at] == 0xff)
+            ++at;
+        if (at >= size)
+            return true;
+        const uchar marker = data[at++];
+        if (marker == 0xd9)
+            return false;
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
+            continue;
+        if (at + 2 > size)
+            return true;
+        const int length = (data[at] << 8) | data[at + 1];
+        if (length < 2)
+            return true;
+        at += length;
+        if (marker != 0xda)
+            continue;
+        while (at < size) {
+            const void *found = std::memchr(data + at, 0xff, size_t(size - at));
+            if (!found)
+                return true;
+            at = int(static_cast<const uchar *>(found) - data);
+            if (at + 1 >= size)
+                return true;
+            const uchar next = data[at + 1];
+            if (next == 0x00 || (next >= 0xd0 && next <= 0xd7)) {
+                at += 2;
+                continue;
+            }
+            break;
+        }
+    }
+    return true;
 }
 
 QImage loadUpright(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures as both programs store them: turned upright by their EXIF orientation, scaled to fit
-// a square, encoded as JPEG of quality 100 beside a thumbnail that fits into 240 x 240 pixels.
+// a square, encoded as JPEG of quality 100 beside a thumbnail that fits into 240 x 240 pixels;
+// transparent parts (JPEG has none) laid on white.
 // Plain functions without a document, so imports can prepare files on several threads.
 #include <QByteArray>
 #include <QImage>
@@ -15,8 +16,14 @@ constexpr int ThumbnailEdge = 240;
 QImage fitInto(const QImage &image, int edge);
 // The image scaled down to fit into edge x edge; a smaller one stays as it is.
 QImage shrinkInto(const QImage &image, int edge);
-// JPEG of quality 100; false when it could not be encoded.
+// JPEG of quality 100, a picture with transparency laid on white first; false when it could
+// not be encoded.
 bool encodeJpeg(const QImage &image, QByteArray &bytes);
+// The picture laid on white when it has an alpha channel; as it is otherwise.
+QImage onWhite(const QImage &image);
+// Whether the bytes are a JPEG that ends before its end marker (a broken copy or download): its
+// decoder fills the missing lower part with grey and says nothing. False for other formats.
+bool isTruncatedJpeg(const QByteArray &bytes);
 // The picture of a file, format from the content, turned by the numeric EXIF orientation read
 // from the file's bytes (6: 90, 8: 270, 3: 180 degrees clockwise; mirrored ones unturned). A
 // null image when the file cannot be read.

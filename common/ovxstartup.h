@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a program's start that both Qt programs share: the display scale, the SQLite
 // driver check, the silent update check beside the program, the restart after a language
-// change, the translators, and the test hook that records starts and ends the event loop.
+// change and the translators.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,12 +45,3 @@ private:
 
 // The program again, detached, with the same arguments, after the settings were written.
 bool ovxRestartProgram(const QStringList &arguments);
-
-// Test-only: OVX_TEST_START_LOG names a file to which every start appends its arguments (a
-// JSON array, one line); OVX_TEST_EXIT_CODES ("1000,0") ends the event loop at once with its
-// first code and leaves the rest for the restarted program. Nothing happens without them.
-void ovxApplyTestStartHook(const QStringList &arguments);
-// Test-only: with OVX_TEST_ANSWER_ALL set, every message box is answered with its first button
-// and written to standard error (ovx::FirstButtonAsker), and every dialog of our own is accepted, so that a program
-// started by another one in a test runs without a user. Nothing happens without it.
-void ovxApplyTestAnswers();

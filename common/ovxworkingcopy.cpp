@@ -152,14 +152,14 @@ void DocumentCheck::release()
     }
 }
 
-bool copyDocument(const QString &source, const QString &target, bool startWriting)
+bool copyDocument(const QString &source, const QString &target, bool startWriting, QString *errorText)
 {
     OvxDocFiles::removeSideFiles(target);
     const QStringList sides = sideFilesWithContent(source);
-    bool ok = startWriting ? ovx::copyFileContentStartWriting(source, target)
-                           : ovx::copyFileContent(source, target, false);
+    bool ok = startWriting ? ovx::copyFileContentStartWriting(source, target, errorText)
+                           : ovx::copyFileContent(source, target, false, errorText);
     for (const QString &side : qAsConst(sides))
-        ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false);
+        ok = ok && ovx::copyFileContent(side, target + side.mid(source.size()), false, errorText);
     if (ok && (!sides.isEmpty() || isLogModeFile(target)))
         ok = recoverCopy(target);
     if (ok)
@@ -167,13 +167,13 @@ bool copyDocument(const QString &source, const QString &target, bool startWritin
     return ok;
 }
 
-QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting)
+QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting, QString *errorText)
 {
     OvxDocFiles::removeSideFiles(workingCopy);
-    const QString fresh = ovx::createFileBeside(workingCopy);
+    const QString fresh = ovx::createFileBeside(workingCopy, errorText);
     if (fresh.isEmpty())
         return QString();
-    if (copyDocument(path, fresh, startWriting))
+    if (copyDocument(path, fresh, startWriting, errorText))
         return fresh;
     QFile::remove(fresh);
     OvxDocFiles::removeSideFiles(fresh);

@@ -21,8 +21,10 @@ QString resolvedPath(const QString &path);
 // reads as SQLite would read the document: a journal is rolled back, a log is folded in; the
 // copy then stands alone and takes the document's permission bits. With startWriting its
 // writing to the disk is started as it goes (a flush right after finds little left), else left
-// to the system (the copy is as fast as the reading). False on any failure.
-bool copyDocument(const QString &source, const QString &target, bool startWriting = true);
+// to the system (the copy is as fast as the reading). False on any failure, with the system's
+// reason in *errorText when a file operation failed.
+bool copyDocument(const QString &source, const QString &target, bool startWriting = true,
+                  QString *errorText = nullptr);
 
 // True when nothing beside the document changes what SQLite reads from it (no journal or log
 // with content, no log mode in its header): a plain copy of its bytes then reads the same.
@@ -60,8 +62,9 @@ private:
 
 // A copy of the document under a fresh temporary name beside the working copy (side files
 // under the working copy's own name are removed first, they belong to no file); empty when none
-// could be made.
-QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting = true);
+// could be made (with the system's reason in *errorText).
+QString makeFreshCopy(const QString &path, const QString &workingCopy, bool startWriting = true,
+                      QString *errorText = nullptr);
 
 // Gives a fresh copy the working copy's name, with flush once it is flushed to the disk (without,
 // the caller's lock file marks it pending), never replacing a file of that name; false when that

@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "completerlists.h"
 #include "kavconstants.h"
+#include "kavdataexportwiring.h"
 #include "kavdictationwiring.h"
 #include "kaveditorwiring.h"
 #include "kavlistswiring.h"
@@ -18,6 +19,9 @@
 #include "myproxystyle.h"
 
 #include "privatetemp.h"
+#ifdef OVX_TEST_HOOKS
+#include "ovxtesthooks.h"
+#endif
 
 #include <QApplication>
 #include <QSettings>
@@ -52,6 +56,7 @@ int main(int argc, char *argv[])
     kavWirePrintout();
     kavWireLists();
     kavWireMasterData();
+    kavWireDataExport();
     KAVShellHooks &hooks = kavShellHooks();
     if (hooks.setUpSpellChecker)
         hooks.setUpSpellChecker();
@@ -82,7 +87,9 @@ int main(int argc, char *argv[])
         hooks.reportSpellCheckerProblems();
     ensureTimeRecordingPersonsList();
 
-    kavApplyTestStartHook(QCoreApplication::arguments());
+#ifdef OVX_TEST_HOOKS
+    ovxApplyTestStartHook(QCoreApplication::arguments());
+#endif
     const int exitCode = app.exec();
     if (exitCode == KavRestartExitCode)
         kavRestartProgram(QCoreApplication::arguments());

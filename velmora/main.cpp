@@ -7,6 +7,9 @@
 #include "ovxstartup.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
+#ifdef OVX_TEST_HOOKS
+#include "ovxtesthooks.h"
+#endif
 #include "woxkeys.h"
 #include "woxmainwindow.h"
 #include "woxostreldataimport.h"
@@ -36,10 +39,10 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
         return true;
     case WOXStartRequest::Open:
     case WOXStartRequest::OpenLinked:
-        window.openProjectFile(request.path, false, true);
+        window.openStartProject(request.path);
         return true;
     case WOXStartRequest::OpenAndImport:
-        if (window.openProjectFile(request.path, false, true) != 0)
+        if (window.openStartProject(request.path) != 0)
             return false;
         WOXOstrelDataImport(window.project(), &window).initialImport(WOXOstrelDataImport::DiarySource, request.diary);
         return true;
@@ -98,7 +101,9 @@ int main(int argc, char *argv[])
     const OvxSilentUpdateCheck updateCheck(programDir, {QStringLiteral("-s"), QStringLiteral("-vq")});
     // The display-scaling notice concerns Windows builds only; on Linux there is none.
 
+#ifdef OVX_TEST_HOOKS
     ovxApplyTestAnswers();
+#endif
     if (!openStartProject(window, woxTakeStartRequest(QCoreApplication::arguments()))) {
         setOvxMainWindow(nullptr);
         return 0;
@@ -106,7 +111,9 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
     reportSpellCheckerStartup(spelling);
 
+#ifdef OVX_TEST_HOOKS
     ovxApplyTestStartHook(QCoreApplication::arguments());
+#endif
     const int exitCode = app.exec();
     if (exitCode == OvxRestartExitCode)
         ovxRestartProgram(QCoreApplication::arguments());

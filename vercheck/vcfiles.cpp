@@ -1,5 +1,6 @@
 #include "vcfiles.h"
 
+#include "privatetemp.h"
 #include "savefile.h"
 
 #include <QDir>
@@ -74,6 +75,10 @@ FolderResult create_folder(const QString &path)
 
 bool write_data_file(const QString &path, const QByteArray &bytes)
 {
+    // The user's own files, private like the settings: made 0600 first (also one an older run
+    // left readable), and the save keeps a file's permissions.
+    if (QFileInfo(path).absoluteDir().exists())
+        ovx::makePrivateFile(path);
     return ovx::saveWholeFile(path, bytes);
 }
 

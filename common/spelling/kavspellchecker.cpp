@@ -1,6 +1,7 @@
 #include "kavspellchecker.h"
 
 #include "asker.h"
+#include "privatetemp.h"
 
 #include <QDebug>
 #include <QDir>
@@ -112,6 +113,8 @@ void KAVSpellChecker::loadUserWordList()
 {
     if (m_userWordListPath.isEmpty() || !m_ready)
         return;
+    // The user's own words, private like the settings (also a list an older run left readable).
+    ovx::makePrivateFile(m_userWordListPath);
     QFile file(m_userWordListPath);
     const QIODevice::OpenMode mode = file.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!file.open(mode | QIODevice::Text)) {
@@ -168,6 +171,8 @@ void KAVSpellChecker::addToUserWordlist(const QString &word)
     addWord(word);
     if (m_userWordListPath.isEmpty())
         return;
+    if (!QFileInfo::exists(m_userWordListPath))
+        ovx::makePrivateFile(m_userWordListPath);
     QFile file(m_userWordListPath);
     bool written = false;
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {

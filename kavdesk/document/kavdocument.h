@@ -33,8 +33,7 @@
 
 #include <functional>
 
-#include "durablefile.h"
-#include "filelock.h"
+#include "ovxdocumentlifecycle.h"
 
 class KAVSqlTableModel;
 namespace OvxPicture {
@@ -47,7 +46,7 @@ class KAVAllEntryTableModel;
 class KAVDocumentShell;
 class QWidget;
 
-class KAVDocument : public QObject
+class KAVDocument : public QObject, private OvxDocumentKind
 {
     Q_OBJECT
     Q_PROPERTY(bool state_valid READ isValid)
@@ -69,18 +68,18 @@ public:
     // The process-wide handle of the working copy's connection; empty while none is open.
     static QSqlDatabase &database();
 
-    bool isValid() const { return m_valid; }
-    bool isNew() const { return m_new; }
+    bool isValid() const { return m_lifecycle.isValid(); }
+    bool isNew() const { return m_lifecycle.isNew(); }
     // True in every state; the main window decides by the user-input-modified flag.
     bool isModified() const { return true; }
-    QString filepath() const { return m_filepath; }
+    QString filepath() const { return m_lifecycle.filePath(); }
     // Names the diary file of the open working copy (create and open set it; tests that attach a
     // prepared file through openDocumentConnection name it here).
-    void setFilepath(const QString &path) { m_filepath = path; }
-    QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
-    bool isSaved() const { return m_saved; }
-    bool isSampleDocument() const { return m_sample; }
-    QString lockFilePath() const { return m_lockFilePath; }
+    void setFilepath(const QString &path) { m_lifecycle.setFilePath(path); }
+    QString filepathWorkingCopy() const { return m_lifecycle.workingCopy(); }
+    bool isSaved() const { return m_lifecycle.isSaved(); }
+    bool isSampleDocument() const { return m_lifecycle.isSample(); }
+    QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
     bool isStructureExtended() const { return m_structureExtended; }
 
     // Marks read by the main window when it saves, compacts or exports master data.
@@ -445,8 +444,10 @@ private:
 
 public:
     // ---- Opening, backups, saving, closing, compaction, settings backup -----------------
-    // kavdocument_open.cpp: the diary file through its working copy ("<path>.workingcopy")
-    // under an exclusive SQLite lock and its lock file. True when the diary is open.
+    // The diary's lifecycle is OvxDocumentLifecycle's; kavdocument_open.cpp, _save.cpp and
+    // _close.cpp hold what the diary adds to it.
+    // open: the diary file through its working copy ("<path>.workingcopy") under an exclusive
+    // SQLite lock and its lock file. True when the diary is open.
     // reportFailure is set true first and false wherever the user was told everything
     // already; the caller shows its own general message only when it is still true. A failure
     // after the working copy was made closes the connection and removes the working copy and
@@ -477,7 +478,7 @@ public:
     int save(const QString &newPath);
     // A name "Speichern unter" refuses: a working copy, lock file or attached-documents
     // database, of this diary or of any other.
-    bool isReservedTarget(const QString &path) const;
+    bool isReservedTarget(const QString &path) const { return m_lifecycle.isReservedTarget(path); }
     // kavdocument_close.cpp: ends the work on the diary without saving. False when none was
     // open, or when the working copy could not be deleted (a message was shown).
     bool close();
@@ -512,43 +513,37 @@ public:
     static bool isWritable(const QString &path);
 
 private:
-    enum class Leftover { Failed, Reopen, OpenFresh };
-    enum class FileState { Failed, Intact, Damaged, Newer };
-    enum class DamagedChoice { Restore, OpenDamaged, Cancel };
-    enum class Attach { Ok, OpenFailed, LockFailed };
-    // Opening's steps (kavdocument_open.cpp).
-    Leftover checkLeftoverWorkingCopy(const QString &filePath, const QString &workingCopy, bool &reportFailure);
-    bool readSampleMark(const QString &filePath);
-    // The version and the integrity of the file; the integrity is check's result when it was
-    // started (on the same bytes).
-    FileState checkFile(const QString &filePath, OvxWorkingCopy::DocumentCheck *check = nullptr);
-    DamagedChoice askAboutDamagedFile(const QString &filePath, QString &backup);
-    bool restoreAndReopen(const QString &filePath, const QString &backup, bool &reportFailure);
-    QString makeWorkingCopy(const QString &filePath, const QString &workingCopy);
-    // A copy of the diary in a fresh temporary file with the suffix ".qk2"; empty on failure.
-    QString makeTemporaryCopy(const QString &filePath);
-    bool removeAfterFailure(const QString &path);
-    // A diary held through another of its names, or by the program whose working copy is
-    // beside it: the message that says so.
-    void reportHeldDiary(const QString &workingCopy);
-    // A leftover working copy that SQLite cannot use keeps its content under a name that says
-    // so; false (and the message) when it could not be moved.
-    bool moveDamagedWorkingCopyAside(const QString &filePath, const QString &workingCopy);
-    // Our own temporary files beside the diary that a killed run left; only while we hold it.
-    void removeLeftoverTemporaryFiles(const QString &filePath);
-    void abandonOpen(const QString &filePath, const QString &workingCopy, bool madeByThisOpen);
-    // OVXDOC on the working copy in exclusive locking mode, its write lock taken by a dummy
-    // row; error tells why not.
-    Attach attachWorkingCopy(const QString &workingCopy, QSqlError &error);
-    bool reattach(bool clearNew);
+    // The diary's side of the shared lifecycle (kavdocument_open.cpp, kavdocument_save.cpp,
+    // kavdocument_close.cpp).
+    QString extension() const override;
+    QString formatVersion() const override;
+    QString lockFilePath(const QString &path) const override;
+    QString backupsKey() const override;
+    QString companionPath(const QString &path) const override;
+    bool isOwnKind(const QStringList &tables) const override;
+    QString text(Text which) const override;
+    bool openConnection(const QString &path) override;
+    QSqlDatabase connection() const override;
+    void closeConnection() override;
+    bool readSampleMark(const QString &path, bool *sample) override;
+    QString privateCopyName() override;
+    void fileMissing(const QString &path) override;
+    void discardLostRun(const QString &path) override;
+    bool setUp(const QString &path, bool recovered) override;
+    void announceOpened(bool recovered) override;
+    void tearDown(bool announce) override;
+    void announceReopened() override;
+    int checkSave() override;
+    int confirmSave() override;
+    bool stageCompanion(const QString &oldPath, const QString &target, QString *staged) override;
+    void leftOldFile(const QString &oldPath) override;
+    int afterWrite() override;
+    int afterSave(int result) override;
+    void afterClose() override;
     // kavdocument_loosedocs.cpp: files of the "_files" folder into the documents database.
     bool moveLooseDocuments(const QString &filePath, bool &moved);
     // kavdocument_save.cpp
     void offerDatabaseCompaction();
-    int saveToOwnFile();
-    int saveUnderNewName(const QString &target);
-    int failSave(const QString &message, bool critical);
-    int finishSave();
     // ---- end of opening, backups, saving, closing, compaction, settings backup ------------
 
 signals:
@@ -622,11 +617,7 @@ private:
     KAVSqlTableModel *m_modelExternalEntryNumber = nullptr;
     KAVAllEntryTableModel *m_modelEntryAll = nullptr;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
-    bool m_valid = false;
-    bool m_new = true;
-    bool m_saved = false;
-    QString m_filepath;
-    QString m_filepathWorkingCopy;
+    OvxDocumentLifecycle m_lifecycle{this};
     QString m_imageFolder;
     QHash<int, QString> m_writtenImages;
     QHash<int, QString> m_writtenThumbnails;
@@ -649,12 +640,6 @@ private:
     int m_transactionDepth = 0;
     QString m_fileVersion;
     bool m_structureExtended = false;
-    bool m_sample = false;
-    QString m_lockFilePath;
-    // Held on the diary file itself from open to close, whatever name it was opened by.
-    ovx::FileLock m_diaryLock;
-    // The working copy an open made reaches the disk; its lock file then loses the pending mark.
-    ovx::BackgroundFlush m_workingCopyFlush;
     // A save's commit of the attached documents failed: it is tried again before anything
     // resets them to the last save.
     bool m_purgePending = false;

@@ -4,10 +4,7 @@
 
 #include "kavconstants.h"
 #include "ovxdocstore.h"
-#include "ovxhelpers.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 QString KAVDocument::integrityCheck(QSqlDatabase db)
@@ -18,25 +15,12 @@ QString KAVDocument::integrityCheck(QSqlDatabase db)
 QString KAVDocument::findNewestIntactBackup(const QString &path, int *count)
 {
     // The search looks at eight names at least, also after the setting was lowered.
-    return OvxDocStore::findNewestIntactBackup(path, QSettings().value(KavKeys::NumberOfBackups, 8).toInt(), count);
+    return OvxDocumentLifecycle::findNewestIntactBackup(path, QSettings().value(KavKeys::NumberOfBackups, 8).toInt(),
+                                                        count);
 }
 
 int KAVDocument::restoreBackup(const QString &filePath, const QString &backupPath, QString &damagedFileNewName,
                                QString &errorText)
 {
-    damagedFileNewName.clear();
-    errorText.clear();
-    if (filePath.isEmpty())
-        return 1;
-    if (!QFile::exists(filePath))
-        return 2;
-    setWaitCursor();
-    const OvxDocStore::RestoreResult result = OvxDocStore::restoreBackup(filePath, backupPath, &damagedFileNewName);
-    if (result == OvxDocStore::MoveAsideFailed)
-        errorText = tr("Die Datei %1 konnte nicht in %2 umbenannt werden.")
-                        .arg(QFileInfo(filePath).fileName(), QFileInfo(damagedFileNewName).fileName());
-    else if (result == OvxDocStore::CopyFailed)
-        errorText = tr("Fehler beim Kopieren der Backup-Datei %1.").arg(QFileInfo(backupPath).fileName());
-    restoreCursor();
-    return result;
+    return OvxDocumentLifecycle::restoreBackup(filePath, backupPath, damagedFileNewName, errorText);
 }

@@ -100,7 +100,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
 
 void KAVDocument::offerDocumentsDatabaseCompaction(bool clean)
 {
-    const QString path = documentsPath(m_filepath);
+    const QString path = documentsPath(filepath());
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     qint64 freeMB = -1;
@@ -157,7 +157,7 @@ bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
         return false;
     };
 
-    const QString path = documentsPath(m_filepath);
+    const QString path = documentsPath(filepath());
     if (path.isEmpty() || !QFileInfo::exists(path))
         return fail(tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
     const qint64 before = QFileInfo(path).size();

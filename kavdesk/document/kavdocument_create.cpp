@@ -66,12 +66,10 @@ void KAVDocument::setCompleterListWriter(CompleterListWriter writer)
 
 bool KAVDocument::create(bool hideSyncButton)
 {
-    if (m_valid)
+    if (m_lifecycle.isValid())
         return false;
     m_upgraded = false;
-    m_sample = false;
     m_filesToDelete = QStringList();
-    m_lockFilePath = QStringLiteral("");
 
     QWidget *mainWindow = qobject_cast<QWidget *>(parent());
     const QString file = tempFileName(QString());
@@ -125,11 +123,7 @@ bool KAVDocument::create(bool hideSyncButton)
     m_modelEntryAll->submitAllFetched();
     transaction.finish();
 
-    m_filepath = QStringLiteral("");
-    m_valid = true;
-    m_new = true;
-    m_saved = false;
-    m_filepathWorkingCopy = file;
+    m_lifecycle.markCreated(file);
     createImageFolder();
 
     emit documentOpened(this);

@@ -99,11 +99,7 @@ QHash<QString, QString> KAVDocument::tableColumns(const QString &createStatement
 
 void KAVDocument::markOpened(const QString &filePath, const QString &workingCopyPath)
 {
-    m_valid = true;
-    m_new = false;
-    m_saved = false;
-    m_filepath = filePath;
-    m_filepathWorkingCopy = workingCopyPath;
+    m_lifecycle.markOpened(filePath, workingCopyPath);
 }
 
 bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QHash<QString, QString>> &schemas)

@@ -2,10 +2,10 @@
 
 #include "asker.h"
 #include "covxcategoryprintouts.h"
+#include "covxfirmlist.h"
 #include "covxmangelprintout.h"
 #include "covxprintoutequipment.h"
 #include "covxprintouttimerecording.h"
-#include "kavcompanyformat.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
@@ -298,22 +298,17 @@ void COvxMangelListeDialog::dateFilterChanged(int state)
 
 void COvxMangelListeDialog::check_clicked()
 {
-    for (int i = 0; i < firmList->count(); ++i)
-        firmList->item(i)->setCheckState(Qt::Checked);
+    checkAllFirms(firmList);
 }
 
 void COvxMangelListeDialog::uncheck_clicked()
 {
-    for (int i = 0; i < firmList->count(); ++i)
-        firmList->item(i)->setCheckState(Qt::Unchecked);
+    uncheckAllFirms(firmList);
 }
 
 void COvxMangelListeDialog::reverse_clicked()
 {
-    for (int i = 0; i < firmList->count(); ++i) {
-        QListWidgetItem *item = firmList->item(i);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    reverseFirmSelection(firmList);
 }
 
 void COvxMangelListeDialog::companyListOutputChanged(int state)
@@ -352,17 +347,8 @@ void COvxMangelListeDialog::read_data()
     firmList->clear();
     QSqlQuery query(KAVDocument::database());
     if (query.exec(QStringLiteral("SELECT id,type,company FROM company WHERE category=2"))) {
-        while (query.next()) {
-            const QString trade = query.value(1).toString().simplified();
-            const QString firm = query.value(2).toString().simplified();
-            const QString text = joinNameAndCompany(trade, firm, false);
-            if (text.isEmpty())
-                continue;
-            auto *item = new QListWidgetItem(text, firmList);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-            item->setData(Qt::UserRole, query.value(0).toInt());
-        }
+        while (query.next())
+            addFirmListItem(firmList, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString());
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("read_data"), __LINE__);
 }
@@ -399,10 +385,7 @@ bool COvxMangelListeDialog::lookupCompany(QList<int> &ids)
 
 void COvxMangelListeDialog::checkCompaniesById(const QList<int> &ids)
 {
-    for (int i = 0; i < firmList->count(); ++i) {
-        QListWidgetItem *item = firmList->item(i);
-        item->setCheckState(ids.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
-    }
+    checkFirmsById(firmList, ids);
 }
 
 QStringList COvxMangelListeDialog::intListToStringList(const QList<int> &ids)

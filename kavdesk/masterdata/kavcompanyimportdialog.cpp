@@ -18,6 +18,5 @@ KAVCompanyImportDialog::KAVCompanyImportDialog(KAVDocument *document, const QStr
 int KAVCompanyImportDialog::runNextStep(const QList<QStringList> &records, int columnCount, int firstRecord)
 {
     KAVCompanyImportSelectDialog step(m_document, records, columnCount, firstRecord, this);
-    step.setWritesLists(m_writesLists);
     return ovx::execDialog(&step);
 }

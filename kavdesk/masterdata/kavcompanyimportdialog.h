@@ -11,14 +11,9 @@ class KAVCompanyImportDialog : public OvxAddressImportDialog
 public:
     KAVCompanyImportDialog(KAVDocument *document, const QString &fileName, QWidget *parent = nullptr);
 
-    // True (the default): the import writes the company lists. False: the imported rows stay
-    // pending in the lists for the caller to write (the project data dialog).
-    void setWritesLists(bool writes) { m_writesLists = writes; }
-
 protected:
     int runNextStep(const QList<QStringList> &records, int columnCount, int firstRecord) override;
 
 private:
     KAVDocument *m_document;
-    bool m_writesLists = true;
 };

@@ -297,35 +297,13 @@ void KAVCompanyImportOvxDialog::slot_pbImport_clicked()
         restoreCursor();
         return;
     }
-    KAVSqlTableModel *list1 = m_document->modelCompany1();
-    KAVSqlTableModel *list2 = m_document->modelCompany2();
-    int appended = 0;
-    // A NULL text of the source leaves the empty text the new row starts with.
-    auto fill = [](KAVSqlTableModel *list, int newRow, const QStringList &texts, int first) {
-        for (int text = first; text < TextCount; ++text) {
-            if (!texts.at(text).isNull())
-                list->setValueAt(newRow, QString::fromLatin1(TextColumns[text]), texts.at(text), Qt::EditRole);
-        }
-    };
-    list1->fetchAll();
-    for (int row : persons) {
-        const QStringList &texts = m_persons.at(row);
-        const int newRow = m_document->appendCompany1(texts.at(0).isNull() ? QStringLiteral("") : texts.at(0));
-        if (newRow < 0)
-            continue;
-        fill(list1, newRow, texts, 1);
-        ++appended;
-    }
-    list2->fetchAll();
-    for (int row : companies) {
-        const int newRow = m_document->appendCompany2();
-        if (newRow < 0)
-            continue;
-        fill(list2, newRow, m_companies.at(row), 0);
-        ++appended;
-    }
+    // A NULL text of the source becomes an empty text.
     KAVCompanyListImport writer(m_document);
-    const bool written = !m_writesLists || writer.writeLists();
+    for (int row : persons)
+        writer.addTexts(1, m_persons.at(row));
+    for (int row : companies)
+        writer.addTexts(2, m_companies.at(row));
+    const bool written = writer.write();
     restoreCursor();
     if (!written) {
         reportSqlError(writer.error(), QStringLiteral("KAVCompanyImportOvxDialog"),
@@ -334,6 +312,6 @@ void KAVCompanyImportOvxDialog::slot_pbImport_clicked()
         return;
     }
     setUserInputModified(true);
-    kavReportImport(this, tr("Firmen-Import"), ImportIcon, appended, 0);
+    kavReportImport(this, tr("Firmen-Import"), ImportIcon, writer.added(), 0);
     accept();
 }

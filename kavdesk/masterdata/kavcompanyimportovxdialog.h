@@ -29,7 +29,6 @@ public:
 
     // True (the default): the import writes both lists in one transaction. False: the rows stay
     // pending in the lists for the caller to write.
-    void setWritesLists(bool writes) { m_writesLists = writes; }
 
     QTableWidget *personsTable() const;
     QTableWidget *companiesTable() const;
@@ -59,5 +58,4 @@ private:
     QList<QStringList> m_persons;
     QList<QStringList> m_companies;
     bool m_noPosColumn = false;
-    bool m_writesLists = true;
 };

@@ -245,7 +245,6 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
     }
     if (m_target == BothLists) {
         KAVCompanyImportSelectRecordsDialog step(m_document, map, m_records, m_firstRecord, this);
-        step.setWritesLists(m_writesLists);
         const int result = ovx::execDialog(&step);
         if (step.backFlag())
             return;
@@ -258,12 +257,10 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
 
     setWaitCursor();
     KAVCompanyListImport import(m_document);
-    int imported = 0;
-    for (int record = qMax(0, m_firstRecord); record < m_records.size(); ++record) {
-        if (import.appendRecord(m_target, m_records.at(record), map))
-            ++imported;
-    }
-    const bool written = !m_writesLists || import.writeLists();
+    import.reserve(m_target, m_records.size() - qMax(0, m_firstRecord));
+    for (int record = qMax(0, m_firstRecord); record < m_records.size(); ++record)
+        import.addRecord(m_target, m_records.at(record), map);
+    const bool written = import.write();
     restoreCursor();
     if (!written) {
         reportSqlError(import.error(), QStringLiteral("KAVCompanyImportSelectDialog"),
@@ -272,6 +269,6 @@ void KAVCompanyImportSelectDialog::slot_pbImport_clicked()
         return;
     }
     setUserInputModified(true);
-    kavReportImport(this, tr("Import von Adressen"), QString(), imported, import.cutFields());
+    kavReportImport(this, tr("Import von Adressen"), QString(), import.added(), import.cutFields());
     accept();
 }

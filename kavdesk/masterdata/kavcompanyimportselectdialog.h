@@ -48,8 +48,6 @@ public:
                                  int firstRecord, QWidget *parent = nullptr);
     ~KAVCompanyImportSelectDialog() override;
 
-    void setWritesLists(bool writes) { m_writesLists = writes; }
-
     int target() const { return m_target; }
     int shownRecord() const { return m_shownRecord; }
     // The combo box of a file column.
@@ -89,5 +87,4 @@ private:
     QString m_recordLabel;
     int m_target = TradesList;
     QMap<int, bool> m_assigned;
-    bool m_writesLists = true;
 };

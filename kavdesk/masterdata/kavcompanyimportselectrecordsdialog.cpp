@@ -10,17 +10,62 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace {
 const QString ImportIcon = QStringLiteral(":/KAVMainWindow/Resources/4 Stammdaten/04-stammdaten-firmenimport-ex.ico");
+constexpr int TargetRole = Qt::UserRole;
 
-void showTarget(QComboBox *combo, int entry)
+QStringList targetTexts()
 {
-    combo->setCurrentIndex(entry);
-    if (entry == 0)
-        combo->setEditText(QString());
+    return {KAVCompanyImportSelectRecordsDialog::tr("nicht importieren"),
+            KAVCompanyImportSelectRecordsDialog::tr("Am Bau beteiligte Person"),
+            KAVCompanyImportSelectRecordsDialog::tr("Gewerk/Baufirma")};
 }
+
+// The cell of an undecided row stays empty.
+void showTarget(QTableWidgetItem *item, int entry, const QStringList &texts)
+{
+    item->setData(TargetRole, entry);
+    item->setText(entry == 0 ? QString() : texts.value(entry));
+}
+
+// The combo box of the target column, opened on the cell being edited; a choice is taken at once.
+class TargetDelegate : public QStyledItemDelegate
+{
+public:
+    TargetDelegate(const QStringList &texts, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_texts(texts)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(m_texts);
+        combo->setMaxVisibleItems(3);
+        auto *self = const_cast<TargetDelegate *>(this);
+        connect(combo, qOverload<int>(&QComboBox::activated), self, [self, combo] {
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        return combo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QComboBox *>(editor)->setCurrentIndex(index.data(TargetRole).toInt());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        const int entry = static_cast<QComboBox *>(editor)->currentIndex();
+        model->setData(index, entry, TargetRole);
+        model->setData(index, entry == 0 ? QString() : m_texts.value(entry), Qt::DisplayRole);
+    }
+
+private:
+    QStringList m_texts;
+};
 
 QString fieldHeader(int fieldNumber)
 {
@@ -71,18 +116,18 @@ KAVCompanyImportSelectRecordsDialog::KAVCompanyImportSelectRecordsDialog(KAVDocu
     int column = 1;
     for (auto it = m_fieldMap.constBegin(); it != m_fieldMap.constEnd(); ++it)
         table->setHorizontalHeaderItem(column++, new QTableWidgetItem(fieldHeader(it.key())));
-    const QStringList targets{tr("nicht importieren"), tr("Am Bau beteiligte Person"), tr("Gewerk/Baufirma")};
+    const QStringList targets = targetTexts();
+    table->setItemDelegateForColumn(0, new TargetDelegate(targets, table));
+    table->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // The header is sized once after the table is filled, not again for every cell.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->setUpdatesEnabled(false);
     for (int row = 0; row < m_rowCount; ++row) {
-        auto *combo = new QComboBox(table);
-        combo->addItems(targets);
-        combo->setEditable(true);
-        combo->lineEdit()->setReadOnly(true);
-        combo->setMaxVisibleItems(3);
-        combo->setProperty("row", row);
-        showTarget(combo, 0);
-        connect(combo, qOverload<int>(&QComboBox::activated), this,
-                &KAVCompanyImportSelectRecordsDialog::slot_comboboxIndex_changed);
-        table->setCellWidget(row, 0, combo);
+        auto *target = new QTableWidgetItem;
+        target->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        showTarget(target, 0, targets);
+        table->setItem(row, 0, target);
         const QStringList &record = m_records.at(m_firstRecord + row);
         column = 1;
         for (auto it = m_fieldMap.constBegin(); it != m_fieldMap.constEnd(); ++it) {
@@ -91,7 +136,12 @@ KAVCompanyImportSelectRecordsDialog::KAVCompanyImportSelectRecordsDialog(KAVDocu
             table->setItem(row, column++, cell);
         }
     }
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setUpdatesEnabled(true);
+    table->resizeColumnsToContents();
+    // The combo box needs room for its longest entry.
+    QComboBox measure;
+    measure.addItems(targets);
+    table->setColumnWidth(0, qMax(table->columnWidth(0), measure.sizeHint().width()));
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(ui->pbSelectAll2Company1, &QPushButton::clicked, this,
@@ -107,15 +157,25 @@ KAVCompanyImportSelectRecordsDialog::KAVCompanyImportSelectRecordsDialog(KAVDocu
 
 KAVCompanyImportSelectRecordsDialog::~KAVCompanyImportSelectRecordsDialog() = default;
 
-QComboBox *KAVCompanyImportSelectRecordsDialog::targetBox(int row) const
+int KAVCompanyImportSelectRecordsDialog::target(int row) const
 {
-    return qobject_cast<QComboBox *>(ui->twAssignTable->cellWidget(row, 0));
+    const QTableWidgetItem *item = ui->twAssignTable->item(row, 0);
+    return item ? item->data(TargetRole).toInt() : 0;
+}
+
+void KAVCompanyImportSelectRecordsDialog::setTarget(int row, int entry)
+{
+    if (QTableWidgetItem *item = ui->twAssignTable->item(row, 0))
+        showTarget(item, entry, targetTexts());
 }
 
 void KAVCompanyImportSelectRecordsDialog::setAllTargets(int entry)
 {
-    for (int row = 0; row < m_rowCount; ++row)
-        showTarget(targetBox(row), entry);
+    const QStringList texts = targetTexts();
+    for (int row = 0; row < m_rowCount; ++row) {
+        if (QTableWidgetItem *item = ui->twAssignTable->item(row, 0))
+            showTarget(item, entry, texts);
+    }
 }
 
 void KAVCompanyImportSelectRecordsDialog::slot_pbSelectAll2Company1_clicked()
@@ -131,13 +191,6 @@ void KAVCompanyImportSelectRecordsDialog::slot_pbSelectAll2Company2_clicked()
 void KAVCompanyImportSelectRecordsDialog::slot_pbClearSelection_clicked()
 {
     setAllTargets(0);
-}
-
-void KAVCompanyImportSelectRecordsDialog::slot_comboboxIndex_changed(int index)
-{
-    if (index == 0)
-        if (auto *combo = qobject_cast<QComboBox *>(sender()))
-            combo->setEditText(QString());
 }
 
 void KAVCompanyImportSelectRecordsDialog::slot_pbBack_clicked()
@@ -157,17 +210,12 @@ void KAVCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
     m_back = false;
     setWaitCursor();
     KAVCompanyListImport import(m_document);
-    int persons = 0;
-    int trades = 0;
     for (int row = 0; row < m_rowCount; ++row) {
-        const int target = targetBox(row)->currentIndex();
-        if (target != 1 && target != 2)
-            continue;
-        if (!import.appendRecord(target, m_records.at(m_firstRecord + row), m_fieldMap))
-            continue;
-        ++(target == 1 ? persons : trades);
+        const int list = target(row);
+        if (list == 1 || list == 2)
+            import.addRecord(list, m_records.at(m_firstRecord + row), m_fieldMap);
     }
-    const bool written = !m_writesLists || import.writeLists();
+    const bool written = import.write();
     restoreCursor();
     if (!written) {
         reportSqlError(import.error(), QStringLiteral("KAVCompanyImportSelectRecordsDialog"),
@@ -176,6 +224,6 @@ void KAVCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
         return;
     }
     setUserInputModified(true);
-    kavReportImport(this, tr("Import von Adressen"), ImportIcon, persons + trades, import.cutFields());
+    kavReportImport(this, tr("Import von Adressen"), ImportIcon, import.added(), import.cutFields());
     accept();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Third step of the address-file import: the records to import with their assigned fields, one
 // target per record (the persons, the trades and firms, or none), then both lists in one go.
-// "Zurück" returns to the column assignment.
+// "Zurück" returns to the column assignment. The target column is edited with a combo box
+// opened on the cell, so a file of any size fills the table at once.
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class KAVDocument;
-class QComboBox;
 
 namespace Ui {
 class KAVCompanyImportSelectRecordsDialog;
@@ -24,11 +24,11 @@ public:
                                         const QList<QStringList> &records, int firstRecord, QWidget *parent = nullptr);
     ~KAVCompanyImportSelectRecordsDialog() override;
 
-    void setWritesLists(bool writes) { m_writesLists = writes; }
     // The dialog was left with "Zurück".
     bool backFlag() const { return m_back; }
-    // The target combo box of a table row.
-    QComboBox *targetBox(int row) const;
+    // The target of a table row: 0 none, 1 the persons, 2 the trades and firms.
+    int target(int row) const;
+    void setTarget(int row, int entry);
 
 private slots:
     void slot_pbSelectAll2Company1_clicked();
@@ -37,7 +37,6 @@ private slots:
     void slot_pbBack_clicked();
     void slot_pbImport_clicked();
     void slot_pbCancel_clicked();
-    void slot_comboboxIndex_changed(int index);
 
 private:
     void setAllTargets(int entry);
@@ -49,5 +48,4 @@ private:
     int m_firstRecord;
     bool m_back = false;
     int m_rowCount;
-    bool m_writesLists = true;
 };

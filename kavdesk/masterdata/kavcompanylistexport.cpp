@@ -29,10 +29,26 @@ QString translatedLabel(int index)
     return QCoreApplication::translate("KAVExportoptionsDialog", FieldLabels[index]);
 }
 
-QByteArray encode(const QString &text)
+QTextCodec *windows1252()
 {
-    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
-    return codec ? codec->fromUnicode(text) : text.toLatin1();
+    return QTextCodec::codecForName("windows-1252");
+}
+
+// The row as the user knows it: first and last name, then the firm; else its place.
+QString rowName(KAVSqlTableModel *model, int row, int list)
+{
+    const auto text = [&](const char *column) {
+        return model->valueAt(row, QString::fromLatin1(column), Qt::EditRole).toString().simplified();
+    };
+    QStringList parts;
+    const QString person = (text("firstname") + QLatin1Char(' ') + text("lastname")).trimmed();
+    if (!person.isEmpty())
+        parts << person;
+    if (!text("company").isEmpty())
+        parts << text("company");
+    if (parts.isEmpty())
+        return QCoreApplication::translate("KAVExportoptionsDialog", "Zeile %1 der Liste %2").arg(row + 1).arg(list);
+    return parts.join(QStringLiteral(", "));
 }
 
 QString quoted(const QString &value, QChar separator)
@@ -117,8 +133,25 @@ QString kavExportFieldName(const QString &label, int *index)
     return QString();
 }
 
+QByteArray kavWindows1252(const QString &text)
+{
+    QTextCodec *codec = windows1252();
+    return codec ? codec->fromUnicode(text) : text.toLatin1();
+}
+
+QByteArray kavUtf8WithMark(const QString &text)
+{
+    return QByteArray("\xef\xbb\xbf") + text.toUtf8();
+}
+
 QByteArray kavCompanyListText(KAVDocument *document, const KAVCompanyExportOptions &options)
 {
+    return kavWindows1252(kavCompanyListString(document, options));
+}
+
+QString kavCompanyListString(KAVDocument *document, const KAVCompanyExportOptions &options, QStringList *lossyRows)
+{
+    QTextCodec *codec = windows1252();
     QString text;
     const bool both = (options.lists & 3) == 3;
     const QList<KAVSqlTableModel *> lists = listModels(document);
@@ -133,16 +166,20 @@ QByteArray kavCompanyListText(KAVDocument *document, const KAVCompanyExportOptio
             QStringList values;
             if (both)
                 values << QString::number(list);
+            bool lossy = false;
             for (const QString &column : options.columns) {
                 const QString value = kavExportFieldNames().contains(column)
                                           ? model->valueAt(row, column, Qt::DisplayRole).toString()
                                           : QString();
+                lossy = lossy || (codec && !codec->canEncode(value));
                 values << quoted(value, options.separator);
             }
+            if (lossy && lossyRows)
+                lossyRows->append(rowName(model, row, list));
             text += values.join(options.separator) + LineEnd;
         }
     }
-    return encode(text);
+    return text;
 }
 
 QByteArray kavCompanyListMobile(KAVDocument *document)
@@ -162,7 +199,7 @@ QByteArray kavCompanyListMobile(KAVDocument *document)
             text += QString::number(list) + LineEnd + LineEnd;
         }
     }
-    return encode(text);
+    return kavWindows1252(text);
 }
 
 bool kavWriteExportFile(QWidget *parent, const QString &path, const QByteArray &bytes)

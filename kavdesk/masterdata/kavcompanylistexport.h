@@ -34,8 +34,16 @@ QString kavExportFieldName(const QString &label, int *index = nullptr);
 
 // The text export: per live row of the chosen lists one line of the fields, joined by the
 // separator, preceded by the list number when both lists are exported. A value holding the
-// separator, a double quote or a line break is put in double quotes (quotes doubled).
+// separator, a double quote or a line break is put in double quotes (quotes doubled). lossyRows,
+// when given, receives the rows (their names) whose values Windows-1252 cannot hold.
+QString kavCompanyListString(KAVDocument *document, const KAVCompanyExportOptions &options,
+                             QStringList *lossyRows = nullptr);
+// The text export in Windows-1252 (characters it lacks become "?").
 QByteArray kavCompanyListText(KAVDocument *document, const KAVCompanyExportOptions &options);
+// Text in Windows-1252, and in UTF-8 with a byte-order mark (which the address import reads
+// whatever origin is chosen).
+QByteArray kavWindows1252(const QString &text);
+QByteArray kavUtf8WithMark(const QString &text);
 // The mobile file: for every live row of list 1, then list 2, the lines type, company, last name,
 // list number and an empty line; line breaks inside values become blanks.
 QByteArray kavCompanyListMobile(KAVDocument *document);

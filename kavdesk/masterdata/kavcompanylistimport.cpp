@@ -12,6 +12,20 @@ const KAVImportField Fields[KAVImportFieldCount] = {
     {"type", 64},      {"firstname", 64}, {"lastname", 64},  {"company", 128}, {"street", 128}, {"plz", 16},
     {"city", 64},      {"telephone", 64}, {"telefax", 64},   {"mobile", 64},   {"email", 128},
 };
+
+// category, then the fields in field number order.
+QStringList rowColumns()
+{
+    QStringList columns{QStringLiteral("category")};
+    for (const KAVImportField &field : Fields)
+        columns << QString::fromLatin1(field.column);
+    return columns;
+}
+
+int listIndex(int list)
+{
+    return list == 1 ? 0 : 1;
+}
 } // namespace
 
 const KAVImportField &kavImportField(int fieldNumber)
@@ -21,61 +35,84 @@ const KAVImportField &kavImportField(int fieldNumber)
 
 KAVCompanyListImport::KAVCompanyListImport(KAVDocument *document)
     : m_document(document)
+    , m_rows{OvxCompanyRows(rowColumns()), OvxCompanyRows(rowColumns())}
 {
 }
 
-bool KAVCompanyListImport::appendRecord(int list, const QStringList &record, const QMap<int, int> &fieldMap)
+void KAVCompanyListImport::addRecord(int list, const QStringList &record, const QMap<int, int> &fieldMap)
 {
-    KAVSqlTableModel *model = list == 1 ? m_document->modelCompany1() : m_document->modelCompany2();
-    if (!model)
-        return false;
-    const int row = list == 1 ? m_document->appendCompany1(QStringLiteral("")) : m_document->appendCompany2();
-    if (row < 0)
-        return false;
+    QVector<QVariant> values(1 + KAVImportFieldCount, QStringLiteral(""));
+    values[0] = list == 1 ? 1 : 2;
     for (auto it = fieldMap.constBegin(); it != fieldMap.constEnd(); ++it) {
         if (it.key() < 0 || it.key() >= KAVImportFieldCount)
             continue;
-        const KAVImportField &field = Fields[it.key()];
         bool cut = false;
-        const QString text = OvxAddressFile::truncated(OvxAddressFile::field(record, it.value()), field.maxLength, &cut);
+        values[1 + it.key()] =
+            OvxAddressFile::truncated(OvxAddressFile::field(record, it.value()), Fields[it.key()].maxLength, &cut);
         if (cut)
             ++m_cutFields;
-        model->setValueAt(row, QString::fromLatin1(field.column), text, Qt::EditRole);
     }
-    return true;
+    m_rows[listIndex(list)].append(values);
 }
 
-bool KAVCompanyListImport::writeLists()
+void KAVCompanyListImport::addTexts(int list, const QStringList &texts)
+{
+    QVector<QVariant> values{list == 1 ? 1 : 2};
+    for (int number = 0; number < KAVImportFieldCount; ++number) {
+        const QString text = texts.value(number);
+        values << (text.isNull() ? QStringLiteral("") : text);
+    }
+    m_rows[listIndex(list)].append(values);
+}
+
+void KAVCompanyListImport::fail(const QSqlError &error, int line)
+{
+    m_error = error.isValid() ? error : QSqlError(QString(), QStringLiteral("write failed"), QSqlError::UnknownError);
+    m_errorLine = line;
+}
+
+bool KAVCompanyListImport::write()
 {
     KAVSqlTableModel *lists[] = {m_document->modelCompany1(), m_document->modelCompany2()};
+    QSqlDatabase db = KAVDocument::database();
     m_error = QSqlError();
-    m_document->beginTransaction();
-    bool ok = true;
-    for (KAVSqlTableModel *model : lists) {
-        if (!model)
+    if (!m_document->beginTransaction())
+        fail(db.lastError(), __LINE__);
+    bool submitted[2] = {false, false};
+    for (int list = 0; list < 2; ++list) {
+        KAVSqlTableModel *model = lists[list];
+        if (m_error.isValid() || !model || !model->isDirty())
             continue;
         model->fetchAll();
-        if (!model->submitAll()) {
-            ok = false;
-            m_error = model->lastError();
-            m_errorLine = __LINE__;
-            break;
-        }
+        submitted[list] = true;
+        if (!model->submitAll())
+            fail(model->lastError(), __LINE__);
     }
-    if (!ok) {
+    for (int list = 1; list <= 2 && !m_error.isValid(); ++list) {
+        const OvxCompanyRows &rows = m_rows[listIndex(list)];
+        if (rows.isEmpty())
+            continue;
+        QSqlError error;
+        // Archived copies keep their places: new rows follow them too.
+        const int highest = OvxCompanyRows::highestPos(db, {list, -list}, &error);
+        if (highest < 0 || !rows.insert(db, highest + 1, &error))
+            fail(error, __LINE__);
+    }
+    if (m_error.isValid()) {
         m_document->rollbackTransaction();
     } else if (!m_document->endTransaction()) {
-        ok = false;
-        m_error = QSqlError(QString(), QStringLiteral("COMMIT failed"), QSqlError::TransactionError);
-        m_errorLine = __LINE__;
+        fail(QSqlError(QString(), QStringLiteral("COMMIT failed"), QSqlError::TransactionError), __LINE__);
     }
-    for (KAVSqlTableModel *model : lists) {
-        if (!model)
+    const bool ok = !m_error.isValid();
+    // The lists read again show the new rows; they are fetched as far as their users look (those
+    // that go through all rows fetch them all first).
+    for (int list = 1; list <= 2; ++list) {
+        KAVSqlTableModel *model = lists[list - 1];
+        if (!model || (ok && m_rows[listIndex(list)].isEmpty() && !model->isDirty() && !submitted[list - 1]))
             continue;
         if (!ok)
             model->revertAll();
         model->select();
-        model->fetchAll();
     }
     return ok;
 }

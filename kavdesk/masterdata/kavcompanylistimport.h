@@ -1,12 +1,14 @@
 #pragma once
 // What every address import shares: the company fields an import may fill with their columns and
-// longest texts, appending one address to company list 1 or 2 of the open diary, and writing
-// both lists in one transaction. An import run from the project data dialog leaves its rows
-// pending there; that dialog's OK writes them with everything else.
+// longest texts, and the new rows of company lists 1 and 2 collected in one pass and written in
+// one transaction after whatever the lists hold pending, each list's rows after its highest
+// position.
 #include <QMap>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+
+#include "ovxcompanyrows.h"
 
 class KAVDocument;
 class QWidget;
@@ -24,20 +26,29 @@ class KAVCompanyListImport
 public:
     explicit KAVCompanyListImport(KAVDocument *document);
 
-    // Appends a row to list 1 (persons, empty type) or 2 and fills the mapped fields (field
-    // number -> record column, ascending), each cut to its longest text; false when the list
-    // refused the row.
-    bool appendRecord(int list, const QStringList &record, const QMap<int, int> &fieldMap);
+    // A new row of list 1 (persons) or 2 with the mapped fields (field number -> record
+    // column), each cut to its longest text, the others empty. Nothing is written yet.
+    void addRecord(int list, const QStringList &record, const QMap<int, int> &fieldMap);
+    // A new row with the texts of fields 0 to 10 as they are; a null or missing text is empty.
+    void addTexts(int list, const QStringList &texts);
+    // Room for that many new rows of a list.
+    void reserve(int list, int rows) { m_rows[list == 1 ? 0 : 1].reserve(rows); }
+    int added() const { return m_rows[0].size() + m_rows[1].size(); }
     int cutFields() const { return m_cutFields; }
 
-    // Both lists written in one transaction. On failure nothing of them is written, the lists
-    // are read again (their pending rows are gone) and the error and the line are kept.
-    bool writeLists();
+    // The pending changes of both lists, then the new rows, in one transaction; afterwards the
+    // lists that changed are read again and show the new rows at their ends. On failure nothing
+    // of it is written, the lists are read again (their pending changes are gone) and the error
+    // and the line are kept.
+    bool write();
     QSqlError error() const { return m_error; }
     int errorLine() const { return m_errorLine; }
 
 private:
+    void fail(const QSqlError &error, int line);
+
     KAVDocument *m_document;
+    OvxCompanyRows m_rows[2];
     int m_cutFields = 0;
     QSqlError m_error;
     int m_errorLine = -1;

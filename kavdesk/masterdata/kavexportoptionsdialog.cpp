@@ -127,7 +127,28 @@ bool KAVExportoptionsDialog::exportCompanyList()
     options.lists = m_lists;
     options.separator = m_separator;
     options.columns = m_columns;
-    if (!kavWriteExportFile(this, file, kavCompanyListText(m_document, options)))
+    QStringList lossy;
+    const QString text = kavCompanyListString(m_document, options, &lossy);
+    QByteArray bytes = kavWindows1252(text);
+    // Windows-1252 would turn what it lacks into "?" without a word: the user chooses.
+    if (!lossy.isEmpty()) {
+        constexpr int Shown = 15;
+        QStringList names = lossy.mid(0, Shown);
+        if (lossy.size() > Shown)
+            names << tr("... und %1 weitere").arg(lossy.size() - Shown);
+        const QMessageBox::StandardButton answer = ovx::question(
+            this, tr("Firmenliste exportieren"),
+            tr("Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht "
+               "kennt:\n%1\n\nSoll die Datei als UTF-8 gespeichert werden? Mit \"Nein\" werden diese Zeichen als "
+               "\"?\" geschrieben.")
+                .arg(names.join(QLatin1Char('\n'))),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Yes)
+            bytes = kavUtf8WithMark(text);
+    }
+    if (!kavWriteExportFile(this, file, bytes))
         return false;
     ovx::information(this, tr("Export"), tr("Export wurde erfolgreich abgeschlossen!"));
     return true;

@@ -32,7 +32,7 @@ QPushButton *addButton(QDialog *dialog, QVBoxLayout *layout, const QString &name
 }
 } // namespace
 
-bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document, bool writes)
+bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document)
 {
     const QString file =
         fileDialogGetOpenFileName(parent, KAVImportSelectDialog::tr("Ostrand-Datei auswählen"), QString(),
@@ -41,13 +41,12 @@ bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document, bool wr
     if (file.isEmpty())
         return false;
     KAVCompanyImportOvxDialog dialog(document, parent);
-    dialog.setWritesLists(writes);
     if (dialog.openImportDatabase(file) != 0)
         return false;
     return ovx::execDialog(&dialog) == QDialog::Accepted;
 }
 
-bool kavImportAddressFile(QWidget *parent, KAVDocument *document, bool writes)
+bool kavImportAddressFile(QWidget *parent, KAVDocument *document)
 {
     const QString file = ovx::getOpenFileName(
         parent, KAVImportSelectDialog::tr("Zu importierende Adressdatei auswählen"), documentsFolder(),
@@ -55,7 +54,6 @@ bool kavImportAddressFile(QWidget *parent, KAVDocument *document, bool writes)
     if (file.isEmpty())
         return false;
     KAVCompanyImportDialog dialog(document, file, parent);
-    dialog.setWritesLists(writes);
     return ovx::execDialog(&dialog) == QDialog::Accepted;
 }
 
@@ -84,18 +82,16 @@ void KAVImportSelectDialog::finish(bool imported)
         reject();
         return;
     }
-    // The rows wait in the lists; the project data dialog's OK turns this into the
-    // master-data mark.
-    m_document->setCompanyListsEdited(true);
+    m_document->setMasterDataChanged(true);
     accept();
 }
 
 void KAVImportSelectDialog::btnImportExternalData_clicked()
 {
-    finish(kavImportAddressFile(this, m_document, false));
+    finish(kavImportAddressFile(this, m_document));
 }
 
 void KAVImportSelectDialog::btnImportOvxData_clicked()
 {
-    finish(kavImportCompaniesFromDiary(this, m_document, false));
+    finish(kavImportCompaniesFromDiary(this, m_document));
 }

@@ -5,17 +5,18 @@
 
 class KAVDocument;
 
-// Asks for a diary file and runs its import; true when addresses were imported. writes: the
-// import writes the lists (else they stay pending for the caller).
-bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document, bool writes);
+// Asks for a diary file and runs its import, which writes the company lists; true when
+// addresses were imported.
+bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document);
 // Asks for an address file (starting in the documents folder) and runs its import.
-bool kavImportAddressFile(QWidget *parent, KAVDocument *document, bool writes);
+bool kavImportAddressFile(QWidget *parent, KAVDocument *document);
 
 class KAVImportSelectDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The imports leave their rows pending in the lists: the project data dialog writes them.
+    // The imports write the lists when they report the addresses added; an accepted import marks
+    // the master data changed.
     KAVImportSelectDialog(KAVDocument *document, QWidget *parent = nullptr);
 
 private slots:

@@ -10,9 +10,12 @@
 #include "kavprojectdatawidget.h"
 #include "kavshellhooks.h"
 
+#include <QAction>
+
 namespace {
 // The project data dialog follows the window's document, its spell checking and, after a new
-// project name, the report form's title.
+// project name, the report form's title; its "Drucken" on the company lists runs the window's
+// company-list printout when the program has one.
 QDialog *createProjectData(KAVMainWindow *window)
 {
     auto *dialog = new KAVProjectDataWidget(window);
@@ -23,6 +26,14 @@ QDialog *createProjectData(KAVMainWindow *window)
                      &KAVProjectDataWidget::slot_rehighlight);
     if (auto *form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry))
         QObject::connect(dialog, &KAVProjectDataWidget::si_updateEntryWidget, form, &KAVEntryWidget::updateGui);
+    if (kavShellHooks().printCompanyList) {
+        if (QAction *print = window->form().action(QStringLiteral("actionFilePrintCompanyList")))
+            QObject::connect(dialog, &KAVProjectDataWidget::si_printCompanyList, print, &QAction::trigger);
+    }
+    // "Drucken" on the project data shows the data sheet once the report templates are wired.
+    if (kavShellHooks().previewProjectDataSheet)
+        QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window,
+                         &KAVMainWindow::sl_ProjectdataPreview);
     if (document->isValid())
         dialog->slotDocumentOpened(document);
     return dialog;
@@ -41,10 +52,10 @@ void kavWireMasterData()
     hooks.createProjectData = createProjectData;
     hooks.runProjectLogos = runProjectLogos;
     hooks.importCompaniesFromDiary = [](QWidget *parent, KAVDocument *document) {
-        return kavImportCompaniesFromDiary(parent, document, true);
+        return kavImportCompaniesFromDiary(parent, document);
     };
     hooks.importAddressFile = [](QWidget *parent, KAVDocument *document) {
-        return kavImportAddressFile(parent, document, true);
+        return kavImportAddressFile(parent, document);
     };
     hooks.exportCompanyList = [](KAVDocument *document) {
         KAVExportoptionsDialog dialog(document);

@@ -117,6 +117,7 @@ int KAVProjectDataWidget::exec()
 {
     setListFilters(true);
     m_savedInputFlag = userInputModified();
+    updatePrintButton();
     return ovx::execDialog(this, [this] { return QDialog::exec(); });
 }
 
@@ -351,9 +352,22 @@ void KAVProjectDataWidget::on_lineEditHeadlineLeft_editingFinished()
                      QMessageBox::Ok);
 }
 
+bool KAVProjectDataWidget::submitWhileRunning()
+{
+    if (!actionSubmit())
+        return false;
+    setListFilters(true);
+    // What is written now stays written after a later Cancel, which must not take back the
+    // user-input mark the write set.
+    m_savedInputFlag = m_savedInputFlag || userInputModified();
+    return true;
+}
+
 void KAVProjectDataWidget::sl_printProjectData()
 {
-    // Nothing is written before OK: the printouts show what the diary holds.
+    // The printouts read the diary: the form is written first, so they show what the dialog does.
+    if (!submitWhileRunning())
+        return;
     if (ui->tabWidget->currentWidget() == ui->tab_projectdata)
         emit si_printProjectdata();
     else if (ui->tabWidget->currentWidget() == ui->tab_companylist)
@@ -362,10 +376,13 @@ void KAVProjectDataWidget::sl_printProjectData()
 
 void KAVProjectDataWidget::sl_importCompanyData()
 {
-    if (!m_document)
+    // The imports write the lists themselves, together with what the form holds: written
+    // first, nothing of it waits for OK, and Cancel drops nothing the import reported added.
+    if (!m_document || !submitWhileRunning())
         return;
     KAVImportSelectDialog choice(m_document, this);
     ovx::execDialog(&choice);
+    m_savedInputFlag = m_savedInputFlag || userInputModified();
 }
 
 void KAVProjectDataWidget::updatePrintButton()

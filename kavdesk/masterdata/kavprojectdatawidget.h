@@ -3,7 +3,8 @@
 // address, description, the choice of data for the project data sheet and three participants),
 // the two company lists and the two company output formats. The main window builds it once and
 // keeps it; it works directly on the document's shared models: OK writes them in one
-// transaction, every other way out reads them back.
+// transaction, every other way out reads them back. "Drucken" and "Firmen importieren" write
+// them first too.
 // Topics: kavprojectdatawidget.cpp (running, reading and writing the form),
 // kavprojectdatawidget_companies.cpp (company tables, participants, column widths),
 // kavprojectdatawidget_formats.cpp (output formats and their previews).
@@ -77,7 +78,7 @@ private slots:
     void on_tableViewCompanies1_signalButtonDeleteClicked();
     void on_tableViewCompanies2_signalButtonDeleteClicked();
     void sl_printProjectData();
-    // The import source choice; the imported rows wait in the lists like every other change.
+    // Writes the form, then the import source choice; the imports write what they add.
     void sl_importCompanyData();
     void slot_updateCompanyOutputFormat2FieldIdx1(int index);
     void slot_updateCompanyOutputFormat2FieldIdx2(int index);
@@ -103,6 +104,9 @@ private:
     // Live rows only, or live and archived rows; the lists are read again with the filter.
     void setListFilters(bool liveOnly);
     void updatePrintButton();
+    // actionSubmit while the dialog stays open (printing and importing): the live rows shown
+    // again; false after a failed write.
+    bool submitWhileRunning();
     void clearForm();
     // The lists and the project row read again after a failed write.
     void reloadModels();

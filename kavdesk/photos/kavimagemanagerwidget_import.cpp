@@ -106,6 +106,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     KAVPhotoReader reader(files, edge);
     QList<int> addedRows;
     QStringList unreadable;
+    QStringList incomplete;
     bool portrait = false;
     int added = 0;
     for (int i = 0; i < files.size() && !progress.wasCanceled(); ++i) {
@@ -145,6 +146,8 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
         }
         m_importedImageIds.append(imageId);
         addedRows.append(row);
+        if (photo.truncated)
+            incomplete.append(QFileInfo(photo.path).fileName());
         ++added;
         if (!portrait)
             portrait = isPortrait(photo.picture.imageSize);
@@ -163,6 +166,12 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
     if (!unreadable.isEmpty())
         ovx::warning(this, tr("Bilder Import"),
                      tr("Folgende Dateien konnten nicht als Bild gelesen werden:\n%1").arg(unreadable.join(QLatin1Char('\n'))));
+    if (!incomplete.isEmpty())
+        ovx::warning(this, tr("Bilder Import"),
+                     tr("Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil "
+                        "ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien "
+                        "haben:\n%1")
+                         .arg(incomplete.join(QLatin1Char('\n'))));
     if (portrait)
         ovx::information(this, tr("Bilder Import"),
                          tr("Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders "

@@ -6,7 +6,6 @@
 #include "kavtableview.h"
 #include "ovxhelpers.h"
 
-#include <QDebug>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -113,7 +112,6 @@ void KAVImageManagerWidget::rescaleColumns()
         }
     }
     storeSizes();
-    qDebug() << "old: " << old << " new: " << total << " tableWidth: " << free;
     if (m_picture.isNull())
         m_dragHint->resize(m_preview->size());
     else

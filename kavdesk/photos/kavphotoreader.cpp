@@ -96,5 +96,6 @@ KAVPhotoReader::Photo KAVPhotoReader::read(const QString &path, int edge)
     const QByteArray bytes = file.readAll();
     photo.date = captureDate(bytes, path);
     photo.ok = photo.picture.encode(OvxPicture::readPhoto(bytes, edge));
+    photo.truncated = OvxPicture::isTruncatedJpeg(bytes);
     return photo;
 }

@@ -17,6 +17,8 @@ public:
         QString path;
         // False when the file holds no picture that could be encoded.
         bool ok = false;
+        // A JPEG that ends early: its lower part is grey.
+        bool truncated = false;
         OvxPicture::Encoded picture;
         // The EXIF capture date, else the day the file was last changed.
         QDate date;

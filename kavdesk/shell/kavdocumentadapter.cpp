@@ -3,6 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavsqltablemodel.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
 
@@ -64,6 +65,12 @@ bool KAVDocumentAdapter::isSampleDocument() const
 QString KAVDocumentAdapter::filepath() const
 {
     return m_document->filepath();
+}
+
+QString KAVDocumentAdapter::diaryName() const
+{
+    KAVSqlTableModel *kav = m_document->modelKav();
+    return kav && kav->rowCount() > 0 ? kav->valueAt(0, QStringLiteral("name")).toString() : QString();
 }
 
 bool KAVDocumentAdapter::isStructureExtended() const

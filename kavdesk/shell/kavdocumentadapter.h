@@ -27,6 +27,7 @@ public:
     bool isNew() const override;
     bool isSampleDocument() const override;
     QString filepath() const override;
+    QString diaryName() const override;
     bool isStructureExtended() const override;
     bool masterDataChanged() const override;
     void setMasterDataChanged(bool changed) override;

@@ -105,6 +105,7 @@ public:
     static QDateTime fileModifiedSeconds(const QFileInfo &info);
 
 private:
+    QString askDiarySaveName(const QString &oldPath);
     enum Answer { Save, Discard, Cancel };
     enum CloudChoice { NoConflict, KeepLocal, KeepCloud };
     struct SavePlan;

@@ -7,6 +7,7 @@
 #include "kavdocumentlifecycle.h"
 #include "kavfiledialogs.h"
 #include "kavuserinput.h"
+#include "ovxdocumentlifecycle.h"
 #include "ovxevents.h"
 
 #include <QDir>
@@ -29,6 +30,25 @@ struct KAVDocumentController::SavePlan {
     QString cloudBackup;     // the free name offered for the cloud copy in a conflict
     CloudChoice choice = NoConflict;
 };
+
+// The name to save the diary under: proposed from the diary's name in the folder of its file (a
+// new diary's in the folder last used), with the extension appended when the name chosen has
+// none, so that the open dialog shows the file and the lock file is named right.
+QString KAVDocumentController::askDiarySaveName(const QString &oldPath)
+{
+    // A name, not a path: separators and the names of folders do not make one.
+    QString name = m_document->diaryName();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name = name.trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = oldPath.isEmpty() ? QString() : QFileInfo(oldPath).completeBaseName();
+    QString proposal = name.isEmpty() ? oldPath : OvxDocumentLifecycle::withExtension(name, QStringLiteral("qk2"));
+    if (!oldPath.isEmpty() && !name.isEmpty())
+        proposal = QFileInfo(oldPath).dir().filePath(proposal);
+    const QString chosen = m_host->askSaveFileName(tr("Datei speichern"), proposal, tr("Ostrand (*.qk2)"),
+                                                   FileDialogDBSave);
+    return OvxDocumentLifecycle::withExtension(chosen, QStringLiteral("qk2"));
+}
 
 QDateTime KAVDocumentController::fileModifiedSeconds(const QFileInfo &info)
 {
@@ -125,8 +145,7 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
 
     const bool oldSynchronised = !plan.oldPath.isEmpty() && m_sync->isSyncFile(plan.oldPath);
     if (saveAs || readOnly || m_document->isNew()) {
-        plan.target = m_host->askSaveFileName(tr("Datei speichern"), plan.oldPath, tr("Ostrand (*.qk2)"),
-                                              FileDialogDBSave);
+        plan.target = askDiarySaveName(plan.oldPath);
         if (plan.target.isEmpty())
             return Cancelled;
         plan.dialogShown = true;

@@ -25,6 +25,9 @@ public:
     virtual bool isSampleDocument() const = 0;
     // The diary file (".qk2"); empty for a new diary.
     virtual QString filepath() const = 0;
+    // The diary's name (its project row), proposed as the name of a file to save it in; empty
+    // by default.
+    virtual QString diaryName() const { return QString(); }
 
     // Change flags: the schema was upgraded on opening; master data, company order, reports
     // closed since the last master-data export.

@@ -145,7 +145,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
-           || printoutCommandReady(name) || masterDataCommands().contains(name)
+           || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
            || peripheryCommandReady(name) || exchangeCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)

@@ -139,6 +139,8 @@ public slots:
     void updateStatusBar();
     // The error box of a script run on the window's behalf; the run goes on.
     void slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message);
+    // The project data sheet in a preview window (the project data dialog's "Drucken").
+    void sl_ProjectdataPreview();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -229,6 +231,12 @@ private slots:
     void on_actionToolbarPrintCompanyList_triggered();
     void on_actionFilePrintEmptyEntry_triggered();
 
+    // The CSV export of the report categories (kavmainwindow_dataexport.cpp).
+    void on_actionDataExport_triggered();
+    // The report templates (kavmainwindow_dataexport.cpp).
+    void on_actionProjektdatenblatt_triggered();
+    void on_actionBerichte_bearbeiten_triggered();
+
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -315,6 +323,11 @@ private:
     void scheduleStartPage();
     // The list dialog of a list kind for the current report; nothing without one.
     void runListDialog(int listKind);
+    // After the report editor submitted its edits: the id of the current report, -1 without an
+    // open diary or a current report.
+    int submittedCurrentReportId();
+    // The commands of the data export and the report templates that are wired in.
+    QStringList dataExportCommands() const;
     static QStringList listCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.

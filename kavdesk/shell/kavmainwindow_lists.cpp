@@ -20,18 +20,26 @@ QStringList KAVMainWindow::listCommands()
             QStringLiteral("actionTimeRecording"),       QStringLiteral("actionEquipment")};
 }
 
-void KAVMainWindow::runListDialog(int listKind)
+int KAVMainWindow::submittedCurrentReportId()
 {
-    const auto &run = kavShellHooks().runListPrintout;
-    if (!run || !documentIsOpen() || !m_document->modelEntryAll())
-        return;
+    if (!documentIsOpen() || !m_document->modelEntryAll())
+        return -1;
     if (m_reportEditor)
         m_reportEditor->actionAskForSubmit();
     const int row = currentReportRow();
     if (row == -1)
+        return -1;
+    return m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
+}
+
+void KAVMainWindow::runListDialog(int listKind)
+{
+    const auto &run = kavShellHooks().runListPrintout;
+    if (!run)
         return;
-    const int id = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
-    run(this, m_document, id, listKind, projectName());
+    const int id = submittedCurrentReportId();
+    if (id != -1)
+        run(this, m_document, id, listKind, projectName());
 }
 
 void KAVMainWindow::on_actionMangelListe_triggered()

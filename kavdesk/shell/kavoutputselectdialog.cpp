@@ -15,13 +15,14 @@ KAVOutputSelectDialog::KAVOutputSelectDialog(const QIcon &windowIcon, bool showC
     setWindowTitle(tr("Ausgabe wählen"));
     setWindowIcon(windowIcon);
     setMinimumWidth(160);
+    // Owned by the dialog also when the layout leaves one of them out.
     cancelButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
-                                   tr("&Abbrechen"));
+                                   tr("&Abbrechen"), this);
     printButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-drucken-firmenliste.png")),
-                                  tr("&Drucken"));
+                                  tr("&Drucken"), this);
     pdfButton = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-datei-pdf.png")),
-                                tr("&PDF speichern"));
-    checkBox = new QCheckBox(tr("&Listen mit Seitenumbruch trennen"));
+                                tr("&PDF speichern"), this);
+    checkBox = new QCheckBox(tr("&Listen mit Seitenumbruch trennen"), this);
     for (QPushButton *button : {cancelButton, printButton, pdfButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);

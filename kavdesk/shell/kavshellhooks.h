@@ -123,6 +123,17 @@ struct KAVShellHooks {
         printCompanyList;
     // The empty report form on the printer.
     std::function<void(QWidget *parent)> printEmptyForm;
+
+    // The CSV export of the report categories ("Tabellen exportieren") starting from a report,
+    // run modally; the project name begins the proposed file name.
+    std::function<void(QWidget *parent, KAVDocument *document, int entryId, const QString &projectName)>
+        runDataExport;
+    // The report templates: the project data sheet on the printer or in a PDF file after the
+    // output choice, the sheet in a preview window, and the template editor.
+    std::function<void(QWidget *window, const QString &projectName, const QString &diaryFolder)>
+        printProjectDataSheet;
+    std::function<void(QWidget *window)> previewProjectDataSheet;
+    std::function<void(QWidget *window)> openReportDesigner;
 };
 
 KAVShellHooks &kavShellHooks();

@@ -81,7 +81,3 @@ inline bool kavRestartProgram(const QStringList &arguments)
 {
     return ovxRestartProgram(arguments);
 }
-inline void kavApplyTestStartHook(const QStringList &arguments)
-{
-    ovxApplyTestStartHook(arguments);
-}

@@ -1431,6 +1431,687 @@ be restored, but the more storage space is needed.
     </message>
 </context>
 <context>
+    <name>KAVCDataExport</name>
+    <message>
+        <source>Die Daten werden gelesen...</source>
+        <translation>Reading the data...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Daten werden gelesen... (%1)</source>
+        <translation>Reading the data... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
+%1
+
+Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, oder sollen diese Zeichen durch &quot;?&quot; ersetzt werden?</source>
+        <translation>The data contain characters that the Windows character set of the CSV file cannot represent:
+%1
+
+Should the file be saved as UTF-8, which represents every character, or should these characters be replaced by &quot;?&quot;?</translation>
+    </message>
+    <message>
+        <source>Als UTF-8 speichern</source>
+        <translation>Save as UTF-8</translation>
+    </message>
+    <message>
+        <source>Zeichen ersetzen</source>
+        <translation>Replace characters</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Datensätze.</source>
+        <translation>The selection contains no records.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Datei für den Datenexport</source>
+        <translation>Choose the file for the data export</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*csv)</source>
+        <translation>Export files (*csv)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze exportiert.</source>
+        <translation>%1 records were exported.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Data export of the table &apos;Acceptances&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Attendees</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
+        <translation>Data export of the table &apos;Persons present&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Person present</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4AuxiliaryServices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
+        <translation>Data export of the table &apos;Additional services&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Concerns</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
+        <translation>Data export of the table &apos;Notices of concern&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deficiencies</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
+        <translation>Data export of the table &apos;Defects&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Remedy</translation>
+    </message>
+    <message>
+        <source>Bilderanzahl</source>
+        <translation>Number of pictures</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Delays</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
+        <translation>Data export of the table &apos;Delays&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Catch-up</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deliveries</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
+        <translation>Data export of the table &apos;Plans and documents&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Directives</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
+        <translation>Data export of the table &apos;Directives&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Equipment</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
+        <translation>Data export of the table &apos;Equipment and machines&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Removal</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Idle time</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Reasons for idle time</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Material</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
+        <translation>Data export of the table &apos;Materials&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Work sequence</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Measures</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
+        <translation>Data export of the table &apos;Important construction measures&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>From (time)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>To (time)</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Obstructions</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
+        <translation>Data export of the table &apos;Obstructions&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Remedy</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4TelephoneNotices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
+        <translation>Data export of the table &apos;Telephone notes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExportDialog</name>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Abnahmen.csv</source>
+        <translation>Acceptances.csv</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen</source>
+        <translation>Persons present</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen.csv</source>
+        <translation>Persons present.csv</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Mängel.csv</source>
+        <translation>Defects.csv</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Verzüge.csv</source>
+        <translation>Delays.csv</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Obstructions</translation>
+    </message>
+    <message>
+        <source>Behinderungen.csv</source>
+        <translation>Obstructions.csv</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Important construction measures</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen.csv</source>
+        <translation>Important construction measures.csv</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Weisungen.csv</source>
+        <translation>Directives.csv</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.csv</source>
+        <translation>Additional services.csv</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Telephone notes</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen.csv</source>
+        <translation>Telephone notes.csv</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notices of concern</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen.csv</source>
+        <translation>Notices of concern.csv</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Baustoffe.csv</source>
+        <translation>Materials.csv</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Plans and documents</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente.csv</source>
+        <translation>Plans and documents.csv</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen.csv</source>
+        <translation>Equipment and machines.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Export tables</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Data selection</translation>
+    </message>
+    <message>
+        <source>Daten aus aktuellem Baubericht</source>
+        <translation>Data of the current report</translation>
+    </message>
+    <message>
+        <source>Daten aller Bauberichte</source>
+        <translation>Data of all reports</translation>
+    </message>
+    <message>
+        <source>Nur Daten der Firma</source>
+        <translation>Only data of the company</translation>
+    </message>
+    <message>
+        <source>Daten ohne Firmenzuordnung</source>
+        <translation>Data without a company</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>By date</translation>
+    </message>
+    <message>
+        <source>Tabelle für den Export auswählen</source>
+        <translation>Choose the table to export</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>By company name</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>By date recorded</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>By remedy date</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>By catch-up date</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>You have not chosen a company!</translation>
+    </message>
+</context>
+<context>
     <name>KAVCellEditorDelegate</name>
     <message>
         <source> min</source>
@@ -1862,6 +2543,18 @@ Continue?</translation>
         <translation>Cancel the import</translation>
     </message>
     <message>
+        <source>nicht importieren</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Person involved in the construction</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Trade/contractor</translation>
+    </message>
+    <message>
         <source>Typ/Gewerk</source>
         <translation>Type/trade</translation>
     </message>
@@ -1908,18 +2601,6 @@ Continue?</translation>
     <message>
         <source>Import-Ziel</source>
         <translation>Import target</translation>
-    </message>
-    <message>
-        <source>nicht importieren</source>
-        <translation>do not import</translation>
-    </message>
-    <message>
-        <source>Am Bau beteiligte Person</source>
-        <translation>Person involved in the construction</translation>
-    </message>
-    <message>
-        <source>Gewerk/Baufirma</source>
-        <translation>Trade/contractor</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -2122,26 +2803,6 @@ Use the number anyway?</translation>
     <message>
         <source>Neue Adressliste</source>
         <translation>New address list</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>The file %1 could not be renamed to %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error copying the backup file %1.</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the file
-%1
- failed.</translation>
     </message>
     <message>
         <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
@@ -2528,6 +3189,10 @@ The largest file size for importing documents is %3 MB.
 </translation>
     </message>
     <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
         <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
 </source>
         <translation>The external document file %1 could not be imported because of a read error.
@@ -2636,50 +3301,48 @@ Dieser Vorgang kann einige Minuten dauern.</source>
 This can take a few minutes.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>The file
-%1
-does not exist.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>The file
-%1
-is not a regular file and cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Open file</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>The last editing of the Ostrel file was not finished properly.
 The last state of editing is opened. Save the file if you want to keep this state.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>The working copy file could not be created.</translation>
+        <source>Die Datei
+%1
+ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not an Ostrand construction diary and cannot be opened.</translation>
     </message>
     <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the database is damaged.
+If you go on working with this database, data may be lost!
+</translation>
     </message>
     <message>
-        <source>Datei-Warnung</source>
-        <translation>File warning</translation>
+        <source>Es existieren keine Backup-Dateien. </source>
+        <translation>There are no backup files. </translation>
     </message>
     <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>You have no write permission for the file %1.
-If you want to save the file, you can only do so under another name or in another folder.
-To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>If you have backup copies of this file, restore them.
+Otherwise open the damaged file, copy the master data into a new file and go on working with that file.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
+        <translation>The backup files are damaged as well. </translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>The file
+%1
+belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
     </message>
     <message>
         <source>Tabelle %1 fehlt</source>
@@ -2692,6 +3355,10 @@ Bilder können nicht als Dateien bereitgestellt werden.</source>
 Pictures cannot be provided as files.</translation>
     </message>
     <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
 Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
@@ -2700,74 +3367,6 @@ Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbei
 If you save the document, it is saved in the current file format.
 You will then no longer be able to edit the document with earlier versions of the program.
 </translation>
-    </message>
-    <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>The working copy of the last editing is damaged. It has been renamed to
-%1
-The file is opened as last saved.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>The internal structure of the database is damaged.
-If you go on working with this database, data may be lost!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Open damaged file</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Damaged database file</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>The newest undamaged backup dates from %1.
-Restore this backup (recommended)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restore backup</translation>
-    </message>
-    <message>
-        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
-        <translation>If you have backup copies of this file, restore them.
-Otherwise open the damaged file, copy the master data into a new file and go on working with that file.</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. </source>
-        <translation>There are no backup files. </translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
-        <translation>The backup files are damaged as well. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>The file could not be restored.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>The file has been restored and is now being opened.
-The damaged file has been renamed to %2.</translation>
     </message>
     <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
@@ -2784,48 +3383,6 @@ The damaged file has been renamed to %2.</translation>
     <message>
         <source>Das Musterprojekt kann nicht gespeichert werden.</source>
         <translation>The sample project cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>File name missing.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Save error</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>You cannot save the file %1 because you have no write permission.
-Choose &apos;Save as&apos; in the &apos;File&apos; menu
-to save the file under another name or in another folder.
-</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>The file
-%1
-belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Database being edited</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>The file
-%1
-cannot be overwritten because it is being edited.</translation>
     </message>
     <message>
         <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
@@ -2870,34 +3427,6 @@ This can reduce the file size, sometimes considerably.
         <translation>Do not show this message again</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Copying the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error copying the working copy file.</translation>
-    </message>
-    <message>
         <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
         <translation>Error copying the documents database.</translation>
     </message>
@@ -2908,10 +3437,6 @@ konnte nicht gelöscht werden.</source>
         <translation>The file
 %1
 could not be deleted.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error copying the user data file.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -3991,6 +4516,10 @@ Then select the Fendrix project file.
         <translation>E-mail</translation>
     </message>
     <message>
+        <source>Zeile %1 der Liste %2</source>
+        <translation>Row %1 of list %2</translation>
+    </message>
+    <message>
         <source>Dateifehler</source>
         <translation>File error</translation>
     </message>
@@ -4029,6 +4558,20 @@ Then select the Fendrix project file.
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Export files (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht kennt:
+%1
+
+Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Zeichen als &quot;?&quot; geschrieben.</source>
+        <translation>These addresses hold characters that the Windows character set (Windows-1252) of the export file does not have:
+%1
+
+Save the file as UTF-8? With &quot;No&quot; these characters are written as &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4759,6 +5302,12 @@ could not be saved. The import has been canceled.</translation>
 %1</translation>
     </message>
     <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>The following files are incomplete: their pictures end early and the missing lower part is gray. They were imported as they are; remove them once you have the complete files:
+%1</translation>
+    </message>
+    <message>
         <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
         <translation>Please take photos in portrait format only when the subject allows nothing else. You make the best use of space in the report with photos in landscape format. Portrait photos with aspect ratios greater than 4:3 may be cropped for lack of space.</translation>
     </message>
@@ -5040,6 +5589,10 @@ Start automatic synchronization now?
         <translation>%0 - Ostrel</translation>
     </message>
     <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
         <source>Dokument geändert</source>
         <translation>Document changed</translation>
     </message>
@@ -5084,10 +5637,6 @@ Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
 is write-protected.
 
 Do you want to save the changes in a new file?</translation>
-    </message>
-    <message>
-        <source>Datei speichern</source>
-        <translation>Save file</translation>
     </message>
     <message>
         <source>Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
@@ -7007,6 +7556,57 @@ Please delete this file by hand.</translation>
     </message>
 </context>
 <context>
+    <name>KAVReportTemplates</name>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error opening the report template</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>Could not open the report template %1, please choose a report file.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Choose report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Project data sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Ostrand - Berichtseditor</source>
+        <translation>Ostrel - Report editor</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Save as PDF document</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Printing error</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Create report</translation>
+    </message>
+</context>
+<context>
     <name>KAVRichTextEditClass</name>
     <message>
         <source>Fett</source>
@@ -7887,6 +8487,283 @@ for saving the dictionaries could not be created!</translation>
     </message>
 </context>
 <context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>New report</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Open report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Save report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>The report template %1 could not be saved:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Report template changed</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>The report template has been changed.
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>No report is assigned to the report editor.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Check report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>The report template is free of errors.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No report template is given.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>The report template %1 is faulty:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The PDF file %1 could not be written:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>The data source &quot;%1&quot; names the database connection &quot;%2&quot;, which is not open.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>The data source &quot;%1&quot; may only read the database: its query must begin with SELECT or WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>The database connection &quot;%1&quot; of the data source &quot;%2&quot; cannot be made read-only.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>The data source &quot;%1&quot; could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>The data source &quot;%1&quot; has no column &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>The attribute %1 has the invalid value &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>The file is not a report: the outer element must be &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Unknown element &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>A data source needs the attributes id and connection and a query.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is declared twice.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is not declared.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} and {pages} stand only in the page header and footer.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Unknown placeholder {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Printing error</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Saving error</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -7987,6 +8864,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>File error</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>The file %1 is not a text file of addresses (it holds binary data, such as a spreadsheet). Save the addresses as a CSV or text file. Nothing is imported.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>
@@ -7994,12 +8875,211 @@ If the first line holds column names, you can start the import at the second lin
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
     </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>The file holds no addresses.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>The file holds only the line of column names and no addresses.</translation>
+    </message>
 </context>
 <context>
     <name>OvxDocFiles</name>
     <message>
         <source>unbekannt</source>
         <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>You have no write permission for the file %1.
+If you want to save the file, you can only do so under another name or in another folder.
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The working copy of the last editing is damaged. It has been renamed to
+%1
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Open damaged file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Damaged database file</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>The newest undamaged backup dates from %1.
+Restore this backup (recommended)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>The file could not be restored.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>The file has been restored and is now being opened.
+The damaged file has been renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The file %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error copying the backup file %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>File name missing.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you have no write permission.
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
+to save the file under another name or in another folder.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database being edited</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>The file
+%1
+cannot be overwritten because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error copying the documents database.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error copying the user data file.</translation>
     </message>
 </context>
 <context>
@@ -8085,6 +9165,14 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Rechts</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
     </message>
 </context>
 <context>

@@ -1431,6 +1431,687 @@ pueden recuperarse, pero mayor será el espacio necesario.
     </message>
 </context>
 <context>
+    <name>KAVCDataExport</name>
+    <message>
+        <source>Die Daten werden gelesen...</source>
+        <translation>Leyendo los datos...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die Daten werden gelesen... (%1)</source>
+        <translation>Leyendo los datos... (%1)</translation>
+    </message>
+    <message>
+        <source>Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht darstellen kann:
+%1
+
+Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, oder sollen diese Zeichen durch &quot;?&quot; ersetzt werden?</source>
+        <translation>Los datos contienen caracteres que el juego de caracteres de Windows del archivo CSV no puede representar:
+%1
+
+¿Desea guardar el archivo en formato UTF-8, que representa todos los caracteres, o sustituir estos caracteres por &quot;?&quot;?</translation>
+    </message>
+    <message>
+        <source>Als UTF-8 speichern</source>
+        <translation>Guardar como UTF-8</translation>
+    </message>
+    <message>
+        <source>Zeichen ersetzen</source>
+        <translation>Sustituir caracteres</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir el archivo %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthält keine Datensätze.</source>
+        <translation>La selección no contiene registros.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Datei für den Datenexport</source>
+        <translation>Seleccione el archivo para la exportación de datos</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*csv)</source>
+        <translation>Archivos de exportación (*csv)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze exportiert.</source>
+        <translation>Se han exportado %1 registros.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Exportación de la tabla &apos;Recepciones&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Attendees</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
+        <translation>Exportación de la tabla &apos;Personas presentes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Persona presente</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4AuxiliaryServices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Trabajos adicionales&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Concerns</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Comunicaciones de reservas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deficiencies</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
+        <translation>Exportación de la tabla &apos;Defectos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la estancia</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de estancia</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+    <message>
+        <source>Bilderanzahl</source>
+        <translation>Número de imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Delays</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
+        <translation>Exportación de la tabla &apos;Retrasos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Deliveries</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
+        <translation>Exportación de la tabla &apos;Planos y documentos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Recibido por</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Directives</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Instrucciones&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Equipment</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
+        <translation>Exportación de la tabla &apos;Equipos y máquinas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Zona de uso</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Retirada</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Motivos de la parada</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Material</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
+        <translation>Exportación de la tabla &apos;Materiales&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Secuencia de trabajo</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Measures</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
+        <translation>Exportación de la tabla &apos;Medidas de obra importantes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>Desde (hora)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>Hasta (hora)</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4Obstructions</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
+        <translation>Exportación de la tabla &apos;Impedimentos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExport4TelephoneNotices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
+        <translation>Exportación de la tabla &apos;Notas telefónicas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCDataExportDialog</name>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Abnahmen.csv</source>
+        <translation>Recepciones.csv</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen</source>
+        <translation>Personas presentes</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen.csv</source>
+        <translation>Personas presentes.csv</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Mängel.csv</source>
+        <translation>Defectos.csv</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Verzüge.csv</source>
+        <translation>Retrasos.csv</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Behinderungen.csv</source>
+        <translation>Impedimentos.csv</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Medidas de obra importantes</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen.csv</source>
+        <translation>Medidas de obra importantes.csv</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Weisungen.csv</source>
+        <translation>Instrucciones.csv</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.csv</source>
+        <translation>Trabajos adicionales.csv</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Notas telefónicas</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen.csv</source>
+        <translation>Notas telefónicas.csv</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Comunicaciones de reservas</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen.csv</source>
+        <translation>Comunicaciones de reservas.csv</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Baustoffe.csv</source>
+        <translation>Materiales.csv</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente.csv</source>
+        <translation>Planos y documentos.csv</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y máquinas</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen.csv</source>
+        <translation>Equipos y máquinas.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Exportar tablas</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selección de datos</translation>
+    </message>
+    <message>
+        <source>Daten aus aktuellem Baubericht</source>
+        <translation>Datos del informe actual</translation>
+    </message>
+    <message>
+        <source>Daten aller Bauberichte</source>
+        <translation>Datos de todos los informes</translation>
+    </message>
+    <message>
+        <source>Nur Daten der Firma</source>
+        <translation>Solo datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Daten ohne Firmenzuordnung</source>
+        <translation>Datos sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>Por fecha</translation>
+    </message>
+    <message>
+        <source>Tabelle für den Export auswählen</source>
+        <translation>Seleccione la tabla para exportar</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>Por nombre de empresa</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>Por fecha de registro</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>Por fecha de subsanación</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>Por fecha de recuperación</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>¡No ha seleccionado ninguna empresa!</translation>
+    </message>
+</context>
+<context>
     <name>KAVCellEditorDelegate</name>
     <message>
         <source> min</source>
@@ -1862,6 +2543,18 @@ Fortsetzen?</source>
         <translation>Cancelar la importación</translation>
     </message>
     <message>
+        <source>nicht importieren</source>
+        <translation>no importar</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Persona que interviene en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Gremio/empresa constructora</translation>
+    </message>
+    <message>
         <source>Typ/Gewerk</source>
         <translation>Tipo/gremio</translation>
     </message>
@@ -1908,18 +2601,6 @@ Fortsetzen?</source>
     <message>
         <source>Import-Ziel</source>
         <translation>Destino de la importación</translation>
-    </message>
-    <message>
-        <source>nicht importieren</source>
-        <translation>no importar</translation>
-    </message>
-    <message>
-        <source>Am Bau beteiligte Person</source>
-        <translation>Persona que interviene en la obra</translation>
-    </message>
-    <message>
-        <source>Gewerk/Baufirma</source>
-        <translation>Gremio/empresa constructora</translation>
     </message>
     <message>
         <source>Import von Adressen</source>
@@ -2122,26 +2803,6 @@ Nummer trotzdem vergeben?</source>
     <message>
         <source>Neue Adressliste</source>
         <translation>Nueva lista de direcciones</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error al copiar la copia de seguridad %1.</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
     </message>
     <message>
         <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
@@ -2528,6 +3189,10 @@ El tamaño máximo para importar documentos es de %3 MB.
 </translation>
     </message>
     <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
         <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
 </source>
         <translation>No se ha podido importar el archivo de documento externo %1 debido a un error de lectura.
@@ -2636,50 +3301,48 @@ Dieser Vorgang kann einige Minuten dauern.</source>
 Este proceso puede tardar unos minutos.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>El archivo
-%1
-no existe.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>El archivo
-%1
-no es un archivo normal y no se puede abrir.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>La última edición del archivo Ostrano no se cerró correctamente.
 Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>No se ha podido crear la copia de trabajo.</translation>
+        <source>Die Datei
+%1
+ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un diario de obra de Ostrand y no se puede abrir.</translation>
     </message>
     <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>La estructura interna de la base de datos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+</translation>
     </message>
     <message>
-        <source>Datei-Warnung</source>
-        <translation>Advertencia de archivo</translation>
+        <source>Es existieren keine Backup-Dateien. </source>
+        <translation>No existen copias de seguridad. </translation>
     </message>
     <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>No tiene permisos de escritura para el archivo %1.
-Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>Si dispone de copias de seguridad de este archivo, restáurelas.
+De lo contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
+        <translation>Las copias de seguridad también están dañadas. </translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>El archivo
+%1
+pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
     </message>
     <message>
         <source>Tabelle %1 fehlt</source>
@@ -2692,6 +3355,10 @@ Bilder können nicht als Dateien bereitgestellt werden.</source>
 Las imágenes no pueden facilitarse como archivos.</translation>
     </message>
     <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
 Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
@@ -2700,74 +3367,6 @@ Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbei
 Si guarda el documento, se guardará en el formato de archivo actual.
 Después ya no podrá editar el documento con versiones anteriores del programa.
 </translation>
-    </message>
-    <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido cambiar el nombre del archivo
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
-%1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
-%1
-El archivo se abre en el estado guardado por última vez.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>La estructura interna de la base de datos está dañada.
-¡Si sigue trabajando con esta base de datos, puede perder datos!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Abrir archivo dañado</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Archivo de base de datos dañado</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>La copia de seguridad intacta más reciente es del %1.
-¿Restaurar esta copia de seguridad (recomendado)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restaurar copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
-        <translation>Si dispone de copias de seguridad de este archivo, restáurelas.
-De lo contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. </source>
-        <translation>No existen copias de seguridad. </translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
-        <translation>Las copias de seguridad también están dañadas. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>No se ha podido restaurar el archivo.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>El archivo se ha restaurado correctamente y se abrirá ahora.
-Se ha cambiado el nombre del archivo dañado a %2.</translation>
     </message>
     <message>
         <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
@@ -2784,48 +3383,6 @@ Se ha cambiado el nombre del archivo dañado a %2.</translation>
     <message>
         <source>Das Musterprojekt kann nicht gespeichert werden.</source>
         <translation>El proyecto de ejemplo no se puede guardar.</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>Falta el nombre del archivo.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
-para guardar el archivo con otro nombre o en otra carpeta.
-</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>El archivo
-%1
-pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Base de datos en edición</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>El archivo
-%1
-no se puede sobrescribir porque se está editando.</translation>
     </message>
     <message>
         <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
@@ -2870,34 +3427,6 @@ Este proceso puede reducir el tamaño del archivo, en ocasiones considerablement
         <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido eliminar la copia de seguridad
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido cambiar el nombre de la copia de seguridad
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>No se ha podido copiar el archivo
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error al copiar la copia de trabajo.</translation>
-    </message>
-    <message>
         <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
         <translation>Error al copiar la base de datos de documentos.</translation>
     </message>
@@ -2908,10 +3437,6 @@ konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el archivo
 %1
 .</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -3991,6 +4516,10 @@ A continuación, seleccione el archivo de proyecto Fendrix.
         <translation>Correo electrónico</translation>
     </message>
     <message>
+        <source>Zeile %1 der Liste %2</source>
+        <translation>Fila %1 de la lista %2</translation>
+    </message>
+    <message>
         <source>Dateifehler</source>
         <translation>Error de archivo</translation>
     </message>
@@ -4029,6 +4558,20 @@ A continuación, seleccione el archivo de proyecto Fendrix.
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Archivos de exportación (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Diese Adressen enthalten Zeichen, die der Windows-Zeichensatz (Windows-1252) der Exportdatei nicht kennt:
+%1
+
+Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Zeichen als &quot;?&quot; geschrieben.</source>
+        <translation>Estas direcciones contienen caracteres que el juego de caracteres de Windows (Windows-1252) del archivo de exportación no tiene:
+%1
+
+¿Desea guardar el archivo como UTF-8? Con &quot;No&quot; estos caracteres se escriben como &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4759,6 +5302,12 @@ konnte nicht gespeichert werden. Der Import wurde abgebrochen.</source>
 %1</translation>
     </message>
     <message>
+        <source>Folgende Dateien sind unvollständig: ihre Bilder enden vorzeitig, der fehlende untere Teil ist grau. Sie wurden so importiert; entfernen Sie sie, wenn Sie die vollständigen Dateien haben:
+%1</source>
+        <translation>Los siguientes archivos están incompletos: sus imágenes terminan antes de tiempo y la parte inferior que falta es gris. Se han importado tal como están; elimínelos cuando tenga los archivos completos:
+%1</translation>
+    </message>
+    <message>
         <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
         <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. El mejor aprovechamiento del espacio en el informe se consigue con fotos en formato horizontal. Las fotos verticales con una relación de aspecto superior a 4:3 pueden recortarse por falta de espacio.</translation>
     </message>
@@ -5040,6 +5589,10 @@ Automatische Synchronisation jetzt starten?
         <translation>%0 - Ostrano</translation>
     </message>
     <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
         <source>Dokument geändert</source>
         <translation>Documento modificado</translation>
     </message>
@@ -5084,10 +5637,6 @@ Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
 está protegido contra escritura.
 
 ¿Desea guardar los cambios en un archivo nuevo?</translation>
-    </message>
-    <message>
-        <source>Datei speichern</source>
-        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
@@ -7007,6 +7556,57 @@ Elimine este archivo manualmente.</translation>
     </message>
 </context>
 <context>
+    <name>KAVReportTemplates</name>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Error en la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error al abrir la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>No se ha podido abrir la plantilla de informe %1, seleccione un archivo de informe.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Seleccionar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Hoja de datos del proyecto.pdf</translation>
+    </message>
+    <message>
+        <source>Ostrand - Berichtseditor</source>
+        <translation>Ostrano - Editor de informes</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Guardar como documento PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Bericht erstellen</source>
+        <translation>Crear informe</translation>
+    </message>
+</context>
+<context>
     <name>KAVRichTextEditClass</name>
     <message>
         <source>Fett</source>
@@ -7887,6 +8487,283 @@ para guardar los diccionarios!</translation>
     </message>
 </context>
 <context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Número de proyecto</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>Nueva plantilla de informe</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (modificado)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Abrir plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>No se ha podido abrir la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Guardar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>No se ha podido guardar la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Plantilla de informe modificada</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>La plantilla de informe se ha modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Error en la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>El editor de informes no tiene ningún informe asignado.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Comprobar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>La plantilla de informe no contiene errores.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>Nueva plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No se ha indicado ninguna plantilla de informe.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>No se ha podido abrir la plantilla de informe %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>La plantilla de informe %1 contiene errores:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>No se ha podido escribir el archivo PDF %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>El origen de datos &quot;%1&quot; indica la conexión de base de datos &quot;%2&quot;, que no está abierta.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>El origen de datos &quot;%1&quot; solo puede leer la base de datos: su consulta debe empezar por SELECT o WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>La conexión de base de datos &quot;%1&quot; del origen de datos &quot;%2&quot; no se puede abrir en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>No se ha podido leer el origen de datos &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>El origen de datos &quot;%1&quot; no tiene ninguna columna &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>El atributo %1 tiene el valor no válido &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>El archivo no es un informe: el elemento exterior debe ser &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Elemento desconocido &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>Un origen de datos necesita los atributos id y connection y una consulta.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>El origen de datos &quot;%1&quot; está declarado dos veces.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>El origen de datos &quot;%1&quot; no está declarado.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} y {pages} solo pueden estar en el encabezado y el pie de página.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Marcador de posición desconocido {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error al guardar</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -7987,6 +8864,10 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>Error de archivo</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>El archivo %1 no es un archivo de texto con direcciones (contiene datos binarios, por ejemplo una hoja de cálculo). Guarde las direcciones como archivo CSV o de texto. No se importa nada.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
@@ -7994,12 +8875,211 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>En la línea %1 del archivo no se cierran unas comillas. El archivo a partir de esta línea no aparece en la vista previa y no se importa.</translation>
     </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>El archivo no contiene direcciones.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>El archivo solo contiene la línea con los nombres de las columnas y ninguna dirección.</translation>
+    </message>
 </context>
 <context>
     <name>OvxDocFiles</name>
     <message>
         <source>unbekannt</source>
         <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>El archivo
+%1
+no existe.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un archivo normal y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>No tiene permisos de escritura para el archivo %1.
+Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>La copia de trabajo de la última edición está dañada. Se ha cambiado su nombre a
+%1
+El archivo se abre en el estado guardado por última vez.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido cambiar el nombre del archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido eliminar el archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>No se ha podido crear la copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Abrir archivo dañado</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Archivo de base de datos dañado</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>La copia de seguridad intacta más reciente es del %1.
+¿Restaurar esta copia de seguridad (recomendado)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>No se ha podido restaurar el archivo.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>El archivo se ha restaurado correctamente y se abrirá ahora.
+Se ha cambiado el nombre del archivo dañado a %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error al copiar la copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>Falta el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
+para guardar el archivo con otro nombre o en otra carpeta.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en edición</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>El archivo
+%1
+no se puede sobrescribir porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido eliminar la copia de seguridad
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido cambiar el nombre de la copia de seguridad
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido copiar el archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error al copiar la copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error al copiar la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
 </context>
 <context>
@@ -8085,6 +9165,14 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>Rechts</source>
         <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
     </message>
 </context>
 <context>

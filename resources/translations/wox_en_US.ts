@@ -971,6 +971,283 @@ for saving the dictionaries could not be created!</translation>
     </message>
 </context>
 <context>
+    <name>NCRDMainWindow</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Neuer Bericht</source>
+        <translation>New report</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source> (geändert)</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage öffnen</source>
+        <translation>Open report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage speichern</source>
+        <translation>Save report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht gespeichert werden:
+%2</source>
+        <translation>The report template %1 could not be saved:
+%2</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage geändert</source>
+        <translation>Report template changed</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage wurde geändert.
+Sollen die Änderungen gespeichert werden?</source>
+        <translation>The report template has been changed.
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Berichtsvorlage</source>
+        <translation>Report template error</translation>
+    </message>
+    <message>
+        <source>Dem Berichtseditor ist kein Bericht zugeordnet.</source>
+        <translation>No report is assigned to the report editor.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage prüfen</source>
+        <translation>Check report template</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage ist fehlerfrei.</source>
+        <translation>The report template is free of errors.</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>NCReport</name>
+    <message>
+        <source>Neue Berichtsvorlage</source>
+        <translation>New report template</translation>
+    </message>
+    <message>
+        <source>Es ist keine Berichtsvorlage angegeben.</source>
+        <translation>No report template is given.</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 konnte nicht geöffnet werden:
+%2</source>
+        <translation>The report template %1 could not be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Berichtsvorlage %1 ist fehlerhaft:
+%2</source>
+        <translation>The report template %1 is faulty:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The PDF file %1 could not be written:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportData</name>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
+        <translation>The data source &quot;%1&quot; names the database connection &quot;%2&quot;, which is not open.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; darf die Datenbank nur lesen: Ihre Abfrage muss mit SELECT oder WITH beginnen.</source>
+        <translation>The data source &quot;%1&quot; may only read the database: its query must begin with SELECT or WITH.</translation>
+    </message>
+    <message>
+        <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
+        <translation>The database connection &quot;%1&quot; of the data source &quot;%2&quot; cannot be made read-only.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
+%2</source>
+        <translation>The data source &quot;%1&quot; could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; hat keine Spalte &quot;%2&quot;.</source>
+        <translation>The data source &quot;%1&quot; has no column &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportDefinition</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Attribut %1 hat den ungültigen Wert &quot;%2&quot;.</source>
+        <translation>The attribute %1 has the invalid value &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Bericht: Das äußere Element muss &lt;report&gt; sein.</source>
+        <translation>The file is not a report: the outer element must be &lt;report&gt;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Element &lt;%1&gt;.</source>
+        <translation>Unknown element &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Eine Datenquelle braucht die Attribute id und connection und eine Abfrage.</source>
+        <translation>A data source needs the attributes id and connection and a query.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist doppelt vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is declared twice.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; ist nicht vereinbart.</source>
+        <translation>The data source &quot;%1&quot; is not declared.</translation>
+    </message>
+    <message>
+        <source>{page} und {pages} stehen nur in der Kopf- und Fußzeile.</source>
+        <translation>{page} and {pages} stand only in the page header and footer.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Platzhalter {%1}.</source>
+        <translation>Unknown placeholder {%1}.</translation>
+    </message>
+</context>
+<context>
+    <name>NCReportPreviewWindow</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Printing error</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Saving error</translation>
+    </message>
+</context>
+<context>
     <name>OvxAddressImportDialog</name>
     <message>
         <source>Adressdatei zur Firmenliste hinzufügen</source>
@@ -1071,6 +1348,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>File error</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist keine Textdatei mit Adressen (sie enthält Binärdaten, etwa eine Tabellenkalkulation). Speichern Sie die Adressen als CSV- oder Textdatei. Es wird nichts importiert.</source>
+        <translation>The file %1 is not a text file of addresses (it holds binary data, such as a spreadsheet). Save the addresses as a CSV or text file. Nothing is imported.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>
@@ -1078,12 +1359,211 @@ If the first line holds column names, you can start the import at the second lin
         <source>In Zeile %1 der Datei wird ein Anführungszeichen nicht geschlossen. Die Datei ab dieser Zeile fehlt in der Vorschau und wird nicht importiert.</source>
         <translation>In line %1 of the file a quotation mark is not closed. The file from this line on is missing from the preview and is not imported.</translation>
     </message>
+    <message>
+        <source>Die Datei enthält keine Adressen.</source>
+        <translation>The file holds no addresses.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält nur die Zeile mit den Spaltennamen und keine Adressen.</source>
+        <translation>The file holds only the line of column names and no addresses.</translation>
+    </message>
 </context>
 <context>
     <name>OvxDocFiles</name>
     <message>
         <source>unbekannt</source>
         <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>OvxDocumentLifecycle</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not a regular file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>You do not have write permission for the file %1.
+If you want to save the file, you can only do so under a different name or in a different folder.
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+%1
+Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
+        <translation>The working copy of the last editing session is damaged. It was renamed to
+%1
+The file is opened as last saved.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Open damaged file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Damaged database file</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>The newest undamaged backup is from %1.
+Do you want to restore this backup (recommended)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>The file could not be restored.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>The file was restored successfully and is now being opened.
+The damaged file was renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The file %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error copying the backup file %1.</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>File name missing.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you do not have write permission.
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
+to save the file under a different name or in a different folder.
+</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
+        <translation>The file
+%1
+cannot be overwritten because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error copying the documents database.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error copying the user data file.</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1649,14 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Rechts</source>
         <translation>Right</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
+        <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
     </message>
 </context>
 <context>
@@ -3846,10 +4334,6 @@ is write-protected.
 Do you want to save the changes in a new file?</translation>
     </message>
     <message>
-        <source>Datei speichern</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while saving the project!</translation>
     </message>
@@ -3868,6 +4352,14 @@ Do you want to save the changes in a new file?</translation>
     <message>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while opening the chosen project!</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
     </message>
     <message>
         <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
@@ -3890,10 +4382,6 @@ Certain database operations, such as deleting data, fragment the database file.
 </source>
         <translation>Especially after photos have been deleted, this can reduce the file size considerably.
 </translation>
-    </message>
-    <message>
-        <source>Neues Projekt</source>
-        <translation>New project</translation>
     </message>
     <message>
         <source>Das Projekt wurde noch nicht gespeichert.
@@ -5350,66 +5838,46 @@ The database could not be compacted.
         <translation>Address list</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-existiert nicht.</source>
-        <translation>The file
-%1
-does not exist.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
-        <translation>The file
-%1
-is not a regular file and cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Datei öffnen</source>
-        <translation>Open file</translation>
-    </message>
-    <message>
         <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
 Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
         <translation>The last editing session of the defect file was not closed properly.
 The last state of editing is opened. Save the file if you want to keep this state.</translation>
     </message>
     <message>
-        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
-        <translation>The working copy file could not be created.</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
-        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
-    </message>
-    <message>
-        <source>Datei-Warnung</source>
-        <translation>File warning</translation>
-    </message>
-    <message>
-        <source>Sie haben keine Schreibrechte für die Datei %1.
-Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
-        <translation>You do not have write permission for the file %1.
-If you want to save the file, you can only do so under a different name or in a different folder.
-To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
-    </message>
-    <message>
-        <source>Tabelle WOX fehlt</source>
-        <translation>Table WOX is missing</translation>
-    </message>
-    <message>
-        <source>Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in
+        <source>Die Datei
 %1
-Die Datei wird im zuletzt gespeicherten Stand geöffnet.</source>
-        <translation>The working copy of the last editing session is damaged. It was renamed to
+ist kein Fendrix-Projekt und kann nicht geöffnet werden.</source>
+        <translation>The file
 %1
-The file is opened as last saved.</translation>
+is not a Fendrix project and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the defect database is damaged.
+If you continue to work with this database, you risk losing data!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>There are no backup files. If you have backup copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>The backup files are damaged too. If you have backup copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Fendrix-Projekts und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>The file
+%1
+belongs to the editing of a Fendrix project and cannot be chosen as the target for saving.</translation>
     </message>
     <message>
         <source>Die nicht abgeschlossene Bearbeitung der Mängel-Datei von
@@ -5426,82 +5894,8 @@ was saved as
 The file is opened as last saved.</translation>
     </message>
     <message>
-        <source>Umbenennen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Löschen der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>The internal structure of the defect database is damaged.
-If you continue to work with this database, you risk losing data!
-</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datenbank-Datei</source>
-        <translation>Damaged database file</translation>
-    </message>
-    <message>
-        <source>Beschädigte Datei öffnen</source>
-        <translation>Open damaged file</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>There are no backup files. If you have backup copies of this file, restore them.
-</translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-</source>
-        <translation>The backup files are damaged too. If you have backup copies of this file, restore them.
-</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Das neueste unbeschädigte Backup stammt vom %1.
-Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
-        <translation>The newest undamaged backup is from %1.
-Do you want to restore this backup (recommended)?</translation>
-    </message>
-    <message>
-        <source>Backup wiederherstellen</source>
-        <translation>Restore backup</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht wiederhegestellt werden.
-</source>
-        <translation>The file could not be restored.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
-Die beschädigte Datei wurde umbenannt in %2.</source>
-        <translation>The file was restored successfully and is now being opened.
-The damaged file was renamed to %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
-        <translation>The file %1 could not be renamed to %2.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
-        <translation>Error copying the backup file %1.</translation>
+        <source>Tabelle WOX fehlt</source>
+        <translation>Table WOX is missing</translation>
     </message>
     <message>
         <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
@@ -5512,6 +5906,10 @@ The PDF file %1 was not imported.</translation>
     <message>
         <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
         <translation>The PDF file %1 could not be copied to the temp folder.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
     </message>
     <message>
         <source>PDF-Fehler</source>
@@ -5528,70 +5926,12 @@ The PDF file %1 was not imported.</translation>
         <translation>Converting the PDF file...</translation>
     </message>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>PDF-Import</source>
         <translation>PDF import</translation>
-    </message>
-    <message>
-        <source>Dateiname fehlt.</source>
-        <translation>File name missing.</translation>
-    </message>
-    <message>
-        <source>Speicher-Fehler</source>
-        <translation>Save error</translation>
-    </message>
-    <message>
-        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
-um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
-</source>
-        <translation>You cannot save the file %1 because you do not have write permission.
-Choose &apos;Save as&apos; in the &apos;File&apos; menu
-to save the file under a different name or in a different folder.
-</translation>
-    </message>
-    <message>
-        <source>Datenbank in Bearbeitung</source>
-        <translation>Database in use</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
-        <translation>The file
-%1
-cannot be overwritten because it is being edited.</translation>
-    </message>
-    <message>
-        <source>Löschen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Deleting the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Umbenennen der Backup-Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Renaming the backup file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Kopieren der Datei
-%1
- fehlgeschlagen.</source>
-        <translation>Copying the file
-%1
- failed.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Working Copy Datei.</source>
-        <translation>Error copying the working copy file.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der User Data Datei.</source>
-        <translation>Error copying the user data file.</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,9 @@ private slots:
         QTest::newRow("lone CR in a LF file") << QByteArray("a\rb;c\n") << windows << ";" << "a\rb|c" << 2 << 0;
         QTest::newRow("empty line") << QByteArray("a;b\n\nc;d\n") << windows << ";" << "a|b//c|d" << 2 << 0;
         QTest::newRow("empty fields") << QByteArray(";;x\n") << windows << ";" << "||x" << 3 << 0;
-        QTest::newRow("empty file") << QByteArray() << windows << ";" << "" << 1 << 0;
+        // An empty file, or one of blank lines, holds no address, not one empty one.
+        QTest::newRow("empty file") << QByteArray() << windows << ";" << "" << 0 << 0;
+        QTest::newRow("blank lines") << QByteArray(" \r\n\r\n") << windows << ";" << "" << 0 << 0;
         QTest::newRow("UTF-8 BOM read as Windows") << QByteArray("\xef\xbb\xbf" "M\xc3\xbcller;K\xc3\xb6ln\n") << windows
                                                    << ";" << QString::fromUtf8("Müller|Köln") << 2 << 0;
         QTest::newRow("UTF-16 BOM") << QByteArray("\xff\xfe" "a\0;\0\xfc\0\n\0", 10) << apple << ";"
@@ -65,6 +67,55 @@ private slots:
         QCOMPARE(records.join('/'), fields);
         QCOMPARE(split.columnCount, columns);
         QCOMPARE(split.unclosedQuoteLine, unclosedLine);
+    }
+
+    // Text in either code page, or with a byte-order mark, is read; a file with NUL bytes or with
+    // bytes that are neither UTF-8 nor Windows-1252 is no text.
+    void textOrNot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<int>("result");
+        const int windows = OvxAddressFile::WindowsOrigin;
+        const int apple = OvxAddressFile::AppleOrigin;
+        const int text = OvxAddressFile::Text;
+        const int notText = OvxAddressFile::NotText;
+        QTest::newRow("Windows-1252") << QByteArray("M\xfcller;\x80\n") << windows << text;
+        QTest::newRow("Windows-1252 read as Apple") << QByteArray("M\xfcller;\x80\n") << apple << text;
+        QTest::newRow("UTF-8") << QByteArray("M\xc3\xbcller\n") << windows << text;
+        QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe" "a\0\n\0", 6) << windows << text;
+        QTest::newRow("NUL byte") << QByteArray("PK\x03\x04\0\0a;b\n", 10) << windows << notText;
+        QTest::newRow("undefined in Windows-1252, invalid UTF-8") << QByteArray("a;\x81\xff\n") << apple << notText;
+        QTest::newRow("undefined in Windows-1252, valid UTF-8") << QByteArray("\xc3\x81rea\n") << windows << text;
+    }
+    void textOrNot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, origin);
+        QFETCH(int, result);
+        const QString path = ovxtest::freshDir("addresses") + "/adressen.csv";
+        QVERIFY(ovxtest::writeFile(path, bytes));
+        QString text = "old";
+        QCOMPARE(int(OvxAddressFile::read(path, OvxAddressFile::codecName(origin), text)), result);
+        QCOMPARE(text.isEmpty(), result != OvxAddressFile::Text);
+    }
+
+    void headerRecords_data()
+    {
+        QTest::addColumn<QStringList>("record");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("address book") << QStringList{"Anrede", "Vorname", "Nachname", "Firma"} << true;
+        QTest::newRow("spreadsheet, other case") << QStringList{"FIRMA", " plz ", "Ort", "Telefon"} << true;
+        QTest::newRow("English") << QStringList{"Company", "First Name", "Phone"} << true;
+        QTest::newRow("one column") << QStringList{"Firma"} << true;
+        QTest::newRow("an address") << QStringList{"Herr", "Karl", "Berg", "Bau AG"} << false;
+        QTest::newRow("one name only") << QStringList{"Firma", "Berg", "Bau AG"} << false;
+    }
+    void headerRecords()
+    {
+        QFETCH(QStringList, record);
+        QFETCH(bool, header);
+        QCOMPARE(OvxAddressFile::isHeaderRecord(record), header);
     }
 
     void missingFileFails()

@@ -3,6 +3,9 @@
 //                                    standard input closes, then closes it;
 //   diarychild save <diary> <value>  opens the diary, writes the value as the meta key
 //                                    "content", prints "saving" and saves; prints "saved".
+//   diarychild limit <bytes> open|save|saveas <file> [<target>]
+//                                    the work once with writes beyond the size limit failing
+//                                    (ovxtest::runUnderSizeLimit), then again with room.
 // Every box is answered with its first button and printed to standard error.
 #include "asker.h"
 #include "childprogram.h"
@@ -28,6 +31,19 @@ int main(int argc, char **argv)
     ovx::Asker::setInstance(&asker);
 
     int result = 0;
+    if (mode == QLatin1String("limit") && argc > 4) {
+        KAVDocument document;
+        bool reportFailure = true;
+        const ovxtest::ChildDocument child{
+            [&](const QString &file) { return document.open(file, reportFailure); },
+            [&](const QString &newPath) { return document.save(newPath); },
+            [&] { return document.isValid(); }, [&] { document.close(); },
+            [] { return KAVDocument::database(); }};
+        result = ovxtest::runUnderSizeLimit(argc, argv, child);
+        document.releaseModels();
+        ovx::Asker::setInstance(nullptr);
+        return result;
+    }
     {
         KAVDocument document;
         bool reportFailure = true;

@@ -10,6 +10,9 @@
 
 #include <QDate>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
@@ -207,7 +210,9 @@ private slots:
                                             damagedName, errorText),
                  expected);
         // A backup that cannot be copied changes nothing: the damaged file stays where it is.
-        QCOMPARE(errorText, expected == 4 ? QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak.")
+        // With the system's reason after the message.
+        QCOMPARE(errorText, expected == 4 ? QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak.\n\n")
+                                                + QString::fromLocal8Bit(std::strerror(ENOENT))
                                           : QString());
         QVERIFY(damagedName.isEmpty());
         QCOMPARE(filesIn(dir), fileExists ? QStringList{"P.qk2"} : QStringList());

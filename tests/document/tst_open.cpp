@@ -14,6 +14,7 @@
 #include "scriptedasker.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
@@ -247,6 +248,40 @@ private slots:
         QVERIFY(connections().isEmpty());
     }
 
+    // Files that are no diary say so (not SQLite's error, nor a newer version), and nothing is
+    // made beside them.
+    void noDiarySaysSo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("defect project") << "project";
+        QTest::newRow("text") << "text";
+    }
+    void noDiarySaysSo()
+    {
+        QFETCH(QString, kind);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Bau.qk2");
+        if (kind == QLatin1String("empty"))
+            QVERIFY(ovxtest::writeFile(path, QByteArray()));
+        else if (kind == QLatin1String("text"))
+            QVERIFY(ovxtest::writeFile(path, QByteArray("Name;Firma\n").repeated(300)));
+        else // a project of the defect-tracking program, in a format number above the diary's
+            QVERIFY(ovxtest::createSqliteFile(path, {"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)",
+                                                     "INSERT INTO meta VALUES ('fileversion', '9.1')",
+                                                     "CREATE TABLE wox (id INTEGER PRIMARY KEY, projectname TEXT)"}));
+        ovxtest::ScriptedAsker asker;
+        Document d;
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\nist kein Ostrand-Bautagebuch und kann nicht "
+                                                           "geöffnet werden.")
+                                                .arg(path)});
+        QCOMPARE(filesIn(dir), QStringList{"Bau.qk2"});
+        QVERIFY(connections().isEmpty());
+    }
+
     void fileVersion_data()
     {
         QTest::addColumn<QVariant>("version"); // invalid: no row
@@ -358,8 +393,79 @@ private slots:
         else
             QCOMPARE(asker.texts(), expected == QLatin1String("unsaved") ? QStringList{Recovery} : QStringList());
         QCOMPARE(lockLines(dir + QStringLiteral("/L.udf")).mid(0, 2), QStringList({ovx::userName(), ovx::computerName()}));
+        // Recovered work is unsaved work: closing asks to save it.
+        QCOMPARE(userInputModified(), expected == QLatin1String("unsaved"));
         QVERIFY(d->close());
         QCOMPARE(filesIn(dir), damaged ? QStringList({"L.WORKINGCOPY-ERROR.qk2", "L.qk2"}) : QStringList{"L.qk2"});
+    }
+
+    // The lock file takes the diary's permission bits, like every other file written beside it.
+    void lockFileTakesTheDiaryPermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("private") << 0600;
+        QTest::newRow("group") << 0640;
+    }
+    void lockFileTakesTheDiaryPermissions()
+    {
+        QFETCH(int, mode);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        const auto modeOf = [](const QString &file) {
+            struct stat info;
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+        };
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(modeOf(dir + QStringLiteral("/P.udf")), mode);
+        QCOMPARE(modeOf(path + QStringLiteral(".workingcopy")), mode);
+        // Saved under a new name, the lock file moves with the diary and follows it.
+        QCOMPARE(d->save(dir + QStringLiteral("/Q.qk2")), 0);
+        QCOMPARE(modeOf(dir + QStringLiteral("/Q.udf")), modeOf(dir + QStringLiteral("/Q.qk2")));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // Temporary files a killed save left beside other diaries of the folder go too, once no
+    // program holds their diary and they are not being written; files of held diaries stay.
+    void leftoversOfOtherDiariesGo()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/A.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(makeDiary(dir + QStringLiteral("/B.qk2")));
+        QVERIFY(makeDiary(dir + QStringLiteral("/H.qk2")));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+        const QStringList stale{"B.qk2.0123abcd.tmp", "B.qk2.bak.0123abcd.tmp", "Gone.qk2.fedcba98.tmp",
+                                "Gone.qk2.fedcba98.tmp-journal", "P.fxp.workingcopy.01234567.tmp"};
+        const QStringList kept{"H.qk2.0123abcd.tmp", "notes.txt.0123abcd.tmp"};
+        QProcess holder;
+        holder.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                     {QStringLiteral("hold"), dir + QStringLiteral("/H.qk2")});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(ovxtest::waitForLine(holder, "open"));
+        for (const QString &name : stale + kept) {
+            QFile file(dir + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.flush());
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        // Just written: a save under that name may be at work.
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/New.qk2.89abcdef.tmp"), "x"));
+        {
+            Document d;
+            QVERIFY(d.open(path));
+            for (const QString &name : stale)
+                QVERIFY2(!QFileInfo::exists(dir + QLatin1Char('/') + name), qPrintable(name));
+            for (const QString &name : kept + QStringList{"New.qk2.89abcdef.tmp"})
+                QVERIFY2(QFileInfo::exists(dir + QLatin1Char('/') + name), qPrintable(name));
+            QVERIFY(d->close());
+        }
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     // A working copy cut short by a crash (a copy made without a flush, or a program killed
@@ -436,6 +542,14 @@ private slots:
                 QVERIFY(!QFileInfo::exists(path + side));
                 QVERIFY(QFileInfo::exists(path + side + QStringLiteral(".stale")));
             }
+            // The backup is the diary as SQLite read it before the save, complete by itself.
+            const QString backup = path + QStringLiteral(".bak");
+            QVERIFY(!QFileInfo::exists(backup + QStringLiteral("-journal")));
+            QVERIFY(!QFileInfo::exists(backup + QStringLiteral("-wal")));
+            QCOMPARE(ovxtest::queryColumn(backup, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+            QCOMPARE(contentOf(backup), wal ? QStringLiteral("committed") : QStringLiteral("old"));
+            QCOMPARE(ovxtest::queryColumn(backup, QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7")),
+                     QStringList{"0"});
             QVERIFY(d->close());
         }
         QCOMPARE(quickCheck(path), QStringLiteral("ok"));
@@ -722,14 +836,18 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("missing table") << "DROP TABLE entry_photo" << "Datenbankfehler" << "Tabelle entry_photo fehlt";
-        QTest::newRow("no meta table") << "DROP TABLE meta" << "SQL Error" << "";
+        QTest::addColumn<bool>("reportFailure");
+        QTest::newRow("missing table") << "DROP TABLE entry_photo" << "Datenbankfehler" << "Tabelle entry_photo fehlt"
+                                       << true;
+        // No diary at all: told as such, not by SQLite's error on the missing table.
+        QTest::newRow("no meta table") << "DROP TABLE meta" << "Datei öffnen" << "" << false;
     }
     void failedOpenLeavesNothing()
     {
         QFETCH(QString, statement);
         QFETCH(QString, title);
         QFETCH(QString, text);
+        QFETCH(bool, reportFailure);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/F.qk2");
         QVERIFY(makeDiary(path));
@@ -738,7 +856,7 @@ private slots:
             ovxtest::ScriptedAsker asker;
             Document d;
             QVERIFY(!d.open(path));
-            QVERIFY(d.reportFailure);
+            QCOMPARE(d.reportFailure, reportFailure);
             QCOMPARE(asker.titles(), QStringList{title});
             if (!text.isEmpty())
                 QCOMPARE(asker.texts(), QStringList{text});

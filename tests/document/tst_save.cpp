@@ -7,6 +7,9 @@
 #include "kavdocument.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
+
+#include <cerrno>
+#include <cstring>
 #include "oldlayouts.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
@@ -254,8 +257,10 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), before);
         QCOMPARE(contentOf(path), QStringLiteral("old"));
         if (workingCopyLost) {
+            // With the system's reason after the message.
             QCOMPARE(asker.texts().at(0),
-                     QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy")));
+                     QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(path + QStringLiteral(".workingcopy"))
+                         + QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(ENOENT)));
             QVERIFY(!d->isValid());
             return;
         }

@@ -12,6 +12,7 @@
 #include "ovxinstall.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "processgroup.h"
 #include "scriptedasker.h"
 #include "windowdiary.h"
 #include "winregkey.h"
@@ -62,7 +63,8 @@ struct ChosenFile {
 // Velmora as the build has it, named in the registry stand-in of the test's settings.
 QString registerBuildsVelmora()
 {
-    const QString folder = ovxtest::buildDir() + QStringLiteral("/bin");
+    // The build's Velmora with the hooks through which the test steers it.
+    const QString folder = ovxtest::buildDir() + QStringLiteral("/testbin");
     WinRegKey key;
     key.create(HKEY_CURRENT_USER, OvxInstall::makerKey());
     key.setString(OvxInstall::velmoraFolderValue(), folder);
@@ -340,11 +342,12 @@ private slots:
         // Velmora with the project open: the diary's command brings it to the front.
         QFile::remove(project + ".workingcopy");
         QFile::remove(project + ".udf");
-        QProcess velmora;
+        ovxtest::GroupProcess velmora;
         velmora.setProgram(program);
         velmora.setArguments({project});
         velmora.start();
         QVERIFY(velmora.waitForStarted());
+        velmora.noteGroup();
         QStringList lock;
         waited.restart();
         while (waited.elapsed() < 60000) {
@@ -360,8 +363,8 @@ private slots:
         startButton(d)->click();
         QVERIFY(launches.launches.isEmpty());
         QVERIFY(asker.asked.isEmpty());
-        velmora.kill();
-        velmora.waitForFinished();
+        // Velmora ends with every process it started.
+        QVERIFY(velmora.endGroup());
     }
 };
 

@@ -11,7 +11,11 @@
 #include "kavdocument.h"
 #include "kaveditorwiring.h"
 #include "kavlistswiring.h"
+#include "kavcompanytableview.h"
 #include "kavmainwindow.h"
+#include "kavmasterdatawiring.h"
+#include "kavprojectdatawidget.h"
+#include "kavsqltablemodel.h"
 #include "kavoutputselectdialog.h"
 #include "kavprintoutwiring.h"
 #include "listfixture.h"
@@ -26,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
 
 using namespace listtest;
 
@@ -510,6 +515,50 @@ private slots:
 
         window.form().action("actionFilePrintEmptyEntry")->trigger();
         QCOMPARE(shown.last(), QString("QPrintDialog"));
+    }
+
+    // "Drucken" on the company lists of the project data dialog prints the company list, with
+    // the firm just added there: the form is written first. The formats tab prints nothing.
+    void projectDataPrintsTheCompanyList()
+    {
+        ovxtest::ScriptedAsker asker;
+        printtest::RecordingOpener opener;
+        kavWireReportEditor();
+        kavWirePrintout();
+        kavWireLists();
+        kavWireMasterData();
+        KAVMainWindow window;
+        QVERIFY(window.document()->create(false));
+        const QString dir = ovxtest::freshDir("out");
+        printtest::PdfAnswer answer(dir + "/firmen.pdf");
+        bool enabled = false;
+        bool enabledOnFormats = true;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (qobject_cast<KAVProjectDataWidget *>(dialog)) {
+                auto *print = dialog->findChild<QPushButton *>("pbPrint");
+                enabled = print->isEnabled();
+                emit dialog->findChild<KAVCompanyTableView *>("tableViewCompanies2")->signalButtonAddClicked();
+                KAVSqlTableModel *trades = window.document()->modelCompany2();
+                trades->setValueAt(trades->rowCount() - 1, "company", "Neubau Lindner KG");
+                print->click();
+                dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
+                enabledOnFormats = print->isEnabled();
+                dialog->findChild<QPushButton *>("pushButtonCancel")->click();
+                return dialog->result();
+            }
+            if (auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog)) {
+                choice->pdfButton->click();
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        });
+        window.form().action("actionSettingsCompanyList")->trigger();
+        ovx::setDialogRunner({});
+        QVERIFY(enabled);
+        QVERIFY(!enabledOnFormats);
+        const QString firms = printtest::pdfText(dir + "/firmen.pdf");
+        QVERIFY2(firms.contains("Neubau Lindner KG"), qPrintable(firms));
+        QVERIFY(firms.contains("Bauherr"));
     }
 };
 

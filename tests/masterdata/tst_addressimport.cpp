@@ -1,11 +1,13 @@
 // The address-file import as the main window and the project data dialog run it: the file step
-// with separator, origin and preview, the column assignment with its unique choices and record
-// browsing, the import into one list with cut texts, the record targets into both lists, and
-// failed writes that leave the lists as they were.
+// with separator, origin and preview, files that hold no addresses, the column assignment with
+// its unique choices and record browsing, the import into one list with cut texts, the record
+// targets into both lists, files of real size, and failed writes that leave the lists as they
+// were.
 #include "filechooser.h"
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportselectdialog.h"
 #include "kavcompanyimportselectrecordsdialog.h"
+#include "kavcompanytableview.h"
 #include "kavdocument.h"
 #include "kavimportselectdialog.h"
 #include "kavmainwindow.h"
@@ -16,6 +18,7 @@
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "fixtures.h"
+#include "kavuserinput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 
 using mdtest::WindowFixture;
@@ -49,6 +53,31 @@ QString addressFile()
 template <typename T> T *child(QDialog *dialog, const char *name)
 {
     return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+QAbstractItemModel *preview(QDialog *dialog)
+{
+    return child<QTableView>(dialog, "tableWidgetPreview")->model();
+}
+
+QString cell(QDialog *dialog, int row, int column)
+{
+    return preview(dialog)->index(row, column).data().toString();
+}
+
+// A file as an address book exports it: a line of column names, then records of salutation,
+// first and last name, firm, street, postcode, city and telephone, separated by semicolons, in
+// Windows-1252.
+QString largeAddressFile(int records)
+{
+    QByteArray bytes = "Anrede;Vorname;Nachname;Firma;Stra\xdf" "e;PLZ;Ort;Telefon\r\n";
+    for (int i = 1; i <= records; ++i)
+        bytes += "Herr;J\xfcrgen;M\xfcller " + QByteArray::number(i) + ";\"Bau " + QByteArray::number(i % 97) +
+                 " GmbH; Co. KG\";Hauptstra\xdf" "e " + QByteArray::number(i % 300) + ";" +
+                 QByteArray::number(10000 + i % 89999) + ";K\xf6ln;0221 " + QByteArray::number(i) + "\r\n";
+    const QString path = ovxtest::freshDir("large") + "/adressbuch.csv";
+    ovxtest::writeFile(path, bytes);
+    return path;
 }
 
 void assign(KAVCompanyImportSelectDialog *dialog, int column, int entry)
@@ -112,16 +141,15 @@ private slots:
         const QString path = ovxtest::freshDir("import") + "/umlaute.txt";
         ovxtest::writeFile(path, QByteArray("M\xc3\xbcller\tK\xc3\xb6ln\n\"offen\tBad\n"));
         KAVCompanyImportDialog dialog(nullptr, path);
-        auto *preview = child<QTableWidget>(&dialog, "tableWidgetPreview");
         // Comma first: one column.
-        QCOMPARE(preview->columnCount(), 1);
+        QCOMPARE(preview(&dialog)->columnCount(), 1);
         child<QRadioButton>(&dialog, "rbTabStop")->click();
-        QCOMPARE(preview->rowCount(), 1);
-        QCOMPARE(preview->columnCount(), 2);
+        QCOMPARE(preview(&dialog)->rowCount(), 1);
+        QCOMPARE(preview(&dialog)->columnCount(), 2);
         // Windows-1252 shows the UTF-8 bytes as two characters each; Apple reads them as UTF-8.
-        QCOMPARE(preview->item(0, 0)->text(), QString::fromUtf8("MÃ¼ller"));
+        QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("MÃ¼ller"));
         child<QComboBox>(&dialog, "cbxCodec")->setCurrentIndex(1);
-        QCOMPARE(preview->item(0, 0)->text(), QString::fromUtf8("Müller"));
+        QCOMPARE(cell(&dialog, 0, 0), QString::fromUtf8("Müller"));
         // The quote opened in line 2 never closes: told, not passed over.
         auto *warning = child<QLabel>(&dialog, "lblWarning");
         QVERIFY(!warning->isHidden());
@@ -130,7 +158,7 @@ private slots:
         child<QRadioButton>(&dialog, "rbOther")->click();
         QVERIFY(child<QLineEdit>(&dialog, "leSeparator")->isEnabled());
         QTest::keyClicks(child<QLineEdit>(&dialog, "leSeparator"), "l");
-        QCOMPARE(preview->columnCount(), 4);
+        QCOMPARE(preview(&dialog)->columnCount(), 4);
         QCOMPARE(child<QSpinBox>(&dialog, "spinBoxFirstRow")->maximum(), 1);
         QVERIFY(asker.asked.isEmpty());
     }
@@ -141,7 +169,84 @@ private slots:
         KAVCompanyImportDialog dialog(nullptr, ovxtest::freshDir() + "/fehlt.csv");
         QCOMPARE(asker.texts(), QStringList{"Die Datei konnte nicht geöffnet werden."});
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
-        QCOMPARE(child<QTableWidget>(&dialog, "tableWidgetPreview")->rowCount(), 0);
+        QCOMPARE(preview(&dialog)->rowCount(), 0);
+        QVERIFY(!child<QPushButton>(&dialog, "pbNext")->isEnabled());
+    }
+
+    // Files that hold no addresses: an archive renamed to .csv is refused with a message, an
+    // empty file and a file of only column names offer nothing to import; a file that starts
+    // with column names begins with its second line.
+    void filesWithoutAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<bool>("next");
+        QByteArray archive("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0b\xee\x9dh^\x01\0\0\x90\x04\0\0\x13\0\x08\x02"
+                           "[Content_Types].xml \xa2\x04\x02(\xa0\0\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
+                           60);
+        for (int i = 0; i < 40; ++i)
+            archive += QByteArray("\x8d\x90\xc3\x28\0\x01,;\n", 10) + QByteArray::number(i);
+        QTest::newRow("spreadsheet archive") << archive << "keine Textdatei" << "" << 0 << 1 << false;
+        QTest::newRow("no NUL, neither UTF-8 nor Windows-1252")
+            << QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n") << "keine Textdatei" << "" << 0 << 1 << false;
+        QTest::newRow("empty file") << QByteArray() << "" << "keine Adressen" << 0 << 1 << false;
+        QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << "" << "keine Adressen" << 0 << 1 << false;
+        QTest::newRow("only column names") << QByteArray("Vorname;Nachname;Firma;PLZ\r\n") << ""
+                                           << "nur die Zeile mit den Spaltennamen" << 1 << 1 << false;
+        QTest::newRow("column names, then addresses")
+            << QByteArray("Vorname;Nachname;Firma;PLZ\r\nKarl;Berg;Bau AG;12345\r\n") << "" << "" << 2 << 2 << true;
+        QTest::newRow("addresses only") << QByteArray("Karl;Berg;Bau AG;12345\r\n") << "" << "" << 1 << 1 << true;
+    }
+    void filesWithoutAddresses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QString, warning);
+        QFETCH(int, rows);
+        QFETCH(int, firstRow);
+        QFETCH(bool, next);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        const QString path = ovxtest::freshDir("import") + "/adressen.csv";
+        QVERIFY(ovxtest::writeFile(path, bytes));
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
+        int shownRows = -1;
+        int shownFirstRow = -1;
+        bool canGoOn = !next;
+        QString shownWarning;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+                child<QRadioButton>(file, "rbSemicolon")->click();
+                shownRows = preview(file)->rowCount();
+                shownFirstRow = child<QSpinBox>(file, "spinBoxFirstRow")->value();
+                canGoOn = child<QPushButton>(file, "pbNext")->isEnabled();
+                shownWarning = child<QLabel>(file, "lblWarning")->isHidden() ? QString()
+                                                                              : child<QLabel>(file, "lblWarning")->text();
+                // A disabled button does nothing.
+                QTest::mouseClick(child<QPushButton>(file, "pbNext"), Qt::LeftButton);
+                if (!file->isHidden() || file->result() == QDialog::Rejected)
+                    child<QPushButton>(file, "pbCancel")->click();
+                return file->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        f.trigger("actionImportExternalCompanies");
+        ovx::setDialogRunner({});
+        QCOMPARE(shownRows, rows);
+        QCOMPARE(shownFirstRow, firstRow);
+        QCOMPARE(canGoOn, next);
+        if (message.isEmpty()) {
+            QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
+        } else {
+            QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+            QVERIFY2(asker.texts().first().contains(message), qPrintable(asker.texts().first()));
+        }
+        QVERIFY2(warning.isEmpty() ? shownWarning.isEmpty() : shownWarning.contains(warning), qPrintable(shownWarning));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
+        QVERIFY(!f.doc->masterDataChanged());
     }
 
     // Ten records from record 2 into the trades list: nine appended, the 20-character postcode
@@ -249,9 +354,9 @@ private slots:
                 return records->result();
             }
             child<QPushButton>(records, "pbSelectAll2Company2")->click();
-            records->targetBox(0)->setCurrentIndex(1);
-            records->targetBox(3)->setCurrentIndex(1);
-            records->targetBox(8)->setCurrentIndex(0);
+            records->setTarget(0, 1);
+            records->setTarget(3, 1);
+            records->setTarget(8, 0);
             child<QPushButton>(records, "pbImport")->click();
             return records->result();
         };
@@ -300,7 +405,7 @@ private slots:
         script.assignment = lastNamesToTheRecordTargets;
         script.targets = [](KAVCompanyImportSelectRecordsDialog *records) {
             child<QPushButton>(records, "pbSelectAll2Company1")->click();
-            records->targetBox(0)->setCurrentIndex(2);
+            records->setTarget(0, 2);
             child<QPushButton>(records, "pbImport")->click();
             return records->result();
         };
@@ -312,10 +417,19 @@ private slots:
         QVERIFY(!f.doc->masterDataChanged());
     }
 
-    // From the project data dialog the addresses wait in the lists: Cancel drops them, OK
-    // writes them.
+    // From the project data dialog the import writes the form first, then the addresses it
+    // reports added: Cancel, the close box and OK keep them, and the diary stays marked as
+    // changed.
+    void fromTheProjectDataDialog_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Abbrechen") << "pushButtonCancel";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("OK") << "pushButtonOk";
+    }
     void fromTheProjectDataDialog()
     {
+        QFETCH(QString, way);
         ovxtest::ScriptedAsker asker;
         WindowFixture f;
         ImportScript import;
@@ -325,28 +439,115 @@ private slots:
         };
         const QString file = addressFile();
         ovx::setFileChooser([file](const ovx::FileChoice &) { return file; });
-        for (const char *button : {"pushButtonCancel", "pushButtonOk"}) {
-            int pending = -1;
-            int stored = -1;
-            f.triggerWith("actionSettingsCompanyList", [&](QDialog *dialog) {
-                if (auto *choice = qobject_cast<KAVImportSelectDialog *>(dialog)) {
-                    choice->findChild<QPushButton *>("btnImportExternalData")->click();
-                    return choice->result();
-                }
-                if (!qobject_cast<KAVProjectDataWidget *>(dialog))
-                    return import(dialog);
-                child<QPushButton>(dialog, "pbImport")->click();
-                pending = f.doc->modelCompany2()->rowCount();
-                stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
-                child<QPushButton>(dialog, button)->click();
-                return dialog->result();
-            });
-            QCOMPARE(pending, 9);
-            QCOMPARE(stored, 0);
-            QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(),
-                     QByteArray(button) == "pushButtonOk" ? 9 : 0);
-        }
+        int shown = -1;
+        int stored = -1;
+        f.triggerWith("actionSettingsCompanyList", [&](QDialog *dialog) {
+            if (auto *choice = qobject_cast<KAVImportSelectDialog *>(dialog)) {
+                choice->findChild<QPushButton *>("btnImportExternalData")->click();
+                return choice->result();
+            }
+            if (!qobject_cast<KAVProjectDataWidget *>(dialog))
+                return import(dialog);
+            // A firm typed into the list before the import is written with it.
+            emit child<KAVCompanyTableView>(dialog, "tableViewCompanies2")->signalButtonAddClicked();
+            KAVSqlTableModel *trades = f.doc->modelCompany2();
+            trades->setValueAt(trades->rowCount() - 1, "company", "Vorher GmbH");
+            child<QPushButton>(dialog, "pbImport")->click();
+            shown = trades->rowCount();
+            stored = f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt();
+            if (way == "close") {
+                dialog->show();
+                dialog->close();
+            } else {
+                child<QPushButton>(dialog, qPrintable(way))->click();
+            }
+            return dialog->result();
+        });
+        QCOMPARE(asker.texts(), QStringList{"9 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(shown, 10);
+        QCOMPARE(stored, 10);
+        QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 ORDER BY pos").value(0), QString("Vorher GmbH"));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 10);
+        QCOMPARE(f.doc->modelCompany2()->rowCount(), 10);
         QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(userInputModified());
+    }
+
+    // 20,000 addresses of an address book export: through the preview with the separator
+    // changed, into the trades list, and through the record targets into both lists; every
+    // record arrives once, in file order, after the rows that were there.
+    void realSize()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        constexpr int Records = 20000;
+        const QString path = largeAddressFile(Records);
+        ImportScript script;
+        int previewRows = -1;
+        QString lastName;
+        script.assignment = [](KAVCompanyImportSelectDialog *step) {
+            assign(step, 1, 2);
+            assign(step, 2, 3);
+            assign(step, 3, 4);
+            assign(step, 6, 7);
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (auto *file = qobject_cast<KAVCompanyImportDialog *>(dialog)) {
+                file->show();
+                QCoreApplication::processEvents();
+                child<QRadioButton>(file, "rbSemicolon")->click();
+                QCoreApplication::processEvents();
+                previewRows = preview(file)->rowCount();
+                lastName = cell(file, Records, 2);
+                child<QPushButton>(file, "pbNext")->click();
+                return file->result();
+            }
+            return script(dialog);
+        });
+        f.trigger("actionImportExternalCompanies");
+        QCOMPARE(previewRows, Records + 1);
+        QCOMPARE(lastName, QString::fromUtf8("Müller 20000"));
+        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), Records);
+        QCOMPARE(f.scalar("SELECT COUNT(DISTINCT pos) FROM company WHERE category = 2").toInt(), Records);
+        QCOMPARE(f.scalar("SELECT MIN(pos) FROM company WHERE category = 2").toInt(), 1);
+        QCOMPARE(f.scalar("SELECT lastname FROM company WHERE category = 2 ORDER BY pos DESC").toString(),
+                 QString::fromUtf8("Müller 20000"));
+        QCOMPARE(f.scalar("SELECT company FROM company WHERE lastname = ?", {QString::fromUtf8("Müller 7")}).toString(),
+                 QString("Bau 7 GmbH; Co. KG"));
+        // The list is read again: fetched through, it holds every new row.
+        f.doc->modelCompany2()->fetchAll();
+        QCOMPARE(f.doc->modelCompany2()->rowCount(), Records);
+
+        // Both lists, record by record: the even records to the persons, the odd to the trades.
+        asker.asked.clear();
+        script.assignment = [](KAVCompanyImportSelectDialog *step) {
+            assign(step, 2, 3);
+            child<QRadioButton>(step, "rbAssignRecords")->click();
+            child<QPushButton>(step, "pbImport")->click();
+        };
+        int targetRows = -1;
+        script.targets = [&](KAVCompanyImportSelectRecordsDialog *records) {
+            records->show();
+            QCoreApplication::processEvents();
+            targetRows = child<QTableWidget>(records, "twAssignTable")->rowCount();
+            child<QPushButton>(records, "pbSelectAll2Company2")->click();
+            for (int row = 1; row < targetRows; row += 2)
+                records->setTarget(row, 1);
+            child<QPushButton>(records, "pbImport")->click();
+            return records->result();
+        };
+        f.trigger("actionImportExternalCompanies");
+        ovx::setDialogRunner({});
+        QCOMPARE(targetRows, Records);
+        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 1").toInt(), 3 + Records / 2);
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), Records + Records / 2);
+        QCOMPARE(f.scalar("SELECT lastname FROM company WHERE category = 1 ORDER BY pos DESC").toString(),
+                 QString::fromUtf8("Müller 20000"));
+        QCOMPARE(f.scalar("SELECT COUNT(DISTINCT id) FROM company").toInt(), 3 + 2 * Records);
     }
 };
 

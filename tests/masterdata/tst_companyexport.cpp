@@ -145,6 +145,47 @@ private slots:
         QVERIFY(again.findChild<QCheckBox *>("checkBoxCat1")->isChecked());
     }
 
+    // Names that Windows-1252 cannot hold are told before the export, with the rows they are in:
+    // "Ja" writes UTF-8 (with its mark, which the address import reads), "Nein" Windows-1252
+    // with "?", "Abbrechen" nothing, the dialog staying open.
+    void charactersOutsideWindows1252_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("UTF-8") << int(QMessageBox::Yes)
+                               << QByteArray("\xef\xbb\xbf" "Bau|Hoch;Meier\r\n\xc5\x81\xc3\xb3" "d\xc5\xba Bud;Nowak\r\n"
+                                             "Strom M\xc3\xbcller;Kraft\r\n");
+        QTest::newRow("Windows-1252") << int(QMessageBox::No)
+                                      << QByteArray("Bau|Hoch;Meier\r\n?\xf3" "d? Bud;Nowak\r\nStrom M\xfcller;Kraft\r\n");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << QByteArray("alt");
+    }
+    void charactersOutsideWindows1252()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, file);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        f.addCompany(2, {{"type", "Rohbau"}, {"company", "Bau|Hoch"}, {"lastname", "Meier"}});
+        f.addCompany(2, {{"type", "Putz"}, {"company", QString::fromUtf8("Łódź Bud")}, {"lastname", "Nowak"}});
+        f.addCompany(2, {{"type", "Elektro"}, {"company", QString::fromUtf8("Strom Müller")}, {"lastname", "Kraft"}});
+        QSettings().setValue("exportoptions_companylist", "2,59,company,lastname");
+        const QString path = ovxtest::freshDir("export") + "/firmen.csv";
+        QVERIFY(ovxtest::writeFile(path, "alt"));
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        asker.answer(QMessageBox::StandardButton(answer));
+        int result = -1;
+        f.triggerWith("actionEntryExportTextCompany", [&](QDialog *dialog) {
+            dialog->findChild<QPushButton *>("ok")->click();
+            result = dialog->result();
+            return result;
+        });
+        QCOMPARE(ovxtest::readFile(path), file);
+        QVERIFY(asker.titles().first() == "Firmenliste exportieren");
+        QVERIFY2(asker.texts().first().contains(QString::fromUtf8("\nNowak, Łódź Bud\n")), qPrintable(asker.texts().first()));
+        QVERIFY(!asker.texts().first().contains("Meier"));
+        QCOMPARE(result, answer == QMessageBox::Cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    }
+
     // A file that cannot be written is reported; the old file stays and the dialog stays open.
     void writeFailure()
     {

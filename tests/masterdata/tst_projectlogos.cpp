@@ -10,6 +10,8 @@
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QFile>
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
@@ -228,6 +230,66 @@ private slots:
             return result;
         });
         QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
+    }
+
+    // A logo with a transparent background is stored on white, picture and thumbnail alike,
+    // as the page headers print it.
+    void transparentLogoOnWhite()
+    {
+        WindowFixture f;
+        const QString path = ovxtest::freshDir("logos") + "/durchsichtig.png";
+        QImage logo(300, 100, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        for (int y = 30; y < 70; ++y)
+            for (int x = 100; x < 200; ++x)
+                logo.setPixelColor(x, y, Qt::darkBlue);
+        QVERIFY(logo.save(path));
+        chooseFile(path);
+        f.triggerWith("actionSettingsProjectLogo", [&](QDialog *d) {
+            insertLogo(d, 0);
+            clickOk(d);
+            return d->result();
+        });
+        const QVariantList id{f.kav("logo_image_id")};
+        for (const char *column : {"image", "thumbnail"}) {
+            const QImage stored =
+                QImage::fromData(f.scalar(QStringLiteral("SELECT %1 FROM image WHERE id = ?").arg(column), id).toByteArray());
+            QVERIFY(!stored.isNull());
+            const QColor corner = stored.pixelColor(1, 1);
+            QVERIFY2(corner.red() > 240 && corner.green() > 240 && corner.blue() > 240, qPrintable(corner.name()));
+            const QColor middle = stored.pixelColor(stored.width() / 2, stored.height() / 2);
+            QVERIFY2(middle.blue() > 100 && middle.red() < 40, qPrintable(middle.name()));
+        }
+    }
+
+    // A JPEG that ends early is refused with a message instead of a logo with a grey lower part.
+    void cutOffLogoRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPEG", 90));
+        const QString path = ovxtest::freshDir("logos") + "/abgebrochen.jpg";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(bytes.size() / 2));
+        file.close();
+        chooseFile(path);
+        bool shown = true;
+        f.triggerWith("actionSettingsProjectLogo", [&](QDialog *d) {
+            insertLogo(d, 0);
+            shown = !panel(d, 0)->picture().isNull();
+            clickOk(d);
+            return d->result();
+        });
+        QVERIFY(!shown);
+        QCOMPARE(asker.asked.size(), 1);
+        QVERIFY2(asker.texts().first().contains("unvollständig"), qPrintable(asker.texts().first()));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
     }
 

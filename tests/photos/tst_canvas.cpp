@@ -369,10 +369,13 @@ private slots:
         QCOMPARE(text->toPlainText(), QStringLiteral("alt"));
         QCOMPARE(f.port.textEditorModes.last(), 2);
 
+        // Confirmed text replaces the document, and the replaced one goes.
+        const QPointer<QTextDocument> replaced = text->document();
         answerTextEditor(QStringLiteral("neu"));
         doubleClickScene(f.view(), text->sceneBoundingRect().center());
         QCOMPARE(text->toPlainText(), QStringLiteral("neu"));
         QCOMPARE(text->document()->parent(), static_cast<QObject *>(text));
+        QVERIFY(replaced.isNull());
         QVERIFY(!f.scene()->pendingDocument());
     }
 };

@@ -216,6 +216,43 @@ private slots:
         }
         QVERIFY(!reader.next(&photo));
     }
+
+    // A transparent picture is stored on white (JPEG has no transparency); a JPEG that ends
+    // early is imported as it is and named in a warning.
+    void transparentAndCutOffPhotos()
+    {
+        ManagerFixture f(1);
+        const QString dir = ovxtest::freshDir("odd");
+        QImage logo(400, 300, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        for (int y = 100; y < 200; ++y)
+            for (int x = 150; x < 250; ++x)
+                logo.setPixelColor(x, y, Qt::red);
+        QVERIFY(logo.save(dir + "/durchsichtig.png"));
+        const QByteArray whole = markedJpeg(800, 600);
+        QVERIFY(writeBytes(dir + "/abgebrochen.jpg", whole.left(whole.size() * 6 / 10)));
+        QVERIFY(writeBytes(dir + "/ganz.jpg", whole));
+
+        KAVImageManagerWidget *m = f.open();
+        ovxtest::ScriptedAsker asker;
+        answerFiles({dir + "/durchsichtig.png", dir + "/abgebrochen.jpg", dir + "/ganz.jpg"});
+        m->findChild<QToolButton *>("toolButtonAddImages")->click();
+        QCOMPARE(asker.titles(), QStringList{"Bilder Import"});
+        QVERIFY2(asker.texts().first().contains("unvollständig"), qPrintable(asker.texts().first()));
+        QVERIFY(asker.texts().first().endsWith("\nabgebrochen.jpg"));
+        QCOMPARE(f.column("SELECT caption FROM entry_photo ORDER BY pos"),
+                 (QStringList{"durchsichtig.png", "abgebrochen.jpg", "ganz.jpg"}));
+        const int imageId = f.count("SELECT photo_image_id FROM entry_photo WHERE caption = 'durchsichtig.png'");
+        for (const char *column : {"image", "thumbnail"}) {
+            QImage stored;
+            stored.loadFromData(
+                f.diary.scalar(QStringLiteral("SELECT %1 FROM image WHERE id = ?").arg(column), {imageId}).toByteArray());
+            const QColor corner = stored.pixelColor(2, 2);
+            QVERIFY2(corner.red() > 240 && corner.green() > 240 && corner.blue() > 240,
+                     qPrintable(QStringLiteral("%1: %2").arg(column, corner.name())));
+            QVERIFY(isRed(stored.pixelColor(stored.width() / 2, stored.height() / 2)));
+        }
+    }
 };
 
 class TestDefectAssignment : public PhotoTestCase

@@ -13,13 +13,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
 using namespace phototest;
+
+namespace {
+// Collects the debug lines written while it lives.
+QStringList *debugLines = nullptr;
+void collectDebugLines(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg && debugLines)
+        debugLines->append(message);
+}
+struct DebugLog {
+    QStringList lines;
+    QtMessageHandler before;
+    DebugLog() : before(qInstallMessageHandler(collectDebugLines)) { debugLines = &lines; }
+    ~DebugLog()
+    {
+        qInstallMessageHandler(before);
+        debugLines = nullptr;
+    }
+};
+} // namespace
 
 class TestPhotoManager : public PhotoTestCase
 {
@@ -162,6 +184,24 @@ private slots:
         QFETCH(int, free);
         QFETCH(QList<int>, scaled);
         QCOMPARE(KAVImageManagerWidget::rescaledWidths(widths, free), scaled);
+    }
+
+    // Resizing the manager stretches the columns over the grid without writing to the log.
+    void resizingStretchesTheColumnsQuietly()
+    {
+        ManagerFixture f(1);
+        f.addPhoto("a.jpg");
+        KAVImageManagerWidget *m = f.open();
+        KAVTableView *grid = m->grid();
+        DebugLog log;
+        m->resize(1400, 700);
+        QApplication::processEvents();
+        int sum = 0;
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            sum += grid->isColumnHidden(column) ? 0 : grid->columnWidth(column);
+        const int free = grid->width() - grid->verticalHeader()->width() - grid->verticalScrollBar()->width() - 2;
+        QVERIFY2(qAbs(sum - free) <= grid->model()->columnCount(), qPrintable(QString("%1 %2").arg(sum).arg(free)));
+        QCOMPARE(log.lines, QStringList());
     }
 
     // Only OK writes the grid sizes, per kind of category.

@@ -22,6 +22,7 @@ public:
     bool isNew() const override { return path.isEmpty(); }
     bool isSampleDocument() const override { return sample; }
     QString filepath() const override { return path; }
+    QString diaryName() const override { return name; }
     bool isStructureExtended() const override { return structureExtended; }
     bool masterDataChanged() const override { return masterData; }
     void setMasterDataChanged(bool changed) override { masterData = changed; }
@@ -40,6 +41,7 @@ public:
     bool valid = false;
     bool sample = false;
     QString path;
+    QString name;
     bool createResult = true;
     bool openResult = true;
     bool openErrorToReport = true;

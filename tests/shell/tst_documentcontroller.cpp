@@ -226,6 +226,31 @@ private slots:
         QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
     }
 
+    // "Speichern unter" proposes the diary's name in its folder, and a name typed without the
+    // extension gets it: the open dialog shows the file, its lock file is named right.
+    void saveAsNamesTheFileWithTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "Neubau Kita Sonnenweg" << "Neubau Kita Sonnenweg.qk2";
+        QTest::newRow("extension") << "Neubau.qk2" << "Neubau.qk2";
+        QTest::newRow("upper-case extension") << "Neubau.QK2" << "Neubau.QK2";
+        QTest::newRow("point in the name") << "Bau 2.0" << "Bau 2.0.qk2";
+    }
+    void saveAsNamesTheFileWithTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        m_doc.openAt(diary(QStringLiteral("Alt.qk2")));
+        m_doc.name = QStringLiteral("Neubau Kita / Sonnenweg");
+        m_host.saveAnswer = m_dir + QLatin1Char('/') + typed;
+        QCOMPARE(m_controller->saveDocument(true, true), 0);
+        QCOMPARE(m_host.calls.filter(QStringLiteral("saveDialog")),
+                 QStringList{QStringLiteral("saveDialog:Datei speichern|%1|Ostrand (*.qk2)|2")
+                                 .arg(diary(QStringLiteral("Neubau Kita - Sonnenweg.qk2")))});
+        QVERIFY(m_doc.calls.contains(QStringLiteral("save:") + m_dir + QLatin1Char('/') + saved));
+    }
+
     void discardRefreshesAndClearsMasterData()
     {
         m_doc.openAt(diary());

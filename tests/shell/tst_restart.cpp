@@ -1,5 +1,6 @@
 // Runs the real program as a child: the test-only start hook ends its event loop at once with
 // the exit code 1000, and the program must start itself again with the same arguments.
+#include "fixtures.h"
 #include "ovxtest.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ bool runProgram(QProcess &process, const QString &log, const QString &exitCodes,
     environment.insert(QStringLiteral("OVX_TEST_EXIT_CODES"), exitCodes);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(ovxtest::buildDir() + QStringLiteral("/bin/kavdesk"), arguments);
+    process.start(ovxtest::buildDir() + QStringLiteral("/testbin/kavdesk"), arguments);
     return process.waitForFinished(60000);
 }
 } // namespace
@@ -45,7 +46,7 @@ class TestRestart : public QObject
 private slots:
     void exitCode1000StartsTheProgramAgain()
     {
-        const QString program = ovxtest::buildDir() + QStringLiteral("/bin/kavdesk");
+        const QString program = ovxtest::buildDir() + QStringLiteral("/testbin/kavdesk");
         QVERIFY2(QFile::exists(program), qPrintable(program));
         const QString log = ovxtest::freshDir() + QStringLiteral("/starts.log");
         const QStringList arguments{QStringLiteral("-x"), QStringLiteral("zwei Wörter"), QStringLiteral("'$HOME'")};
@@ -71,6 +72,21 @@ private slots:
         QCOMPARE(process.exitCode(), 3);
         QTest::qWait(500);
         QCOMPARE(loggedStarts(log).size(), 1);
+    }
+
+    // The programs a user starts read none of the variables through which tests steer them;
+    // only those built for the tests do.
+    void shippedProgramsHaveNoTestHooks()
+    {
+        for (const char *name : {"kavdesk", "velmora"}) {
+            const QByteArray shipped = ovxtest::readFile(ovxtest::buildDir() + QStringLiteral("/bin/") + name);
+            const QByteArray tested = ovxtest::readFile(ovxtest::buildDir() + QStringLiteral("/testbin/") + name);
+            QVERIFY2(!shipped.isEmpty() && !tested.isEmpty(), name);
+            for (const char *variable : {"OVX_TEST_ANSWER_ALL", "OVX_TEST_EXIT_CODES", "OVX_TEST_START_LOG"}) {
+                QVERIFY2(!shipped.contains(variable), variable);
+                QVERIFY2(tested.contains(variable), variable);
+            }
+        }
     }
 
     // The start gives the time recording's list of persons its factory words.

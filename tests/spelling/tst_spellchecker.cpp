@@ -147,6 +147,34 @@ private slots:
         QCOMPARE(QFileInfo(list).size(), 0);
         QVERIFY(asker.asked.isEmpty());
     }
+    // The user's own words are private, like the settings: a new list is made 0600 and one
+    // an older run left readable by others is made private at start, its words kept.
+    void userWordListIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new") << false;
+        QTest::newRow("left readable") << true;
+    }
+    void userWordListIsPrivate()
+    {
+        QFETCH(bool, existing);
+        const QString dir = ovxtest::freshDir();
+        const QString base = writeDictionary(dir, QStringLiteral("fix"), "SET UTF-8\n", "UTF-8");
+        const QString list = dir + "/kav_userDict_DE.txt";
+        if (existing) {
+            QVERIFY(ovxtest::writeFile(list, "Quaxel\n"));
+            QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::ReadOther));
+        }
+        ovxtest::ScriptedAsker asker;
+        KAVSpellChecker checker(list);
+        QVERIFY(checker.init(base));
+        checker.addToUserWordlist(QStringLiteral("Zwirbel"));
+        const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QCOMPARE(QFile::permissions(list) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), own);
+        QCOMPARE(fileLines(list), existing ? QStringList({"Quaxel", "Zwirbel"}) : QStringList{"Zwirbel"});
+        QVERIFY(asker.asked.isEmpty());
+    }
     void userWordListLoaded()
     {
         const QString dir = ovxtest::freshDir();

@@ -4,10 +4,12 @@
 Listens on an ephemeral port and prints "PORT <n>". For every connection it reads the request
 up to the blank line, stores the bytes received as <log>/request-<n>.bin, then sends the bytes
 of the reply file (read at each connection) and closes. With --pause-at K --pause S it sends
-the first K bytes, waits S seconds, then sends the rest.
+the first K bytes, waits S seconds, then sends the rest. It ends when its standard input closes,
+so it never outlives the test that started it, even one that crashed.
 """
 import argparse
 import os
+import selectors
 import socket
 import sys
 import time
@@ -48,8 +50,16 @@ def main():
     server.listen(8)
     print("PORT %d" % server.getsockname()[1], flush=True)
 
+    watched = selectors.DefaultSelector()
+    watched.register(server, selectors.EVENT_READ)
+    watched.register(sys.stdin.fileno(), selectors.EVENT_READ)
     count = 0
     while True:
+        ready = [key.fileobj for key, _ in watched.select()]
+        if sys.stdin.fileno() in ready and not os.read(sys.stdin.fileno(), 4096):
+            return 0
+        if server not in ready:
+            continue
         conn, _ = server.accept()
         count += 1
         request = read_request(conn)

@@ -29,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTableWidget>
 
 using woxtest::column;
@@ -281,11 +282,11 @@ private slots:
         // Windows-1252: 0x80 is the euro sign; old Mac line ends (CR only); a quote left open.
         const QString path = writeAddresses("Kosten\x80;Ort\rM\xfcller;\"K\xf6ln\"\r\"offen;x\r");
         WOXCompanyImportDialog dialog(nullptr, path);
-        auto *preview = dialog.findChild<QTableWidget *>("tableWidgetPreview");
+        const QAbstractItemModel *preview = dialog.findChild<QTableView *>("tableWidgetPreview")->model();
         dialog.findChild<QRadioButton *>("rbSemicolon")->click();
         QCOMPARE(preview->rowCount(), 2);
-        QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Kosten€"));
-        QCOMPARE(preview->item(1, 1)->text(), QStringLiteral("Köln"));
+        QCOMPARE(preview->index(0, 0).data().toString(), QStringLiteral("Kosten€"));
+        QCOMPARE(preview->index(1, 1).data().toString(), QStringLiteral("Köln"));
         QCOMPARE(dialog.findChild<QSpinBox *>("spinBoxFirstRow")->maximum(), 2);
         auto *warning = dialog.findChild<QLabel *>("lblWarning");
         QVERIFY(!warning->isHidden());
@@ -378,6 +379,48 @@ private slots:
         QCOMPARE(rows.at(8), QStringLiteral("Lang GmbH|Dach|1234567890123456"));
         QCOMPARE(rows.last(), QStringLiteral("Kurz||"));
         QVERIFY(userInputModified());
+    }
+
+    // 20,000 addresses through the preview with the separator changed and into the list, after
+    // the company that was there: every one once, in file order.
+    void realSize()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        w.project()->appendCompany("Schon da");
+        QVERIFY(w.project()->companyModel()->submitChanges(true));
+        constexpr int Records = 20000;
+        QByteArray file = "Firma;Gewerk;PLZ;Ort\r\n";
+        for (int n = 1; n <= Records; ++n)
+            file += "\"Bau " + QByteArray::number(n) + "; Sohn\";Maler;" + QByteArray::number(10000 + n % 80000) +
+                    ";K\xf6ln\r\n";
+        const QString path = writeAddresses(file);
+        setFileChooser([&](const QString &, const QString &) { return QStringList{path}; });
+        int shown = -1;
+        woxtest::DialogScript script([&](QDialog *d) {
+            if (auto *file = qobject_cast<WOXCompanyImportDialog *>(d)) {
+                file->show();
+                file->findChild<QRadioButton *>("rbSemicolon")->click();
+                QCoreApplication::processEvents();
+                shown = file->findChild<QTableView *>("tableWidgetPreview")->model()->rowCount();
+                file->findChild<QPushButton *>("pbNext")->click();
+            } else if (auto *fields = qobject_cast<WOXCompanyImportFieldAssignDialog *>(d)) {
+                choose(*fields, 0, 4);
+                choose(*fields, 1, 1);
+                choose(*fields, 3, 7);
+                fields->findChild<QPushButton *>("pbImport")->click();
+            }
+            return d->result();
+        });
+        w.trigger("actionImportCSVCompanies");
+        QCOMPARE(shown, Records + 1);
+        QCOMPARE(asker.texts(), QStringList{"20000 Adressen wurden der Firmenliste hinzugefügt."});
+        const QStringList rows = companyRows("company || '|' || type || '|' || city || '|' || pos");
+        QCOMPARE(rows.size(), Records + 1);
+        QCOMPARE(rows.at(0), QStringLiteral("|Schon da||1"));
+        QCOMPARE(rows.at(1), QStringLiteral("Bau 1; Sohn|Maler|Köln|2"));
+        QCOMPARE(rows.last(), QStringLiteral("Bau 20000; Sohn|Maler|Köln|20001"));
+        QCOMPARE(column("SELECT COUNT(DISTINCT id) FROM company").value(0).toInt(), Records + 1);
     }
 
     void theSourceChooser_data()

@@ -3,6 +3,9 @@
 //                                        until its standard input closes, then closes it;
 //   projectchild save <project> <value>  opens the project, writes the value as the meta key
 //                                        "content", prints "saving" and saves; prints "saved".
+//   projectchild limit <bytes> open|save|saveas <file> [<target>]
+//                                    the work once with writes beyond the size limit failing
+//                                    (ovxtest::runUnderSizeLimit), then again with room.
 // Every box is answered with its first button and printed to standard error.
 #include "asker.h"
 #include "childprogram.h"
@@ -28,6 +31,17 @@ int main(int argc, char **argv)
     ovx::Asker::setInstance(&asker);
 
     int result = 0;
+    if (mode == QLatin1String("limit") && argc > 4) {
+        WOXProject project;
+        bool reportError = true;
+        const ovxtest::ChildDocument child{
+            [&](const QString &file) { return project.openProject(file, reportError); },
+            [&](const QString &newPath) { return project.saveProject(newPath); },
+            [&] { return project.isValid(); }, [&] { project.closeProject(); }, [] { return projectDatabase(); }};
+        result = ovxtest::runUnderSizeLimit(argc, argv, child);
+        ovx::Asker::setInstance(nullptr);
+        return result;
+    }
     {
         WOXProject project;
         bool reportError = true;

@@ -364,6 +364,24 @@ private slots:
         QCOMPARE(privateTempFiles(), before);
     }
 
+    // A PDF that cannot be read is refused with the system's reason.
+    void unreadablePdf()
+    {
+        const QString pdf = ovxtest::freshDir() + "/Plan.pdf";
+        QVERIFY(QDir().mkpath(pdf));
+        Project p;
+        QVERIFY(p->createProject());
+        const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(p->importPdfPlan(pdf, -1, false, false, -1), -1);
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        const QStringList lines = asker.texts().value(0).split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdf));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(!lines.value(2).isEmpty());
+        QCOMPARE(privateTempFiles(), before);
+    }
+
     void missingConverter()
     {
         WOXProject::setConverterPath(ovxtest::freshDir() + "/ptc");
@@ -388,13 +406,19 @@ private slots:
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
         ovxtest::ScriptedAsker asker;
-        QTimer::singleShot(300, [] {
+        // The user cancels as soon as the progress shows, however long the start took.
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, [&canceller] {
             for (QWidget *widget : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QProgressDialog *>(widget))
-                    if (dialog->objectName() == "pdfConversionProgress")
+                    if (dialog->objectName() == "pdfConversionProgress" && dialog->isVisible()) {
                         dialog->cancel();
+                        canceller.stop();
+                    }
         });
+        canceller.start(50);
         QCOMPARE(p->importPdfPlan(makePdf(1), -1, false, false, -1), -1);
+        QVERIFY(!canceller.isActive());
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(privateTempFiles(), before);
     }

@@ -19,6 +19,9 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
 #include <csignal>
 #include <sys/types.h>
 
@@ -73,9 +76,11 @@ private slots:
         }
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"P.fxp"});
         {
-            // Opening writes five, the fifth the process id.
+            // Opening writes five, the fifth the process id (once the working copy is on the
+            // disk: until then a last line marks it pending).
             Project p;
             QVERIFY(p.open(path));
+            QTRY_COMPARE(linesOf(path + ".udf").size(), 5);
             const QStringList lines = linesOf(path + ".udf");
             QCOMPARE(lines.size(), 5);
             QCOMPARE(lines.at(4), QString::number(QCoreApplication::applicationPid()));
@@ -175,7 +180,9 @@ private slots:
         QCOMPARE(project.restoreBackup(QString(), path + ".bak", aside, error), 1);
         QCOMPARE(project.restoreBackup(dir + "/missing.fxp", path + ".bak", aside, error), 2);
         QCOMPARE(project.restoreBackup(path, dir + "/missing.bak", aside, error), 4);
-        QCOMPARE(error, QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak."));
+        // With the system's reason after the message.
+        QCOMPARE(error, QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak.\n\n")
+                            + QString::fromLocal8Bit(std::strerror(ENOENT)));
         QCOMPARE(contentOf(path), QStringLiteral("backup"));
     }
 };

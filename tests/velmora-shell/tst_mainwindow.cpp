@@ -2,6 +2,7 @@
 // menu, driven through the window's own actions.
 #include "fixtures.h"
 #include "windowfixture.h"
+#include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -12,6 +13,7 @@
 #include "woxtableview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
@@ -272,6 +274,77 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
         QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
         QVERIFY(QFileInfo::exists(path));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // A project named at start that does not open leaves the window with a new untitled
+    // project, its commands working, as an open from the menu does.
+    void failedStartOpenLeavesANewProject_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("no project") << "no project";
+    }
+    void failedStartOpenLeavesANewProject()
+    {
+        QFETCH(QString, kind);
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        QString path = dir + "/P.fxp";
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "no project")
+            QVERIFY(ovxtest::writeFile(path, QByteArray()));
+        Window w;
+        QVERIFY(w->openStartProject(path) != 0);
+        QVERIFY(w->project()->isValid());
+        QVERIFY(w->project()->isNewProject());
+        QVERIFY(w->project()->projectModel());
+        QCOMPARE(asker.asked.size(), 1);
+    }
+
+    // Work recovered from a lost run is unsaved work: closing asks to save it.
+    void recoveredWorkAsksBeforeClosing()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = savedProject("P.fxp");
+        QVERIFY(QFile::copy(path, path + ".workingcopy"));
+        QVERIFY(OvxDocFiles::writeLockFile(path + ".udf", true));
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
+        QVERIFY(userInputModified());
+        asker.answer(QMessageBox::Cancel);
+        QVERIFY(!w->closeProject(true));
+        QCOMPARE(asker.titles().last(), QStringLiteral("Projekt geändert"));
+        QVERIFY(w->project()->isValid());
+        QVERIFY(QFile::exists(path + ".workingcopy"));
+    }
+
+    // "Speichern unter" proposes the project's name in its folder, and a name typed without the
+    // extension gets it, so that the open dialog shows the file.
+    void saveAsNamesTheFileWithTheExtension()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = savedProject("Alt.fxp");
+        const QString dir = QFileInfo(path).absolutePath();
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        WOXSqlTableModel *project = w->project()->projectModel();
+        project->setFieldData(0, "projectname", "Neubau Kita Sonnenweg");
+        QVERIFY(project->submitChanges(false));
+        QString start;
+        setFileChooser([&start, &dir](const QString &kind, const QString &location) {
+            start = location;
+            return kind == QLatin1String("save") ? QStringList{dir + "/Projekt1"} : QStringList();
+        });
+        w->action("actionFileSaveAs")->trigger();
+        QCOMPARE(start, dir + "/Neubau Kita Sonnenweg.fxp");
+        QCOMPARE(w->project()->filepath(), dir + "/Projekt1.fxp");
+        QVERIFY(QFileInfo::exists(dir + "/Projekt1.fxp"));
+        QCOMPARE(w->project()->lockFilePath(), dir + "/Projekt1.fxp.udf");
+        QVERIFY(!QFileInfo::exists(dir + "/Projekt1"));
         QVERIFY(asker.asked.isEmpty());
     }
 

@@ -126,7 +126,7 @@ private slots:
         environment.insert("XDG_CONFIG_HOME", dir + "/config");
         environment.insert("XDG_DATA_HOME", dir + "/data");
         program.setProcessEnvironment(environment);
-        program.start(ovxtest::buildDir() + "/bin/velmora", {"-x", "-file"});
+        program.start(ovxtest::buildDir() + "/testbin/velmora", {"-x", "-file"});
         QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
         // The system keeps the low byte of an exit code.
         QCOMPARE(program.exitCode(), 1000 & 0xff);

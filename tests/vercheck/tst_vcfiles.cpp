@@ -75,6 +75,18 @@ private slots:
         QVERIFY(vercheck::says_no_messages(path));
         QVERIFY(!vercheck::write_data_file(ovxtest::freshDir() + "/missing/msg1.txt", "no messages"));
         QVERIFY(!vercheck::says_no_messages(ovxtest::freshDir() + "/msg2.txt"));
+        // A new file of the user's is private, like the settings.
+        const QString fresh = ovxtest::freshDir() + "/msg2.txt";
+        QVERIFY(vercheck::write_data_file(fresh, "no messages"));
+        const QFileDevice::Permissions permissions = QFile::permissions(fresh);
+        QVERIFY(permissions.testFlag(QFileDevice::WriteOwner));
+        QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                 | QFileDevice::WriteOther)));
+        // One an older run left readable by others becomes private when it is written.
+        QVERIFY(QFile::setPermissions(fresh, permissions | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(vercheck::write_data_file(fresh, "no messages again"));
+        QVERIFY(!(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+        QCOMPARE(ovxtest::readFile(fresh), QByteArray("no messages again"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "ovxaddressfile.h"
+#include "ovxcompanyrows.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woxhelpers.h"
@@ -244,28 +245,56 @@ void WOXCompanyImportFieldAssignDialog::slot_pbImport_clicked()
     if (!companies)
         return;
     setWaitCursor();
+    // One pass over the records and one transaction: the rows follow the list's last one.
+    QStringList rowColumns;
+    for (int item = 1; item <= FieldCount; ++item)
+        rowColumns << QString::fromLatin1(field(item).column);
+    rowColumns << QStringLiteral("modified") << QStringLiteral("ostrel_id") << QStringLiteral("delete_on_import");
+    OvxCompanyRows rows(rowColumns);
+    rows.reserve(qMax(0, m_records.size() - m_firstRecord));
     const int imported = qMax(0, m_records.size() - m_firstRecord);
     int cutTexts = 0;
     for (int record = m_firstRecord; record < m_records.size(); ++record) {
-        const int row = m_project->appendCompany(QString());
-        for (auto it = columns.constBegin(); it != columns.constEnd(); ++it) {
-            const Field &target = field(it.key());
+        QVector<QVariant> values;
+        values.reserve(rows.columnCount());
+        for (int item = 1; item <= FieldCount; ++item) {
+            const auto mapped = columns.constFind(item);
             bool cut = false;
-            const QString text =
-                OvxAddressFile::truncated(OvxAddressFile::field(m_records.at(record), it.value()), target.width, &cut);
+            values << (mapped == columns.constEnd()
+                           ? QStringLiteral("")
+                           : OvxAddressFile::truncated(OvxAddressFile::field(m_records.at(record), mapped.value()),
+                                                       field(item).width, &cut));
             if (cut)
                 ++cutTexts;
-            companies->setFieldData(row, QString::fromLatin1(target.column), text);
         }
+        values << 0 << -1 << 1;
+        rows.append(values);
     }
-    const bool written = companies->submitChanges(true);
+    QSqlError error;
+    const int line = __LINE__;
+    bool written = m_project->beginTransaction();
+    // Changes the list holds are written first: reading the list again would drop them.
+    if (written && companies->isDirty() && !companies->submitChanges(true)) {
+        written = false;
+        error = companies->lastError();
+    }
+    if (written) {
+        const int highest = OvxCompanyRows::highestPos(projectDatabase(), {}, &error);
+        written = highest >= 0 && rows.insert(projectDatabase(), highest + 1, &error);
+    }
+    if (written)
+        written = m_project->endTransaction();
+    else
+        m_project->rollbackTransaction();
+    if (!written)
+        companies->revertAll();
+    companies->select();
+    fetchAllRows(companies);
     restoreCursor();
     if (!written) {
-        const QSqlError error = companies->lastError();
-        // Nothing of a failed import stays pending to be written later by someone else.
-        companies->revertAll();
-        reportSqlError(error, QStringLiteral("WOXCompanyImportFieldAssignDialog"), QStringLiteral("slot_pbImport_clicked"),
-                       __LINE__);
+        reportSqlError(error.isValid() ? error
+                                       : QSqlError(QString(), QStringLiteral("COMMIT failed"), QSqlError::TransactionError),
+                       QStringLiteral("WOXCompanyImportFieldAssignDialog"), QStringLiteral("slot_pbImport_clicked"), line);
         reject();
         return;
     }

@@ -30,7 +30,9 @@ void WOXGraphicsViewZoom::gentleZoom(double factor)
 
 bool WOXGraphicsViewZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport())
+    // The viewport still gets events (hide, leave) while the view's destructor runs; by then the
+    // view is no longer a QGraphicsView, and the zoom leaves them alone.
+    if (qobject_cast<QGraphicsView *>(parent()) != m_view || watched != m_view->viewport())
         return false;
     switch (event->type()) {
     case QEvent::Paint: {

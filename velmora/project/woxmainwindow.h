@@ -41,6 +41,9 @@ public:
     void startWithNewProject();
     bool newProject();
     int openProjectFile(const QString &path, bool noRecentFile, bool noSaveQuestion);
+    // The project a start names (command line or language restart): opened as openProjectFile
+    // does without the save question; when that fails the window shows a new untitled project.
+    int openStartProject(const QString &path);
     bool closeProject(bool askToSave);
     int maybeSaveProject(bool saveAs, bool explicitSave);
     void addRecentFile(const QString &path);
@@ -156,6 +159,7 @@ private slots:
     void slotRestoreSelectionAfterSorting(int logicalIndex);
 
 private:
+    QString askProjectSaveName();
     QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
     void buildActions();
     void buildMenus();

@@ -82,8 +82,7 @@ int WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
     }
     QString newPath;
     if (saveAs || readOnly || m_project->isNewProject()) {
-        newPath = askSaveFileName(this, tr("Datei speichern"), path, ProjectFilter, nullptr, QFileDialog::Options(),
-                                  FileDialogPurpose::DBSavePath);
+        newPath = askProjectSaveName();
         if (newPath.isEmpty())
             return 1;
     }
@@ -148,6 +147,36 @@ int WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFi
     if (!noRecentFile)
         addRecentFile(m_project->filepath());
     return 0;
+}
+
+// The name to save the project under: proposed from the project's name in the folder of its
+// file (a new project's in the folder last used), with the extension appended when the name
+// chosen has none, so that the open dialog shows the file.
+QString WOXMainWindow::askProjectSaveName()
+{
+    QString name;
+    if (WOXSqlTableModel *model = m_project->projectModel(); model && model->rowCount() > 0)
+        name = model->fieldData(0, QStringLiteral("projectname")).toString();
+    // A name, not a path: separators and the names of folders do not make one.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name = name.trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = m_project->filepath().isEmpty() ? tr("Neues Projekt") : QFileInfo(m_project->filepath()).completeBaseName();
+    QString proposal = OvxDocumentLifecycle::withExtension(name, WOXProject::fileExtension());
+    if (!m_project->filepath().isEmpty())
+        proposal = QFileInfo(m_project->filepath()).dir().filePath(proposal);
+    const QString chosen = askSaveFileName(this, tr("Datei speichern"), proposal, ProjectFilter, nullptr,
+                                           QFileDialog::Options(), FileDialogPurpose::DBSavePath);
+    return OvxDocumentLifecycle::withExtension(chosen, WOXProject::fileExtension());
+}
+
+int WOXMainWindow::openStartProject(const QString &path)
+{
+    const int result = openProjectFile(path, false, true);
+    // A failed open has closed the untitled project: the window never stands without one.
+    if (result != 0 && !m_project->isValid())
+        newProject();
+    return result;
 }
 
 void WOXMainWindow::addRecentFile(const QString &path)
@@ -219,8 +248,7 @@ void WOXMainWindow::on_actionCompactDB_triggered()
                           QMessageBox::Save | QMessageBox::Cancel)
             != QMessageBox::Save)
             return;
-        const QString path = askSaveFileName(this, tr("Datei speichern"), m_project->filepath(), ProjectFilter,
-                                             nullptr, QFileDialog::Options(), FileDialogPurpose::DBSavePath);
+        const QString path = askProjectSaveName();
         if (path.isEmpty())
             return;
         const int saved = m_project->saveProject(path);

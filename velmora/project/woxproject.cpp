@@ -177,14 +177,7 @@ QString WOXProject::checkIntegrity(QSqlDatabase db)
 
 bool WOXProject::isNewerVersion(const QString &version)
 {
-    bool ok[4] = {false, false, false, false};
-    const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&ok[0]);
-    const int minor = version.section(QLatin1Char('.'), 1, 1).toInt(&ok[1]);
-    const int ownMajor = FileVersion.section(QLatin1Char('.'), 0, 0).toInt(&ok[2]);
-    const int ownMinor = FileVersion.section(QLatin1Char('.'), 1, 1).toInt(&ok[3]);
-    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
-        return false;
-    return major > ownMajor || (major == ownMajor && minor > ownMinor);
+    return OvxDocumentLifecycle::isNewerVersion(version, FileVersion);
 }
 
 void WOXProject::readFileVersion()

@@ -15,8 +15,8 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "ovxdocumentlifecycle.h"
 #include "ovxpicture.h"
-#include "filelock.h"
 #include "woxrecords.h"
 
 class QImage;
@@ -28,7 +28,7 @@ class WOXSqlTableModel;
 // The project connection "WOXPROJECT" (an invalid handle while no project is open).
 QSqlDatabase projectDatabase();
 
-class WOXProject : public QObject
+class WOXProject : public QObject, private OvxDocumentKind
 {
     Q_OBJECT
     Q_PROPERTY(bool valid READ isValid)
@@ -62,12 +62,12 @@ public:
     bool rollbackTransaction();
     int transactionDepth() const { return m_transactionDepth; }
 
-    bool isValid() const { return m_valid; }
-    bool isNewProject() const { return m_newProject; }
-    bool isSaved() const { return m_saved; }
-    QString filepath() const { return m_filepath; }
-    QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
-    QString lockFilePath() const { return m_lockFilePath; }
+    bool isValid() const { return m_lifecycle.isValid(); }
+    bool isNewProject() const { return m_lifecycle.isNew(); }
+    bool isSaved() const { return m_lifecycle.isSaved(); }
+    QString filepath() const { return m_lifecycle.filePath(); }
+    QString filepathWorkingCopy() const { return m_lifecycle.workingCopy(); }
+    QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
     QString fileVersion() const { return m_fileVersion; }
 
     WOXSqlTableModel *metaModel() const { return m_metaModel; }
@@ -95,9 +95,12 @@ public:
     // Word-completion fields of the models: default-list number and key "<object name>/<title>".
     QList<QPair<int, QString>> completerFields() const { return m_completerFields; }
 
-    // Working copy, lock file and backups.
+    // Working copy, lock file and backups (the lifecycle is OvxDocumentLifecycle's;
+    // woxproject_open.cpp and woxproject_save.cpp hold what the project adds to it).
     static QString tempFileName(const QString &suffix = QString());
     static QString lockFilePathOf(const QString &path);
+    // The extension of a project file, "fxp".
+    static QString fileExtension();
     QString findNewestIntactBackup(const QString &path, int &backupCount);
     int restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo, QString &errorText);
 
@@ -218,29 +221,29 @@ signals:
     void projectClosed();
 
 private:
-    enum class Leftover { Failed, OpenFresh, Reopen };
-    enum class FileCheck { Failed, Intact, Damaged, Newer };
+    // The project's side of the shared lifecycle.
+    QString extension() const override;
+    QString formatVersion() const override;
+    QString lockFilePath(const QString &path) const override;
+    QString backupsKey() const override;
+    bool lockFileNamesProcess() const override { return true; }
+    bool keepsForeignWork() const override { return true; }
+    bool isOwnKind(const QStringList &tables) const override;
+    QString text(Text which) const override;
+    bool openConnection(const QString &path) override;
+    QSqlDatabase connection() const override;
+    void closeConnection() override;
+    void fileMissing(const QString &path) override;
+    bool setUp(const QString &path, bool recovered) override;
+    void announceOpened(bool recovered) override;
+    void tearDown(bool announce) override;
+    void announceReopened() override;
+    int confirmSave() override;
 
     QWidget *mainWindow() const;
-    bool openConnection(const QString &path);
-    bool attachWorkingCopy();
-    void closeConnection();
     bool runSchema();
     bool appendFirstRows();
     void abandonCreate(const QString &workingFile);
-    Leftover checkLeftoverWorkingCopy(const QString &path, const QString &workingCopy, bool &reportError);
-    bool removeOrWarn(const QString &path);
-    QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
-    void tell(const QString &text);
-    void reportHeldProject(const QString &workingCopy);
-    void removeLeftoverTemporaryFiles(const QString &path);
-    FileCheck checkFile(const QString &path);
-    bool askAboutDamagedFile(const QString &path, bool &reportError, bool &restored);
-    void abandonOpen(const QString &workingCopy, bool madeByThisOpen);
-    bool targetInUse(const QString &path) const;
-    int saveToOwnFile();
-    int saveUnderNewName(const QString &target);
-    int failSave(const QString &title, const QString &message, bool critical);
     int appendNumberedDefect(QVariantMap fields);
     void reloadModels();
     int nextPhotoPos(int defectId);
@@ -252,14 +255,7 @@ private:
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
     WOXProjectShell *m_shell = nullptr;
-    // The lock on the project file itself, held while it is open (for every name of the file).
-    ovx::FileLock m_projectLock;
-    bool m_valid = false;
-    bool m_newProject = true;
-    bool m_saved = false;
-    QString m_filepath;
-    QString m_filepathWorkingCopy;
-    QString m_lockFilePath;
+    OvxDocumentLifecycle m_lifecycle{this};
     QString m_fileVersion;
     int m_transactionDepth = 0;
     bool m_rollbackPending = false;

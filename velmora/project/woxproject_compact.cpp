@@ -39,7 +39,7 @@ QString WOXProject::compactionResultText(qint64 before, qint64 after)
 
 void WOXProject::compactDatabase(bool silent)
 {
-    if (!m_valid)
+    if (!isValid())
         return;
     QWidget *window = mainWindow();
     const QString title = tr("Datenbank bereinigen");
@@ -58,7 +58,7 @@ void WOXProject::compactDatabase(bool silent)
         if (m_shell)
             m_shell->sleep(5000);
     }
-    const qint64 before = QFileInfo(m_filepathWorkingCopy).size();
+    const qint64 before = QFileInfo(filepathWorkingCopy()).size();
     QSqlQuery vacuum(projectDatabase());
     const bool vacuumed = vacuum.exec(QStringLiteral("VACUUM"));
     if (!silent)
@@ -74,7 +74,7 @@ void WOXProject::compactDatabase(bool silent)
         return;
     }
     vacuum.finish();
-    const qint64 after = QFileInfo(m_filepathWorkingCopy).size();
+    const qint64 after = QFileInfo(filepathWorkingCopy()).size();
     int saved = 1;
     if (!silent) {
         saved = saveProject();

@@ -42,9 +42,8 @@ private:
 
 bool WOXProject::createProject()
 {
-    if (m_valid)
+    if (isValid())
         return false;
-    m_lockFilePath.clear();
     const QString workingFile = tempFileName();
     if (workingFile.isEmpty() || !openConnection(workingFile)) {
         const QString text = workingFile.isEmpty() ? tr("Die temporäre Datei konnte nicht angelegt werden.")
@@ -70,11 +69,7 @@ bool WOXProject::createProject()
     }
     if (m_shell)
         m_shell->updateProjectLabel();
-    m_valid = true;
-    m_newProject = true;
-    m_saved = false;
-    m_filepath.clear();
-    m_filepathWorkingCopy = workingFile;
+    m_lifecycle.markCreated(workingFile);
     emit projectOpened();
     setUserInputModified(false);
     if (m_shell)

@@ -70,12 +70,16 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
     setWaitCursor();
     const QString suffix = QFileInfo(pdfPath).suffix();
     const QString pdfCopy = tempFileName(suffix);
-    if (pdfCopy.isEmpty() || !ovx::copyFileContent(pdfPath, pdfCopy, false)) {
+    QString reason;
+    if (pdfCopy.isEmpty() || !ovx::copyFileContent(pdfPath, pdfCopy, false, &reason)) {
         if (!pdfCopy.isEmpty())
             QFile::remove(pdfCopy);
         restoreCursor();
-        ovx::critical(window, tr("Dateifehler"),
-                      tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdfPath));
+        // The system's reason on a line of its own.
+        QString text = tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdfPath);
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
+        ovx::critical(window, tr("Dateifehler"), text);
         return -1;
     }
     const QString base = pdfCopy.left(pdfCopy.size() - (suffix.isEmpty() ? 0 : suffix.size() + 1));

@@ -1,0 +1,213 @@
+// Time of the CSV export of the defects of a large diary in every sort order, against plain SQL:
+// bench_csvexport [defects] [reports] [rounds] (default 100000 defects over 5000 reports, 3
+// rounds). The baseline is the same rows read by one SQLite statement that sorts them itself
+// (ORDER BY) and written as semicolon lines; the rounds alternate, medians and their ratio are
+// printed, with the peak memory.
+#include "benchsupport.h"
+#include "filechooser.h"
+#include "asker.h"
+#include "kavcompanyformat.h"
+#include "kavcsvexport.h"
+#include "kavdocument.h"
+#include "kavschema.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+// Answers every box with OK without a word.
+class SilentAsker : public ovx::Asker
+{
+public:
+    ovx::AskAnswer ask(const ovx::AskRequest &) override
+    {
+        ovx::AskAnswer answer;
+        answer.button = QMessageBox::Ok;
+        return answer;
+    }
+};
+
+bool fill(QSqlDatabase db, int defects, int reports)
+{
+    QSqlQuery query(db);
+    if (!query.exec("BEGIN"))
+        return false;
+    query.exec("INSERT INTO kav (id, name, logo_align, headline_left, headline_center, headline_right, footer_left, "
+               "footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
+               "display_empty_categories) VALUES (1, 'Bench', 0, '', '', '', '', '', '', '2024-01-01', 1, '', '', 0)");
+    const int firms = 50;
+    query.prepare("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+                  "telefax, mobile, email, pos) VALUES (?, 2, ?, '', ?, ?, 'Hauptstr. 1', '12345', 'Berlin', '', '', "
+                  "'', '', ?)");
+    for (int i = 1; i <= firms; ++i) {
+        query.addBindValue(i);
+        query.addBindValue(QStringLiteral("Gewerk %1").arg(i % 7));
+        query.addBindValue(QStringLiteral("Maier %1").arg(i));
+        query.addBindValue(QStringLiteral("Firma %1 GmbH").arg((i * 37) % firms));
+        query.addBindValue(i);
+        if (!query.exec())
+            return false;
+    }
+    query.prepare("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
+                  "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
+                  "deficiencies, construction_material_sample, print_notice, print_telephone_notice) VALUES (?, 0, ?, "
+                  "?, '07:00', '16:00', '10:00', '', '', '', '12', '60', '', '', 0, 1, 1)");
+    for (int i = 1; i <= reports; ++i) {
+        query.addBindValue(i);
+        query.addBindValue(QString::number(i).rightJustified(5, '0'));
+        query.addBindValue(QDate(2010, 1, 1).addDays(i).toString(Qt::ISODate));
+        if (!query.exec())
+            return false;
+    }
+    query.prepare("INSERT INTO entry_progress (id, entry_id, type, description, company_id, date, roomname, "
+                  "roombook_number, pos, image_cnt) VALUES (?, ?, 4, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 1; i <= defects; ++i) {
+        query.addBindValue(i);
+        query.addBindValue(1 + (i * 7919) % reports);
+        query.addBindValue(QStringLiteral("Mangel %1: Riss im Putz der Nordfassade; nachbessern bis zur Abnahme").arg(i));
+        query.addBindValue(i % 97 == 0 ? QVariant(QVariant::Int) : QVariant(1 + i % firms));
+        query.addBindValue(i % 3 == 0 ? QVariant(QVariant::String)
+                                      : QVariant(QDate(2010, 6, 1).addDays(i % 4000).toString(Qt::ISODate)));
+        query.addBindValue(QStringLiteral("Raum %1").arg(i % 40));
+        query.addBindValue(QStringLiteral("R-%1").arg(i));
+        query.addBindValue(i);
+        query.addBindValue(i % 5);
+        if (!query.exec())
+            return false;
+    }
+    return query.exec("COMMIT");
+}
+
+// The baseline: SQLite reads and sorts, the lines go straight into the file.
+qint64 plainSql(const QString &path, const QString &orderBy)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(KAVDocument::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
+                                   "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
+                                   "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
+                                   "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id JOIN company "
+                                   "ON company.id = entry_progress.company_id WHERE entry_progress.type = 4 ORDER BY ")
+                    + orderBy)) {
+        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+        return -1;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QByteArray line;
+    while (query.next()) {
+        line.clear();
+        for (int i = 0; i < 10; ++i) {
+            line += query.value(i).toString().toUtf8();
+            line += ';';
+        }
+        line += "\r\n";
+        file.write(line);
+    }
+    file.close();
+    return timer.elapsed();
+}
+
+qint64 median(QVector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("OstrandBench"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int reports = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
+    const int rounds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.qk2"));
+    QTextStream out(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        if (!db.open() || KavSchema::runScript(db, KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok ||
+            !fill(db, defects, reports)) {
+            std::fprintf(stderr, "cannot build the diary\n");
+            return 1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    out << "diary with " << defects << " defects over " << reports << " reports built in " << timer.restart()
+        << " ms" << Qt::endl;
+
+    loadCompanyOutputFormats();
+    KAVDocument document;
+    if (!document.openDocumentConnection(path))
+        return 1;
+    SilentAsker asker;
+    ovx::Asker::setInstance(&asker);
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    ovx::setFileChooser([&csv](const ovx::FileChoice &) { return csv; });
+
+    struct Mode {
+        const char *name;
+        int mode;
+        bool ascending;
+        const char *orderBy;
+    };
+    const Mode modes[] = {
+        {"date ascending", 0, true, "entry.inspection_date ASC, lower(company.company) ASC"},
+        {"date descending", 0, false, "entry.inspection_date DESC, lower(company.company) ASC"},
+        {"second date ascending", 1, true,
+         "entry_progress.date IS NULL, entry_progress.date ASC, entry.inspection_date ASC, lower(company.company) ASC"},
+        {"second date descending", 1, false,
+         "entry_progress.date IS NULL, entry_progress.date DESC, entry.inspection_date DESC, "
+         "lower(company.company) ASC"},
+        {"company ascending", 2, true, "lower(company.company) ASC, entry.inspection_date ASC"},
+        {"company descending", 2, false, "lower(company.company) DESC, entry.inspection_date ASC"},
+    };
+    for (const Mode &mode : modes) {
+        QVector<qint64> exports;
+        QVector<qint64> baselines;
+        qint64 bytes = 0;
+        for (int round = 0; round < rounds; ++round) {
+            KAVCDataExport::Options options;
+            options.filter.setBit(1, true);
+            options.sortMode = mode.mode;
+            options.sortFlags.setBit(0, mode.mode == 0);
+            options.sortFlags.setBit(1, mode.ascending);
+            options.proposedFileName = QStringLiteral("Bench - Mängel.csv");
+            timer.restart();
+            if (!kavRunCsvExport(2, nullptr, 1, options))
+                return 1;
+            exports << timer.elapsed();
+            bytes = QFile(csv).size();
+            baselines << plainSql(dir.filePath(QStringLiteral("plain.csv")), QLatin1String(mode.orderBy));
+        }
+        const qint64 exported = median(exports);
+        const qint64 plain = median(baselines);
+        out << mode.name << ": export " << exported << " ms (" << bytes / 1024 << " KB), plain SQL " << plain
+            << " ms, ratio " << QString::number(plain > 0 ? double(exported) / plain : 0.0, 'f', 2) << Qt::endl;
+    }
+    out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
+    ovx::setFileChooser({});
+    ovx::Asker::setInstance(nullptr);
+    KAVDocument::closeDocumentConnection();
+    return 0;
+}

@@ -1,0 +1,845 @@
+#include "ovxdocumentlifecycle.h"
+
+#include "asker.h"
+#include "durablefile.h"
+#include "ovxdocfiles.h"
+#include "ovxdocstore.h"
+#include "ovxhelpers.h"
+#include "ovxstate.h"
+#include "ovxworkingcopy.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSqlQuery>
+
+OvxDocumentKind::~OvxDocumentKind() = default;
+
+namespace {
+const QString VersionTestConnection = QStringLiteral("VERSIONTEST");
+constexpr int DefaultBackups = 5;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A message with the system's reason for a failed file operation on a line of its own.
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral("\n\n") + reason;
+}
+
+OvxDocumentLifecycle::WritableCheck &writableCheck()
+{
+    static OvxDocumentLifecycle::WritableCheck check;
+    return check;
+}
+
+// Writes on the connection are no longer flushed to the disk; the previous level of PRAGMA
+// synchronous for resumeFlushing.
+int suspendFlushing(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    const int level = query.exec(QStringLiteral("PRAGMA synchronous")) && query.next() ? query.value(0).toInt() : 2;
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    return level;
+}
+
+void resumeFlushing(QSqlDatabase db, int level)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = %1").arg(level));
+}
+
+int configuredBackups(const QString &key, int defaultValue)
+{
+    return QSettings().value(key, defaultValue).toInt();
+}
+} // namespace
+
+OvxDocumentLifecycle::OvxDocumentLifecycle(OvxDocumentKind *kind)
+    : m_kind(kind)
+{
+}
+
+OvxDocumentLifecycle::~OvxDocumentLifecycle() = default;
+
+QWidget *OvxDocumentLifecycle::window() const
+{
+    return ovxMainWindow();
+}
+
+void OvxDocumentLifecycle::setWritableCheck(WritableCheck check)
+{
+    writableCheck() = std::move(check);
+}
+
+bool OvxDocumentLifecycle::isWritable(const QString &path)
+{
+    const WritableCheck &check = writableCheck();
+    return check ? check(path) : QFileInfo(path).isWritable();
+}
+
+bool OvxDocumentLifecycle::isNewerVersion(const QString &version, const QString &ownVersion)
+{
+    bool ok[4] = {false, false, false, false};
+    const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&ok[0]);
+    const int minor = version.section(QLatin1Char('.'), 1, 1).toInt(&ok[1]);
+    const int ownMajor = ownVersion.section(QLatin1Char('.'), 0, 0).toInt(&ok[2]);
+    const int ownMinor = ownVersion.section(QLatin1Char('.'), 1, 1).toInt(&ok[3]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+        return false;
+    return major > ownMajor || (major == ownMajor && minor > ownMinor);
+}
+
+QString OvxDocumentLifecycle::withExtension(const QString &path, const QString &extension)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+        return path;
+    // A name ending in a point takes the extension after it.
+    return path.endsWith(QLatin1Char('.')) ? path + extension : path + QLatin1Char('.') + extension;
+}
+
+void OvxDocumentLifecycle::markCreated(const QString &workingFile)
+{
+    m_valid = true;
+    m_new = true;
+    m_saved = false;
+    m_sample = false;
+    m_filePath = QStringLiteral("");
+    m_workingCopy = workingFile;
+    m_lockFilePath = QStringLiteral("");
+}
+
+void OvxDocumentLifecycle::markOpened(const QString &path, const QString &workingCopy)
+{
+    m_valid = true;
+    m_new = false;
+    m_saved = false;
+    m_filePath = path;
+    m_workingCopy = workingCopy;
+}
+
+// ---- Opening -----------------------------------------------------------------------------
+
+bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailure)
+{
+    reportFailure = true;
+    if (m_valid)
+        return false;
+    QWidget *parent = window();
+    if (!QFile::exists(requestedPath)) {
+        ovx::critical(parent, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(requestedPath)));
+        m_kind->fileMissing(requestedPath);
+        reportFailure = false;
+        return false;
+    }
+    // SQLite would wait for ever on a FIFO or fail on a folder: only a regular file is a document.
+    if (!QFileInfo(requestedPath).isFile()) {
+        ovx::critical(parent, tr("Dateifehler"),
+                      tr("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht geöffnet werden.")
+                          .arg(native(requestedPath)));
+        reportFailure = false;
+        return false;
+    }
+    // A link leads to the real file: its working copy, lock file, backups and the saved file
+    // live beside it, whatever name it was opened by.
+    const QString path = OvxWorkingCopy::resolvedPath(requestedPath);
+    setWaitCursor();
+    const bool opened = openFile(path, reportFailure);
+    if (!opened) {
+        m_fileLock.release();
+        m_lockFilePath = QStringLiteral("");
+    }
+    restoreCursor();
+    return opened;
+}
+
+bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
+{
+    QWidget *parent = window();
+    m_lockFilePath = m_kind->lockFilePath(path);
+    QString workingCopy = OvxDocFiles::workingCopyPath(path);
+
+    bool sample = false;
+    if (!m_kind->readSampleMark(path, &sample))
+        return false;
+    if (sample) {
+        m_lockFilePath = QStringLiteral("");
+        workingCopy = QStringLiteral("");
+    }
+    // The lock on the file itself catches a program that holds it under another name.
+    const ovx::FileLock::Result lock = sample ? ovx::FileLock::Result::Unavailable : m_fileLock.lock(path);
+    if (lock == ovx::FileLock::Result::HeldElsewhere) {
+        restoreCursor();
+        OvxWorkingCopy::reportHeld(parent, workingCopy, m_lockFilePath);
+        reportFailure = false;
+        return false;
+    }
+    if (!sample && (QFile::exists(workingCopy) || QFileInfo(workingCopy).isSymLink()) &&
+        checkLeftover(path, workingCopy, reportFailure) == Leftover::Failed)
+        return false;
+    const bool recovered = !sample && QFile::exists(workingCopy);
+    // What a killed save or open left beside the documents of this folder goes.
+    if (lock == ovx::FileLock::Result::Locked)
+        removeLeftoverTemporaryFiles(path, m_kind->companionPath(path));
+
+    // A file that stands alone, held by this program, is checked on a thread of its own while it
+    // is copied.
+    OvxWorkingCopy::DocumentCheck documentCheck;
+    if (recovered) {
+        tell(m_kind->text(OvxDocumentKind::Text::Recovered));
+    } else {
+        // The checks read the fresh copy: it holds the file together with what SQLite keeps
+        // beside it, so a file with a journal or log is read as SQLite would read it.
+        if (sample || lock == ovx::FileLock::Result::Locked)
+            documentCheck.start(path);
+        QString reason;
+        workingCopy = sample ? makePrivateCopy(path, &reason) : makeWorkingCopy(path, workingCopy, &reason);
+        documentCheck.release();
+        if (workingCopy.isEmpty()) {
+            reportCopyFailure(reason);
+            return false;
+        }
+    }
+    // A working copy of this open goes again when the open ends early.
+    const auto dropFreshCopy = [&] {
+        if (!recovered) {
+            QFile::remove(workingCopy);
+            OvxDocFiles::removeSideFiles(workingCopy);
+        }
+    };
+
+    if (!m_kind->readSampleMark(workingCopy, &sample)) {
+        dropFreshCopy();
+        return false;
+    }
+    if (!recovered) {
+        // Only the sample document may be worked on outside its folder.
+        if (QFileInfo(workingCopy).absolutePath() != QFileInfo(path).absolutePath() && !sample) {
+            dropFreshCopy();
+            reportCopyFailure(QString());
+            return false;
+        }
+        // The check of the file holds for its copy when the copy has all of its bytes.
+        const bool sameBytes = QFileInfo(workingCopy).size() == QFileInfo(path).size();
+        switch (checkFile(workingCopy, sameBytes ? &documentCheck : nullptr)) {
+        case FileState::Failed:
+            dropFreshCopy();
+            return false;
+        case FileState::Foreign:
+            dropFreshCopy();
+            restoreCursor();
+            ovx::critical(parent, tr("Datei öffnen"), m_kind->text(OvxDocumentKind::Text::NotOwnKind).arg(native(path)));
+            reportFailure = false;
+            return false;
+        case FileState::Newer:
+            dropFreshCopy();
+            restoreCursor();
+            ovx::critical(parent, tr("Datei öffnen"),
+                          tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion "
+                             "erstellt wurde."));
+            reportFailure = false;
+            return false;
+        case FileState::Damaged: {
+            restoreCursor();
+            QString backup;
+            switch (askAboutDamagedFile(path, backup)) {
+            case DamagedChoice::Restore:
+                dropFreshCopy();
+                m_fileLock.release();
+                return restoreAndReopen(path, backup, reportFailure);
+            case DamagedChoice::Cancel:
+                dropFreshCopy();
+                reportFailure = false;
+                return false;
+            case DamagedChoice::OpenDamaged:
+                setWaitCursor();
+                break;
+            }
+            break;
+        }
+        case FileState::Intact:
+            break;
+        }
+    }
+
+    // A copy that takes the working copy's name before it is on the disk goes with a lock file
+    // that marks it pending, on the disk first: a crash meanwhile leaves a copy that the next
+    // open discards. The disk writes it while the document is open, then the mark goes. Where no
+    // such lock file can be written, the copy is flushed before it takes the name.
+    const bool namesProcess = m_kind->lockFileNamesProcess();
+    const bool pending = !recovered && !m_lockFilePath.isEmpty() &&
+                         OvxDocFiles::writePendingLockFile(m_lockFilePath, namesProcess, path);
+    if (!recovered && !sample) {
+        const QString named = OvxDocFiles::workingCopyPath(path);
+        if (!OvxWorkingCopy::nameFreshCopy(workingCopy, named, !pending)) {
+            dropFreshCopy();
+            if (pending)
+                QFile::remove(m_lockFilePath);
+            reportCopyFailure(QString());
+            return false;
+        }
+        workingCopy = named;
+    }
+    if (!isWritable(workingCopy))
+        QFile::setPermissions(workingCopy,
+                              QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!sample && !isWritable(path)) {
+        restoreCursor();
+        ovx::warning(parent, tr("Datei-Warnung"),
+                     tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
+                        "können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                        "hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.")
+                         .arg(native(path)));
+        setWaitCursor();
+    }
+    QSqlError error;
+    const Attach attached = attach(workingCopy, error);
+    if (attached != Attach::Ok) {
+        restoreCursor();
+        if (attached == Attach::OpenFailed)
+            ovx::warning(nullptr, tr("Datenbankfehler"), error.text());
+        else
+            ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+        abandonOpen(path, workingCopy, !recovered);
+        return false;
+    }
+    if (!pending && !m_lockFilePath.isEmpty())
+        OvxDocFiles::writeLockFile(m_lockFilePath, namesProcess, path);
+    // What opening writes into a working copy it made follows from the file, and the next open
+    // writes it again if it is lost; a flush would only wait for the copy just made. A recovered
+    // working copy holds unsaved work and is flushed as always.
+    const int flushing = recovered ? -1 : suspendFlushing(m_kind->connection());
+
+    m_sample = sample;
+    m_filePath = path;
+    m_workingCopy = workingCopy;
+    if (!m_kind->setUp(path, recovered)) {
+        m_valid = false;
+        abandonOpen(path, workingCopy, !recovered);
+        return false;
+    }
+    markOpened(path, workingCopy);
+    if (flushing >= 0)
+        resumeFlushing(m_kind->connection(), flushing);
+    // The copy and what opening wrote into it reach the disk while the user works.
+    if (pending) {
+        const QString lockFile = m_lockFilePath;
+        m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); });
+    }
+    restoreCursor();
+    m_kind->announceOpened(recovered);
+    return true;
+}
+
+OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString &path, const QString &workingCopy,
+                                                                   bool &reportFailure)
+{
+    const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath);
+    switch (check.kind) {
+    case OvxWorkingCopy::Leftover::Failed:
+        restoreCursor();
+        ovx::warning(nullptr, tr("Datenbankfehler"), check.failure);
+        return Leftover::Failed;
+    case OvxWorkingCopy::Leftover::Held:
+        restoreCursor();
+        OvxWorkingCopy::reportHeld(window(), workingCopy, m_lockFilePath);
+        reportFailure = false;
+        return Leftover::Failed;
+    case OvxWorkingCopy::Leftover::Damaged: {
+        // The lost run's changes beside the file go; its working copy is kept under another name.
+        m_kind->discardLostRun(path);
+        const QString aside = setAside(path, workingCopy, QStringLiteral("WORKINGCOPY-ERROR"));
+        if (aside.isEmpty())
+            return Leftover::Failed;
+        tell(tr("Die Working Copy der letzten Bearbeitung ist beschädigt. Sie wurde umbenannt in\n%1\nDie Datei "
+                "wird im zuletzt gespeicherten Stand geöffnet.")
+                 .arg(native(aside)));
+        return Leftover::OpenFresh;
+    }
+    case OvxWorkingCopy::Leftover::Reopen:
+        return Leftover::Reopen;
+    case OvxWorkingCopy::Leftover::Foreign:
+        if (m_kind->keepsForeignWork()) {
+            // Another user's unsaved work is kept under a name of its own, not deleted.
+            const QString aside = setAside(path, workingCopy, QStringLiteral("RECOVERED"));
+            if (aside.isEmpty())
+                return Leftover::Failed;
+            tell(m_kind->text(OvxDocumentKind::Text::ForeignWorkKept)
+                     .arg(check.holder.value(0), check.holder.value(1), native(aside)));
+            return Leftover::OpenFresh;
+        }
+        break;
+    case OvxWorkingCopy::Leftover::Unowned:
+        break;
+    }
+    // The lost run's changes go, with what it added beside the file.
+    m_kind->discardLostRun(path);
+    if (!removeOrWarn(workingCopy) || (QFile::exists(m_lockFilePath) && !removeOrWarn(m_lockFilePath)))
+        return Leftover::Failed;
+    OvxDocFiles::removeSideFiles(workingCopy);
+    return Leftover::OpenFresh;
+}
+
+// A leftover working copy (with its side files) under the file's first free name with the
+// marker, its lock file removed; that name, or empty (told) on a failure.
+QString OvxDocumentLifecycle::setAside(const QString &path, const QString &workingCopy, const QString &marker)
+{
+    const QString aside = OvxWorkingCopy::moveAside(path, workingCopy, marker);
+    if (aside.isEmpty()) {
+        restoreCursor();
+        ovx::warning(window(), tr("Dateifehler"),
+                     tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        return QString();
+    }
+    return removeOrWarn(m_lockFilePath) ? aside : QString();
+}
+
+// Deletes a file that must go; false (and the message) when it stays.
+bool OvxDocumentLifecycle::removeOrWarn(const QString &path)
+{
+    if (QFile::remove(path) || !QFile::exists(path))
+        return true;
+    restoreCursor();
+    ovx::warning(window(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(path)));
+    return false;
+}
+
+void OvxDocumentLifecycle::tell(const QString &text)
+{
+    restoreCursor();
+    ovx::information(window(), tr("Datei öffnen"), text);
+    setWaitCursor();
+}
+
+void OvxDocumentLifecycle::reportCopyFailure(const QString &reason)
+{
+    restoreCursor();
+    ovx::critical(window(), tr("Dateifehler"),
+                  withReason(tr("Die Working Copy Datei konnte nicht erstellt werden."), reason));
+}
+
+OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &path,
+                                                                OvxWorkingCopy::DocumentCheck *check)
+{
+    FileState state = FileState::Intact;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), VersionTestConnection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (!db.open()) {
+            restoreCursor();
+            ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+            state = FileState::Failed;
+        } else {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            // A file SQLite cannot read as a database, or one of another kind, is not opened.
+            QStringList tables;
+            const bool readable = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            while (readable && query.next())
+                tables << query.value(0).toString();
+            if (readable && !m_kind->isOwnKind(tables)) {
+                state = FileState::Foreign;
+            } else if (readable) {
+                query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key"));
+                query.bindValue(QStringLiteral(":key"), QStringLiteral("fileversion"));
+                if (query.exec() && query.next() &&
+                    isNewerVersion(query.value(0).toString(), m_kind->formatVersion()))
+                    state = FileState::Newer;
+            }
+            query.finish();
+            if (state == FileState::Intact &&
+                (check && check->isStarted() ? check->result() : OvxDocStore::integrityCheck(db)) !=
+                    QLatin1String("ok"))
+                state = readable ? FileState::Damaged : FileState::Foreign;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(VersionTestConnection);
+    return state;
+}
+
+OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(const QString &path, QString &backup)
+{
+    int count = 0;
+    backup = findNewestIntactBackup(path, configuredBackups(m_kind->backupsKey(), 8), &count);
+    const QString damaged = m_kind->text(OvxDocumentKind::Text::Damaged);
+    const QString openDamaged = tr("Beschädigte Datei öffnen");
+    const QString cancel = tr("Abbrechen");
+    const QString title = tr("Beschädigte Datenbank-Datei");
+    // Escape and the close box cancel: the damaged file is opened only when chosen.
+    if (!backup.isEmpty()) {
+        const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
+                                          "wiederhergestellt werden (empfohlen)?")
+                                           .arg(QLocale().toString(QFileInfo(backup).lastModified().date(),
+                                                                   QLocale::ShortFormat));
+        switch (ovx::askWithButtons(QMessageBox::Critical, window(), title, text,
+                                    {tr("Backup wiederherstellen"), openDamaged, cancel},
+                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole},
+                                    QString(), 0)
+                    .customButton) {
+        case 0:
+            return DamagedChoice::Restore;
+        case 1:
+            return DamagedChoice::OpenDamaged;
+        default:
+            return DamagedChoice::Cancel;
+        }
+    }
+    const QString text = damaged + m_kind->text(count == 0 ? OvxDocumentKind::Text::NoBackup
+                                                           : OvxDocumentKind::Text::BackupsDamaged);
+    return ovx::askWithButtons(QMessageBox::Critical, window(), title, text, {cancel, openDamaged},
+                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole}, QString(), 0)
+                       .customButton == 1
+               ? DamagedChoice::OpenDamaged
+               : DamagedChoice::Cancel;
+}
+
+bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure)
+{
+    QString damagedName;
+    QString errorText;
+    if (restoreBackup(path, backup, damagedName, errorText) != 0) {
+        ovx::information(window(), tr("Backup wiederherstellen"),
+                         tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
+        return false;
+    }
+    ovx::information(window(), tr("Backup wiederherstellen"),
+                     tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie beschädigte "
+                        "Datei wurde umbenannt in %2.")
+                         .arg(native(damagedName)));
+    return openFile(path, reportFailure);
+}
+
+// The copy of the file that becomes its working copy, created here and nowhere else: under a
+// temporary name beside the working copy's (opening names it once it is complete, so that a
+// program killed meanwhile leaves no partial working copy), or a private temporary file where
+// the folder takes no file (opening keeps it only for the sample document). Empty when none
+// could be made, with the system's reason.
+QString OvxDocumentLifecycle::makeWorkingCopy(const QString &path, const QString &workingCopy, QString *errorText)
+{
+    if (isWritable(QFileInfo(workingCopy).absolutePath())) {
+        // Not flushed while opening (see the pending lock file): written as fast as it is read.
+        const QString fresh = OvxWorkingCopy::makeFreshCopy(path, workingCopy, false, errorText);
+        if (!fresh.isEmpty())
+            return fresh;
+    }
+    QString otherReason;
+    const QString copy = makePrivateCopy(path, &otherReason);
+    if (copy.isEmpty() && errorText->isEmpty())
+        *errorText = otherReason;
+    return copy;
+}
+
+QString OvxDocumentLifecycle::makePrivateCopy(const QString &path, QString *errorText)
+{
+    const QString temporary = m_kind->privateCopyName();
+    if (temporary.isEmpty())
+        return QString();
+    if (OvxWorkingCopy::copyDocument(path, temporary, true, errorText))
+        return temporary;
+    QFile::remove(temporary);
+    OvxDocFiles::removeSideFiles(temporary);
+    return QString();
+}
+
+// After a failure past the working copy: nothing of this open stays in the way of the next.
+// A working copy left by a lost run keeps its unsaved work and its lock file.
+void OvxDocumentLifecycle::abandonOpen(const QString &path, const QString &workingCopy, bool madeByThisOpen)
+{
+    m_kind->tearDown(false);
+    m_kind->closeConnection();
+    if (!madeByThisOpen)
+        return;
+    QFile::remove(workingCopy);
+    OvxDocFiles::removeSideFiles(workingCopy);
+    if (!m_lockFilePath.isEmpty())
+        QFile::remove(m_lockFilePath);
+    m_kind->discardLostRun(path);
+}
+
+// The connection on the working copy, its write lock taken by a dummy row that the exclusive
+// mode keeps until the close; error tells why not.
+OvxDocumentLifecycle::Attach OvxDocumentLifecycle::attach(const QString &workingCopy, QSqlError &error)
+{
+    if (!m_kind->openConnection(workingCopy)) {
+        error = m_kind->connection().lastError();
+        m_kind->closeConnection();
+        return Attach::OpenFailed;
+    }
+    if (OvxDocStore::probeWrite(m_kind->connection(), &error) == OvxDocStore::ProbeResult::Written)
+        return Attach::Ok;
+    m_kind->closeConnection();
+    return Attach::LockFailed;
+}
+
+bool OvxDocumentLifecycle::reopen(bool clearNew)
+{
+    QSqlError error;
+    if (attach(m_workingCopy, error) != Attach::Ok) {
+        ovx::critical(window(), tr("Datenbankfehler"), error.text());
+        return false;
+    }
+    m_valid = true;
+    if (clearNew)
+        m_new = false;
+    m_kind->announceReopened();
+    return true;
+}
+
+// ---- Backups -------------------------------------------------------------------------------
+
+QString OvxDocumentLifecycle::findNewestIntactBackup(const QString &path, int configuredBackups, int *count)
+{
+    return OvxDocStore::findNewestIntactBackup(path, configuredBackups, count);
+}
+
+int OvxDocumentLifecycle::restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
+                                        QString &errorText)
+{
+    movedAsideTo.clear();
+    errorText.clear();
+    if (path.isEmpty())
+        return 1;
+    if (!QFile::exists(path))
+        return 2;
+    setWaitCursor();
+    QString reason;
+    const OvxDocStore::RestoreResult result = OvxDocStore::restoreBackup(path, backup, &movedAsideTo, &reason);
+    if (result == OvxDocStore::MoveAsideFailed)
+        errorText = withReason(tr("Die Datei %1 konnte nicht in %2 umbenannt werden.")
+                                   .arg(QFileInfo(path).fileName(), QFileInfo(movedAsideTo).fileName()),
+                               reason);
+    else if (result == OvxDocStore::CopyFailed)
+        errorText = withReason(tr("Fehler beim Kopieren der Backup-Datei %1.").arg(QFileInfo(backup).fileName()),
+                               reason);
+    restoreCursor();
+    return result;
+}
+
+// ---- Saving --------------------------------------------------------------------------------
+
+bool OvxDocumentLifecycle::isReservedTarget(const QString &path) const
+{
+    for (const QString &own : {m_workingCopy, m_lockFilePath,
+                               m_filePath.isEmpty() ? QString() : m_kind->companionPath(m_filePath)})
+        if (OvxDocFiles::isSameFile(path, own))
+            return true;
+    const QString name = QFileInfo(path).fileName();
+    const QString companion = m_kind->companionPath(QStringLiteral("x.") + m_kind->extension());
+    for (const QString &suffix : {QStringLiteral(".workingcopy"), QStringLiteral(".udf"),
+                                  companion.isEmpty() ? QString() : QLatin1Char('.') + QFileInfo(companion).suffix()})
+        if (!suffix.isEmpty() && name.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+int OvxDocumentLifecycle::save(const QString &requestedPath)
+{
+    if (!m_valid)
+        return 2;
+    QWidget *parent = window();
+    if (const int checked = m_kind->checkSave())
+        return checked;
+    // The own file under a "new" name is a plain save; its companion stays in place. A link as
+    // the target leads to its file, which is replaced in its own folder.
+    const QString target = QFileInfo(requestedPath).isSymLink() && QFileInfo::exists(requestedPath)
+                               ? QFileInfo(requestedPath).canonicalFilePath()
+                               : requestedPath;
+    const QString newPath = OvxDocFiles::isSameFile(target, m_filePath) ? QString() : target;
+    if (newPath.isEmpty() && m_filePath.isEmpty()) {
+        ovx::critical(parent, tr("interner Fehler"), tr("Dateiname fehlt."));
+        return 2;
+    }
+    if (newPath.isEmpty() && !isWritable(m_filePath)) {
+        ovx::warning(parent, tr("Speicher-Fehler"),
+                     tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen Sie "
+                        "im Menü 'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen Namen oder "
+                        "in einen anderen Ordner zu speichern.\n")
+                         .arg(native(m_filePath)));
+        return 1;
+    }
+    if (!newPath.isEmpty()) {
+        if (isReservedTarget(newPath)) {
+            ovx::critical(parent, tr("Speichern unter"),
+                          m_kind->text(OvxDocumentKind::Text::ReservedTarget).arg(native(newPath)));
+            return 1;
+        }
+        // A document open elsewhere keeps its file: the other program saves its working copy
+        // over it.
+        if (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(m_kind->lockFilePath(newPath)) ||
+            ovx::FileLock::isHeldElsewhere(newPath)) {
+            ovx::critical(parent, tr("Datenbank in Bearbeitung"),
+                          tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie in Bearbeitung ist.")
+                              .arg(native(newPath)));
+            return 1;
+        }
+    }
+    if (const int confirmed = m_kind->confirmSave())
+        return confirmed;
+
+    m_valid = false;
+    m_kind->tearDown(true);
+    m_kind->connection().commit();
+    m_kind->closeConnection();
+    // The open's flush of the working copy is done before saving moves its lock file.
+    m_workingCopyFlush.finish();
+
+    const int written = newPath.isEmpty() ? saveToOwnFile() : saveUnderNewName(newPath);
+    return written == 0 ? finishSave() : written;
+}
+
+int OvxDocumentLifecycle::saveToOwnFile()
+{
+    const QString path = m_filePath;
+    const QString workingCopy = m_workingCopy;
+    setWaitCursor();
+    if (m_fileLock.isLocked())
+        removeLeftoverTemporaryFiles(path, m_kind->companionPath(path));
+    // The first save since opening or creating shifts every backup by one; later saves replace
+    // only the newest. The previous file keeps its own name until the new one takes it.
+    QWidget *parent = window();
+    QString reason;
+    const auto warn = [parent, &reason](OvxDocStore::BackupStep step, const QString &file) {
+        const QString text = step == OvxDocStore::BackupStep::RemoveOldest
+                                 ? tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
+                                 : tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
+        ovx::warning(parent, tr("Dateifehler"),
+                     withReason(text.arg(native(file)),
+                                step == OvxDocStore::BackupStep::KeepNewest ? reason : QString()));
+    };
+    switch (OvxDocStore::writeOver(workingCopy, path, configuredBackups(m_kind->backupsKey(), DefaultBackups), !m_saved, warn, &reason)) {
+    case OvxDocStore::WriteResult::Written:
+        break;
+    case OvxDocStore::WriteResult::BackupFailed:
+        return failSave(QString(), false);
+    case OvxDocStore::WriteResult::CopyFailed:
+        return failSave(withReason(tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)), reason),
+                        false);
+    }
+    // The lock follows the document to its new file.
+    m_fileLock.lock(path);
+    restoreCursor();
+    return 0;
+}
+
+int OvxDocumentLifecycle::saveUnderNewName(const QString &target)
+{
+    const QString oldPath = m_filePath;
+    const QString workingCopyFailed = tr("Fehler beim Kopieren der Working Copy Datei.");
+    // The companion of the new file is complete beside its name before anything is replaced.
+    QString stagedCompanion;
+    if (!m_kind->stageCompanion(oldPath, target, &stagedCompanion))
+        return failSave(QString(), true);
+    const auto dropStaged = [&stagedCompanion] {
+        if (!stagedCompanion.isEmpty())
+            QFile::remove(stagedCompanion);
+    };
+    // Save as makes no backups; the target is the old file or the complete copy at every moment.
+    QString reason;
+    if (OvxDocStore::writeOver(m_workingCopy, target, 0, false, {}, &reason) != OvxDocStore::WriteResult::Written) {
+        dropStaged();
+        return failSave(withReason(workingCopyFailed, reason), true);
+    }
+    const QString companion = m_kind->companionPath(target);
+    if (!stagedCompanion.isEmpty() &&
+        (!OvxDocFiles::moveSideFilesAside(companion) || !ovx::replaceFile(stagedCompanion, companion, &reason))) {
+        dropStaged();
+        m_filePath = target;
+        return failSave(withReason(tr("Fehler beim Kopieren der Dokumente Datenbank."), reason), true);
+    }
+    m_filePath = target;
+    m_fileLock.lock(target);
+    m_kind->leftOldFile(oldPath);
+
+    const QString workingCopy = OvxDocFiles::workingCopyPath(target);
+    if (!QFile::rename(m_workingCopy, workingCopy))
+        return failSave(workingCopyFailed, true);
+    m_workingCopy = workingCopy;
+    if (!m_lockFilePath.isEmpty()) {
+        const QString lockFile = m_kind->lockFilePath(target);
+        if (!QFile::rename(m_lockFilePath, lockFile))
+            return failSave(tr("Fehler beim Kopieren der User Data Datei."), true);
+        m_lockFilePath = lockFile;
+        OvxDocFiles::takePermissions(lockFile, target);
+    }
+    return 0;
+}
+
+// After a failed write: the message, the working copy reopened as it was, result 2.
+int OvxDocumentLifecycle::failSave(const QString &message, bool critical)
+{
+    if (!critical)
+        restoreCursor();
+    if (!message.isEmpty()) {
+        if (critical)
+            ovx::critical(window(), tr("Dateifehler"), message);
+        else
+            ovx::warning(window(), tr("Dateifehler"), message);
+    }
+    reopen(false);
+    return 2;
+}
+
+int OvxDocumentLifecycle::finishSave()
+{
+    const int committed = m_kind->afterWrite();
+    QSqlError error;
+    if (attach(m_workingCopy, error) != Attach::Ok) {
+        // The file is saved; the working copy and the lock file stay for the next open.
+        ovx::critical(window(), tr("Datenbankfehler"), error.text());
+        return 2;
+    }
+    if (m_lockFilePath.isEmpty()) {
+        m_lockFilePath = m_kind->lockFilePath(m_filePath);
+        OvxDocFiles::writeLockFile(m_lockFilePath, m_kind->lockFileNamesProcess(), m_filePath);
+    }
+    m_valid = true;
+    m_new = false;
+    m_saved = true;
+    m_kind->announceReopened();
+    setUserInputModified(false);
+    return m_kind->afterSave(committed);
+}
+
+// ---- Closing -------------------------------------------------------------------------------
+
+bool OvxDocumentLifecycle::close()
+{
+    if (!m_valid)
+        return false;
+    m_valid = false;
+    m_kind->tearDown(true);
+    m_kind->closeConnection();
+    m_workingCopyFlush.finish();
+
+    const QString workingCopy = m_workingCopy;
+    if (!QFile::remove(workingCopy) && QFile::exists(workingCopy)) {
+        // The lock file stays with it, so the next open takes it for a leftover of this user.
+        m_fileLock.release();
+        ovx::warning(window(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        return false;
+    }
+    OvxDocFiles::removeSideFiles(workingCopy);
+    if (!m_lockFilePath.isEmpty())
+        QFile::remove(m_lockFilePath);
+    m_fileLock.release();
+    m_lockFilePath = QStringLiteral("");
+    m_kind->afterClose();
+    return true;
+}
+
+// ---- Leftovers of killed runs ---------------------------------------------------------------
+
+void OvxDocumentLifecycle::removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath)
+{
+    for (const QString &file : OvxDocFiles::leftoverTemporaryFiles(path, companionPath))
+        QFile::remove(file);
+}

@@ -1,0 +1,209 @@
+#pragma once
+// The life of one document of either program, written once: opened through a working copy
+// beside its file (a working copy a lost run left is reopened, set aside or refused), the file
+// checked while it is copied (kind, version, integrity with the offer of the newest intact
+// backup), held by a lock file and an exclusive SQLite lock, saved over the file with rotating
+// backups or under a new name, and closed. What differs between the programs (names, format,
+// texts, the models and what follows an open) comes through OvxDocumentKind.
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "durablefile.h"
+#include "filelock.h"
+
+class QWidget;
+namespace OvxWorkingCopy {
+class DocumentCheck;
+}
+
+// What one program's documents are and do beyond the shared life; implemented by the
+// document class of each program. Every step that tells the user something does so itself.
+class OvxDocumentKind
+{
+public:
+    virtual ~OvxDocumentKind();
+
+    // The file suffix the program gives its documents ("qk2", "fxp").
+    virtual QString extension() const = 0;
+    // The format version the program writes ("0.4", "0.1"): a file with a greater one is refused.
+    virtual QString formatVersion() const = 0;
+    virtual QString lockFilePath(const QString &path) const = 0;
+    // The setting that holds the number of backups a save keeps.
+    virtual QString backupsKey() const = 0;
+    // Velmora's lock files carry the process id as a fifth line.
+    virtual bool lockFileNamesProcess() const { return false; }
+    // A second file saved and kept with the document (the attached documents), or empty.
+    virtual QString companionPath(const QString & /*path*/) const { return QString(); }
+    // Another user's unsaved work in a leftover working copy is kept under a name of its own
+    // (else it is discarded).
+    virtual bool keepsForeignWork() const { return false; }
+    // Whether a database with these tables is a document of this program at all (and not the
+    // other program's, or an empty or foreign database).
+    virtual bool isOwnKind(const QStringList &tables) const = 0;
+
+    enum class Text {
+        Recovered,      // information: a leftover working copy of this user is opened
+        NotOwnKind,     // critical "%1": the file is no document of this program
+        Damaged,        // first lines of every damaged-file question
+        NoBackup,       // ... when there is no backup
+        BackupsDamaged, // ... when every backup is damaged too
+        ReservedTarget, // critical "%1": a name of the files that go with a document
+        ForeignWorkKept // information "%1" user, "%2" computer, "%3" the name it was kept under
+    };
+    virtual QString text(Text which) const = 0;
+
+    // The connection to the working copy, in exclusive locking mode; its lastError tells why not.
+    virtual bool openConnection(const QString &path) = 0;
+    virtual QSqlDatabase connection() const = 0;
+    virtual void closeConnection() = 0;
+
+    // The sample document is looked at only: worked on in a private temporary copy, with no lock
+    // file and no working copy beside it. False when the file could not be read (told).
+    virtual bool readSampleMark(const QString & /*path*/, bool *sample)
+    {
+        *sample = false;
+        return true;
+    }
+    // A new, empty private temporary file with the document's suffix, deleted with the
+    // document; empty when none can be made. Only the sample document is worked on there.
+    virtual QString privateCopyName() { return QString(); }
+    // A file to open is missing: it leaves the list of recent files.
+    virtual void fileMissing(const QString & /*path*/) {}
+    // The changes a lost run made beside the document (attached documents) go with its work.
+    virtual void discardLostRun(const QString & /*path*/) {}
+
+    // After the working copy holds its lock: the program's checks and upgrades, and its models.
+    // False after telling why; the open is then abandoned (tearDown follows).
+    virtual bool setUp(const QString &path, bool recovered) = 0;
+    // The document is open (valid): what the program does and says then.
+    virtual void announceOpened(bool recovered) = 0;
+    // Before the connection closes (save, close, an abandoned open): listeners let go, models go.
+    virtual void tearDown(bool announce) = 0;
+    // After the working copy is open again past a save: models and listeners.
+    virtual void announceReopened() = 0;
+
+    // Checks of a save before anything is closed, before and after the checks of the target:
+    // 0 go on, 1 refused or cancelled, 2 failed.
+    virtual int checkSave() { return 0; }
+    virtual int confirmSave() { return 0; }
+    // Save as: the companion of the old file copied complete beside the target's companion
+    // (its fresh name in *staged); false after telling why.
+    virtual bool stageCompanion(const QString & /*oldPath*/, const QString & /*target*/, QString * /*staged*/)
+    {
+        return true;
+    }
+    // Save as has written the target and its companion: the old file's companion returns to its
+    // last save (its pending changes now live in the new one).
+    virtual void leftOldFile(const QString & /*oldPath*/) {}
+    // After the file was written, before the working copy is opened again: 0, or 2 when what
+    // follows the write failed (told); the save then ends with 2 once reopened.
+    virtual int afterWrite() { return 0; }
+    // After the save reopened the working copy, with afterWrite's result: the save's result.
+    virtual int afterSave(int result) { return result; }
+    // After close removed the working copy and the lock file.
+    virtual void afterClose() {}
+};
+
+class OvxDocumentLifecycle
+{
+    Q_DECLARE_TR_FUNCTIONS(OvxDocumentLifecycle)
+public:
+    explicit OvxDocumentLifecycle(OvxDocumentKind *kind);
+    ~OvxDocumentLifecycle();
+    OvxDocumentLifecycle(const OvxDocumentLifecycle &) = delete;
+    OvxDocumentLifecycle &operator=(const OvxDocumentLifecycle &) = delete;
+
+    bool isValid() const { return m_valid; }
+    bool isNew() const { return m_new; }
+    bool isSaved() const { return m_saved; }
+    bool isSample() const { return m_sample; }
+    QString filePath() const { return m_filePath; }
+    QString workingCopy() const { return m_workingCopy; }
+    QString lockFilePath() const { return m_lockFilePath; }
+    void setFilePath(const QString &path) { m_filePath = path; }
+    // The file of a new document made by create, open until its first save.
+    void markCreated(const QString &workingFile);
+    // A working copy ready for the models: valid, not new, not saved, with both paths (open
+    // marks it so once the program's checks let it; tests attach prepared files).
+    void markOpened(const QString &path, const QString &workingCopy);
+    // The file is held by this program (its lock on the file itself).
+    bool holdsFile() const { return m_fileLock.isLocked(); }
+
+    // Opens the file as the document: true when it is open. reportFailure is set true first and
+    // false wherever the user was told everything; the caller shows its general message only
+    // when it is still true.
+    bool open(const QString &path, bool &reportFailure);
+    // 0 saved; 1 refused or cancelled after telling why; 2 failed after a message, or no document
+    // open. An empty newPath (or the file's own name) saves over the file with backups.
+    int save(const QString &newPath);
+    // The files that stand beside a document while it is edited are never a document
+    // themselves: the own working copy, lock file and companion, and any such name.
+    bool isReservedTarget(const QString &path) const;
+    // False when no document was open, or when the working copy could not be deleted (told).
+    bool close();
+    // The connection on the working copy again (after a failed save); false after the message.
+    bool reopen(bool clearNew);
+
+    // The newest backup of path (index 0 first) that passes the integrity check, among the first
+    // max(configured, 8) names; *count the backups found.
+    static QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count);
+    // 0 restored, 1 empty path, 2 no such file, 3 the damaged file could not be moved aside, 4
+    // the backup could not be copied; errorText tells why.
+    static int restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
+                             QString &errorText);
+    // Both numbers of both versions parse and the version is the greater.
+    static bool isNewerVersion(const QString &version, const QString &ownVersion);
+    // The name a user typed for "Speichern unter" with the program's extension appended when it
+    // does not end in it.
+    static QString withExtension(const QString &path, const QString &extension);
+    // Our own temporary files beside documents in the folder of path that no program holds.
+    static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
+    // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests that
+    // run as a user who may write everything).
+    using WritableCheck = std::function<bool(const QString &path)>;
+    static void setWritableCheck(WritableCheck check);
+    static bool isWritable(const QString &path);
+
+private:
+    enum class Leftover { Failed, Reopen, OpenFresh };
+    enum class FileState { Failed, Intact, Damaged, Newer, Foreign };
+    enum class DamagedChoice { Restore, OpenDamaged, Cancel };
+    enum class Attach { Ok, OpenFailed, LockFailed };
+
+    bool openFile(const QString &path, bool &reportFailure);
+    Leftover checkLeftover(const QString &path, const QString &workingCopy, bool &reportFailure);
+    QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
+    bool removeOrWarn(const QString &path);
+    void tell(const QString &text);
+    FileState checkFile(const QString &path, OvxWorkingCopy::DocumentCheck *check);
+    DamagedChoice askAboutDamagedFile(const QString &path, QString &backup);
+    bool restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure);
+    QString makeWorkingCopy(const QString &path, const QString &workingCopy, QString *errorText);
+    QString makePrivateCopy(const QString &path, QString *errorText);
+    void reportCopyFailure(const QString &errorText);
+    void abandonOpen(const QString &path, const QString &workingCopy, bool madeByThisOpen);
+    Attach attach(const QString &workingCopy, QSqlError &error);
+    int saveToOwnFile();
+    int saveUnderNewName(const QString &target);
+    int failSave(const QString &message, bool critical);
+    int finishSave();
+    QWidget *window() const;
+
+    OvxDocumentKind *m_kind;
+    bool m_valid = false;
+    bool m_new = true;
+    bool m_saved = false;
+    bool m_sample = false;
+    QString m_filePath;
+    QString m_workingCopy;
+    QString m_lockFilePath;
+    // Held on the file itself from open to close, whatever name it was opened by.
+    ovx::FileLock m_fileLock;
+    // The working copy an open made reaches the disk; its lock file then loses the pending mark.
+    ovx::BackgroundFlush m_workingCopyFlush;
+};

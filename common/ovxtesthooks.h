@@ -1,0 +1,13 @@
+#pragma once
+// Hooks through which tests steer a whole program started as a child: linked only into the
+// programs the tests start (build/testbin/), never into the shipped ones.
+#include <QStringList>
+
+// OVX_TEST_START_LOG names a file to which every start appends its arguments (a JSON array, one
+// line); OVX_TEST_EXIT_CODES ("1000,0") ends the event loop at once with its first code and
+// leaves the rest for the restarted program. Nothing happens without them.
+void ovxApplyTestStartHook(const QStringList &arguments);
+// With OVX_TEST_ANSWER_ALL set, every message box is answered with its first button and written
+// to standard error (ovx::FirstButtonAsker), and every dialog of our own is accepted, so that a
+// program started by another one in a test runs without a user. Nothing happens without it.
+void ovxApplyTestAnswers();

@@ -1,0 +1,476 @@
+#include "kavcsvexport.h"
+
+#include "asker.h"
+#include "covxlistprintout.h"
+#include "covxprintoutequipment.h"
+#include "kavdocument.h"
+#include "kavfiledialogs.h"
+#include "kavhelpers.h"
+#include "ovxdates.h"
+#include "ovxhelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextCodec>
+#include <QTime>
+
+#include <algorithm>
+#include <limits>
+
+int KAVCDataExport::datePosition = 3;
+int KAVCDataExport::secondDatePosition = -1;
+int KAVCDataExport::companyPosition = 1;
+
+namespace {
+const QString Separator = QStringLiteral(";");
+const QString LineEnd = QStringLiteral("\r\n");
+const char *const Context = "KAVCDataExport";
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate(Context, source);
+}
+
+bool bit(const QBitArray &bits, int i)
+{
+    return bits.size() > i && bits.testBit(i);
+}
+
+QTextCodec *windowsCodec()
+{
+    return QTextCodec::codecForName("Windows-1252");
+}
+
+// The characters Windows-1252 cannot hold, each once, a surrogate pair as one.
+QString unencodableCharacters(const QString &text, QTextCodec *codec)
+{
+    QString found;
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort code = text.at(i).unicode();
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+            continue;
+        QString character(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            character += text.at(++i);
+        if (codec->canEncode(character) || found.contains(character))
+            continue;
+        if (!found.isEmpty())
+            found += QLatin1Char(' ');
+        found += character;
+    }
+    return found;
+}
+
+// The progress of reading the rows of a large diary: shown after a moment, with a cancel
+// button; the wait cursor while it lives.
+class ReadProgress
+{
+public:
+    ReadProgress(QWidget *parent, const QString &title)
+        : m_dialog(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen...")),
+                   text(QT_TRANSLATE_NOOP("KAVCDataExport", "Abbrechen")), 0, 0, parent)
+    {
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_clock.start();
+        setWaitCursor();
+    }
+    ~ReadProgress() { restoreCursor(); }
+    // Lets the dialog paint now and then; false once the user cancelled.
+    bool step(int rowsRead)
+    {
+        if ((rowsRead & 511) != 0 || m_clock.elapsed() < 100)
+            return true;
+        m_clock.restart();
+        m_dialog.setLabelText(text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Daten werden gelesen... (%1)"))
+                                  .arg(QLocale().toString(rowsRead)));
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_clock;
+};
+
+// Day numbers of date cells for sorting; a cell that is no date is below every date.
+class DayKeys
+{
+public:
+    qint64 of(const QString &cell)
+    {
+        const auto it = m_cache.constFind(cell);
+        if (it != m_cache.constEnd())
+            return it.value();
+        const QDate date = KAVCDataExport::dateOfCell(cell);
+        const qint64 day = date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min();
+        m_cache.insert(cell, day);
+        return day;
+    }
+
+private:
+    QHash<QString, qint64> m_cache;
+};
+
+struct SortKey {
+    qint64 date;
+    qint64 second;
+    bool hasSecond;
+    QString company;
+    int row;
+};
+
+int compareDays(qint64 a, qint64 b)
+{
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+int compareTexts(const QString &a, const QString &b)
+{
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+} // namespace
+
+KAVCDataExport::KAVCDataExport(QObject *parent, int id, const KAVCsvWriterSpec &spec)
+    : QObject(parent)
+    , entryId(id)
+    , m_spec(spec)
+{
+    datePosition = spec.datePosition;
+    if (spec.secondDatePosition >= 0)
+        secondDatePosition = spec.secondDatePosition;
+    companyPosition = spec.companyPosition;
+}
+
+KAVCDataExport::~KAVCDataExport() = default;
+
+QString KAVCDataExport::csvField(const QString &cell, const QString &separator)
+{
+    if (cell.isEmpty())
+        return cell;
+    if (cell.contains(QLatin1Char('"'))) {
+        QString inner = cell;
+        inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        return QLatin1Char('"') + inner + QLatin1Char('"');
+    }
+    if (cell.contains(QLatin1Char('\n')) || (!separator.isEmpty() && cell.contains(separator)))
+        return QLatin1Char('"') + cell + QLatin1Char('"');
+    return cell;
+}
+
+QString KAVCDataExport::timeCell(const QString &storedTime)
+{
+    const QTime time = QTime::fromString(storedTime, Qt::ISODate);
+    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
+        return QString();
+    return time.toString(QStringLiteral("hh:mm"));
+}
+
+QString KAVCDataExport::dateCell(const QDate &date)
+{
+    return ovx::shortDateText(date);
+}
+
+QDate KAVCDataExport::dateOfCell(const QString &cell)
+{
+    return cell.isEmpty() ? QDate() : QLocale().toDate(cell, ovx::shortDateFormat());
+}
+
+void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
+{
+    if (sortMode < 0 || sortMode > 2)
+        return;
+    const bool ascending = bit(sortFlags, 1);
+    DayKeys days;
+    QVector<SortKey> keys;
+    keys.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList &row = rows.at(i);
+        SortKey key;
+        key.date = days.of(row.value(datePosition));
+        key.second = sortMode == 1 ? days.of(row.value(secondDatePosition)) : 0;
+        key.hasSecond = key.second != std::numeric_limits<qint64>::min();
+        key.company = row.value(companyPosition).toLower();
+        key.row = i;
+        keys.append(key);
+    }
+    const auto directed = [ascending](int order) { return ascending ? order < 0 : order > 0; };
+    switch (sortMode) {
+    case 0:
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+            const int d = compareDays(a.date, b.date);
+            return d != 0 ? directed(d) : compareTexts(a.company, b.company) < 0;
+        });
+        break;
+    case 1:
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+            if (a.hasSecond != b.hasSecond)
+                return a.hasSecond;
+            int d = a.hasSecond ? compareDays(a.second, b.second) : 0;
+            if (d == 0)
+                d = compareDays(a.date, b.date);
+            return d != 0 ? directed(d) : compareTexts(a.company, b.company) < 0;
+        });
+        break;
+    default:
+        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+            const int c = compareTexts(a.company, b.company);
+            return c != 0 ? directed(c) : compareDays(a.date, b.date) < 0;
+        });
+        break;
+    }
+    QList<QStringList> sorted;
+    sorted.reserve(rows.size());
+    for (const SortKey &key : qAsConst(keys))
+        sorted.append(std::move(rows[key.row]));
+    rows = std::move(sorted);
+}
+
+QStringList KAVCDataExport::headerTitles() const
+{
+    QStringList titles;
+    for (const KAVCsvColumn &column : m_spec.columns)
+        titles << tr2(column.title);
+    return titles;
+}
+
+QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
+{
+    QString content;
+    content.reserve((rows.size() + 1) * 24 * m_spec.columns.size());
+    for (const QString &title : headerTitles())
+        content += title + Separator;
+    content += LineEnd;
+    for (const QStringList &row : rows) {
+        for (const KAVCsvColumn &column : m_spec.columns)
+            content += csvField(row.value(column.position), Separator) + Separator;
+        content += LineEnd;
+    }
+    if (utf8)
+        return QByteArrayLiteral("\xEF\xBB\xBF") + content.toUtf8();
+    QTextCodec *codec = windowsCodec();
+    QTextCodec::ConverterState state;
+    const QByteArray bytes = codec->fromUnicode(content.constData(), content.size(), &state);
+    if (unencodable)
+        *unencodable = state.invalidChars > 0 ? unencodableCharacters(content, codec) : QString();
+    return bytes;
+}
+
+QWidget *KAVCDataExport::parentWidget() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
+QString KAVCDataExport::tr2(const char *source) const
+{
+    return QCoreApplication::translate(m_spec.className, source);
+}
+
+bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *cancelled)
+{
+    const QString table = QLatin1String(m_spec.table);
+    QStringList selected;
+    QStringList names;
+    for (const KAVCsvCell &cell : m_spec.cells) {
+        switch (cell.kind) {
+        case KAVCsvCellKind::Company:
+            names << QString();
+            break;
+        case KAVCsvCellKind::ReportNumber:
+            names << QStringLiteral("number");
+            break;
+        case KAVCsvCellKind::InspectionDate:
+            names << QStringLiteral("inspection_date");
+            break;
+        default:
+            names << QLatin1String(cell.column);
+            selected << table + QLatin1Char('.') + QLatin1String(cell.column);
+            break;
+        }
+    }
+    selected << QStringLiteral("entry.inspection_date") << QStringLiteral("entry.number");
+    QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "));
+    if (withCompany)
+        sql += QStringLiteral(", company.type, company.firstname, company.lastname, company.company, company.street, "
+                              "company.plz, company.city, company.telephone, company.telefax, company.mobile, "
+                              "company.email");
+    sql += QStringLiteral(" FROM %1 JOIN entry ON entry.id = %1.entry_id").arg(table);
+    if (withCompany)
+        sql += QStringLiteral(" JOIN company ON company.id = %1.company_id").arg(table);
+    QStringList where;
+    if (m_spec.type >= 0)
+        where << QStringLiteral("%1.type = %2").arg(table).arg(m_spec.type);
+    if (!withCompany)
+        where << QStringLiteral("(%1.company_id IS NULL OR NOT EXISTS (SELECT 1 FROM company WHERE company.id = "
+                                "%1.company_id))")
+                     .arg(table);
+    sql += QStringLiteral(" WHERE ") + (where.isEmpty() ? QStringLiteral("1") : where.join(QStringLiteral(" AND ")));
+    QDate from = options.fromDate;
+    QDate to = options.toDate;
+    if (options.dateFilter) {
+        if (to < from)
+            std::swap(from, to);
+        sql += QStringLiteral(" AND entry.inspection_date BETWEEN :fromDate AND :toDate");
+    }
+    if (bit(options.filter, 0))
+        sql += QStringLiteral(" AND %1.entry_id=:id").arg(table);
+    if (withCompany && bit(options.filter, 2))
+        sql += appendCompanyFilter(table, options.companyIds);
+
+    QSqlQuery query(KAVDocument::database());
+    query.setForwardOnly(true);
+    if (query.prepare(sql)) {
+        if (bit(options.filter, 0))
+            query.bindValue(QStringLiteral(":id"), entryId);
+        if (options.dateFilter) {
+            query.bindValue(QStringLiteral(":fromDate"), from.toString(Qt::ISODate));
+            query.bindValue(QStringLiteral(":toDate"), to.toString(Qt::ISODate));
+        }
+        if (query.exec()) {
+            const QSqlRecord record = query.record();
+            QList<int> columns;
+            for (const QString &name : qAsConst(names))
+                columns << (name.isEmpty() ? -1 : record.indexOf(name));
+            ReadProgress progress(parentWidget(), tr2(m_spec.title));
+            while (query.next()) {
+                rows.append(rowCells(query, columns, withCompany));
+                if (!progress.step(rows.size())) {
+                    *cancelled = true;
+                    break;
+                }
+            }
+        }
+    }
+    reportSqlError(query.lastError(), QLatin1String(m_spec.className), QStringLiteral("writeData2File"), __LINE__);
+    return !(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError);
+}
+
+QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns, bool withCompany) const
+{
+    QStringList cells;
+    cells.reserve(m_spec.cells.size());
+    for (int i = 0; i < m_spec.cells.size(); ++i) {
+        const QVariant value = columns.at(i) >= 0 ? query.value(columns.at(i)) : QVariant();
+        switch (m_spec.cells.at(i).kind) {
+        case KAVCsvCellKind::Text:
+            cells << value.toString().trimmed();
+            break;
+        case KAVCsvCellKind::Company:
+            cells << (withCompany ? COvxListPrintout::companyText(query, m_spec.companyFormat, false) : QString());
+            break;
+        case KAVCsvCellKind::ReportNumber:
+            cells << value.toString();
+            break;
+        case KAVCsvCellKind::InspectionDate:
+        case KAVCsvCellKind::Date:
+            cells << dateCell(QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate));
+            break;
+        case KAVCsvCellKind::Time:
+            cells << timeCell(value.toString().trimmed());
+            break;
+        case KAVCsvCellKind::Duration:
+            cells << COvxPrintoutEquipment::formatDuration(value.toInt());
+            break;
+        case KAVCsvCellKind::ImageCount:
+            cells << QString::number(value.toInt());
+            break;
+        case KAVCsvCellKind::Quantity: {
+            const QString stored = value.toString().trimmed();
+            cells << (stored.contains(QLatin1Char('.')) ? QLocale().toString(value.toDouble(), 'f', 2) : stored);
+            break;
+        }
+        }
+    }
+    return cells;
+}
+
+int KAVCDataExport::askEncoding(const QString &characters) const
+{
+    const ovx::AskAnswer answer = ovx::askWithButtons(
+        QMessageBox::Warning, parentWidget(), tr2(m_spec.title),
+        text(QT_TRANSLATE_NOOP("KAVCDataExport",
+                               "Die Daten enthalten Zeichen, die der Windows-Zeichensatz der CSV-Datei nicht "
+                               "darstellen kann:\n%1\n\nSoll die Datei im Format UTF-8 gespeichert werden, das alle "
+                               "Zeichen darstellt, oder sollen diese Zeichen durch \"?\" ersetzt werden?"))
+            .arg(characters),
+        {text(QT_TRANSLATE_NOOP("KAVCDataExport", "Als UTF-8 speichern")),
+         text(QT_TRANSLATE_NOOP("KAVCDataExport", "Zeichen ersetzen")),
+         text(QT_TRANSLATE_NOOP("KAVCDataExport", "Abbrechen"))},
+        {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole}, QString(), 0);
+    return answer.customButton == 0 || answer.customButton == 1 ? answer.customButton : -1;
+}
+
+bool KAVCDataExport::writeFile(const QString &path, const QByteArray &bytes) const
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    written = written && file.commit();
+    if (written)
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    ovx::warning(parentWidget(), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Dateifehler")),
+                 text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Datei %1 konnte nicht geschrieben werden.\n%2"))
+                     .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+bool KAVCDataExport::exportRows(const Options &options)
+{
+    bool cancelled = false;
+    if (!readRows(true, options, &cancelled))
+        return false;
+    if (!cancelled && bit(options.filter, 1) && !readRows(false, options, &cancelled))
+        return false;
+    if (cancelled)
+        return true;
+    const QString title = tr2(m_spec.title);
+    if (rows.isEmpty()) {
+        ovx::information(parentWidget(), title,
+                         text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Auswahl enthält keine Datensätze.")),
+                         QMessageBox::Ok);
+        return true;
+    }
+    sortRows(options.sortMode, options.sortFlags);
+
+    QString path = fileDialogGetSaveFileName(
+        nullptr, text(QT_TRANSLATE_NOOP("KAVCDataExport", "Wählen Sie die Datei für den Datenexport")),
+        kavSafeFileName(options.proposedFileName), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Export-Dateien (*csv)")),
+        nullptr, QFileDialog::Options(), FileDialogImportExport);
+    if (path.isEmpty())
+        return true;
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".csv");
+
+    QString unencodable;
+    QByteArray bytes = fileBytes(false, &unencodable);
+    if (!unencodable.isEmpty()) {
+        switch (askEncoding(unencodable)) {
+        case 0:
+            bytes = fileBytes(true);
+            break;
+        case 1:
+            break;
+        default:
+            return true;
+        }
+    }
+    if (!writeFile(path, bytes))
+        return false;
+    ovx::information(parentWidget(), title,
+                     text(QT_TRANSLATE_NOOP("KAVCDataExport", "Es wurden %1 Datensätze exportiert.")).arg(rows.size()),
+                     QMessageBox::Ok);
+    return true;
+}

@@ -1,0 +1,28 @@
+#include "kavdataexportwiring.h"
+
+#include "dialogrunner.h"
+#include "kavcsvexportdialog.h"
+#include "kavreporttemplates.h"
+#include "kavshellhooks.h"
+
+#include <QCoreApplication>
+
+void kavWireDataExport()
+{
+    KAVShellHooks &hooks = kavShellHooks();
+    hooks.runDataExport = [](QWidget *parent, KAVDocument *document, int entryId, const QString &projectName) {
+        KAVCDataExportDialog dialog(parent, entryId, -1, document);
+        dialog.projectName = projectName;
+        ovx::execDialog(&dialog);
+    };
+    hooks.printProjectDataSheet = [](QWidget *window, const QString &projectName, const QString &diaryFolder) {
+        KAVReportTemplates::printProjectDataSheet(window, QCoreApplication::applicationDirPath(), projectName,
+                                                  diaryFolder);
+    };
+    hooks.previewProjectDataSheet = [](QWidget *window) {
+        KAVReportTemplates::previewProjectDataSheet(window, QCoreApplication::applicationDirPath());
+    };
+    hooks.openReportDesigner = [](QWidget *window) {
+        KAVReportTemplates::openDesigner(window, QCoreApplication::applicationDirPath());
+    };
+}

@@ -1,0 +1,303 @@
+// The report templates: the shipped project data sheet as a PDF read back through poppler, a
+// broken template stopped before any dialog, the template looked for and picked, the settings,
+// the templates' read-only access to the diary, and the commands of the main window.
+#include "csvfixture.h"
+#include "dialogrunner.h"
+#include "fixtures.h"
+#include "kavdataexportwiring.h"
+#include "kavdocument.h"
+#include "kavsqltablemodel.h"
+#include "kavmainwindow.h"
+#include "kavoutputselectdialog.h"
+#include "kavreporttemplates.h"
+#include "ncrdmainwindow.h"
+#include "ncreport.h"
+#include "ncreportpreviewwindow.h"
+#include "ovxtest.h"
+#include "recordingopener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlQuery>
+
+using namespace csvtest;
+
+namespace {
+QString shippedReports()
+{
+    return qEnvironmentVariable("OVX_SOURCE_DIR") + QStringLiteral("/resources/reports");
+}
+
+QString shippedSheet()
+{
+    return shippedReports() + QStringLiteral("/ProjectDataReport.xml");
+}
+
+// A template of one data source and one text.
+QByteArray smallTemplate(const QString &sql, const QString &text)
+{
+    return QStringLiteral("<report name=\"T\"><datasource id=\"d\" connection=\"OVXDOC\">%1</datasource>"
+                          "<body><text>%2</text></body></report>")
+        .arg(sql.toHtmlEscaped(), text.toHtmlEscaped())
+        .toUtf8();
+}
+
+// The share of dark pixels in page 1 rendered by pdftoppm at 50 dpi; -1 when it did not render.
+double darkShareOfFirstPage(const QString &pdf)
+{
+    const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/pdftoppm"),
+                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                   pdf, prefix});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    const QImage image(prefix + QStringLiteral(".png"));
+    if (image.isNull())
+        return -1;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return double(dark) / (image.width() * image.height());
+}
+} // namespace
+
+class TestReportTemplates : public CsvTestCase
+{
+    Q_OBJECT
+private slots:
+    // The shipped sheet of a project named "Halle 3" into a PDF named without its suffix.
+    void projectDataSheetAsPdf()
+    {
+        CsvDiary d;
+        QVERIFY(d.diary.exec("UPDATE kav SET projectnumber = 'P-17', show_projectname = 1, show_projectnumber = 1 "
+                             "WHERE id = 1"));
+        const QString dir = ovxtest::freshDir("pdf");
+        SaveAnswer save(dir + "/blatt");
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingOpener opener;
+        QString fileName = KAVReportTemplates::projectDataPdfName(dir, "Halle 3");
+        QVERIFY(KAVReportTemplates::runReportToPdf(shippedSheet(), fileName));
+        QCOMPARE(fileName, dir + "/blatt.pdf");
+        QCOMPARE(save.starts, QStringList{dir + "/Halle 3 -  Projektdatenblatt.pdf"});
+        QCOMPARE(opener.opened, QStringList{dir + "/blatt.pdf"});
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(ovxtest::pdfPages(fileName), 1);
+        QVERIFY(ovxtest::pdfPageSize(fileName).contains("A4"));
+        const QString text = ovxtest::pdfText(fileName, 1);
+        for (const char *shown : {"Projektdatenblatt", "Projektname", "Halle 3", "Projektnummer", "P-17", "Seite 1 von 1"})
+            QVERIFY2(text.contains(QLatin1String(shown)), qPrintable(text));
+        const double dark = darkShareOfFirstPage(fileName);
+        QVERIFY2(dark > 0.001 && dark < 0.2, qPrintable(QString::number(dark)));
+        QCOMPARE(ovxtest::filesIn(dir), QStringList({"blatt.pdf", "page.png"}));
+    }
+
+    // A name with another suffix gets ".pdf"; one ending in ".PDF" keeps its name.
+    void pdfSuffix_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("other suffix") << "blatt.txt" << "blatt.txt.pdf";
+        QTest::newRow("upper case") << "Blatt.PDF" << "Blatt.PDF";
+    }
+    void pdfSuffix()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        CsvDiary d;
+        const QString dir = ovxtest::freshDir("pdf");
+        SaveAnswer save(dir + "/" + answer);
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingOpener opener;
+        QString fileName = dir + "/x.pdf";
+        QVERIFY(KAVReportTemplates::runReportToPdf(shippedSheet(), fileName));
+        QCOMPARE(ovxtest::filesIn(dir), QStringList{written});
+    }
+
+    // A broken template, or one whose data cannot be read, is told before any dialog opens.
+    void brokenTemplateStopsBeforeAnyDialog_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not well-formed") << QByteArray("<report><body><text>x</body></report>") << "ist fehlerhaft";
+        QTest::newRow("unknown element") << QByteArray("<report><body><chart/></body></report>") << "<chart>";
+        QTest::newRow("unknown column") << smallTemplate("SELECT name FROM kav", "{d.nothing}") << "nothing";
+        QTest::newRow("unknown table") << smallTemplate("SELECT name FROM nowhere", "{d.name}") << "nowhere";
+        QTest::newRow("writing statement")
+            << smallTemplate("WITH t AS (SELECT 1) DELETE FROM kav", "x") << "d";
+    }
+    void brokenTemplateStopsBeforeAnyDialog()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        CsvDiary d;
+        const QString path = ovxtest::freshDir("templates") + "/broken.xml";
+        QVERIFY(ovxtest::writeFile(path, xml));
+        NCReport report;
+        report.setReportFile(path);
+        report.runReportToPreview();
+        QVERIFY(report.hasError());
+        QVERIFY2(report.lastErrorMsg().contains(message), qPrintable(report.lastErrorMsg()));
+
+        SaveAnswer save(ovxtest::freshDir("pdf") + "/x.pdf");
+        QStringList dialogs;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            dialogs << dialog->metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        ovxtest::ScriptedAsker asker;
+        QString fileName = "x.pdf";
+        QVERIFY(!KAVReportTemplates::runReportToPdf(path, fileName));
+        KAVReportTemplates::printReportTemplate(path);
+        QVERIFY(!KAVReportTemplates::previewReportTemplate(path));
+        QCOMPARE(asker.titles(), QStringList({"Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage", "Fehler bei Berichtsvorlage"}));
+        QCOMPARE(asker.texts(), QStringList({report.lastErrorMsg(), report.lastErrorMsg(), report.lastErrorMsg()}));
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
+        QVERIFY(save.starts.isEmpty());
+        QVERIFY(dialogs.isEmpty());
+        QCOMPARE(fileName, QString("x.pdf"));
+        QCOMPARE(d.diary.scalar("SELECT name FROM kav WHERE id = 1").toString(), QString("Halle 3"));
+    }
+
+    // Templates read with the diary's connection switched to read-only, and it is writable again
+    // afterwards.
+    void templatesOnlyRead()
+    {
+        CsvDiary d;
+        const QString path = ovxtest::freshDir("templates") + "/pragma.xml";
+        QVERIFY(ovxtest::writeFile(path, smallTemplate("SELECT query_only FROM pragma_query_only", "{d.query_only}")));
+        NCReport report;
+        report.setReportFile(path);
+        report.runReportToPreview();
+        QVERIFY2(!report.hasError(), qPrintable(report.lastErrorMsg()));
+        QCOMPARE(report.output()->pageTexts(0), QStringList{"1"});
+        QCOMPARE(d.diary.scalar("PRAGMA query_only").toInt(), 0);
+        QVERIFY(d.diary.exec("UPDATE kav SET name = 'Halle 4' WHERE id = 1"));
+    }
+
+    // No settings: "ProjectDataReport.xml" in "reports" beside the program; missing there, the
+    // user is told and picks one, and only its folder is kept.
+    void templateLookedForAndPicked()
+    {
+        const QString program = ovxtest::freshDir("program");
+        QVERIFY(QDir().mkpath(program + "/reports"));
+        QVERIFY(QFile::copy(shippedSheet(), program + "/reports/ProjectDataReport.xml"));
+        ovxtest::ScriptedAsker asker;
+        SaveAnswer pick{QString()};
+        QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program),
+                 program + "/reports/ProjectDataReport.xml");
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(pick.starts.isEmpty());
+
+        QVERIFY(QFile::remove(program + "/reports/ProjectDataReport.xml"));
+        QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program), QString());
+        QCOMPARE(asker.titles(), QStringList{"Fehler beim Öffnen der Berichtsvorlage"});
+        QCOMPARE(asker.texts(), QStringList{"Konnte die Berichtsvorlage " +
+                                            QDir::toNativeSeparators(program + "/reports/ProjectDataReport.xml") +
+                                            " nicht öffnen, bitte Berichtsdatei auswählen."});
+        QCOMPARE(pick.starts, QStringList{program});
+        QVERIFY(QSettings().allKeys().isEmpty());
+
+        const QString other = ovxtest::freshDir("other");
+        QVERIFY(QFile::copy(shippedSheet(), other + "/Blatt.xml"));
+        pick.answer = other + "/Blatt.xml";
+        QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program), other + "/Blatt.xml");
+        QCOMPARE(QSettings().value("Reports/stdReportDir").toString(), other);
+        QVERIFY(!QSettings().contains("Reports/stdProjectDataRep"));
+        // The next run looks for the sheet's own name in the picked folder, and asks again.
+        pick.answer.clear();
+        QCOMPARE(KAVReportTemplates::locateProjectDataTemplate(nullptr, program), QString());
+        QVERIFY(asker.texts().last().contains(QDir::toNativeSeparators(other + "/ProjectDataReport.xml")));
+    }
+
+    void pdfFolder()
+    {
+        QCOMPARE(KAVReportTemplates::projectDataPdfName("/Bau", "Halle 3"), QString("/Bau/Halle 3 -  Projektdatenblatt.pdf"));
+        QCOMPARE(KAVReportTemplates::projectDataPdfFolder("/Bau"), QString("/Bau"));
+        QSettings().setValue("PDFExport/stdProjectDataPDFDir", "/Ablage");
+        QCOMPARE(KAVReportTemplates::projectDataPdfFolder("/Bau"), QString("/Ablage"));
+    }
+
+    // "Projektdatenblatt" of the main window: the output choice, the PDF proposed beside the
+    // diary, its folder kept.
+    void projectDataCommandWritesThePdf()
+    {
+        kavWireDataExport();
+        QSettings().setValue("Reports/stdReportDir", shippedReports());
+        const QString dir = ovxtest::freshDir("Bau");
+        KAVMainWindow window;
+        QAction *action = window.form().action("actionProjektdatenblatt");
+        QVERIFY(action->isEnabled());
+        QVERIFY(window.document()->create(false));
+        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        window.document()->modelKav()->select();
+        QCOMPARE(window.document()->save(dir + "/Halle 3.qk2"), 0);
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
+            if (!choice)
+                return int(QDialog::Rejected);
+            choice->outputChoice = 1;
+            return int(QDialog::Accepted);
+        });
+        const QString out = ovxtest::freshDir("Ablage");
+        SaveAnswer save(out + "/Datenblatt.pdf");
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingOpener opener;
+        action->trigger();
+        QCOMPARE(save.starts, QStringList{dir + "/Halle 3 -  Projektdatenblatt.pdf"});
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY(ovxtest::pdfText(out + "/Datenblatt.pdf").contains("Halle 3"));
+        QCOMPARE(QSettings().value("PDFExport/stdProjectDataPDFDir").toString(), out);
+        QCOMPARE(opener.opened, QStringList{out + "/Datenblatt.pdf"});
+
+        // Cancelling the save dialog keeps the folder.
+        save.answer.clear();
+        action->trigger();
+        QCOMPARE(save.starts.last(), out + "/Halle 3 -  Projektdatenblatt.pdf");
+        QCOMPARE(QSettings().value("PDFExport/stdProjectDataPDFDir").toString(), out);
+    }
+
+    // The preview window shows the sheet's pages and lives on after the call; the designer opens
+    // with its report object and checks the template in its editor.
+    void previewAndDesigner()
+    {
+        CsvDiary d;
+        ovxtest::ScriptedAsker asker;
+        QPointer<NCReportPreviewWindow> preview = KAVReportTemplates::previewReportTemplate(shippedSheet());
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QString("Bericht erstellen"));
+        QCOMPARE(preview->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(preview->pageCount(), 1);
+        QVERIFY(preview->shownOutput().pageTexts(0).contains("Halle 3"));
+        QVERIFY(preview->printAction->isEnabled());
+        preview->close();
+        QTRY_VERIFY(!preview);
+
+        QWidget owner;
+        QPointer<NCRDMainWindow> designer = KAVReportTemplates::openDesigner(&owner, ovxtest::freshDir("program"));
+        QVERIFY(designer);
+        QCOMPARE(designer->windowTitle(), QString("Ostrand - Berichtseditor"));
+        QVERIFY(designer->report());
+        QCOMPARE(designer->report()->parent(), &owner);
+        QVERIFY(designer->openFile(shippedSheet()));
+        QVERIFY(designer->checkTemplate());
+        QVERIFY(asker.asked.size() <= 1);
+        designer->editor()->setPlainText("<report><body><text>x</body></report>");
+        asker.asked.clear();
+        QVERIFY(!designer->checkTemplate());
+        QCOMPARE(asker.titles().value(0), QString("Fehler bei Berichtsvorlage"));
+        asker.answer(QMessageBox::Discard);
+        designer->close();
+        QTRY_VERIFY(!designer);
+    }
+};
+
+OVX_TEST_CLASS(TestReportTemplates)
+#include "tst_reporttemplates.moc"

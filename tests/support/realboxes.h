@@ -1,0 +1,75 @@
+#pragma once
+// Real message boxes for a test, answered as a user answers them: the asker that shows real
+// boxes is installed while the object lives, and every box that comes up is closed by Escape,
+// by its close box, or by clicking the button with a given text, in the order given.
+#include "asker.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+namespace ovxtest {
+
+class RealBoxes
+{
+public:
+    enum Action { Escape, CloseBox, Click };
+    struct Step {
+        Action action;
+        QString button; // for Click
+    };
+
+    explicit RealBoxes(QList<Step> steps)
+        : m_steps(std::move(steps))
+        , m_previous(ovx::Asker::instance())
+    {
+        ovx::Asker::setInstance(&m_real);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answerOpenBox(); });
+        m_timer.start(20);
+    }
+    ~RealBoxes() { ovx::Asker::setInstance(m_previous); }
+    RealBoxes(const RealBoxes &) = delete;
+    RealBoxes &operator=(const RealBoxes &) = delete;
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    void answerOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_last)
+            return;
+        m_last = box;
+        titles << box->windowTitle();
+        texts << box->text();
+        const Step step = m_steps.isEmpty() ? Step{Escape, QString()} : m_steps.takeFirst();
+        switch (step.action) {
+        case Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case CloseBox:
+            box->close();
+            break;
+        case Click:
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == step.button) {
+                    button->click();
+                    return;
+                }
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        }
+    }
+
+    QList<Step> m_steps;
+    ovx::MessageBoxAsker m_real;
+    ovx::Asker *m_previous;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
+
+} // namespace ovxtest
