@@ -1,6 +1,6 @@
 #include "kavallentrytablemodel.h"
 
-#include <QSqlRecord>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -17,10 +17,17 @@ QList<QDate> KAVAllEntryTableModel::reportDates()
 {
     fetchAll();
     QList<QDate> dates;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QDate date = record(row).value(InspectionDateField).toDate();
-        if (date.isValid() && !dates.contains(date))
+    QSet<qint64> seen;
+    const int column = fieldIndex(InspectionDateField);
+    if (column < 0)
+        return dates;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QDate date = QSqlTableModel::data(index(row, column), Qt::EditRole).toDate();
+        if (date.isValid() && !seen.contains(date.toJulianDay())) {
+            seen.insert(date.toJulianDay());
             dates.append(date);
+        }
     }
     return dates;
 }
@@ -30,9 +37,23 @@ void KAVAllEntryTableModel::updateDates()
     emit reportDatesChanged(reportDates());
 }
 
+void KAVAllEntryTableModel::holdDateUpdates(bool held)
+{
+    m_held = held;
+    if (held || !m_changedWhileHeld)
+        return;
+    m_changedWhileHeld = false;
+    QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
+}
+
 void KAVAllEntryTableModel::scheduleUpdate(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     const int column = fieldIndex(InspectionDateField);
-    if (column >= topLeft.column() && column <= bottomRight.column())
-        QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
+    if (column < topLeft.column() || column > bottomRight.column())
+        return;
+    if (m_held) {
+        m_changedWhileHeld = true;
+        return;
+    }
+    QTimer::singleShot(0, this, &KAVAllEntryTableModel::updateDates);
 }

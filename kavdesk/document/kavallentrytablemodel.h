@@ -14,6 +14,9 @@ public:
 
     // The distinct valid inspection dates in row order, each where it first occurs.
     QList<QDate> reportDates();
+    // While held, changed inspection dates are only noted; releasing the hold sends one update
+    // when a date changed meanwhile.
+    void holdDateUpdates(bool held);
 
 signals:
     void reportDatesChanged(const QList<QDate> &reportDateList);
@@ -24,4 +27,8 @@ public slots:
 
 private slots:
     void scheduleUpdate(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+
+private:
+    bool m_held = false;
+    bool m_changedWhileHeld = false;
 };

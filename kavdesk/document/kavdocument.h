@@ -131,6 +131,12 @@ public:
     bool beginTransaction();
     bool endTransaction();
     int transactionDepth() const { return m_transactionDepth; }
+    // A savepoint inside the open bracket: what follows it is either kept for the bracket's
+    // commit (release) or taken back alone (rollback to it, which also ends it). Each returns
+    // false when its statement failed, or when no bracket is open.
+    bool setSavepoint(const QString &name);
+    bool releaseSavepoint(const QString &name);
+    bool rollbackToSavepoint(const QString &name);
 
     // The next id of a table on any connection, or 0 when it cannot be read; a table without
     // counter row continues after its highest id.
@@ -140,6 +146,12 @@ public:
 
     // The twenty category models of a report, created together on the first request.
     void ensureEntryModels(int entryId);
+    // The same for a report whose id was just drawn: the models start empty without reading
+    // the tables, which hold no rows of a new id.
+    void ensureNewEntryModels(int entryId);
+    // Drops the category models of a report that no view shows; the next request creates them
+    // again and reads them from the file.
+    void dropEntryModels(int entryId);
     KAVSqlTableModel *modelEntryAttendee(int entryId);
     KAVSqlTableModel *modelEntryWorkforce(int entryId);
     KAVSqlTableModel *modelEntryTimeRecording(int entryId);
@@ -597,7 +609,7 @@ private:
     };
 
     KAVSqlTableModel *entryModel(EntryCategory category, int entryId);
-    KAVSqlTableModel *createEntryModel(EntryCategory category, int entryId);
+    KAVSqlTableModel *createEntryModel(EntryCategory category, int entryId, bool read = true);
     // Connects a model's primeInsert to the id generator; its inserts then need a drawn id.
     void connectIdGenerator(KAVSqlTableModel *model);
     // Deletes every category model and empties the maps.

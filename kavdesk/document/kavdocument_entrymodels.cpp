@@ -241,7 +241,21 @@ void KAVDocument::ensureEntryModels(int entryId)
     }
 }
 
-KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entryId)
+void KAVDocument::ensureNewEntryModels(int entryId)
+{
+    for (int category = 0; category < EntryCategoryCount; ++category) {
+        if (!m_entryModels[category].contains(entryId))
+            m_entryModels[category].insert(entryId, createEntryModel(EntryCategory(category), entryId, false));
+    }
+}
+
+void KAVDocument::dropEntryModels(int entryId)
+{
+    for (auto &models : m_entryModels)
+        delete models.take(entryId);
+}
+
+KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entryId, bool read)
 {
     const CategorySpec &spec = Categories[category];
     auto *model = new KAVSqlTableModel(spec.tableKind, this, database());
@@ -255,7 +269,8 @@ KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entr
     model->setFilter(filter);
     model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
     setupColumns(model, spec.tableKind);
-    model->select();
+    if (read)
+        model->select();
     connectIdGenerator(model);
     return model;
 }

@@ -69,6 +69,25 @@ bool KAVDocument::rollbackTransaction()
     return execStatement(database(), RollbackStatement);
 }
 
+bool KAVDocument::setSavepoint(const QString &name)
+{
+    return m_transactionDepth > 0 && execStatement(database(), QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+}
+
+bool KAVDocument::releaseSavepoint(const QString &name)
+{
+    return m_transactionDepth > 0
+           && execStatement(database(), QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+}
+
+bool KAVDocument::rollbackToSavepoint(const QString &name)
+{
+    if (m_transactionDepth <= 0)
+        return false;
+    const bool ok = execStatement(database(), QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
+    return execStatement(database(), QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name)) && ok;
+}
+
 int KAVDocument::nextTableId(QSqlDatabase db, const QString &tableName)
 {
     return nextId(db, tableName);

@@ -79,14 +79,19 @@ int KAVDocument::highestEntry(int &maxNumber, QChar &maxLetter)
     if (!m_modelEntryAll)
         return result;
     m_modelEntryAll->fetchAll();
-    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
-        const int value = entryNumberValue(row);
+    const int column = m_modelEntryAll->fieldIndex(NumberField);
+    if (column < 0)
+        return result;
+    const int rows = m_modelEntryAll->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString number = m_modelEntryAll->cellValue(row, column, Qt::DisplayRole).toString();
+        const int value = KavReportNumber::value(number);
         if (value > maxNumber) {
             maxNumber = value;
-            maxLetter = entryNumberIndexLetter(row);
+            maxLetter = KavReportNumber::indexLetter(number);
             result = row;
         } else if (value == maxNumber) {
-            const QChar letter = entryNumberIndexLetter(row);
+            const QChar letter = KavReportNumber::indexLetter(number);
             if (!letter.isNull() && (maxLetter.isNull() || maxLetter < letter)) {
                 maxLetter = letter;
                 result = row;

@@ -123,8 +123,12 @@ bool KAVSqlTableModel::setValueById(int id, const QString &fieldName, const QVar
 int KAVSqlTableModel::rowById(int id)
 {
     fetchAll();
-    for (int row = 0; row < rowCount(); ++row) {
-        if (valueAt(row, IdField, Qt::DisplayRole).toInt() == id)
+    const int column = fieldIndex(IdField);
+    if (column < 0)
+        return -1;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (cellValue(row, column, Qt::DisplayRole).toInt() == id)
             return row;
     }
     return -1;
@@ -218,8 +222,16 @@ bool KAVSqlTableModel::isPendingRemoval(int row) const
 
 bool KAVSqlTableModel::hasPendingChange(int row) const
 {
-    for (int column = 0; column < columnCount(); ++column) {
-        if (isDirty(index(row, column)))
+    if (row < 0 || row >= rowCount())
+        return false;
+    return hasPendingChangeAt(row);
+}
+
+bool KAVSqlTableModel::hasPendingChangeAt(int row) const
+{
+    const int columns = columnCount();
+    for (int column = 0; column < columns; ++column) {
+        if (isDirty(createIndex(row, column)))
             return true;
     }
     return false;
@@ -302,24 +314,41 @@ bool KAVSqlTableModel::writePendingRows()
 {
     fetchAll();
     setLastError(QSqlError());
-    for (int row = 0; row < rowCount(); ++row) {
+    m_writtenRows.clear();
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString mark = QSqlTableModel::headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        const bool insert = mark == QLatin1String("*");
+        const bool removal = mark == QLatin1String("!");
+        if ((insert || removal) && m_keptRows.contains(row))
+            continue;
         bool ok = true;
-        if (isPendingInsert(row))
+        if (insert)
             ok = insertRowIntoTable(pendingRecord(row));
-        else if (isPendingRemoval(row))
+        else if (removal)
             ok = deleteRowFromTable(row);
-        else if (hasPendingChange(row))
+        else if (hasPendingChangeAt(row))
             ok = updateRowInTable(row, pendingRecord(row));
+        else
+            continue;
         if (!ok) {
             if (!lastError().isValid())
                 setLastError(QSqlError(QString(), tr("Eine Zeile der Tabelle %1 konnte nicht geschrieben werden.")
                                                       .arg(tableName()),
                                        QSqlError::StatementError));
             qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+            m_writtenRows.clear();
             return false;
         }
+        m_writtenRows.insert(row);
     }
     return true;
+}
+
+void KAVSqlTableModel::keepWrittenRows()
+{
+    m_keptRows.unite(m_writtenRows);
+    m_writtenRows.clear();
 }
 
 bool KAVSqlTableModel::inOneTransaction(const std::function<bool()> &work)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -84,6 +85,13 @@ public:
     QVariant valueById(int id, const QString &fieldName, int role = Qt::DisplayRole);
     bool setValueAt(int row, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
     bool setValueById(int id, const QString &fieldName, const QVariant &value, int role = Qt::EditRole);
+    // The cell as data() gives it for the role, addressed without the row check of index(),
+    // which counts the pending inserts each time: for scans over every row, which take the row
+    // count once. Row and column must exist.
+    QVariant cellValue(int row, int column, int role = Qt::EditRole) const
+    {
+        return data(createIndex(row, column), role);
+    }
     // First row whose id equals the value; -1 when there is none.
     int rowById(int id);
     // The row is removed from the model but the removal is not written yet.
@@ -108,6 +116,13 @@ public:
     // nothing is lost. After the commit the caller reads the rows again (select). False at the
     // first failing row, with lastError telling why.
     bool writePendingRows();
+    // The rows the last writePendingRows wrote stay pending in the model but count as written:
+    // later calls skip them (a pending change is written again, which stores the same) until
+    // the rows are read again (select) or a row is reverted. For a run of writes in one
+    // transaction, each kept once its savepoint is released. The caller selects the rows again
+    // before it changes or removes a kept pending insert.
+    void keepWrittenRows();
+    bool hasKeptRows() const { return !m_keptRows.isEmpty(); }
     // The row as the next write would store it: stored values, generated flags of the changes.
     QSqlRecord pendingRecord(int row) const;
     // The row is a pending insert, a pending removal, or has a pending change.
@@ -221,6 +236,8 @@ protected:
     bool deleteRowFromTable(int row) override;
 
 private:
+    // hasPendingChange for a row known to exist.
+    bool hasPendingChangeAt(int row) const;
     bool hasCompanyIdOfKindInt() const;
     QVariant lookupDisplay(int code, const QVariant &value) const;
     QVariant photoToolTip(int row) const;
@@ -265,4 +282,7 @@ private:
     QHash<int, int> m_linkedCleanups;
     // A dropped move is pending: the rows are shown by pos until they are read again.
     bool m_rowsMoved = false;
+    // Rows written by the last writePendingRows, and the rows kept as written.
+    QSet<int> m_writtenRows;
+    QSet<int> m_keptRows;
 };

@@ -250,6 +250,9 @@ bool KAVSqlTableModel::setData(const QModelIndex &index, const QVariant &value, 
     QVariant stored = value;
     if (role == Qt::EditRole || role == Qt::DisplayRole)
         stored = toStoredValue(value, kind);
+    // A kept row that changes is written again: a change stores it, an insert fails loudly.
+    if (!m_keptRows.isEmpty() && index.isValid())
+        m_keptRows.remove(index.row());
     const bool ok = QSqlTableModel::setData(index, stored, role);
     fetchAll();
     return ok;

@@ -100,6 +100,8 @@ bool KAVSqlTableModel::select()
     // Selecting drops every pending removal, and with it what was scheduled for it.
     m_linkedCleanups.clear();
     m_rowsMoved = false;
+    m_writtenRows.clear();
+    m_keptRows.clear();
     return QSqlTableModel::select();
 }
 
@@ -107,12 +109,17 @@ void KAVSqlTableModel::clear()
 {
     m_linkedCleanups.clear();
     m_rowsMoved = false;
+    m_writtenRows.clear();
+    m_keptRows.clear();
     QSqlTableModel::clear();
 }
 
 void KAVSqlTableModel::revertRow(int row)
 {
     const QVariant id = valueAt(row, IdField, Qt::EditRole);
+    // A reverted insert moves the rows after it: no row counts as written any more.
+    m_writtenRows.clear();
+    m_keptRows.clear();
     QSqlTableModel::revertRow(row);
     if (!id.isNull())
         m_linkedCleanups.remove(id.toInt());

@@ -50,6 +50,7 @@ public:
     QString userId() const { return m_userId; }
     bool replacedExisting() const { return m_replacedExisting; }
     int status() const { return m_status; }
+    void setStatus(int status) { m_status = status; }
 
 private:
     QString m_exchangeFile;
@@ -221,6 +222,9 @@ private:
     void askRenumber(ReportTurn &turn);
     void removeReplacedReport(ReportTurn &turn);
     void reloadReportModels(int entryId);
+    // The models a run of reports wrote, read again once the run's transaction ended; the
+    // category models of the new reports (shown by no view) are dropped, to be read on request.
+    void refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports);
     void relinkDocuments(int newId);
 
     // Message boxes of a running import: the wait cursor is off while one is open.

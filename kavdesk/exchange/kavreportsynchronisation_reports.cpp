@@ -1,7 +1,8 @@
 // The report import: every report of an exchange file is matched with the diary by its stamp
-// (author and creation time), then added, replaced or left out. One report is written in one
-// transaction of the diary: its row, its category rows, pictures and dictation go in together
-// or not at all, and a report that fails or is cancelled leaves the diary as it was.
+// (author and creation time), then added, replaced or left out. The reports of one file are
+// written in one transaction of the diary, each behind a savepoint: a report's row, its
+// category rows, pictures and dictation go in together or not at all, and a report that fails
+// or is cancelled leaves the diary as it was before it.
 #include "kavreportsynchronisation.h"
 
 #include "kavallentrytablemodel.h"
@@ -11,6 +12,7 @@
 #include "kavsqltablemodel.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,6 +29,7 @@ const QString DocumentField = QStringLiteral("document");
 const QString PosField = QStringLiteral("pos");
 const QString PhotoImageField = QStringLiteral("photo_image_id");
 constexpr int ProjectRowId = 1;
+const QString ReportSavepoint = QStringLiteral("exchange_report");
 
 // Ties of the date are broken by the start time and the id, so that the order is always the same.
 const QString EntryQuery = QStringLiteral(
@@ -129,9 +132,27 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     if (!query.isActive())
         return false;
 
+    // The reports of the file are written in one transaction of the diary, each behind a
+    // savepoint: a report that fails or is cancelled is taken back alone. The models keep what
+    // was written as pending rows and read the file once the transaction ended.
+    if (!document->beginTransaction()) {
+        document->rollbackTransaction();
+        box(QMessageBox::Critical, tr("Datenbankfehler"),
+            tr("Die Änderungen konnten nicht in die Datei geschrieben werden."));
+        return true;
+    }
+    reports->holdDateUpdates(true);
+    QList<KAVSqlTableModel *> written;
+    QList<int> newReports;
+    QSet<int> writtenIds;
+    QList<KAVReportSynchronisationResult *> importedHere;
+    QList<QPair<int, QList<DocumentRemap>>> relinks;
+    bool transactionLost = false;
+
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
                             int status) {
         m_results.append(new KAVReportSynchronisationResult(filePath, number, newNumber, userId, replaced, status));
+        return m_results.last();
     };
 
     while (query.next()) {
@@ -198,6 +219,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         }
         obsoleteImageIds.clear();
         obsoleteAudioIds.clear();
+        documentRemaps.clear();
 
         int localRow = -1;
         turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation, &localRow);
@@ -212,20 +234,29 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::SkippedClosed);
                 continue;
             }
+            // A report that this file wrote before is changed from what the file holds now.
+            if (writtenIds.contains(turn.localId))
+                refreshWrittenModels(written, newReports);
         }
         int highestRow = -1;
         turn.askRename = isNewerThanLastReport(turn.number, turn.inspectionDate, turn.inspectionTimeFrom,
                                                &turn.highestNumber, &highestRow);
         turn.highestId = highestRow >= 0 ? reports->valueAt(highestRow, IdField, Qt::EditRole).toInt() : -1;
+        // Widening the numbers changes every report row, the ones written before too.
+        if (!turn.replacing && !written.isEmpty()
+            && !KavReportNumber::wideningSteps(qMax(0, turn.highestNumber), document->entryNumberDigitCount(0)).isEmpty())
+            refreshWrittenModels(written, newReports);
 
-        document->beginTransaction();
-        bool ok = writeReport(turn, exchangeDb, filePath);
+        bool ok = document->setSavepoint(ReportSavepoint);
+        const bool savepointSet = ok;
+        ok = ok && writeReport(turn, exchangeDb, filePath);
         if (ok && !turn.replacing && turn.askRename)
             askRenumber(turn);
         if (ok && cancelRequested())
             ok = false;
+        QList<KAVSqlTableModel *> models;
         if (ok) {
-            QList<KAVSqlTableModel *> models{reports};
+            models << reports;
             if (!turn.replacing)
                 models << document->modelKav();
             for (const ModelGetter getter : SubmitOrder) {
@@ -233,7 +264,10 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 if (model->isDirty())
                     models << model;
             }
-            ok = document->submitTogether(models);
+        }
+        for (KAVSqlTableModel *model : qAsConst(models)) {
+            if (ok && !model->writePendingRows())
+                ok = false;
         }
         for (int i = 0; ok && i < obsoleteImageIds.size(); ++i) {
             QSqlQuery remove(KAVDocument::database());
@@ -247,14 +281,13 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             remove.bindValue(QStringLiteral(":id"), obsoleteAudioIds.at(i));
             ok = remove.exec();
         }
-        if (ok) {
-            ok = document->endTransaction();
-            if (!ok && document->transactionDepth() == 0)
-                QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-        } else {
-            document->rollbackTransaction();
-        }
+        ok = ok && document->releaseSavepoint(ReportSavepoint);
         if (!ok) {
+            if (!savepointSet || !document->rollbackToSavepoint(ReportSavepoint)) {
+                // Without a savepoint to go back to, nothing of the file's transaction can stay.
+                transactionLost = true;
+                document->rollbackTransaction();
+            }
             reloadReportModels(turn.replacing ? turn.localId : turn.newId);
             if (m_cancelled)
                 break;
@@ -263,16 +296,58 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                        KAVReportSynchronisationResult::DatabaseError);
             else
                 record(turn.number, turn.writtenNumber, turn.userId, false, KAVReportSynchronisationResult::DatabaseError);
+            if (transactionLost)
+                break;
             continue;
         }
+        for (KAVSqlTableModel *model : qAsConst(models)) {
+            model->keepWrittenRows();
+            if (!written.contains(model) && (turn.replacing || model == reports || model == document->modelKav()))
+                written << model;
+        }
+        if (!turn.replacing)
+            newReports << turn.newId;
+        writtenIds.insert(turn.newId);
         const int newRow = reports->rowById(turn.newId);
-        record(turn.number, reports->valueAt(newRow, NumberField).toString(), turn.userId, false,
-               KAVReportSynchronisationResult::Imported);
+        importedHere << record(turn.number, reports->valueAt(newRow, NumberField).toString(), turn.userId, false,
+                               KAVReportSynchronisationResult::Imported);
         if (turn.replacing)
-            relinkDocuments(turn.newId);
+            relinks.append(qMakePair(turn.newId, documentRemaps));
     }
+
+    bool committed = false;
+    if (!transactionLost) {
+        committed = document->endTransaction();
+        if (!committed && document->transactionDepth() == 0)
+            QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    if (!committed) {
+        for (KAVReportSynchronisationResult *result : qAsConst(importedHere))
+            result->setStatus(KAVReportSynchronisationResult::DatabaseError);
+        relinks.clear();
+        reloadReportModels(-1);
+    }
+    refreshWrittenModels(written, newReports);
+    reports->holdDateUpdates(false);
+    for (const auto &relink : qAsConst(relinks)) {
+        documentRemaps = relink.second;
+        relinkDocuments(relink.first);
+    }
+    documentRemaps.clear();
     setProgressValue(reportsBefore + *reportsInFile);
     return false;
+}
+
+void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports)
+{
+    for (KAVSqlTableModel *model : qAsConst(written)) {
+        model->select();
+        model->fetchAll();
+    }
+    written.clear();
+    for (const int entryId : qAsConst(newReports))
+        document->dropEntryModels(entryId);
+    newReports.clear();
 }
 
 bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
@@ -283,7 +358,7 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
 
     // The number width: widened before the number after 999 or 9999 could be needed. A new
     // report needs a number; a replaced one keeps its own, even at the highest number.
-    const int highest = document->maxEntryNumber();
+    const int highest = qMax(0, turn.highestNumber);
     if (!turn.replacing && KavReportNumber::exceedsLimit(highest)) {
         ovx::AskRequest request;
         request.icon = QMessageBox::Critical;
@@ -313,6 +388,7 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         turn.newId = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt();
         if (turn.newId <= 0)
             return false;
+        document->ensureNewEntryModels(turn.newId);
         document->modelKav()->setValueById(ProjectRowId, QStringLiteral("entrycounter"), turn.newId);
     }
     turn.rowWritten = true;
@@ -478,13 +554,19 @@ int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &use
     const int userColumn = reports->fieldIndex(UserIdField);
     const int creationColumn = reports->fieldIndex(CreationField);
     const int idColumn = reports->fieldIndex(IdField);
-    for (int r = 0; r < reports->rowCount(); ++r) {
-        const QString rowUser = reports->data(reports->index(r, userColumn), Qt::EditRole).toString();
-        const QDateTime rowCreation = dateTimeOf(reports->data(reports->index(r, creationColumn), Qt::EditRole));
-        const int id = reports->data(reports->index(r, idColumn), Qt::EditRole).toInt();
+    const int rows = reports->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QString rowUser = reports->cellValue(r, userColumn).toString();
+        const int id = reports->cellValue(r, idColumn).toInt();
+        const bool sameUser = !rowUser.isEmpty() && rowUser == userId;
+        const bool sameId = !creationDate.isValid() && id == exchangeId;
+        // Only these rows can match; the creation time is read for them alone.
+        if (!sameUser && !sameId)
+            continue;
+        const QDateTime rowCreation =
+            rowUser.isEmpty() ? QDateTime() : dateTimeOf(reports->cellValue(r, creationColumn));
         const bool stamped = !rowUser.isEmpty() && rowCreation.isValid();
-        const bool match = stamped ? (rowUser == userId && rowCreation == creationDate)
-                                   : (!creationDate.isValid() && id == exchangeId);
+        const bool match = stamped ? (sameUser && rowCreation == creationDate) : sameId;
         if (match) {
             *row = r;
             return id;

@@ -289,6 +289,31 @@ private slots:
         QCOMPARE(spy.count(), 2);
     }
 
+    // While held, date changes send nothing; the release sends one update with the new list.
+    void heldUpdatesComeOnceAtRelease()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("entry", {{"number", "001"}, {"inspection_date", "2024-05-02"}});
+        diary.insert("entry", {{"number", "002"}, {"inspection_date", "2024-05-03"}});
+        KAVDocument *doc = diary.open();
+        KAVAllEntryTableModel *reports = reportsModel(doc);
+        QSignalSpy spy(reports, &KAVAllEntryTableModel::reportDatesChanged);
+        reports->holdDateUpdates(true);
+        QVERIFY(reports->setValueAt(0, "inspection_date", "2024-06-01"));
+        QVERIFY(reports->setValueAt(1, "inspection_date", "2024-06-01"));
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
+        reports->holdDateUpdates(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().first().value<QList<QDate>>(), QList<QDate>({QDate(2024, 6, 1)}));
+        // Nothing changed while held: the release sends nothing.
+        reports->holdDateUpdates(true);
+        reports->holdDateUpdates(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 1);
+    }
+
     // Only a change that spans the inspection date schedules an update, one per change.
     void changesScheduleUpdates()
     {

@@ -212,6 +212,61 @@ private slots:
         QCOMPARE(diary.dump(), before);
         QCOMPARE(diary.doc->modelEntryAttendee(40)->rowCount(), 1);
     }
+
+    // A failed report between two good ones is taken back alone; the models show the file's
+    // state afterwards, with nothing pending.
+    void failedReportBetweenOthersIsTakenBackAlone()
+    {
+        OpenDiary diary(1000);
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            for (int id = 1; id <= 3; ++id) {
+                file.addReport(id, QString("00%1").arg(id), QDate(2016, 5, id), QTime(8, 0), "AB", stamp(id));
+                file.insert("entry_attendee", {{"id", id}, {"entry_id", id}, {"comment", QString("da %1").arg(id)}, {"pos", 1}});
+                file.addPhoto(10 + id, id, 1, int(file.addImage()), 1);
+            }
+            file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"pos", 1}});
+        }
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, QList<int>({1, -2, 1}));
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY inspection_date"), QStringList({"001", "003"}));
+        QCOMPARE(diary.column("SELECT comment FROM entry_attendee ORDER BY comment"), QStringList({"da 1", "da 3"}));
+        QCOMPARE(diary.count("entry_photo"), 2);
+        QCOMPARE(diary.count("image"), 2);
+        KAVAllEntryTableModel *reports = diary.doc->modelEntryAll();
+        QCOMPARE(reports->rowCount(), 2);
+        QVERIFY(!reports->isDirty());
+        QVERIFY(!diary.doc->modelKav()->isDirty());
+        const int third = diary.scalar("SELECT id FROM entry WHERE number = '003'").toInt();
+        KAVSqlTableModel *attendees = diary.doc->modelEntryAttendee(third);
+        QCOMPARE(attendees->rowCount(), 1);
+        QVERIFY(!attendees->isDirty());
+        QCOMPARE(attendees->valueAt(0, "comment").toString(), QString("da 3"));
+    }
+
+    // A file that holds one report twice (same author and creation time): the second replaces
+    // what the first wrote in the same run.
+    void reportTwiceInOneFile()
+    {
+        OpenDiary diary(1000);
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            for (int id = 1; id <= 2; ++id) {
+                file.addReport(id, "007", QDate(2016, 5, 3), QTime(8, id), "AB", stamp(1));
+                file.insert("entry_attendee", {{"id", id}, {"entry_id", id}, {"comment", QString("da %1").arg(id)}, {"pos", 1}});
+            }
+        }
+        ovxtest::ScriptedAsker asker;
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(run.statuses, QList<int>({1, 1}));
+        QCOMPARE(diary.count("entry"), 1);
+        QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"da 2"});
+        QCOMPARE(diary.column("SELECT inspection_time_from FROM entry"), QStringList{"08:02:00.000"});
+        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
+    }
 };
 
 class TestRenumbering : public QObject
