@@ -7456,6 +7456,10 @@ could not be imported.
 %2</translation>
     </message>
     <message>
+        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
+        <translation>The changes could not be written to the file.</translation>
+    </message>
+    <message>
         <source>Baubericht %1 von %2 wird importiert ...</source>
         <translation>Importing site report %1 of %2 ...</translation>
     </message>

@@ -7456,6 +7456,10 @@ konnten nicht importiert werden.
 %2</translation>
     </message>
     <message>
+        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
+        <translation>No se han podido escribir los cambios en el archivo.</translation>
+    </message>
+    <message>
         <source>Baubericht %1 von %2 wird importiert ...</source>
         <translation>Importando el informe de obra %1 de %2 ...</translation>
     </message>
