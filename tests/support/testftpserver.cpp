@@ -7,22 +7,12 @@
 
 namespace ovxtest {
 
-namespace {
-// pyftpdlib is Debian's, installed for Debian's own Python.
-QString debianPython()
-{
-    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                            : QStringLiteral("python3");
-}
-} // namespace
-
 TestFtpServer::TestFtpServer(Mode mode, const QString &user, const QString &password)
 {
     m_dir = freshDir(QStringLiteral("ftp"));
     m_root = m_dir + QStringLiteral("/root");
     QDir().mkpath(m_root);
-    QStringList arguments{sourceDir() + QStringLiteral("/tests/support/ftpserver.py"),
-                          QStringLiteral("--root"), m_root,
+    QStringList arguments{QStringLiteral("--root"), m_root,
                           QStringLiteral("--user"), user,
                           QStringLiteral("--password"), password,
                           QStringLiteral("--log"), m_dir + QStringLiteral("/commands.log")};
@@ -41,28 +31,12 @@ TestFtpServer::TestFtpServer(Mode mode, const QString &user, const QString &pass
         m_certificate = QSslCertificate::fromPath(cert);
         arguments << QStringLiteral("--tls") << cert << key;
     }
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(debianPython(), arguments);
-    if (!m_process.waitForStarted(30000))
-        return;
-    QByteArray line;
-    while (!line.contains('\n') && m_process.waitForReadyRead(30000))
-        line += m_process.readAllStandardOutput();
-    if (line.startsWith("PORT "))
-        m_port = static_cast<quint16>(line.mid(5).trimmed().toUInt());
-}
-
-TestFtpServer::~TestFtpServer()
-{
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    m_server.start(QStringLiteral("ftpserver.py"), arguments);
 }
 
 QString TestFtpServer::host() const
 {
-    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("127.0.0.1:%1").arg(m_server.port());
 }
 
 QStringList TestFtpServer::commands() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "pythonserver.h"
+
 namespace ovxtest {
 
 class TestFtpServer
@@ -15,12 +17,11 @@ public:
     enum Mode { Plain, Tls };
     explicit TestFtpServer(Mode mode = Plain, const QString &user = QStringLiteral("album"),
                            const QString &password = QStringLiteral("geheim"));
-    ~TestFtpServer();
     TestFtpServer(const TestFtpServer &) = delete;
     TestFtpServer &operator=(const TestFtpServer &) = delete;
 
-    bool isRunning() const { return m_port != 0; }
-    quint16 port() const { return m_port; }
+    bool isRunning() const { return m_server.port() != 0; }
+    quint16 port() const { return m_server.port(); }
     // "127.0.0.1:<port>", as a user would type a host with its port.
     QString host() const;
     // The folder the user sees as "/".
@@ -31,11 +32,10 @@ public:
     QStringList commands() const;
 
 private:
-    QProcess m_process;
     QString m_dir;
     QString m_root;
-    quint16 m_port = 0;
     QList<QSslCertificate> m_certificate;
+    PythonServer m_server;
 };
 
 } // namespace ovxtest

@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTcpServer>
 
 namespace ovxtest {
@@ -14,31 +12,9 @@ TestHttpServer::TestHttpServer(const QStringList &extraArguments)
 {
     m_dir = freshDir();
     setReply(QByteArray());
-    // Debian's own interpreter first: a wrapper earlier in PATH can take seconds to start.
-    QString python = QStringLiteral("/usr/bin/python3");
-    if (!QFileInfo(python).isExecutable())
-        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return;
-    const QString script = sourceDir() + QStringLiteral("/tests/support/httpserver.py");
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(python, QStringList{script, QStringLiteral("--reply"), m_dir + QStringLiteral("/reply.bin"),
-                                        QStringLiteral("--log"), m_dir} + extraArguments);
-    if (!m_process.waitForStarted(30000))
-        return;
-    QByteArray line;
-    while (!line.contains('\n') && m_process.waitForReadyRead(30000))
-        line += m_process.readAllStandardOutput();
-    if (line.startsWith("PORT "))
-        m_port = static_cast<quint16>(line.mid(5).trimmed().toUInt());
-}
-
-TestHttpServer::~TestHttpServer()
-{
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    m_server.start(QStringLiteral("httpserver.py"),
+                   QStringList{QStringLiteral("--reply"), m_dir + QStringLiteral("/reply.bin"),
+                               QStringLiteral("--log"), m_dir} + extraArguments);
 }
 
 void TestHttpServer::setReply(const QByteArray &reply)
