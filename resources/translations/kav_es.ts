@@ -5561,6 +5561,97 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>KAVMailServerDialog</name>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Mailserver Konfiguration</source>
+        <translation>Configuración del servidor de correo</translation>
+    </message>
+    <message>
+        <source>Benutzerinformationen</source>
+        <translation>Información del usuario</translation>
+    </message>
+    <message>
+        <source>Absendername:</source>
+        <translation>Nombre del remitente:</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse:</source>
+        <translation>Dirección de correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Anmeldeinformationen</source>
+        <translation>Datos de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Benutzername:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Passwort:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Serverinformationen</source>
+        <translation>Información del servidor</translation>
+    </message>
+    <message>
+        <source>Postausgangs-Server:</source>
+        <translation>Servidor de correo saliente:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Verbindungssicherheit:</source>
+        <translation>Seguridad de la conexión:</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Absendernamen eingegeben.</source>
+        <translation>No ha introducido ningún nombre de remitente.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine E-Mail-Adresse eingegeben.</source>
+        <translation>No ha introducido ninguna dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Benutzernamen eingegeben.</source>
+        <translation>No ha introducido ningún nombre de usuario.</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Passwort eingegeben.</source>
+        <translation>No ha introducido ninguna contraseña.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Postausgangs-Server eingegeben.</source>
+        <translation>No ha introducido ningún servidor de correo saliente.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Port eingegeben.</source>
+        <translation>No ha introducido ningún puerto.</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Falta un dato</translation>
+    </message>
+</context>
+<context>
     <name>KAVMainWindow</name>
     <message>
         <source>Bilder Leistungsstand</source>
