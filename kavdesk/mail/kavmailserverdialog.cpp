@@ -1,6 +1,7 @@
 #include "kavmailserverdialog.h"
 
 #include "asker.h"
+#include "ovxsecretstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,10 +57,15 @@ KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
     userNameEdit->setText(settings.value(QStringLiteral("UserName")).toString());
     serverEdit->setText(settings.value(QStringLiteral("Server")).toString());
     portEdit->setText(settings.value(QStringLiteral("Port")).toString());
-    // Keeping the password needs the system keyring, which this build does not reach yet: the
-    // box stays off and disabled, and the password is asked for every time.
-    savePasswordBox->setChecked(false);
-    savePasswordBox->setEnabled(false);
+    const bool savePassword = settings.value(QStringLiteral("SavePassword"), false).toBool();
+    savePasswordBox->setChecked(savePassword);
+    if (savePassword && !userNameEdit->text().isEmpty() && !serverEdit->text().isEmpty()) {
+        // A keyring that does not answer leaves the field empty; the user types the password.
+        QString password;
+        if (OvxSecretStore(QStringLiteral("Ostrand")).read(passwordKey(userNameEdit->text(), serverEdit->text()),
+                                                             &password) == OvxSecretStore::Ok)
+            passwordEdit->setText(password);
+    }
     const int index = connectionTypeBox->findData(settings.value(QStringLiteral("ConnectionType"), 0).toInt());
     connectionTypeBox->setCurrentIndex(index < 0 ? 0 : index);
     settings.endGroup();
@@ -142,6 +148,21 @@ void KAVMailServerDialog::slotSendButton()
         }
     }
 
+    // The password goes to the keyring only; when it cannot, the user is told and the box is
+    // kept unticked. Unticked, a password kept earlier for this login is removed.
+    bool savePassword = savePasswordBox->isChecked();
+    OvxSecretStore secrets(QStringLiteral("Ostrand"));
+    const QString key = passwordKey(userNameEdit->text(), serverEdit->text());
+    if (savePassword) {
+        if (secrets.store(key, passwordEdit->text()) != OvxSecretStore::Ok) {
+            ovx::warning(this, tr("Hinweis"), secrets.userMessage());
+            savePassword = false;
+            savePasswordBox->setChecked(false);
+        }
+    } else if (QSettings().value(QStringLiteral("MailServer/SavePassword"), false).toBool()) {
+        secrets.remove(key);
+    }
+
     const int type = connectionTypeBox->currentData().toInt();
     QSettings settings;
     settings.beginGroup(QStringLiteral("MailServer"));
@@ -150,7 +171,7 @@ void KAVMailServerDialog::slotSendButton()
     settings.setValue(QStringLiteral("UserName"), userNameEdit->text());
     settings.setValue(QStringLiteral("Server"), serverEdit->text());
     settings.setValue(QStringLiteral("Port"), portEdit->text());
-    settings.setValue(QStringLiteral("SavePassword"), savePasswordBox->isChecked());
+    settings.setValue(QStringLiteral("SavePassword"), savePassword);
     settings.setValue(QStringLiteral("ConnectionType"), type);
     // The password never lies in the settings; a value from an older version goes.
     settings.remove(QStringLiteral("Password"));
@@ -164,6 +185,11 @@ void KAVMailServerDialog::slotSendButton()
     m_port = portEdit->text();
     m_connectionType = type;
     accept();
+}
+
+QString KAVMailServerDialog::passwordKey(const QString &userName, const QString &server)
+{
+    return QStringLiteral("MailServer/%1@%2").arg(userName, server);
 }
 
 int KAVMailServerDialog::portNumber() const

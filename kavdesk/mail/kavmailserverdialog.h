@@ -2,8 +2,8 @@
 // "Mailserver Konfiguration": sender, login, outgoing server, port and connection security,
 // asked before every sending over SMTP. Opens with the values kept in the settings group
 // MailServer, checks that every field is filled, keeps the values and hands them to the caller.
-// The password is never kept in the settings ("Passwort speichern" stays disabled until the
-// system keyring is reached).
+// The password is never kept in the settings: with "Passwort speichern" it goes into the system
+// keyring (service "Ostrand", key passwordKey()), and when no keyring answers the user is told.
 // Use: KAVMailServerDialog d(parent); if (d.exec() == QDialog::Accepted) { SmtpClient c(d.server(),
 // d.portNumber(), d.smtpConnectionType()); c.setUser(d.userName()); c.setPassword(d.password()); ... }
 #include "ovxsmtp.h"
@@ -30,6 +30,9 @@ public:
     QString port() const { return m_port; }
     // 0 none, 1 STARTTLS, 2 SSL/TLS, as stored.
     int connectionType() const { return m_connectionType; }
+
+    // The keyring key of the password of a login on a server.
+    static QString passwordKey(const QString &userName, const QString &server);
 
     // The port as a number; 0 for a text that is no decimal number.
     int portNumber() const;

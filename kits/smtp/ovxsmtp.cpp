@@ -102,7 +102,9 @@ bool SmtpClient::connectToHost()
             m_socket->abort();
             return fail(ConnectionTimeoutError, QStringLiteral("STARTTLS refused: %1 %2").arg(m_responseCode).arg(m_responseText));
         }
+        // Nothing the server sent in the clear after its go-ahead may count as an answer later.
         m_buffer.clear();
+        m_socket->readAll();
         m_socket->startClientEncryption();
         if (!m_socket->waitForEncrypted(m_connectionTimeout)) {
             QString text = m_socket->errorString();

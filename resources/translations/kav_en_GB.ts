@@ -5650,6 +5650,10 @@ Do you really want to delete these pictures?</translation>
         <source>Fehlende Eingabe</source>
         <translation>Missing input</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>KAVMainWindow</name>

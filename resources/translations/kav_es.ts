@@ -5650,6 +5650,10 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
         <source>Fehlende Eingabe</source>
         <translation>Falta un dato</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 <context>
     <name>KAVMainWindow</name>

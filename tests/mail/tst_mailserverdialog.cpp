@@ -1,12 +1,15 @@
 // The mail-server settings dialog: what it opens with, its checks, what it keeps (never the
-// password in the settings), and its connection types reaching a real SMTP server.
+// password in the settings; in the keyring on request), and its connection types reaching a
+// real SMTP server.
 #include "kavmailserverdialog.h"
+#include "ovxsecretstore.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "testsmtpserver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,18 +42,22 @@ class TestMailServerDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    // No test of this class reaches a keyring: the session bus points nowhere.
+    void initTestCase()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir::tempPath().toUtf8() + "/no-such-bus");
+    }
     void init() { ovxtest::clearSettings(); }
 
     // The stored values fill the fields; the hint reads 587 at opening whatever the type, and
-    // follows the combo box afterwards.
+    // follows the combo box afterwards. Without a keyring a kept password cannot be read.
     void opensWithTheStoredValues()
     {
         storeSettings(2);
         QSettings().setValue(QStringLiteral("MailServer/SavePassword"), true);
         KAVMailServerDialog d;
-        // Without the keyring no password is kept, so the box cannot be ticked.
-        QVERIFY(!d.savePasswordBox->isChecked());
-        QVERIFY(!d.savePasswordBox->isEnabled());
+        QVERIFY(d.savePasswordBox->isChecked());
+        QVERIFY(d.savePasswordBox->isEnabled());
         QCOMPARE(d.windowTitle(), QStringLiteral("Mailserver Konfiguration"));
         QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(d.senderNameEdit->text(), QStringLiteral("Bauleitung"));
@@ -133,6 +140,26 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("klartext")));
     }
 
+    // "Passwort speichern" without a keyring: the user is told, the password is used for this
+    // sending only, and the box is kept unticked.
+    void noKeyringSaysSo()
+    {
+        storeSettings(1);
+        ovxtest::ScriptedAsker asker;
+        KAVMailServerDialog d;
+        d.passwordEdit->setText(QStringLiteral("nur-jetzt-geheim"));
+        d.savePasswordBox->setChecked(true);
+        d.slotSendButton();
+        QCOMPARE(asker.titles(), QStringList{QStringLiteral("Hinweis")});
+        QVERIFY2(asker.texts().first().startsWith(QStringLiteral("Der Schlüsselbund des Systems")),
+                 qPrintable(asker.texts().first()));
+        QVERIFY(!asker.texts().first().contains(QLatin1String("nur-jetzt")));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.password(), QStringLiteral("nur-jetzt-geheim"));
+        QCOMPARE(QSettings().value(QStringLiteral("MailServer/SavePassword")).toBool(), false);
+        QVERIFY(!settingsText().contains(QLatin1String("geheim")));
+    }
+
     // The stored type reaches the SMTP kit as its own: 1 STARTTLS, 2 SSL/TLS, others plain; a
     // client made from the confirmed dialog speaks it to a real server.
     void connectionTypesReachTheServer_data()
@@ -177,6 +204,50 @@ private slots:
         QCOMPARE(commands, firstCommands.split(QLatin1Char(',')) << QStringLiteral("QUIT"));
     }
 };
+// Runs inside a private D-Bus session with its own gnome-keyring: a password kept on request
+// lies in the keyring only, fills the next dialog, and goes when the box is unticked.
+class TestMailServerDialogKeyring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void keepsThePasswordInTheKeyring()
+    {
+        storeSettings(1);
+        ovxtest::ScriptedAsker asker;
+        const QString key = KAVMailServerDialog::passwordKey(QStringLiteral("bauleiter"), QStringLiteral("127.0.0.1"));
+        {
+            KAVMailServerDialog d;
+            QVERIFY(!d.savePasswordBox->isChecked());
+            d.passwordEdit->setText(QStringLiteral("im-bund-geheim"));
+            d.savePasswordBox->setChecked(true);
+            d.slotSendButton();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QString kept;
+        QCOMPARE(OvxSecretStore(QStringLiteral("Ostrand")).read(key, &kept), OvxSecretStore::Ok);
+        QCOMPARE(kept, QStringLiteral("im-bund-geheim"));
+        QCOMPARE(QSettings().value(QStringLiteral("MailServer/SavePassword")).toBool(), true);
+        QVERIFY(!settingsText().contains(QLatin1String("geheim")));
+        {
+            KAVMailServerDialog d;
+            QVERIFY(d.savePasswordBox->isChecked());
+            QCOMPARE(d.passwordEdit->text(), QStringLiteral("im-bund-geheim"));
+            d.savePasswordBox->setChecked(false);
+            d.slotSendButton();
+            QCOMPARE(d.password(), QStringLiteral("im-bund-geheim"));
+        }
+        QCOMPARE(OvxSecretStore(QStringLiteral("Ostrand")).read(key, &kept), OvxSecretStore::NotFound);
+        KAVMailServerDialog d;
+        QVERIFY(!d.savePasswordBox->isChecked());
+        QVERIFY(d.passwordEdit->text().isEmpty());
+        QVERIFY(asker.asked.isEmpty());
+    }
+};
+
 OVX_TEST_CLASS(TestMailServerDialog)
+OVX_TEST_CLASS(TestMailServerDialogKeyring)
 
 #include "tst_mailserverdialog.moc"
