@@ -229,12 +229,14 @@ void WOXTableView::selectRowAndFocus(int row)
 
 void WOXTableView::slotAddButtonClicked()
 {
+    m_modifiedBeforeButton = userInputModified();
     setUserInputModified(true);
     emit signalAddButtonClicked();
 }
 
 void WOXTableView::slotCopyButtonClicked()
 {
+    m_modifiedBeforeButton = userInputModified();
     setUserInputModified(true);
     emit signalCopyButtonClicked();
 }
