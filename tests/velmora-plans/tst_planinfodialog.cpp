@@ -15,6 +15,8 @@
 #include "woxtableview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QtMath>
@@ -151,6 +153,32 @@ private slots:
         QCOMPARE(dialog.table()->currentIndex().row(), 0);
         QCOMPARE(dialog.lastPlanShown(), p.planIdOf(b));
         QVERIFY(userInputModified());
+    }
+
+    // Return in a cell editor commits the cell and leaves the dialog open.
+    void returnInDateCellKeepsTheDate()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int plan = p.addPlan(300, 300, "A");
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *model = qobject_cast<WOXSqlTableModel *>(dialog.table()->model());
+        QVERIFY(model);
+        const QModelIndex cell = model->index(model->rowOfId(plan), model->fieldIndex("date"));
+        dialog.table()->setCurrentIndex(cell);
+        dialog.table()->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText(WOXSqlTableModel::shortDateText(QDate(2021, 2, 3)));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(model->fieldData(model->rowOfId(plan), "date", Qt::EditRole).toDate(), QDate(2021, 2, 3));
+        click(&dialog, "pbClose");
+        QCOMPARE(p.stored("plan_info", plan, "date").toString(), QStringLiteral("2021-02-03"));
     }
 
     void deleteKeyAsksToRemove()
