@@ -411,6 +411,33 @@ private slots:
         Editor e(w, id);
         QCOMPARE(e.dialog->size(), QSize(600, 700));
     }
+
+    // Escape cancels the editor from every kind of field, its edits reverted.
+    void escapeCancelsFromTextFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("dialog") << "WOXDefectEditorClass";
+        QTest::newRow("description") << "teDescription";
+        QTest::newRow("completer line") << "leRoomName";
+        QTest::newRow("date") << "deCreationDate";
+    }
+    void escapeCancelsFromTextFields()
+    {
+        QFETCH(QString, field);
+        Window w;
+        const int id = addDefect(w.project(), {{"roomname", "Bad"}});
+        Editor e(w, id);
+        e.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.dialog.data()));
+        e.child<QLineEdit>("leRoomName")->setText("Küche");
+        QWidget *widget = field == e.dialog->objectName() ? e.dialog.data() : e.dialog->findChild<QWidget *>(field);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!e.dialog->isVisible());
+        QCOMPARE(storedValue(id, "roomname").toString(), QStringLiteral("Bad"));
+    }
 };
 
 class TestDefectPlanAssignment : public QObject
