@@ -4494,6 +4494,14 @@ The database could not be compacted.
         <translation>Email</translation>
     </message>
     <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+    <message>
         <source>Projektname</source>
         <translation>Project name</translation>
     </message>

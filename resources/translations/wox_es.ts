@@ -4494,6 +4494,14 @@ No se ha podido compactar la base de datos.
         <translation>Correo electrónico</translation>
     </message>
     <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+    <message>
         <source>Projektname</source>
         <translation>Nombre del proyecto</translation>
     </message>
