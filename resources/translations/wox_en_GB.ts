@@ -5970,6 +5970,12 @@ The PDF file %1 was not imported.</translation>
         <source>PDF-Import</source>
         <translation>PDF import</translation>
     </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
+Die PDF-Datei wurde nicht importiert.</source>
+        <translation>The first page of the PDF file %1 is empty or damaged.
+The PDF file was not imported.</translation>
+    </message>
 </context>
 <context>
     <name>WOXSettingsImageSizeDialog</name>

@@ -5970,6 +5970,12 @@ El archivo PDF %1 no se ha importado.</translation>
         <source>PDF-Import</source>
         <translation>Importación de PDF</translation>
     </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
+Die PDF-Datei wurde nicht importiert.</source>
+        <translation>La primera página del archivo PDF %1 está vacía o dañada.
+El archivo PDF no se ha importado.</translation>
+    </message>
 </context>
 <context>
     <name>WOXSettingsImageSizeDialog</name>
