@@ -4505,6 +4505,14 @@ The database could not be compacted.
         <translation>E-mail</translation>
     </message>
     <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+    <message>
         <source>Projektname</source>
         <translation>Project name</translation>
     </message>
@@ -5972,6 +5980,12 @@ The PDF file %1 was not imported.</translation>
     <message>
         <source>PDF-Import</source>
         <translation>PDF import</translation>
+    </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
+Die PDF-Datei wurde nicht importiert.</source>
+        <translation>The first page of the PDF file %1 is empty or damaged.
+The PDF file was not imported.</translation>
     </message>
 </context>
 <context>

@@ -4505,6 +4505,14 @@ No se ha podido compactar la base de datos.
         <translation>Correo electrónico</translation>
     </message>
     <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+    <message>
         <source>Projektname</source>
         <translation>Nombre del proyecto</translation>
     </message>
@@ -5972,6 +5980,12 @@ El archivo PDF %1 no se ha importado.</translation>
     <message>
         <source>PDF-Import</source>
         <translation>Importación de PDF</translation>
+    </message>
+    <message>
+        <source>Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.
+Die PDF-Datei wurde nicht importiert.</source>
+        <translation>La primera página del archivo PDF %1 está vacía o dañada.
+El archivo PDF no se ha importado.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <memory>
 #include <QStandardItemModel>
 
@@ -410,6 +411,33 @@ private slots:
         Editor e(w, id);
         QCOMPARE(e.dialog->size(), QSize(600, 700));
     }
+
+    // Escape cancels the editor from every kind of field, its edits reverted.
+    void escapeCancelsFromTextFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("dialog") << "WOXDefectEditorClass";
+        QTest::newRow("description") << "teDescription";
+        QTest::newRow("completer line") << "leRoomName";
+        QTest::newRow("date") << "deCreationDate";
+    }
+    void escapeCancelsFromTextFields()
+    {
+        QFETCH(QString, field);
+        Window w;
+        const int id = addDefect(w.project(), {{"roomname", "Bad"}});
+        Editor e(w, id);
+        e.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.dialog.data()));
+        e.child<QLineEdit>("leRoomName")->setText("Küche");
+        QWidget *widget = field == e.dialog->objectName() ? e.dialog.data() : e.dialog->findChild<QWidget *>(field);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QCOMPARE(e.dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!e.dialog->isVisible());
+        QCOMPARE(storedValue(id, "roomname").toString(), QStringLiteral("Bad"));
+    }
 };
 
 class TestDefectPlanAssignment : public QObject
@@ -712,7 +740,8 @@ private slots:
         ovx::setDialogRunner([&](QDialog *d) {
             if (auto *editor = qobject_cast<WOXDefectEditor *>(d)) {
                 copyId = editor->findChild<QLineEdit *>("leNumber")->text().toInt();
-                editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+                editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                return editor->result();
             }
             return int(QDialog::Rejected);
         });
@@ -720,6 +749,53 @@ private slots:
         QVERIFY(copyId > source);
         QCOMPARE(storedValue(copyId, "roomname").toString(), QStringLiteral("Bad"));
         QCOMPARE(storedValue(copyId, "status_id").toInt(), 4);
+    }
+    // A defect the editor was opened for by "+" or the copy button goes on "Abbrechen", with
+    // the marker and photo stored for it meanwhile; the project's modified mark stays as it was.
+    void cancelledNewDefectIsRemoved_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("add") << "addButton";
+        QTest::newRow("copy") << "copyButton";
+    }
+    void cancelledNewDefectIsRemoved()
+    {
+        QFETCH(QString, button);
+        Window w;
+        const int source = addDefect(w.project(), {{"roomname", "Bad"}});
+        const int plan = addPlan(w.project(), "EG");
+        setUserInputModified(false);
+        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(source));
+        int newId = -1;
+        ovx::setDialogRunner([&](QDialog *d) {
+            if (auto *editor = qobject_cast<WOXDefectEditor *>(d)) {
+                newId = editor->findChild<QLineEdit *>("leNumber")->text().toInt();
+                addMarker(w.project(), newId, plan);
+                WOXPhotoRecord photo;
+                photo.defect_id = newId;
+                w.project()->appendPhotoInfo(photo);
+                w.project()->photoInfoModel()->submitChanges(false);
+                editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            }
+            return int(QDialog::Rejected);
+        });
+        auto *tool = w.window.defectTable()->findChild<QToolButton *>(button);
+        tool->show();
+        tool->click();
+        QVERIFY(newId > source);
+        const auto count = [](const QString &sql, int id) {
+            QSqlQuery query(projectDatabase());
+            query.prepare(sql);
+            query.addBindValue(id);
+            return query.exec() && query.next() ? query.value(0).toInt() : -1;
+        };
+        QCOMPARE(count("SELECT COUNT(*) FROM defect WHERE id >= ?", source), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM marker WHERE defect_id = ?", newId), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM marker_text WHERE defect_id = ?", newId), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM photo_info WHERE defect_id = ?", newId), 0);
+        QCOMPARE(w.project()->defectModel()->rowCount(), 1);
+        QCOMPARE(w.window.defectTable()->currentIndex().row(), w.project()->defectModel()->rowOfId(source));
+        QVERIFY(!userInputModified());
     }
     void doubleClickEdits()
     {

@@ -170,6 +170,30 @@ private slots:
         QCOMPARE(companyOutputFormatFieldIdx1(), 7);
     }
 
+    // Escape with a newly typed company asks before it goes; No keeps the dialog and the row.
+    void escapeAsksBeforeDroppingNewCompanies()
+    {
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        Dialog d(w);
+        d.dialog.setCurrentTab(1);
+        d.dialog.show();
+        auto *table = d.dialog.findChild<WOXTableView *>("tvCompanies");
+        table->findChild<QToolButton *>("addButton")->click();
+        const int rows = table->model()->rowCount();
+        QVERIFY(rows > 0);
+        asker.answer(QMessageBox::No);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Escape);
+        QCOMPARE(asker.titles().size(), 1);
+        QVERIFY(d.dialog.isVisible());
+        QCOMPARE(table->model()->rowCount(), rows);
+        asker.answer(QMessageBox::Yes);
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(!d.dialog.isVisible());
+        QCOMPARE(column("SELECT COUNT(*) FROM company").value(0).toInt(), 0);
+    }
+
     void okWithoutChanges()
     {
         woxtest::Window w;

@@ -15,6 +15,9 @@
 #include "woxtableview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QtMath>
@@ -151,6 +154,59 @@ private slots:
         QCOMPARE(dialog.table()->currentIndex().row(), 0);
         QCOMPARE(dialog.lastPlanShown(), p.planIdOf(b));
         QVERIFY(userInputModified());
+    }
+
+    // Return in a cell editor commits the cell and leaves the dialog open.
+    // A PDF whose page content is damaged renders blank: it is refused with the converter's
+    // complaint, and nothing is stored.
+    void damagedPdfIsRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const QString path = ovxtest::freshDir() + "/Kaputt.pdf";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                   "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                   "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 100]/Contents 4 0 R>>endobj\n"
+                   "4 0 obj<</Length 40/Filter/FlateDecode>>stream\nthis is not deflate data at all!!!!!!!!\n"
+                   "endstream endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
+        file.close();
+        choose({path});
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        click(&dialog, "pbAddPlans");
+        QVERIFY2(!asker.titles().isEmpty() && asker.titles().first() == "PDF-Fehler", qPrintable(asker.titles().join('|')));
+        QVERIFY2(asker.texts().first().contains(path), qPrintable(asker.texts().first()));
+        QVERIFY2(asker.texts().first().contains("compression"), qPrintable(asker.texts().first()));
+        QCOMPARE(p.storedCount("plan_info"), 0);
+        QCOMPARE(p.storedCount("plan"), 0);
+    }
+
+    void returnInDateCellKeepsTheDate()
+    {
+        ovxtest::ScriptedAsker asker;
+        PlanProject p;
+        const int plan = p.addPlan(300, 300, "A");
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *model = qobject_cast<WOXSqlTableModel *>(dialog.table()->model());
+        QVERIFY(model);
+        const QModelIndex cell = model->index(model->rowOfId(plan), model->fieldIndex("date"));
+        dialog.table()->setCurrentIndex(cell);
+        dialog.table()->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText(WOXSqlTableModel::shortDateText(QDate(2021, 2, 3)));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(model->fieldData(model->rowOfId(plan), "date", Qt::EditRole).toDate(), QDate(2021, 2, 3));
+        click(&dialog, "pbClose");
+        QCOMPARE(p.stored("plan_info", plan, "date").toString(), QStringLiteral("2021-02-03"));
     }
 
     void deleteKeyAsksToRemove()

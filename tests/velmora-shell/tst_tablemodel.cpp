@@ -4,6 +4,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "woxfiledialogs.h"
 #include "woxhelpers.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
@@ -11,6 +12,7 @@
 #include "woxtableview.h"
 #include "woxtooltips.h"
 
+#include <QAction>
 #include <QSqlQuery>
 #include <QToolButton>
 
@@ -281,6 +283,49 @@ private slots:
         QCOMPARE(kept.value(2).toInt(), 5);
         QVERIFY(userInputModified());
         setUserInputModified(false);
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+
+    // After "Speichern" the one row the user had chosen is the one selected, and "−" deletes
+    // that defect, not another one the save left highlighted.
+    void deleteAfterSaveRemovesTheChosenDefect()
+    {
+        ovxtest::ScriptedAsker asker;
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        WOXProject *project = window.project();
+        QList<int> ids;
+        for (const char *text : {"Riss", "Fleck", "Kratzer"}) {
+            WOXDefectRecord record;
+            record.description = QString::fromLatin1(text);
+            ids << project->defectModel()->fieldData(project->appendDefect(record), "id").toInt();
+        }
+        QVERIFY(project->defectModel()->submitChanges(false));
+        WOXTableView *table = window.defectTable();
+        table->selectRowAndFocus(project->defectModel()->rowOfId(ids.at(1)));
+        const QString path = ovxtest::freshDir() + "/Sel.fxp";
+        setFileChooser([&path](const QString &kind, const QString &) {
+            return kind == QLatin1String("save") ? QStringList{path} : QStringList();
+        });
+        window.action("actionSaveFile")->trigger();
+        QCOMPARE(window.project()->filepath(), path);
+        project = window.project();
+        table = window.defectTable();
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(project->defectModel()->fieldData(table->selectionModel()->selectedRows().first().row(), "id").toInt(),
+                 ids.at(1));
+        asker.answer(QMessageBox::Yes);
+        table->findChild<QToolButton *>("deleteButton")->click();
+        QSqlQuery left(projectDatabase());
+        QVERIFY(left.exec("SELECT id FROM defect ORDER BY id"));
+        QList<int> kept;
+        while (left.next())
+            kept << left.value(0).toInt();
+        QCOMPARE(kept, (QList<int>{ids.at(0), ids.at(2)}));
+        setUserInputModified(false);
+        setFileChooser({});
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }

@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,14 @@ public:
         }
         if (m_description->document()->isModified())
             model->setData(index, m_description->toHtml(), Qt::EditRole);
+    }
+
+    // Escape goes on to the dialog, which cancels; the base class would take it to revert the field.
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return false;
+        return QStyledItemDelegate::eventFilter(editor, event);
     }
 
 private:

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolTip>
@@ -330,6 +331,17 @@ void WOXMasterDataDialog::closeEvent(QCloseEvent *event)
     QSettings().setValue(GeometryKey, saveGeometry());
     // The close button ends the dialog like Cancel, so no edit stays pending in the models.
     QDialog::closeEvent(event);
+}
+
+void WOXMasterDataDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel) && m_companyModel && m_companyModel->isDirty()
+        && ovx::question(this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"))
+               != QMessageBox::Yes) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void WOXMasterDataDialog::storeDialogSettings()

@@ -48,6 +48,8 @@ protected slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape with company rows not yet written asks before they are dropped.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_leHeaderLeft_editingFinished();

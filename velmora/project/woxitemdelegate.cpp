@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -261,6 +262,16 @@ bool WOXItemDelegate::eventFilter(QObject *editor, QEvent *event)
     if (line && line->property(CompleterCellProperty).toBool() && event->type() != QEvent::Paint
         && WOXCellCompletion::instance() && WOXCellCompletion::instance()->isPopupOpen(line))
         return false;
+    // Return ends the cell's editing here: committed at once and kept from the dialog, whose
+    // default button would otherwise close it before a queued commit.
+    if (line && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit commitData(line);
+            emit closeEditor(line, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
+    }
     return QStyledItemDelegate::eventFilter(editor, event);
 }
 

@@ -172,6 +172,13 @@ private:
     void updateSpellCheckAction();
     // Makes the defect of that id current and selected and scrolls it to the centre.
     void focusDefect(int id);
+    // Runs the defect editor on the row; its result.
+    int openDefectEditor(const QModelIndex &index);
+    // Opens the editor on a defect just made by "+" or the copy button; cancelling removes it
+    // and focuses the previous defect, the modified mark back as it was.
+    void editCreatedDefect(int id, int previousId, bool wasModified);
+    // The modified mark before the add or copy command that is running set it.
+    bool modifiedBeforeCommand() const;
     void runPlanEditor(int row);
     // Shows a help text once each time the mouse enters the area (the defect table, the plan
     // preview).

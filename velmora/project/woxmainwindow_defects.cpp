@@ -35,14 +35,15 @@ void WOXMainWindow::slotDefectTableAddButtonClicked()
     if (!defects)
         return;
     fetchAllRows(defects);
+    const bool wasModified = modifiedBeforeCommand();
+    const int current = currentDefectRow();
+    const int previousId = current >= 0 ? defects->fieldData(current, QStringLiteral("id")).toInt() : -1;
     const int row = m_project->appendNewDefect();
     if (row < 0)
         return;
     const int id = defects->fieldData(row, QStringLiteral("id")).toInt();
     defects->submitChanges(true);
-    focusDefect(id);
-    setUserInputModified(true);
-    slotOpenDefectEditor(m_defectTable->currentIndex());
+    editCreatedDefect(id, previousId, wasModified);
 }
 
 void WOXMainWindow::slotDefectTableCopyButtonClicked()
@@ -52,6 +53,7 @@ void WOXMainWindow::slotDefectTableCopyButtonClicked()
     if (!defects || current < 0)
         return;
     fetchAllRows(defects);
+    const bool wasModified = modifiedBeforeCommand();
     const int sourceId = defects->fieldData(current, QStringLiteral("id")).toInt();
     const int newRow = m_project->appendNewDefect();
     if (newRow < 0)
@@ -65,24 +67,51 @@ void WOXMainWindow::slotDefectTableCopyButtonClicked()
         defects->setFieldData(newRow, field, defects->fieldData(sourceRow, field, Qt::EditRole), Qt::EditRole);
     }
     defects->submitChanges(true);
-    focusDefect(newId);
+    editCreatedDefect(newId, sourceId, wasModified);
+}
+
+bool WOXMainWindow::modifiedBeforeCommand() const
+{
+    return sender() == m_defectTable ? m_defectTable->modifiedBeforeButton() : userInputModified();
+}
+
+void WOXMainWindow::editCreatedDefect(int id, int previousId, bool wasModified)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    focusDefect(id);
     setUserInputModified(true);
-    slotOpenDefectEditor(m_defectTable->currentIndex());
+    if (openDefectEditor(m_defectTable->currentIndex()) == QDialog::Accepted)
+        return;
+    // Cancelled: the defect and whatever was stored for it meanwhile go in one transaction.
+    if (m_project->deleteDefect(defects->rowOfId(id))) {
+        setUserInputModified(wasModified);
+        slotDefectTableDeleteButtonClicked();
+        if (previousId >= 0)
+            focusDefect(previousId);
+        showCurrentPlanPreview();
+    }
 }
 
 void WOXMainWindow::slotOpenDefectEditor(const QModelIndex &index)
 {
+    openDefectEditor(index);
+}
+
+int WOXMainWindow::openDefectEditor(const QModelIndex &index)
+{
     WOXSqlTableModel *defects = m_project->defectModel();
     if (!defects || !index.isValid())
-        return;
+        return QDialog::Rejected;
     const int id = defects->fieldData(index.row(), QStringLiteral("id")).toInt();
+    int result = QDialog::Rejected;
     {
         WOXDefectEditor editor(defects->index(index.row(), defects->fieldIndex(QStringLiteral("id"))), m_project,
                                defects, &m_previewScene, id, this);
-        ovx::execDialog(&editor);
+        result = ovx::execDialog(&editor);
     }
     m_defectTable->updateGeometry();
     focusDefect(id);
+    return result;
 }
 
 void WOXMainWindow::on_actionSettingsCompleter_triggered()

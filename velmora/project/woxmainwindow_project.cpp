@@ -546,11 +546,14 @@ void WOXMainWindow::restoreSelectedRows()
     QAbstractItemModel *model = m_defectTable->model();
     if (!selection || !model)
         return;
+    // The stored rows replace whatever the reopened models left selected.
+    QItemSelection stored;
     for (int row : qAsConst(m_storedRows))
         if (row < model->rowCount())
-            selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            stored.select(model->index(row, 0), model->index(row, 0));
     if (m_storedCurrentRow >= 0 && m_storedCurrentRow < model->rowCount())
         selection->setCurrentIndex(model->index(m_storedCurrentRow, 1), QItemSelectionModel::NoUpdate);
+    selection->select(stored, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void WOXMainWindow::slotDefectTableDeleteButtonClicked()

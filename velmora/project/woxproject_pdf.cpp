@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSettings>
@@ -46,6 +47,26 @@ QString firstPagePicture(const QString &base)
             return candidate;
     }
     return QString();
+}
+// Whether the picture holds a single colour only (or cannot be read).
+bool isBlankPicture(const QString &path)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    // JPEG noise around a plain colour stays within a few steps.
+    const auto near = [first](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(first)) <= 8 && qAbs(qGreen(pixel) - qGreen(first)) <= 8
+               && qAbs(qBlue(pixel) - qBlue(first)) <= 8;
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (!near(line[x]))
+                return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -134,6 +155,19 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
     if (page.isEmpty()) {
         removeConverterFiles(pdfCopy, base);
         ovx::critical(window, tr("PDF-Fehler"), notImported);
+        return -1;
+    }
+    // A damaged page renders as one plain colour with exit code 0; what the converter said
+    // about it goes into the message.
+    if (isBlankPicture(page)) {
+        removeConverterFiles(pdfCopy, base);
+        const QString said = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
+        QString text = tr("Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.\nDie PDF-Datei wurde nicht "
+                          "importiert.")
+                           .arg(pdfPath);
+        if (!said.isEmpty())
+            text += QStringLiteral("\n\n") + said;
+        ovx::critical(window, tr("PDF-Fehler"), text);
         return -1;
     }
     setWaitCursor();

@@ -229,12 +229,14 @@ void WOXTableView::selectRowAndFocus(int row)
 
 void WOXTableView::slotAddButtonClicked()
 {
+    m_modifiedBeforeButton = userInputModified();
     setUserInputModified(true);
     emit signalAddButtonClicked();
 }
 
 void WOXTableView::slotCopyButtonClicked()
 {
+    m_modifiedBeforeButton = userInputModified();
     setUserInputModified(true);
     emit signalCopyButtonClicked();
 }
@@ -250,9 +252,15 @@ void WOXTableView::slotDeleteButtonClicked()
     const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     if (!table || selected.isEmpty())
         return;
-    int row = selected.first().row();
+    // The current row is the one the user sees as chosen; the first selected index only when
+    // there is no current one among the selection.
+    const QModelIndex current = selectionModel()->currentIndex();
+    const QModelIndex chosen = current.isValid() && selectionModel()->isRowSelected(current.row(), current.parent())
+                                   ? current
+                                   : selected.first();
+    int row = chosen.row();
     if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(model()))
-        row = proxy->mapToSource(selected.first()).row();
+        row = proxy->mapToSource(chosen).row();
     const QString tableName = table->tableName();
     const bool status = tableName == QLatin1String("status");
     if (ovx::question(this, status ? tr("Status löschen") : tr("Eintrag entfernen"),

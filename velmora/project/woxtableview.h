@@ -46,6 +46,9 @@ public:
 
     void selectRowAndFocus(int row);
 
+    // The project's modified mark as it was before the last add or copy button click set it.
+    bool modifiedBeforeButton() const { return m_modifiedBeforeButton; }
+
     // The defect table format the width key of table defect follows (1 short, 2 long).
     static void setDefectTableFormat(int format);
     static int defectTableFormat();
@@ -81,6 +84,7 @@ private:
     QToolButton *m_copyButton;
     QLabel *m_hint;
     QList<int> m_storedRows;
+    bool m_modifiedBeforeButton = false;
     QModelIndex m_storedCurrentIndex;
     bool m_selectingByProgram = false;
     bool m_firstPaintDone = false;
