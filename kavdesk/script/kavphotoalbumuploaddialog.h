@@ -44,6 +44,9 @@ public:
     // the albums are seen under, and the password in the keyring. Offered only when the host
     // and the web address are set.
     static bool makerServerConfigured();
+    // Whether passwords can be kept in the keyring; without it "Passwort speichern" and the
+    // maker's server are not offered.
+    static bool passwordsCanBeKept();
 
     KAVFtpHandler *ftpHandler() const { return ftp; }
     QString statusText() const;

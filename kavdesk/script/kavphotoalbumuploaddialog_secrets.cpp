@@ -2,6 +2,11 @@
 // server has no password and the own server's is typed for every upload.
 #include "kavphotoalbumuploaddialog.h"
 
+bool KAVPhotoAlbumUploadDialog::passwordsCanBeKept()
+{
+    return false;
+}
+
 QString KAVPhotoAlbumUploadDialog::makerServerPassword()
 {
     return QString();
