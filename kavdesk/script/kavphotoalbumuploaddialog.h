@@ -118,9 +118,6 @@ private:
     void backToIdle();
     QString localPageName(int page) const;
     QString remotePageNameOf(int page) const;
-    // The files of the album on the maker's server, relative to the user folder, which the
-    // next upload there may delete.
-    QStringList albumFiles() const;
 
     KAVDocument *document;
     QList<int> entryIds;
@@ -156,6 +153,8 @@ private:
     bool connectionQueued = false;
     // Names under the user folder that an earlier upload put there.
     QSet<QString> ownFiles;
+    // Names of the queued puts relative to the target folder, in queue order.
+    QStringList putNames;
 };
 
 // The end of a successful upload: the album's address, with the offer to open it.

@@ -29,16 +29,6 @@ QString KAVPhotoAlbumUploadDialog::remotePageNameOf(int page) const
     return QStringLiteral("%1_%2.%3").arg(remoteBaseName).arg(page).arg(remoteSuffix);
 }
 
-QStringList KAVPhotoAlbumUploadDialog::albumFiles() const
-{
-    QStringList files{remoteHtmlName};
-    for (int page = 1; page < document->photoAlbumPageCount(); ++page)
-        files << remotePageNameOf(page);
-    for (const QString &path : document->photoAlbumImageNames())
-        files << remoteImageDir + QLatin1Char('/') + QFileInfo(path).fileName();
-    return files;
-}
-
 void KAVPhotoAlbumUploadDialog::beginTransfer()
 {
     if (!remoteDir.isEmpty() && remoteDir != QLatin1String(".")) {
@@ -72,10 +62,11 @@ void KAVPhotoAlbumUploadDialog::queuePages()
     for (const QString &path : document->photoAlbumImageNames())
         totalBytes += QFileInfo(path).size();
 
-    // On the maker's server the next upload may delete exactly these files, also when this one
-    // is cancelled half-way.
+    // On the maker's server the record of this installation's files starts again; each file
+    // that arrives joins it (slot_ftpPutFinished), so that a later upload deletes just those.
     if (rbtTarveloServer_->isChecked())
-        QSettings().setValue(MakerServerFiles, albumFiles());
+        QSettings().setValue(MakerServerFiles, QStringList());
+    putNames.clear();
 
     localPage = mainPage;
     remotePageName = remoteHtmlName;
@@ -100,7 +91,10 @@ bool KAVPhotoAlbumUploadDialog::uploadFile()
                       QMessageBox::Ok);
         return false;
     }
-    return ftp->putFile(localPage, remotePageName);
+    if (!ftp->putFile(localPage, remotePageName))
+        return false;
+    putNames << remotePageName;
+    return true;
 }
 
 void KAVPhotoAlbumUploadDialog::uploadImages()
@@ -109,11 +103,23 @@ void KAVPhotoAlbumUploadDialog::uploadImages()
     for (const QString &path : document->photoAlbumImageNames()) {
         if (!ftp->putFile(path, QFileInfo(path).fileName()))
             return;
+        putNames << remoteImageDir + QLatin1Char('/') + QFileInfo(path).fileName();
     }
 }
 
 void KAVPhotoAlbumUploadDialog::clearRemoteFolder(const QString &path, int step)
 {
+    // A folder that holds none of this installation's files is not even listed (it may not
+    // exist).
+    const QString prefix = step == 2 ? remoteImageDir + QLatin1Char('/') : QString();
+    bool any = false;
+    for (const QString &name : qAsConst(ownFiles))
+        any = any || (name.startsWith(prefix) && !name.midRef(prefix.size()).contains(QLatin1Char('/')));
+    if (!any) {
+        removeStep = step;
+        nextRemoveStep();
+        return;
+    }
     removeStep = step;
     listingForRemoval = true;
     removeDir = path;
@@ -227,11 +233,20 @@ void KAVPhotoAlbumUploadDialog::slot_ftpListFinished(bool error, const QList<Ovx
 void KAVPhotoAlbumUploadDialog::slot_ftpPutFinished(bool error)
 {
     if (error) {
+        if (!putNames.isEmpty())
+            putNames.removeFirst();
         setStatus(tr("Hochladen fehlgeschlagen."));
         return;
     }
     doneBytes += currentBytes;
     currentBytes = 0;
+    const QString arrived = putNames.isEmpty() ? QString() : putNames.takeFirst();
+    if (rbtTarveloServer_->isChecked() && !arrived.isEmpty()) {
+        QSettings settings;
+        QStringList files = settings.value(MakerServerFiles).toStringList();
+        if (!files.contains(arrived))
+            settings.setValue(MakerServerFiles, files << arrived);
+    }
     setStatus(QString());
 }
 
