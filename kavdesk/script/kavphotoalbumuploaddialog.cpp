@@ -203,7 +203,7 @@ void KAVPhotoAlbumUploadDialog::initDialog()
 bool KAVPhotoAlbumUploadDialog::makerServerConfigured()
 {
     QSettings settings;
-    return passwordsCanBeKept() && !settings.value(MakerServerHost).toString().trimmed().isEmpty()
+    return !settings.value(MakerServerHost).toString().trimmed().isEmpty()
            && !settings.value(MakerServerAddress).toString().trimmed().isEmpty();
 }
 
@@ -223,8 +223,8 @@ void KAVPhotoAlbumUploadDialog::loadSettings()
     host_->setText(settings.value(PhotoAlbumHost).toString());
     userID_->setText(settings.value(PhotoAlbumUserId).toString());
     filename_->setText(settings.value(PhotoAlbumFilename).toString());
-    rememberPassword_->setEnabled(passwordsCanBeKept());
-    rememberPassword_->setChecked(passwordsCanBeKept() && settings.value(PhotoAlbumRemember, false).toBool());
+    rememberPassword_->setChecked(settings.value(PhotoAlbumRemember, false).toBool());
+    passwordWasKept = rememberPassword_->isChecked();
     plainFtp_->setChecked(settings.value(PlainFtp, false).toBool());
     password_->setText(rememberPassword_->isChecked() ? keptOwnPassword() : QString());
     const bool maker = settings.value(PhotoAlbumServerSelection, 1).toInt() == 1 && rbtTarveloServer_->isEnabled();

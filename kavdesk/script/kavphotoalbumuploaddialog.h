@@ -44,9 +44,6 @@ public:
     // the albums are seen under, and the password in the keyring. Offered only when the host
     // and the web address are set.
     static bool makerServerConfigured();
-    // Whether passwords can be kept in the keyring; without it "Passwort speichern" and the
-    // maker's server are not offered.
-    static bool passwordsCanBeKept();
 
     KAVFtpHandler *ftpHandler() const { return ftp; }
     QString statusText() const;
@@ -155,6 +152,8 @@ private:
     QSet<QString> ownFiles;
     // Names of the queued puts relative to the target folder, in queue order.
     QStringList putNames;
+    // "Passwort speichern" was set when the dialog opened (a kept password may be in the keyring).
+    bool passwordWasKept = false;
 };
 
 // The end of a successful upload: the album's address, with the offer to open it.

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "kavftphandler.h"
 #include "kavphotoalbumuploaddialog.h"
+#include "ovxsecretstore.h"
 #include "ovxtest.h"
 #include "scriptdiary.h"
 #include "scriptedasker.h"
@@ -394,6 +395,123 @@ private slots:
         QCOMPARE(dialog.userFolder(created), folder);
         QVERIFY(!created);
         QVERIFY(KAVPhotoAlbumUploadDialog::newUserFolderName() != KAVPhotoAlbumUploadDialog::newUserFolderName());
+    }
+
+    // A kept password goes to the keyring, never to the settings, and fills the next dialog;
+    // unticked, it is removed from the keyring.
+    void keptPassword()
+    {
+        ovxtest::TestFtpServer server;
+        QVERIFY(server.isRunning());
+        ScriptDiary d(1);
+        QVERIFY(d.doc);
+        d.doc->markOpened(d.diary.path(), d.diary.path());
+        UploadLog log;
+        SuccessRecorder success;
+        {
+            KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+            fillOwnServer(dialog, server, QStringLiteral("fotos.html"), true);
+            dialog.rememberPassword_->setChecked(true);
+            dialog.show();
+            dialog.upload_->click();
+            QVERIFY(uploadEnds(dialog));
+            QCOMPARE(success.addresses.size(), 1);
+        }
+        QString kept;
+        QCOMPARE(OvxSecretStore("Ostrand").read("PhotoAlbumUploadDialog/password", &kept), OvxSecretStore::Ok);
+        QCOMPARE(kept, QString("geheim"));
+        QVERIFY(!QSettings().contains("PhotoAlbumUploadDialog/LIP"));
+        {
+            KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+            QCOMPARE(dialog.password_->text(), QString("geheim"));
+            QVERIFY(dialog.rememberPassword_->isChecked());
+            dialog.rememberPassword_->setChecked(false);
+            dialog.ftpHandler()->caCertificates = server.certificate();
+            dialog.show();
+            dialog.upload_->click();
+            QVERIFY(uploadEnds(dialog));
+            QCOMPARE(success.addresses.size(), 2);
+        }
+        QCOMPARE(OvxSecretStore("Ostrand").read("PhotoAlbumUploadDialog/password", &kept), OvxSecretStore::NotFound);
+        KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+        QVERIFY(dialog.password_->text().isEmpty());
+        QVERIFY(log.asked.isEmpty());
+    }
+
+    // The maker's server as the settings configure it, over TLS, with its password from the
+    // keyring: the album goes to the installation's random folder; the next upload deletes the
+    // files the first one put there and nothing else.
+    void makerServer()
+    {
+        ovxtest::TestFtpServer server(ovxtest::TestFtpServer::Tls);
+        QVERIFY(server.isRunning());
+        QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerHost", server.host());
+        QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerUser", "album");
+        QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerAddress", "https://alben.example/");
+        QCOMPARE(OvxSecretStore("Ostrand").store("PhotoAlbumUploadDialog/tarveloServerPassword", "geheim"),
+                 OvxSecretStore::Ok);
+        ScriptDiary d(2);
+        QVERIFY(d.doc);
+        d.doc->markOpened(d.diary.path(), d.diary.path());
+        UploadLog log;
+        SuccessRecorder success;
+        QString folder;
+        for (int round = 0; round < 2; ++round) {
+            KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+            QVERIFY(dialog.rbtTarveloServer_->isEnabled());
+            QVERIFY(dialog.rbtTarveloServer_->isChecked());
+            QVERIFY(!dialog.frame->isEnabled());
+            dialog.ftpHandler()->caCertificates = server.certificate();
+            dialog.show();
+            dialog.upload_->click();
+            QVERIFY(uploadEnds(dialog));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            bool created = true;
+            folder = dialog.userFolder(created);
+            QVERIFY(!created);
+            if (round == 0) {
+                const QString album = server.root() + "/www/" + folder;
+                QVERIFY(QFileInfo(album + "/index.html").isFile());
+                QVERIFY(ovxtest::writeFile(album + "/fremd.html", "fremd"));
+                QVERIFY(ovxtest::writeFile(album + "/index_images/fremd.jpg", "fremd"));
+            }
+        }
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(folder).hasMatch());
+        const QString address = QString("https://alben.example/ostrand/fotos/%1/index.html").arg(folder);
+        QCOMPARE(success.addresses, (QStringList{address, address}));
+        const QStringList deleted = server.commands().filter(QRegularExpression("^DELE "));
+        QCOMPARE(deleted.size(), 1 + 4);
+        QVERIFY(deleted.filter("fremd").isEmpty());
+        const QString album = server.root() + "/www/" + folder;
+        QVERIFY(QFile::exists(album + "/fremd.html"));
+        QVERIFY(QFile::exists(album + "/index_images/fremd.jpg"));
+        QVERIFY(QFile::exists(album + "/index.html"));
+        QCOMPARE(QDir(album + "/index_images").count() - 2, uint(5));
+        QVERIFY(log.asked.isEmpty());
+    }
+
+    // The maker's server is offered only when configured; without its password in the keyring
+    // nothing is sent.
+    void makerServerWithoutPassword()
+    {
+        ovxtest::TestFtpServer server(ovxtest::TestFtpServer::Tls);
+        QVERIFY(server.isRunning());
+        QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerHost", server.host());
+        QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerUser", "album");
+        QSettings().setValue("PhotoAlbumUploadDialog/tarveloServerAddress", "https://alben.example");
+        OvxSecretStore("Ostrand").remove("PhotoAlbumUploadDialog/tarveloServerPassword");
+        ScriptDiary d(1);
+        QVERIFY(d.doc);
+        d.doc->markOpened(d.diary.path(), d.diary.path());
+        ovxtest::ScriptedAsker asker;
+        KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+        QVERIFY(dialog.rbtTarveloServer_->isChecked());
+        dialog.upload_->click();
+        QCOMPARE(asker.texts(),
+                 QStringList{"Upload-Fehler 1: keine Serverdaten.\nBitte wenden Sie sich an den Support."});
+        QVERIFY(dialog.upload_->isEnabled());
+        QTest::qWait(200);
+        QVERIFY(server.commands().isEmpty());
     }
 };
 OVX_TEST_CLASS(TestPhotoAlbumUpload)
