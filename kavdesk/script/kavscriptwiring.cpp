@@ -3,6 +3,7 @@
 #include "dialogrunner.h"
 #include "kavmainwindow.h"
 #include "kavphotoalbumdialog.h"
+#include "kavphotoalbumuploaddialog.h"
 #include "kavscriptenv.h"
 #include "kavshellhooks.h"
 
@@ -22,4 +23,15 @@ void kavWireScripts()
         KAVPhotoAlbumDialog dialog(parent, document);
         ovx::execDialog(&dialog);
     };
+    hooks.runPhotoAlbumUpload = [](QWidget *parent, KAVDocument *document, const QList<int> &entryIds) {
+        KAVPhotoAlbumUploadDialog dialog(parent, document, entryIds);
+        ovx::execDialog(&dialog);
+    };
+    // The photo manager invites to the maker's free album storage only when there is one.
+    if (KAVPhotoAlbumUploadDialog::makerServerConfigured()) {
+        hooks.uploadPhotoAlbum = [](QWidget *parent, KAVDocument *) {
+            if (auto *window = qobject_cast<KAVMainWindow *>(parent ? parent->window() : nullptr))
+                window->uploadPhotoAlbum();
+        };
+    }
 }

@@ -153,7 +153,8 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos)
            // The photo album of the layout scripts.
-           || (name == QLatin1String("actionViewPhotoAlbum") && kavShellHooks().runPhotoAlbum);
+           || (name == QLatin1String("actionViewPhotoAlbum") && kavShellHooks().runPhotoAlbum)
+           || (name == QLatin1String("actionUploadPhotoAlbum") && kavShellHooks().runPhotoAlbumUpload);
 }
 
 void KAVMainWindow::setupCompleterFields()

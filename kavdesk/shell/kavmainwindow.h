@@ -81,6 +81,10 @@ public:
     // missing keys, table numbers).
     void setupCompleterFields();
 
+    // "Fotoalbum hochladen": the reports whose photos make the album (the only report without
+    // asking, else the chooser), refused when they hold no photo, then the upload dialog.
+    void uploadPhotoAlbum();
+
     // The report chooser for an output (kavmainwindow_output.cpp): purpose 0 printing or PDF,
     // 1 the photo album; initialChoice 1 all, 2 finished, 3 drafts, 4 the current report, 5 a
     // number range (another value: 4). 1 when reports were chosen (entryIds in the order of
@@ -249,6 +253,8 @@ private slots:
     void slot_dockWidgetSearch_entryClicked(int entry_id, const QString &text, bool caseSensitive, bool wholeWord);
     // "Fotoalbum öffnen" on the open diary.
     void on_actionViewPhotoAlbum_triggered();
+    // "Fotoalbum hochladen": uploadPhotoAlbum.
+    void on_actionUploadPhotoAlbum_triggered();
     // The docks' close buttons and toggle actions; the first closing shows how to bring a dock
     // back.
     void slot_dockEntryListCloseButtonClicked();

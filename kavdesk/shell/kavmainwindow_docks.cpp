@@ -288,3 +288,8 @@ void KAVMainWindow::on_actionViewPhotoAlbum_triggered()
     if (runPhotoAlbum && documentIsOpen())
         runPhotoAlbum(this, m_document);
 }
+
+void KAVMainWindow::on_actionUploadPhotoAlbum_triggered()
+{
+    uploadPhotoAlbum();
+}

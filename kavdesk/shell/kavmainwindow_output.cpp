@@ -300,3 +300,51 @@ void KAVMainWindow::on_actionPrintoutSettings_triggered()
     if (const auto &run = kavShellHooks().runPrintMarginsDialog)
         run(this);
 }
+
+void KAVMainWindow::uploadPhotoAlbum()
+{
+    const auto &runUpload = kavShellHooks().runPhotoAlbumUpload;
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    if (!runUpload || !documentIsOpen() || !reports)
+        return;
+    reports->fetchAll();
+    const int reportCount = reports->rowCount();
+    QList<int> ids;
+    if (reportCount == 1) {
+        ids << reports->valueAt(0, QStringLiteral("id")).toInt();
+    } else {
+        int outputKind = 0;
+        QString pdfName;
+        switch (selectReportsForOutput(
+            ids, CurrentReport,
+            tr("Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen."),
+            1, outputKind, pdfName)) {
+        case 0:
+            return;
+        case -1:
+            ovx::warning(this, tr("Fotoalbum hochladen"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+            return;
+        default:
+            break;
+        }
+    }
+    int photos = 0;
+    for (int id : qAsConst(ids)) {
+        for (KAVSqlTableModel *model :
+             {m_document->modelEntryPhoto1(id), m_document->modelEntryPhoto2(id), m_document->modelEntryPhoto3(id),
+              m_document->modelEntryPhoto4(id), m_document->modelEntryPhoto5(id)}) {
+            if (!model)
+                continue;
+            model->fetchAll();
+            photos += model->rowCount();
+        }
+    }
+    if (photos == 0) {
+        const QString text = reportCount == 1 ? tr("Der Bautagesbericht enthält keine Fotos!")
+                             : ids.size() == 1 ? tr("Der ausgewählte Bautagesbericht enthält keine Fotos!")
+                                               : tr("Die ausgewählten Bautagesberichte enthalten keine Fotos!");
+        ovx::warning(this, tr("Fotoalbum hochladen"), text);
+        return;
+    }
+    runUpload(this, m_document, ids);
+}

@@ -144,6 +144,8 @@ struct KAVShellHooks {
                               bool caseSensitive, bool wholeWord)>
         previewSearchHit;
     std::function<void(QWidget *parent, KAVDocument *document)> runPhotoAlbum;
+    // The upload dialog "Fotoalbum hochladen" for the photos of the reports (ids), run modally.
+    std::function<void(QWidget *parent, KAVDocument *document, const QList<int> &entryIds)> runPhotoAlbumUpload;
 };
 
 KAVShellHooks &kavShellHooks();

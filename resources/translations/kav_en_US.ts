@@ -6314,6 +6314,26 @@ No program for showing HTML pages is set up.</translation>
         <translation>Please choose the daily site reports here:</translation>
     </message>
     <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Please choose the site reports whose photos go into the photo album.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>The daily report holds no photos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>The chosen daily report holds no photos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>The chosen daily reports hold no photos!</translation>
+    </message>
+    <message>
         <source>Musterprojekt öffnen</source>
         <translation>Open sample project</translation>
     </message>
@@ -6887,6 +6907,304 @@ Nachricht:
 
 Message:
 %3</translation>
+    </message>
+</context>
+<context>
+    <name>KAVPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Photo album layout:</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Photos per page:</translation>
+    </message>
+    <message>
+        <source>Tarvelo Server</source>
+        <translation>Tarvelo server</translation>
+    </message>
+    <message>
+        <source>Eigener Server</source>
+        <translation>Own server</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Keep password</translation>
+    </message>
+    <message>
+        <source>Unverschlüsselt übertragen (FTP ohne TLS)</source>
+        <translation>Transfer unencrypted (FTP without TLS)</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>z.B.: </source>
+        <translation>e.g.: </translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Target file name 
+(with path)</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>e.g.: projects/project-1/photos.html</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Photo table with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Photo column with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Photo column with photo comments only</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Choose own layout</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>The photo album holds %1 photos.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Choose layout file</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Photo album layout files (*.js)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>Do you really want to cancel the photo album upload?</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Upload canceled.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ostrand geöffnet.</source>
+        <translation>No Ostrel diary is open.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler</source>
+        <translation>Upload error</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 1: keine Serverdaten.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Upload error 1: no server data.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Ihr Fotoalbum enthält %1 Fotos
+Auf den Tarvelo-Server können maximal %2 Fotos hochgeladen werden.
+Es werden also nicht alle Fotos hochgeladen.</source>
+        <translation>Your photo album holds %1 photos
+At most %2 photos can be uploaded to the Tarvelo server.
+So not all photos will be uploaded.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des User-Ordners.
+ Das Fotoalbum konnte nicht hochgeladen werden.</source>
+        <translation>The user folder could not be created.
+ The photo album could not be uploaded.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>You must choose a layout!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>You must enter a host name!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>You must enter a user ID!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>You must enter a password!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>You must enter a file name!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Missing input</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Preparing the upload.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Layout script
+%1
+could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error in the layout script: the HTML file was not created.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error in the layout script: the photo folder was not created.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Uploading: </translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Connection failed.</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>File access failed.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>Cannot upload: a folder named %1 exists!</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>Cannot upload: a file named %1 exists!</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Upload failed.</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>The path 
+ %1 
+does not exist on the server!
+Shall the folders needed be created?</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>FTP error</translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Uploading:  %1</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Upload finished.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>The photo album has been uploaded.
+
+You can now start the browser with the photo album&apos;s URL.
+</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Browser starten</source>
+        <translation>Start browser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>

@@ -6314,6 +6314,26 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
         <translation>Seleccione aquí los partes diarios de obra:</translation>
     </message>
     <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Seleccione aquí los informes de obra cuyas fotos se incluirán en el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El informe diario no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El informe diario seleccionado no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>¡Los informes diarios seleccionados no contienen fotos!</translation>
+    </message>
+    <message>
         <source>Musterprojekt öffnen</source>
         <translation>Abrir proyecto de ejemplo</translation>
     </message>
@@ -6887,6 +6907,303 @@ Nachricht:
 
 Mensaje:
 %3</translation>
+    </message>
+</context>
+<context>
+    <name>KAVPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Fotos por página:</translation>
+    </message>
+    <message>
+        <source>Tarvelo Server</source>
+        <translation>Servidor de Tarvelo</translation>
+    </message>
+    <message>
+        <source>Eigener Server</source>
+        <translation>Servidor propio</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Unverschlüsselt übertragen (FTP ohne TLS)</source>
+        <translation>Transferir sin cifrar (FTP sin TLS)</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>z.B.: </source>
+        <translation>p. ej.: </translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Nombre del archivo de destino 
+(con ruta)</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>p. ej.: proyectos/proyecto-1/fotos.html</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabla de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Columna de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Columna de fotos solo con comentarios de fotos</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Elegir diseño propio</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>El álbum de fotos contiene %1 fotos.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Seleccionar archivo de diseño</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Archivos de diseño de álbum de fotos (*.js)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>¡Error en el archivo %1, línea %2!
+
+Mensaje:
+%3</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>¿Desea realmente cancelar la subida del álbum de fotos?</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Subida cancelada.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ostrand geöffnet.</source>
+        <translation>No hay ningún Ostrano abierto.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler</source>
+        <translation>Error de subida</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 1: keine Serverdaten.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Error de subida 1: no hay datos del servidor.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Ihr Fotoalbum enthält %1 Fotos
+Auf den Tarvelo-Server können maximal %2 Fotos hochgeladen werden.
+Es werden also nicht alle Fotos hochgeladen.</source>
+        <translation>Su álbum de fotos contiene %1 fotos
+En el servidor de Tarvelo se pueden subir como máximo %2 fotos.
+Por lo tanto, no se subirán todas las fotos.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des User-Ordners.
+ Das Fotoalbum konnte nicht hochgeladen werden.</source>
+        <translation>No se ha podido crear la carpeta de usuario.
+ No se ha podido subir el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>¡Debe seleccionar un diseño!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>¡Debe introducir un nombre de servidor!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>¡Debe introducir un ID de usuario!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>¡Debe introducir una contraseña!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>¡Debe introducir un nombre de archivo!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Falta un dato</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Preparando la subida.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>No se ha podido abrir el script de diseño
+%1
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error en el script de diseño: no se ha creado el archivo HTML.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error en el script de diseño: no se ha creado la carpeta de fotos.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Subiendo: </translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Error de conexión.</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Error al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>Error de acceso a los archivos.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>¡No se puede subir porque existe una carpeta con el nombre %1!</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>¡No se puede subir porque existe un archivo con el nombre %1!</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Error al subir.</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>¡La ruta 
+ %1 
+no existe en el servidor!
+¿Desea crear las carpetas necesarias?</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>Error de FTP</translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Subiendo:  %1</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Subida terminada.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>El álbum de fotos se ha subido correctamente.
+
+Ahora puede abrir el navegador con la URL del álbum de fotos.
+</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Browser starten</source>
+        <translation>Abrir navegador</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,6 @@ private slots:
         shelltest::RealWindow real([](KAVShellHooks &) { kavWireScripts(); });
         QAction *album = real->form().action("actionViewPhotoAlbum");
         QVERIFY(album->isEnabled());
-        QVERIFY(!real->form().action("actionUploadPhotoAlbum")->isEnabled());
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {
             shown << QString::fromLatin1(dialog->metaObject()->className());
@@ -138,6 +137,44 @@ private slots:
         album->trigger();
         ovx::setDialogRunner({});
         QCOMPARE(shown, QStringList{"KAVPhotoAlbumDialog"});
+    }
+
+    // "Fotoalbum hochladen" of the only report: refused without photos, else the upload dialog.
+    void photoAlbumUploadCommand_data()
+    {
+        QTest::addColumn<bool>("photo");
+        QTest::newRow("no photo") << false;
+        QTest::newRow("photo") << true;
+    }
+    void photoAlbumUploadCommand()
+    {
+        QFETCH(bool, photo);
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"inspection_date", "2024-03-05"}});
+        if (photo)
+            diary.insert("entry_photo", {{"id", 100}, {"entry_id", 1}, {"type", 2}, {"pos", 1}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) { kavWireScripts(); });
+        QAction *upload = real->form().action("actionUploadPhotoAlbum");
+        QVERIFY(upload->isEnabled());
+        QStringList shown;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        upload->trigger();
+        ovx::setDialogRunner({});
+        if (photo) {
+            QCOMPARE(shown, QStringList{"KAVPhotoAlbumUploadDialog"});
+            QVERIFY(asker.asked.isEmpty());
+        } else {
+            QVERIFY(shown.isEmpty());
+            QCOMPARE(asker.texts(), QStringList{"Der Bautagesbericht enthält keine Fotos!"});
+            QCOMPARE(asker.titles(), QStringList{"Fotoalbum hochladen"});
+        }
     }
 };
 OVX_TEST_CLASS(TestScriptWindow)
