@@ -6,6 +6,7 @@
 #include "woxsqltablemodel.h"
 
 #include <QApplication>
+#include <QSqlRecord>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -114,11 +115,32 @@ int main(int argc, char *argv[])
     s.sortKey = WOXDefectFilterSettings::SortByDeadline;
     rules << Rule{"every list filter, by deadline", s};
 
+    // Each filter next to its own query run plainly: executed with its bindings and every row
+    // and column read once.
     for (const Rule &rule : qAsConst(rules)) {
         QElapsedTimer timer;
         timer.start();
+        const WOXDefectQuery plain = WOXDefectFilter::buildQuery(rule.settings);
+        QSqlQuery query(projectDatabase());
+        query.setForwardOnly(true);
+        int rows = 0;
+        if (query.prepare(plain.statement)) {
+            for (auto it = plain.bindings.cbegin(); it != plain.bindings.cend(); ++it)
+                query.bindValue(it.key(), it.value());
+            if (query.exec()) {
+                const int columns = query.record().count();
+                while (query.next()) {
+                    for (int c = 0; c < columns; ++c)
+                        query.value(c);
+                    ++rows;
+                }
+            }
+        }
+        const qint64 baseline = timer.restart();
         const WOXDefectFilter::Result result = WOXDefectFilter::run(rule.settings, projectDatabase(), project.companyModel());
-        std::printf("%-40s %6d records %6lld ms\n", rule.name, result.records.size(), timer.elapsed());
+        const qint64 filter = timer.elapsed();
+        std::printf("%-40s %6d records %6lld ms; its query plainly %6d rows %6lld ms; ratio %.2f\n", rule.name,
+                    result.records.size(), filter, rows, baseline, double(filter) / qMax<qint64>(baseline, 1));
     }
     project.closeProject();
     return 0;

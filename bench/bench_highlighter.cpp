@@ -1,6 +1,7 @@
 // Times the spell-check highlighting of a 50,000-word German text of which 10 % of the words
 // are unknown to the dictionary: the word finder alone, and a text field's document laid out
-// in paragraphs of 50 words and as one long paragraph.
+// in paragraphs of 50 words and as one long paragraph. Each is compared with the plain lookup
+// of every word: the text split at spaces and each word given to Hunspell once.
 // Usage: bench_highlighter [dictionary base, default <build>/Dictionaries/kav_DE]
 #include "kavspellchecker.h"
 #include "kavspellcheckerhighlighter.h"
@@ -68,15 +69,24 @@ int main(int argc, char **argv)
     int rejected = 0;
     const double finder = millisecondsOf([&] { rejected = spelling::rejectedWords(oneBlock, *spellChecker).size(); }, 3);
     std::printf("words: %d, rejected: %d\n", WordCount, rejected);
-    std::printf("word finder and lookups, one string:       %8.1f ms\n", finder);
+    int plainRejected = 0;
+    const double plain = millisecondsOf(
+        [&] {
+            plainRejected = 0;
+            for (const QString &word : oneBlock.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                plainRejected += spellChecker->spell(word) ? 0 : 1;
+        },
+        3);
+    std::printf("baseline, every word looked up once:       %8.1f ms (%d rejected)\n", plain, plainRejected);
+    std::printf("word finder and lookups, one string:       %8.1f ms, %.2f x the baseline\n", finder, finder / plain);
 
     for (const QString *text : {&paragraphs, &oneBlock}) {
         KAVSpellCheckerTextEdit field;
         field.resize(800, 600);
         field.setPlainText(*text);
         const double ms = millisecondsOf([&] { field.slot_rehighlight(); }, 3);
-        std::printf("rehighlight of the field, %-15s %8.1f ms\n",
-                    text == &paragraphs ? "1000 paragraphs:" : "one paragraph:", ms);
+        std::printf("rehighlight of the field, %-15s %8.1f ms, %.2f x the baseline\n",
+                    text == &paragraphs ? "1000 paragraphs:" : "one paragraph:", ms, ms / plain);
     }
     delete spellChecker;
     spellChecker = nullptr;

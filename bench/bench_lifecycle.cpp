@@ -6,15 +6,15 @@
 // The diary is generated in the folder, which is deleted at the end. Prints milliseconds and
 // the peak resident memory of the program while it opens and saves, and each step's ratio to
 // its baseline: cp + quick_check for opening, cp + a sync of the copy for saving (a save
-// flushes the file to the disk). Each timed step starts after a sync; every step but the very
-// first open (which tidies every report) is taken several times and its median compared.
-// A first save rotates the backups and so writes a file into blocks the disk has not just
-// freed; on a thinly provisioned virtual disk such blocks are written much more slowly than
-// blocks freed a moment before. Its baseline is therefore also taken the same way: cp + sync
-// of the working copy right after each first save, with nothing freed in between.
+// flushes the file to the disk). A save right after an open also waits for what the open left
+// to be written; its baseline is cp + sync of the copy cp + quick_check has just made, and it
+// is compared with the plain cp + sync as well. Program and baseline alternate which goes
+// first; before each timed step a file of the diary's size is written and removed and
+// everything is synced, so that both find the memory and the disk alike. Every step but the
+// very first open (which tidies every report) is taken three times and its median compared.
 #include "asker.h"
 #include "kavdocument.h"
-#include "kavschema.h"
+#include "benchdiary.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -37,189 +37,6 @@
 #include <unistd.h>
 
 namespace {
-// Tables of a report's categories, each filled with this many rows per report.
-const char *const CategoryTables[] = {"entry_attendee",         "entry_workforce",           "entry_time_recording",
-                                      "entry_progress",         "entry_task",                "entry_constructionmeasure",
-                                      "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice",
-                                      "entry_concern",          "entry_equipment"};
-int RowsPerCategory = 20;
-
-QVariant valueOfType(const QString &declared, int n)
-{
-    const QString type = declared.toUpper();
-    if (type.contains(QLatin1String("DATE")))
-        return QStringLiteral("2020-01-01");
-    if (type.contains(QLatin1String("TIME")))
-        return QStringLiteral("08:00:00.000");
-    if (type.contains(QLatin1String("INT")))
-        return n % 7;
-    if (type.contains(QLatin1String("REAL")))
-        return 1.5;
-    return QStringLiteral("Eintrag %1").arg(n);
-}
-
-// Rows for every report: id and entry_id set, every other column with a value of its type.
-bool fillCategory(QSqlDatabase db, const QString &table, int reports)
-{
-    QStringList columns;
-    QStringList types;
-    {
-        QSqlQuery info(db);
-        info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        while (info.next()) {
-            columns << info.value(1).toString();
-            types << info.value(2).toString();
-        }
-    }
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
-        return false;
-    int id = 0;
-    for (int entry = 1; entry <= reports; ++entry) {
-        for (int row = 0; row < RowsPerCategory; ++row) {
-            ++id;
-            for (int c = 0; c < columns.size(); ++c) {
-                const QString &column = columns.at(c);
-                if (column == QLatin1String("id"))
-                    insert.addBindValue(id);
-                else if (column == QLatin1String("entry_id"))
-                    insert.addBindValue(entry);
-                else if (column == QLatin1String("pos"))
-                    insert.addBindValue(row);
-                else if (column == QLatin1String("type") && table == QLatin1String("entry_progress"))
-                    insert.addBindValue(1 + row % 8);
-                else
-                    insert.addBindValue(valueOfType(types.at(c), id));
-            }
-            if (!insert.exec()) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(table), qPrintable(insert.lastError().text()));
-                return false;
-            }
-        }
-    }
-    QSqlQuery counter(db);
-    counter.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (?, ?)"));
-    counter.addBindValue(table);
-    counter.addBindValue(id);
-    return counter.exec();
-}
-
-// A photo of noise, which JPEG cannot shrink much: about 200 KB at 820 x 615.
-QByteArray jpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    auto *random = QRandomGenerator::global();
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgb(x * 255 / width, int(random->bounded(256)), y * 255 / height);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 60);
-    return bytes;
-}
-
-// A photo of about the given size: the noise picture grown until it is that large.
-QByteArray jpegOfSize(int kilobytes, int *width, int *height)
-{
-    *width = 820;
-    *height = 615;
-    QByteArray bytes = jpeg(*width, *height);
-    while (bytes.size() < kilobytes * 1024 * 9 / 10) {
-        const double scale = std::sqrt(double(kilobytes * 1024) / qMax(bytes.size(), 1));
-        *width = int(*width * scale) + 1;
-        *height = int(*height * scale) + 1;
-        bytes = jpeg(*width, *height);
-    }
-    return bytes;
-}
-
-bool generate(const QString &path, int reports, int photos, int photoKB)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
-    db.setDatabaseName(path);
-    if (!db.open() || KavSchema::runScript(db, KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok)
-        return false;
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    query.exec(QStringLiteral("BEGIN"));
-    query.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4'), "
-                              "('documentImport', 'noAction'), ('content', 'old')"));
-    query.exec(QStringLiteral("INSERT INTO kav (id, name, logo_align, headline_left, headline_center, headline_right, "
-                              "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, "
-                              "email_body, display_empty_categories) VALUES (1, 'Großbaustelle', 2, '', '', '', '', '', "
-                              "'', '2020-01-01', 0, '', '', 0)"));
-    query.prepare(QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
-                                 "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
-                                 "env_temperature, env_humidity, progress, deficiencies, construction_material_sample, "
-                                 "print_notice, print_telephone_notice) VALUES (?, ?, ?, '2020-01-01', '07:00', "
-                                 "'16:00', '07:00', '', '', '', '', '', '', '', 0, 1, 1)"));
-    for (int id = 1; id <= reports; ++id) {
-        query.addBindValue(id);
-        query.addBindValue(id % 3 == 0 ? 0 : 1);
-        query.addBindValue(QString::number(id).rightJustified(4, QLatin1Char('0')));
-        if (!query.exec())
-            return false;
-    }
-    for (const char *table : CategoryTables)
-        if (!fillCategory(db, QString::fromLatin1(table), reports))
-            return false;
-
-    int width = 0;
-    int height = 0;
-    const QByteArray picture = jpegOfSize(photoKB, &width, &height);
-    const QByteArray thumbnail = jpeg(150, 112);
-    std::printf("photo %d KB, thumbnail %d KB\n", picture.size() / 1024, thumbnail.size() / 1024);
-    QSqlQuery image(db);
-    image.prepare(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
-                                 "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', %1, "
-                                 "%2, ?, 'image/jpeg', 150, 112)")
-                      .arg(width)
-                      .arg(height));
-    QSqlQuery photo(db);
-    photo.prepare(QStringLiteral("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment, "
-                                 "date) VALUES (?, ?, ?, ?, ?, '', '', '2020-01-01')"));
-    for (int id = 1; id <= photos; ++id) {
-        image.addBindValue(id);
-        image.addBindValue(picture);
-        image.addBindValue(thumbnail);
-        photo.addBindValue(id);
-        photo.addBindValue(1 + (id - 1) % reports);
-        photo.addBindValue(id / reports);
-        photo.addBindValue(1 + id % 5);
-        photo.addBindValue(id);
-        if (!image.exec() || !photo.exec())
-            return false;
-    }
-    query.exec(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES ('entry', %1), "
-                              "('entry_photo', %2)")
-                   .arg(reports)
-                   .arg(photos));
-    const bool committed = query.exec(QStringLiteral("COMMIT"));
-    db.close();
-    return committed;
-}
-
-qint64 runTimed(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        return -1;
-    if (output)
-        *output = process.readAllStandardOutput().trimmed();
-    return timer.elapsed();
-}
-
 // Peak resident memory since the last reset, in MB.
 qint64 peakMB()
 {
@@ -230,19 +47,6 @@ qint64 peakMB()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
     return -1;
-}
-
-// Every timed step starts with nothing waiting to be written, so that none pays for the
-// writing of the steps before it.
-void settle()
-{
-    ::sync();
-}
-
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 void resetPeak()
@@ -264,9 +68,9 @@ int main(int argc, char **argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int reports = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3000;
     const int photos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5000;
-    RowsPerCategory = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 20;
+    bench::RowsPerCategory = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 20;
     const int photoKB = argc > 5 ? QString::fromLocal8Bit(argv[5]).toInt() : 200;
-    if (reports < 1 || photos < 0 || RowsPerCategory < 0 || photoKB < 1) {
+    if (reports < 1 || photos < 0 || bench::RowsPerCategory < 0 || photoKB < 1) {
         std::fprintf(stderr, "reports must be at least 1, photo KB at least 1\n");
         return 2;
     }
@@ -278,120 +82,126 @@ int main(int argc, char **argv)
     ovx::Asker::setInstance(&asker);
     const QString path = folder + QStringLiteral("/Bench.qk2");
     const QString copy = folder + QStringLiteral("/Copy.qk2");
+    const QString copy2 = folder + QStringLiteral("/Copy2.qk2");
     QTextStream out(stdout);
     int status = 1;
 
     QElapsedTimer timer;
     timer.start();
-    const bool generated = generate(path, reports, photos, photoKB);
+    const bool generated = bench::generate(path, reports, photos, photoKB);
     QSqlDatabase::removeDatabase(QStringLiteral("generate"));
     if (generated) {
         out << "diary of " << reports << " reports, " << photos << " photos, " << QFileInfo(path).size() / 1048576
             << " MiB generated in " << timer.elapsed() << " ms\n";
-        // The machine may be shared: baselines and repeated steps are taken three times and
-        // their median is compared.
+        // The machine may be shared: every step is taken three times, program and baseline in
+        // alternating order, and the medians are compared.
         constexpr int Rounds = 3;
+        const qint64 size = QFileInfo(path).size();
+        const auto prepare = [&] { bench::sameMemoryState(folder, size); };
         QByteArray check;
         QList<qint64> openBaselines;
+        QList<qint64> firstSaveBaselines;
         QList<qint64> saveBaselines;
-        for (int round = 0; round < Rounds; ++round) {
-            settle();
-            const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
-            const qint64 quick =
-                runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")}, &check);
+        // cp + quick_check as the open, then at once cp + sync of that copy as the save that
+        // follows an open (its copy still on its way to the disk), then cp + sync alone.
+        const auto baseline = [&] {
+            prepare();
+            const qint64 cp = bench::runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
+            const qint64 quick = bench::runTimed(QStringLiteral("/usr/bin/sqlite3"),
+                                                 {copy, QStringLiteral("PRAGMA quick_check")}, &check);
+            const qint64 cpAfter = bench::runTimed(QStringLiteral("/usr/bin/cp"), {copy, copy2});
+            const qint64 flushAfter = bench::runTimed(QStringLiteral("/usr/bin/sync"), {copy2});
             QFile::remove(copy);
-            // A save flushes the new file to the disk, which cp does not: the same copy with its flush.
-            settle();
-            const qint64 cpAgain = runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
-            const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
+            QFile::remove(copy2);
+            prepare();
+            const qint64 cpAgain = bench::runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
+            const qint64 flush = bench::runTimed(QStringLiteral("/usr/bin/sync"), {copy});
             QFile::remove(copy);
             out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check
-                << ") = " << cp + quick << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
+                << ") = " << cp + quick << " ms; right after, cp " << cpAfter << " ms + sync " << flushAfter
+                << " ms = " << cpAfter + flushAfter << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
                 << " ms = " << cpAgain + flush << " ms\n";
             out.flush();
             openBaselines << cp + quick;
+            firstSaveBaselines << cpAfter + flushAfter;
             saveBaselines << cpAgain + flush;
-        }
-        const qint64 openBaseline = median(openBaselines);
-        const qint64 saveBaseline = median(saveBaselines);
+        };
 
         resetPeak();
         KAVDocument document;
         bool reportFailure = true;
-        settle();
+        prepare();
         timer.restart();
         const bool opened = document.open(path, reportFailure);
         const qint64 open = timer.elapsed();
         out << "open (first, tidying every report) " << open << " ms, peak " << peakMB() << " MB"
             << (opened ? "" : " FAILED") << "\n";
         out.flush();
-        // cp + sync of the working copy into blocks taken now, as a first save takes them.
-        QList<qint64> firstSaveBaselines;
-        const auto takeFirstSaveBaseline = [&] {
-            settle();
-            const qint64 cp = runTimed(QStringLiteral("/usr/bin/cp"), {document.filepathWorkingCopy(), copy});
-            const qint64 flush = runTimed(QStringLiteral("/usr/bin/sync"), {copy});
-            QFile::remove(copy);
-            firstSaveBaselines << cp + flush;
-            out << "baseline of the first save: cp " << cp << " ms + sync of the copy " << flush << " ms = "
-                << cp + flush << " ms\n";
-        };
-        QList<qint64> firstSaves;
-        // The first save after an open: it rotates the backups.
-        const auto firstSave = [&](const QString &content, const char *label) {
-            QSqlQuery(KAVDocument::database())
-                .exec(QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'content'").arg(content));
-            settle();
-            timer.restart();
-            const int saved = document.save(QString());
-            firstSaves << timer.elapsed();
-            out << label << firstSaves.last() << " ms, peak " << peakMB() << " MB" << (saved == 0 ? "" : " FAILED")
-                << "\n";
-            if (saved == 0)
-                takeFirstSaveBaseline();
-            return saved == 0;
-        };
+        // Saved once, so that the later opens find every report tidied.
         if (opened) {
-            bool ok = firstSave(QStringLiteral("new"), "save (first, rotating the backups) ");
-            QList<qint64> saves;
-            for (int round = 0; round < Rounds; ++round) {
-                QSqlQuery(KAVDocument::database())
-                    .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
-                settle();
-                timer.restart();
-                const int savedAgain = document.save(QString());
-                saves << timer.elapsed();
-                ok = ok && savedAgain == 0;
-                out << "save (repeated) " << saves.last() << " ms, peak " << peakMB() << " MB"
-                    << (savedAgain == 0 ? "" : " FAILED") << "\n";
-            }
-            document.close();
-            // Each later round opens the diary and saves it once, rotating the backups again.
+            timer.restart();
+            const int tidied = document.save(QString());
+            out << "save after the first open (not compared) " << timer.elapsed() << " ms"
+                << (tidied == 0 ? "" : " FAILED") << "\n";
+        }
+        document.close();
+        if (opened) {
+            bool ok = true;
             QList<qint64> opens;
-            for (int round = 0; round < Rounds; ++round) {
-                settle();
+            QList<qint64> firstSaves;
+            QList<qint64> saves;
+            // Open, save at once (the save waits for what the open left to write, as the user
+            // would), then save again; each save rotates the backups.
+            const auto program = [&](int round) {
+                prepare();
                 timer.restart();
                 const bool reopened = document.open(path, reportFailure);
                 opens << timer.elapsed();
+                out << "open " << opens.last() << " ms, peak " << peakMB() << " MB" << (reopened ? "" : " FAILED")
+                    << "\n";
                 ok = ok && reopened;
-                out << "open (again) " << opens.last() << " ms, peak " << peakMB() << " MB"
-                    << (reopened ? "" : " FAILED") << "\n";
-                if (reopened)
-                    ok = firstSave(QStringLiteral("reopened %1").arg(round), "save (first after opening again) ") && ok;
+                if (!reopened)
+                    return;
+                QSqlQuery(KAVDocument::database())
+                    .exec(QStringLiteral("UPDATE meta SET value = 'first %1' WHERE key = 'content'").arg(round));
+                timer.restart();
+                const int saved = document.save(QString());
+                firstSaves << timer.elapsed();
+                out << "save right after opening " << firstSaves.last() << " ms, peak " << peakMB() << " MB"
+                    << (saved == 0 ? "" : " FAILED") << "\n";
+                QSqlQuery(KAVDocument::database())
+                    .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
+                prepare();
+                timer.restart();
+                const int savedAgain = document.save(QString());
+                saves << timer.elapsed();
+                out << "save (repeated) " << saves.last() << " ms, peak " << peakMB() << " MB"
+                    << (savedAgain == 0 ? "" : " FAILED") << "\n";
+                ok = ok && saved == 0 && savedAgain == 0;
                 document.close();
-            }
-            out.flush();
-            status = ok ? 0 : 1;
-            const auto ratio = [](qint64 step, qint64 baseline) {
-                return QString::number(double(step) / qMax<qint64>(baseline, 1), 'f', 2);
+                out.flush();
             };
-            const qint64 firstSaveBaseline = median(firstSaveBaselines);
-            out << "ratios (medians of " << Rounds << " or more): first open " << ratio(open, openBaseline)
-                << ", open " << ratio(median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
-                << " ms); first save " << ratio(median(firstSaves), firstSaveBaseline)
-                << " (to cp + sync into blocks taken alike " << firstSaveBaseline << " ms; to cp + sync "
-                << ratio(median(firstSaves), saveBaseline) << "), repeated save " << ratio(median(saves), saveBaseline)
-                << " (to cp + sync " << saveBaseline << " ms)\n";
+            for (int round = 0; round < Rounds; ++round) {
+                out << "round " << round + 1 << (round % 2 == 0 ? " (program first)" : " (baseline first)") << "\n";
+                if (round % 2 == 0) {
+                    program(round);
+                    baseline();
+                } else {
+                    baseline();
+                    program(round);
+                }
+            }
+            status = ok ? 0 : 1;
+            const qint64 openBaseline = bench::median(openBaselines);
+            const qint64 firstSaveBaseline = bench::median(firstSaveBaselines);
+            const qint64 saveBaseline = bench::median(saveBaselines);
+            out << "ratios (medians of " << Rounds << "): first open " << bench::ratio(open, openBaseline) << ", open "
+                << bench::ratio(bench::median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
+                << " ms); save right after opening " << bench::ratio(bench::median(firstSaves), firstSaveBaseline)
+                << " (to cp + sync right after cp + quick_check " << firstSaveBaseline << " ms), to plain cp + sync "
+                << bench::ratio(bench::median(firstSaves), saveBaseline) << "; repeated save "
+                << bench::ratio(bench::median(saves), saveBaseline) << " (to plain cp + sync " << saveBaseline
+                << " ms)\n";
         }
         document.releaseModels();
     } else {

@@ -1,7 +1,9 @@
 // Time and peak memory of the defect list of a large diary written to PDF:
 // bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos, half of
-// them linked to defects, the others unrelated; the PDF is copied where the third argument says). Prints milliseconds, the peak memory and the pages
-// the counting pass found next to the pages pdfinfo reads from the PDF.
+// them linked to defects, the others unrelated; the PDF is copied where the third argument
+// says). Prints milliseconds next to those of decoding every picture of the diary once (photos
+// and thumbnails), the ratio, the peak memory and the pages the counting pass found next to the
+// pages pdfinfo reads from the PDF.
 #include "benchsupport.h"
 #include "covxmangelprintout.h"
 #include "kavcompanyformat.h"
@@ -123,6 +125,28 @@ int main(int argc, char **argv)
     out << "diary with " << defects << " defects and " << photos << " photos built in " << timer.restart() << " ms"
         << Qt::endl;
 
+    // Baseline: every picture the printout may draw, decoded once.
+    qint64 decoding = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("decode"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            timer.restart();
+            QSqlQuery query(db);
+            for (const char *statement : {"SELECT image FROM image", "SELECT thumbnail FROM image"}) {
+                query.exec(QLatin1String(statement));
+                while (query.next()) {
+                    QImage image;
+                    image.loadFromData(query.value(0).toByteArray());
+                }
+            }
+            decoding = timer.elapsed();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("decode"));
+    out << "baseline, decoding every photo and thumbnail once: " << decoding << " ms" << Qt::endl;
+
     loadCompanyOutputFormats();
     KAVDocument document;
     if (!document.openDocumentConnection(path))
@@ -149,7 +173,9 @@ int main(int argc, char **argv)
         printout.finish_output();
         counted = printout.page_count;
     }
-    out << "defect list to PDF: " << timer.elapsed() << " ms" << Qt::endl;
+    const qint64 printing = timer.elapsed();
+    out << "defect list to PDF: " << printing << " ms, " << QString::number(double(printing) / qMax<qint64>(decoding, 1), 'f', 2)
+        << " x the baseline" << Qt::endl;
     out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});

@@ -1,11 +1,14 @@
 // Time of the upgrade pass and the data repairs that opening runs, on a large current diary:
 // bench_opendiary [reports] (default 5000; ten photos and five defects each, some with the
-// old free-text defects). Prints milliseconds per step.
+// old free-text defects). Prints milliseconds per step, next to a plain read of the whole file
+// in the same run, and the ratio of the three steps together to that read.
 #include "kavdocument.h"
 #include "kavschema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,16 +92,35 @@ int main(int argc, char **argv)
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     out << "reports " << reports << ", diary built in " << timer.restart() << " ms\n";
 
+    qint64 read = 0;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            timer.restart();
+            while (!file.read(1 << 20).isEmpty()) {
+            }
+            read = timer.elapsed();
+        }
+    }
+    out << "baseline, a plain read of the " << QFileInfo(path).size() / 1048576 << " MiB file " << read << " ms\n";
+    timer.restart();
+
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return 1;
     const bool upgraded = document.upgradeSchema(path, KAVDocument::tableSchemas());
-    out << "schema upgrade pass " << timer.restart() << " ms" << (upgraded ? "" : " (failed)") << "\n";
+    const qint64 upgrade = timer.restart();
+    out << "schema upgrade pass " << upgrade << " ms" << (upgraded ? "" : " (failed)") << "\n";
     document.setupMasterModels();
     document.fileVersion();
-    out << "master models " << timer.restart() << " ms\n";
+    const qint64 masters = timer.restart();
+    out << "master models " << masters << " ms\n";
     const bool repaired = document.repairData();
-    out << "data repairs " << timer.restart() << " ms" << (repaired ? "" : " (failed)") << "\n";
+    const qint64 repairs = timer.restart();
+    out << "data repairs " << repairs << " ms" << (repaired ? "" : " (failed)") << "\n";
+    out << "the three steps " << upgrade + masters + repairs << " ms, "
+        << QString::number(double(upgrade + masters + repairs) / qMax<qint64>(read, 1), 'f', 2)
+        << " x the plain read\n";
     document.releaseModels();
     KAVDocument::closeDocumentConnection();
     return upgraded && repaired ? 0 : 1;

@@ -1,6 +1,9 @@
-// Time of the photo manager's import of camera-size photos next to ImageMagick doing the scaling
-// alone on the same files: bench_photoimport [photos] (default 200, 12 megapixels each, every
-// third turned by EXIF). Prints seconds, the ratio and the peak memory of this process.
+// Time of the photo manager's import of camera-size photos next to the scaling alone done on
+// the same files to the same size by libvips's vipsthumbnail (Debian libvips-tools) and by
+// ImageMagick's convert, each on every core (one process per core, the files shared out among
+// them): bench_photoimport [photos] (default 200, 12 megapixels each, every third turned by
+// EXIF). Prints seconds, the threads each side uses, the ratios and the peak memory of the
+// import itself.
 #include "kavdocument.h"
 #include "kavimagemanagerwidget.h"
 #include "kavphotofiledialogs.h"
@@ -25,6 +28,9 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <cstdio>
 
 namespace {
@@ -138,39 +144,82 @@ int main(int argc, char **argv)
         manager.setCategoryAndEntry(1, 1);
         manager.show();
         kavPhotoFileDialogs().openFiles = [&files](QWidget *, const QString &, const QString &) { return files; };
+        // The peak from here on is the import's, not the making of the photos'.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
         timer.restart();
         manager.findChild<QAbstractButton *>(QStringLiteral("toolButtonAddImages"))->click();
         importSeconds = timer.restart() / 1000.0;
         QSqlQuery stored(KAVDocument::database());
         stored.exec(QStringLiteral("SELECT count(*) FROM entry_photo"));
         stored.next();
-        out << "import into the diary: " << importSeconds << " s (" << stored.value(0).toInt() << " photos stored, "
-            << QThread::idealThreadCount() << " threads)\n";
+        out << "import into the diary: " << importSeconds << " s (" << stored.value(0).toInt() << " photos stored; "
+            << QThreadPool::globalInstance()->maxThreadCount()
+            << " threads read and scale, the window's thread writes the diary)\n";
+        out << "peak memory of the import: " << peakMemoryKiB() / 1024 << " MiB\n";
     }
     KAVDocument::closeDocumentConnection();
-    out << "peak memory of this process: " << peakMemoryKiB() / 1024 << " MiB\n";
     out.flush();
 
-    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"), {QStringLiteral("/usr/bin")});
-    if (convert.isEmpty()) {
-        out << "ImageMagick's convert is not installed (apt-get install imagemagick): no comparison\n";
-        return 0;
-    }
+    // Each tool on every core: one process per core, each given its share of the files.
+    const int cores = QThread::idealThreadCount();
+    const auto everyCore = [&](const QString &program, const std::function<QStringList(const QStringList &)> &arguments,
+                               const QString &label) -> double {
+        const QString tool = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/bin")});
+        if (tool.isEmpty()) {
+            out << program << " is not installed: no comparison with it\n";
+            return -1;
+        }
+        QVector<QStringList> shares(cores);
+        for (int i = 0; i < files.size(); ++i)
+            shares[i % cores] << files.at(i);
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (const QStringList &share : qAsConst(shares)) {
+            if (share.isEmpty())
+                continue;
+            processes.push_back(std::make_unique<QProcess>());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            // One thread in each process: the processes share the cores.
+            environment.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1"));
+            environment.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
+            processes.back()->setProcessEnvironment(environment);
+            processes.back()->start(tool, arguments(share));
+        }
+        bool ok = true;
+        for (auto &process : processes)
+            ok = process->waitForFinished(-1) && process->exitCode() == 0 && ok;
+        const double seconds = clock.elapsed() / 1000.0;
+        out << label << ", " << processes.size() << " processes of one thread: " << seconds << " s"
+            << (ok ? "" : " (FAILED)") << "\n";
+        out.flush();
+        return ok ? seconds : -1;
+    };
     const QString scaled = dir.filePath(QStringLiteral("scaled"));
     QDir().mkpath(scaled);
-    timer.restart();
-    for (int i = 0; i < files.size(); ++i) {
-        QProcess process;
-        process.start(convert, {files.at(i), QStringLiteral("-resize"), QStringLiteral("1000x1000"),
-                                QStringLiteral("-quality"), QStringLiteral("100"),
-                                QStringLiteral("%1/%2.jpg").arg(scaled).arg(i)});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-            std::fprintf(stderr, "convert failed on %s\n", qPrintable(files.at(i)));
-            return 1;
-        }
-    }
-    const double convertSeconds = timer.elapsed() / 1000.0;
-    out << "ImageMagick convert -resize 1000x1000 -quality 100, file by file: " << convertSeconds << " s\n";
-    out << "import / convert: " << importSeconds / convertSeconds << " (goal <= 1.0)\n";
+    const double vipsSeconds = everyCore(
+        QStringLiteral("vipsthumbnail"),
+        [&](const QStringList &share) {
+            return QStringList{QStringLiteral("--size"), QStringLiteral("1000x1000"), QStringLiteral("--output"),
+                               scaled + QStringLiteral("/%s.jpg[Q=100]")} +
+                   share;
+        },
+        QStringLiteral("vipsthumbnail --size 1000x1000 Q=100"));
+    const double convertSeconds = everyCore(
+        QStringLiteral("mogrify"),
+        [&](const QStringList &share) {
+            return QStringList{QStringLiteral("-path"),   scaled,          QStringLiteral("-resize"),
+                               QStringLiteral("1000x1000"), QStringLiteral("-quality"), QStringLiteral("100")} +
+                   share;
+        },
+        QStringLiteral("ImageMagick mogrify -resize 1000x1000 -quality 100"));
+    if (vipsSeconds > 0)
+        out << "import / vipsthumbnail: " << importSeconds / vipsSeconds << " (goal <= 1.0)\n";
+    if (convertSeconds > 0)
+        out << "import / ImageMagick: " << importSeconds / convertSeconds << "\n";
     return 0;
+
 }

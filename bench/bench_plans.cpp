@@ -126,13 +126,15 @@ int main(int argc, char **argv)
     scene.setSceneRect(scene.itemsBoundingRect());
     std::printf("load markers and texts: %.1f ms (%d items)\n", elapsed(timer), int(scene.items().size()));
 
-    QImage screen(900, 700, QImage::Format_ARGB32_Premultiplied);
+    // Through the view's own paint path into the window's backing store, as the screen gets it.
+    view.fitPlan();
+    elapsed(timer);
+    view.show();
+    QCoreApplication::processEvents();
+    std::printf("show the view (first paint): %.1f ms\n", elapsed(timer));
     for (int round = 0; round < 3; ++round) {
-        QPainter painter(&screen);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        scene.render(&painter, QRectF(0, 0, 900, 700), scene.sceneRect(), Qt::KeepAspectRatio);
-        painter.end();
-        std::printf("repaint %d: %.1f ms\n", round + 1, elapsed(timer));
+        view.viewport()->repaint();
+        std::printf("repaint %d through the view: %.1f ms\n", round + 1, elapsed(timer));
     }
     view.updateMarkerColors();
     std::printf("status colours of every marker: %.1f ms\n", elapsed(timer));

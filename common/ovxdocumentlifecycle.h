@@ -125,6 +125,8 @@ public:
     QString filePath() const { return m_filePath; }
     QString workingCopy() const { return m_workingCopy; }
     QString lockFilePath() const { return m_lockFilePath; }
+    // The working copy an open made is still being flushed to the disk.
+    bool isFlushingWorkingCopy() const { return m_workingCopyFlush.isRunning(); }
     void setFilePath(const QString &path) { m_filePath = path; }
     // The file of a new document made by create, open until its first save.
     void markCreated(const QString &workingFile);

@@ -295,9 +295,11 @@ bool BackgroundFlush::start(const QString &path, std::function<void()> afterFlus
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0)
         return false;
-    m_thread = std::thread([fd = m_fd, afterFlush = std::move(afterFlush)] {
+    m_running = true;
+    m_thread = std::thread([fd = m_fd, afterFlush = std::move(afterFlush), running = &m_running] {
         if (::fsync(fd) == 0 && afterFlush)
             afterFlush();
+        *running = false;
     });
     return true;
 }

@@ -4,6 +4,7 @@
 // then takes the target's place in one rename.
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -73,9 +74,12 @@ public:
     // Waits for the flush and its step, then closes the file: for when no lock on it is held
     // any more.
     void finish();
+    // True from start() until the flush and its step are done.
+    bool isRunning() const { return m_running.load(); }
 
 private:
     std::thread m_thread;
+    std::atomic<bool> m_running{false};
     int m_fd = -1;
 };
 

@@ -81,6 +81,8 @@ public:
     bool isSaved() const { return m_lifecycle.isSaved(); }
     bool isSampleDocument() const { return m_lifecycle.isSample(); }
     QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
+    // Anything else flushed to the disk now waits behind the working copy's flush.
+    bool isFlushingWorkingCopy() const { return m_lifecycle.isFlushingWorkingCopy(); }
     bool isStructureExtended() const { return m_structureExtended; }
 
     // Marks read by the main window when it saves, compacts or exports master data.

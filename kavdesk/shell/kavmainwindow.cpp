@@ -65,6 +65,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     // Every company cell and chooser shows its rows in the stored output formats.
     loadCompanyOutputFormats();
+    m_recentFilesPending = new QTimer(this);
+    m_recentFilesPending->setInterval(100);
+    connect(m_recentFilesPending, &QTimer::timeout, this, &KAVMainWindow::storeRecentFiles);
     QSettings settings;
     m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
     m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
@@ -130,6 +133,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 KAVMainWindow::~KAVMainWindow()
 {
+    storePendingRecentFiles();
     setCompleterFieldsSetup({});
     // The controller, the lifecycle and the photo managers go before the document they point to.
     m_photos.reset();

@@ -69,6 +69,10 @@ public:
     void addRecentFile(const QString &path) override;
     void removeRecentFile(const QString &path);
     void updateRecentFilesMenu();
+    // The recent files list into the settings, once no flush of a working copy is under way.
+    void storeRecentFiles();
+    // A list still waiting for that flush is written now.
+    void storePendingRecentFiles();
     void updateSyncFilesMenu();
 
     // The row of the report shown in the report editor; -1 for none.
@@ -372,6 +376,8 @@ private:
     std::unique_ptr<KAVExchangeHost> m_exchangeHost;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
+    // Runs while the recent files list waits to be written.
+    QTimer *m_recentFilesPending = nullptr;
     QStringList m_recentFiles;
     int m_activeCloud = 0;
     QString m_driveAccountFolder;

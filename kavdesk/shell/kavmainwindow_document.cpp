@@ -1,6 +1,7 @@
 // The main window's side of the document's lifecycle: the file commands, the dialogs the
 // decisions ask through, the close of the window and the recent and synchronised file lists.
 #include "kavcloudsync.h"
+#include "kavdocument.h"
 #include "kavfiledialogs.h"
 #include "kavfilesizedialog.h"
 #include "kavmainwindow.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 const QString RecentFilesKey = QStringLiteral("recentFileList");
@@ -80,6 +82,7 @@ void KAVMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    storePendingRecentFiles();
     QSettings settings;
     settings.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("MainWindow/windowState"), saveState(0));
@@ -157,15 +160,36 @@ void KAVMainWindow::addRecentFile(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_recentFiles.removeAll(absolute);
     m_recentFiles.prepend(absolute);
-    QSettings().setValue(RecentFilesKey, m_recentFiles);
+    storeRecentFiles();
     updateRecentFilesMenu();
 }
 
 void KAVMainWindow::removeRecentFile(const QString &path)
 {
     m_recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
-    QSettings().setValue(RecentFilesKey, m_recentFiles);
+    storeRecentFiles();
     updateRecentFilesMenu();
+}
+
+void KAVMainWindow::storeRecentFiles()
+{
+    // Writing the settings flushes them to the disk, and that flush waits for the working copy
+    // an open has just made to reach the disk: the list is written once that is done, so that
+    // the window is usable at once.
+    if (m_document && m_document->isFlushingWorkingCopy()) {
+        m_recentFilesPending->start();
+        return;
+    }
+    m_recentFilesPending->stop();
+    QSettings().setValue(RecentFilesKey, m_recentFiles);
+}
+
+void KAVMainWindow::storePendingRecentFiles()
+{
+    if (m_recentFilesPending && m_recentFilesPending->isActive()) {
+        m_recentFilesPending->stop();
+        QSettings().setValue(RecentFilesKey, m_recentFiles);
+    }
 }
 
 void KAVMainWindow::addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot)

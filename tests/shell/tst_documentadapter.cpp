@@ -104,6 +104,31 @@ private slots:
         ovx::setFileChooser({});
     }
 
+    // Opening does not wait for the working copy to reach the disk before the recent files list
+    // is written: the window shows it at once, the settings hold it once the copy is flushed,
+    // and closing the window writes it in any case.
+    void recentFileStoredOnceTheCopyIsFlushed()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path));
+        {
+            RealWindow real;
+            QCOMPARE(real->openDocument(path, false, true), 0);
+            QCOMPARE(real->recentFiles(), QStringList{path});
+            QTRY_VERIFY(!real->document()->isFlushingWorkingCopy());
+            QTRY_COMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{path});
+        }
+        ovxtest::clearSettings();
+        {
+            RealWindow real;
+            QCOMPARE(real->openDocument(path, false, true), 0);
+            QVERIFY(real->close());
+        }
+        QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{path});
+        QVERIFY(asker.asked.isEmpty());
+    }
+
     void windowGoesBeforeItsDocument()
     {
         QPointer<KAVDocument> document;

@@ -76,7 +76,7 @@ private slots:
         QPainter painter(&device);
         int index = 1;
         bool pending = false;
-        QVector<QImage> photos;
+        QVector<WOXPrintDefects::ListPhoto> photos;
         QVERIFY(!printout.paintCompactList(painter, recordsOf(w.project(), {id}), index, false, pending, photos));
         painter.end();
         QVERIFY(device.drawn().isEmpty());
@@ -223,6 +223,40 @@ private slots:
         QCOMPARE(int(frame.rect.top()), bottom + printout.lineHeight());
         // Thumbnails stand in the photo box of 1.6 inches: 960 pixels at 600 dpi.
         QCOMPARE(int(r.pictures().first().rect.width()), 960);
+    }
+
+    // The thumbnails under a defect are laid out by their stored sizes, or by their picture's
+    // header where none is stored; one that cannot be decoded keeps its place. Either way the
+    // pages counted are the pages drawn.
+    void thumbnailsLaidOutByTheirSizes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("stored sizes") << QString() << 30;
+        QTest::newRow("no stored size") << QStringLiteral("UPDATE image SET thumbnail_width = 0, thumbnail_height = 0")
+                                        << 30;
+        QTest::newRow("undecodable") << QStringLiteral("UPDATE image SET thumbnail = :bytes") << 0;
+    }
+
+    void thumbnailsLaidOutByTheirSizes()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, drawn);
+        Window w;
+        const int many = addDefect(w.project(), {{"number", "0001"}, {"creation_date", QDate(2024, 1, 1)}});
+        for (int i = 0; i < 30; ++i)
+            addPhoto(w.project(), many, 400, 300);
+        const int next = addDefect(w.project(), {{"number", "0002"}, {"creation_date", QDate(2024, 1, 2)}});
+        if (!change.isEmpty())
+            QVERIFY(runSql(change, change.contains(QLatin1String(":bytes"))
+                                       ? QVariantMap{{":bytes", QByteArray("kein Bild")}}
+                                       : QVariantMap()));
+        WOXPrintDefects printout(w.project(), nullptr);
+        const Rendering r = render(printout, recordsOf(w.project(), {many, next}), 2, true);
+        QCOMPARE(r.pages, 2);
+        QCOMPARE(r.pageCount, 2);
+        QCOMPARE(r.pictures().size(), drawn);
+        QVERIFY(r.hasText(QStringLiteral("Mangel 0002"), 2));
     }
 
     void blockMovesWithItsFirstPhotoRow()

@@ -315,7 +315,7 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
     const int n = m_records.size();
     // Only the two list modes advance through the records; any other prints no list pages.
     const bool lists = m_listMode == DetailedList || m_listMode == CompactList;
-    auto listPage = [&](int &index, int &section, bool dryRun, bool &photosPending, QVector<QImage> &pending) {
+    auto listPage = [&](int &index, int &section, bool dryRun, bool &photosPending, QVector<ListPhoto> &pending) {
         if (m_listMode == CompactList)
             return paintCompactList(painter, m_records, index, dryRun, photosPending, pending);
         return paintDetailedList(painter, m_records, index, section, dryRun, photosPending, pending);
@@ -326,7 +326,7 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
     int index = 0;
     int section = 0;
     bool photosPending = false;
-    QVector<QImage> pendingPhotos;
+    QVector<ListPhoto> pendingPhotos;
     title = texts->text(16);
     if (lists) {
         while (index < n) {

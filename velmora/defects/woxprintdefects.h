@@ -33,6 +33,12 @@ public:
     enum ListMode { DetailedList = 1, CompactList = 2 };
     // The sections of a defect in the detailed list.
     enum Section { TitleSection, InstructionSection, CompanyLine, StatusLine, LocationLine, DeadlineLine };
+    // A thumbnail under a defect in the list: its size lays out the rows in both passes, the
+    // picture (decoded for painting only) is drawn into it.
+    struct ListPhoto {
+        QSize size;
+        QImage picture;
+    };
 
     WOXPrintDefects(WOXProject *project, QObject *parent);
     ~WOXPrintDefects() override;
@@ -86,15 +92,17 @@ public:
     // List pages: fill the list area of one page from record index on; true when the page is
     // full and something remains.
     bool paintCompactList(QPainter &painter, const QVector<DefectPrintRecord> &defects, int &index, bool dryRun,
-                          bool &photosPending, QVector<QImage> &pendingPhotos);
+                          bool &photosPending, QVector<ListPhoto> &pendingPhotos);
     bool paintDetailedList(QPainter &painter, const QVector<DefectPrintRecord> &defects, int &index, int &section,
-                           bool dryRun, bool &photosPending, QVector<QImage> &pendingPhotos);
+                           bool dryRun, bool &photosPending, QVector<ListPhoto> &pendingPhotos);
     // Rows of thumbnails from y down as far as the list area reaches; painted photos leave the
     // vector. A row at the list top is taken even when it is too high, so every page takes one.
-    void paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVector<QImage> &pendingPhotos);
-    QVector<QImage> getThumbnailsOfDefect(int defectId);
+    void paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVector<ListPhoto> &pendingPhotos);
+    // The thumbnails of a defect with their sizes; decoded only with decode (counting the pages
+    // needs the sizes alone).
+    QVector<ListPhoto> getThumbnailsOfDefect(int defectId, bool decode);
     // Whether the first row of the thumbnails fits with its top at y (true for none).
-    bool thumbnailsFit(int y, const QVector<QImage> &photos);
+    bool thumbnailsFit(int y, const QVector<ListPhoto> &photos);
     // The distinct plan_info ids above 0 of the records' defects, in the order of first use.
     QList<int> planInfoIdsOfDefects(const QVector<DefectPrintRecord> &records);
 
@@ -133,7 +141,7 @@ private:
     QString planText(int defectId) const;
     QRect measured(QPainter &painter, const QString &text) const;
     // The size of a thumbnail scaled into the photo box.
-    QSize thumbnailSize(const QImage &thumbnail) const;
+    QSize thumbnailSize(const QSize &thumbnail) const;
     void outlineCell(QPainter &painter, const QRect &frame);
     void paintCell(QPainter &painter, const QRect &labelBox, const QString &label, const QRect &frame,
                    const QRect &valueBox, const QString &value);

@@ -85,7 +85,7 @@ QRect WOXPrintDefects::fittedValue(QPainter &painter, QString &value, int availa
 }
 
 bool WOXPrintDefects::paintCompactList(QPainter &painter, const QVector<DefectPrintRecord> &defects, int &index,
-                                       bool dryRun, bool &photosPending, QVector<QImage> &pendingPhotos)
+                                       bool dryRun, bool &photosPending, QVector<ListPhoto> &pendingPhotos)
 {
     WOXPrintTexts *texts = WOXPrintTexts::instance();
     int y = content_top;
@@ -116,7 +116,7 @@ bool WOXPrintDefects::paintCompactList(QPainter &painter, const QVector<DefectPr
         const DefectPrintRecord &record = defects.at(index);
         const int id = record.value(0).toInt();
         if (m_photosInList) {
-            pendingPhotos = getThumbnailsOfDefect(id);
+            pendingPhotos = getThumbnailsOfDefect(id, !dryRun);
             if (!pendingPhotos.isEmpty() && !thumbnailsFit(y + 3 * hB + m_lineH, pendingPhotos) && !emptyPage)
                 return true;
         }
@@ -212,7 +212,7 @@ bool WOXPrintDefects::paintCompactList(QPainter &painter, const QVector<DefectPr
 }
 
 bool WOXPrintDefects::paintDetailedList(QPainter &painter, const QVector<DefectPrintRecord> &defects, int &index,
-                                        int &section, bool dryRun, bool &photosPending, QVector<QImage> &pendingPhotos)
+                                        int &section, bool dryRun, bool &photosPending, QVector<ListPhoto> &pendingPhotos)
 {
     int y = content_top;
     if (m_photosInList && photosPending && !pendingPhotos.isEmpty() && section == TitleSection) {
@@ -230,7 +230,7 @@ bool WOXPrintDefects::paintDetailedList(QPainter &painter, const QVector<DefectP
         const DefectPrintRecord &record = defects.at(index);
         const int id = record.value(0).toInt();
         if (m_photosInList) {
-            pendingPhotos = getThumbnailsOfDefect(id);
+            pendingPhotos = getThumbnailsOfDefect(id, !dryRun);
         }
         for (int s = section; s <= DeadlineLine; ++s) {
             // On an empty page a section is placed whatever its size, so that every page makes

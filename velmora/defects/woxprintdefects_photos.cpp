@@ -9,6 +9,8 @@
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QMap>
 #include <QPainter>
 #include <QSqlQuery>
@@ -17,18 +19,37 @@ namespace {
 const QString ClassName = QStringLiteral("WOXPrintDefects");
 } // namespace
 
-QVector<QImage> WOXPrintDefects::getThumbnailsOfDefect(int defectId)
+QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int defectId, bool decode)
 {
-    QVector<QImage> thumbnails;
+    QVector<ListPhoto> thumbnails;
     QSqlQuery query(projectDatabase());
-    if (query.prepare(QStringLiteral("SELECT image.thumbnail FROM photo_info, image ON image.id=photo_info.image_id "
-                                     "WHERE photo_info.defect_id=:id ORDER BY photo_info.pos ASC"))) {
+    // The stored width and height give the size; the picture is read for painting, or for its
+    // size where none is stored.
+    const QString picture = decode ? QStringLiteral("image.thumbnail")
+                                   : QStringLiteral("CASE WHEN image.thumbnail_width > 0 AND image.thumbnail_height > 0 "
+                                                    "THEN NULL ELSE image.thumbnail END");
+    if (query.prepare(QStringLiteral("SELECT image.thumbnail_width, image.thumbnail_height, %1 FROM photo_info, image "
+                                     "ON image.id=photo_info.image_id WHERE photo_info.defect_id=:id ORDER BY "
+                                     "photo_info.pos ASC")
+                          .arg(picture))) {
         query.bindValue(QStringLiteral(":id"), defectId);
         if (query.exec()) {
             while (query.next()) {
-                QImage thumbnail;
-                if (thumbnail.loadFromData(query.value(0).toByteArray()))
-                    thumbnails << thumbnail;
+                ListPhoto photo;
+                photo.size = QSize(query.value(0).toInt(), query.value(1).toInt());
+                const QByteArray bytes = query.value(2).toByteArray();
+                if (photo.size.width() <= 0 || photo.size.height() <= 0) {
+                    // Only the header is read for the size.
+                    QBuffer buffer;
+                    buffer.setData(bytes);
+                    photo.size = QImageReader(&buffer).size();
+                }
+                // A thumbnail whose size is unknown is left out of both passes.
+                if (photo.size.width() <= 0 || photo.size.height() <= 0)
+                    continue;
+                if (decode)
+                    photo.picture.loadFromData(bytes);
+                thumbnails << photo;
             }
         }
     }
@@ -36,32 +57,32 @@ QVector<QImage> WOXPrintDefects::getThumbnailsOfDefect(int defectId)
     return thumbnails;
 }
 
-QSize WOXPrintDefects::thumbnailSize(const QImage &thumbnail) const
+QSize WOXPrintDefects::thumbnailSize(const QSize &thumbnail) const
 {
     const int width = int(m_resolution * m_thumbBoxWidth);
     const int height = int(m_thumbBoxHeight * m_resolution);
-    if (thumbnail.isNull() || width <= 0 || height <= 0)
+    if (thumbnail.isEmpty() || width <= 0 || height <= 0)
         return QSize(0, 0);
-    return thumbnail.size().scaled(width, height, Qt::KeepAspectRatio);
+    return thumbnail.scaled(width, height, Qt::KeepAspectRatio);
 }
 
-bool WOXPrintDefects::thumbnailsFit(int y, const QVector<QImage> &photos)
+bool WOXPrintDefects::thumbnailsFit(int y, const QVector<ListPhoto> &photos)
 {
     if (photos.isEmpty())
         return true;
     QList<QSize> sizes;
-    for (const QImage &photo : photos)
-        sizes << thumbnailSize(photo);
+    for (const ListPhoto &photo : photos)
+        sizes << thumbnailSize(photo.size);
     int tallest = 0;
     ovx::photoRowLength(sizes, content_width, m_xyWidth, &tallest);
     return y + tallest <= page_bottom;
 }
 
-void WOXPrintDefects::paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVector<QImage> &pendingPhotos)
+void WOXPrintDefects::paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVector<ListPhoto> &pendingPhotos)
 {
     QList<QSize> sizes;
-    for (const QImage &photo : qAsConst(pendingPhotos))
-        sizes << thumbnailSize(photo);
+    for (const ListPhoto &photo : qAsConst(pendingPhotos))
+        sizes << thumbnailSize(photo.size);
     int placed = 0;
     while (placed < pendingPhotos.size()) {
         int rowHeight = 0;
@@ -77,7 +98,9 @@ void WOXPrintDefects::paintPhotoRows(QPainter &painter, int &y, bool dryRun, QVe
                 clipToPage(painter);
                 // Scaled into the photo box as it is drawn; the stored thumbnail goes to the
                 // device at its own size.
-                painter.drawImage(QRect(QPoint(x, y + rowHeight - size.height()), size), pendingPhotos.at(i));
+                if (!pendingPhotos.at(i).picture.isNull())
+                    painter.drawImage(QRect(QPoint(x, y + rowHeight - size.height()), size),
+                                      pendingPhotos.at(i).picture);
                 x += size.width() + m_xyWidth;
             }
         }

@@ -9,7 +9,9 @@
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
+#include <QBuffer>
 #include <QGraphicsPixmapItem>
+#include <QImageReader>
 #include <QPainter>
 
 int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, bool dryRun)
@@ -22,8 +24,17 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
     int pages = 0;
     for (const int planInfoId : qAsConst(planInfoIds)) {
         // A plan whose picture cannot be read is skipped before its page starts, so that it is
-        // neither painted nor counted.
-        const QPixmap pixmap = m_project->readPlanPixmap(fieldText(m_planModel, planInfoId, "plan_id").toInt());
+        // neither painted nor counted. Counting reads only the picture's header.
+        const int planId = fieldText(m_planModel, planInfoId, "plan_id").toInt();
+        if (dryRun) {
+            QBuffer buffer;
+            buffer.setData(m_project->readPlanBytes(planId));
+            QImageReader reader(&buffer);
+            if (reader.canRead() && !reader.size().isEmpty())
+                ++pages;
+            continue;
+        }
+        const QPixmap pixmap = m_project->readPlanPixmap(planId);
         if (pixmap.isNull())
             continue;
         if (!dryRun)
