@@ -6567,6 +6567,10 @@ No program for showing HTML pages is set up.</translation>
         <translation>Project data sheet</translation>
     </message>
     <message>
+        <source>Eigene Berichte...</source>
+        <translation>Own reports...</translation>
+    </message>
+    <message>
         <source>Firmenliste</source>
         <translation>Company list</translation>
     </message>
@@ -9899,6 +9903,17 @@ cannot be overwritten because it is being edited.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
+        <translation>The system keyring cannot be reached. The password is not kept.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
+        <translation>The system keyring reports an error: %1</translation>
     </message>
 </context>
 <context>

@@ -6567,6 +6567,10 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
         <translation>Ficha de datos del proyecto</translation>
     </message>
     <message>
+        <source>Eigene Berichte...</source>
+        <translation>Informes propios...</translation>
+    </message>
+    <message>
         <source>Firmenliste</source>
         <translation>Lista de empresas</translation>
     </message>
@@ -9899,6 +9903,17 @@ no se puede sobrescribir porque se está editando.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
+        <translation>No se puede acceder al llavero del sistema. La contraseña no se guarda.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
+        <translation>El llavero del sistema informa de un error: %1</translation>
     </message>
 </context>
 <context>
