@@ -38,10 +38,10 @@ QDropbox::QDropbox(const QString &appKey, const QString &webHost, const QString 
 QDropbox::~QDropbox()
 {
     // Replies still open end without reaching this object.
-    for (QNetworkReply *reply : m_replies.keys()) {
-        reply->disconnect(this);
+    m_manager->disconnect(this);
+    const QList<QNetworkReply *> replies = m_replies.keys();
+    for (QNetworkReply *reply : replies)
         reply->abort();
-    }
 }
 
 QDropbox *QDropbox::fromSettings(QObject *parent)
