@@ -6,7 +6,7 @@
 #include "kavdropboxauthorization.h"
 #include "kavresources.h"
 #include "ovxtest.h"
-#include "platformfakes.h"
+#include "recordingopener.h"
 #include "qdropbox.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
