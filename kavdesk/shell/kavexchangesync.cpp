@@ -8,6 +8,11 @@ KAVExchangeSync::KAVExchangeSync(KAVMainWindow *window)
 {
 }
 
+QString KAVExchangeSync::cloudFolder(bool quiet)
+{
+    return m_window->cloudFolder(quiet);
+}
+
 QStringList KAVExchangeSync::pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder)
 {
     return KAVReportSynchronisation::pendingExchangeFiles(diaryPath, cloudFolder);

@@ -1,7 +1,8 @@
 #pragma once
 // The synchronisation of the program as far as it is built: the exchange engine imports the
-// exchange files of the mobile app and writes master-data files, while no cloud folder and no
-// synchronisation list exist yet (those parts answer as a program without synchronisation).
+// exchange files of the mobile app and writes master-data files, and the cloud folder of the
+// chosen cloud is known, while no synchronisation list exists yet (those parts answer as a
+// program without synchronisation).
 #include "kavcloudsync.h"
 
 class KAVMainWindow;
@@ -13,6 +14,7 @@ public:
     // The window whose document is imported into; set before the first import.
     void setWindow(KAVMainWindow *window) { m_window = window; }
 
+    QString cloudFolder(bool quiet) override;
     QStringList pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder) override;
     // The run of the exchange engine; the files imported whole are deleted after the next save.
     bool importAllExchangeFiles(const QString &cloudFolder, const QStringList &files) override;

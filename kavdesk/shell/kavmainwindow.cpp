@@ -1,6 +1,7 @@
 #include "kavmainwindow.h"
 
 #include "kavallentrytablemodel.h"
+#include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "completereditor.h"
 #include "completerlists.h"
@@ -70,21 +71,15 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_recentFilesPending, &QTimer::timeout, this, &KAVMainWindow::storeRecentFiles);
     QSettings settings;
     m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
-    m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
-    if (m_activeCloud == 0 && !m_sync->syncFiles().isEmpty()) {
-        m_activeCloud = 1;
-        settings.setValue(QStringLiteral("syncCloud/activeCloud"), m_activeCloud);
-    }
-    if (m_activeCloud == 2) {
-        m_driveAccountFolder = settings.value(QStringLiteral("syncCloud/activeDriveAccountFolder")).toString();
-        m_driveAccountEmail = settings.value(QStringLiteral("syncCloud/activeDriveAccountEmail")).toString();
-    }
+    m_cloud = new KAVCloudFolders(this, this);
+    if (!m_sync->syncFiles().isEmpty())
+        m_cloud->defaultToDropbox();
 
     m_form.setupUi(this);
     m_form.action(QStringLiteral("actionBerichte_bearbeiten"))->setVisible(false);
     for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
                              "actionShowCloudSyncFiles"})
-        m_form.action(QString::fromLatin1(name))->setVisible(m_activeCloud != 0);
+        m_form.action(QString::fromLatin1(name))->setVisible(activeCloud() != 0);
     QMetaObject::connectSlotsByName(this);
 
     createDocks();
@@ -153,6 +148,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
            || peripheryCommandReady(name) || exchangeCommands().contains(name)
+           || name == QLatin1String("actionSelectCloud")
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class KAVCloudSync;
+class KAVCloudFolders;
 class KAVDocument;
 class KAVExchangeHost;
 class KAVReportSynchronisation;
@@ -41,7 +42,13 @@ public:
     KAVCloudSync *cloudSync() const { return m_sync.get(); }
     // The central report editor; null without one.
     KAVReportEditorPort *reportEditor() const { return m_reportEditor; }
-    int activeCloud() const { return m_activeCloud; }
+    int activeCloud() const;
+    // The cloud chosen for the automatic synchronisation and its folders.
+    KAVCloudFolders *cloudFolders() const { return m_cloud; }
+    // The synchronisation folder of the active cloud; empty after a message (none when silent).
+    QString cloudFolder(bool silent);
+    // The notice that no Google Drive folder was found, offering the client's download page.
+    void driveFolderMissingMessage();
 
     // The document's lifecycle (results as in KAVDocumentController).
     bool newDocument(bool hideSyncButton);
@@ -155,6 +162,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    void on_actionSelectCloud_triggered();
     void on_actionFileNew_triggered();
     void on_actionFileOpen_triggered();
     void on_actionFileSave_triggered();
@@ -379,9 +387,7 @@ private:
     // Runs while the recent files list waits to be written.
     QTimer *m_recentFilesPending = nullptr;
     QStringList m_recentFiles;
-    int m_activeCloud = 0;
-    QString m_driveAccountFolder;
-    QString m_driveAccountEmail;
+    KAVCloudFolders *m_cloud = nullptr;
     KAVTipsWidget *m_tipsWidget = nullptr;
     KAVTipsWidget *m_welcomeWidget = nullptr;
     KAVLanguageWidget *m_languageWidget = nullptr;

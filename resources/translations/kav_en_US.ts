@@ -2145,6 +2145,198 @@ Please change the description.</translation>
     </message>
 </context>
 <context>
+    <name>KAVCloudFolders</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>You have not chosen a cloud for automatic synchronization yet.
+You choose a cloud by clicking &apos;Synchronization-&gt;Automatic-&gt;Choose cloud&apos; in the main window&apos;s menu.
+</translation>
+    </message>
+    <message>
+        <source>Der Cloud-Ordner %1 exisitert nicht.
+Automatische Synchronisation ist nicht möglich.
+</source>
+        <translation>The cloud folder %1 does not exist.
+Automatic synchronization is not possible.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Dropbox error</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
+Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
+        <translation>Your Dropbox folder could not be determined.
+Install the Dropbox software again. If that does not remove the error, contact support.</translation>
+    </message>
+    <message>
+        <source>Google Drive Fehler</source>
+        <translation>Google Drive error</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte auf den Ordner %2.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>The Google Drive subfolder %1 could not be created. Check your write permission on the folder %2.
+Automatic synchronization is not possible.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Dropbox authorization error</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tarvelo-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>The Dropbox authorization of the Tarvelo software was not carried out.
+The operation is canceled.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tarvelo-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>The Dropbox authorization of the Tarvelo software was aborted with the following error: 
+
+Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Warte auf den Dropbox-Unterordner ...</source>
+        <translation>Waiting for the Dropbox subfolder ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorization</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Tarvelo-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>Synchronization cannot be switched on for this document,
+because the Dropbox subfolder for exchanging the Tarvelo files does not yet
+exist in your Dropbox folder.
+
+Repeat the operation as soon as the Dropbox software has updated your Dropbox folder.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
+        <translation>No Dropbox folder was found on your system!
+To synchronize through Dropbox, you must register at </translation>
+    </message>
+    <message>
+        <source> registrieren und die Dropbox-Software installieren.
+</source>
+        <translation> and install the Dropbox software.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Software herunterladen</source>
+        <translation>Download the Dropbox software</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner auf Ihrem System konnte nicht ermittelt werden.
+Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Backup and Sync&apos; auf Ihrem Computer installieren.</source>
+        <translation>The Google Drive folder on your system could not be determined.
+To synchronize through Google Drive, you must create a Google Drive account and install the Google Drive software &apos;Backup and Sync&apos; on your computer.</translation>
+    </message>
+    <message>
+        <source>Google Drive Software herunterladen</source>
+        <translation>Download the Google Drive software</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCloudSelectDialog</name>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>Cloud wählen</source>
+        <translation>Choose cloud</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Cloud für die automatische Synchronisation:</source>
+        <translation>Choose the cloud for automatic synchronization:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Cloud ausgewählt.
+</source>
+        <translation>You have not chosen a cloud.
+</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>%1 cannot be used as the cloud, because the %1 folder could not be found.
+Install the %1 software on your PC.
+</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner %2 nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>%1 cannot be used as the cloud, because the %1 folder %2 could not be found.
+Install the %1 software on your PC.
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Cloud für die automatische Synchronisation geändert.
+Diese Änderung gilt für ALLE Dateien, die automatisch synchronisiert werden.
+Die Dateien werden in die gewählte Cloud verschoben und stehen anschließend zur Synchronisation über %1 zur Verfügung.
+
+Wichtig:
+Sie müssen alle an der automatischen Synchronisation beteiligten Geräte auf die Cloud %1 umstellen!
+</source>
+        <translation>You have changed the cloud for automatic synchronization.
+This change applies to ALL files that are synchronized automatically.
+The files are moved into the chosen cloud and are then available for synchronization through %1.
+
+Important:
+You must switch all devices taking part in automatic synchronization to the cloud %1!
+</translation>
+    </message>
+    <message>
+        <source>Cloud wechseln</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>Der %1 Ordner wurde nicht gefunden.
+Die %1 Dateien können daher nicht in den %2 Ordner verschoben werden.
+</source>
+        <translation>The %1 folder was not found.
+The %1 files can therefore not be moved into the %2 folder.
+</translation>
+    </message>
+    <message>
+        <source>%1 ist jetzt als Cloud für die automatische Synchronisation eingerichtet.</source>
+        <translation>%1 is now set up as the cloud for automatic synchronization.</translation>
+    </message>
+</context>
+<context>
     <name>KAVCompanyDialog</name>
     <message>
         <source>Am Bau beteiligte Person anlegen</source>
@@ -3493,6 +3685,51 @@ If you want to synchronize the document with a mobile device, you must install t
     <message>
         <source>Datenbankfehler Dokumente-DB</source>
         <translation>Database error documents DB</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDropboxAuthorizationDialog</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorization</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Tarvelo-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Anschließend erhalten Sie einen Code.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+
+Dropbox wird dann einen Unterordner für den Austausch der Tarvelo-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+</source>
+        <translation>You must authorize the Tarvelo software for your Dropbox once.
+Your web browser now opens and you are asked to authorize the software.
+You then receive a code.
+Copy this code into the field below and click &apos;Complete authorization&apos;.
+
+Dropbox will then create a subfolder for exchanging the Tarvelo files
+with a mobile device (smartphone, tablet PC, notebook).
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Code hier eingeben:</source>
+        <translation>Enter the Dropbox code here:</translation>
+    </message>
+    <message>
+        <source>Autorisierung abschließen</source>
+        <translation>Complete authorization</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
+        <translation>You have not entered an authorization code!</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6219,18 @@ could not be replaced.</translation>
     <message>
         <source>Rechtschreibprüfung ein</source>
         <translation>Turn spell check on</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>%1 wird jetzt als Cloud verwendet.
+Sie können die automatische Synchronisation für Ihre Rarovoriv über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+</source>
+        <translation>%1 is now used as the cloud.
+You can switch on automatic synchronization for your diaries through &apos;Synchronization-&gt;Automatic&apos;.
+</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
@@ -10191,6 +10440,21 @@ since %3 %4.</translation>
     <message>
         <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
         <translation>The file could not be opened because it is being edited.</translation>
+    </message>
+</context>
+<context>
+    <name>QDropbox</name>
+    <message>
+        <source>Warte auf die Antwort von Dropbox ...</source>
+        <translation>Waiting for the reply from Dropbox ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorization</translation>
     </message>
 </context>
 <context>

@@ -2145,6 +2145,198 @@ Cambie la descripción.</translation>
     </message>
 </context>
 <context>
+    <name>KAVCloudFolders</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>Todavía no ha elegido ninguna nube para la sincronización automática.
+Puede elegir una nube haciendo clic en &apos;Sincronización-&gt;Automática-&gt;Elegir nube&apos; en el menú de la ventana principal.
+</translation>
+    </message>
+    <message>
+        <source>Der Cloud-Ordner %1 exisitert nicht.
+Automatische Synchronisation ist nicht möglich.
+</source>
+        <translation>La carpeta de la nube %1 no existe.
+La sincronización automática no es posible.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Error de Dropbox</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
+Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
+        <translation>No se ha podido determinar su carpeta de Dropbox.
+Vuelva a instalar el software de Dropbox. Si con ello no se soluciona el error, póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Google Drive Fehler</source>
+        <translation>Error de Google Drive</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte auf den Ordner %2.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No se ha podido crear la subcarpeta de Google Drive %1. Compruebe sus permisos de escritura en la carpeta %2.
+La sincronización automática no es posible.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Error de autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tarvelo-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>No se ha realizado la autorización de Dropbox del software Tarvelo.
+Se cancela el proceso.</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tarvelo-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>La autorización de Dropbox del software Tarvelo se ha cancelado con el siguiente error: 
+
+Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Warte auf den Dropbox-Unterordner ...</source>
+        <translation>Esperando la subcarpeta de Dropbox ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Tarvelo-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>No se puede activar la sincronización para este documento,
+ya que la subcarpeta de Dropbox para el intercambio de los archivos de Tarvelo aún no
+existe en su carpeta de Dropbox.
+
+Repita el proceso en cuanto el software de Dropbox haya actualizado su carpeta de Dropbox.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
+        <translation>¡No se ha encontrado ninguna carpeta de Dropbox en su sistema!
+Para sincronizar a través de Dropbox, debe registrarse en </translation>
+    </message>
+    <message>
+        <source> registrieren und die Dropbox-Software installieren.
+</source>
+        <translation> y instalar el software de Dropbox.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Software herunterladen</source>
+        <translation>Descargar el software de Dropbox</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner auf Ihrem System konnte nicht ermittelt werden.
+Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Backup and Sync&apos; auf Ihrem Computer installieren.</source>
+        <translation>No se ha podido determinar la carpeta de Google Drive en su sistema.
+Para sincronizar a través de Google Drive, debe crear una cuenta de Google Drive e instalar el software de Google Drive &apos;Backup and Sync&apos; en su ordenador.</translation>
+    </message>
+    <message>
+        <source>Google Drive Software herunterladen</source>
+        <translation>Descargar el software de Google Drive</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCloudSelectDialog</name>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Cambiar nube</translation>
+    </message>
+    <message>
+        <source>Cloud wählen</source>
+        <translation>Elegir nube</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Cloud für die automatische Synchronisation:</source>
+        <translation>Elija la nube para la sincronización automática:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Cloud ausgewählt.
+</source>
+        <translation>No ha elegido ninguna nube.
+</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>%1 no se puede utilizar como nube, ya que no se ha encontrado la carpeta de %1.
+Instale el software de %1 en su PC.
+</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner %2 nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>%1 no se puede utilizar como nube, ya que no se ha encontrado la carpeta de %1 %2.
+Instale el software de %1 en su PC.
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Cloud für die automatische Synchronisation geändert.
+Diese Änderung gilt für ALLE Dateien, die automatisch synchronisiert werden.
+Die Dateien werden in die gewählte Cloud verschoben und stehen anschließend zur Synchronisation über %1 zur Verfügung.
+
+Wichtig:
+Sie müssen alle an der automatischen Synchronisation beteiligten Geräte auf die Cloud %1 umstellen!
+</source>
+        <translation>Ha cambiado la nube para la sincronización automática.
+Este cambio se aplica a TODOS los archivos que se sincronizan automáticamente.
+Los archivos se mueven a la nube elegida y después están disponibles para la sincronización a través de %1.
+
+Importante:
+¡Debe cambiar todos los dispositivos que participan en la sincronización automática a la nube %1!
+</translation>
+    </message>
+    <message>
+        <source>Cloud wechseln</source>
+        <translation>Cambiar de nube</translation>
+    </message>
+    <message>
+        <source>Der %1 Ordner wurde nicht gefunden.
+Die %1 Dateien können daher nicht in den %2 Ordner verschoben werden.
+</source>
+        <translation>No se ha encontrado la carpeta de %1.
+Por ello, los archivos de %1 no se pueden mover a la carpeta de %2.
+</translation>
+    </message>
+    <message>
+        <source>%1 ist jetzt als Cloud für die automatische Synchronisation eingerichtet.</source>
+        <translation>%1 está configurado ahora como nube para la sincronización automática.</translation>
+    </message>
+</context>
+<context>
     <name>KAVCompanyDialog</name>
     <message>
         <source>Am Bau beteiligte Person anlegen</source>
@@ -3493,6 +3685,51 @@ Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la 
     <message>
         <source>Datenbankfehler Dokumente-DB</source>
         <translation>Error de base de datos de documentos</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDropboxAuthorizationDialog</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Tarvelo-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Anschließend erhalten Sie einen Code.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+
+Dropbox wird dann einen Unterordner für den Austausch der Tarvelo-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+</source>
+        <translation>Debe autorizar una vez el software Tarvelo para su Dropbox.
+Ahora se abrirá su navegador de Internet y se le pedirá que autorice el software.
+A continuación recibirá un código.
+Copie este código en el campo de abajo y haga clic en &apos;Completar la autorización&apos;.
+
+Dropbox creará entonces una subcarpeta para el intercambio de los archivos de Tarvelo
+con un dispositivo móvil (smartphone, tableta, portátil).
+</translation>
+    </message>
+    <message>
+        <source>Dropbox-Code hier eingeben:</source>
+        <translation>Introduzca aquí el código de Dropbox:</translation>
+    </message>
+    <message>
+        <source>Autorisierung abschließen</source>
+        <translation>Completar la autorización</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
+        <translation>¡No ha introducido ningún código de autorización!</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6219,18 @@ konnte nicht ersetzt werden.</source>
     <message>
         <source>Rechtschreibprüfung ein</source>
         <translation>Activar la corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Cambiar nube</translation>
+    </message>
+    <message>
+        <source>%1 wird jetzt als Cloud verwendet.
+Sie können die automatische Synchronisation für Ihre Rarovoriv über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+</source>
+        <translation>%1 se utiliza ahora como nube.
+Puede activar la sincronización automática para sus diarios a través de &apos;Sincronización-&gt;Automática&apos;.
+</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
@@ -10190,6 +10439,21 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
         <translation>No se ha podido abrir el archivo porque se está editando.</translation>
+    </message>
+</context>
+<context>
+    <name>QDropbox</name>
+    <message>
+        <source>Warte auf die Antwort von Dropbox ...</source>
+        <translation>Esperando la respuesta de Dropbox ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,8 @@ private slots:
     void commandsWithoutTheirSubsystemAreDisabled()
     {
         KAVMainWindow window;
-        const QStringList available = KAVMainWindow::availableCommands();
+        // The cloud choice needs no document.
+        const QStringList available = KAVMainWindow::availableCommands() + QStringList{"actionSelectCloud"};
         int disabled = 0;
         for (QAction *action : window.form().actions()) {
             const bool expected = available.contains(action->objectName());

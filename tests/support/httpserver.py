@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""A small HTTP server on 127.0.0.1 for the update checker's tests.
+"""A small HTTP(S) server on 127.0.0.1 for the tests that talk to a web server.
 
 Listens on an ephemeral port and prints "PORT <n>". For every connection it reads the request
-up to the blank line, stores the bytes received as <log>/request-<n>.bin, then sends the bytes
-of the reply file (read at each connection) and closes. With --pause-at K --pause S it sends
+up to the blank line and the body its Content-Length announces, stores the bytes received as
+<log>/request-<n>.bin, then sends the bytes of the reply file (<reply>-<n> when that exists,
+else <reply>; read at each connection) and closes. With --cert and --key it speaks TLS. With --pause-at K --pause S it sends
 the first K bytes, waits S seconds, then sends the rest. It ends when its standard input closes,
 so it never outlives the test that started it, even one that crashed.
 """
 import argparse
 import os
+import ssl
 import selectors
 import socket
 import sys
@@ -24,13 +26,27 @@ def read_request(conn):
             if not chunk:
                 break
             data += chunk
-        # Catch anything sent after the blank line.
-        conn.settimeout(0.1)
-        while True:
-            chunk = conn.recv(4096)
-            if not chunk:
-                break
-            data += chunk
+        head, _, body = data.partition(b"\r\n\r\n")
+        length = 0
+        for line in head.split(b"\r\n")[1:]:
+            name, _, value = line.partition(b":")
+            if name.strip().lower() == b"content-length":
+                length = int(value.strip() or 0)
+        if length:
+            while len(body) < length:
+                chunk = conn.recv(4096)
+                if not chunk:
+                    break
+                body += chunk
+                data += chunk
+        else:
+            # Catch anything sent after the blank line.
+            conn.settimeout(0.1)
+            while True:
+                chunk = conn.recv(4096)
+                if not chunk:
+                    break
+                data += chunk
     except (socket.timeout, OSError):
         pass
     return data
@@ -42,7 +58,13 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--pause-at", type=int, default=-1)
     parser.add_argument("--pause", type=float, default=0)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
     args = parser.parse_args()
+    tls = None
+    if args.cert:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(args.cert, args.key)
 
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -61,6 +83,14 @@ def main():
         if server not in ready:
             continue
         conn, _ = server.accept()
+        if tls:
+            conn.settimeout(5)
+            try:
+                conn = tls.wrap_socket(conn, server_side=True)
+            except (ssl.SSLError, OSError):
+                # A client that refuses the certificate: nothing was requested.
+                conn.close()
+                continue
         count += 1
         request = read_request(conn)
         path = os.path.join(args.log, "request-%d.bin" % count)
@@ -68,7 +98,8 @@ def main():
             f.write(request)
         os.replace(path + ".part", path)
         try:
-            with open(args.reply, "rb") as f:
+            numbered = "%s-%d" % (args.reply, count)
+            with open(numbered if os.path.exists(numbered) else args.reply, "rb") as f:
                 reply = f.read()
         except OSError:
             reply = b""

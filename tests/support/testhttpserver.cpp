@@ -24,6 +24,19 @@ void TestHttpServer::setReply(const QByteArray &reply)
         f.write(reply);
 }
 
+void TestHttpServer::setReply(int n, const QByteArray &reply)
+{
+    QFile f(m_dir + QStringLiteral("/reply.bin-%1").arg(n));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(reply);
+}
+
+QByteArray TestHttpServer::request(int n) const
+{
+    QFile f(m_dir + QStringLiteral("/request-%1.bin").arg(n));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 int TestHttpServer::requestCount() const
 {
     return QDir(m_dir).entryList({QStringLiteral("request-*.bin")}, QDir::Files).size();

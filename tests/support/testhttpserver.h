@@ -1,6 +1,6 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for the tests that talk to one (the update checker, the update
-// test): httpserver.py run by python3, answering every connection with bytes the test sets and
+// test, the Dropbox authorisation over TLS): httpserver.py run by python3, answering every connection with bytes the test sets and
 // keeping the requests it received.
 #include <QByteArray>
 #include <QStringList>
@@ -21,6 +21,10 @@ public:
     quint16 port() const { return m_server.port(); }
     // The bytes sent to every following connection.
     void setReply(const QByteArray &reply);
+    // The bytes sent to the n-th connection (from 1), ahead of setReply's.
+    void setReply(int n, const QByteArray &reply);
+    // The bytes of the n-th request (from 1).
+    QByteArray request(int n) const;
     // The bytes of the last request received, empty when none came.
     QByteArray lastRequest() const;
     int requestCount() const;

@@ -1,0 +1,463 @@
+#include "kavcloudfolders.h"
+
+#include "asker.h"
+#include "kavdropboxauthorization.h"
+#include "opener.h"
+#include "qdropbox.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const char AutoSyncIcon[] = ":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
+const char DropboxIcon[] = ":/KAVMainWindow/Resources/3 Synch/03-synchronisieren-dropbox-ein.ico";
+const char DropboxSite[] = "www.dropbox.com";
+const char DriveDownloadPage[] = "https://www.google.com/drive/download/";
+const char DriveConnection[] = "GOOGLE_DRIVE";
+
+ovx::AskAnswer box(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                   const char *windowIcon, const QStringList &buttons = QStringList(),
+                   const QList<QMessageBox::ButtonRole> &roles = {})
+{
+    ovx::AskRequest request;
+    request.icon = icon;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.windowIcon = QString::fromLatin1(windowIcon);
+    if (!buttons.isEmpty()) {
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = buttons;
+        request.customRoles = roles;
+    }
+    return ovx::Asker::instance()->ask(request);
+}
+
+int base64Value(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+} // namespace
+
+int base64Decode(const char *encoded, char *output, int capacity)
+{
+    if (capacity <= 0)
+        return 0;
+    int written = 0;
+    quint32 group = 0;
+    int bits = 0;
+    for (const char *p = encoded; *p && *p != '='; ++p) {
+        const int value = base64Value(*p);
+        if (value < 0)
+            continue;
+        group = (group << 6) | quint32(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            if (written >= capacity - 1)
+                break;
+            output[written++] = char((group >> bits) & 0xff);
+        }
+    }
+    output[written] = '\0';
+    return written;
+}
+
+KAVCloudFolders::KAVCloudFolders(QWidget *window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+    load();
+}
+
+void KAVCloudFolders::load()
+{
+    QSettings settings;
+    m_activeCloud = settings.value(QStringLiteral("syncCloud/activeCloud"), 0).toInt();
+    m_driveAccountFolder.clear();
+    m_driveAccountEmail.clear();
+    if (m_activeCloud == GoogleDrive) {
+        m_driveAccountFolder = settings.value(QStringLiteral("syncCloud/activeDriveAccountFolder")).toString();
+        m_driveAccountEmail = settings.value(QStringLiteral("syncCloud/activeDriveAccountEmail")).toString();
+    }
+}
+
+void KAVCloudFolders::storeActiveCloud(int cloud, const QString &driveFolder, const QString &driveEmail)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("syncCloud/activeCloud"), cloud);
+    m_activeCloud = cloud;
+    if (cloud == GoogleDrive) {
+        settings.setValue(QStringLiteral("syncCloud/activeDriveAccountFolder"), driveFolder);
+        settings.setValue(QStringLiteral("syncCloud/activeDriveAccountEmail"), driveEmail);
+        m_driveAccountFolder = driveFolder;
+        m_driveAccountEmail = driveEmail;
+    } else {
+        settings.remove(QStringLiteral("syncCloud/activeDriveAccountFolder"));
+        settings.remove(QStringLiteral("syncCloud/activeDriveAccountEmail"));
+        m_driveAccountFolder.clear();
+        m_driveAccountEmail.clear();
+    }
+}
+
+void KAVCloudFolders::defaultToDropbox()
+{
+    if (m_activeCloud != NoCloud)
+        return;
+    m_activeCloud = Dropbox;
+    QSettings().setValue(QStringLiteral("syncCloud/activeCloud"), m_activeCloud);
+}
+
+QString KAVCloudFolders::cloudFolder(bool silent)
+{
+    if (m_activeCloud == NoCloud) {
+        if (!silent)
+            box(QMessageBox::Warning, m_window, tr("Automatische Synchronisation"),
+                tr("Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.\nSie wählen eine Cloud "
+                   "aus, indem Sie im Hauptfenster-Menü auf 'Synchronisation->Automatisch->Cloud auswählen' klicken.\n"),
+                AutoSyncIcon);
+        return QString();
+    }
+    QString folder;
+    if (ensureAppFolder(m_activeCloud, folder, silent) != 0 || folder.isEmpty())
+        return QString();
+    if (QFileInfo(folder).isDir())
+        return folder;
+    if (!silent)
+        box(QMessageBox::Warning, m_window, tr("Automatische Synchronisation"),
+            tr("Der Cloud-Ordner %1 exisitert nicht.\nAutomatische Synchronisation ist nicht möglich.\n").arg(folder),
+            AutoSyncIcon);
+    return QString();
+}
+
+int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
+{
+    folder.clear();
+    switch (cloud) {
+    case NoCloud:
+        return 1;
+    case Dropbox: {
+        QString root;
+        const int found = dropboxRootFolder(root);
+        if (found != 0) {
+            if (!silent) {
+                if (found == 1)
+                    dropboxMissingMessage();
+                else
+                    box(QMessageBox::Warning, m_window, tr("Dropbox Fehler"),
+                        tr("Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\nInstallieren Sie die Dropbox-Software "
+                           "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support."),
+                        DropboxIcon);
+            }
+            return found == 1 ? 2 : 3;
+        }
+        folder = dropboxAppFolder(root);
+        if (folder.isEmpty()) {
+            // The authorisation talks to the user: never in silent mode.
+            if (silent || !authorizeDropbox(root))
+                return 4;
+            folder = dropboxAppFolder(root);
+        }
+        break;
+    }
+    case GoogleDrive: {
+        QString root;
+        const int found = driveRootFolder(root, silent);
+        if (found != 0)
+            return found == 1 ? 2 : 3;
+        folder = appFolderOf(root);
+        if (folder.isEmpty()) {
+            if (!silent)
+                box(QMessageBox::Warning, m_window, tr("Google Drive Fehler"),
+                    tr("Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte "
+                       "auf den Ordner %2.\nDie automatische Synchronisation ist nicht möglich.")
+                        .arg(QStringLiteral("Apps/Tarvelo"), root),
+                    AutoSyncIcon);
+            return 5;
+        }
+        break;
+    }
+    default:
+        return 0;
+    }
+    folder = QDir::fromNativeSeparators(folder);
+    return 0;
+}
+
+QStringList KAVCloudFolders::dropboxConfigFolders()
+{
+    return QSettings()
+        .value(QStringLiteral("syncCloud/dropboxConfigFolders"), QStringList{QDir::homePath() + QStringLiteral("/.dropbox")})
+        .toStringList();
+}
+
+QString KAVCloudFolders::driveAccountsFolder()
+{
+    return QSettings()
+        .value(QStringLiteral("syncCloud/driveAccountsFolder"), QDir::homePath() + QStringLiteral("/AppData/Local/Google/Drive"))
+        .toString();
+}
+
+bool KAVCloudFolders::dropboxHostDbPath(QString &path) const
+{
+    for (const QString &base : dropboxConfigFolders()) {
+        const QString candidate = base + QStringLiteral("/host.db");
+        QFile file(candidate);
+        if (QFileInfo(candidate).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            path = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+int KAVCloudFolders::dropboxRootFolder(QString &root) const
+{
+    root.clear();
+    QString hostDb;
+    if (dropboxHostDbPath(hostDb)) {
+        QFile file(hostDb);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return 2;
+        file.readLine();
+        if (file.atEnd())
+            return 2;
+        QByteArray line = file.readLine();
+        QByteArray decoded(4096, '\0');
+        base64Decode(line.constData(), decoded.data(), decoded.size());
+        root = QString::fromUtf8(decoded.constData());
+        return !root.isEmpty() && QFileInfo(root).isDir() ? 0 : 2;
+    }
+    // Current clients keep the folders of the personal and the business account in info.json.
+    for (const QString &base : dropboxConfigFolders()) {
+        QFile file(base + QStringLiteral("/info.json"));
+        if (!QFileInfo(file.fileName()).isFile())
+            continue;
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        const QJsonObject accounts = QJsonDocument::fromJson(file.readAll()).object();
+        for (const char *kind : {"personal", "business"}) {
+            root = accounts.value(QLatin1String(kind)).toObject().value(QStringLiteral("path")).toString();
+            if (!root.isEmpty())
+                break;
+        }
+        return !root.isEmpty() && QFileInfo(root).isDir() ? 0 : 2;
+    }
+    return 1;
+}
+
+QString KAVCloudFolders::dropboxAppFolder(const QString &root)
+{
+    for (const char *name : {"Apps/Tarvelo", "Aplicaciones/Tarvelo"}) {
+        const QString candidate = QDir::toNativeSeparators(root + QLatin1Char('/') + QLatin1String(name));
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return QString();
+}
+
+QString KAVCloudFolders::syncRootOfValue(const QString &value)
+{
+    const int colon = value.indexOf(QLatin1Char(':'));
+    if (colon > 0)
+        return value.mid(colon - 1);
+    // The client on a POSIX system stores a plain absolute path.
+    if (colon < 0 && value.startsWith(QLatin1Char('/')))
+        return value;
+    return QString();
+}
+
+bool KAVCloudFolders::readDriveAccount(const QString &accountFolder, QString *email, QString *root, QString *error)
+{
+    const QString dbPath = accountFolder + QStringLiteral("/sync_config.db");
+    if (!QFileInfo(dbPath).isFile())
+        return false;
+    bool complete = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(DriveConnection));
+        db.setDatabaseName(dbPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            if (error)
+                *error = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            QString mail;
+            QString value;
+            bool ok = query.exec(QStringLiteral("SELECT  data_value from data WHERE entry_key = 'user_email';"));
+            if (ok && query.next())
+                mail = query.value(0).toString();
+            if (ok)
+                ok = query.exec(QStringLiteral("SELECT  data_value from data WHERE entry_key = 'local_sync_root_path';"));
+            if (ok && query.next())
+                value = query.value(0).toString();
+            if (!ok) {
+                if (error)
+                    *error = db.lastError().text().trimmed().isEmpty() ? query.lastError().text() : db.lastError().text();
+            } else {
+                if (email)
+                    *email = mail;
+                if (root)
+                    *root = syncRootOfValue(value);
+                complete = !mail.isEmpty() && !syncRootOfValue(value).isEmpty();
+                if (error)
+                    error->clear();
+            }
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(DriveConnection));
+    return complete;
+}
+
+int KAVCloudFolders::driveRootFolder(QString &root, bool silent)
+{
+    root.clear();
+    if (m_driveAccountFolder.isEmpty())
+        return 1;
+    if (!QFileInfo(m_driveAccountFolder + QStringLiteral("/sync_config.db")).isFile()) {
+        if (!silent)
+            driveFolderMissingMessage();
+        return 1;
+    }
+    QString email;
+    QString error = QStringLiteral("?");
+    readDriveAccount(m_driveAccountFolder, &email, &root, &error);
+    if (!error.isEmpty()) {
+        root.clear();
+        if (!silent)
+            box(QMessageBox::Warning, m_window, tr("Datenbankfehler"), error, "");
+        return 2;
+    }
+    if (root.isEmpty()) {
+        if (!silent)
+            driveFolderMissingMessage();
+        return 2;
+    }
+    return 0;
+}
+
+QString KAVCloudFolders::appFolderOf(const QString &root)
+{
+    const QString candidate = QDir::fromNativeSeparators(root) + QStringLiteral("/Apps/Tarvelo");
+    if (QFileInfo(candidate).isDir())
+        return candidate;
+    if (!QFileInfo(root).isDir())
+        return QString();
+    QDir().mkpath(candidate);
+    return QFileInfo(candidate).isDir() ? candidate : QString();
+}
+
+bool KAVCloudFolders::authorizeDropbox(const QString &root)
+{
+    QDropbox *dropbox = QDropbox::fromSettings(this);
+    KAVDropboxAuthorization authorization;
+    const int result = authorization.authorize(dropbox, m_window);
+    const int code = dropbox->error();
+    const QString text = dropbox->errorString();
+    dropbox->deleteLater();
+    switch (result) {
+    case 0:
+        break;
+    case 1:
+        return false;
+    case 3:
+        box(QMessageBox::Critical, m_window, tr("Dropbox Autorisierungsfehler"),
+            tr("Die Dropbox-Autorisierung der Tarvelo-Software wurde nicht durchgeführt.\nDer Vorgang wird abgebrochen."),
+            "");
+        return false;
+    default:
+        box(QMessageBox::Critical, m_window, tr("Dropbox Autorisierungsfehler"),
+            tr("Die Dropbox-Autorisierung der Tarvelo-Software wurde mit folgendem Fehler abgebrochen: \n\nFehler: %1 - %2")
+                .arg(code)
+                .arg(text),
+            "");
+        return false;
+    }
+
+    // The desktop client brings the app folder down after a while: look for it on a timer, with
+    // Cancel, while the window keeps drawing.
+    QString found = dropboxAppFolder(root);
+    if (found.isEmpty()) {
+        QProgressDialog progress(tr("Warte auf den Dropbox-Unterordner ..."), tr("Abbrechen"), 0, m_pollTries, m_window);
+        progress.setWindowTitle(tr("Dropbox Autorisierung"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        QEventLoop loop;
+        QTimer timer;
+        int tries = 0;
+        connect(&timer, &QTimer::timeout, &loop, [&] {
+            ++tries;
+            progress.setValue(tries);
+            found = dropboxAppFolder(root);
+            if (!found.isEmpty() || tries >= m_pollTries)
+                loop.quit();
+        });
+        connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        progress.show();
+        timer.start(m_pollInterval);
+        loop.exec();
+        timer.stop();
+        if (progress.wasCanceled())
+            return false;
+    }
+    if (!found.isEmpty())
+        return true;
+    box(QMessageBox::Warning, m_window, tr("Dropbox Autorisierung"),
+        tr("Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,\nda der Dropbox-Unterordner für den "
+           "Austausch der Tarvelo-Dateien noch nicht\nin Ihrem Dropbox Ordner existiert.\n\nWiederholen Sie den "
+           "Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat."),
+        "");
+    return false;
+}
+
+void KAVCloudFolders::dropboxMissingMessage()
+{
+    const ovx::AskAnswer answer =
+        box(QMessageBox::Warning, m_window, tr("Dropbox Fehler"),
+            tr("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!\nUm über Dropbox synchronisieren zu können, "
+               "müssen Sie sich auf ")
+                + QLatin1String(DropboxSite) + tr(" registrieren und die Dropbox-Software installieren.\n"),
+            DropboxIcon, {tr("Dropbox Software herunterladen"), tr("Abbrechen")},
+            {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+    if (answer.customButton == 0)
+        ovx::Opener::instance()->openUrl(QUrl(QStringLiteral("https://") + QLatin1String(DropboxSite)));
+}
+
+void KAVCloudFolders::driveFolderMissingMessage()
+{
+    const ovx::AskAnswer answer =
+        box(QMessageBox::Warning, m_window, tr("Google Drive Fehler"),
+            tr("Der Google Drive Ordner auf Ihrem System konnte nicht ermittelt werden.\nUm über Google Drive "
+               "synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive "
+               "Software 'Backup and Sync' auf Ihrem Computer installieren."),
+            AutoSyncIcon, {tr("Google Drive Software herunterladen"), tr("Abbrechen")},
+            {QMessageBox::YesRole, QMessageBox::NoRole});
+    if (answer.customButton == 0)
+        ovx::Opener::instance()->openUrl(QUrl(QLatin1String(DriveDownloadPage)));
+}

@@ -1,0 +1,679 @@
+// The cloud folders of the Dropbox and Google Drive clients, the choice of the cloud, and the
+// Dropbox authorisation against a local HTTPS server with a test certificate authority.
+#include "dialogrunner.h"
+#include "kavcloudfolders.h"
+#include "kavcloudselectdialog.h"
+#include "kavdropboxauthorization.h"
+#include "kavresources.h"
+#include "ovxtest.h"
+#include "recordingopener.h"
+#include "qdropbox.h"
+#include "realwindow.h"
+#include "scriptedasker.h"
+#include "testca.h"
+#include "testhttpserver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace {
+
+// host.db of the Dropbox client: a first line, then the root in Base64.
+void writeHostDb(const QString &folder, const QByteArray &secondLine)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + "/host.db");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("4f6a2c8e0d\n" + secondLine + "\n");
+}
+
+// A Google Drive account folder with its sync_config.db; a null value leaves the row out.
+void writeDriveAccount(const QString &folder, const QString &email, const QString &rootValue)
+{
+    QDir().mkpath(folder);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "DRIVE_FIXTURE");
+        db.setDatabaseName(folder + "/sync_config.db");
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("CREATE TABLE data (entry_key TEXT, data_key TEXT, data_value TEXT)"));
+        for (const auto &row : {qMakePair(QString("user_email"), email), qMakePair(QString("local_sync_root_path"), rootValue)}) {
+            if (row.second.isNull())
+                continue;
+            query.prepare("INSERT INTO data (entry_key, data_key, data_value) VALUES (?, 'value', ?)");
+            query.addBindValue(row.first);
+            query.addBindValue(row.second);
+            QVERIFY(query.exec());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("DRIVE_FIXTURE");
+}
+
+// The Dropbox client's configuration in two folders (roaming and local in its Windows form).
+struct DropboxFixture {
+    QString base = ovxtest::freshDir("dropbox");
+    QString roaming = base + "/roaming";
+    QString local = base + "/local";
+    QString root = base + "/Meine Dropbox";
+    DropboxFixture()
+    {
+        QDir().mkpath(root);
+        QSettings().setValue("syncCloud/dropboxConfigFolders", QStringList{roaming, local});
+    }
+};
+
+} // namespace
+
+class TestCloudFolders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init() { ovxtest::clearSettings(); }
+
+    void base64Decode_data()
+    {
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::addColumn<QByteArray>("decoded");
+        QTest::newRow("plain") << QByteArray("L2hvbWUvZWxrZS9Ecm9wYm94") << QByteArray("/home/elke/Dropbox");
+        QTest::newRow("line end") << QByteArray("L2hvbWUvZWxrZS9Ecm9wYm94\r\n") << QByteArray("/home/elke/Dropbox");
+        QTest::newRow("interrupted") << QByteArray("L2hv#bWUv ZWxr\nZS9E*cm9wYm94") << QByteArray("/home/elke/Dropbox");
+        QTest::newRow("padding ends") << QByteArray("L2E=L2hvbWU=") << QByteArray("/a");
+        QTest::newRow("utf-8") << QByteArray("L1VtbMOkdXRl") << QByteArray("/Umläute");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    }
+    void base64Decode()
+    {
+        QFETCH(QByteArray, encoded);
+        QFETCH(QByteArray, decoded);
+        char buffer[4096];
+        QCOMPARE(::base64Decode(encoded.constData(), buffer, sizeof buffer), decoded.size());
+        QCOMPARE(QByteArray(buffer), decoded);
+    }
+
+    void base64DecodeStaysInsideItsBuffer()
+    {
+        const QByteArray long64 = QByteArray(300, 'x').toBase64();
+        char buffer[17];
+        memset(buffer, '#', sizeof buffer);
+        QCOMPARE(::base64Decode(long64.constData(), buffer, 16), 15);
+        QCOMPARE(QByteArray(buffer), QByteArray(15, 'x'));
+        QCOMPARE(buffer[16], '#');
+    }
+
+    void hostDbGivesTheAppFolder()
+    {
+        DropboxFixture dropbox;
+        // Only in the second folder: it is used.
+        writeHostDb(dropbox.local, dropbox.root.toUtf8().toBase64());
+        QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
+        QSettings().setValue("syncCloud/activeCloud", 1);
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        QString path;
+        QVERIFY(folders.dropboxHostDbPath(path));
+        QCOMPARE(path, dropbox.local + "/host.db");
+        QCOMPARE(folders.cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void dropboxAppFolderNames()
+    {
+        DropboxFixture dropbox;
+        QVERIFY(KAVCloudFolders::dropboxAppFolder(dropbox.root).isEmpty());
+        QDir().mkpath(dropbox.root + "/Aplicaciones/Tarvelo");
+        QCOMPARE(QDir::fromNativeSeparators(KAVCloudFolders::dropboxAppFolder(dropbox.root)),
+                 dropbox.root + "/Aplicaciones/Tarvelo");
+        QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
+        QCOMPARE(QDir::fromNativeSeparators(KAVCloudFolders::dropboxAppFolder(dropbox.root)), dropbox.root + "/Apps/Tarvelo");
+    }
+
+    void infoJsonOfCurrentClients()
+    {
+        DropboxFixture dropbox;
+        QDir().mkpath(dropbox.local);
+        QFile info(dropbox.local + "/info.json");
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write(QByteArray("{\"personal\": {\"path\": \"") + dropbox.root.toUtf8() + "\", \"host\": 1}}");
+        info.close();
+        KAVCloudFolders folders(nullptr);
+        QString root;
+        QCOMPARE(folders.dropboxRootFolder(root), 0);
+        QCOMPARE(root, dropbox.root);
+    }
+
+    void dropboxClientProblems_data()
+    {
+        QTest::addColumn<QByteArray>("hostDbLine");
+        QTest::addColumn<bool>("writeHostDb");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no client") << QByteArray() << false << 2 << "Dropbox Fehler";
+        QTest::newRow("single line") << QByteArray() << true << 3 << "Dropbox Fehler";
+        QTest::newRow("no folder") << QByteArray("/nicht/da").toBase64() << true << 3 << "Dropbox Fehler";
+    }
+    void dropboxClientProblems()
+    {
+        QFETCH(QByteArray, hostDbLine);
+        QFETCH(bool, writeHostDb);
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        DropboxFixture dropbox;
+        if (writeHostDb) {
+            QDir().mkpath(dropbox.roaming);
+            QFile file(dropbox.roaming + "/host.db");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(hostDbLine.isEmpty() ? QByteArray("nur eine Zeile") : "x\n" + hostDbLine + "\n");
+        }
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        QString folder;
+        QCOMPARE(folders.ensureAppFolder(1, folder, true), code);
+        QVERIFY(asker.asked.isEmpty());
+        asker.answerCustom(0);
+        QCOMPARE(folders.ensureAppFolder(1, folder, false), code);
+        QVERIFY(folder.isEmpty());
+        QCOMPARE(asker.titles(), QStringList{title});
+        if (code == 2) {
+            QVERIFY(asker.texts().first().startsWith("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!"));
+            QCOMPARE(opener.urls.size(), 1);
+        } else {
+            QVERIFY(asker.texts().first().startsWith("Ihr Dropbox-Ordner konnte nicht ermiittelt werden."));
+        }
+    }
+
+    void noCloudChosen()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        QVERIFY(folders.cloudFolder(true).isEmpty());
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(folders.cloudFolder(false).isEmpty());
+        QCOMPARE(asker.texts(), QStringList{"Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.\n"
+                                            "Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf "
+                                            "'Synchronisation->Automatisch->Cloud auswählen' klicken.\n"});
+        QCOMPARE(asker.asked.first().windowIcon, QString(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico"));
+    }
+
+    void silentModeNeverAuthorizes()
+    {
+        DropboxFixture dropbox;
+        writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
+        QSettings().setValue("syncCloud/activeCloud", 1);
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        int dialogs = 0;
+        ovx::setDialogRunner([&](QDialog *) { return ++dialogs, int(QDialog::Rejected); });
+        KAVCloudFolders folders(nullptr);
+        QVERIFY(folders.cloudFolder(true).isEmpty());
+        ovx::setDialogRunner({});
+        QCOMPARE(dialogs, 0);
+        QVERIFY(opener.urls.isEmpty());
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void driveSyncRoots_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("drive letter") << "C:\\Users\\elke\\Google Drive" << "C:\\Users\\elke\\Google Drive";
+        QTest::newRow("long-path prefix") << "\\\\?\\D:\\Drive" << "D:\\Drive";
+        QTest::newRow("posix") << "/home/elke/Google Drive" << "/home/elke/Google Drive";
+        QTest::newRow("neither") << "Google Drive" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void driveSyncRoots()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, root);
+        QCOMPARE(KAVCloudFolders::syncRootOfValue(value), root);
+    }
+
+    void driveAppFolderIsCreated()
+    {
+        const QString base = ovxtest::freshDir("drive");
+        const QString root = base + "/Google Drive";
+        QDir().mkpath(root);
+        writeDriveAccount(base + "/user_1", "elke@example.org", root);
+        QSettings settings;
+        settings.setValue("syncCloud/activeCloud", 2);
+        settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_1");
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        QCOMPARE(folders.cloudFolder(false), root + "/Apps/Tarvelo");
+        QVERIFY(QFileInfo(root + "/Apps/Tarvelo").isDir());
+        QVERIFY(!QSqlDatabase::contains("GOOGLE_DRIVE"));
+        // A root that cannot take the folder.
+        QVERIFY(QDir(root + "/Apps").removeRecursively());
+        QFile blocker(root + "/Apps");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString folder;
+        QCOMPARE(folders.ensureAppFolder(2, folder, false), 5);
+        QCOMPARE(asker.texts().last(), QString("Der Google Drive Unterordner Apps/Tarvelo konnte nicht angelegt werden. "
+                                               "Überprüfen Sie Ihre Schreibrechte auf den Ordner %1.\nDie automatische "
+                                               "Synchronisation ist nicht möglich.")
+                                           .arg(root));
+    }
+
+    void driveAccountProblems()
+    {
+        const QString base = ovxtest::freshDir("drive");
+        QSettings settings;
+        settings.setValue("syncCloud/activeCloud", 2);
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        QString root;
+        QCOMPARE(folders.driveRootFolder(root, false), 1);
+        QVERIFY(asker.asked.isEmpty());
+        settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_9");
+        folders.load();
+        QCOMPARE(folders.driveRootFolder(root, false), 1);
+        QCOMPARE(asker.titles(), QStringList{"Google Drive Fehler"});
+        QDir().mkpath(base + "/user_9");
+        QFile garbage(base + "/user_9/sync_config.db");
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        QCOMPARE(folders.driveRootFolder(root, false), 2);
+        QCOMPARE(asker.titles().last(), QString("Datenbankfehler"));
+        QVERIFY(!QSqlDatabase::contains("GOOGLE_DRIVE"));
+    }
+};
+
+class TestCloudChoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        m_drive = ovxtest::freshDir("drive");
+        QSettings().setValue("syncCloud/driveAccountsFolder", m_drive);
+    }
+    void cleanup() { ovx::setDialogRunner({}); }
+
+    void accountsListedInFolderOrder()
+    {
+        QDir().mkpath(m_drive + "/root-b");
+        QDir().mkpath(m_drive + "/root-a");
+        writeDriveAccount(m_drive + "/user_B", "b@example.org", m_drive + "/root-b");
+        writeDriveAccount(m_drive + "/user_a", "a@example.org", m_drive + "/root-a");
+        writeDriveAccount(m_drive + "/user_c", QString(), m_drive + "/root-a");
+        writeDriveAccount(m_drive + "/user_d", "d@example.org", "Google Drive");
+        writeDriveAccount(m_drive + "/other", "o@example.org", m_drive + "/root-a");
+        KAVCloudFolders folders(nullptr);
+        KAVCloudSelectDialog dialog(&folders);
+        QStringList labels;
+        for (QRadioButton *button : dialog.driveButtons())
+            labels << button->text();
+        QCOMPARE(labels, QStringList({"Google Drive (a@example.org)", "Google Drive (b@example.org)"}));
+    }
+
+    void emptyChoiceIsRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        KAVCloudSelectDialog dialog(&folders);
+        QCOMPARE(dialog.driveButtons().size(), 1);
+        QCOMPARE(dialog.driveButtons().first()->text(), QString("Google Drive"));
+        dialog.accept();
+        QCOMPARE(asker.texts(), QStringList{"Sie haben keine Cloud ausgewählt.\n"});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void firstChoiceOfDropboxStoresOnlyTheCloud()
+    {
+        DropboxFixture dropbox;
+        writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
+        QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        KAVCloudSelectDialog dialog(&folders);
+        dialog.dropboxButton()->setChecked(true);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(asker.asked.isEmpty());
+        QSettings settings;
+        QCOMPARE(settings.value("syncCloud/activeCloud").toInt(), 1);
+        QVERIFY(!settings.contains("syncCloud/activeDriveAccountFolder"));
+        QCOMPARE(folders.activeCloud(), 1);
+    }
+
+    void changeFromDriveToDropbox()
+    {
+        DropboxFixture dropbox;
+        writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
+        QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
+        QDir().mkpath(m_drive + "/root");
+        writeDriveAccount(m_drive + "/user_1", "elke@example.org", m_drive + "/root");
+        QSettings settings;
+        settings.setValue("syncCloud/activeCloud", 2);
+        settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
+        settings.setValue("syncCloud/activeDriveAccountEmail", "elke@example.org");
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        QStringList moves;
+        {
+            KAVCloudSelectDialog dialog(&folders);
+            QVERIFY(dialog.driveButtons().first()->isChecked());
+            dialog.setMoveFiles([&](const QString &from, const QString &to) { moves << from << to; });
+            // Cancel at the question: nothing changes.
+            asker.answerCustom(1);
+            dialog.dropboxButton()->setChecked(true);
+            dialog.accept();
+            QCOMPARE(asker.titles(), QStringList{"Cloud ändern"});
+            QVERIFY(asker.texts().first().contains("über Dropbox zur Verfügung"));
+            QCOMPARE(folders.activeCloud(), 2);
+            QVERIFY(moves.isEmpty());
+        }
+        asker.asked.clear();
+        KAVCloudSelectDialog dialog(&folders);
+        dialog.setMoveFiles([&](const QString &from, const QString &to) { moves << from << to; });
+        asker.answerCustom(0);
+        dialog.dropboxButton()->setChecked(true);
+        dialog.accept();
+        QCOMPARE(moves, QStringList({m_drive + "/root/Apps/Tarvelo", dropbox.root + "/Apps/Tarvelo"}));
+        QCOMPARE(asker.texts().last(), QString("Dropbox ist jetzt als Cloud für die automatische Synchronisation eingerichtet."));
+        QCOMPARE(settings.value("syncCloud/activeCloud").toInt(), 1);
+        QVERIFY(!settings.contains("syncCloud/activeDriveAccountFolder"));
+        QVERIFY(!settings.contains("syncCloud/activeDriveAccountEmail"));
+        QVERIFY(folders.activeDriveAccountFolder().isEmpty());
+    }
+
+    void sameCloudChangesNothing()
+    {
+        QDir().mkpath(m_drive + "/root");
+        writeDriveAccount(m_drive + "/user_1", "elke@example.org", m_drive + "/root");
+        QSettings settings;
+        settings.setValue("syncCloud/activeCloud", 2);
+        settings.setValue("syncCloud/activeDriveAccountFolder", m_drive + "/user_1");
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        KAVCloudSelectDialog dialog(&folders);
+        dialog.accept();
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(settings.value("syncCloud/activeDriveAccountFolder").toString(), m_drive + "/user_1");
+    }
+
+    void driveWithoutAccounts()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVCloudFolders folders(nullptr);
+        KAVCloudSelectDialog dialog(&folders);
+        dialog.driveButtons().first()->setChecked(true);
+        dialog.accept();
+        QCOMPARE(asker.titles(), QStringList{"Google Drive Fehler"});
+        QVERIFY(!QSettings().contains("syncCloud/activeCloud"));
+    }
+
+    void menuCommandOfTheMainWindow()
+    {
+        DropboxFixture dropbox;
+        writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
+        QDir().mkpath(dropbox.root + "/Apps/Tarvelo");
+        ovxtest::ScriptedAsker asker;
+        shelltest::RealWindow real;
+        QAction *select = real->form().action("actionSelectCloud");
+        QVERIFY(select->isEnabled());
+        QVERIFY(!real->form().action("actionStartCloudSync")->isVisible());
+        ovx::setDialogRunner([](QDialog *dialog) {
+            auto *select = qobject_cast<KAVCloudSelectDialog *>(dialog);
+            if (!select)
+                return int(QDialog::Rejected);
+            select->dropboxButton()->setChecked(true);
+            select->accept();
+            return select->result();
+        });
+        select->trigger();
+        QCOMPARE(real->activeCloud(), 1);
+        QCOMPARE(asker.titles(), QStringList{"Cloud ändern"});
+        QVERIFY(asker.texts().first().startsWith("Dropbox wird jetzt als Cloud verwendet."));
+        QVERIFY(real->form().action("actionStartCloudSync")->isVisible());
+        QCOMPARE(real->cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
+    }
+
+private:
+    QString m_drive;
+};
+
+class TestDropboxAuthorization : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kavInitResources();
+        QVERIFY(m_ca.isValid());
+        m_ca.trust();
+    }
+    void init() { ovxtest::clearSettings(); }
+    void cleanup() { ovx::setDialogRunner({}); }
+
+    void requestOrderAndContents()
+    {
+        ovxtest::TestHttpServer server(m_ca.serverArguments());
+        QVERIFY(server.isRunning());
+        server.setReply(reply("200 OK", "{\"access_token\": \"sl.geheim\", \"token_type\": \"bearer\"}"));
+        ovxtest::RecordingOpener opener;
+        enterCode("  abc+def  ");
+        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxAuthorization authorization;
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), 0);
+        QCOMPARE(dropbox.token(), QString("sl.geheim"));
+
+        QCOMPARE(opener.urls.size(), 1);
+        const QUrl link = opener.urls.first();
+        QCOMPARE(link.scheme(), QString("https"));
+        QCOMPARE(link.host(), QString("web.example"));
+        QCOMPARE(link.path(), QString("/oauth2/authorize"));
+        const QUrlQuery query(link);
+        QCOMPARE(query.queryItemValue("response_type"), QString("code"));
+        QCOMPARE(query.queryItemValue("client_id"), QString("k3y0ftheapp0000"));
+        QCOMPARE(query.queryItemValue("code_challenge_method"), QString("S256"));
+
+        QCOMPARE(server.requestCount(), 1);
+        const QByteArray request = server.lastRequest();
+        QVERIFY2(request.startsWith("POST /oauth2/token HTTP/1.1\r\n"), request.constData());
+        const QUrlQuery body(QString::fromUtf8(request.mid(request.indexOf("\r\n\r\n") + 4)));
+        QCOMPARE(body.queryItems().size(), 4);
+        QCOMPARE(body.queryItems().at(0).first, QString("grant_type"));
+        QCOMPARE(body.queryItemValue("grant_type"), QString("authorization_code"));
+        QCOMPARE(body.queryItemValue("code", QUrl::FullyDecoded), QString("abc+def"));
+        QCOMPARE(body.queryItemValue("client_id"), QString("k3y0ftheapp0000"));
+        QVERIFY(!request.contains("client_secret"));
+        // The verifier sent belongs to the challenge of the link.
+        const QString verifier = body.queryItemValue("code_verifier");
+        QVERIFY(verifier.size() >= 43 && verifier.size() <= 128);
+        QCOMPARE(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                     .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+                 query.queryItemValue("code_challenge").toLatin1());
+    }
+
+    void tokenReplyStatuses_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("error");
+        QTest::newRow("400") << QByteArray("400 Bad Request") << 4 << 7;
+        QTest::newRow("401") << QByteArray("401 Unauthorized") << 3 << 12;
+        QTest::newRow("403") << QByteArray("403 Forbidden") << 4 << 8;
+        QTest::newRow("503") << QByteArray("503 Service Unavailable") << 4 << 10;
+        QTest::newRow("500") << QByteArray("500 Internal Server Error") << 4 << 1;
+    }
+    void tokenReplyStatuses()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(int, result);
+        QFETCH(int, error);
+        ovxtest::TestHttpServer server(m_ca.serverArguments());
+        server.setReply(reply(status, "{}"));
+        ovxtest::RecordingOpener opener;
+        enterCode("falsch");
+        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxAuthorization authorization;
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), result);
+        QCOMPARE(dropbox.error(), error);
+        QVERIFY(dropbox.token().isEmpty());
+    }
+
+    void untrustedCertificateIsRefused()
+    {
+        ovxtest::TestCa stranger;
+        QVERIFY(stranger.isValid());
+        ovxtest::TestHttpServer server(stranger.serverArguments());
+        server.setReply(reply("200 OK", "{\"access_token\": \"x\"}"));
+        ovxtest::RecordingOpener opener;
+        enterCode("abc");
+        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxAuthorization authorization;
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), 4);
+        QCOMPARE(dropbox.error(), 1);
+        QVERIFY(dropbox.token().isEmpty());
+        QCOMPARE(server.requestCount(), 0);
+    }
+
+    void redirects()
+    {
+        ovxtest::TestHttpServer server(m_ca.serverArguments());
+        server.setReply(1, "HTTP/1.1 302 Found\r\nLocation: https://" + host(server).toUtf8()
+                               + "/weiter\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        server.setReply(2, "HTTP/1.1 302 Found\r\nLocation: http://" + host(server).toUtf8()
+                               + "/klartext\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        ovxtest::RecordingOpener opener;
+        enterCode("abc");
+        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxAuthorization authorization;
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), 4);
+        QCOMPARE(dropbox.error(), 1);
+        QVERIFY(dropbox.errorString().startsWith(QString::number(int(QNetworkReply::InsecureRedirectError))));
+        QCOMPARE(server.requestCount(), 2);
+        // The redirected POST went again without its body.
+        QVERIFY(server.request(2).startsWith("POST /weiter HTTP/1.1"));
+        QVERIFY(server.request(2).endsWith("\r\n\r\n"));
+    }
+
+    void emptyCodeIsRefused()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVDropboxAuthorizationDialog dialog;
+        dialog.codeEdit()->setText("   ");
+        dialog.slotOkClicked();
+        QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Autorisierungs-Code eingegeben!"});
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.codeEdit()->setText(" 42 ");
+        dialog.slotOkClicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.code(), QString("42"));
+    }
+
+    void cancelledDialogAndWait()
+    {
+        ovxtest::TestHttpServer server(QStringList{"--pause-at", "0", "--pause", "20"} + m_ca.serverArguments());
+        server.setReply(reply("200 OK", "{}"));
+        ovxtest::RecordingOpener opener;
+        ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxAuthorization authorization;
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), 1);
+        QCOMPARE(server.requestCount(), 0);
+        // Cancel in the progress dialog of the wait.
+        enterCode("abc");
+        QTimer::singleShot(500, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && progress->isVisible())
+                    progress->findChild<QPushButton *>()->click();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), 1);
+        QVERIFY(clock.elapsed() < 15000);
+    }
+
+    void waitHasATimeLimit()
+    {
+        ovxtest::TestHttpServer server(QStringList{"--pause-at", "0", "--pause", "20"} + m_ca.serverArguments());
+        server.setReply(reply("200 OK", "{}"));
+        ovxtest::RecordingOpener opener;
+        enterCode("abc");
+        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        dropbox.setTimeout(1000);
+        KAVDropboxAuthorization authorization;
+        QCOMPARE(authorization.authorize(&dropbox, nullptr), 4);
+        QCOMPARE(dropbox.error(), 1);
+    }
+
+    void appFolderAwaitedAfterAuthorisation()
+    {
+        ovxtest::TestHttpServer server(m_ca.serverArguments());
+        server.setReply(reply("200 OK", "{\"access_token\": \"t\"}"));
+        DropboxFixture dropbox;
+        writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
+        QSettings settings;
+        settings.setValue("syncCloud/dropboxApiHost", host(server));
+        settings.setValue("syncCloud/dropboxWebHost", "web.example");
+        settings.setValue("syncCloud/activeCloud", 1);
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        enterCode("abc");
+        KAVCloudFolders folders(nullptr);
+        folders.setAppFolderPolls(4, 100);
+        // Never comes: the warning after the last try.
+        QVERIFY(folders.cloudFolder(false).isEmpty());
+        QCOMPARE(asker.titles(), QStringList{"Dropbox Autorisierung"});
+        QCOMPARE(server.requestCount(), 1);
+        // Comes during the wait.
+        asker.asked.clear();
+        enterCode("abc");
+        QTimer::singleShot(150, [&] { QDir().mkpath(dropbox.root + "/Apps/Tarvelo"); });
+        QCOMPARE(folders.cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(server.requestCount(), 2);
+        QCOMPARE(QUrl(opener.urls.last()).host(), QString("web.example"));
+    }
+
+private:
+    static QByteArray reply(const QByteArray &status, const QByteArray &body)
+    {
+        return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: "
+               + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+    static QString host(const ovxtest::TestHttpServer &server) { return QString("127.0.0.1:%1").arg(server.port()); }
+    // The code dialog gets the code typed and confirmed.
+    static void enterCode(const QString &code)
+    {
+        ovx::setDialogRunner([code](QDialog *dialog) {
+            auto *codeDialog = qobject_cast<KAVDropboxAuthorizationDialog *>(dialog);
+            if (!codeDialog)
+                return int(QDialog::Rejected);
+            codeDialog->codeEdit()->setText(code);
+            codeDialog->slotOkClicked();
+            return codeDialog->result();
+        });
+    }
+
+    ovxtest::TestCa m_ca;
+};
+
+OVX_TEST_CLASS(TestCloudFolders)
+OVX_TEST_CLASS(TestCloudChoice)
+OVX_TEST_CLASS(TestDropboxAuthorization)
+#include "tst_cloudfolders.moc"
