@@ -1,6 +1,7 @@
 #include "testsmtpserver.h"
 
 #include "ovxtest.h"
+#include "testca.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,54 +12,11 @@ namespace ovxtest {
 
 namespace {
 
-bool openssl(const QStringList &arguments)
+// One authority and server certificate for every TLS server of the run.
+const TestCa &authority()
 {
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral("openssl"), arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// A certificate authority and a server certificate for 127.0.0.1 signed by it, made once a run.
-struct Certificates {
-    QString dir;
-    bool ok = false;
-    QString cert() const { return dir + QStringLiteral("/server.pem"); }
-    QString key() const { return dir + QStringLiteral("/server.key"); }
-    QString ca() const { return dir + QStringLiteral("/ca.pem"); }
-
-    Certificates()
-    {
-        dir = freshDir(QStringLiteral("smtp-ca"));
-        const QString ext = dir + QStringLiteral("/server.ext");
-        QFile f(ext);
-        if (!f.open(QIODevice::WriteOnly) || f.write("subjectAltName=IP:127.0.0.1\n") < 0)
-            return;
-        f.close();
-        const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-        ok = openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
-                     + QStringList{QStringLiteral("-keyout"), dir + QStringLiteral("/ca.key"), QStringLiteral("-out"), ca(),
-                                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                                   QStringLiteral("/CN=Ostrand Test CA"), QStringLiteral("-addext"),
-                                   QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
-                                   QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")})
-             && openssl(QStringList{QStringLiteral("req")} + ec
-                        + QStringList{QStringLiteral("-keyout"), key(), QStringLiteral("-out"),
-                                      dir + QStringLiteral("/server.csr"), QStringLiteral("-subj"),
-                                      QStringLiteral("/CN=127.0.0.1")})
-             && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                         dir + QStringLiteral("/server.csr"), QStringLiteral("-CA"), ca(), QStringLiteral("-CAkey"),
-                         dir + QStringLiteral("/ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                         cert(), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), ext});
-    }
-};
-
-const Certificates &certificates()
-{
-    static const Certificates certs;
-    return certs;
+    static const TestCa ca;
+    return ca;
 }
 
 } // namespace
@@ -69,11 +27,11 @@ TestSmtpServer::TestSmtpServer(Mode mode, const QString &user, const QString &pa
     QStringList arguments{QStringLiteral("--dir"), m_dir, QStringLiteral("--user"), user,
                           QStringLiteral("--password"), password};
     if (mode == StartTls || mode == Ssl) {
-        const Certificates &certs = certificates();
-        if (!certs.ok)
+        const TestCa &ca = authority();
+        if (!ca.isValid())
             return;
-        arguments << (mode == Ssl ? QStringLiteral("--ssl") : QStringLiteral("--starttls")) << certs.cert()
-                  << certs.key();
+        arguments << (mode == Ssl ? QStringLiteral("--ssl") : QStringLiteral("--starttls")) << ca.serverCertificate()
+                  << ca.serverKey();
     }
     if (mode == PlainWithAuth)
         arguments << QStringLiteral("--plain-auth");
@@ -82,8 +40,8 @@ TestSmtpServer::TestSmtpServer(Mode mode, const QString &user, const QString &pa
 
 QList<QSslCertificate> TestSmtpServer::caCertificate()
 {
-    const Certificates &certs = certificates();
-    return certs.ok ? QSslCertificate::fromPath(certs.ca()) : QList<QSslCertificate>();
+    const TestCa &ca = authority();
+    return ca.isValid() ? QSslCertificate::fromPath(ca.caCertificate()) : QList<QSslCertificate>();
 }
 
 QStringList TestSmtpServer::commands() const
