@@ -105,6 +105,9 @@ struct KAVShellHooks {
     std::function<bool(QWidget *parent, KAVDocument *document)> importAddressFile;
     // The text export of the company lists, run modally without a parent.
     std::function<void(KAVDocument *document)> exportCompanyList;
+    // The company lists for the mobile device, written into a file the user chooses; true
+    // when written.
+    std::function<bool(QWidget *parent, KAVDocument *document)> exportCompanyListToMobile;
     // The editor of the printout texts, run modally.
     std::function<void(QWidget *parent)> runPrintTexts;
 
@@ -142,6 +145,9 @@ struct KAVShellHooks {
                               bool caseSensitive, bool wholeWord)>
         previewSearchHit;
     std::function<void(QWidget *parent, KAVDocument *document)> runPhotoAlbum;
+    // The Pocket PC exchange scripts on the open diary (operation 0 imports reports, 2 exports
+    // the report entryId), script errors shown over the window.
+    std::function<void(KAVMainWindow *window, KAVDocument *document, int operation, int entryId)> runPocketPcScript;
 };
 
 KAVShellHooks &kavShellHooks();
