@@ -1,7 +1,17 @@
 #include "kavsettingsexchange.h"
 
+#include "asker.h"
+#include "completerlists.h"
+#include "filechooser.h"
+#include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavhelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <QDate>
 #include <QLocale>
@@ -220,4 +230,346 @@ bool kavCompanyColumnWidthsChanged()
 void kavSetCompanyColumnWidthsChanged(bool changed)
 {
     g_companyColumnWidthsChanged = changed;
+}
+
+namespace {
+std::function<void()> &settingsLoadedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+QString trText(const char *text)
+{
+    return QCoreApplication::translate("KAVExchangeSettingsDialog", text);
+}
+
+// The language code of a group name "<prefix><code>"; -1 when it names no language of the file.
+int languageOfGroup(const QString &group, const QString &prefix)
+{
+    if (!group.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int code = group.mid(prefix.size()).toInt(&ok);
+    return ok && settingsExchangeLanguageCodes().contains(code) && QString::number(code) == group.mid(prefix.size())
+               ? code
+               : -1;
+}
+
+// The lines up to the end line, joined by line feeds.
+bool readText(QTextStream &in, int &lineNumber, QString &text)
+{
+    QStringList lines;
+    QString line;
+    for (;;) {
+        if (!readSettingsLine(in, lineNumber, line))
+            return false;
+        if (line == KavTokens::StringEnd)
+            break;
+        lines << line;
+    }
+    text = lines.join(QLatin1Char('\n'));
+    return true;
+}
+
+class SettingsReader
+{
+public:
+    SettingsReader(QTextStream &in, bool restoreBackup)
+        : m_in(in)
+        , m_restore(restoreBackup)
+    {
+    }
+
+    bool read()
+    {
+        while (!m_in.atEnd()) {
+            QString line;
+            if (!readSettingsLine(m_in, m_line, line))
+                return false;
+            if (!readSection(line.trimmed()))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool next(QString &line) { return readSettingsLine(m_in, m_line, line); }
+
+    bool texts(const QStringList &keys)
+    {
+        QString line;
+        for (const QString &key : keys) {
+            if (!next(line))
+                return false;
+            m_settings.setValue(key, line);
+        }
+        return true;
+    }
+
+    bool numbers(const QStringList &keys)
+    {
+        QString line;
+        for (const QString &key : keys) {
+            if (!next(line))
+                return false;
+            m_settings.setValue(key, line.toInt());
+        }
+        return true;
+    }
+
+    bool readSection(const QString &token)
+    {
+        const QString list = QStringLiteral("MangelPrintDialog/");
+        const QString printout = QStringLiteral("Printout/");
+        QString line;
+        if (token == KavTokens::ExportCompanylistSettings)
+            return texts({QStringLiteral("exportoptions_companylist")});
+        if (token == KavTokens::PrintoutTableSettings) {
+            if (!texts({list + QStringLiteral("Current Report"), list + QStringLiteral("Selected Firma"),
+                        list + QStringLiteral("Anonymous"), list + QStringLiteral("Sort By Date"),
+                        list + QStringLiteral("Sort Ascending"), list + QStringLiteral("dateFilter")}))
+                return false;
+            for (const QString &key : {list + QStringLiteral("fromDate"), list + QStringLiteral("toDate")}) {
+                if (!next(line))
+                    return false;
+                m_settings.setValue(key, QDate::fromString(line, Qt::ISODate));
+            }
+            return true;
+        }
+        if (token == KavTokens::SelectedCompanies) {
+            if (!next(line))
+                return false;
+            QStringList firms = line.split(QLatin1Char(';'));
+            if (firms.last().isEmpty())
+                firms.removeLast();
+            m_settings.setValue(list + QStringLiteral("Firms"), firms);
+            return true;
+        }
+        if (token == KavTokens::NumberOfBackups)
+            return numbers({KavKeys::NumberOfBackups});
+        if (token == KavTokens::FileSize4Warning)
+            return numbers({KavKeys::FileSize});
+        if (token == KavTokens::ImageSize)
+            return numbers({KavKeys::ImageSize});
+        if (token == KavTokens::SketchSize)
+            return numbers({KavKeys::SketchWidth, KavKeys::SketchHeight});
+        if (token == KavTokens::TipSetting)
+            return texts({QStringLiteral("tips/showTipsOnStart")}) && numbers({QStringLiteral("tips/lastShownTip")});
+        if (token == KavTokens::PhotoalbumUploadSettings)
+            return texts({KavKeys::PhotoAlbumLayoutIndex, KavKeys::PhotoAlbumLayout, KavKeys::PhotoAlbumHost,
+                          KavKeys::PhotoAlbumUserId, KavKeys::PhotoAlbumFilename});
+        if (token == KavTokens::Language)
+            return numbers({QStringLiteral("language")});
+        if (token == KavTokens::PrintSettings)
+            return texts({printout + QStringLiteral("Kopfzeile"), printout + QStringLiteral("Überschriften"),
+                          printout + QStringLiteral("Normaltext"), printout + QStringLiteral("Fußzeile")})
+                   && numbers({printout + QStringLiteral("Left Margin"), printout + QStringLiteral("Right Margin"),
+                               printout + QStringLiteral("Top Margin"), printout + QStringLiteral("Bottom Margin")});
+        if (token == KavTokens::UserTexts)
+            return printTexts();
+        if (token == KavTokens::CompleterTexts)
+            return completerTexts();
+        if (token == KavTokens::CompanyFormatSettings) {
+            const QString formats = KavKeys::CompanyOutputFormats + QLatin1Char('/');
+            if (!texts({formats + KavKeys::Format1Field1, formats + KavKeys::Format1Field2,
+                        formats + KavKeys::Format1Field3, formats + KavKeys::Format1Field2InBrackets,
+                        formats + KavKeys::Format1Field3InBrackets, formats + KavKeys::Format2Field1,
+                        formats + KavKeys::Format2Field2, formats + KavKeys::Format2Field3,
+                        formats + KavKeys::Format2Field4, formats + KavKeys::Format2Field3InBrackets,
+                        formats + KavKeys::Format2Field4InBrackets}))
+                return false;
+            // The running program takes the new formats at once.
+            m_settings.sync();
+            loadCompanyOutputFormats();
+            return true;
+        }
+        if (token == KavTokens::Company1Columnwidths || token == KavTokens::Company2Columnwidths) {
+            if (!next(line))
+                return false;
+            COvxSettings widths;
+            widths.writeSetting(token == KavTokens::Company1Columnwidths ? KavKeys::Company1ColumnWidths
+                                                                         : KavKeys::Company2ColumnWidths,
+                                line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            return true;
+        }
+        return true;
+    }
+
+    // Every language group of the file replaces the stored print-text list of that language.
+    bool printTexts()
+    {
+        QString line;
+        for (;;) {
+            if (!next(line))
+                return false;
+            if (line.startsWith(QLatin1String("printTexts_"))) {
+                // Only the print texts of the known languages; any other group is read over.
+                const bool known = languageOfGroup(line, QStringLiteral("printTexts_")) >= 0;
+                QString version, arrayName, countLine;
+                if (!next(version) || !next(arrayName) || !next(countLine))
+                    return false;
+                const int count = countLine.toInt();
+                QList<QPair<QString, QString>> entries;
+                for (int i = 0; i < count; ++i) {
+                    QString centry, transEntry;
+                    if (!readText(m_in, m_line, centry) || !readText(m_in, m_line, transEntry))
+                        return false;
+                    entries.append({centry, transEntry});
+                }
+                if (known) {
+                    m_settings.beginGroup(line);
+                    m_settings.setValue(QStringLiteral("version"), version.toInt());
+                    m_settings.remove(QStringLiteral("values"));
+                    m_settings.beginWriteArray(QStringLiteral("values"), count);
+                    for (int i = 0; i < count; ++i) {
+                        m_settings.setArrayIndex(i);
+                        m_settings.setValue(QStringLiteral("centry"), entries.at(i).first);
+                        m_settings.setValue(QStringLiteral("transEntry"), entries.at(i).second);
+                    }
+                    m_settings.endArray();
+                    m_settings.endGroup();
+                }
+                continue;
+            }
+            if (line == KavTokens::UserTextsEnd)
+                return true;
+        }
+    }
+
+    // Load merges into the stored word lists; restore rebuilds the lists of every language.
+    bool completerTexts()
+    {
+        if (m_restore) {
+            for (const int code : settingsExchangeLanguageCodes())
+                m_settings.remove(QStringLiteral("completer_%1").arg(code));
+        }
+        QString line;
+        for (;;) {
+            if (!next(line))
+                return false;
+            if (line == KavTokens::CompleterTextsEnd)
+                return true;
+            const QString key = line.trimmed();
+            QString type;
+            if (!next(type))
+                return false;
+            type = type.trimmed();
+            // Only keys of a word list go into the settings; anything else in the file is read
+            // over, so a file cannot set other settings through this section.
+            const bool wordList = languageOfGroup(key.section(QLatin1Char('/'), 0, 0), QStringLiteral("completer_")) >= 0
+                                  && key.count(QLatin1Char('/')) >= 1 && !key.contains(QLatin1String("//"));
+            QString value;
+            if (type == QLatin1String("int") || type == QLatin1String("qlonglong")) {
+                if (!next(value))
+                    return false;
+                if (wordList)
+                    storeNumber(key, type == QLatin1String("int") ? QVariant(value.toInt()) : QVariant(value.toLongLong()));
+            } else if (type == QLatin1String("QString")) {
+                if (!readText(m_in, m_line, value))
+                    return false;
+                if (wordList)
+                    m_settings.setValue(key, value);
+            } else if (type == QLatin1String("bool")) {
+                if (!next(value))
+                    return false;
+                if (wordList)
+                    m_settings.setValue(key, value.trimmed());
+            } else {
+                ovx::critical(nullptr, trText("Fehler"),
+                              trText("unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(m_line));
+                if (!next(value))
+                    return false;
+            }
+        }
+    }
+
+    // A list's size only grows on a load; the numbers that identify a list (table, column,
+    // position) stay as this computer has them, and come from the file where it has none. A
+    // restore takes every number from the file.
+    void storeNumber(const QString &key, const QVariant &value)
+    {
+        const QVariant stored = m_settings.value(key);
+        if (m_restore || !stored.isValid())
+            m_settings.setValue(key, value);
+        else if (key.endsWith(QLatin1String("size")) && value.toLongLong() > stored.toLongLong())
+            m_settings.setValue(key, value);
+    }
+
+    QTextStream &m_in;
+    bool m_restore;
+    int m_line = 0;
+    QSettings m_settings;
+};
+
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+} // namespace
+
+bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line)
+{
+    ++lineNumber;
+    if (stream.atEnd()) {
+        ovx::critical(nullptr, trText("Fehler"), trText("unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
+        return false;
+    }
+    line = stream.readLine();
+    return true;
+}
+
+void setSettingsLoadedHandler(std::function<void()> handler)
+{
+    settingsLoadedHandler() = std::move(handler);
+}
+
+bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ovx::critical(nullptr, trText("Fehler"),
+                      trText("Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    bool read = false;
+    {
+        SettingsReader reader(in, restoreBackup);
+        read = reader.read();
+    }
+    file.close();
+    QSettings().sync();
+    if (!read)
+        return false;
+    runCompleterFieldsSetup();
+    kavSetCompanyColumnWidthsChanged(true);
+    if (settingsLoadedHandler())
+        settingsLoadedHandler()();
+    return true;
+}
+
+bool readSettingsExchangeFile(QWidget *dialog, bool restoreBackup)
+{
+    if (ovx::question(dialog, trText("Einstellungen laden"),
+                      trText("Vorhandene Einstellungen werden überschrieben und gehen verloren.\nMöchten Sie dennoch "
+                             "Einstellungen laden?"),
+                      QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return false;
+    QString start = startFolder();
+    if (restoreBackup) {
+        start = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (!QFileInfo(start).isDir()) {
+            ovx::critical(dialog, trText("Fehler"), trText("Es existieren keine gespeicherten Einstellungen."));
+            return false;
+        }
+    }
+    const QString fileName = ovx::getOpenFileName(dialog, trText("Einstellungen laden"), start,
+                                                  QStringLiteral("Settings Exchange Files (*.sxf)"));
+    if (fileName.isEmpty())
+        return false;
+    return loadSettingsExchangeFile(fileName, restoreBackup);
 }

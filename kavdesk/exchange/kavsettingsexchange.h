@@ -6,7 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QTextStream;
+class QWidget;
 
 // The values of the "language" setting whose print texts and word lists go into the file, in
 // their order.
@@ -26,3 +29,19 @@ void writeCompleterSection(QTextStream &stream, int languageCode);
 // stored company column widths again at its next showing and clears it. False at start.
 bool kavCompanyColumnWidthsChanged();
 void kavSetCompanyColumnWidthsChanged(bool changed);
+
+// Reads the next line into line and counts it; at the end of the file it shows "unerwartetes
+// Dateiende in Zeile %1!" with the number of the missing line and returns false.
+bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line);
+
+// Loads a file the user chooses (restoreBackup false) or one of the automatic backups (true)
+// after a confirmation, parented to the dialog. True when a file was read to its end; what was
+// stored before a failure stays stored.
+bool readSettingsExchangeFile(QWidget *dialog, bool restoreBackup);
+// The reading itself, from a file already chosen; a file that cannot be opened is reported.
+// In restore mode the word lists of every language are rebuilt from the file alone.
+bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup);
+
+// Runs after every successful load: the parts of the program that keep settings in memory
+// (print configuration, print texts) read them again. Set once by the program.
+void setSettingsLoadedHandler(std::function<void()> handler);

@@ -2,6 +2,7 @@
 
 #include "covxprojectlogodialog.h"
 #include "dialogrunner.h"
+#include "kavcompanylistexport.h"
 #include "kavdocument.h"
 #include "kavexportoptionsdialog.h"
 #include "kavimportselectdialog.h"
@@ -56,6 +57,9 @@ void kavWireMasterData()
     };
     hooks.importAddressFile = [](QWidget *parent, KAVDocument *document) {
         return kavImportAddressFile(parent, document);
+    };
+    hooks.exportCompanyListToMobile = [](QWidget *parent, KAVDocument *document) {
+        return exportCompanyListToMobile(parent, document);
     };
     hooks.exportCompanyList = [](KAVDocument *document) {
         KAVExportoptionsDialog dialog(document);

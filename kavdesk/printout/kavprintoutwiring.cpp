@@ -9,10 +9,19 @@
 #include "dialogrunner.h"
 #include "kavprintpreviewwidget.h"
 #include "kavprinttextseditor.h"
+#include "kavprinttextmodel.h"
+#include "kavsettingsexchange.h"
 #include "kavshellhooks.h"
 
 void kavWirePrintout()
 {
+    // Loaded settings replace what the print configuration and the print texts hold, so that
+    // the configuration does not write its old values back at the end.
+    setSettingsLoadedHandler([] {
+        COvxConfig::instance()->load();
+        if (KAVPrintTextModel *model = COvxTexts::instance()->model())
+            model->load();
+    });
     KAVShellHooks &hooks = kavShellHooks();
     hooks.runPrintFontsDialog = [](QWidget *parent) {
         COvxConfigDialog dialog(parent);

@@ -19,6 +19,12 @@ void kavWireScripts()
         env.runPrintScript(3, 0, document, {entryId}, QString(), &pages, text, caseSensitive, wholeWord);
         return pages;
     };
+    hooks.runPocketPcScript = [](KAVMainWindow *window, KAVDocument *document, int operation, int entryId) {
+        KAVScriptEnv env;
+        QObject::connect(&env, &KAVScriptEnv::scriptErrorOccured, window,
+                         &KAVMainWindow::slot_scriptEnv_scriptErrorOccured);
+        env.runImportExportScript(1, operation, document, entryId);
+    };
     hooks.runPhotoAlbum = [](QWidget *parent, KAVDocument *document) {
         KAVPhotoAlbumDialog dialog(parent, document);
         ovx::execDialog(&dialog);

@@ -49,7 +49,10 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
             QStringLiteral("actionShowWelcomePage"), QStringLiteral("actionHelpShowHelp"),
             QStringLiteral("actionUpdateTest"), QStringLiteral("actionHelpInfoDialog"),
-            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionStartSpellChecking")};
+            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionStartSpellChecking"),
+            // Settings exchange and the synchronisation guides (kavmainwindow_mobile.cpp).
+            QStringLiteral("actionExportImportSettings"), QStringLiteral("actionCloudSyncShortHelpMobile"),
+            QStringLiteral("actionCloudSyncShortHelpNotebook")};
 }
 
 QStringList KAVMainWindow::documentCommands()
@@ -147,7 +150,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
-           || peripheryCommandReady(name) || exchangeCommands().contains(name)
+           || peripheryCommandReady(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
            || name == QLatin1String("actionSelectCloud")
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)

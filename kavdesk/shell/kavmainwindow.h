@@ -63,6 +63,10 @@ public:
     // Imports an exchange file (a null path asks for it) into the diary it belongs to, which is
     // opened first when another one is open.
     void importExchangeFileDialog(const QString &path);
+    // The first diary of the automatic or of the manual synchronisation list whose file name is
+    // the given name; null when none is.
+    QString syncFileContaining(const QString &fileName) const;
+    QString manualSyncFileContaining(const QString &fileName) const;
     // The notice that the devices need the changed master data, offering their export at once;
     // the diary's master-data marks are reset whatever the answer.
     void askMasterDataExport(bool companyOrderChanged, bool reportsClosed);
@@ -190,6 +194,15 @@ private slots:
     void on_actionExportDatabaseByUSB_triggered();
     void on_actionExportMasterData_triggered();
 
+    // Settings exchange, synchronisation guides and the Pocket PC exchange
+    // (kavmainwindow_mobile.cpp).
+    void on_actionExportImportSettings_triggered();
+    void on_actionCloudSyncShortHelpMobile_triggered();
+    void on_actionCloudSyncShortHelpNotebook_triggered();
+    void on_actionEntryExportPocketPCCompany_triggered();
+    void on_actionEntryExportPocketPC_triggered();
+    void on_actionEntryImportPocketPC_triggered();
+
     // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
     void on_actionSettingsLanguage_triggered();
     void on_actionHelpHints_triggered();
@@ -302,6 +315,19 @@ private:
     void documentStateChanged() override;
 
     void createDocks();
+    // The steps of the exchange-file import (kavmainwindow_exchange.cpp): the open diary is
+    // new and has no input; the owning diary opened in place of the open one, chosen by hand,
+    // or made new under the owner's name in a folder the user chooses; the import itself.
+    bool documentUntouched() const;
+    bool openOwningDiary(const QString &path);
+    void chooseOwningDiary(const QString &exchangePath, const QString &owner);
+    bool createOwningDiary(const QString &owner);
+    void importIntoOpenDiary(const QString &path);
+    // The commands of kavmainwindow_mobile.cpp that can run in this build.
+    QStringList mobileCommands() const;
+    void showSyncShortHelp(const QString &text);
+    // The reminder to save into the Pocket PC folder of ActiveSync; true to go on.
+    bool askActiveSyncFolder();
     // A dock with the content the hook builds (an empty area without one).
     QDockWidget *createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
                             QDockWidget::DockWidgetFeatures features,

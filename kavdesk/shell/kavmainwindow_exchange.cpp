@@ -9,9 +9,12 @@
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kavexchangehost.h"
+#include "kavexchangenames.h"
 #include "kavfiledialogs.h"
 #include "kavfollowupdiary.h"
 #include "kavreportsynchronisation.h"
+#include "kavallentrytablemodel.h"
+#include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 
 #include <QDir>
@@ -41,20 +44,47 @@ private:
     KAVMainWindow *m_window;
 };
 
-// The diary an exchange file belongs to (meta "database"); empty when the file has none. False
-// when the file cannot be opened (error set).
-bool exchangeFileOwner(const QString &path, QString *owner, QString *error)
+// What a look into an exchange file tells: the diary it belongs to (meta "database"; empty when
+// the file has none or names no plain diary file) and whether it brings company and project
+// data. False when the file cannot be opened (error set).
+struct ExchangeFilePeek {
+    QString owner;
+    bool hasCompanies = false;
+    bool hasProjectData = false;
+};
+
+bool peekExchangeFile(const QString &path, ExchangeFilePeek *peek, QString *error)
 {
     const QString connection = KAVReportSynchronisation::ExchangeConnection;
     bool opened = KAVReportSynchronisation::openExchangeFile(connection, path, error);
     if (opened) {
-        QSqlQuery query(QSqlDatabase::database(connection, false));
+        QSqlDatabase database = QSqlDatabase::database(connection, false);
+        QSqlQuery query(database);
         if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'database'")) && query.next())
-            *owner = query.value(QStringLiteral("value")).toString();
+            peek->owner = query.value(QStringLiteral("value")).toString();
+        if (!kavIsPlainDiaryName(peek->owner))
+            peek->owner.clear();
+        QSqlQuery count(database);
+        peek->hasCompanies = count.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM company;")) && count.next()
+                             && count.value(0).toInt() > 0;
+        peek->hasProjectData = count.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM kav;")) && count.next()
+                               && count.value(0).toInt() > 0;
     }
     KAVReportSynchronisation::closeExchangeFile(connection);
     return opened;
 }
+
+// The first path of the list whose file name is the diary's name.
+QString pathWithFileName(const QStringList &paths, const QString &fileName)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo(path).fileName() == fileName)
+            return path;
+    }
+    return QString();
+}
+
+const char *const ManualSyncIcon = ":/KAVMainWindow/Resources/3 Synch/08-synchronisieren-berichtimport.ico";
 } // namespace
 
 KAVExchangeHost *KAVMainWindow::exchangeHost()
@@ -84,6 +114,21 @@ void KAVMainWindow::on_actionExchangeReport_2_triggered()
     importExchangeFileDialog(QString());
 }
 
+QString KAVMainWindow::syncFileContaining(const QString &fileName) const
+{
+    return pathWithFileName(m_sync->syncFiles(), fileName);
+}
+
+QString KAVMainWindow::manualSyncFileContaining(const QString &fileName) const
+{
+    return pathWithFileName(m_sync->manualSyncFiles(), fileName);
+}
+
+bool KAVMainWindow::documentUntouched() const
+{
+    return m_document->isNew() && !userInputModified();
+}
+
 void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
 {
     if (!m_lifecycle || !documentIsOpen() || !askForSubmit())
@@ -106,43 +151,176 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
         }
     }
     const QString shown = QDir::toNativeSeparators(path);
-    QString owner;
+    ExchangeFilePeek peek;
     QString error;
-    if (!exchangeFileOwner(path, &owner, &error)) {
+    if (!peekExchangeFile(path, &peek, &error)) {
         ovx::warning(this, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
         return;
     }
+    const QString owner = peek.owner;
     if (owner.isEmpty()) {
         ovx::warning(this, tr("Synchronisationsfehler"),
                      tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
         return;
     }
-    if (QFileInfo(m_document->filepath()).fileName() != owner) {
-        // Another diary: the user chooses it, and it is opened in place of the open one.
-        QString diary;
-        for (;;) {
-            diary = fileDialogGetOpenFileName(this, tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"),
-                                              nullptr, QFileDialog::Options(), FileDialogDBOpen);
-            if (diary.isEmpty())
+    if (QFileInfo(m_document->filepath()).fileName() == owner) {
+        importIntoOpenDiary(path);
+        return;
+    }
+    QString known = syncFileContaining(owner);
+    const QString manual = manualSyncFileContaining(owner);
+    if (!manual.isEmpty())
+        known = manual;
+    if (!known.isEmpty()) {
+        if (!documentUntouched()) {
+            ovx::AskRequest request;
+            request.icon = QMessageBox::Information;
+            request.parent = this;
+            request.title = tr("Manuelle Synchronisation");
+            request.windowIcon = QString::fromLatin1(ManualSyncIcon);
+            request.text = tr("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die Ostrand-Datei jetzt "
+                              "geöffnet werden, um die Austauschdatei zu importieren?")
+                               .arg(QDir::toNativeSeparators(known));
+            request.buttons = QMessageBox::NoButton;
+            request.customButtons = QStringList{tr("Datei öffnen"), tr("Abbrechen")};
+            request.customRoles = {QMessageBox::AcceptRole, QMessageBox::NoRole};
+            if (ovx::Asker::instance()->ask(request).customButton != 0)
                 return;
-            if (QFileInfo(diary).fileName() == owner)
-                break;
-            if (ovx::information(this, tr("Manuelle Synchronisation"),
-                                 tr("Sie müssen eine Datei mit dem Namen %1 auswählen.\nDatei erneut auswählen?\n")
-                                     .arg(owner),
-                                 QMessageBox::Ok | QMessageBox::Cancel)
-                != QMessageBox::Ok)
+            if (saveDocument(false, false) != KAVDocumentController::Done)
                 return;
         }
-        if (userInputModified() && saveDocument(false, false) != KAVDocumentController::Done)
-            return;
-        if (openDocument(diary, false, true) != KAVDocumentController::Done) {
-            if (!documentIsOpen())
-                newDocument(true);
-            return;
-        }
+        if (openOwningDiary(known))
+            importIntoOpenDiary(path);
+        return;
     }
 
+    ovx::AskRequest request;
+    request.parent = this;
+    request.title = tr("Manuelle Synchronisation");
+    request.windowIcon = QString::fromLatin1(ManualSyncIcon);
+    if (!peek.hasCompanies || !peek.hasProjectData) {
+        request.icon = QMessageBox::Warning;
+        if (!peek.hasCompanies && !peek.hasProjectData)
+            request.text = tr("Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.\n\n");
+        else if (!peek.hasProjectData)
+            request.text = tr("Die gewählte Austauschdatei enthält keine Projektdaten.\n\n");
+        else
+            request.text = tr("Die gewählte Austauschdatei enthält keine Firmendaten.\n\n");
+        request.text += tr("Möchten Sie die Austauschdatei dennoch importieren?");
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Importieren"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        if (ovx::Asker::instance()->ask(request).customButton != 0)
+            return;
+    }
+    request.icon = QMessageBox::Information;
+    request.text = tr("Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?\nOder möchten Sie ein "
+                      "mit der App erstelltes Ostrand erstmals importieren?");
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Vorhandenes Ostrand auswählen"), tr("Neues Ostrand von App importieren")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole};
+    const int choice = ovx::Asker::instance()->ask(request).customButton;
+    if (choice == 0)
+        chooseOwningDiary(path, owner);
+    else if (choice == 1 && createOwningDiary(owner))
+        importIntoOpenDiary(path);
+}
+
+bool KAVMainWindow::openOwningDiary(const QString &path)
+{
+    if (!closeDocument(false))
+        return false;
+    if (openDocument(path, false, true) != KAVDocumentController::Done) {
+        if (!documentIsOpen())
+            newDocument(true);
+        return false;
+    }
+    return true;
+}
+
+void KAVMainWindow::chooseOwningDiary(const QString &exchangePath, const QString &owner)
+{
+    QString diary;
+    for (;;) {
+        diary = fileDialogGetOpenFileName(this, tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"), nullptr,
+                                          QFileDialog::Options(), FileDialogDBOpen);
+        if (diary.isEmpty())
+            return;
+        if (QFileInfo(diary).fileName() == owner)
+            break;
+        if (ovx::information(this, tr("Manuelle Synchronisation"),
+                             tr("Sie müssen eine Datei mit dem Namen %1 auswählen.\nDatei erneut auswählen?\n").arg(owner),
+                             QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+            return;
+    }
+    if (userInputModified() && saveDocument(false, false) != KAVDocumentController::Done)
+        return;
+    if (openOwningDiary(diary))
+        importIntoOpenDiary(exchangePath);
+}
+
+bool KAVMainWindow::createOwningDiary(const QString &owner)
+{
+    const QString title = tr("Manuelle Synchronisation");
+    const QString icon = QString::fromLatin1(ManualSyncIcon);
+    if (!documentUntouched() && !newDocument(true))
+        return false;
+    ovx::AskRequest notice;
+    notice.icon = QMessageBox::Information;
+    notice.parent = this;
+    notice.title = title;
+    notice.windowIcon = icon;
+    notice.text = tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.");
+    ovx::Asker::instance()->ask(notice);
+    QString folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
+    if (folder.isEmpty())
+        return false;
+    QString target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
+    while (QFileInfo::exists(target)) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Warning;
+        request.parent = this;
+        request.title = title;
+        request.text = tr("Die Datei %1 existiert bereits in dem gewählten Ordner.\n").arg(owner);
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Datei ersetzen"), tr("Anderen Ordner wählen"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole, QMessageBox::NoRole};
+        const int answer = ovx::Asker::instance()->ask(request).customButton;
+        if (answer == 0)
+            break;
+        if (answer != 1)
+            return false;
+        folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
+        if (folder.isEmpty())
+            return false;
+        target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
+    }
+    const int saved = m_document->save(target);
+    if (saved != 0) {
+        if (saved == 2)
+            ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Ostrands ist ein Fehler aufgetreten!"));
+        closeDocument(false);
+        newDocument(true);
+        return false;
+    }
+    addRecentFile(m_document->filepath());
+    // The exchange file brings its own project data and company list: the draft report and the
+    // persons every new diary starts with go.
+    if (m_document->modelEntryAll() && m_document->modelEntryAll()->rowCount() > 0)
+        m_document->deleteEntry(0);
+    if (KAVSqlTableModel *persons = m_document->modelCompany1()) {
+        persons->fetchAll();
+        if (persons->rowCount() > 0)
+            persons->removeRows(0, persons->rowCount());
+        persons->submitAllFetched();
+    }
+    updateWindowTitle();
+    return true;
+}
+
+void KAVMainWindow::importIntoOpenDiary(const QString &path)
+{
     if (!m_sync->switchToManualSync(m_document->filepath()))
         return;
     KAVReportSynchronisation engine(m_document);

@@ -107,6 +107,12 @@ const ActionSpec Actions[] = {
      "3 Synch/07-synchronisieren-hilfe.ico", nullptr},
     {"actionExchangeReport", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Import von Bauberichten"), nullptr,
      "3 Synch/08-synchronisieren-berichtimport.ico", nullptr},
+    {"actionEntryImportPocketPC", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Baubericht aus Pocket PC"), nullptr,
+     "3 Synch/08-synchronisieren-berichtimport.ico", nullptr},
+    {"actionEntryExportPocketPC", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Baubericht für Pocket PC"), nullptr,
+     "3 Synch/09-synchronisieren-ostrandexport.ico", nullptr},
+    {"actionEntryExportPocketPCCompany", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Firmenliste für Pocket PC"), nullptr,
+     "4 Stammdaten/03-stammdaten-firmenexport.ico", nullptr},
     {"actionExportDatabaseByEmail", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Email"),
      QT_TRANSLATE_NOOP("KAVMainWindowClass", "Export des Ostrands für die Synchronisation per Email"),
      "3 Synch/11-synchronisieren-email.ico", nullptr},
@@ -281,7 +287,9 @@ const MenuSpec Menus[] = {
      "actionSelectCloud - actionStartCloudSync actionStopCloudSync actionSyncNewCloudFile actionShowCloudSyncFiles - "
      "actionCloudSyncShortHelpMobile actionCloudSyncShortHelpNotebook"},
     {"menuManuelle_Synchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Manuell"),
-     "3 Synch/02-synchronisieren-manuell.ico", "actionExchangeReport menuExportReport menuExportMasterData"},
+     "3 Synch/02-synchronisieren-manuell.ico",
+     "actionExchangeReport menuExportReport menuExportMasterData - actionEntryImportPocketPC actionEntryExportPocketPC "
+     "actionEntryExportPocketPCCompany"},
     {"menuExportReport", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Export des Ostrands "),
      "3 Synch/09-synchronisieren-ostrandexport.ico",
      "actionExportDatabaseByEmail actionExportDatabaseBySdCard actionExportDatabaseByUSB"},

@@ -105,6 +105,9 @@ struct KAVShellHooks {
     std::function<bool(QWidget *parent, KAVDocument *document)> importAddressFile;
     // The text export of the company lists, run modally without a parent.
     std::function<void(KAVDocument *document)> exportCompanyList;
+    // The company lists for the mobile device, written into a file the user chooses; true
+    // when written.
+    std::function<bool(QWidget *parent, KAVDocument *document)> exportCompanyListToMobile;
     // The editor of the printout texts, run modally.
     std::function<void(QWidget *parent)> runPrintTexts;
 
@@ -146,6 +149,9 @@ struct KAVShellHooks {
     std::function<void(QWidget *parent, KAVDocument *document)> runPhotoAlbum;
     // The upload dialog "Fotoalbum hochladen" for the photos of the reports (ids), run modally.
     std::function<void(QWidget *parent, KAVDocument *document, const QList<int> &entryIds)> runPhotoAlbumUpload;
+    // The Pocket PC exchange scripts on the open diary (operation 0 imports reports, 2 exports
+    // the report entryId), script errors shown over the window.
+    std::function<void(KAVMainWindow *window, KAVDocument *document, int operation, int entryId)> runPocketPcScript;
 };
 
 KAVShellHooks &kavShellHooks();

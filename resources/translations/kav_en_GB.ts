@@ -4711,6 +4711,41 @@ Then select the Fendrix project file.
     </message>
 </context>
 <context>
+    <name>KAVExchangeSettingsDialog</name>
+    <message>
+        <source>Einstellungen speichern/laden</source>
+        <translation>Save/load settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>automatische Sicherung der Einstellungen wiederherstellen</source>
+        <translation>Restore an automatic backup of the settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>KAVExportoptionsDialog</name>
     <message>
         <source>Typ</source>
@@ -6403,12 +6438,64 @@ Or close the program and start the import directly from the USB device by double
         <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
     </message>
     <message>
-        <source>Ostrand-Datei wählen</source>
-        <translation>Choose Ostrel file</translation>
-    </message>
-    <message>
         <source>Manuelle Synchronisation</source>
         <translation>Manual synchronisation</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Ostrel file %1.
+Should the Ostrel file be opened now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
+
+</source>
+        <translation>The chosen exchange file contains neither company data nor project data.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
+
+</source>
+        <translation>The chosen exchange file contains no project data.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
+
+</source>
+        <translation>The chosen exchange file contains no company data.
+
+</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
+        <translation>Do you still want to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?
+Oder möchten Sie ein mit der App erstelltes Ostrand erstmals importieren?</source>
+        <translation>Does this import belong to an Ostrel that exists on this computer?
+Or do you want to import an Ostrel made with the app for the first time?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Ostrand auswählen</source>
+        <translation>Choose an existing Ostrel</translation>
+    </message>
+    <message>
+        <source>Neues Ostrand von App importieren</source>
+        <translation>Import a new Ostrel from the app</translation>
+    </message>
+    <message>
+        <source>Ostrand-Datei wählen</source>
+        <translation>Choose Ostrel file</translation>
     </message>
     <message>
         <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
@@ -6417,6 +6504,28 @@ Datei erneut auswählen?
         <translation>You must choose a file named %1.
 Choose the file again?
 </translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>In the following dialog, choose the folder in which you want to save the document.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>The file %1 already exists in the chosen folder.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the Ostrel!</translation>
     </message>
     <message>
         <source>Synchronisation</source>
@@ -6539,12 +6648,146 @@ No program for showing HTML pages is set up.</translation>
         <translation> Company list.pdf</translation>
     </message>
     <message>
-        <source>%1 - Bericht %2.pdf</source>
-        <translation>%1 - Report %2.pdf</translation>
+        <source>Kurzanleitung automatische Synchronisation</source>
+        <translation>Quick guide to automatic synchronisation</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Rarovorivn mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
+2. Laden Sie die Software der Cloud herunter.
+3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
+4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
+5. Installieren Sie die Tarvelo App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Rarovoriv:
+1. Öffnen Sie das Ostrand im Desktop-Programm.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie die App auf dem Mobilgerät.
+5. Wählen Sie dort &apos;Synchronisation&apos; und die Cloud.
+6. Wählen Sie die Datei aus der Dateiliste.
+7. Laden Sie die Datei herunter.
+8. Die Datei steht nun auf dem Mobilgerät zur Bearbeitung bereit.
+9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
+10. Das Desktop-Programm synchronisiert die Datei automatisch, bis die Synchronisation für die Datei ausgeschaltet wird.
+11. Wiederholen Sie diese Schritte für beliebig viele Rarovoriv.
+
+Synchronisation von Rarovorivn, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie das Ostrand auf dem Mobilgerät und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie im Desktop-Programm das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+
+WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
+        <translation>
+Synchronising Ostrel diaries with a mobile device (smartphone, tablet PC)
+
+Requirements:
+1. Create an account with Dropbox or Google Drive.
+2. Download the cloud software.
+3. Install the cloud software on your desktop computer.
+4. Install the cloud app on your mobile device.
+5. Install the Tarvelo app on your mobile device.
+
+Synchronising existing Ostrel diaries:
+1. Open the Ostrel in the desktop program.
+2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
+4. Start the app on the mobile device.
+5. Choose &apos;Synchronisation&apos; and the cloud there.
+6. Choose the file from the file list.
+7. Download the file.
+8. The file is now ready for editing on the mobile device.
+9. Upload the file again after editing.
+10. The desktop program synchronises the file automatically until synchronisation is switched off for the file.
+11. Repeat these steps for any number of Ostrel diaries.
+
+Synchronising Ostrel diaries created on the mobile device:
+1. Create the Ostrel on the mobile device and upload it through &apos;Synchronisation&apos;.
+2. In the desktop program choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;First import of an Ostrel from another device via the cloud&apos; and follow the instructions.
+
+WARNING: Never edit an Ostrel on both devices at the same time, or a conflict arises.</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Rarovorivn mit einem Notebook
+
+Voraussetzungen:
+1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
+2. Laden Sie die Software der Cloud herunter.
+3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
+4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+
+Synchronisation bestehender Rarovoriv:
+1. Öffnen Sie das Ostrand auf dem Desktop-Computer.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie das Programm auf dem Notebook.
+5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+6. Die Datei steht nun auf dem Notebook bereit und wird automatisch synchronisiert.
+7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
+8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
+
+Synchronisation von Rarovorivn, die auf dem Notebook erstellt wurden:
+1. Öffnen Sie das Ostrand auf dem Notebook.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie das Programm auf dem Desktop-Computer.
+5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+6. Die Datei steht nun auf dem Desktop-Computer bereit und wird automatisch synchronisiert.
+7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
+8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
+
+WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
+        <translation>
+Synchronising Ostrel diaries with a notebook
+
+Requirements:
+1. Create an account with Dropbox or Google Drive.
+2. Download the cloud software.
+3. Install the cloud software on your desktop computer.
+4. Install the cloud software on your notebook.
+
+Synchronising existing Ostrel diaries:
+1. Open the Ostrel on the desktop computer.
+2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
+4. Start the program on the notebook.
+5. Choose &apos;Synchronisation&apos;, &apos;Automatic&apos;, &apos;First import of an Ostrel from another device via the cloud&apos; there and follow the instructions.
+6. The file is now ready on the notebook and is synchronised automatically.
+7. Synchronisation stays on until it is switched off on both devices.
+8. Repeat steps 1 to 6 for further Ostrel diaries.
+
+Synchronising Ostrel diaries created on the notebook:
+1. Open the Ostrel on the notebook.
+2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
+4. Start the program on the desktop computer.
+5. Choose &apos;Synchronisation&apos;, &apos;Automatic&apos;, &apos;First import of an Ostrel from another device via the cloud&apos; there and follow the instructions.
+6. The file is now ready on the desktop computer and is synchronised automatically.
+7. Synchronisation stays on until it is switched off on both devices.
+8. Repeat steps 1 to 6 for further Ostrel diaries.
+
+WARNING: Never edit an Ostrel on both devices at the same time, or a conflict arises.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
         <translation>You have not chosen a daily site report!</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
     </message>
     <message>
         <source>%1 - Berichte %2-%3.pdf</source>
@@ -6764,6 +7007,18 @@ No program for showing HTML pages is set up.</translation>
     <message>
         <source>Import von Bauberichten</source>
         <translation>Import of site reports</translation>
+    </message>
+    <message>
+        <source>Baubericht aus Pocket PC</source>
+        <translation>Site report from Pocket PC</translation>
+    </message>
+    <message>
+        <source>Baubericht für Pocket PC</source>
+        <translation>Site report for Pocket PC</translation>
+    </message>
+    <message>
+        <source>Firmenliste für Pocket PC</source>
+        <translation>Company list for Pocket PC</translation>
     </message>
     <message>
         <source>Email</source>
@@ -9015,6 +9270,13 @@ The word cannot be added!</translation>
     <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Database error documents database</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSyncShortHelpDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

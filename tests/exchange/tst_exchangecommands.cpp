@@ -1,10 +1,14 @@
 // The exchange commands of the real main window: the import of an exchange file from the File
 // menu, from the command line, and the import of waiting files when a diary is opened.
+#include "dialogrunner.h"
 #include "diaryfixture.h"
+#include "kavallentrytablemodel.h"
+#include "kavconstants.h"
 #include "exchangefixture.h"
 #include "exchangetest.h"
 #include "filechooser.h"
 #include "fixtures.h"
+#include "kavexchangenames.h"
 #include "kavexchangesync.h"
 #include "kavresources.h"
 #include "kavstartup.h"
@@ -14,6 +18,11 @@
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QDir>
 #include <QFile>
 
@@ -41,6 +50,20 @@ QStringList storedNumbers(const QString &diaryPath)
 {
     return ovxtest::queryColumn(diaryPath, "SELECT number FROM entry ORDER BY id");
 }
+
+// A synchronisation that only keeps the two lists of synchronised diaries.
+class ListSync : public KAVExchangeSync
+{
+public:
+    ListSync()
+        : KAVExchangeSync(nullptr)
+    {
+    }
+    QStringList syncFiles() const override { return automatic; }
+    QStringList manualSyncFiles() const override { return manual; }
+    QStringList automatic;
+    QStringList manual;
+};
 
 // A synchronisation that knows one diary as synchronised through a folder.
 class FolderSync : public KAVExchangeSync
@@ -156,6 +179,9 @@ private slots:
             captions << choice.caption;
             return diary.path();
         });
+        // Import without company and project data; an existing diary; then the result.
+        asker.answerCustom(0, false);
+        asker.answerCustom(0, false);
         asker.answerCustom(0, false);
         asker.asked.clear();
         real->openStartDocument(kavTakeStartDocument({"kavdesk", exchange}));
@@ -205,5 +231,293 @@ private slots:
     }
 };
 
+// The exchange file's owner and the diary it reaches: invalid files, the lookup by exact file
+// name, the questions for a file whose diary is on no list, and a new owning diary.
+class TestExchangeEntries : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+    void cleanup() { ovx::setFileChooser({}); }
+
+    void invalidFile_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("no meta table") << QStringList{"CREATE TABLE plan (id INTEGER)"};
+        const QString meta = "CREATE TABLE meta (key TEXT, value TEXT)";
+        QTest::newRow("no database row") << QStringList{meta, "INSERT INTO meta VALUES ('fileversion', '0.2')"};
+        QTest::newRow("empty owner") << QStringList{meta, "INSERT INTO meta VALUES ('database', '')"};
+        QTest::newRow("owner in a folder above") << QStringList{meta, "INSERT INTO meta VALUES ('database', '../diary.qk2')"};
+        QTest::newRow("owner with a folder") << QStringList{meta, "INSERT INTO meta VALUES ('database', 'a/diary.qk2')"};
+        QTest::newRow("owner with a drive") << QStringList{meta, "INSERT INTO meta VALUES ('database', 'C:diary.qk2')"};
+        QTest::newRow("owner no diary") << QStringList{meta, "INSERT INTO meta VALUES ('database', 'diary.txt')"};
+        QTest::newRow("owner only suffix") << QStringList{meta, "INSERT INTO meta VALUES ('database', '.qk2')"};
+    }
+    void invalidFile()
+    {
+        QFETCH(QStringList, statements);
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString file = ovxtest::freshDir() + "/x.qkz";
+        QVERIFY(ovxtest::createSqliteFile(file, statements));
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.asked.clear();
+        real->importExchangeFileDialog(file);
+        QCOMPARE(asker.titles(), QStringList{"Synchronisationsfehler"});
+        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
+                                                    "Austauschdatei ist.")
+                                                .arg(file)});
+        QCOMPARE(real->documentPath(), diary.path());
+    }
+
+    void ownerNames_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("plain") << "Bau.qk2" << true;
+        QTest::newRow("two dots") << "Bau.alt.qk2" << true;
+        QTest::newRow("blank") << "Neubau Halle 3.qk2" << true;
+        QTest::newRow("upper suffix") << "Bau.QK2" << false;
+        QTest::newRow("other suffix") << "Bau.qkz" << false;
+        QTest::newRow("suffix only") << ".qk2" << false;
+        QTest::newRow("hidden") << ".Bau.qk2" << false;
+        QTest::newRow("folder") << "Projekte/Bau.qk2" << false;
+        QTest::newRow("up") << "../Bau.qk2" << false;
+        QTest::newRow("backslash") << "..\\Bau.qk2" << false;
+        QTest::newRow("drive") << "C:Bau.qk2" << false;
+        QTest::newRow("absolute") << "/tmp/Bau.qk2" << false;
+    }
+    void ownerNames()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, plain);
+        QCOMPARE(kavIsPlainDiaryName(owner), plain);
+    }
+
+    void cloudNameRule_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("stamp") << "Bau.qk2" << "Bau.2016-05-04T08-09-10.qkz" << true;
+        QTest::newRow("first digits only bounded") << "Bau.qk2" << "Bau.2016-19-39T29-59-59.qkz" << true;
+        QTest::newRow("case of the name") << "Bau.qk2" << "bau.2016-05-04T08-09-10.qkz" << false;
+        QTest::newRow("case of the suffix") << "Bau.qk2" << "Bau.2016-05-04T08-09-10.QKZ" << false;
+        QTest::newRow("length") << "Bau.qk2" << "Bau.2016-5-04T08-09-10.qkz" << false;
+        QTest::newRow("separator") << "Bau.qk2" << "Bau_2016-05-04T08-09-10.qkz" << false;
+        QTest::newRow("month") << "Bau.qk2" << "Bau.2016-25-04T08-09-10.qkz" << false;
+        QTest::newRow("hour") << "Bau.qk2" << "Bau.2016-05-04T38-09-10.qkz" << false;
+        QTest::newRow("minute") << "Bau.qk2" << "Bau.2016-05-04T08-69-10.qkz" << false;
+        QTest::newRow("no T") << "Bau.qk2" << "Bau.2016-05-04x08-09-10.qkz" << false;
+        QTest::newRow("other diary") << "Bau.qk2" << "Neu.2016-05-04T08-09-10.qkz" << false;
+        QTest::newRow("two dots") << "Bau.alt.qk2" << "Bau.alt.2016-05-04T08-09-10.qkz" << true;
+        QTest::newRow("two dots, base cut") << "Bau.alt.qk2" << "Bau.2016-05-04T08-09-10.qkz" << false;
+    }
+    void cloudNameRule()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, file);
+        QFETCH(bool, accepted);
+        QCOMPARE(kavIsCloudExchangeFileName(file, owner), accepted);
+    }
+
+    // The owner is found by its whole file name, the manual list before the automatic one; the
+    // touched diary is saved and the owner opened after "Datei öffnen".
+    void ownerOnAList()
+    {
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        ovxtest::DiaryFixture otherFixture(QStringLiteral("other"));
+        prepareDiary(otherFixture);
+        otherFixture.close();
+        const QString otherPath = otherFixture.dir() + "/anderes.qk2";
+        QVERIFY(QFile::copy(otherFixture.path(), otherPath));
+        const QString exchange = writeExchangeFile(ovxtest::freshDir() + "/diary.2016-05-04T10-22-33.qkz", "011");
+        auto *sync = new ListSync;
+        sync->automatic = QStringList{"/nirgends/Neudiary.qk2", "/nirgends/diary.qk2"};
+        sync->manual = QStringList{"/woanders/olddiary.qk2", diary.path()};
+        ovxtest::ScriptedAsker asker;
+        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        sync->setWindow(real.window.get());
+        QCOMPARE(real->syncFileContaining("diary.qk2"), QString("/nirgends/diary.qk2"));
+        QCOMPARE(real->manualSyncFileContaining("diary.qk2"), diary.path());
+        QCOMPARE(real->manualSyncFileContaining("iary.qk2"), QString());
+        QCOMPARE(real->openDocument(otherPath, false, true), 0);
+        asker.asked.clear();
+        asker.answerCustom(1);
+        real->importExchangeFileDialog(exchange);
+        QCOMPARE(asker.texts().first(), QString("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die "
+                                                "Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu "
+                                                "importieren?")
+                                            .arg(diary.path()));
+        QCOMPARE(real->documentPath(), otherPath);
+        asker.asked.clear();
+        asker.answerCustom(0);
+        asker.answerCustom(0, false);
+        real->importExchangeFileDialog(exchange);
+        QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Ergebnis der Synchronisation"}));
+        QCOMPARE(real->documentPath(), diary.path());
+        real->closeDocument(false);
+        QCOMPARE(storedNumbers(diary.path()), QStringList{"011"});
+    }
+
+    void missingData_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<bool>("companies");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("neither") << false << false << "Die gewählte Austauschdatei enthält weder Firmendaten noch "
+                                                       "Projektdaten.\n\n";
+        QTest::newRow("no companies") << true << false << "Die gewählte Austauschdatei enthält keine Firmendaten.\n\n";
+        QTest::newRow("no project") << false << true << "Die gewählte Austauschdatei enthält keine Projektdaten.\n\n";
+        QTest::newRow("both") << true << true << QString();
+    }
+    void missingData()
+    {
+        QFETCH(bool, project);
+        QFETCH(bool, companies);
+        QFETCH(QString, text);
+        const QString path = ovxtest::freshDir() + "/fremd.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(path, "fremd.qk2", Creation);
+            if (project)
+                file.addProject(1, "Halle");
+            if (companies)
+                file.addCompany(5, 2, "Maurer GmbH");
+        }
+        ovx::setFileChooser([](const ovx::FileChoice &) { return QString(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        // Every question cancelled: nothing happens to the open document.
+        real->importExchangeFileDialog(path);
+        const QString which = "Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?\nOder möchten Sie "
+                              "ein mit der App erstelltes Ostrand erstmals importieren?";
+        QCOMPARE(asker.texts().first(), text.isEmpty() ? which : text + "Möchten Sie die Austauschdatei dennoch importieren?");
+        if (!text.isEmpty())
+            QCOMPARE(asker.texts().size(), 1);
+        QCOMPARE(asker.titles().first(), QString("Manuelle Synchronisation"));
+        QVERIFY(real->document()->isNew());
+    }
+
+    // "Neues Ostrand von App importieren" in an untouched new diary: saved under the owner's
+    // name in the folder chosen (another one after a name taken), without the draft report and
+    // the persons every new diary starts with, then the import.
+    void newOwningDiary()
+    {
+        const QString path = ovxtest::freshDir() + "/Baustelle.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addProject(1, "Halle");
+            file.addCompany(5, 2, "Maurer GmbH");
+            file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)));
+        }
+        const QString taken = ovxtest::freshDir("taken");
+        QVERIFY(ovxtest::writeFile(taken + "/Baustelle.qk2", "alt"));
+        const QString folder = ovxtest::freshDir("target");
+        QStringList folders{taken, folder};
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::Folder && !folders.isEmpty() ? folders.takeFirst() : QString();
+        });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QVERIFY(real->document()->isNew());
+        QVERIFY(real->document()->modelEntryAll()->rowCount() > 0);
+        asker.asked.clear();
+        asker.answerCustom(1);
+        asker.answer(QMessageBox::Ok);
+        asker.answerCustom(1);
+        asker.answerCustom(0, false);
+        real->importExchangeFileDialog(path);
+        QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Manuelle Synchronisation",
+                                              "Manuelle Synchronisation", "Ergebnis der Synchronisation"}));
+        QCOMPARE(asker.texts().at(2), QString("Die Datei Baustelle.qk2 existiert bereits in dem gewählten Ordner.\n"));
+        const QString diary = folder + "/Baustelle.qk2";
+        QCOMPARE(real->documentPath(), diary);
+        QCOMPARE(ovxtest::readFile(taken + "/Baustelle.qk2"), QByteArray("alt"));
+        real->closeDocument(false);
+        QCOMPARE(storedNumbers(diary), QStringList{"007"});
+        QCOMPARE(ovxtest::queryColumn(diary, "SELECT count(*) FROM company WHERE category = 1"), QStringList{"0"});
+        QCOMPARE(ovxtest::queryColumn(diary, "SELECT company FROM company WHERE category = 2"),
+                 QStringList{"Maurer GmbH"});
+    }
+};
+
+// "Einstellungen sichern/laden" of the real main window: the dialog saves, reports a file it
+// cannot write and stays open, and loads a file after the confirmation.
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init() { ovxtest::clearSettings(); }
+    void cleanup()
+    {
+        ovx::setFileChooser({});
+        ovx::setDialogRunner({});
+    }
+
+    void saveAndLoad()
+    {
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QAction *action = real->form().action("actionExportImportSettings");
+        QVERIFY(action->isEnabled());
+        QVERIFY(real->form().menu("menuSettings")->actions().contains(action));
+        QString option;
+        QList<int> results;
+        QStringList titles;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            titles << dialog->windowTitle();
+            dialog->findChild<QRadioButton *>(option)->setChecked(true);
+            dialog->findChild<QPushButton *>("pushButtonOk")->click();
+            results << dialog->result();
+            return dialog->result();
+        });
+        QString chosen;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            titles << choice.caption + " " + choice.filter;
+            return chosen;
+        });
+        QSettings().setValue(KavKeys::ImageSize, 1400);
+        const QString dir = ovxtest::freshDir();
+        chosen = dir + "/meine.sxf";
+        option = "radioButtonSave";
+        action->trigger();
+        QCOMPARE(titles, QStringList({"Einstellungen speichern/laden",
+                                      "Einstellungen speichern Settings Exchange Files (*.sxf)"}));
+        QCOMPARE(results, QList<int>{QDialog::Accepted});
+        QVERIFY(ovxtest::readFile(chosen).contains("$KAV$ImageSize\n1400\n"));
+
+        chosen = dir + "/fehlt/meine.sxf";
+        action->trigger();
+        QCOMPARE(results.last(), int(QDialog::Rejected));
+        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geschrieben werden.").arg(chosen)});
+
+        QSettings().setValue(KavKeys::ImageSize, 600);
+        asker.asked.clear();
+        chosen = dir + "/meine.sxf";
+        option = "radioButtonLoad";
+        asker.answer(QMessageBox::Cancel);
+        action->trigger();
+        QCOMPARE(results.last(), int(QDialog::Rejected));
+        QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 600);
+        asker.answer(QMessageBox::Ok);
+        action->trigger();
+        QCOMPARE(results.last(), int(QDialog::Accepted));
+        QCOMPARE(asker.titles(), QStringList({"Einstellungen laden", "Einstellungen laden"}));
+        QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 1400);
+    }
+};
+
 OVX_TEST_CLASS(TestExchangeCommands)
+OVX_TEST_CLASS(TestSettingsDialog)
+OVX_TEST_CLASS(TestExchangeEntries)
 #include "tst_exchangecommands.moc"

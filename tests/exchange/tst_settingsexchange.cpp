@@ -2,6 +2,7 @@
 // defaults of unset keys, stored values, multi-line texts, word lists and column widths, no
 // secret; and the twelve rotating automatic backups written through it.
 #include "fixtures.h"
+#include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavsettingsexchange.h"
@@ -232,6 +233,240 @@ private:
     static QString folder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 };
 
+// The reader: what a written file gives back, the merge and the restore of the word lists, the
+// print texts, and files that end too early or carry what no section may set.
+class TestSettingsExchangeReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        loaded = 0;
+        setSettingsLoadedHandler([this] { ++loaded; });
+    }
+    void cleanup() { setSettingsLoadedHandler({}); }
+
+    void writtenValuesComeBack()
+    {
+        {
+            QSettings settings;
+            settings.setValue("exportoptions_companylist", "1;0;1");
+            settings.setValue("MangelPrintDialog/fromDate", QDate(2021, 3, 4));
+            settings.setValue("MangelPrintDialog/Firms", QStringList{"Maurer", "Dach", "Elektro"});
+            settings.setValue(KavKeys::NumberOfBackups, 7);
+            settings.setValue("tips/lastShownTip", 12);
+            settings.setValue("language", 111);
+            settings.setValue("Printout/Normaltext", "Liberation Sans,11,-1,5,50,0,0,0,0,0");
+            settings.setValue("Printout/Top Margin", 22);
+            settings.setValue(KavKeys::Company1ColumnWidths, QStringList{"100", "200", "50"});
+            settings.setValue(KavKeys::CompanyOutputFormats + "/" + KavKeys::Format1Field2, "lastname");
+            settings.beginGroup("printTexts_31");
+            settings.setValue("version", 2);
+            settings.beginWriteArray("values");
+            settings.setArrayIndex(0);
+            settings.setValue("centry", "Zeile 1\nZeile 2");
+            settings.setValue("transEntry", "Ende\n");
+            settings.endArray();
+            settings.endGroup();
+            settings.setValue("completer_42/Baustoffe/Einheit/values/1/centry", "Beton\nC25/30");
+            settings.setValue("completer_42/Baustoffe/Einheit/values/size", 1);
+            settings.setValue("completer_42/Baustoffe/Einheit/tableID", 6);
+            settings.setValue("completer_36/Wetter/values/size", 0);
+        }
+        const QString path = ovxtest::freshDir() + "/all.sxf";
+        QVERIFY(writeSettingsExchangeFile(path));
+        ovxtest::clearSettings();
+        kavSetCompanyColumnWidthsChanged(false);
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(loadSettingsExchangeFile(path, true));
+        QCOMPARE(asker.texts(), QStringList());
+        QSettings settings;
+        QCOMPARE(settings.value("exportoptions_companylist").toString(), QString("1;0;1"));
+        QCOMPARE(settings.value("MangelPrintDialog/fromDate").toDate(), QDate(2021, 3, 4));
+        QVERIFY(!settings.value("MangelPrintDialog/toDate").toDate().isValid());
+        QCOMPARE(settings.value("MangelPrintDialog/Firms").toStringList(), QStringList({"Maurer", "Dach", "Elektro"}));
+        QCOMPARE(settings.value(KavKeys::NumberOfBackups).toInt(), 7);
+        QCOMPARE(settings.value("tips/lastShownTip").toInt(), 12);
+        QCOMPARE(settings.value("language").toInt(), 111);
+        QCOMPARE(settings.value("Printout/Normaltext").toString(), QString("Liberation Sans,11,-1,5,50,0,0,0,0,0"));
+        QCOMPARE(settings.value("Printout/Überschriften").toString(), QString("Arial,17,-1,5,75,0,0,0,0,0"));
+        QCOMPARE(settings.value("Printout/Top Margin").toInt(), 22);
+        QCOMPARE(settings.value(KavKeys::Company1ColumnWidths).toStringList(), QStringList({"100", "200", "50"}));
+        QVERIFY(!settings.contains(KavKeys::Company2ColumnWidths));
+        QCOMPARE(companyFormat1Field2(), companyFieldIndex("lastname"));
+        QCOMPARE(settings.value("printTexts_31/version").toInt(), 2);
+        QCOMPARE(settings.value("printTexts_31/values/1/centry").toString(), QString("Zeile 1\nZeile 2"));
+        QCOMPARE(settings.value("printTexts_31/values/1/transEntry").toString(), QString("Ende\n"));
+        QCOMPARE(settings.value("completer_42/Baustoffe/Einheit/values/1/centry").toString(), QString("Beton\nC25/30"));
+        QCOMPARE(settings.value("completer_42/Baustoffe/Einheit/tableID").toInt(), 6);
+        QVERIFY(settings.contains("completer_36/Wetter/values/size"));
+        QVERIFY(kavCompanyColumnWidthsChanged());
+        QCOMPARE(loaded, 1);
+        // Written again, the file is the same.
+        const QString again = ovxtest::freshDir() + "/again.sxf";
+        QVERIFY(writeSettingsExchangeFile(again));
+        QCOMPARE(linesOf(again), linesOf(path));
+    }
+
+    void emptyFirmListAndCrLf()
+    {
+        const QString path = ovxtest::freshDir() + "/crlf.sxf";
+        QVERIFY(ovxtest::writeFile(path, "$KAV$TOK_SelectedCompanies\r\n\r\n  $KAV$ImageSize  \r\n1500\r\n"));
+        QSettings().setValue("MangelPrintDialog/Firms", QStringList{"alt"});
+        QVERIFY(loadSettingsExchangeFile(path, false));
+        QSettings settings;
+        QCOMPARE(settings.value("MangelPrintDialog/Firms").toStringList(), QStringList());
+        QCOMPARE(settings.value(KavKeys::ImageSize).toInt(), 1500);
+    }
+
+    void endsTooEarly_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("missingLine");
+        QTest::newRow("after a token") << QByteArray("$KAV$ImageSize\n1200\n$KAV$SketchSize\n900\n") << 5;
+        QTest::newRow("inside a text") << QByteArray("$KAV$ImageSize\n1200\n$KAV$UserTexts\nprintTexts_42\n1\nvalues\n1\n"
+                                                     "Zeile\n")
+                                       << 9;
+        QTest::newRow("before the end of the print texts") << QByteArray("$KAV$ImageSize\n1200\n$KAV$UserTexts\nfoo\n") << 5;
+        QTest::newRow("before the end of the word lists")
+            << QByteArray("$KAV$ImageSize\n1200\n$KAV$CompleterTexts\ncompleter_42/a/enabled\nbool\ntrue\n") << 7;
+    }
+    void endsTooEarly()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, missingLine);
+        const QString path = ovxtest::freshDir() + "/short.sxf";
+        QVERIFY(ovxtest::writeFile(path, content));
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(!loadSettingsExchangeFile(path, false));
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QCOMPARE(asker.texts(), QStringList{QString("unerwartetes Dateiende in Zeile %1!").arg(missingLine)});
+        // What came before stays stored; nothing of what follows a failure runs.
+        QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 1200);
+        QCOMPARE(loaded, 0);
+    }
+
+    void emptyFileAndNoTokens()
+    {
+        const QString dir = ovxtest::freshDir();
+        QVERIFY(ovxtest::writeFile(dir + "/empty.sxf", ""));
+        QVERIFY(ovxtest::writeFile(dir + "/none.sxf", "irgendwas\n42\n"));
+        QVERIFY(loadSettingsExchangeFile(dir + "/empty.sxf", false));
+        QVERIFY(loadSettingsExchangeFile(dir + "/none.sxf", false));
+        QCOMPARE(QSettings().allKeys(), QStringList());
+        QCOMPARE(loaded, 2);
+    }
+
+    // Load merges: texts and truth values of the file, sizes only grow, the numbers of this
+    // computer stay (the file's where it has none). Restore rebuilds every language's lists.
+    void wordLists()
+    {
+        QByteArray file = "$KAV$CompleterTexts\n";
+        for (int i = 1; i <= 5; ++i)
+            file += "completer_42/T/values/" + QByteArray::number(i) + "/centry\nQString\nneu" + QByteArray::number(i)
+                    + "\n$KAV$StringEnd\n";
+        file += "completer_42/T/values/size\nint\n5\ncompleter_42/T/tableID\nint\n9\ncompleter_42/T/columnID\nint\n3\n"
+                "completer_42/T/enabled\nbool\nfalse\ncompleter_111/N/regIdx\nint\n4\n$KAV$CompleterTextsEnd\n";
+        const QString path = ovxtest::freshDir() + "/words.sxf";
+        QVERIFY(ovxtest::writeFile(path, file));
+
+        struct Case {
+            bool restore;
+            int storedSize;
+            int size;
+            int tableID;
+        };
+        for (const Case &c : {Case{false, 8, 8, 2}, Case{false, 3, 5, 2}, Case{true, 8, 5, 9}}) {
+            ovxtest::clearSettings();
+            {
+                QSettings settings;
+                settings.setValue("completer_42/T/values/size", c.storedSize);
+                for (int i = 1; i <= c.storedSize; ++i)
+                    settings.setValue(QString("completer_42/T/values/%1/centry").arg(i), QString("alt%1").arg(i));
+                settings.setValue("completer_42/T/tableID", 2);
+                settings.setValue("completer_36/W/values/size", 1);
+            }
+            QVERIFY(loadSettingsExchangeFile(path, c.restore));
+            QSettings settings;
+            QCOMPARE(settings.value("completer_42/T/values/size").toInt(), c.size);
+            QCOMPARE(settings.value("completer_42/T/values/5/centry").toString(), QString("neu5"));
+            QCOMPARE(settings.value("completer_42/T/values/6/centry").toString(),
+                     c.restore ? QString() : c.storedSize >= 6 ? QString("alt6") : QString());
+            QCOMPARE(settings.value("completer_42/T/tableID").toInt(), c.tableID);
+            QCOMPARE(settings.value("completer_42/T/columnID").toInt(), 3);
+            QCOMPARE(settings.value("completer_42/T/enabled").toString(), QString("false"));
+            QCOMPARE(settings.value("completer_111/N/regIdx").toInt(), 4);
+            QCOMPARE(settings.contains("completer_36/W/values/size"), !c.restore);
+        }
+    }
+
+    void printTextsReplaceTheStoredList()
+    {
+        {
+            QSettings settings;
+            settings.beginGroup("printTexts_42");
+            settings.beginWriteArray("values");
+            for (int i = 0; i < 6; ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue("centry", QString("alt%1").arg(i));
+            }
+            settings.endArray();
+        }
+        QByteArray file = "$KAV$UserTexts\nprintTexts_42\n4\nvalues\n3\n";
+        for (int i = 0; i < 3; ++i)
+            file += "neu" + QByteArray::number(i) + "\n$KAV$StringEnd\n\n$KAV$StringEnd\n";
+        file += "$KAV$GroupEnd\n$KAV$UserTextsEnd\n";
+        const QString path = ovxtest::freshDir() + "/texts.sxf";
+        QVERIFY(ovxtest::writeFile(path, file));
+        QVERIFY(loadSettingsExchangeFile(path, false));
+        QSettings settings;
+        settings.beginGroup("printTexts_42");
+        QCOMPARE(settings.value("version").toInt(), 4);
+        QCOMPARE(settings.beginReadArray("values"), 3);
+        settings.setArrayIndex(2);
+        QCOMPARE(settings.value("centry").toString(), QString("neu2"));
+        settings.endArray();
+    }
+
+    // Only word lists and print texts of the known languages come from those sections.
+    void sectionsSetNothingElse()
+    {
+        const QString path = ovxtest::freshDir() + "/foreign.sxf";
+        QVERIFY(ovxtest::writeFile(path, "$KAV$CompleterTexts\nMailServer/Password\nQString\nboese\n$KAV$StringEnd\n"
+                                         "completer_7/T/enabled\nbool\ntrue\ncompleter_42/T/x\nQList\n1\n"
+                                         "$KAV$CompleterTextsEnd\n$KAV$UserTexts\nprintTexts_42/../MailServer\n1\n"
+                                         "values\n0\n$KAV$GroupEnd\n$KAV$UserTextsEnd\n"));
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(loadSettingsExchangeFile(path, false));
+        QCOMPARE(asker.texts(), QStringList{"unbekannter Datentyp im Abschnitt Completertexte (Zeile 10)."});
+        QCOMPARE(QSettings().allKeys(), QStringList());
+    }
+
+    void restoreWithoutBackupFolder()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Ok);
+        QVERIFY(!readSettingsExchangeFile(nullptr, true));
+        QCOMPARE(asker.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
+                                             "Möchten Sie dennoch Einstellungen laden?",
+                                             "Es existieren keine gespeicherten Einstellungen."}));
+    }
+
+    void unreadableFile()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = ovxtest::freshDir() + "/missing.sxf";
+        QVERIFY(!loadSettingsExchangeFile(path, false));
+        QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 konnte nicht geöffnet werden.").arg(path)});
+    }
+
+private:
+    int loaded = 0;
+};
+
 OVX_TEST_CLASS(TestSettingsExchangeWriter)
+OVX_TEST_CLASS(TestSettingsExchangeReader)
 OVX_TEST_CLASS(TestSettingsBackup)
 #include "tst_settingsexchange.moc"

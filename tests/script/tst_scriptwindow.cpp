@@ -2,17 +2,23 @@
 // hit previewed in the print-preview dock, and the photo-album command.
 #include "../shell/realwindow.h"
 #include "diaryfixture.h"
+#include "fixtures.h"
+#include "kavallentrytablemodel.h"
 #include "dialogrunner.h"
 #include "kavphotoalbumdialog.h"
 #include "kavprintoutwiring.h"
 #include "kavprintpreviewwidget.h"
 #include "kavscriptwiring.h"
+#include "kaveditorwiring.h"
+#include "kavmasterdatawiring.h"
+#include "filechooser.h"
 #include "kavsearchwidget.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "scriptfolder.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDockWidget>
 #include <QApplication>
 #include <QLineEdit>
@@ -25,6 +31,90 @@ class TestScriptWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // The Pocket PC commands of the "Manuell" menu: the report goes out to the file the user
+    // picks after the ActiveSync reminder and comes back as a new report without a question;
+    // the company list goes out through its writer; No writes nothing; without a diary or a
+    // report nothing runs.
+    void pocketPcCommands()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
+        diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"special_incidents", "Kran ausgefallen"}});
+        diary.insert("company", {{"id", 50}, {"category", 2}, {"company", "Maurer GmbH"}, {"type", "Rohbau"}});
+        diary.close();
+        shelltest::RealWindow real([](KAVShellHooks &) {
+            kavWireReportEditor();
+            kavWireMasterData();
+            kavWireScripts();
+        });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QAction *exportReport = real->form().action("actionEntryExportPocketPC");
+        QAction *importReport = real->form().action("actionEntryImportPocketPC");
+        QAction *exportCompanies = real->form().action("actionEntryExportPocketPCCompany");
+        const QList<QAction *> manual = real->form().menu("menuManuelle_Synchronisation")->actions();
+        for (QAction *action : {exportReport, importReport, exportCompanies}) {
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+            QVERIFY2(manual.contains(action), qPrintable(action->objectName()));
+        }
+        const QString folder = ovxtest::freshDir("activesync");
+        const QString reportFile = folder + "/bericht.ppc";
+        const QString companyFile = folder + "/firmen.qkx";
+        QStringList captions;
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            captions << choice.caption;
+            return choice.caption == "Firmenliste nach Pocket PC exportieren" ? companyFile : reportFile;
+        });
+        const QString activeSync = "Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC "
+                                   "Ordner. Fortsetzen?";
+        {
+            ovxtest::ScriptedAsker asker;
+            asker.answer(QMessageBox::No);
+            exportReport->trigger();
+            exportCompanies->trigger();
+            QCOMPARE(asker.texts(), QStringList({activeSync, activeSync}));
+            QVERIFY(captions.isEmpty());
+        }
+        {
+            ovxtest::ScriptedAsker asker;
+            asker.answer(QMessageBox::Yes);
+            exportReport->trigger();
+            QCOMPARE(asker.texts(), QStringList({activeSync, "Der Bautagesbericht wurde exportiert."}));
+            QCOMPARE(asker.asked.first().title, QString("Export"));
+            QVERIFY(QFile::exists(reportFile));
+        }
+        {
+            ovxtest::ScriptedAsker asker;
+            importReport->trigger();
+            QCOMPARE(asker.texts(), QStringList{"Der Bautagesbericht wurde importiert."});
+            QCOMPARE(real->document()->modelEntryAll()->rowCount(), 2);
+        }
+        {
+            ovxtest::ScriptedAsker asker;
+            asker.answer(QMessageBox::Yes);
+            exportCompanies->trigger();
+            QCOMPARE(asker.texts(), QStringList({activeSync, "Export wurde erfolgreich abgeschlossen!"}));
+            QVERIFY(ovxtest::readFile(companyFile).contains("Maurer GmbH"));
+        }
+        captions.clear();
+        {
+            // A diary without reports: the report export stops before the reminder.
+            real->closeDocument(false);
+            ovxtest::ScriptedAsker asker;
+            for (QAction *action : {exportReport, importReport, exportCompanies})
+                action->trigger();
+            QCOMPARE(asker.texts(), QStringList());
+            ovxtest::DiaryFixture empty(QStringLiteral("empty"));
+            empty.insert("kav", {{"id", 1}, {"name", "Leer"}});
+            empty.close();
+            QCOMPARE(real->openDocument(empty.path(), false, true), 0);
+            exportReport->trigger();
+            QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Bautagesbericht ausgewählt!"});
+            QCOMPARE(asker.titles(), QStringList{"Hinweis"});
+        }
+        ovx::setFileChooser({});
+        QVERIFY(captions.isEmpty());
+    }
+
     void init() { ovxtest::clearSettings(); }
 
     void searchAndPreview()
