@@ -98,6 +98,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     wireReportListCommands();
     if (const auto &hook = kavShellHooks().createProjectData)
         m_projectData = hook(this);
+    createMailDialog();
     if (const auto &hook = kavShellHooks().photoManagers)
         m_photos.reset(hook(this));
     if (const auto &hook = kavShellHooks().documentLifecycle)
@@ -148,7 +149,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
-           || peripheryCommandReady(name) || exchangeCommands().contains(name)
+           || peripheryCommandReady(name) || exchangeCommands().contains(name) || mailCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos)
