@@ -25,6 +25,9 @@ void kavWireDataExport()
     hooks.previewProjectDataSheet = [](QWidget *window) {
         KAVReportTemplates::previewProjectDataSheet(window, QCoreApplication::applicationDirPath());
     };
+    hooks.printOwnReport = [](QWidget *window) {
+        KAVReportTemplates::printOwnTemplate(window, QCoreApplication::applicationDirPath());
+    };
     hooks.openReportDesigner = [](QWidget *window) {
         KAVReportTemplates::openDesigner(window, QCoreApplication::applicationDirPath());
     };

@@ -105,6 +105,19 @@ NCReportPreviewWindow *KAVReportTemplates::previewProjectDataSheet(QWidget *wind
     return templatePath.isEmpty() ? nullptr : previewReportTemplate(templatePath);
 }
 
+void KAVReportTemplates::printOwnTemplate(QWidget *window, const QString &programFolder)
+{
+    QSettings settings;
+    const QString folder =
+        settings.value(QStringLiteral("Reports/userReportDir"), reportsFolder(programFolder)).toString();
+    const QString chosen = ovx::getOpenFileName(window, tr("Berichtsvorlage auswählen"), folder,
+                                                tr("Berichtsvorlage Dateien (*.xml)"));
+    if (chosen.isEmpty())
+        return;
+    settings.setValue(QStringLiteral("Reports/userReportDir"), QFileInfo(chosen).absolutePath());
+    printReportTemplate(chosen);
+}
+
 NCRDMainWindow *KAVReportTemplates::openDesigner(QWidget *window, const QString &programFolder)
 {
     auto *report = new NCReport(window);

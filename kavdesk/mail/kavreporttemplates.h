@@ -30,6 +30,9 @@ public:
                                       const QString &diaryFolder);
     // The sheet in a preview window (null when it did not open).
     static NCReportPreviewWindow *previewProjectDataSheet(QWidget *window, const QString &programFolder);
+    // "Eigene Berichte...": a template the user picks (starting in the folder of the last pick,
+    // whose folder is then kept) on a printer chosen in the print dialog.
+    static void printOwnTemplate(QWidget *window, const QString &programFolder);
     // The template editor, titled "Ostrand - Berichtseditor"; it starts in the user's template
     // folder.
     static NCRDMainWindow *openDesigner(QWidget *window, const QString &programFolder);

@@ -238,6 +238,7 @@ private slots:
     void on_actionDataExport_triggered();
     // The report templates (kavmainwindow_dataexport.cpp).
     void on_actionProjektdatenblatt_triggered();
+    void on_actionEigene_Berichte_triggered();
     void on_actionBerichte_bearbeiten_triggered();
 
     // View commands: each toggles; the two docks remember their state.

@@ -12,6 +12,8 @@ QStringList KAVMainWindow::dataExportCommands() const
         commands << QStringLiteral("actionDataExport");
     if (hooks.printProjectDataSheet)
         commands << QStringLiteral("actionProjektdatenblatt");
+    if (hooks.printOwnReport)
+        commands << QStringLiteral("actionEigene_Berichte");
     if (hooks.openReportDesigner)
         commands << QStringLiteral("actionBerichte_bearbeiten");
     return commands;
@@ -37,6 +39,12 @@ void KAVMainWindow::sl_ProjectdataPreview()
 {
     if (const auto &preview = kavShellHooks().previewProjectDataSheet)
         preview(this);
+}
+
+void KAVMainWindow::on_actionEigene_Berichte_triggered()
+{
+    if (const auto &print = kavShellHooks().printOwnReport)
+        print(this);
 }
 
 void KAVMainWindow::on_actionBerichte_bearbeiten_triggered()

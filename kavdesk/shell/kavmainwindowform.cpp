@@ -60,6 +60,8 @@ const ActionSpec Actions[] = {
      QT_TRANSLATE_NOOP("KAVMainWindowClass", "Druckt ein leeres Formblatt"), "2 Drucken/03-drucken-leer.ico", nullptr},
     {"actionProjektdatenblatt", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Projektdatenblatt"), nullptr,
      "2 Drucken/04-drucken-projektdaten.ico", nullptr},
+    {"actionEigene_Berichte", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Eigene Berichte..."), nullptr,
+     "icon-ansicht-bautagesberichte.png", nullptr},
     {"actionFilePrintCompanyList", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Firmenliste"),
      QT_TRANSLATE_NOOP("KAVMainWindowClass", "Druckt die Firmenliste"), "2 Drucken/05-drucken-firmen.ico", nullptr},
     {"actionTimeRecording", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Baubesetzung Stundenlisten"), nullptr,
@@ -249,7 +251,7 @@ const MenuSpec Menus[] = {
      "actionFileExit"},
     {"menuDrucken", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Drucken"), nullptr,
      "actionFilePreviewEntry actionFilePrintEntries actionFilePrintEmptyEntry - actionProjektdatenblatt "
-     "actionFilePrintCompanyList - actionTimeRecording actionMangelListe actionDelayList actionObstructionList "
+     "actionEigene_Berichte actionFilePrintCompanyList - actionTimeRecording actionMangelListe actionDelayList actionObstructionList "
      "actionMeasureList actionDirectiveList actionAuxiliaryServiceList actionMaterialList actionDeliveryList "
      "actionEquipment"},
     {"menuSynchronisation", QT_TRANSLATE_NOOP("KAVMainWindowClass", "Synchronisation"), nullptr,

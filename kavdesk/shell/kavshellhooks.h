@@ -134,10 +134,12 @@ struct KAVShellHooks {
     std::function<void(QWidget *parent, KAVDocument *document, int entryId, const QString &projectName)>
         runDataExport;
     // The report templates: the project data sheet on the printer or in a PDF file after the
-    // output choice, the sheet in a preview window, and the template editor.
+    // output choice, the sheet in a preview window, a template of the user's choice on the
+    // printer, and the template editor.
     std::function<void(QWidget *window, const QString &projectName, const QString &diaryFolder)>
         printProjectDataSheet;
     std::function<void(QWidget *window)> previewProjectDataSheet;
+    std::function<void(QWidget *window)> printOwnReport;
     std::function<void(QWidget *window)> openReportDesigner;
     // The layout scripts: the report as preview pages (picture files, in page order) with the
     // hits of a search text marked, script errors shown over the window; and the photo-album

@@ -5729,6 +5729,97 @@ Attached documents:</translation>
     </message>
 </context>
 <context>
+    <name>KAVMailServerDialog</name>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Mailserver Konfiguration</source>
+        <translation>Mail Server Configuration</translation>
+    </message>
+    <message>
+        <source>Benutzerinformationen</source>
+        <translation>User information</translation>
+    </message>
+    <message>
+        <source>Absendername:</source>
+        <translation>Sender name:</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse:</source>
+        <translation>E-mail address:</translation>
+    </message>
+    <message>
+        <source>Anmeldeinformationen</source>
+        <translation>Login information</translation>
+    </message>
+    <message>
+        <source>Benutzername:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Passwort:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Serverinformationen</source>
+        <translation>Server information</translation>
+    </message>
+    <message>
+        <source>Postausgangs-Server:</source>
+        <translation>Outgoing mail server:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Verbindungssicherheit:</source>
+        <translation>Connection security:</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Absendernamen eingegeben.</source>
+        <translation>You have not entered a sender name.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine E-Mail-Adresse eingegeben.</source>
+        <translation>You have not entered an e-mail address.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Benutzernamen eingegeben.</source>
+        <translation>You have not entered a user name.</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Passwort eingegeben.</source>
+        <translation>You have not entered a password.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Postausgangs-Server eingegeben.</source>
+        <translation>You have not entered an outgoing mail server.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Port eingegeben.</source>
+        <translation>You have not entered a port.</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Missing input</translation>
+    </message>
+</context>
+<context>
     <name>KAVMainWindow</name>
     <message>
         <source>Bilder Leistungsstand</source>
@@ -6488,6 +6579,10 @@ No program for showing HTML pages is set up.</translation>
     <message>
         <source>Projektdatenblatt</source>
         <translation>Project data sheet</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Own reports...</translation>
     </message>
     <message>
         <source>Firmenliste</source>
@@ -9945,6 +10040,17 @@ cannot be overwritten because it is being edited.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
+        <translation>The system keyring cannot be reached. The password is not kept.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
+        <translation>The system keyring reports an error: %1</translation>
     </message>
 </context>
 <context>

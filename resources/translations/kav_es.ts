@@ -5729,6 +5729,97 @@ Documentos adjuntos:</translation>
     </message>
 </context>
 <context>
+    <name>KAVMailServerDialog</name>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Mailserver Konfiguration</source>
+        <translation>Configuración del servidor de correo</translation>
+    </message>
+    <message>
+        <source>Benutzerinformationen</source>
+        <translation>Información del usuario</translation>
+    </message>
+    <message>
+        <source>Absendername:</source>
+        <translation>Nombre del remitente:</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse:</source>
+        <translation>Dirección de correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Anmeldeinformationen</source>
+        <translation>Datos de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Benutzername:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Passwort:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Serverinformationen</source>
+        <translation>Información del servidor</translation>
+    </message>
+    <message>
+        <source>Postausgangs-Server:</source>
+        <translation>Servidor de correo saliente:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Verbindungssicherheit:</source>
+        <translation>Seguridad de la conexión:</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Absendernamen eingegeben.</source>
+        <translation>No ha introducido ningún nombre de remitente.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine E-Mail-Adresse eingegeben.</source>
+        <translation>No ha introducido ninguna dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Benutzernamen eingegeben.</source>
+        <translation>No ha introducido ningún nombre de usuario.</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Passwort eingegeben.</source>
+        <translation>No ha introducido ninguna contraseña.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Postausgangs-Server eingegeben.</source>
+        <translation>No ha introducido ningún servidor de correo saliente.</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Port eingegeben.</source>
+        <translation>No ha introducido ningún puerto.</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Falta un dato</translation>
+    </message>
+</context>
+<context>
     <name>KAVMainWindow</name>
     <message>
         <source>Bilder Leistungsstand</source>
@@ -6488,6 +6579,10 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     <message>
         <source>Projektdatenblatt</source>
         <translation>Ficha de datos del proyecto</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Informes propios...</translation>
     </message>
     <message>
         <source>Firmenliste</source>
@@ -9945,6 +10040,17 @@ no se puede sobrescribir porque se está editando.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
+        <translation>No se puede acceder al llavero del sistema. La contraseña no se guarda.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
+        <translation>El llavero del sistema informa de un error: %1</translation>
     </message>
 </context>
 <context>

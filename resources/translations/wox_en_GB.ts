@@ -1728,6 +1728,17 @@ cannot be overwritten because it is being edited.</translation>
     </message>
 </context>
 <context>
+    <name>OvxSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
+        <translation>The system keyring cannot be reached. The password is not kept.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
+        <translation>The system keyring reports an error: %1</translation>
+    </message>
+</context>
+<context>
     <name>OvxTextEditor</name>
     <message>
         <source>Text eingeben</source>

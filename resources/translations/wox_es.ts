@@ -1728,6 +1728,17 @@ no se puede sobrescribir porque se está editando.</translation>
     </message>
 </context>
 <context>
+    <name>OvxSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund des Systems ist nicht erreichbar. Das Passwort wird nicht gespeichert.</source>
+        <translation>No se puede acceder al llavero del sistema. La contraseña no se guarda.</translation>
+    </message>
+    <message>
+        <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
+        <translation>El llavero del sistema informa de un error: %1</translation>
+    </message>
+</context>
+<context>
     <name>OvxTextEditor</name>
     <message>
         <source>Text eingeben</source>

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
@@ -262,6 +264,59 @@ private slots:
         action->trigger();
         QCOMPARE(save.starts.last(), out + "/Halle 3 -  Projektdatenblatt.pdf");
         QCOMPARE(QSettings().value("PDFExport/stdProjectDataPDFDir").toString(), out);
+    }
+
+    // "Eigene Berichte...": the file dialog starts in the folder of the last pick (the reports
+    // folder beside the program the first time), the picked template goes to the printer chosen
+    // in the print dialog, and cancelling either dialog prints nothing.
+    void ownTemplateCommandPrints()
+    {
+        kavWireDataExport();
+        KAVMainWindow window;
+        QVERIFY(window.document()->create(false));
+        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        QAction *action = window.form().action("actionEigene_Berichte");
+        QVERIFY(action->isEnabled());
+        QCOMPARE(action->text(), QString("Eigene Berichte..."));
+
+        const QString mine = ovxtest::freshDir("Vorlagen");
+        QVERIFY(ovxtest::writeFile(mine + "/Name.xml",
+                                   smallTemplate("SELECT name FROM kav WHERE id = 1", "Projekt {d.name}")));
+        const QString printed = ovxtest::freshDir("Drucker") + "/drucker.pdf";
+        int printDialogs = 0;
+        bool acceptPrint = true;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            ++printDialogs;
+            print->printer()->setOutputFileName(printed);
+            return int(acceptPrint ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ovxtest::ScriptedAsker asker;
+
+        // Cancelled file dialog: nothing stored, nothing printed.
+        SaveAnswer pick{QString()};
+        action->trigger();
+        QCOMPARE(pick.starts, QStringList{QCoreApplication::applicationDirPath() + "/reports"});
+        QVERIFY(!QSettings().contains("Reports/userReportDir"));
+        QCOMPARE(printDialogs, 0);
+
+        pick.answer = mine + "/Name.xml";
+        action->trigger();
+        QCOMPARE(QSettings().value("Reports/userReportDir").toString(), mine);
+        QCOMPARE(printDialogs, 1);
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
+        QVERIFY2(ovxtest::pdfText(printed).contains("Projekt Halle 3"), qPrintable(ovxtest::pdfText(printed)));
+
+        // The next pick starts where the last one was; a cancelled print dialog prints nothing.
+        QVERIFY(QFile::remove(printed));
+        acceptPrint = false;
+        action->trigger();
+        QCOMPARE(pick.starts.last(), mine);
+        QCOMPARE(printDialogs, 2);
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     // The preview window shows the sheet's pages and lives on after the call; the designer opens

@@ -63,6 +63,7 @@ const QStringList ExpectedMenus = {
     "menuDrucken|actionFilePrintEmptyEntry|Leeres Formblatt",
     "menuDrucken|-|",
     "menuDrucken|actionProjektdatenblatt|Projektdatenblatt",
+    "menuDrucken|actionEigene_Berichte|Eigene Berichte...",
     "menuDrucken|actionFilePrintCompanyList|Firmenliste",
     "menuDrucken|-|",
     "menuDrucken|actionTimeRecording|Baubesetzung Stundenlisten",

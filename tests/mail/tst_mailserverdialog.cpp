@@ -1,0 +1,182 @@
+// The mail-server settings dialog: what it opens with, its checks, what it keeps (never the
+// password in the settings), and its connection types reaching a real SMTP server.
+#include "kavmailserverdialog.h"
+#include "ovxtest.h"
+#include "scriptedasker.h"
+#include "testsmtpserver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+
+namespace {
+
+void storeSettings(int connectionType)
+{
+    QSettings s;
+    s.setValue(QStringLiteral("MailServer/SenderName"), QStringLiteral("Bauleitung"));
+    s.setValue(QStringLiteral("MailServer/MailAddress"), QStringLiteral("bauleitung@example.org"));
+    s.setValue(QStringLiteral("MailServer/UserName"), QStringLiteral("bauleiter"));
+    s.setValue(QStringLiteral("MailServer/Server"), QStringLiteral("127.0.0.1"));
+    s.setValue(QStringLiteral("MailServer/Port"), QStringLiteral("587"));
+    s.setValue(QStringLiteral("MailServer/ConnectionType"), connectionType);
+}
+
+QString settingsText()
+{
+    QSettings s;
+    s.sync();
+    QFile f(s.fileName());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+class TestMailServerDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // The stored values fill the fields; the hint reads 587 at opening whatever the type, and
+    // follows the combo box afterwards.
+    void opensWithTheStoredValues()
+    {
+        storeSettings(2);
+        QSettings().setValue(QStringLiteral("MailServer/SavePassword"), true);
+        KAVMailServerDialog d;
+        // Without the keyring no password is kept, so the box cannot be ticked.
+        QVERIFY(!d.savePasswordBox->isChecked());
+        QVERIFY(!d.savePasswordBox->isEnabled());
+        QCOMPARE(d.windowTitle(), QStringLiteral("Mailserver Konfiguration"));
+        QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(d.senderNameEdit->text(), QStringLiteral("Bauleitung"));
+        QCOMPARE(d.serverEdit->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(d.portEdit->text(), QStringLiteral("587"));
+        QVERIFY(d.passwordEdit->text().isEmpty());
+        QCOMPARE(d.passwordEdit->echoMode(), QLineEdit::Password);
+        QCOMPARE(d.connectionTypeBox->currentText(), QStringLiteral("SSL/TLS"));
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  587"));
+        d.connectionTypeBox->setCurrentIndex(1);
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  587"));
+        d.connectionTypeBox->setCurrentIndex(2);
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  465"));
+        d.connectionTypeBox->setCurrentIndex(0);
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  587"));
+        QCOMPARE(d.connectionType(), 0); // nothing confirmed yet
+        QVERIFY(d.server().isEmpty());
+    }
+
+    // The first empty field, in the order of the form, is named and the dialog stays open; a
+    // blank counts as text.
+    void emptyFieldsAreNamedInOrder()
+    {
+        ovxtest::ScriptedAsker asker;
+        KAVMailServerDialog d;
+        const QList<QPair<QLineEdit *, QString>> fields{
+            {d.senderNameEdit, QStringLiteral("Sie haben keinen Absendernamen eingegeben.")},
+            {d.mailAddressEdit, QStringLiteral("Sie haben keine E-Mail-Adresse eingegeben.")},
+            {d.userNameEdit, QStringLiteral("Sie haben keinen Benutzernamen eingegeben.")},
+            {d.passwordEdit, QStringLiteral("Sie haben kein Passwort eingegeben.")},
+            {d.serverEdit, QStringLiteral("Sie haben keinen Postausgangs-Server eingegeben.")},
+            {d.portEdit, QStringLiteral("Sie haben keinen Port eingegeben.")},
+        };
+        for (const auto &field : fields) {
+            d.slotSendButton();
+            QCOMPARE(asker.texts().last(), field.second);
+            QCOMPARE(asker.titles().last(), QStringLiteral("Fehlende Eingabe"));
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            field.first->setText(QStringLiteral(" "));
+        }
+        const int boxes = asker.asked.size();
+        d.slotSendButton();
+        QCOMPARE(asker.asked.size(), boxes);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.senderName(), QStringLiteral(" "));
+    }
+
+    // "Senden" keeps every field but the password, which the caller still gets; "Abbrechen"
+    // keeps nothing. A password left in the settings by an older version is removed.
+    void keepsTheSettingsButNotThePassword()
+    {
+        storeSettings(0);
+        QSettings().setValue(QStringLiteral("MailServer/Password"), QStringLiteral("alt-im-klartext"));
+        {
+            KAVMailServerDialog d;
+            d.serverEdit->setText(QStringLiteral("smtp.example.org"));
+            d.passwordEdit->setText(QStringLiteral("neu-geheim"));
+            d.slotCancelButton();
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QCOMPARE(QSettings().value(QStringLiteral("MailServer/Server")).toString(), QStringLiteral("127.0.0.1"));
+        }
+        KAVMailServerDialog d;
+        d.passwordEdit->setText(QStringLiteral("neu-geheim"));
+        d.portEdit->setText(QStringLiteral("465x"));
+        d.connectionTypeBox->setCurrentIndex(1);
+        d.slotSendButton();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.password(), QStringLiteral("neu-geheim"));
+        QCOMPARE(d.port(), QStringLiteral("465x"));
+        QCOMPARE(d.portNumber(), 0);
+        QCOMPARE(d.connectionType(), 1);
+        QSettings s;
+        QCOMPARE(s.value(QStringLiteral("MailServer/Port")).toString(), QStringLiteral("465x"));
+        QCOMPARE(s.value(QStringLiteral("MailServer/ConnectionType")).toInt(), 1);
+        QCOMPARE(s.value(QStringLiteral("MailServer/SavePassword")).toBool(), false);
+        QVERIFY(!s.contains(QStringLiteral("MailServer/Password")));
+        const QString text = settingsText();
+        QVERIFY(text.contains(QLatin1String("bauleitung@example.org")));
+        QVERIFY(!text.contains(QLatin1String("geheim")));
+        QVERIFY(!text.contains(QLatin1String("klartext")));
+    }
+
+    // The stored type reaches the SMTP kit as its own: 1 STARTTLS, 2 SSL/TLS, others plain; a
+    // client made from the confirmed dialog speaks it to a real server.
+    void connectionTypesReachTheServer_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<ovxtest::TestSmtpServer::Mode>("mode");
+        QTest::addColumn<int>("clientType");
+        QTest::addColumn<QString>("firstCommands");
+        QTest::newRow("1 STARTTLS") << 1 << ovxtest::TestSmtpServer::StartTls << int(SmtpClient::TlsConnection)
+                                    << QStringLiteral("EHLO,STARTTLS,EHLO tls");
+        QTest::newRow("2 SSL/TLS") << 2 << ovxtest::TestSmtpServer::Ssl << int(SmtpClient::SslConnection)
+                                   << QStringLiteral("EHLO tls");
+        QTest::newRow("0 none") << 0 << ovxtest::TestSmtpServer::Plain << int(SmtpClient::TcpConnection)
+                                << QStringLiteral("EHLO");
+    }
+    void connectionTypesReachTheServer()
+    {
+        QFETCH(int, stored);
+        QFETCH(ovxtest::TestSmtpServer::Mode, mode);
+        QFETCH(int, clientType);
+        QFETCH(QString, firstCommands);
+        QCOMPARE(int(KAVMailServerDialog::smtpConnectionType(stored)), clientType);
+        QCOMPARE(int(KAVMailServerDialog::smtpConnectionType(7)), int(SmtpClient::TcpConnection));
+
+        ovxtest::TestSmtpServer server(mode);
+        QVERIFY(server.isRunning());
+        storeSettings(stored);
+        QSettings().setValue(QStringLiteral("MailServer/Port"), QString::number(server.port()));
+        KAVMailServerDialog d;
+        d.passwordEdit->setText(QStringLiteral("geheim"));
+        d.slotSendButton();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        SmtpClient client(d.server(), d.portNumber(), d.smtpConnectionType());
+        client.addCaCertificates(ovxtest::TestSmtpServer::caCertificate());
+        QVERIFY2(client.connectToHost(), qPrintable(client.errorString()));
+        client.quit();
+        QStringList commands = server.commands();
+        for (QString &c : commands) {
+            if (c.startsWith(QLatin1String("EHLO ")))
+                c = c.endsWith(QLatin1String(" tls")) ? QStringLiteral("EHLO tls") : QStringLiteral("EHLO");
+        }
+        QCOMPARE(commands, firstCommands.split(QLatin1Char(',')) << QStringLiteral("QUIT"));
+    }
+};
+OVX_TEST_CLASS(TestMailServerDialog)
+
+#include "tst_mailserverdialog.moc"
