@@ -191,6 +191,12 @@ public:
     // The exports of the File menu; each first saves the diary as needed and puts it on the
     // manual synchronisation list. Mode 0 a folder (SD card), 1 a device on the USB cable.
     void exportMasterDataToDevice(int mode);
+    // The master-data file or the diary itself sent with the synchronisation mail.
+    void exportMasterDataByMail();
+    void exportDatabaseByMail();
+    // The master-data file written into the private temporary folder (deleted with the diary's
+    // close) and sent with the synchronisation mail; true when the mail was handed over.
+    bool mailMasterData(const QString &diaryPath);
     bool exportMasterDataToSdCard();
     bool exportMasterDataToUsb();
     void exportDatabaseToDevice(int mode);

@@ -9,6 +9,9 @@
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
 #include "kavschema.h"
+#include "kavsynchronisationmaildialog.h"
+#include "dialogrunner.h"
+#include "privatetemp.h"
 #include "filechooser.h"
 #include "opener.h"
 #include "ovxhelpers.h"
@@ -188,6 +191,53 @@ void KAVReportSynchronisation::exportMasterDataToDevice(int mode)
         return;
     if (mode == 0 ? exportMasterDataToSdCard() : exportMasterDataToUsb())
         document->resetMasterDataChanged();
+}
+
+void KAVReportSynchronisation::exportMasterDataByMail()
+{
+    const bool changed = document->masterDataChanged() || document->companyOrderChanged()
+                         || document->lockedReportArchived();
+    if (!prepareExport(true, false, changed))
+        return;
+    if (mailMasterData(document->filepath()))
+        document->resetMasterDataChanged();
+}
+
+void KAVReportSynchronisation::exportDatabaseByMail()
+{
+    if (!prepareExport(true, true, userInputModified()))
+        return;
+    KAVSynchronisationMailDialog dialog(document, document->filepath(), 1, parentWidget());
+    if (ovx::execDialog(&dialog) == QDialog::Accepted)
+        document->resetMasterDataChanged();
+}
+
+bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
+{
+    const QString folder = ovx::privateTempDir();
+    if (folder.isEmpty()) {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        return false;
+    }
+    const QString tmp =
+        QDir::toNativeSeparators(folder + QLatin1Char('/') + QFileInfo(diaryPath).completeBaseName() + QStringLiteral(".qkm"));
+    if (QFile::exists(tmp) && !QFile::remove(tmp)) {
+        box(QMessageBox::Warning, tr("Stammdaten Export"),
+            tr("Der Stammdaten Export kann nicht durchgeführt werden.\nDie temporäre Export-Datei \n%1\nexistiert "
+               "bereits und kann nicht gelöscht werden.")
+                .arg(tmp));
+        return false;
+    }
+    setWaitCursor();
+    const bool written = writeMasterDataFileAt(tmp);
+    restoreCursor();
+    if (!written) {
+        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        return false;
+    }
+    document->addFileToRemove(tmp);
+    KAVSynchronisationMailDialog dialog(document, tmp, 2, parentWidget());
+    return ovx::execDialog(&dialog) == QDialog::Accepted;
 }
 
 bool KAVReportSynchronisation::exportMasterDataToSdCard()

@@ -2,6 +2,8 @@
 
 #include "dialogrunner.h"
 #include "kavcsvexportdialog.h"
+#include "kavmaildialog.h"
+#include "kavmainwindow.h"
 #include "kavreporttemplates.h"
 #include "kavshellhooks.h"
 
@@ -15,6 +17,7 @@ void kavWireDataExport()
         dialog.projectName = projectName;
         ovx::execDialog(&dialog);
     };
+    hooks.createMailDialog = [](KAVMainWindow *window) -> QDialog * { return new KAVMailDialog(window); };
     hooks.printProjectDataSheet = [](QWidget *window, const QString &projectName, const QString &diaryFolder) {
         KAVReportTemplates::printProjectDataSheet(window, QCoreApplication::applicationDirPath(), projectName,
                                                   diaryFolder);

@@ -99,6 +99,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     wireReportListCommands();
     if (const auto &hook = kavShellHooks().createProjectData)
         m_projectData = hook(this);
+    createMailDialog();
     if (const auto &hook = kavShellHooks().photoManagers)
         m_photos.reset(hook(this));
     if (const auto &hook = kavShellHooks().documentLifecycle)
@@ -151,7 +152,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || (reportCommandReady() && reportCommands().contains(name))
            || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
            || peripheryCommandReady(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
-           || name == QLatin1String("actionSelectCloud")
+           || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos)

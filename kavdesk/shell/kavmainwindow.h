@@ -191,6 +191,8 @@ private slots:
     void on_actionExportMasterDataBySdCard_triggered();
     void on_actionExportMasterDataByUSB_triggered();
     void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByEmail_triggered();
+    void on_actionExportMasterDataByEmail_triggered();
     void on_actionExportDatabaseByUSB_triggered();
     void on_actionExportMasterData_triggered();
 
@@ -294,6 +296,8 @@ private slots:
     void slot_dockWidgetEntryList_doEntryAllCopy(int row);
     void slot_dockWidgetEntryList_doEntryAllDelete(int row);
     void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
+    void slot_dockWidgetEntryList_doEntryAllMail(int row);
+    void on_actionEntrySendAsEmail_triggered();
     void slot_dockWidgetEntryList_doEntryAllPrint(int row);
     void slot_dockWidgetEntryList_doEntryAllPdf(int row);
     // The list's current report is finished or not: "Löschen" and "Nummer ändern" follow.
@@ -386,6 +390,10 @@ private:
     void showProjectData(int page);
     // The exchange commands that work while the document store is there.
     QStringList exchangeCommands() const;
+    // The mail dialog (kavmainwindow_mail.cpp).
+    void createMailDialog();
+    QStringList mailCommands() const;
+    void runMailDialog(int entryId);
     // An exchange engine for the open diary with the window as its host, given to the operation.
     void runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation);
 
@@ -403,6 +411,7 @@ private:
     bool m_shownReportFinished = false;
     KAVReportEditorPort *m_reportEditor = nullptr;
     QDialog *m_projectData = nullptr;
+    QDialog *m_mailDialog = nullptr;
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;

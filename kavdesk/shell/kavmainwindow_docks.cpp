@@ -108,8 +108,8 @@ void KAVMainWindow::wireEntryDocks()
 void KAVMainWindow::wireReportListCommands()
 {
     // The list offers only the commands someone carries out: these four need the report
-    // editor's commands on whole reports, printing and PDF the report printout as well; mail
-    // comes with the mail dialog.
+    // editor's commands on whole reports, printing and PDF the report printout as well; mail is
+    // connected with the mail dialog.
     if (!m_entryList || !hasReportCommands())
         return;
     connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,

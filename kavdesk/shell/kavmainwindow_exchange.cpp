@@ -101,7 +101,8 @@ QStringList KAVMainWindow::exchangeCommands() const
     return {QStringLiteral("actionExchangeReport"),          QStringLiteral("actionExchangeReport_2"),
             QStringLiteral("actionExportMasterDataBySdCard"), QStringLiteral("actionExportMasterDataByUSB"),
             QStringLiteral("actionExportDatabaseBySdCard"),   QStringLiteral("actionExportDatabaseByUSB"),
-            QStringLiteral("actionExportMasterData")};
+            QStringLiteral("actionExportMasterData"),         QStringLiteral("actionExportMasterDataByEmail"),
+            QStringLiteral("actionExportDatabaseByEmail")};
 }
 
 void KAVMainWindow::on_actionExchangeReport_triggered()
@@ -344,6 +345,16 @@ void KAVMainWindow::on_actionExportMasterDataByUSB_triggered()
     runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(1); });
 }
 
+void KAVMainWindow::on_actionExportMasterDataByEmail_triggered()
+{
+    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataByMail(); });
+}
+
+void KAVMainWindow::on_actionExportDatabaseByEmail_triggered()
+{
+    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseByMail(); });
+}
+
 void KAVMainWindow::on_actionExportDatabaseBySdCard_triggered()
 {
     runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(0); });
@@ -391,15 +402,16 @@ void KAVMainWindow::askMasterDataExport(bool companyOrderChanged, bool reportsCl
         request.text = tr("Die Stammdaten des Dokuments wurden geändert.\nWenn diese Änderung auf die mobilen Geräte "
                           "übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen "
                           "Geräte importieren.\n\nStammdaten jetzt exportieren?\n");
-    // The export by mail waits for the synchronisation mail; the two device exports are there.
     request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::NoRole};
+    request.customButtons = QStringList{tr("Email"), tr("SD-Karte"), tr("USB"), tr("Abbrechen")};
+    request.customRoles = {QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::NoRole};
     const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
-    if (answer.customButton == 0 || answer.customButton == 1) {
+    if (answer.customButton >= 0 && answer.customButton <= 2) {
         KAVReportSynchronisation engine(m_document);
         engine.setHost(exchangeHost());
         if (answer.customButton == 0)
+            engine.mailMasterData(m_document->filepath());
+        else if (answer.customButton == 1)
             engine.exportMasterDataToSdCard();
         else
             engine.exportMasterDataToUsb();

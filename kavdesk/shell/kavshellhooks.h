@@ -97,6 +97,10 @@ struct KAVShellHooks {
     // and follows the window's document; the window selects its page through the invokable
     // showTab(int) (0 project data, 1 company lists, 2 output formats) and runs it with exec.
     std::function<QDialog *(KAVMainWindow *window)> createProjectData;
+    // The mail dialog, built once with the window as parent; the window connects the
+    // document's documentOpened and documentClosed to its slots of those names, sets the report
+    // through the invokable setEntryId(int) and runs it with exec.
+    std::function<QDialog *(KAVMainWindow *window)> createMailDialog;
     // The dialog of the two project logos, run modally on the open diary.
     std::function<void(QWidget *parent)> runProjectLogos;
     // The address imports into the company lists (from another diary, from an address file),

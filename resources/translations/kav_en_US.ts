@@ -5833,6 +5833,174 @@ Do you really want to delete these pictures?</translation>
     </message>
 </context>
 <context>
+    <name>KAVMailDialog</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Subject of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Content of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restore default text</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Import company list into the current address list</translation>
+    </message>
+    <message>
+        <source>Zum Baubericht hinzugefügte Dokumente mitsenden</source>
+        <translation>Send the documents added to the daily report</translation>
+    </message>
+    <message>
+        <source>angefügte Dokumente im Email-Text auflisten</source>
+        <translation>List the attached documents in the e-mail text</translation>
+    </message>
+    <message>
+        <source>Mail direkt an den Mailserver senden</source>
+        <translation>Send mail directly to the mail server</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Save &amp;&amp; Send</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Save &amp;&amp; Close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$ProjectName, daily report $Number of $Date</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+please find attached as a PDF file the daily report $Number of $Date for your information and, where applicable, for the completion of the tasks recorded in it.
+
+Yours faithfully
+
+The site management</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Reset e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Do you really want to reset the content and the subject of the e-mail?</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Address list added</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>Should the new address list be filled with the company entries?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the chosen entry?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>Please choose an address list to set the recipients!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>You have not set any recipients!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>You must set at least one recipient who does not receive the e-mail as BCC!
+It is best to enter yourself as the only non-BCC recipient.</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$ProjectName</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Number</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Date</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden.</source>
+        <translation>The daily report could not be written as a PDF file.</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>
+
+Dokumente im Anhang:</source>
+        <translation>
+
+Attached documents:</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>KAVMailHandOff</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Programm xdg-email konnte nicht gefunden werden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>The program xdg-email could not be found. Please install it (package xdg-utils); e-mails cannot be sent without it!</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>Sending failed! Please check that you have a default e-mail program and that an e-mail account is set up!</translation>
+    </message>
+</context>
+<context>
     <name>KAVMailServerDialog</name>
     <message>
         <source>Passwort speichern</source>
@@ -6572,6 +6740,10 @@ Export the master data now?
 </translation>
     </message>
     <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>SD-Karte</source>
         <translation>SD card</translation>
     </message>
@@ -6646,6 +6818,10 @@ No program for showing HTML pages is set up.</translation>
     <message>
         <source> Firmenliste.pdf</source>
         <translation> Company list.pdf</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily site report!</translation>
     </message>
     <message>
         <source>Kurzanleitung automatische Synchronisation</source>
@@ -6780,10 +6956,6 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
     <message>
         <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
         <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
-    </message>
-    <message>
-        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation>You have not chosen a daily site report!</translation>
     </message>
     <message>
         <source>%1 - Bericht %2.pdf</source>
@@ -7437,7 +7609,7 @@ Message:
     </message>
     <message>
         <source>Passwort speichern</source>
-        <translation>Keep password</translation>
+        <translation>Save password</translation>
     </message>
     <message>
         <source>Unverschlüsselt übertragen (FTP ohne TLS)</source>
@@ -8215,16 +8387,26 @@ You must save the document before the export.</translation>
         <translation>The Ostrel file was not found!</translation>
     </message>
     <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>The master data export could not be carried out!</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann nicht durchgeführt werden.
+Die temporäre Export-Datei 
+%1
+existiert bereits und kann nicht gelöscht werden.</source>
+        <translation>The master data export cannot be carried out.
+The temporary export file 
+%1
+already exists and cannot be deleted.</translation>
+    </message>
+    <message>
         <source>Export-Ordner wählen</source>
         <translation>Choose export folder</translation>
     </message>
     <message>
         <source>Austauschdatei (*.qkm)</source>
         <translation>Exchange file (*.qkm)</translation>
-    </message>
-    <message>
-        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
-        <translation>The master data export could not be carried out!</translation>
     </message>
     <message>
         <source>Stammdaten-Export</source>
@@ -9277,6 +9459,119 @@ The word cannot be added!</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>E-mail for synchronization</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Recipients of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Subject of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Content of the e-mail:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restore default text</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Enter the site managers&apos; e-mail addresses here.
+Separate several recipients with a comma or semicolon.</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Enter the subject of the e-mail here.</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Enter the text of the e-mail here.</translation>
+    </message>
+    <message>
+        <source>Tarvelo Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Tarvelo synchronization: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tarvelo Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Tarvelo synchronization: %1 master data of %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Tarvelo Ostrand %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+please find attached the Tarvelo Ostrel %1 of %2 for synchronization with other devices and further editing.
+
+Yours faithfully
+
+The site management</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Tarvelo Ostrand %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+please find attached the current master data for the Tarvelo Ostrel %1 of %2 for synchronization with other devices.
+
+Yours faithfully
+
+The site management</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Reset e-mail</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Do you really want to reset the content and the subject of the e-mail?</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>The following recipients are not valid e-mail addresses
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Invalid e-mail recipients</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Correct</translation>
     </message>
 </context>
 <context>

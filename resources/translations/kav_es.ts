@@ -5833,6 +5833,174 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>KAVMailDialog</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Asunto del correo:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Contenido del correo:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restablecer texto predeterminado</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Destinatarios</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Importar la lista de empresas a la lista de direcciones actual</translation>
+    </message>
+    <message>
+        <source>Zum Baubericht hinzugefügte Dokumente mitsenden</source>
+        <translation>Enviar los documentos añadidos al parte diario</translation>
+    </message>
+    <message>
+        <source>angefügte Dokumente im Email-Text auflisten</source>
+        <translation>Listar los documentos adjuntos en el texto del correo</translation>
+    </message>
+    <message>
+        <source>Mail direkt an den Mailserver senden</source>
+        <translation>Enviar el correo directamente al servidor de correo</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Guardar &amp;&amp; enviar</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Guardar &amp;&amp; cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$Proyecto, parte diario $Numero del $Fecha</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+adjuntamos en un archivo PDF el parte diario $Numero del $Fecha para su conocimiento y, en su caso, la realización de las tareas que en él constan.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Restablecer correo</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>¿Desea realmente restablecer el contenido y el asunto del correo?</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Lista de direcciones añadida</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>¿Desea rellenar la nueva lista de direcciones con las entradas de empresas?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>¿Desea realmente quitar la entrada seleccionada?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>¡Elija una lista de direcciones para fijar los destinatarios!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>¡No ha fijado ningún destinatario!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>¡Debe fijar al menos un destinatario que no reciba el correo como CCO!
+Se recomienda introducirse a sí mismo como único destinatario que no sea CCO.</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$Proyecto</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Numero</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Fecha</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden.</source>
+        <translation>No se ha podido escribir el parte diario como archivo PDF.</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>
+
+Dokumente im Anhang:</source>
+        <translation>
+
+Documentos adjuntos:</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>KAVMailHandOff</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Programm xdg-email konnte nicht gefunden werden. Bitte installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand ansonsten nicht möglich ist!</source>
+        <translation>No se ha encontrado el programa xdg-email. ¡Instálelo (paquete xdg-utils); sin él no se pueden enviar correos!</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>¡El envío ha fallado! ¡Compruebe que tiene un programa de correo predeterminado y una cuenta de correo configurada!</translation>
+    </message>
+</context>
+<context>
     <name>KAVMailServerDialog</name>
     <message>
         <source>Passwort speichern</source>
@@ -6572,6 +6740,10 @@ Si este cambio debe llegar a los dispositivos móviles, debe exportar manualment
 </translation>
     </message>
     <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
         <source>SD-Karte</source>
         <translation>Tarjeta SD</translation>
     </message>
@@ -6646,6 +6818,10 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     <message>
         <source> Firmenliste.pdf</source>
         <translation> Lista de empresas.pdf</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
     </message>
     <message>
         <source>Kurzanleitung automatische Synchronisation</source>
@@ -6780,10 +6956,6 @@ ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o 
     <message>
         <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
         <translation>Guarde el archivo en la carpeta de Pocket PC proporcionada por ActiveSync. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
     </message>
     <message>
         <source>%1 - Bericht %2.pdf</source>
@@ -8214,16 +8386,26 @@ Debe guardar el documento antes de la exportación.</translation>
         <translation>¡No se ha encontrado el archivo Ostrano!</translation>
     </message>
     <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>¡No se ha podido realizar la exportación de datos maestros!</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann nicht durchgeführt werden.
+Die temporäre Export-Datei 
+%1
+existiert bereits und kann nicht gelöscht werden.</source>
+        <translation>No se puede realizar la exportación de los datos maestros.
+El archivo temporal de exportación 
+%1
+ya existe y no se puede eliminar.</translation>
+    </message>
+    <message>
         <source>Export-Ordner wählen</source>
         <translation>Seleccionar carpeta de exportación</translation>
     </message>
     <message>
         <source>Austauschdatei (*.qkm)</source>
         <translation>Archivo de intercambio (*.qkm)</translation>
-    </message>
-    <message>
-        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
-        <translation>¡No se ha podido realizar la exportación de datos maestros!</translation>
     </message>
     <message>
         <source>Stammdaten-Export</source>
@@ -9276,6 +9458,119 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>Correo para la sincronización</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Destinatarios del correo:</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Asunto del correo:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Contenido del correo:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restablecer texto predeterminado</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Introduzca aquí las direcciones de correo de los jefes de obra.
+Separe varios destinatarios con coma o punto y coma.</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Introduzca aquí el asunto del correo.</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Introduzca aquí el texto del correo.</translation>
+    </message>
+    <message>
+        <source>Tarvelo Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Sincronización Tarvelo: %1 del %2</translation>
+    </message>
+    <message>
+        <source>Tarvelo Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Sincronización Tarvelo: datos maestros de %1 del %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Tarvelo Ostrand %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+adjuntamos el Tarvelo Ostrano %1 del %2 para la sincronización con otros dispositivos y su posterior edición.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Tarvelo Ostrand %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+adjuntamos los datos maestros actuales del Tarvelo Ostrano %1 del %2 para la sincronización con otros dispositivos.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Restablecer correo</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>¿Desea realmente restablecer el contenido y el asunto del correo?</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>Los siguientes destinatarios no son direcciones de correo válidas
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Destinatarios de correo no válidos</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Corregir</translation>
     </message>
 </context>
 <context>

@@ -214,8 +214,8 @@ private slots:
         QCOMPARE(asker.texts(), QStringList{"Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die "
                                             "Datei diary.qk2 auf das Gerät."});
         QCOMPARE(opener.shown, QStringList{QDir::toNativeSeparators(diary.path())});
-        QVERIFY(!real->form().action("actionExportDatabaseByEmail")->isEnabled());
-        QVERIFY(!real->form().action("actionExportMasterDataByEmail")->isEnabled());
+        QVERIFY(real->form().action("actionExportDatabaseByEmail")->isEnabled());
+        QVERIFY(real->form().action("actionExportMasterDataByEmail")->isEnabled());
     }
 };
 
@@ -372,11 +372,11 @@ private slots:
         real->document()->setMasterDataChanged(true);
         asker.asked.clear();
         ovxtest::RecordingOpener opener;
-        asker.answerCustom(1, true);
+        asker.answerCustom(2, true);
         real->askMasterDataExport(false, true);
         QCOMPARE(asker.asked.first().title, QString("Synchronisation"));
         QVERIFY(asker.asked.first().text.startsWith("Es wurden Berichte abgeschlossen."));
-        QCOMPARE(asker.asked.first().customButtons, QStringList({"SD-Karte", "USB", "Abbrechen"}));
+        QCOMPARE(asker.asked.first().customButtons, QStringList({"Email", "SD-Karte", "USB", "Abbrechen"}));
         QCOMPARE(asker.asked.first().checkBoxText, QString("manuelle Synchronisation für dieses Dokument ausschalten"));
         QVERIFY(QFile::exists(diary.dir() + "/diary.qkm"));
         QVERIFY(!real->document()->masterDataChanged());

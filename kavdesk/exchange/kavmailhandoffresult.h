@@ -1,0 +1,10 @@
+#pragma once
+// What the user is told after a mail was handed to the mail program: nothing when it was
+// handed over or cancelled there, else why it failed. Shared by the synchronisation mail and
+// the report mail.
+#include "mailhandoff.h"
+
+class QWidget;
+
+// True when the mail was handed over or the user cancelled it in the mail program.
+bool kavReportMailHandOff(QWidget *parent, ovx::MailHandOff::Result result);

@@ -1,0 +1,597 @@
+#include "kavmaildialog.h"
+
+#include "asker.h"
+#include "covxprintoutreport.h"
+#include "dialogrunner.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavmailhandoffresult.h"
+#include "kavsqltablemodel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString IdField = QStringLiteral("id");
+const QString NameField = QStringLiteral("name");
+const QString ActiveField = QStringLiteral("active");
+const QString BccField = QStringLiteral("bcc");
+const QString TypeField = QStringLiteral("type");
+const QString LastnameField = QStringLiteral("lastname");
+const QString CompanyField = QStringLiteral("company");
+const QString EmailField = QStringLiteral("email");
+const QString DocumentField = QStringLiteral("document");
+const QString AttachKey = QStringLiteral("MailDialog/AttachDocuments");
+const QString ListKey = QStringLiteral("MailDialog/ListDocumentNames");
+const QString SmtpKey = QStringLiteral("MailDialog/SendMailViaSmtpClient");
+const QString EntryFields[] = {TypeField, LastnameField, CompanyField, EmailField};
+
+QString text(KAVSqlTableModel *model, int row, const QString &field)
+{
+    return model->valueAt(row, field, Qt::EditRole).toString();
+}
+
+bool flag(KAVSqlTableModel *model, int row, const QString &field)
+{
+    return model->valueAt(row, field, Qt::EditRole).toBool();
+}
+
+// The file of a stored document name inside the diary's document folder; empty when the name
+// would lead out of it or the file is missing.
+QString documentFile(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    const QFileInfo file(folder + QLatin1Char('/') + name);
+    if (!file.isFile())
+        return QString();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || !file.canonicalFilePath().startsWith(canonicalFolder + QLatin1Char('/')))
+        return QString();
+    return QDir::toNativeSeparators(file.absoluteFilePath());
+}
+
+// A written PDF begins with its signature.
+bool isPdf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+} // namespace
+
+KAVMailDialog::KAVMailDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setupForm();
+    QMetaObject::connectSlotsByName(this);
+    setEnabled(false);
+    m_lists->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                             | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_lists->setRemovesRowsItself(false);
+    connect(this, &QDialog::accepted, this, &KAVMailDialog::actionSubmit);
+    connect(this, &QDialog::rejected, this, &KAVMailDialog::actionRevert);
+}
+
+KAVMailDialog::~KAVMailDialog() = default;
+
+void KAVMailDialog::setupForm()
+{
+    setObjectName(QStringLiteral("KAVMailDialogClass"));
+    setWindowTitle(tr("E-Mail senden"));
+    setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/09-baubericht-email.ico")));
+    resize(781, 472);
+
+    auto *main = new QVBoxLayout(this);
+    main->setObjectName(QStringLiteral("vboxLayout"));
+    main->setSpacing(6);
+    main->setContentsMargins(11, 11, 11, 11);
+    auto *groups = new QHBoxLayout;
+    groups->setObjectName(QStringLiteral("hboxLayout"));
+    groups->setSpacing(6);
+    main->addLayout(groups);
+
+    auto *mailBox = new QGroupBox(tr("E-Mail"), this);
+    mailBox->setObjectName(QStringLiteral("groupBox"));
+    auto *grid = new QGridLayout(mailBox);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(6);
+    grid->setContentsMargins(11, 11, 11, 11);
+    auto *subjectLabel = new QLabel(tr("Betreff der E-Mail:"), mailBox);
+    subjectLabel->setObjectName(QStringLiteral("label_3"));
+    grid->addWidget(subjectLabel, 0, 0, 1, 3);
+    m_subject = new QLineEdit(mailBox);
+    m_subject->setObjectName(QStringLiteral("lineEditMailSubject"));
+    grid->addWidget(m_subject, 1, 0, 1, 3);
+    auto *bodyLabel = new QLabel(tr("Inhalt der E-Mail:"), mailBox);
+    bodyLabel->setObjectName(QStringLiteral("label_4"));
+    grid->addWidget(bodyLabel, 2, 0);
+    grid->addItem(new QSpacerItem(21, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 1);
+    m_revertMailContent = new QPushButton(tr("Standardtext wiederherstellen"), mailBox);
+    m_revertMailContent->setObjectName(QStringLiteral("pushButtonRevertMailContent"));
+    grid->addWidget(m_revertMailContent, 2, 2);
+    m_body = new QTextEdit(mailBox);
+    m_body->setObjectName(QStringLiteral("textEditMailContent"));
+    grid->addWidget(m_body, 3, 0, 1, 3);
+    groups->addWidget(mailBox);
+
+    auto *recipientsBox = new QGroupBox(tr("Empfänger"), this);
+    recipientsBox->setObjectName(QStringLiteral("groupBox_2"));
+    auto *recipients = new QVBoxLayout(recipientsBox);
+    recipients->setObjectName(QStringLiteral("vboxLayout1"));
+    recipients->setSpacing(6);
+    recipients->setContentsMargins(11, 11, 11, 11);
+    m_lists = new KAVAdressTableView(recipientsBox);
+    m_lists->setObjectName(QStringLiteral("tableViewAddresslist"));
+    QSizePolicy listsPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    listsPolicy.setVerticalStretch(1);
+    m_lists->setSizePolicy(listsPolicy);
+    recipients->addWidget(m_lists);
+    m_entries = new KAVAdressTableView(recipientsBox);
+    m_entries->setObjectName(QStringLiteral("tableViewAddresslistItem"));
+    QSizePolicy entriesPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    entriesPolicy.setVerticalStretch(3);
+    m_entries->setSizePolicy(entriesPolicy);
+    recipients->addWidget(m_entries);
+    auto *importRow = new QHBoxLayout;
+    importRow->setObjectName(QStringLiteral("hboxLayout1"));
+    importRow->setSpacing(6);
+    importRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_importCompanies = new QPushButton(tr("Firmenliste in aktuelle Adressliste importieren"), recipientsBox);
+    m_importCompanies->setObjectName(QStringLiteral("pushButtonImportCompanies"));
+    importRow->addWidget(m_importCompanies);
+    recipients->addLayout(importRow);
+    groups->addWidget(recipientsBox);
+
+    m_attachDocuments = new QCheckBox(tr("Zum Baubericht hinzugefügte Dokumente mitsenden"), this);
+    m_attachDocuments->setObjectName(QStringLiteral("cbAttachDocuments"));
+    main->addWidget(m_attachDocuments);
+    m_listDocumentNames = new QCheckBox(tr("angefügte Dokumente im Email-Text auflisten"), this);
+    m_listDocumentNames->setObjectName(QStringLiteral("cbListDocumentNames"));
+    main->addWidget(m_listDocumentNames);
+    main->addItem(new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    m_sendViaSmtp = new QCheckBox(tr("Mail direkt an den Mailserver senden"), this);
+    m_sendViaSmtp->setObjectName(QStringLiteral("cbSendMailViaSmtpClient"));
+    // The direct way to the mail server comes with the SMTP kit; until then the box stays off.
+    m_sendViaSmtp->setEnabled(false);
+    main->addWidget(m_sendViaSmtp);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("hboxLayout2"));
+    buttons->setSpacing(6);
+    m_send = new QPushButton(tr("Speichern && Senden"), this);
+    m_send->setObjectName(QStringLiteral("pushButtonSend"));
+    buttons->addWidget(m_send);
+    m_close = new QPushButton(tr("Speichern && Schließen"), this);
+    m_close->setObjectName(QStringLiteral("pushButtonClose"));
+    buttons->addWidget(m_close);
+    buttons->addItem(new QSpacerItem(301, 25, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_cancel = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
+                               tr("Abbrechen"), this);
+    m_cancel->setObjectName(QStringLiteral("pushButtonCancel"));
+    m_cancel->setAutoDefault(false);
+    buttons->addWidget(m_cancel);
+    main->addLayout(buttons);
+}
+
+void KAVMailDialog::slotDocumentOpened(KAVDocument *document)
+{
+    m_document = document;
+    if (!m_document || !m_document->modelAddresslist())
+        return;
+    m_lists->setModel(m_document->modelAddresslist());
+    m_lists->hideAllColumns();
+    m_lists->setColumnHiddenByName(NameField, false);
+    m_lists->setColumnWidthByName(NameField, KAVTableView::ShareOfRest, 100);
+    m_lists->adjustColumnWidths();
+    m_entries->setModel(nullptr);
+    m_entries->setEnabled(false);
+    m_importCompanies->setEnabled(false);
+    actionRevert();
+    setEnabled(true);
+}
+
+void KAVMailDialog::slotDocumentClosed(KAVDocument *)
+{
+    m_document = nullptr;
+    m_addresslistId = -1;
+    setEnabled(false);
+    m_lists->setModel(nullptr);
+    m_entries->setModel(nullptr);
+    m_subject->clear();
+    m_body->clear();
+}
+
+void KAVMailDialog::setEntryId(int entryId)
+{
+    m_entryId = entryId;
+}
+
+void KAVMailDialog::resetEntriesTable()
+{
+    m_entries->setModel(nullptr);
+    m_entries->setEnabled(false);
+    m_importCompanies->setEnabled(false);
+    m_addresslistId = -1;
+}
+
+QList<int> KAVMailDialog::addresslistIds() const
+{
+    QList<int> ids;
+    KAVSqlTableModel *lists = m_document ? m_document->modelAddresslist() : nullptr;
+    if (!lists)
+        return ids;
+    lists->fetchAll();
+    for (int row = 0; row < lists->rowCount(); ++row)
+        ids << lists->valueAt(row, IdField, Qt::EditRole).toInt();
+    return ids;
+}
+
+void KAVMailDialog::actionRevert()
+{
+    resetEntriesTable();
+    if (!m_document || !m_document->modelAddresslist())
+        return;
+    for (int id : addresslistIds())
+        m_document->modelAddresslistItem(id)->revertAll();
+    m_document->modelAddresslist()->revertAll();
+    KAVSqlTableModel *kav = m_document->modelKav();
+    const QString subject = kav ? kav->valueById(1, QStringLiteral("email_subject"), Qt::EditRole).toString() : QString();
+    const QString body = kav ? kav->valueById(1, QStringLiteral("email_body"), Qt::EditRole).toString() : QString();
+    if (subject.isEmpty() && body.isEmpty()) {
+        revertMailContent();
+        return;
+    }
+    m_subject->setText(subject);
+    m_body->setText(body);
+}
+
+void KAVMailDialog::actionSubmit()
+{
+    resetEntriesTable();
+    if (!m_document || !m_document->modelAddresslist())
+        return;
+    for (int id : addresslistIds())
+        m_document->modelAddresslistItem(id)->submitAllFetched();
+    m_document->modelAddresslist()->submitAllFetched();
+    if (KAVSqlTableModel *kav = m_document->modelKav()) {
+        kav->setValueById(1, QStringLiteral("email_subject"), m_subject->text());
+        kav->setValueById(1, QStringLiteral("email_body"), m_body->toPlainText());
+        kav->submitAllFetched();
+    }
+}
+
+void KAVMailDialog::revertMailContent()
+{
+    m_subject->setText(tr("$Projektname, Bautagesbericht $Nummer vom $Datum"));
+    m_body->setPlainText(tr("Sehr geehrte Damen und Herren,\n\nmit anliegender PDF-Datei erhalten Sie den "
+                            "Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort "
+                            "festgehaltenen Aufgaben.\n\nMit freundlichen Grüßen\n\nDie Bauleitung"));
+}
+
+void KAVMailDialog::on_pushButtonRevertMailContent_clicked()
+{
+    if (ovx::question(this, tr("E-Mail zurücksetzen"),
+                      tr("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?"),
+                      QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        revertMailContent();
+}
+
+void KAVMailDialog::on_tableViewAddresslist_clicked(const QModelIndex &index)
+{
+    if (!m_document || !index.isValid())
+        return;
+    m_addresslistId = m_document->modelAddresslist()->valueAt(index.row(), IdField, Qt::EditRole).toInt();
+    m_entries->setModel(m_document->modelAddresslistItem(m_addresslistId));
+    m_entries->hideAllColumns();
+    for (const QString &field : {ActiveField, BccField, TypeField, LastnameField, CompanyField, EmailField})
+        m_entries->setColumnHiddenByName(field, false);
+    m_entries->setColumnWidthByName(ActiveField, KAVTableView::MinimumWidth, 0);
+    m_entries->setColumnWidthByName(BccField, KAVTableView::FixedWidth, 30);
+    for (const QString &field : EntryFields)
+        m_entries->setColumnWidthByName(field, KAVTableView::ShareOfRest, 25);
+    m_entries->adjustColumnWidths();
+    m_entries->setSortingEnabled(false);
+    m_entries->setEnabled(true);
+    m_importCompanies->setEnabled(true);
+}
+
+int KAVMailDialog::appendEntry(int addresslistId)
+{
+    const bool first = m_document->modelAddresslistItem(addresslistId)->rowCount() == 0;
+    return m_document->appendAddresslistItem(addresslistId, first, !first);
+}
+
+void KAVMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
+{
+    if (!m_document)
+        return;
+    const int row = m_document->appendAddresslist();
+    if (row < 0)
+        return;
+    const QModelIndex index = m_document->modelAddresslist()->index(row, m_document->modelAddresslist()->fieldIndex(NameField));
+    m_lists->selectionModel()->clearSelection();
+    m_lists->selectionModel()->select(index, QItemSelectionModel::Select);
+    m_lists->setCurrentIndex(index);
+    on_tableViewAddresslist_clicked(index);
+    if (ovx::question(this, tr("Adressliste hinzugefügt"),
+                      tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
+                      QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::No)
+        on_pushButtonImportCompanies_clicked();
+}
+
+void KAVMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()
+{
+    if (!m_document || !m_lists->selectionModel())
+        return;
+    const QModelIndexList selected = m_lists->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    if (ovx::question(this, tr("Eintrag entfernen"), tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
+                      QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::No)
+        return;
+    KAVSqlTableModel *lists = m_document->modelAddresslist();
+    const int row = selected.first().row();
+    const int id = lists->valueAt(row, IdField, Qt::EditRole).toInt();
+    KAVSqlTableModel *entries = m_document->modelAddresslistItem(id);
+    entries->removeRows(0, entries->rowCount());
+    lists->removeRows(row, 1);
+    resetEntriesTable();
+}
+
+void KAVMailDialog::on_tableViewAddresslistItem_signalButtonAddClicked()
+{
+    if (m_document && m_addresslistId != -1)
+        appendEntry(m_addresslistId);
+}
+
+void KAVMailDialog::on_pushButtonImportCompanies_clicked()
+{
+    if (!m_document || m_addresslistId == -1)
+        return;
+    KAVSqlTableModel *entries = m_document->modelAddresslistItem(m_addresslistId);
+    for (KAVSqlTableModel *companies : {m_document->modelCompany1(), m_document->modelCompany2()}) {
+        if (!companies)
+            continue;
+        companies->fetchAll();
+        for (int row = 0; row < companies->rowCount(); ++row) {
+            if (companies->valueAt(row, QStringLiteral("category"), Qt::EditRole).toInt() < 0)
+                continue;
+            bool known = false;
+            for (int entry = 0; entry < entries->rowCount() && !known; ++entry) {
+                known = true;
+                for (const QString &field : EntryFields)
+                    known = known && text(entries, entry, field) == text(companies, row, field);
+            }
+            if (known)
+                continue;
+            const int added = appendEntry(m_addresslistId);
+            if (added < 0)
+                continue;
+            for (const QString &field : EntryFields)
+                entries->setValueAt(added, field, text(companies, row, field));
+        }
+    }
+}
+
+void KAVMailDialog::on_cbAttachDocuments_stateChanged(int state)
+{
+    m_listDocumentNames->setEnabled(state == Qt::Checked);
+}
+
+void KAVMailDialog::storeOptions()
+{
+    QSettings settings;
+    if (!m_attachDocuments->isHidden())
+        settings.setValue(AttachKey, m_attachDocuments->isChecked());
+    if (!m_listDocumentNames->isHidden())
+        settings.setValue(ListKey, m_listDocumentNames->isChecked());
+    if (m_sendViaSmtp->isEnabled())
+        settings.setValue(SmtpKey, m_sendViaSmtp->isChecked());
+}
+
+void KAVMailDialog::on_pushButtonClose_clicked()
+{
+    accept();
+    storeOptions();
+}
+
+void KAVMailDialog::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void KAVMailDialog::collectDocumentNames()
+{
+    m_documentNames.clear();
+    if (!m_document || m_entryId == -1)
+        return;
+    for (KAVSqlTableModel *model : {m_document->modelEntryConstructionmaterial(m_entryId),
+                                    m_document->modelEntryScheduleddelivery(m_entryId)}) {
+        if (!model)
+            continue;
+        model->fetchAll();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = text(model, row, DocumentField);
+            if (!name.isEmpty())
+                m_documentNames << name;
+        }
+    }
+}
+
+int KAVMailDialog::exec()
+{
+    collectDocumentNames();
+    const bool documents = !m_documentNames.isEmpty();
+    m_attachDocuments->setVisible(documents);
+    m_listDocumentNames->setVisible(documents);
+    QSettings settings;
+    if (documents) {
+        const bool attach = settings.value(AttachKey, false).toBool();
+        if (attach) {
+            m_attachDocuments->setChecked(true);
+            if (settings.value(ListKey, false).toBool())
+                m_listDocumentNames->setChecked(true);
+        }
+        m_listDocumentNames->setEnabled(attach);
+    }
+    if (m_sendViaSmtp->isEnabled() && settings.value(SmtpKey, false).toBool())
+        m_sendViaSmtp->setChecked(true);
+    return ovx::execDialog(this, [this] { return QDialog::exec(); });
+}
+
+void KAVMailDialog::on_pushButtonSend_clicked()
+{
+    if (!m_document)
+        return;
+    if (m_addresslistId == -1) {
+        ovx::warning(this, tr("Hinweis"), tr("Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"));
+        return;
+    }
+    KAVSqlTableModel *entries = m_document->modelAddresslistItem(m_addresslistId);
+    int direct = 0;
+    int bcc = 0;
+    for (int row = 0; row < entries->rowCount(); ++row) {
+        if (!flag(entries, row, ActiveField) || text(entries, row, EmailField).isEmpty())
+            continue;
+        if (flag(entries, row, BccField))
+            ++bcc;
+        else
+            ++direct;
+    }
+    if (direct == 0 && bcc == 0) {
+        ovx::warning(this, tr("Hinweis"), tr("Sie haben keine Empfänger festgelegt!"));
+        return;
+    }
+    if (direct == 0) {
+        ovx::warning(this, tr("Hinweis"),
+                     tr("Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC "
+                        "empfängt!\nEs empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger "
+                        "einzutragen."));
+        return;
+    }
+    const int listId = m_addresslistId;
+    storeOptions();
+    accept();
+    sendReports(listId);
+}
+
+QString KAVMailDialog::attachmentName(const QString &filePath, const QStringList &taken)
+{
+    if (filePath.isEmpty())
+        return QString();
+    const QFileInfo file(filePath);
+    const QString base = file.completeBaseName();
+    const int cut = base.lastIndexOf(QLatin1Char('_'));
+    const QString stem = cut < 0 ? QString() : base.left(cut);
+    const QString suffix = file.suffix();
+    QString name = stem + QLatin1Char('.') + suffix;
+    for (int n = 1; taken.contains(name); ++n)
+        name = stem + QLatin1Char('.') + QString::number(n) + QLatin1Char('.') + suffix;
+    return name;
+}
+
+QString KAVMailDialog::fillPlaceholders(QString text, const QString &project, const QString &number,
+                                        const QString &date) const
+{
+    text.replace(tr("$Projektname"), project);
+    text.replace(tr("$Nummer"), number);
+    text.replace(tr("$Datum"), date);
+    return text;
+}
+
+bool KAVMailDialog::prepareMail(ovx::MailMessage *message)
+{
+    if (!m_document || !m_document->modelEntryAll())
+        return false;
+    const QString pdf = m_document->freeTempFile(QStringLiteral("pdf"));
+    if (!pdf.isEmpty()) {
+        COvxPrintoutReport printout(this, {m_entryId});
+        printout.print(COvxPrintout::PdfMode, pdf, false, QString());
+    }
+    if (pdf.isEmpty() || !isPdf(pdf)) {
+        ovx::critical(this, tr("Fehler"), tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));
+        return false;
+    }
+
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    const int row = reports->rowById(m_entryId);
+    const QString project = m_document->modelKav()->valueById(1, NameField, Qt::EditRole).toString();
+    const QString number = m_document->entryNumberWithUserId(row);
+    const QDate date = reports->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+    const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
+    message->subject = fillPlaceholders(m_subject->text(), project, number, dateText);
+    message->body = fillPlaceholders(m_body->toPlainText(), project, number, dateText);
+    message->attachments.clear();
+    message->attachments << ovx::MailAttachment{pdf, tr("%1 - %2.pdf").arg(project, number)};
+
+    QStringList taken;
+    if (m_attachDocuments->isChecked()) {
+        const QString diary = m_document->filepath();
+        if (diary.isEmpty()) {
+            m_documentNames.clear();
+        } else {
+            const QFileInfo info(diary);
+            const QString folder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_files");
+            for (const QString &name : qAsConst(m_documentNames)) {
+                const QString file = documentFile(folder, name);
+                if (file.isEmpty())
+                    continue;
+                const QString shown = attachmentName(file, taken);
+                taken << shown;
+                message->attachments << ovx::MailAttachment{file, shown};
+            }
+        }
+    }
+    if (m_listDocumentNames->isChecked() && !taken.isEmpty()) {
+        message->body += tr("\n\nDokumente im Anhang:");
+        for (const QString &name : qAsConst(taken))
+            message->body += QLatin1Char('\n') + name;
+        message->body += QLatin1Char('\n');
+    }
+    return true;
+}
+
+bool KAVMailDialog::sendReports(int addresslistId)
+{
+    if (!m_document)
+        return false;
+    ovx::MailMessage message;
+    if (!prepareMail(&message))
+        return false;
+    KAVSqlTableModel *entries = m_document->modelAddresslistItem(addresslistId);
+    for (int row = 0; row < entries->rowCount(); ++row) {
+        const QString address = text(entries, row, EmailField);
+        const bool bcc = flag(entries, row, BccField);
+        if ((!flag(entries, row, ActiveField) && !bcc) || address.isEmpty())
+            continue;
+        QString name = text(entries, row, LastnameField);
+        if (name.isEmpty())
+            name = text(entries, row, CompanyField);
+        if (name.isEmpty())
+            name = text(entries, row, TypeField);
+        if (name.isEmpty())
+            name = tr("Unbekannt");
+        // An entry marked for both receives the mail hidden.
+        message.recipients << ovx::MailRecipient{name, address, bcc};
+    }
+    return kavReportMailHandOff(this, ovx::MailHandOff::instance()->handOver(message));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The mail dialog: sends one daily report as a PDF, with its documents on request, to the
+// entries of an address list through the user's mail program. It also keeps the diary's
+// address lists, the subject and body templates and the dialog's options; accepting stores
+// them in the diary, rejecting discards them.
+#include "kavtableview.h"
+
+#include <QDialog>
+#include <QModelIndex>
+#include <QStringList>
+
+#include "mailhandoff.h"
+
+class KAVDocument;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// The two tables of the mail dialog.
+class KAVAdressTableView : public KAVTableView
+{
+    Q_OBJECT
+public:
+    using KAVTableView::KAVTableView;
+};
+
+class KAVMailDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit KAVMailDialog(QWidget *parent);
+    ~KAVMailDialog() override;
+
+    Q_INVOKABLE void setEntryId(int entryId);
+    // Prepares the document options for the report and runs the dialog modally.
+    int exec() override;
+    // The report's document names: construction materials first, then plans and documents.
+    void collectDocumentNames();
+    QStringList documentNames() const { return m_documentNames; }
+    // Hands the report to the mail program for the address list; true when it was handed over
+    // or the user cancelled it there.
+    bool sendReports(int addresslistId);
+    // The attachment name of a stored document: the base name up to its last "_", the suffix,
+    // and a number when an earlier document took the name.
+    static QString attachmentName(const QString &filePath, const QStringList &taken);
+    int currentAddresslistId() const { return m_addresslistId; }
+
+    // The mail as the two ways send it: placeholders filled, the report PDF first, the existing
+    // documents after it. False after a message when the PDF could not be written.
+    bool prepareMail(ovx::MailMessage *message);
+
+public slots:
+    void slotDocumentOpened(KAVDocument *document);
+    void slotDocumentClosed(KAVDocument *document);
+    void actionRevert();
+    void actionSubmit();
+    void revertMailContent();
+    void on_pushButtonImportCompanies_clicked();
+    void on_tableViewAddresslist_clicked(const QModelIndex &index);
+    void on_tableViewAddresslist_signalButtonAddClicked();
+    void on_tableViewAddresslist_signalButtonDeleteClicked();
+    void on_tableViewAddresslistItem_signalButtonAddClicked();
+    void on_pushButtonRevertMailContent_clicked();
+    void on_pushButtonClose_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonSend_clicked();
+    void on_cbAttachDocuments_stateChanged(int state);
+
+private:
+    void setupForm();
+    void resetEntriesTable();
+    void storeOptions();
+    QString fillPlaceholders(QString text, const QString &project, const QString &number, const QString &date) const;
+    // Adds an entry to the list: the first one direct, later ones BCC. Its row, -1 on failure.
+    int appendEntry(int addresslistId);
+    QList<int> addresslistIds() const;
+
+    QLineEdit *m_subject = nullptr;
+    QPushButton *m_revertMailContent = nullptr;
+    QTextEdit *m_body = nullptr;
+    KAVAdressTableView *m_lists = nullptr;
+    KAVAdressTableView *m_entries = nullptr;
+    QPushButton *m_importCompanies = nullptr;
+    QCheckBox *m_attachDocuments = nullptr;
+    QCheckBox *m_listDocumentNames = nullptr;
+    QCheckBox *m_sendViaSmtp = nullptr;
+    QPushButton *m_send = nullptr;
+    QPushButton *m_close = nullptr;
+    QPushButton *m_cancel = nullptr;
+
+    KAVDocument *m_document = nullptr;
+    int m_entryId = -1;
+    int m_addresslistId = -1;
+    QStringList m_documentNames;
+};

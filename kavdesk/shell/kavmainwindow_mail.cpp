@@ -1,0 +1,58 @@
+// The main window's mail commands: the current report or a report of the report list sent
+// through the one mail dialog the window keeps.
+#include "kavmainwindow.h"
+
+#include "asker.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavreporteditorport.h"
+#include "kavshellhooks.h"
+
+#include <QDialog>
+
+void KAVMainWindow::createMailDialog()
+{
+    const auto &hook = kavShellHooks().createMailDialog;
+    if (!hook)
+        return;
+    m_mailDialog = hook(this);
+    connect(m_document, SIGNAL(documentOpened(KAVDocument *)), m_mailDialog, SLOT(slotDocumentOpened(KAVDocument *)));
+    connect(m_document, SIGNAL(documentClosed(KAVDocument *)), m_mailDialog, SLOT(slotDocumentClosed(KAVDocument *)));
+    if (m_entryList)
+        connect(m_entryList, SIGNAL(doEntryAllMail(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllMail(int)));
+}
+
+QStringList KAVMainWindow::mailCommands() const
+{
+    return m_mailDialog ? QStringList{QStringLiteral("actionEntrySendAsEmail")} : QStringList();
+}
+
+void KAVMainWindow::runMailDialog(int entryId)
+{
+    QMetaObject::invokeMethod(m_mailDialog, "setEntryId", Q_ARG(int, entryId));
+    // The dialog's own exec prepares its options for the report.
+    m_mailDialog->exec();
+}
+
+void KAVMainWindow::on_actionEntrySendAsEmail_triggered()
+{
+    if (!m_mailDialog || !documentIsOpen() || !m_document->modelEntryAll())
+        return;
+    if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
+        return;
+    const int row = currentReportRow();
+    if (row == -1) {
+        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+        return;
+    }
+    runMailDialog(m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt());
+}
+
+void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllMail(int row)
+{
+    if (!m_mailDialog || !documentIsOpen() || !m_document->modelEntryAll())
+        return;
+    if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
+        return;
+    runMailDialog(m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt());
+}

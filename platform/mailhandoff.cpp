@@ -1,0 +1,124 @@
+#include "mailhandoff.h"
+
+#include "privatetemp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUuid>
+
+namespace ovx {
+
+namespace {
+MailHandOff *g_handOff = nullptr;
+
+// xdg-email's exit codes: 3 no tool to open the mail with.
+constexpr int XdgToolMissing = 3;
+} // namespace
+
+const QString XdgEmailHandOff::DefaultProgram = QStringLiteral("/usr/bin/xdg-email");
+
+MailHandOff::~MailHandOff() = default;
+
+MailHandOff *MailHandOff::instance()
+{
+    static XdgEmailHandOff fallback;
+    return g_handOff ? g_handOff : &fallback;
+}
+
+void MailHandOff::setInstance(MailHandOff *handOff)
+{
+    g_handOff = handOff;
+}
+
+XdgEmailHandOff::XdgEmailHandOff(const QString &program)
+    : m_program(program)
+{
+}
+
+QString XdgEmailHandOff::safeFileName(const QString &name)
+{
+    QString file = name;
+    file.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    file.replace(QLatin1Char('/'), QLatin1Char('-'));
+    file.remove(QChar(0));
+    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+        file = QStringLiteral("Anhang");
+    return file;
+}
+
+QStringList XdgEmailHandOff::arguments(const MailMessage &message, const QStringList &attachmentPaths)
+{
+    QStringList args{QStringLiteral("--utf8")};
+    if (!message.subject.isEmpty())
+        args << QStringLiteral("--subject") << message.subject;
+    if (!message.body.isEmpty())
+        args << QStringLiteral("--body") << message.body;
+    for (const MailRecipient &recipient : message.recipients) {
+        const QString address = recipient.address.trimmed();
+        if (!address.isEmpty())
+            args << (recipient.bcc ? QStringLiteral("--bcc") : QStringLiteral("--to")) << address;
+    }
+    for (const QString &path : attachmentPaths)
+        args << QStringLiteral("--attach") << path;
+    return args;
+}
+
+MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
+{
+    const QFileInfo program(m_program);
+    if (!program.isAbsolute() || !program.isExecutable())
+        return NoMailProgram;
+
+    // Each mail gets its own folder, so that two attachments of one name never meet.
+    QStringList paths;
+    if (!message.attachments.isEmpty()) {
+        const QString base = privateTempDir();
+        if (base.isEmpty())
+            return Failed;
+        const QString folder = base + QStringLiteral("/mail-") + QUuid::createUuid().toString(QUuid::Id128);
+        if (!QDir().mkdir(folder))
+            return Failed;
+        QStringList taken;
+        for (const MailAttachment &attachment : message.attachments) {
+            QString name = safeFileName(attachment.name.isEmpty() ? QFileInfo(attachment.path).fileName()
+                                                                  : attachment.name);
+            // Names the mail program sees twice are told apart by a number.
+            const QString original = name;
+            for (int n = 1; taken.contains(name, Qt::CaseInsensitive); ++n)
+                name = QStringLiteral("%1 (%2)").arg(original).arg(n);
+            taken << name;
+            const QString copy = folder + QLatin1Char('/') + name;
+            if (!QFile::copy(attachment.path, copy))
+                return Failed;
+            paths << copy;
+        }
+    }
+
+    auto *process = new QProcess;
+    process->setProgram(program.absoluteFilePath());
+    process->setArguments(arguments(message, paths));
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return NoMailProgram;
+    }
+    if (!process->waitForFinished(waitMilliseconds)) {
+        // The mail program runs in the foreground: the mail is in front of the user. The
+        // process object goes once the program ends.
+        QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                         &QObject::deleteLater);
+        return HandedOver;
+    }
+    const bool normal = process->exitStatus() == QProcess::NormalExit;
+    const int code = process->exitCode();
+    delete process;
+    if (normal && code == 0)
+        return HandedOver;
+    return normal && code == XdgToolMissing ? NoMailProgram : Failed;
+}
+
+} // namespace ovx

@@ -1,0 +1,424 @@
+// The mail dialog: address lists and their entries kept or discarded, the company import, the
+// send check, the report mail as the mail program receives it (placeholders, the report PDF
+// first, the documents under their attachment names, recipients and their marks), the
+// commands of the main window, and the xdg-email hand-off's argument list.
+#include "csvfixture.h"
+#include "dialogrunner.h"
+#include "fixtures.h"
+#include "kavallentrytablemodel.h"
+#include "kavdataexportwiring.h"
+#include "kavdocument.h"
+#include "kaveditorwiring.h"
+#include "kavmaildialog.h"
+#include "kavmainwindow.h"
+#include "kavprintoutwiring.h"
+#include "kavsqltablemodel.h"
+#include "mailhandoff.h"
+#include "ovxtest.h"
+#include "recordingmailhandoff.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextEdit>
+
+using namespace csvtest;
+
+namespace {
+QStringList rows(const QString &sql)
+{
+    QStringList result;
+    QSqlQuery query(KAVDocument::database());
+    if (!query.exec(sql))
+        return {"error: " + query.lastError().text()};
+    while (query.next()) {
+        QStringList cells;
+        for (int i = 0; i < query.record().count(); ++i)
+            cells << query.value(i).toString();
+        result << cells.join(',');
+    }
+    return result;
+}
+
+QStringList entryMarks()
+{
+    return rows("SELECT active, bcc, type, lastname, company, email FROM addresslist_item ORDER BY id");
+}
+
+template <typename T> T *child(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QString::fromLatin1(name));
+}
+
+// One list with these entries (active, bcc, lastname, company, type, email), made current.
+int makeList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries)
+{
+    ovxtest::ScriptedAsker asker;
+    asker.answer(QMessageBox::No);
+    dialog.on_tableViewAddresslist_signalButtonAddClicked();
+    const int list = dialog.currentAddresslistId();
+    KAVSqlTableModel *items = doc->modelAddresslistItem(list);
+    for (const QStringList &entry : entries) {
+        const int row = doc->appendAddresslistItem(list, entry.at(0) == "1", entry.at(1) == "1");
+        items->setValueAt(row, "lastname", entry.at(2));
+        items->setValueAt(row, "company", entry.at(3));
+        items->setValueAt(row, "type", entry.at(4));
+        items->setValueAt(row, "email", entry.at(5));
+    }
+    return list;
+}
+} // namespace
+
+class TestMailDialog : public CsvTestCase
+{
+    Q_OBJECT
+private slots:
+    void listsAreKeptOnAcceptAndDroppedOnCancel()
+    {
+        CsvDiary diary;
+        ovxtest::ScriptedAsker asker;
+        KAVMailDialog dialog(nullptr);
+        QVERIFY(!dialog.isEnabled());
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        QVERIFY(dialog.isEnabled());
+        QCOMPARE(child<QLineEdit>(dialog, "lineEditMailSubject")->text(),
+                 QString("$Projektname, Bautagesbericht $Nummer vom $Datum"));
+        auto *entries = child<KAVAdressTableView>(dialog, "tableViewAddresslistItem");
+        QVERIFY(!entries->isEnabled());
+
+        for (int turn = 0; turn < 2; ++turn) {
+            asker.answer(QMessageBox::No);
+            dialog.on_tableViewAddresslist_signalButtonAddClicked();
+            QVERIFY(entries->isEnabled());
+            for (int i = 0; i < 3; ++i)
+                dialog.on_tableViewAddresslistItem_signalButtonAddClicked();
+            child<QLineEdit>(dialog, "lineEditMailSubject")->setText("Bericht $Nummer");
+            if (turn == 0)
+                dialog.on_pushButtonCancel_clicked();
+            else
+                dialog.on_pushButtonClose_clicked();
+            QVERIFY(!entries->isEnabled());
+            QCOMPARE(dialog.currentAddresslistId(), -1);
+        }
+        QCOMPARE(asker.titles(), QStringList({"Adressliste hinzugefügt", "Adressliste hinzugefügt"}));
+        QCOMPARE(rows("SELECT name FROM addresslist"), QStringList{"Neue Adressliste"});
+        // The first entry of a list receives the mail directly, the others hidden.
+        QCOMPARE(entryMarks(), QStringList({"1,0,,,,", "0,1,,,,", "0,1,,,,"}));
+        QCOMPARE(rows("SELECT email_subject FROM kav WHERE id = 1"), QStringList{"Bericht $Nummer"});
+
+        // Removing the list asks, removes its entries, and "Abbrechen" brings both back.
+        auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
+        const QModelIndex name = lists->model()->index(0, diary.doc->modelAddresslist()->fieldIndex("name"));
+        lists->selectionModel()->select(name, QItemSelectionModel::Select);
+        asker.answer(QMessageBox::Yes);
+        dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
+        QCOMPARE(asker.titles().last(), QString("Eintrag entfernen"));
+        dialog.on_pushButtonCancel_clicked();
+        QCOMPARE(rows("SELECT count(*) FROM addresslist_item"), QStringList{"3"});
+        lists->selectionModel()->select(name, QItemSelectionModel::Select);
+        asker.answer(QMessageBox::Yes);
+        dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
+        dialog.on_pushButtonClose_clicked();
+        QCOMPARE(rows("SELECT count(*) FROM addresslist"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM addresslist_item"), QStringList{"0"});
+
+        dialog.slotDocumentClosed(diary.doc);
+        QVERIFY(!dialog.isEnabled());
+        QVERIFY(child<QLineEdit>(dialog, "lineEditMailSubject")->text().isEmpty());
+    }
+
+    void companiesAreImportedOnce()
+    {
+        CsvDiary diary;
+        diary.diary.insert("company", {{"category", 1}, {"lastname", "Maier"}, {"type", "Bauleiter"},
+                                       {"email", "maier@bau.example"}, {"pos", 1}});
+        diary.diary.insert("company", {{"category", -1}, {"lastname", "Archiv"}, {"pos", 2}});
+        diary.company("Elektro Nord", "Elektro", 2);
+        diary.company("Archiv GmbH", "Alt", -2);
+        ovxtest::ScriptedAsker asker;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        asker.answer(QMessageBox::Yes);
+        dialog.on_tableViewAddresslist_signalButtonAddClicked();
+        dialog.on_pushButtonImportCompanies_clicked();
+        const int list = dialog.currentAddresslistId();
+        diary.doc->modelAddresslistItem(list)->setValueAt(1, "email", "neu@elektro.example");
+        dialog.on_pushButtonImportCompanies_clicked();
+        dialog.on_pushButtonClose_clicked();
+        QCOMPARE(entryMarks(), QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
+                                            "0,1,Elektro,,Elektro Nord,"}));
+    }
+};
+
+class TestReportMail : public CsvTestCase
+{
+    Q_OBJECT
+private slots:
+    void sendCheck_data()
+    {
+        QTest::addColumn<QList<QStringList>>("entries");
+        QTest::addColumn<QString>("warning");
+        const QString none = "Sie haben keine Empfänger festgelegt!";
+        const QString bccOnly = "Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC "
+                                "empfängt!\nEs empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger "
+                                "einzutragen.";
+        QTest::newRow("empty list") << QList<QStringList>() << none;
+        QTest::newRow("direct without address") << QList<QStringList>{{"1", "0", "A", "", "", ""}} << none;
+        QTest::newRow("bcc without AN counts not")
+            << QList<QStringList>{{"0", "1", "A", "", "", "a@b.de"}} << none;
+        QTest::newRow("AN and BCC is hidden") << QList<QStringList>{{"1", "1", "A", "", "", "a@b.de"}} << bccOnly;
+    }
+    void sendCheck()
+    {
+        QFETCH(QList<QStringList>, entries);
+        QFETCH(QString, warning);
+        CsvDiary diary;
+        const qint64 report = diary.report("012", "2019-03-05");
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+        dialog.on_pushButtonSend_clicked();
+        QCOMPARE(asker.texts(), QStringList{"Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"});
+        makeList(dialog, diary.doc, entries);
+        asker.asked.clear();
+        dialog.on_pushButtonSend_clicked();
+        QCOMPARE(asker.titles(), QStringList{"Hinweis"});
+        QCOMPARE(asker.texts(), QStringList{warning});
+        QVERIFY(handOff.mails.isEmpty());
+        QVERIFY(dialog.currentAddresslistId() != -1);
+    }
+
+    void reportMailAsHandedOver()
+    {
+        CsvDiary diary;
+        const qint64 report = diary.report("12", "2019-03-05");
+        diary.diary.exec("UPDATE entry SET user_id = 'MK', locked = 1 WHERE id = ?", {report});
+        const QString files = diary.diary.dir() + "/diary_files";
+        QVERIFY(QDir().mkpath(files));
+        for (const QString &name : QStringList{"Plan_1.pdf", "Plan_2.pdf", "Plan_7.pdf"})
+            QVERIFY(ovxtest::writeFile(files + "/" + name, name.toUtf8()));
+        QVERIFY(ovxtest::writeFile(diary.diary.dir() + "/secret.pdf", "outside"));
+        diary.row("entry_constructionmaterial", {{"entry_id", report}, {"document", "Plan_1.pdf"}});
+        diary.row("entry_constructionmaterial", {{"entry_id", report}, {"document", "fehlt_1.pdf"}});
+        diary.row("entry_scheduleddelivery", {{"entry_id", report}, {"document", "Plan_2.pdf"}});
+        diary.row("entry_scheduleddelivery", {{"entry_id", report}, {"document", "../secret.pdf"}});
+        diary.row("entry_scheduleddelivery", {{"entry_id", report}, {"document", "Plan_7.pdf"}});
+        QSettings().setValue("MailDialog/AttachDocuments", true);
+        QSettings().setValue("MailDialog/ListDocumentNames", true);
+        diary.doc->setFilepath(diary.diary.path());
+
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+        QStringList shown;
+        ovx::setDialogRunner([&](QDialog *run) {
+            shown << QString::number(child<QCheckBox>(dialog, "cbAttachDocuments")->isChecked()) + ","
+                         + QString::number(child<QCheckBox>(dialog, "cbListDocumentNames")->isChecked());
+            makeList(dialog, diary.doc,
+                     {{"1", "0", "Maier", "Bau GmbH", "Bauleiter", "maier@bau.example"},
+                      {"1", "1", "", "Elektro Nord", "", "nord@elektro.example"},
+                      {"0", "1", "", "", "", "still@ohne-an.example"},
+                      {"1", "0", "Leer", "", "", ""},
+                      {"0", "0", "Aus", "", "", "aus@example.com"}});
+            static_cast<KAVMailDialog *>(run)->on_pushButtonSend_clicked();
+            return run->result();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        ovx::setDialogRunner({});
+        QCOMPARE(shown, QStringList{"1,1"});
+        QCOMPARE(dialog.documentNames(),
+                 QStringList({"Plan_1.pdf", "fehlt_1.pdf", "Plan_2.pdf", "../secret.pdf", "Plan_7.pdf"}));
+        QCOMPARE(asker.asked.size(), 0);
+        QCOMPARE(handOff.mails.size(), 1);
+        const ovx::MailMessage mail = handOff.mails.first();
+        QCOMPARE(mail.subject, QString("Halle 3, Bautagesbericht 12-MK vom 05.03.19"));
+        QVERIFY(mail.body.contains("den Bautagesbericht 12-MK vom 05.03.19 zur Kenntnisnahme"));
+        QVERIFY(mail.body.endsWith("Die Bauleitung\n\nDokumente im Anhang:\nPlan.pdf\nPlan.1.pdf\nPlan.2.pdf\n"));
+        QStringList names;
+        for (const ovx::MailAttachment &attachment : mail.attachments)
+            names << attachment.name;
+        QCOMPARE(names, QStringList({"Halle 3 - 12-MK.pdf", "Plan.pdf", "Plan.1.pdf", "Plan.2.pdf"}));
+        const QList<QByteArray> contents = handOff.attachmentContents.first();
+        QVERIFY(contents.at(0).startsWith("%PDF-"));
+        QCOMPARE(contents.mid(1), QList<QByteArray>({"Plan_1.pdf", "Plan_2.pdf", "Plan_7.pdf"}));
+        QStringList recipients;
+        for (const ovx::MailRecipient &recipient : mail.recipients)
+            recipients << QString("%1 <%2> %3").arg(recipient.name, recipient.address, recipient.bcc ? "BCC" : "AN");
+        QCOMPARE(recipients, QStringList({"Maier <maier@bau.example> AN", "Elektro Nord <nord@elektro.example> BCC",
+                                          "Unbekannt <still@ohne-an.example> BCC"}));
+        // The PDF is the report: its visible text names its number.
+        const QString pdf = mail.attachments.first().path;
+        QProcess text;
+        text.start("/usr/bin/pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString visible = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(visible.contains("12"), qPrintable(visible));
+        // Sent means stored: the list, its entries and the options.
+        QCOMPARE(rows("SELECT count(*) FROM addresslist_item"), QStringList{"5"});
+        QVERIFY(QSettings().value("MailDialog/AttachDocuments").toBool());
+    }
+
+    void withoutDocumentsTheBoxesHide()
+    {
+        CsvDiary diary;
+        const qint64 report = diary.report("3", "2019-03-05");
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+        QStringList hidden;
+        ovx::setDialogRunner([&](QDialog *run) {
+            hidden << QString::number(child<QCheckBox>(dialog, "cbAttachDocuments")->isHidden())
+                   << QString::number(child<QCheckBox>(dialog, "cbListDocumentNames")->isHidden());
+            makeList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+            static_cast<KAVMailDialog *>(run)->on_pushButtonClose_clicked();
+            return run->result();
+        });
+        dialog.exec();
+        ovx::setDialogRunner({});
+        QCOMPARE(hidden, QStringList({"1", "1"}));
+        QVERIFY(!QSettings().contains("MailDialog/AttachDocuments"));
+        QVERIFY(!QSettings().contains("MailDialog/ListDocumentNames"));
+        QVERIFY(handOff.mails.isEmpty());
+        // Sending over SMTP is not offered.
+        QVERIFY(!child<QCheckBox>(dialog, "cbSendMailViaSmtpClient")->isEnabled());
+    }
+
+    void failedHandOffIsTold()
+    {
+        CsvDiary diary;
+        const qint64 report = diary.report("4", "2019-03-05");
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        handOff.result = ovx::MailHandOff::NoMailProgram;
+        KAVMailDialog dialog(nullptr);
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+        const int list = makeList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+        QVERIFY(!dialog.sendReports(list));
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QVERIFY(asker.texts().first().contains("xdg-email"));
+        handOff.result = ovx::MailHandOff::UserAbort;
+        asker.asked.clear();
+        QVERIFY(dialog.sendReports(list));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void attachmentNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("stem") << "/d/Plan_1.pdf" << QStringList() << "Plan.pdf";
+        QTest::newRow("taken") << "/d/Plan_2.pdf" << QStringList{"Plan.pdf"} << "Plan.1.pdf";
+        QTest::newRow("taken twice") << "/d/Plan_7.pdf" << QStringList{"Plan.pdf", "Plan.1.pdf"} << "Plan.2.pdf";
+        QTest::newRow("last underscore") << "/d/Lage_plan_3.dwg" << QStringList() << "Lage_plan.dwg";
+        QTest::newRow("no underscore") << "/d/Plan.pdf" << QStringList() << ".pdf";
+        QTest::newRow("case") << "/d/plan_1.pdf" << QStringList{"Plan.pdf"} << "plan.pdf";
+        QTest::newRow("empty") << "" << QStringList() << "";
+    }
+    void attachmentNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, name);
+        QCOMPARE(KAVMailDialog::attachmentName(path, taken), name);
+    }
+
+    void windowCommandsRunTheDialog()
+    {
+        kavWireReportEditor();
+        kavWirePrintout();
+        kavWireDataExport();
+        KAVMainWindow window;
+        QAction *action = window.form().action("actionEntrySendAsEmail");
+        QVERIFY(action->isEnabled());
+        QVERIFY(window.document()->create(false));
+        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        ovxtest::ScriptedAsker asker;
+        QStringList shown;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        action->trigger();
+        QCOMPARE(shown, QStringList{"KAVMailDialog"});
+        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllMail", Q_ARG(int, 0)));
+        QCOMPARE(shown, QStringList({"KAVMailDialog", "KAVMailDialog"}));
+        QVERIFY(asker.asked.isEmpty());
+        ovx::setDialogRunner({});
+        window.closeDocument(false);
+    }
+};
+
+class TestMailHandOff : public QObject
+{
+    Q_OBJECT
+private slots:
+    void xdgEmailGetsAnArgumentList()
+    {
+        const QString dir = ovxtest::freshDir("handoff");
+        const QString program = dir + "/xdg-email";
+        const QString log = dir + "/args";
+        QVERIFY(ovxtest::writeFile(program, QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n--\\n' \"$a\"; done > '%1'\n"
+                                                    "exit \"${FAKE_EXIT:-0}\"\n")
+                                                .arg(log)
+                                                .toUtf8()));
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(ovxtest::writeFile(dir + "/ovx_temp.1.pdf", "%PDF-1.4"));
+        QVERIFY(ovxtest::writeFile(dir + "/Plan_1.pdf", "plan"));
+
+        ovx::MailMessage message;
+        message.subject = "Halle 3; $(rm -rf ~)";
+        message.body = "Zeile 1\nZeile 2";
+        message.recipients = {{"Maier", "maier@bau.example", false}, {"X", "--attach", false},
+                              {"Nord", "nord@elektro.example", true}, {"Leer", "", false}};
+        message.attachments = {{dir + "/ovx_temp.1.pdf", "Halle 3 - 12/MK.pdf"}, {dir + "/Plan_1.pdf", ".."}};
+        ovx::XdgEmailHandOff handOff(program);
+        QCOMPARE(handOff.handOver(message), ovx::MailHandOff::HandedOver);
+        QStringList args = QString::fromUtf8(ovxtest::readFile(log)).split("\n--\n");
+        args.removeLast();
+        QCOMPARE(args.mid(0, 12), QStringList({"--utf8", "--subject", "Halle 3; $(rm -rf ~)", "--body",
+                                               "Zeile 1\nZeile 2", "--to", "maier@bau.example", "--to", "--attach",
+                                               "--bcc", "nord@elektro.example", "--attach"}));
+        QCOMPARE(args.size(), 15);
+        QCOMPARE(args.at(13), QString("--attach"));
+        // The copies carry the attachment names, in a private folder of their own.
+        const QFileInfo pdf(args.at(12));
+        QCOMPARE(pdf.fileName(), QString("Halle 3 - 12-MK.pdf"));
+        QCOMPARE(ovxtest::readFile(pdf.filePath()), QByteArray("%PDF-1.4"));
+        QCOMPARE(QFileInfo(args.at(14)).fileName(), QString("Anhang"));
+        QCOMPARE(QFileInfo(args.at(14)).absolutePath(), pdf.absolutePath());
+        QVERIFY(!pdf.absolutePath().startsWith(dir));
+
+        qputenv("FAKE_EXIT", "4");
+        QCOMPARE(handOff.handOver(message), ovx::MailHandOff::Failed);
+        qputenv("FAKE_EXIT", "3");
+        QCOMPARE(handOff.handOver(message), ovx::MailHandOff::NoMailProgram);
+        qunsetenv("FAKE_EXIT");
+        QCOMPARE(ovx::XdgEmailHandOff(dir + "/missing").handOver(message), ovx::MailHandOff::NoMailProgram);
+        QCOMPARE(ovx::XdgEmailHandOff("xdg-email").handOver(message), ovx::MailHandOff::NoMailProgram);
+    }
+};
+
+OVX_TEST_CLASS(TestMailDialog)
+OVX_TEST_CLASS(TestReportMail)
+OVX_TEST_CLASS(TestMailHandOff)
+#include "tst_maildialog.moc"
