@@ -6004,7 +6004,7 @@ Attached documents:</translation>
     <name>KAVMailServerDialog</name>
     <message>
         <source>Passwort speichern</source>
-        <translation>Save password</translation>
+        <translation>Keep password</translation>
     </message>
     <message>
         <source>Keine</source>
@@ -7609,7 +7609,7 @@ Message:
     </message>
     <message>
         <source>Passwort speichern</source>
-        <translation>Save password</translation>
+        <translation>Keep password</translation>
     </message>
     <message>
         <source>Unverschlüsselt übertragen (FTP ohne TLS)</source>
