@@ -167,8 +167,6 @@ void KAVMailDialog::setupForm()
     main->addItem(new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Fixed));
     m_sendViaSmtp = new QCheckBox(tr("Mail direkt an den Mailserver senden"), this);
     m_sendViaSmtp->setObjectName(QStringLiteral("cbSendMailViaSmtpClient"));
-    // The direct way to the mail server comes with the SMTP kit; until then the box stays off.
-    m_sendViaSmtp->setEnabled(false);
     main->addWidget(m_sendViaSmtp);
 
     auto *buttons = new QHBoxLayout;
@@ -404,8 +402,7 @@ void KAVMailDialog::storeOptions()
         settings.setValue(AttachKey, m_attachDocuments->isChecked());
     if (!m_listDocumentNames->isHidden())
         settings.setValue(ListKey, m_listDocumentNames->isChecked());
-    if (m_sendViaSmtp->isEnabled())
-        settings.setValue(SmtpKey, m_sendViaSmtp->isChecked());
+    settings.setValue(SmtpKey, m_sendViaSmtp->isChecked());
 }
 
 void KAVMailDialog::on_pushButtonClose_clicked()
@@ -453,7 +450,7 @@ int KAVMailDialog::exec()
         }
         m_listDocumentNames->setEnabled(attach);
     }
-    if (m_sendViaSmtp->isEnabled() && settings.value(SmtpKey, false).toBool())
+    if (settings.value(SmtpKey, false).toBool())
         m_sendViaSmtp->setChecked(true);
     return ovx::execDialog(this, [this] { return QDialog::exec(); });
 }
@@ -518,7 +515,7 @@ QString KAVMailDialog::fillPlaceholders(QString text, const QString &project, co
     return text;
 }
 
-bool KAVMailDialog::prepareMail(ovx::MailMessage *message)
+bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QString *documentList)
 {
     if (!m_document || !m_document->modelEntryAll())
         return false;
@@ -562,10 +559,21 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message)
         }
     }
     if (m_listDocumentNames->isChecked() && !taken.isEmpty()) {
-        message->body += tr("\n\nDokumente im Anhang:");
-        for (const QString &name : qAsConst(taken))
-            message->body += QLatin1Char('\n') + name;
-        message->body += QLatin1Char('\n');
+        QString list;
+        if (smtpForm) {
+            list = QStringLiteral("\r\n\r\n") + tr("Dokumente im Anhang:");
+            for (const QString &name : qAsConst(taken))
+                list += QStringLiteral("\r\n") + name;
+            list += QStringLiteral("\r\n");
+        } else {
+            list = tr("\n\nDokumente im Anhang:");
+            for (const QString &name : qAsConst(taken))
+                list += QLatin1Char('\n') + name;
+            list += QLatin1Char('\n');
+        }
+        message->body += list;
+        if (documentList)
+            *documentList = list;
     }
     return true;
 }
@@ -574,6 +582,8 @@ bool KAVMailDialog::sendReports(int addresslistId)
 {
     if (!m_document)
         return false;
+    if (m_sendViaSmtp->isChecked())
+        return sendViaSmtp(addresslistId);
     ovx::MailMessage message;
     if (!prepareMail(&message))
         return false;

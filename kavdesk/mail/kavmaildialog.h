@@ -1,6 +1,7 @@
 #pragma once
 // The mail dialog: sends one daily report as a PDF, with its documents on request, to the
-// entries of an address list through the user's mail program. It also keeps the diary's
+// entries of an address list through the user's mail program or straight to the outgoing server
+// (SMTP, with a dispatch receipt beside the diary). It also keeps the diary's
 // address lists, the subject and body templates and the dialog's options; accepting stores
 // them in the diary, rejecting discards them.
 #include "kavtableview.h"
@@ -10,6 +11,9 @@
 #include <QStringList>
 
 #include "mailhandoff.h"
+#include "ovxsmtp.h"
+
+class QDateTime;
 
 class KAVDocument;
 class QCheckBox;
@@ -47,8 +51,17 @@ public:
     int currentAddresslistId() const { return m_addresslistId; }
 
     // The mail as the two ways send it: placeholders filled, the report PDF first, the existing
-    // documents after it. False after a message when the PDF could not be written.
-    bool prepareMail(ovx::MailMessage *message);
+    // documents after it. False after a message when the PDF could not be written. smtpForm
+    // ends the lines of the appended document list with CR LF; documentList gets that list.
+    bool prepareMail(ovx::MailMessage *message, bool smtpForm = false, QString *documentList = nullptr);
+    // Sends the report straight to the outgoing server asked for in the server settings, and
+    // writes a dispatch receipt beside the diary; a failed attempt shows the settings again.
+    // False when the user cancelled the settings or the receipt folder could not be made.
+    bool sendViaSmtp(int addresslistId);
+    // The receipt's folder and free file name for a base path, report number and time.
+    static QString receiptFolder(const QString &basePath);
+    static QString receiptFileName(const QString &basePath, const QString &number, const QDateTime &time);
+    QString lastSmtpError() const { return m_smtpError; }
 
 public slots:
     void slotDocumentOpened(KAVDocument *document);
@@ -66,6 +79,7 @@ public slots:
     void on_pushButtonCancel_clicked();
     void on_pushButtonSend_clicked();
     void on_cbAttachDocuments_stateChanged(int state);
+    void slot_SmtpError(SmtpClient::SmtpError error);
 
 private:
     void setupForm();
@@ -93,4 +107,5 @@ private:
     int m_entryId = -1;
     int m_addresslistId = -1;
     QStringList m_documentNames;
+    QString m_smtpError;
 };

@@ -5973,6 +5973,10 @@ It is best to enter yourself as the only non-BCC recipient.</translation>
         <translation>%1 - %2.pdf</translation>
     </message>
     <message>
+        <source>Dokumente im Anhang:</source>
+        <translation>Attached documents:</translation>
+    </message>
+    <message>
         <source>
 
 Dokumente im Anhang:</source>
@@ -5983,6 +5987,120 @@ Attached documents:</translation>
     <message>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Timeout bei der Verbindung zum Mailserver.
+Überprüfen Sie die Serveradresse.</source>
+        <translation>Timeout connecting to the mail server.
+Please check the server address.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver antwortet nicht.</source>
+        <translation>The mail server does not answer.</translation>
+    </message>
+    <message>
+        <source>Timeout beim Übermitteln der Mail</source>
+        <translation>Timeout while sending the mail</translation>
+    </message>
+    <message>
+        <source>Login-Fehler.
+Bitte überprüfen sie die Anmeldedaten.</source>
+        <translation>Login error.
+Please check the login data.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
+ Bitte überprüfen Sie die Zugangsdaten.</source>
+        <translation>The connection to the mail server could not be made.
+ Please check the access data.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Unverschlüsselte Verbindung</source>
+        <translation>Unencrypted connection</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist nicht verschlüsselt: Benutzername und Passwort werden lesbar übertragen.
+Trotzdem senden?</source>
+        <translation>The connection to the mail server is not encrypted: user name and password are sent readable.
+Send anyway?</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
+</source>
+        <translation>The connection to the mail server could not be made.
+</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
+</source>
+        <translation>Logging in to the mail server failed.
+</translation>
+    </message>
+    <message>
+        <source>Das Senden der Mail ist fehlgeschlagen.
+</source>
+        <translation>Sending the mail failed.
+</translation>
+    </message>
+    <message>
+        <source>Versendet am %1 um %2 Uhr</source>
+        <translation>Sent on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Absender:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>Betreff:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Empfänger:</source>
+        <translation>Recipients:</translation>
+    </message>
+    <message>
+        <source>BCC:</source>
+        <translation>BCC:</translation>
+    </message>
+    <message>
+        <source>Anhang:</source>
+        <translation>Attachment:</translation>
+    </message>
+    <message>
+        <source>Der Ordner für das Speichern der Versandprotokolle konnte nicht erstellt werden.</source>
+        <translation>The folder for the dispatch receipts could not be created.</translation>
+    </message>
+    <message>
+        <source>Der Versandbeleg wurde als Datei %1 gespeichert.</source>
+        <translation>The dispatch receipt was saved as the file %1.</translation>
+    </message>
+    <message>
+        <source>Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.</source>
+        <translation>The dispatch receipt (%1) could not be saved because of a file error.</translation>
+    </message>
+    <message>
+        <source>Mailversand</source>
+        <translation>Mail dispatch</translation>
+    </message>
+    <message>
+        <source>Die Nachricht wurde erfolgreich versandt.
+
+</source>
+        <translation>The message was sent successfully.
+
+</translation>
+    </message>
+    <message>
+        <source>Versandbeleg anzeigen</source>
+        <translation>Show dispatch receipt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

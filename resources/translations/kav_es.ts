@@ -5973,6 +5973,10 @@ Se recomienda introducirse a sí mismo como único destinatario que no sea CCO.<
         <translation>%1 - %2.pdf</translation>
     </message>
     <message>
+        <source>Dokumente im Anhang:</source>
+        <translation>Documentos adjuntos:</translation>
+    </message>
+    <message>
         <source>
 
 Dokumente im Anhang:</source>
@@ -5983,6 +5987,120 @@ Documentos adjuntos:</translation>
     <message>
         <source>Unbekannt</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Timeout bei der Verbindung zum Mailserver.
+Überprüfen Sie die Serveradresse.</source>
+        <translation>Tiempo agotado al conectar con el servidor de correo.
+Compruebe la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver antwortet nicht.</source>
+        <translation>El servidor de correo no responde.</translation>
+    </message>
+    <message>
+        <source>Timeout beim Übermitteln der Mail</source>
+        <translation>Tiempo agotado al transmitir el correo</translation>
+    </message>
+    <message>
+        <source>Login-Fehler.
+Bitte überprüfen sie die Anmeldedaten.</source>
+        <translation>Error de inicio de sesión.
+Compruebe los datos de acceso.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
+ Bitte überprüfen Sie die Zugangsdaten.</source>
+        <translation>No se ha podido conectar con el servidor de correo.
+ Compruebe los datos de acceso.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>Unverschlüsselte Verbindung</source>
+        <translation>Conexión sin cifrar</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist nicht verschlüsselt: Benutzername und Passwort werden lesbar übertragen.
+Trotzdem senden?</source>
+        <translation>La conexión con el servidor de correo no está cifrada: el usuario y la contraseña se transmiten legibles.
+¿Enviar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver konnte nicht hergestellt werden.
+</source>
+        <translation>No se ha podido conectar con el servidor de correo.
+</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung auf dem Mailserver ist fehlgeschlagen.
+</source>
+        <translation>El inicio de sesión en el servidor de correo ha fallado.
+</translation>
+    </message>
+    <message>
+        <source>Das Senden der Mail ist fehlgeschlagen.
+</source>
+        <translation>El envío del correo ha fallado.
+</translation>
+    </message>
+    <message>
+        <source>Versendet am %1 um %2 Uhr</source>
+        <translation>Enviado el %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Absender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>Betreff:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Empfänger:</source>
+        <translation>Destinatarios:</translation>
+    </message>
+    <message>
+        <source>BCC:</source>
+        <translation>CCO:</translation>
+    </message>
+    <message>
+        <source>Anhang:</source>
+        <translation>Adjunto:</translation>
+    </message>
+    <message>
+        <source>Der Ordner für das Speichern der Versandprotokolle konnte nicht erstellt werden.</source>
+        <translation>No se ha podido crear la carpeta para los justificantes de envío.</translation>
+    </message>
+    <message>
+        <source>Der Versandbeleg wurde als Datei %1 gespeichert.</source>
+        <translation>El justificante de envío se ha guardado como el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el justificante de envío (%1) por un error de archivo.</translation>
+    </message>
+    <message>
+        <source>Mailversand</source>
+        <translation>Envío de correo</translation>
+    </message>
+    <message>
+        <source>Die Nachricht wurde erfolgreich versandt.
+
+</source>
+        <translation>El mensaje se ha enviado correctamente.
+
+</translation>
+    </message>
+    <message>
+        <source>Versandbeleg anzeigen</source>
+        <translation>Mostrar justificante de envío</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -296,8 +296,9 @@ private slots:
         QVERIFY(!QSettings().contains("MailDialog/AttachDocuments"));
         QVERIFY(!QSettings().contains("MailDialog/ListDocumentNames"));
         QVERIFY(handOff.mails.isEmpty());
-        // Sending over SMTP is not offered.
-        QVERIFY(!child<QCheckBox>(dialog, "cbSendMailViaSmtpClient")->isEnabled());
+        // Sending over SMTP is offered, unchecked while its setting is off.
+        QVERIFY(child<QCheckBox>(dialog, "cbSendMailViaSmtpClient")->isEnabled());
+        QVERIFY(!child<QCheckBox>(dialog, "cbSendMailViaSmtpClient")->isChecked());
     }
 
     void failedHandOffIsTold()

@@ -1,0 +1,230 @@
+// The mail dialog's direct way: the report over SMTP to the server of the server settings, with
+// a dispatch receipt beside the diary.
+#include "kavmaildialog.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "kavallentrytablemodel.h"
+#include "kavdocument.h"
+#include "kavmailserverdialog.h"
+#include "kavsqltablemodel.h"
+#include "opener.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+QString cell(KAVSqlTableModel *model, int row, const char *field)
+{
+    return model->valueAt(row, QLatin1String(field), Qt::EditRole).toString();
+}
+
+bool mark(KAVSqlTableModel *model, int row, const char *field)
+{
+    return model->valueAt(row, QLatin1String(field), Qt::EditRole).toBool();
+}
+
+// The base path of the receipts: the diary file, else the documents folder, else home.
+QString receiptBasePath(const QString &diaryPath)
+{
+    if (!diaryPath.isEmpty())
+        return diaryPath;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+struct Receiver {
+    QString name;
+    QString address;
+};
+} // namespace
+
+void KAVMailDialog::slot_SmtpError(SmtpClient::SmtpError error)
+{
+    switch (error) {
+    case SmtpClient::ConnectionTimeoutError:
+        m_smtpError = tr("Timeout bei der Verbindung zum Mailserver.\nÜberprüfen Sie die Serveradresse.");
+        break;
+    case SmtpClient::ResponseTimeoutError:
+        m_smtpError = tr("Der Mailserver antwortet nicht.");
+        break;
+    case SmtpClient::SendDataTimeoutError:
+        m_smtpError = tr("Timeout beim Übermitteln der Mail");
+        break;
+    case SmtpClient::AuthenticationFailedError:
+        m_smtpError = tr("Login-Fehler.\nBitte überprüfen sie die Anmeldedaten.");
+        break;
+    case SmtpClient::ServerError:
+        m_smtpError = tr("Die Verbindung zum Mailserver konnte nicht hergestellt werden.\n Bitte überprüfen Sie die "
+                         "Zugangsdaten.");
+        break;
+    default:
+        m_smtpError = tr("Unbekannter Fehler.");
+        break;
+    }
+}
+
+QString KAVMailDialog::receiptFolder(const QString &basePath)
+{
+    const QFileInfo base(basePath);
+    return QDir::toNativeSeparators(base.absolutePath()) + QDir::separator() + base.completeBaseName()
+           + QStringLiteral("-Mail Logs") + QDir::separator();
+}
+
+QString KAVMailDialog::receiptFileName(const QString &basePath, const QString &number, const QDateTime &time)
+{
+    const QString stem = QFileInfo(basePath).completeBaseName() + QStringLiteral(" - ") + number + QStringLiteral(" - ")
+                         + time.toString(QStringLiteral("yyyy-MM-dd'T'hh-mm"));
+    const QString folder = receiptFolder(basePath);
+    QString name = folder + stem + QStringLiteral(".txt");
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = folder + stem + QStringLiteral(" (%1).txt").arg(n);
+    return name;
+}
+
+bool KAVMailDialog::sendViaSmtp(int addresslistId)
+{
+    // Each attempt starts from the server settings; the user ends the cycle by cancelling them.
+    for (;;) {
+        KAVMailServerDialog server(this);
+        if (ovx::execDialog(&server) != QDialog::Accepted)
+            return false;
+        if (!m_document)
+            return false;
+
+        SmtpClient client(server.server(), server.portNumber(), server.smtpConnectionType());
+        client.setUser(server.userName());
+        client.setPassword(server.password());
+        connect(&client, &SmtpClient::smtpError, this, &KAVMailDialog::slot_SmtpError);
+        if (server.smtpConnectionType() == SmtpClient::TcpConnection) {
+            // The password would cross the network in the clear: only on the user's explicit word.
+            if (ovx::question(this, tr("Unverschlüsselte Verbindung"),
+                              tr("Die Verbindung zum Mailserver ist nicht verschlüsselt: Benutzername und Passwort "
+                                 "werden lesbar übertragen.\nTrotzdem senden?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+                continue;
+            client.setAllowUnencryptedLogin(true);
+        }
+
+        MimeMessage message;
+        message.setSender(EmailAddress(server.mailAddress(), server.senderName()));
+        QList<Receiver> to;
+        QList<Receiver> bcc;
+        KAVSqlTableModel *entries = m_document->modelAddresslistItem(addresslistId);
+        for (int row = 0; entries && row < entries->rowCount(); ++row) {
+            const QString address = cell(entries, row, "email");
+            const bool active = mark(entries, row, "active");
+            if ((!active && !mark(entries, row, "bcc")) || address.isEmpty())
+                continue;
+            QString name = cell(entries, row, "lastname");
+            if (name.isEmpty())
+                name = cell(entries, row, "company");
+            if (name.isEmpty())
+                name = cell(entries, row, "type");
+            if (name.isEmpty())
+                name = tr("Unbekannt");
+            // Over SMTP an entry marked for both is a direct recipient.
+            (active ? to : bcc) << Receiver{name, address};
+            message.addRecipient(EmailAddress(address, name), active ? MimeMessage::To : MimeMessage::Bcc);
+        }
+
+        ovx::MailMessage prepared;
+        QString documentList;
+        if (!prepareMail(&prepared, true, &documentList))
+            return false;
+        message.setSubject(prepared.subject);
+        message.addPart(MimeText(prepared.body));
+        QFile pdf(prepared.attachments.first().path);
+        if (!pdf.open(QIODevice::ReadOnly)) {
+            ovx::critical(this, tr("Fehler"), tr("Der Bautagesbericht konnte nicht als PDF-Datei geschrieben werden."));
+            return false;
+        }
+        message.addPart(MimeAttachment(pdf.readAll(), prepared.attachments.first().name));
+        pdf.close();
+        std::vector<std::unique_ptr<QFile>> documents;
+        for (int i = 1; i < prepared.attachments.size(); ++i) {
+            documents.push_back(std::make_unique<QFile>(prepared.attachments.at(i).path));
+            message.addPart(MimeAttachment(documents.back().get()));
+        }
+
+        if (!client.connectToHost()) {
+            ovx::critical(this, tr("Fehler"), tr("Die Verbindung zum Mailserver konnte nicht hergestellt werden.\n") + m_smtpError);
+            continue;
+        }
+        if (!client.login()) {
+            ovx::critical(this, tr("Fehler"), tr("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n") + m_smtpError);
+            continue;
+        }
+        if (!client.sendMail(message)) {
+            ovx::critical(this, tr("Fehler"), tr("Das Senden der Mail ist fehlgeschlagen.\n") + m_smtpError);
+            continue;
+        }
+        client.quit();
+
+        // The dispatch receipt.
+        const QDateTime now = QDateTime::currentDateTime();
+        KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+        const QString number = m_document->entryNumberWithUserId(reports->rowById(m_entryId));
+        QString text = tr("Versendet am %1 um %2 Uhr").arg(QLocale().toString(now.date(), QLocale::ShortFormat),
+                                                           now.toString(QStringLiteral("hh:mm")))
+                       + QStringLiteral("\r\n\r\n");
+        text += tr("Absender:") + QStringLiteral("\r\n%1 (%2)\r\n\r\n").arg(server.senderName(), server.mailAddress());
+        text += tr("Betreff:") + QStringLiteral("\r\n%1\r\n\r\n").arg(prepared.subject);
+        text += tr("Empfänger:") + QStringLiteral("\r\n");
+        for (const Receiver &r : qAsConst(to))
+            text += QStringLiteral("%1 (%2)\r\n").arg(r.name, r.address);
+        if (!bcc.isEmpty()) {
+            text += QStringLiteral("\r\n") + tr("BCC:") + QStringLiteral("\r\n");
+            for (const Receiver &r : qAsConst(bcc))
+                text += QStringLiteral("%1 (%2)\r\n").arg(r.name, r.address);
+        }
+        text += QStringLiteral("\r\n") + tr("Anhang:") + QStringLiteral("\r\n") + prepared.attachments.first().name;
+        text += documentList;
+        text += QLatin1Char('\n');
+
+        const QString basePath = receiptBasePath(m_document->filepath());
+        const QString folder = receiptFolder(basePath);
+        if (!QDir().mkpath(folder)) {
+            ovx::warning(this, tr("Fehler"),
+                         tr("Der Ordner für das Speichern der Versandprotokolle konnte nicht erstellt werden."));
+            return false;
+        }
+        const QString receipt = receiptFileName(basePath, number, now);
+        QString outcome;
+        QFile file(receipt);
+        if (file.open(QIODevice::ReadWrite)) {
+            QTextStream stream(&file);
+            stream << text << '\n';
+            stream.flush();
+            file.close();
+            outcome = file.error() == QFileDevice::NoError && stream.status() == QTextStream::Ok
+                          ? tr("Der Versandbeleg wurde als Datei %1 gespeichert.").arg(receipt)
+                          : tr("Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.")
+                                .arg(receipt);
+        } else {
+            outcome = tr("Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.").arg(receipt);
+        }
+
+        ovx::AskRequest request;
+        request.parent = this;
+        request.icon = QMessageBox::Information;
+        request.title = tr("Mailversand");
+        request.text = tr("Die Nachricht wurde erfolgreich versandt.\n\n") + outcome;
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Versandbeleg anzeigen"), tr("OK")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole};
+        request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/5 Baubericht/09-baubericht-email.ico");
+        if (ovx::Asker::instance()->ask(request).customButton == 0)
+            ovx::Opener::instance()->openFile(receipt);
+        return true;
+    }
+}
