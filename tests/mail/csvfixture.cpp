@@ -3,6 +3,9 @@
 #include "dialogrunner.h"
 #include "filechooser.h"
 #include "kavcompanyformat.h"
+#include "kavdocument.h"
+#include "kavmaildialog.h"
+#include "kavsqltablemodel.h"
 #include "kavresources.h"
 #include "ovxprintsupport.h"
 #include "ovxtest.h"
@@ -86,6 +89,23 @@ void CsvTestCase::cleanup()
     ovx::setFileChooser({});
     ovx::setDialogRunner({});
     QLocale::setDefault(QLocale::c());
+}
+
+int makeAddressList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries)
+{
+    ovxtest::ScriptedAsker asker;
+    asker.answer(QMessageBox::No);
+    dialog.on_tableViewAddresslist_signalButtonAddClicked();
+    const int list = dialog.currentAddresslistId();
+    KAVSqlTableModel *items = doc->modelAddresslistItem(list);
+    for (const QStringList &entry : entries) {
+        const int row = doc->appendAddresslistItem(list, entry.at(0) == "1", entry.at(1) == "1");
+        items->setValueAt(row, "lastname", entry.at(2));
+        items->setValueAt(row, "company", entry.at(3));
+        items->setValueAt(row, "type", entry.at(4));
+        items->setValueAt(row, "email", entry.at(5));
+    }
+    return list;
 }
 
 } // namespace csvtest

@@ -11,6 +11,9 @@
 #include <QVariantMap>
 #include <memory>
 
+class KAVDocument;
+class KAVMailDialog;
+
 namespace csvtest {
 
 class CsvDiary
@@ -37,6 +40,10 @@ public:
 
 // The options of an export of all reports sorted by date ascending, unless changed.
 KAVCDataExport::Options allReports();
+
+// A new address list of the mail dialog with these entries (active, bcc, lastname, company,
+// type, email), made the dialog's current list; its id.
+int makeAddressList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries);
 
 class CsvTestCase : public QObject
 {

@@ -56,23 +56,6 @@ template <typename T> T *child(QDialog &dialog, const char *name)
     return dialog.findChild<T *>(QString::fromLatin1(name));
 }
 
-// One list with these entries (active, bcc, lastname, company, type, email), made current.
-int makeList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries)
-{
-    ovxtest::ScriptedAsker asker;
-    asker.answer(QMessageBox::No);
-    dialog.on_tableViewAddresslist_signalButtonAddClicked();
-    const int list = dialog.currentAddresslistId();
-    KAVSqlTableModel *items = doc->modelAddresslistItem(list);
-    for (const QStringList &entry : entries) {
-        const int row = doc->appendAddresslistItem(list, entry.at(0) == "1", entry.at(1) == "1");
-        items->setValueAt(row, "lastname", entry.at(2));
-        items->setValueAt(row, "company", entry.at(3));
-        items->setValueAt(row, "type", entry.at(4));
-        items->setValueAt(row, "email", entry.at(5));
-    }
-    return list;
-}
 } // namespace
 
 class TestMailDialog : public CsvTestCase
@@ -190,7 +173,7 @@ private slots:
         dialog.setEntryId(int(report));
         dialog.on_pushButtonSend_clicked();
         QCOMPARE(asker.texts(), QStringList{"Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"});
-        makeList(dialog, diary.doc, entries);
+        makeAddressList(dialog, diary.doc, entries);
         asker.asked.clear();
         dialog.on_pushButtonSend_clicked();
         QCOMPARE(asker.titles(), QStringList{"Hinweis"});
@@ -228,7 +211,7 @@ private slots:
         ovx::setDialogRunner([&](QDialog *run) {
             shown << QString::number(child<QCheckBox>(dialog, "cbAttachDocuments")->isChecked()) + ","
                          + QString::number(child<QCheckBox>(dialog, "cbListDocumentNames")->isChecked());
-            makeList(dialog, diary.doc,
+            makeAddressList(dialog, diary.doc,
                      {{"1", "0", "Maier", "Bau GmbH", "Bauleiter", "maier@bau.example"},
                       {"1", "1", "", "Elektro Nord", "", "nord@elektro.example"},
                       {"0", "1", "", "", "", "still@ohne-an.example"},
@@ -286,7 +269,7 @@ private slots:
         ovx::setDialogRunner([&](QDialog *run) {
             hidden << QString::number(child<QCheckBox>(dialog, "cbAttachDocuments")->isHidden())
                    << QString::number(child<QCheckBox>(dialog, "cbListDocumentNames")->isHidden());
-            makeList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+            makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
             static_cast<KAVMailDialog *>(run)->on_pushButtonClose_clicked();
             return run->result();
         });
@@ -312,7 +295,7 @@ private slots:
         diary.doc->setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
-        const int list = makeList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+        const int list = makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
         QVERIFY(!dialog.sendReports(list));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QVERIFY(asker.texts().first().contains("xdg-email"));

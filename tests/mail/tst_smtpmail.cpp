@@ -37,22 +37,6 @@ void storeServer(quint16 port, int connectionType)
     s.setValue("MailDialog/SendMailViaSmtpClient", true);
 }
 
-// One address list with these entries (active, bcc, lastname, company, type, email), current.
-void makeList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QStringList> &entries)
-{
-    ovxtest::ScriptedAsker asker;
-    asker.answer(QMessageBox::No);
-    dialog.on_tableViewAddresslist_signalButtonAddClicked();
-    const int list = dialog.currentAddresslistId();
-    KAVSqlTableModel *items = doc->modelAddresslistItem(list);
-    for (const QStringList &entry : entries) {
-        const int row = doc->appendAddresslistItem(list, entry.at(0) == "1", entry.at(1) == "1");
-        items->setValueAt(row, "lastname", entry.at(2));
-        items->setValueAt(row, "company", entry.at(3));
-        items->setValueAt(row, "type", entry.at(4));
-        items->setValueAt(row, "email", entry.at(5));
-    }
-}
 } // namespace
 
 class TestSmtpMail : public CsvTestCase
@@ -109,7 +93,7 @@ private slots:
                 return int(QDialog::Rejected);
             const QCheckBox *box = mail->findChild<QCheckBox *>("cbSendMailViaSmtpClient");
             boxReady = box->isChecked() && box->isEnabled();
-            makeList(*mail, diary.doc,
+            makeAddressList(*mail, diary.doc,
                      {{"1", "0", "Maier", "Bau GmbH", "Bauleiter", "maier@bau.example"},
                       {"1", "1", "", "Elektro Nord", "", "nord@elektro.example"},
                       {"0", "1", "", "", "", "still@ohne-an.example"},
@@ -196,7 +180,7 @@ private slots:
                 return settings->result();
             }
             auto *mail = qobject_cast<KAVMailDialog *>(run);
-            makeList(*mail, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+            makeAddressList(*mail, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
             mail->on_pushButtonSend_clicked();
             return mail->result();
         });
