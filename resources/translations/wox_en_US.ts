@@ -5987,6 +5987,10 @@ Die PDF-Datei wurde nicht importiert.</source>
         <translation>The first page of the PDF file %1 is empty or damaged.
 The PDF file was not imported.</translation>
     </message>
+    <message>
+        <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
+        <translation>The PDF file %1 has %2 pages. The first page was taken as the plan.</translation>
+    </message>
 </context>
 <context>
     <name>WOXSettingsImageSizeDialog</name>

@@ -5987,6 +5987,10 @@ Die PDF-Datei wurde nicht importiert.</source>
         <translation>La primera página del archivo PDF %1 está vacía o dañada.
 El archivo PDF no se ha importado.</translation>
     </message>
+    <message>
+        <source>Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.</source>
+        <translation>El archivo PDF %1 tiene %2 páginas. Se ha tomado la primera página como plano.</translation>
+    </message>
 </context>
 <context>
     <name>WOXSettingsImageSizeDialog</name>

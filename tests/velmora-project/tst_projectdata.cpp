@@ -339,8 +339,15 @@ private slots:
         Project p;
         QVERIFY(p->createProject());
         const QStringList before = privateTempFiles();
+        ovxtest::ScriptedAsker asker;
         const int plan = p->importPdfPlan(pdf, -1, true, false, -1);
         QVERIFY(plan > 0);
+        // Twelve pages: the user is told that the first one became the plan.
+        QCOMPARE(asker.titles(), QStringList{"PDF-Import"});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die PDF-Datei %1 hat 12 Seiten. Als Plan wurde die erste "
+                                                           "Seite übernommen.")
+                                                .arg(pdf)});
+        QCOMPARE(asker.asked.first().icon, QMessageBox::Information);
         QCOMPARE(qMax(storedSize("plan", plan).width(), storedSize("plan", plan).height()), 400);
         QCOMPARE(privateTempFiles(), before);
     }

@@ -68,6 +68,25 @@ bool isBlankPicture(const QString &path)
     }
     return true;
 }
+
+// The number of pages of a PDF as poppler's pdfinfo reads it; 0 when it cannot tell.
+int pdfPageCount(const QString &pdfPath)
+{
+    QProcess info;
+    info.start(QStringLiteral("/usr/bin/pdfinfo"), {pdfPath});
+    if (!info.waitForFinished(30000)) {
+        info.kill();
+        info.waitForFinished(5000);
+        return 0;
+    }
+    if (info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0)
+        return 0;
+    const QList<QByteArray> lines = info.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
 } // namespace
 
 QString WOXProject::converterPath()
@@ -178,6 +197,15 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
     // configured plan size.
     if (stored == -1 && !scale)
         return importPdfPlan(pdfPath, maxSize, true, replace, planId);
+    // Only the first page becomes the plan; the user learns so when there were more.
+    if (stored != -1) {
+        const int pages = pdfPageCount(pdfPath);
+        if (pages > 1)
+            ovx::information(window, tr("PDF-Import"),
+                             tr("Die PDF-Datei %1 hat %2 Seiten. Als Plan wurde die erste Seite übernommen.")
+                                 .arg(pdfPath)
+                                 .arg(pages));
+    }
     return stored;
 }
 
