@@ -206,15 +206,32 @@ private slots:
         QVERIFY(QSettings().contains(FormatGroup + "FormatField2"));
     }
 
+    // Renaming the project: the left header follows the name while it still shows the former
+    // name ("Neues Projekt" of a new project); a header the user wrote stays.
+    void changingTheName_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("headerAfter");
+        QTest::newRow("header of a new project") << QString() << "Neubau Nord";
+        QTest::newRow("own header") << "Bauherr Meier" << "Bauherr Meier";
+    }
     void changingTheName()
     {
+        QFETCH(QString, header);
+        QFETCH(QString, headerAfter);
         woxtest::Window w;
         setUserInputModified(false);
         Dialog d(w);
+        QCOMPARE(edit(d.dialog, "leHeaderLeft")->text(), edit(d.dialog, "leProjectName")->text());
+        if (!header.isEmpty()) {
+            ovxtest::ScriptedAsker asker;
+            type(edit(d.dialog, "leHeaderLeft"), header);
+        }
         type(edit(d.dialog, "leProjectName"), "Neubau Nord");
         click(d.dialog, "pbOk");
         QCOMPARE(column("SELECT projectname || '|' || project_data_modified FROM wox").value(0).toString(),
                  QStringLiteral("Neubau Nord|1"));
+        QCOMPARE(column("SELECT headline_left FROM wox").value(0).toString(), headerAfter);
         QVERIFY(userInputModified());
         QCOMPARE(w.window.findChild<QLabel *>("lblProjectHeader")->text(), QStringLiteral("Projekt: Neubau Nord"));
     }

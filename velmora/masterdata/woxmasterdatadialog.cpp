@@ -374,6 +374,10 @@ bool WOXMasterDataDialog::actionSubmit()
         setUserInputModified(true);
     }
     data->setFieldData(row, projectDataFields().at(0), name);
+    // A left header that still shows the former project name follows the new one; a header the
+    // user wrote stays.
+    if (nameChanged && m_leHeaderLeft->text() == m_heldProjectData.value(0))
+        m_leHeaderLeft->setText(name);
     const QList<QPair<int, QLineEdit *>> others{{2, m_leHeaderLeft}, {3, m_leHeaderCenter}, {4, m_leHeaderRight},
                                                 {5, m_leFooterLeft}, {6, m_leFooterCenter}, {7, m_leFooterRight},
                                                 {1, m_leProjectNumber}};
