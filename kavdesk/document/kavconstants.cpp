@@ -83,6 +83,7 @@ const QString ListTimeFormat = QStringLiteral("hh:mm");
 const QString TableTimeFormat = QStringLiteral("hh:mm");
 const QString LineHeightSample = QStringLiteral("Xy");
 const QString SplashResource = QStringLiteral(":/KAVMainWindow/Resources/splash.jpg");
+const QString SecretService = QStringLiteral("Ostrand");
 const QString PixelUnit = QStringLiteral(" Pixel");
 const QString PosColumn = QStringLiteral("pos");
 const QString TableViewPosColumn = QStringLiteral("pos");

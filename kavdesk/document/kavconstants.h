@@ -90,6 +90,7 @@ extern const QString ListTimeFormat;         // "hh:mm", list printouts
 extern const QString TableTimeFormat;        // "hh:mm", table printout
 extern const QString LineHeightSample;       // "Xy"
 extern const QString SplashResource;         // ":/KAVMainWindow/Resources/splash.jpg"
+extern const QString SecretService;          // "Ostrand", the program's passwords in the system keyring
 extern const QString PixelUnit;              // " Pixel"
 extern const QString PosColumn;              // "pos", company list printout
 extern const QString TableViewPosColumn;     // "pos", project data and table view

@@ -578,6 +578,16 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     return true;
 }
 
+QString KAVMailDialog::recipientName(KAVSqlTableModel *entries, int row)
+{
+    for (const QString &field : {LastnameField, CompanyField, TypeField}) {
+        const QString name = text(entries, row, field);
+        if (!name.isEmpty())
+            return name;
+    }
+    return tr("Unbekannt");
+}
+
 bool KAVMailDialog::sendReports(int addresslistId)
 {
     if (!m_document)
@@ -593,15 +603,8 @@ bool KAVMailDialog::sendReports(int addresslistId)
         const bool bcc = flag(entries, row, BccField);
         if ((!flag(entries, row, ActiveField) && !bcc) || address.isEmpty())
             continue;
-        QString name = text(entries, row, LastnameField);
-        if (name.isEmpty())
-            name = text(entries, row, CompanyField);
-        if (name.isEmpty())
-            name = text(entries, row, TypeField);
-        if (name.isEmpty())
-            name = tr("Unbekannt");
         // An entry marked for both receives the mail hidden.
-        message.recipients << ovx::MailRecipient{name, address, bcc};
+        message.recipients << ovx::MailRecipient{recipientName(entries, row), address, bcc};
     }
     return kavReportMailHandOff(this, ovx::MailHandOff::instance()->handOver(message));
 }

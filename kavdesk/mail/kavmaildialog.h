@@ -16,6 +16,7 @@
 class QDateTime;
 
 class KAVDocument;
+class KAVSqlTableModel;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -86,6 +87,8 @@ private:
     void resetEntriesTable();
     void storeOptions();
     QString fillPlaceholders(QString text, const QString &project, const QString &number, const QString &date) const;
+    // An entry's name for the recipient: last name, else company, else type, else "Unbekannt".
+    static QString recipientName(KAVSqlTableModel *entries, int row);
     // Adds an entry to the list: the first one direct, later ones BCC. Its row, -1 on failure.
     int appendEntry(int addresslistId);
     QList<int> addresslistIds() const;

@@ -125,13 +125,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             const bool active = mark(entries, row, "active");
             if ((!active && !mark(entries, row, "bcc")) || address.isEmpty())
                 continue;
-            QString name = cell(entries, row, "lastname");
-            if (name.isEmpty())
-                name = cell(entries, row, "company");
-            if (name.isEmpty())
-                name = cell(entries, row, "type");
-            if (name.isEmpty())
-                name = tr("Unbekannt");
+            const QString name = recipientName(entries, row);
             // Over SMTP an entry marked for both is a direct recipient.
             (active ? to : bcc) << Receiver{name, address};
             message.addRecipient(EmailAddress(address, name), active ? MimeMessage::To : MimeMessage::Bcc);

@@ -1,6 +1,7 @@
 #include "kavmailserverdialog.h"
 
 #include "asker.h"
+#include "kavconstants.h"
 #include "ovxsecretstore.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
     if (savePassword && !userNameEdit->text().isEmpty() && !serverEdit->text().isEmpty()) {
         // A keyring that does not answer leaves the field empty; the user types the password.
         QString password;
-        if (OvxSecretStore(QStringLiteral("Ostrand")).read(passwordKey(userNameEdit->text(), serverEdit->text()),
+        if (OvxSecretStore(KavConst::SecretService).read(passwordKey(userNameEdit->text(), serverEdit->text()),
                                                              &password) == OvxSecretStore::Ok)
             passwordEdit->setText(password);
     }
@@ -151,7 +152,7 @@ void KAVMailServerDialog::slotSendButton()
     // The password goes to the keyring only; when it cannot, the user is told and the box is
     // kept unticked. Unticked, a password kept earlier for this login is removed.
     bool savePassword = savePasswordBox->isChecked();
-    OvxSecretStore secrets(QStringLiteral("Ostrand"));
+    OvxSecretStore secrets(KavConst::SecretService);
     const QString key = passwordKey(userNameEdit->text(), serverEdit->text());
     if (savePassword) {
         if (secrets.store(key, passwordEdit->text()) != OvxSecretStore::Ok) {

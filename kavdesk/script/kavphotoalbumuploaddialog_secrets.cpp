@@ -2,33 +2,33 @@
 #include "kavphotoalbumuploaddialog.h"
 
 #include "asker.h"
+#include "kavconstants.h"
 #include "ovxsecretstore.h"
 
 #include <QCheckBox>
 
 namespace {
-const QString Service = QStringLiteral("Ostrand");
 const QString OwnServerKey = QStringLiteral("PhotoAlbumUploadDialog/password");
 const QString MakerServerKey = QStringLiteral("PhotoAlbumUploadDialog/tarveloServerPassword");
 } // namespace
 
 QString KAVPhotoAlbumUploadDialog::makerServerPassword()
 {
-    OvxSecretStore store(Service);
+    OvxSecretStore store(KavConst::SecretService);
     QString password;
     return store.read(MakerServerKey, &password) == OvxSecretStore::Ok ? password : QString();
 }
 
 QString KAVPhotoAlbumUploadDialog::keptOwnPassword()
 {
-    OvxSecretStore store(Service);
+    OvxSecretStore store(KavConst::SecretService);
     QString password;
     return store.read(OwnServerKey, &password) == OvxSecretStore::Ok ? password : QString();
 }
 
 void KAVPhotoAlbumUploadDialog::keepOwnPassword(const QString &password)
 {
-    OvxSecretStore store(Service);
+    OvxSecretStore store(KavConst::SecretService);
     if (rememberPassword_->isChecked()) {
         if (store.store(OwnServerKey, password) != OvxSecretStore::Ok)
             ovx::warning(this, tr("Passwort speichern"), store.userMessage(), QMessageBox::Ok);
