@@ -10,6 +10,7 @@
 #include "kavexchangesync.h"
 #include "kavresources.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
 
@@ -581,6 +582,57 @@ private slots:
         QVERIFY(field->entries().contains("diesig"));
         QCOMPARE(KAVCompleterSync::lastSyncTime(), fileTime(file));
         QVERIFY(asker.asked.isEmpty());
+    }
+
+    void savingAndClosingWriteLocalChanges()
+    {
+        const QString root = ovxtest::freshDir("Dropbox");
+        useDropboxFolder(root);
+        const QString cloud = root + "/Apps/Tarvelo";
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
+        auto *sync = new AutomaticListSync;
+        sync->automatic = QStringList{diary.path()};
+        ovxtest::ScriptedAsker asker;
+        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        sync->setWindow(real.window.get());
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        const QString list = "German/Baustoffe/Baustoff/values/";
+
+        setLocalList(German, "Baustoffe/Baustoff", {"Beton", "Stahl"});
+        setCompleterTextsChanged(true);
+        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(readCloudFile(cloud).value(list + "2/centry").toString(), QString("Stahl"));
+        QVERIFY(!completerTextsChanged());
+
+        setLocalList(German, "Baustoffe/Baustoff", {"Beton", "Stahl", "Holz"});
+        setCompleterTextsChanged(true);
+        QVERIFY(real->close());
+        QCOMPARE(readCloudFile(cloud).value(list + "3/centry").toString(), QString("Holz"));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void damagedCloudFileInARealBox()
+    {
+        const QString root = ovxtest::freshDir("Dropbox");
+        useDropboxFolder(root);
+        const QString file = root + "/Apps/Tarvelo/Completer.xml";
+        QVERIFY(ovxtest::writeFile(file, "<?xml version=\"1.0\"?>\n<Settings>\n <German>\n  <Baustoffe>"));
+        setLocalList(German, "Baustoffe/Baustoff", {"Beton"});
+        const QMap<QString, QString> before = localLists();
+        ovxtest::DiaryFixture diary;
+        diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
+        auto *sync = new AutomaticListSync;
+        sync->automatic = QStringList{diary.path()};
+        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        sync->setWindow(real.window.get());
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(boxes.titles, QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
+        QVERIFY2(boxes.texts.first().contains(" at line 4"), qPrintable(boxes.texts.first()));
+        QVERIFY(boxes.texts.first().contains(QDir::toNativeSeparators(file)));
+        QCOMPARE(localLists(), before);
+        QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());
     }
 
     void nothingWithoutSynchronisedDocuments()
