@@ -126,8 +126,10 @@ bool KAVCompleterSync::writeCloudFile(const QString &folder)
             // Another file system: copied over the cloud file.
             QFile source(written);
             QFile copy(target);
-            if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || copy.write(source.readAll()) != source.size() || !copy.flush())
+            if (!source.open(QIODevice::ReadOnly))
+                error = source.errorString();
+            else if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                     || copy.write(source.readAll()) != source.size() || !copy.flush())
                 error = copy.errorString();
         }
     }
