@@ -23,6 +23,9 @@ public:
     void importExchangeFileDialog(const QString &path) override;
     void exportMasterData() override;
 
+protected:
+    KAVMainWindow *window() const { return m_window; }
+
 private:
     KAVMainWindow *m_window;
 };
