@@ -43,7 +43,7 @@ QString native(const QString &path)
 
 QString errorLines(int number, const QString &text)
 {
-    return QCoreApplication::translate("KAVAutoSync", "Fehler ") + QString::number(number) + QLatin1Char('\n') + text;
+    return QCoreApplication::translate("KAVAutoSync", "Fehler %1\n%2").arg(number).arg(text);
 }
 
 void critical(QWidget *parent, const QString &title, const QString &text)

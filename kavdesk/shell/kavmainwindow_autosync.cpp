@@ -192,7 +192,7 @@ bool KAVMainWindow::startCloudSync(bool quiet)
             ovx::critical(this, tr("Dateifehler"),
                           tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n")
                                   .arg(local.fileName(), native(cloud))
-                              + tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + error);
+                              + tr("Fehler %1\n%2").arg(number).arg(error));
             return false;
         }
     }
@@ -645,7 +645,7 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
             }
             if (!KAVAutoSync::copyKeepingTime(target, OvxDocFiles::backupPath(target, 0), nullptr, &error, &number)) {
                 ovx::critical(this, tr("Dateifehler"),
-                              copyFailed + tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + error);
+                              copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
                 return;
             }
         }
@@ -657,7 +657,7 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
     QApplication::restoreOverrideCursor();
     if (!copied) {
         ovx::critical(this, tr("Dateifehler"),
-                      copyFailed + tr("Fehler ") + QString::number(number) + QLatin1Char('\n') + error);
+                      copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
         return;
     }
     sync->addSyncFile(target, KAVDocumentController::fileModifiedSeconds(QFileInfo(cloudPath)));
