@@ -3,6 +3,7 @@
 #include "kavdocumentcontroller.h"
 
 #include "asker.h"
+#include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
 #include "kavfiledialogs.h"
@@ -259,7 +260,10 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
 
 void KAVDocumentController::keepLocalBackup(const QString &cloudCopy, const QString &backup)
 {
-    if (!backup.isEmpty() && QFile::copy(cloudCopy, backup))
+    QString error;
+    int number = 0;
+    // The backup keeps the cloud copy's time, as every copy of the synchronisation does.
+    if (!backup.isEmpty() && KAVAutoSync::copyKeepingTime(cloudCopy, backup, nullptr, &error, &number))
         ovx::information(m_host->dialogParent(), tr("Backup der Cloud-Datei"),
                          tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
                              .arg(QDir::toNativeSeparators(cloudCopy), QDir::toNativeSeparators(backup)));
