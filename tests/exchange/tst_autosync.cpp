@@ -1,6 +1,9 @@
 // The automatic synchronisation of diaries with their cloud copies: the decision by file times,
 // the copies with their backups, the lists in the settings, and the commands of the main window.
 #include "diaryfixture.h"
+#include "exchangefixture.h"
+#include "filechooser.h"
+#include "kavsynclistdialog.h"
 #include "kavautosync.h"
 #include "kavresources.h"
 #include "ovxdocfiles.h"
@@ -13,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QSettings>
 
+using exchangetest::ExchangeFile;
 using shelltest::RealWindow;
 
 namespace {
@@ -541,6 +546,130 @@ private slots:
         QVERIFY(asker.texts().contains("Für folgende Dateien liegen neue Versionen vor:\n\n" + dir
                                        + "/Bau.qk2\n\nAutomatische Synchronisation jetzt starten?\n"));
         QCOMPARE(readFile(dir + "/Bau.qk2"), QByteArray("cloud"));
+    }
+
+    void firstImportOfADiaryFromTheCloud()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture made("made");
+        QVERIFY(QFile::copy(made.path(), cloud + "/Halle.qk2"));
+        {
+            QFile file(cloud + "/Halle.qk2");
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(S, QFileDevice::FileModificationTime));
+        }
+        const QString inside = QFileInfo(cloud).absolutePath() + "/Eigenes";
+        QDir().mkpath(inside);
+        const QString local = ovxtest::freshDir("first-import");
+        QStringList choices{cloud + "/Halle.qk2", inside, local};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        asker.answerCustom(0);             // "Weiter"
+        asker.answer(QMessageBox::Ok);     // copy into a local folder
+        asker.answer(QMessageBox::Ok);     // choose the folder
+        asker.answer(QMessageBox::Ok);     // the folder inside the cloud: choose again
+        asker.answer(QMessageBox::Yes);    // open the diary
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QVERIFY(asker.texts().contains(
+            "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
+            "synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus."));
+        const QString target = local + "/Halle.qk2";
+        QCOMPARE(modified(target), S);
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{target});
+        QCOMPARE(real->cloudSync()->lastSyncTime(target), S);
+        QCOMPARE(real->documentPath(), target);
+        QVERIFY(real->form().action("actionStopCloudSync")->isEnabled());
+        QVERIFY(QFileInfo::exists(cloud + "/Halle.qk2"));
+    }
+
+    void firstImportRefusesAFileOutsideTheCloudFolder()
+    {
+        const QString cloud = activeDropbox();
+        QDir().mkpath(cloud + "/sub");
+        writeFile(cloud + "/sub/Halle.qk2", "x", S);
+        QStringList choices{cloud + "/sub/Halle.qk2"};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        asker.answerCustom(0);
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(asker.titles().last(), QString("Cloud Fehler"));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+    }
+
+    void cloudExchangeFileNeedsItsNamingRule()
+    {
+        const QString cloud = activeDropbox();
+        const QString path = cloud + "/Halle.qkz";
+        {
+            ExchangeFile file(path, "Halle.qk2", S);
+        }
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        real->importCloudExchangeFile(path, cloud);
+        QCOMPARE(asker.texts(), QStringList{"Die Synchronisation der Datei " + QDir::toNativeSeparators(path)
+                                            + " ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen "
+                                              "Synchronisation entspricht."});
+    }
+
+    void cloudExchangeFileOfASynchronisedDiary()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("owner");
+        const QString local = diary.dir() + "/Halle.qk2";
+        QVERIFY(QFile::rename(diary.path(), local));
+        QVERIFY(QFile::copy(local, cloud + "/Halle.qk2"));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch());
+        for (const QString &file : {local, cloud + "/Halle.qk2"}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        const QString exchange = cloud + "/Halle.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "Halle.qk2", QDateTime(QDate(2016, 5, 4), QTime(10, 22, 33)));
+            file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)));
+        }
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        sync->addSyncFile(local, time);
+        asker.asked.clear();
+        asker.answerCustom(0); // "Datei öffnen"
+        real->importCloudExchangeFile(exchange, cloud);
+        QCOMPARE(real->documentPath(), local);
+        QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
+        // Imported and saved: the exchange file is gone and the cloud copy follows the diary.
+        QVERIFY(!QFileInfo::exists(exchange));
+        QCOMPARE(modified(cloud + "/Halle.qk2"), modified(local));
+        QCOMPARE(sync->lastSyncTime(local), QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch()));
+    }
+
+    void syncListShowsTheSynchronisedPaths()
+    {
+        activeDropbox();
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        const QString dir = ovxtest::freshDir("listed");
+        for (const char *name : {"C.qk2", "B.qk2", "A.qk2"})
+            sync->addSyncFile(dir + "/" + name, S);
+        KAVSyncListDialog dialog(real.window.get());
+        dialog.setMainWindow(real.window.get());
+        dialog.fillFileList();
+        QStringList shown;
+        for (int i = 0; i < dialog.fileList()->count(); ++i)
+            shown << dialog.fileList()->item(i)->text();
+        QCOMPARE(shown, (QStringList{dir + "/A.qk2", dir + "/B.qk2", dir + "/C.qk2"}));
+        dialog.openFileClicked();
+        QCOMPARE(asker.texts().last(), QString("Bitte wählen Sie zunächst eine Datei aus."));
+        QCOMPARE(real->form().menu("menuSyncFiles")->actions().size(), 3);
     }
 
     void syncListShowsNoticeWhenEmpty()
