@@ -672,6 +672,62 @@ private slots:
         QCOMPARE(real->form().menu("menuSyncFiles")->actions().size(), 3);
     }
 
+    void switchingToManualSynchronisation()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("manual-switch");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.answer(QMessageBox::Ok);
+        real->form().action("actionStartCloudSync")->trigger();
+        QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
+        asker.asked.clear();
+        asker.answer(QMessageBox::Yes);
+        QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
+        QCOMPARE(asker.titles(), QStringList{"manuelle Synchronisation"});
+        QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        QCOMPARE(real->cloudSync()->manualSyncFiles(), QStringList{diary.path()});
+        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+        // Already on the manual list: no question.
+        asker.asked.clear();
+        QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void switchingOffTakesTheNewerCloudVersion()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("newer-cloud");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.answer(QMessageBox::Ok);
+        real->form().action("actionStartCloudSync")->trigger();
+        const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
+        {
+            QFile copy(cloud + "/diary.qk2");
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.setFileTime(later, QFileDevice::FileModificationTime));
+        }
+        const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
+        writeFile(exchange, "x", S);
+        asker.asked.clear();
+        asker.answer(QMessageBox::Ok);
+        asker.answerCustom(2); // leave the exchange file for a later import
+        real->form().action("actionStopCloudSync")->trigger();
+        QCOMPARE(modified(diary.path()), later);
+        QVERIFY(QFileInfo::exists(diary.path() + ".bak"));
+        QCOMPARE(real->documentPath(), diary.path());
+        QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
+        QVERIFY(QFileInfo::exists(exchange));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        QCOMPARE(asker.texts().last(),
+                 QString("Die automatische Synchronisation wurde ausgeschaltet.\nDas Dokument steht nicht mehr zur "
+                         "Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung."));
+    }
+
     void syncListShowsNoticeWhenEmpty()
     {
         activeDropbox();
