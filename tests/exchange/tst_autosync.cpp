@@ -16,7 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QSettings>
 
@@ -266,6 +270,33 @@ private slots:
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), readFile(local));
         QCOMPARE(modified(m_cloud + "/Bau.qk2"), modified(local));
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
+    }
+
+    void retriesOfACopyUpCanBeCancelled()
+    {
+        KAVAutoSync::setCopyRetries(200, 50);
+        const QString local = m_local + "/Bau.qk2";
+        QVERIFY(QDir().mkpath(local));
+        writeFile(m_cloud + "/Bau.qk2", "old", S);
+        ovxtest::ScriptedAsker asker;
+        KAVAutoSync sync(nullptr);
+        bool seen = false;
+        QTimer::singleShot(300, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget)) {
+                    seen = dialog->isVisible();
+                    dialog->cancel();
+                }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const int result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
+        KAVAutoSync::setCopyRetries(200, 300);
+        QCOMPARE(result, 2);
+        QVERIFY(seen);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
     }
 
     void failedCopyUpKeepsTheCloudCopy()
