@@ -581,6 +581,26 @@ bool KAVAutoSync::copyKeepingTime(const QString &src, const QString &dst, QWidge
     return !temporary.isEmpty() && replaceWith(temporary, dst, error, errorNumber);
 }
 
+int KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber)
+{
+    backup->clear();
+    const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+    if (backups < 1)
+        return 0;
+    const QString oldest = OvxDocFiles::backupPath(path, backups - 1);
+    QFile oldestFile(oldest);
+    if (oldestFile.exists() && !oldestFile.remove() && oldestFile.exists()) {
+        *backup = oldest;
+        *error = oldestFile.errorString();
+        *errorNumber = oldestFile.error();
+        return 2;
+    }
+    for (int k = backups - 1; k >= 1; --k)
+        QFile::rename(OvxDocFiles::backupPath(path, k - 1), OvxDocFiles::backupPath(path, k));
+    *backup = OvxDocFiles::backupPath(path, 0);
+    return copyKeepingTime(path, *backup, nullptr, error, errorNumber) ? 0 : 3;
+}
+
 bool KAVAutoSync::isDiaryOpen(const QString &path) const
 {
     if (window()) {
@@ -630,30 +650,20 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
             critical(parentWidget(), title, copyFailed + errorLines(number, error));
         return 4;
     }
-    const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
-    if (backups >= 1 && QFileInfo::exists(localPath)) {
-        const QString oldest = OvxDocFiles::backupPath(localPath, backups - 1);
-        QFile oldestFile(oldest);
-        if (oldestFile.exists() && !oldestFile.remove() && oldestFile.exists()) {
+    if (QFileInfo::exists(localPath)) {
+        QString backup;
+        const int kept = keepAsBackup(localPath, &backup, &error, &number);
+        if (kept != 0) {
             QFile::remove(temporary);
             if (!silent)
                 critical(parentWidget(), title,
-                         QCoreApplication::translate("KAVAutoSync", "Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
-                                 .arg(native(oldest))
-                             + errorLines(oldestFile.error(), oldestFile.errorString()));
-            return 2;
-        }
-        for (int k = backups - 1; k >= 1; --k)
-            QFile::rename(OvxDocFiles::backupPath(localPath, k - 1), OvxDocFiles::backupPath(localPath, k));
-        const QString backup = OvxDocFiles::backupPath(localPath, 0);
-        if (!copyKeepingTime(localPath, backup, nullptr, &error, &number)) {
-            QFile::remove(temporary);
-            if (!silent)
-                critical(parentWidget(), title,
-                         QCoreApplication::translate("KAVAutoSync", "Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
+                         (kept == 2 ? QCoreApplication::translate("KAVAutoSync",
+                                                                  "Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
+                                    : QCoreApplication::translate("KAVAutoSync",
+                                                                  "Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n"))
                                  .arg(native(backup))
                              + errorLines(number, error));
-            return 3;
+            return kept;
         }
         if (backupName)
             *backupName = backup;

@@ -99,6 +99,11 @@ public:
     // src copied over dst through a temporary file, keeping src's time.
     static bool copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
                                 int *errorNumber);
+    // Keeps path as its newest backup ("%1.bak", the older ones moved up by one, as many as
+    // file/NumberOfBackups says): 0 done or no backups wanted (*backup then empty), 2 the oldest
+    // backup cannot be removed, 3 the backup could not be made; *backup, *error and
+    // *errorNumber name what failed.
+    static int keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber);
     // A file is large when its size in millions of bytes exceeds 200.
     static bool isLarge(qint64 bytes) { return bytes / 1000000 > 200; }
     // The retries of a copy up: their number and the pause in ms.

@@ -635,19 +635,12 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
             return;
         }
         // The replaced diary is kept as its newest backup first.
+        QString backup;
         QString error;
         int number = 0;
-        const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
-        if (backups >= 1) {
-            for (int k = backups - 1; k >= 1; --k) {
-                QFile::remove(OvxDocFiles::backupPath(target, k));
-                QFile::rename(OvxDocFiles::backupPath(target, k - 1), OvxDocFiles::backupPath(target, k));
-            }
-            if (!KAVAutoSync::copyKeepingTime(target, OvxDocFiles::backupPath(target, 0), nullptr, &error, &number)) {
-                ovx::critical(this, tr("Dateifehler"),
-                              copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
-                return;
-            }
+        if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != 0) {
+            ovx::critical(this, tr("Dateifehler"), copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
+            return;
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -6,6 +6,7 @@
 #include "asker.h"
 #include "durablefile.h"
 #include "filechooser.h"
+#include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
@@ -327,8 +328,19 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
         request.customButtons = QStringList{tr("Datei ersetzen"), tr("Anderen Ordner wählen"), tr("Abbrechen")};
         request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole, QMessageBox::NoRole};
         const int answer = ovx::Asker::instance()->ask(request).customButton;
-        if (answer == 0)
+        if (answer == 0) {
+            // The replaced diary stays as its newest backup.
+            QString backup;
+            QString error;
+            int number = 0;
+            if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != 0) {
+                ovx::critical(this, tr("Dateifehler"),
+                              tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(backup)
+                                  + tr("Fehler %1\n%2").arg(number).arg(error));
+                return false;
+            }
             break;
+        }
         if (answer != 1)
             return false;
         folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);

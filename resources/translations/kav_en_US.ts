@@ -7542,6 +7542,18 @@ Choose the file again?
 </translation>
     </message>
     <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
         <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while saving the Ostrel!</translation>
     </message>

@@ -7540,6 +7540,18 @@ Datei erneut auswählen?
 </translation>
     </message>
     <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La creación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
         <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al guardar el Ostrano!</translation>
     </message>

@@ -616,6 +616,30 @@ private slots:
         QVERIFY(QFileInfo::exists(cloud + "/Halle.qk2"));
     }
 
+    void firstImportReplacesAfterABackup()
+    {
+        const QString cloud = activeDropbox();
+        writeFile(cloud + "/Halle.qk2", "cloud", S);
+        const QString local = ovxtest::freshDir("replace");
+        writeFile(local + "/Halle.qk2", "alt", S.addSecs(-60));
+        QStringList choices{cloud + "/Halle.qk2", local};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        asker.answerCustom(0);          // "Weiter"
+        asker.answer(QMessageBox::Ok);  // copy into a local folder
+        asker.answer(QMessageBox::Ok);  // choose the folder
+        asker.answerCustom(0);          // "Datei ersetzen"
+        asker.answer(QMessageBox::No);  // do not open it
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(readFile(local + "/Halle.qk2"), QByteArray("cloud"));
+        QCOMPARE(readFile(local + "/Halle.qk2.bak"), QByteArray("alt"));
+        QCOMPARE(modified(local + "/Halle.qk2.bak"), S.addSecs(-60));
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{local + "/Halle.qk2"});
+    }
+
     void firstImportRefusesAFileOutsideTheCloudFolder()
     {
         const QString cloud = activeDropbox();
