@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "completerlists.h"
 #include "kavcompleterxml.h"
+#include "ovxdocfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,15 +75,6 @@ void KAVCompleterSync::storeLastSyncTime(const QDateTime &time)
     QSettings().setValue(SyncTimeKey, time);
 }
 
-QDateTime KAVCompleterSync::fileTime(const QFileInfo &info)
-{
-    if (!info.exists())
-        return QDateTime();
-    QDateTime time = info.lastModified();
-    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
-    return time;
-}
-
 void KAVCompleterSync::failure(const QString &text)
 {
     ovx::critical(m_window, tr("Fehler bei Synchronisation der Autovervollständigen-Texte"), text);
@@ -138,7 +130,7 @@ bool KAVCompleterSync::writeCloudFile(const QString &folder)
                     .arg(target, error));
         return false;
     }
-    storeLastSyncTime(fileTime(QFileInfo(target)));
+    storeLastSyncTime(OvxDocFiles::modifiedSeconds(target));
     return true;
 }
 
@@ -251,7 +243,7 @@ bool KAVCompleterSync::mergeCloudFile(const QString &folder)
         settings.endGroup();
     }
     settings.sync();
-    storeLastSyncTime(fileTime(QFileInfo(path)));
+    storeLastSyncTime(OvxDocFiles::modifiedSeconds(path));
     return true;
 }
 
@@ -270,7 +262,7 @@ bool KAVCompleterSync::synchronise(const QString &folder)
     // Never merged here: the cloud lists come in, nothing goes out yet.
     if (!stored.isValid())
         return mergeCloudFile(folder);
-    const bool newer = stored < fileTime(file);
+    const bool newer = stored < OvxDocFiles::modifiedSeconds(file.filePath());
     if (!newer && !completerTextsChanged())
         return true;
     if (newer && !mergeCloudFile(folder))

@@ -29,8 +29,6 @@ public:
     // The cloud file's time when this computer last wrote or merged it; invalid when absent.
     static QDateTime lastSyncTime();
     static void storeLastSyncTime(const QDateTime &time);
-    // Modification time with the milliseconds dropped; invalid for a missing file.
-    static QDateTime fileTime(const QFileInfo &info);
 
     // Replaces the cloud file by the local lists (written outside the folder, then moved in)
     // and stores its time. False for an empty folder or after a message about a failed write.

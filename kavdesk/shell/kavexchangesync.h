@@ -25,6 +25,9 @@ public:
     // The word lists through the cloud file, while documents are synchronised automatically.
     void syncCompleterTexts() override;
 
+protected:
+    KAVMainWindow *window() const { return m_window; }
+
 private:
     KAVMainWindow *m_window;
 };

@@ -4,6 +4,7 @@
 #include "asker.h"
 #include "dialogrunner.h"
 #include "kavcloudfolders.h"
+#include "kavautosync.h"
 #include "kavcloudselectdialog.h"
 #include "kavcloudsync.h"
 #include "kavcompleter.h"
@@ -56,6 +57,8 @@ void KAVMainWindow::on_actionSelectCloud_triggered()
 {
     const int old = activeCloud();
     KAVCloudSelectDialog dialog(m_cloud, this);
+    if (auto *sync = dynamic_cast<KAVAutoSync *>(m_sync.get()))
+        dialog.setMoveFiles([sync](const QString &from, const QString &to) { sync->moveSyncFilesToCloud(from, to); });
     ovx::execDialog(&dialog);
     if (activeCloud() != 0)
         for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "kavcompleter.h"
 #include "kavcompletersync.h"
+#include "ovxdocfiles.h"
 #include "kavcompleterxml.h"
 #include "kaveditorwiring.h"
 #include "kavexchangesync.h"
@@ -79,7 +80,7 @@ QSettings::SettingsMap readCloudFile(const QString &folder)
 
 QDateTime fileTime(const QString &path)
 {
-    return KAVCompleterSync::fileTime(QFileInfo(path));
+    return OvxDocFiles::modifiedSeconds(path);
 }
 
 void setFileTime(const QString &path, const QDateTime &time)
