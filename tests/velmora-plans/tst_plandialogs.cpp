@@ -271,37 +271,41 @@ private slots:
         auto *format = window.findChild<QPushButton *>("pbDefectTableDisplayFormat");
         const int spacing = central->layout()->spacing();
         const QMargins margins = central->layout()->contentsMargins();
-        for (const char *shown : {"long", "short", "long"}) {
-            format->click();
-            QCoreApplication::processEvents();
-            QCOMPARE(format->text(), QString::fromLatin1(shown) == "long" ? QStringLiteral("Spalten ausblenden")
-                                                                           : QStringLiteral("Alle Spalten einblenden"));
-            // The table reaches the preview, and the preview the window's right edge.
+        // The table reaches the preview, the preview the window's right edge, and the whole plan
+        // is seen, filling the preview in one direction.
+        const auto measure = [&](const QString &shown) {
             const QRect t = table->geometry();
             const QRect v = preview->geometry();
             QVERIFY2(v.left() - t.right() - 1 <= spacing,
                      qPrintable(QStringLiteral("%1: band of %2 px").arg(shown).arg(v.left() - t.right() - 1)));
             QCOMPARE(v.right(), central->width() - margins.right() - 1);
             QCOMPARE(t.left(), margins.left());
-            // The whole plan is seen, filling the preview in one direction.
             const QRect plan = preview->mapFromScene(window.planPreviewScene()->itemsBoundingRect()).boundingRect();
             const QRect seen = preview->viewport()->rect().adjusted(-1, -1, 1, 1);
-            QVERIFY2(seen.contains(plan), qPrintable(QStringLiteral("%1: plan %2,%3 %4x%5 in %6x%7")
-                                                         .arg(shown)
-                                                         .arg(plan.x())
-                                                         .arg(plan.y())
-                                                         .arg(plan.width())
-                                                         .arg(plan.height())
-                                                         .arg(seen.width())
-                                                         .arg(seen.height())));
-            QVERIFY2(plan.width() >= seen.width() - 6 || plan.height() >= seen.height() - 6,
-                     qPrintable(QStringLiteral("%1: plan %2x%3 in %4x%5")
-                                    .arg(shown)
-                                    .arg(plan.width())
-                                    .arg(plan.height())
-                                    .arg(seen.width())
-                                    .arg(seen.height())));
+            const QString where = QStringLiteral("%1: plan %2,%3 %4x%5 in %6x%7")
+                                      .arg(shown)
+                                      .arg(plan.x())
+                                      .arg(plan.y())
+                                      .arg(plan.width())
+                                      .arg(plan.height())
+                                      .arg(seen.width())
+                                      .arg(seen.height());
+            QVERIFY2(seen.contains(plan), qPrintable(where));
+            QVERIFY2(plan.width() >= seen.width() - 6 || plan.height() >= seen.height() - 6, qPrintable(where));
+        };
+        for (const QString shown : {"long", "short", "long"}) {
+            format->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(format->text(), shown == "long" ? QStringLiteral("Spalten ausblenden")
+                                                     : QStringLiteral("Alle Spalten einblenden"));
+            measure(shown);
+            if (QTest::currentTestFailed())
+                return;
         }
+        // A smaller window keeps the plan whole.
+        window.resize(size - QSize(150, 80));
+        QCoreApplication::processEvents();
+        measure("smaller window");
         setUserInputModified(false);
         window.closeProject(false);
         setOvxMainWindow(nullptr);
