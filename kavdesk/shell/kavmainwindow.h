@@ -47,6 +47,15 @@ public:
     KAVCloudFolders *cloudFolders() const { return m_cloud; }
     // The synchronisation folder of the active cloud; empty after a message (none when silent).
     QString cloudFolder(bool silent);
+    // The word lists shared through Completer.xml of the cloud folder (kavmainwindow_cloud.cpp).
+    // With documents under automatic synchronisation: merges a changed cloud file and writes
+    // back what changed here; fields on screen then offer the merged words. True when nothing
+    // failed (also with no document synchronised); false without a cloud folder.
+    bool syncCompleterTexts();
+    // Writes Completer.xml when the cloud folder has none (the first synchronised document).
+    bool createCloudCompleterFile();
+    // Deletes Completer.xml and the stored time (the last synchronised document went).
+    bool removeCloudCompleterFile();
     // The notice that no Google Drive folder was found, offering the client's download page.
     void driveFolderMissingMessage();
 

@@ -5,6 +5,9 @@
 #include "dialogrunner.h"
 #include "kavcloudfolders.h"
 #include "kavcloudselectdialog.h"
+#include "kavcloudsync.h"
+#include "kavcompleter.h"
+#include "kavcompletersync.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +20,31 @@ int KAVMainWindow::activeCloud() const
 QString KAVMainWindow::cloudFolder(bool silent)
 {
     return m_cloud->cloudFolder(silent);
+}
+
+bool KAVMainWindow::syncCompleterTexts()
+{
+    if (m_sync->syncFiles().isEmpty())
+        return true;
+    KAVCompleterSync sync(this);
+    const bool done = sync.synchronise(cloudFolder(true));
+    if (sync.listsChanged()) {
+        // A merge may have brought words: the open fields read their lists again.
+        const QList<KAVCompleter *> completers = findChildren<KAVCompleter *>();
+        for (KAVCompleter *completer : completers)
+            completer->refreshModel();
+    }
+    return done;
+}
+
+bool KAVMainWindow::createCloudCompleterFile()
+{
+    return KAVCompleterSync(this).createCloudFile(cloudFolder(false));
+}
+
+bool KAVMainWindow::removeCloudCompleterFile()
+{
+    return KAVCompleterSync(this).removeCloudFile(cloudFolder(false));
 }
 
 void KAVMainWindow::driveFolderMissingMessage()

@@ -2811,6 +2811,45 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>KAVCompleterSync</name>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error synchronizing the auto-completion texts</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht geschrieben werden.
+%2</source>
+        <translation>The exchange file for auto-completion texts
+%1
+could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht gelöscht werden.
+%2</source>
+        <translation>The exchange file for auto-completion texts
+%1
+could not be deleted.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error reading the exchange file for auto-completion texts
+%1:
+%2
+
+The auto-completion texts could not be synchronized.</translation>
+    </message>
+</context>
+<context>
     <name>KAVCompleterTextEdit</name>
     <message>
         <source>Diese Funktion erlaubt das automatische Einfügen der 

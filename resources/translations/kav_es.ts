@@ -2811,6 +2811,43 @@ Fortsetzen?</source>
     </message>
 </context>
 <context>
+    <name>KAVCompleterSync</name>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error al sincronizar los textos de autocompletado</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir el archivo de intercambio de los textos de autocompletado
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht gelöscht werden.
+%2</source>
+        <translation>No se ha podido eliminar el archivo de intercambio de los textos de autocompletado
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error al leer el archivo de intercambio de los textos de autocompletado
+%1:
+%2
+
+No se han podido sincronizar los textos de autocompletado.</translation>
+    </message>
+</context>
+<context>
     <name>KAVCompleterTextEdit</name>
     <message>
         <source>Diese Funktion erlaubt das automatische Einfügen der 
