@@ -446,6 +446,8 @@ public:
     // shows "SQL Error"; a missing table shows nothing of its own) with the wait cursor off.
     bool upgradeSchema(const QString &filePath, const QHash<QString, QHash<QString, QString>> &schemas);
     bool isUpgraded() const { return m_upgraded; }
+    // Cleared by a caller that saves in the current format without the save's own question.
+    void setUpgraded(bool upgraded) { m_upgraded = upgraded; }
     bool defectLinkAdded() const { return m_defectLinkAdded; }
     // Opening shows its "older version" message at its end only when this is true.
     bool olderVersionNoticeDue() const { return m_upgraded && !m_structureMessageShown; }

@@ -73,6 +73,16 @@ QString KAVDocumentAdapter::diaryName() const
     return kav && kav->rowCount() > 0 ? kav->valueAt(0, QStringLiteral("name")).toString() : QString();
 }
 
+bool KAVDocumentAdapter::isEarlierVersion() const
+{
+    return m_document->isUpgraded();
+}
+
+void KAVDocumentAdapter::setEarlierVersion(bool earlier)
+{
+    m_document->setUpgraded(earlier);
+}
+
 bool KAVDocumentAdapter::isStructureExtended() const
 {
     return m_document->isStructureExtended();

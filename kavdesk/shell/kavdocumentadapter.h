@@ -29,6 +29,8 @@ public:
     QString filepath() const override;
     QString diaryName() const override;
     bool isStructureExtended() const override;
+    bool isEarlierVersion() const override;
+    void setEarlierVersion(bool earlier) override;
     bool masterDataChanged() const override;
     void setMasterDataChanged(bool changed) override;
     bool companyOrderChanged() const override;

@@ -32,6 +32,11 @@ public:
     // Change flags: the schema was upgraded on opening; master data, company order, reports
     // closed since the last master-data export.
     virtual bool isStructureExtended() const = 0;
+    // The file came from an earlier program version: while set, a save first asks whether to
+    // write the current format. Callers that save in the current format on their own clear it
+    // before their save and set it again when the save fails.
+    virtual bool isEarlierVersion() const { return false; }
+    virtual void setEarlierVersion(bool) {}
     virtual bool masterDataChanged() const = 0;
     virtual void setMasterDataChanged(bool changed) = 0;
     virtual bool companyOrderChanged() const = 0;

@@ -6926,6 +6926,18 @@ Please make sure that the document is never changed on both devices at the same 
 Continue?</translation>
     </message>
     <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To synchronize the document, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
         <source>neues Dokument</source>
         <translation>New document</translation>
     </message>

@@ -6923,6 +6923,18 @@ Asegúrese de que el documento nunca se modifique al mismo tiempo en ambos dispo
 ¿Continuar?</translation>
     </message>
     <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder sincronizar el documento, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
         <source>neues Dokument</source>
         <translation>Documento nuevo</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "filechooser.h"
 #include "kavsynclistdialog.h"
 #include "kavautosync.h"
+#include "kavdocument.h"
 #include "kavresources.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
@@ -461,6 +462,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(cloud + "/Completer.xml"));
         QVERIFY(start->isEnabled() && !stop->isEnabled());
         QVERIFY(!real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+    }
+
+    // A diary from an earlier program version is saved in the current format before it is
+    // synchronised; Cancel leaves it unsynchronised and still of the earlier version.
+    void earlierVersionIsSavedFirst()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("earlier");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        real->document()->setUpgraded(true);
+        const QString question = "Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm das Dokument "
+                                 "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
+                                 "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
+                                 "bearbeiten.\n\nVorgang fortsetzen?";
+        asker.answer(QMessageBox::Ok);
+        asker.answer(QMessageBox::Cancel);
+        real->form().action("actionStartCloudSync")->trigger();
+        QCOMPARE(asker.texts().value(1), question);
+        QVERIFY(real->document()->isUpgraded());
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
+
+        asker.asked.clear();
+        asker.answer(QMessageBox::Ok);
+        asker.answer(QMessageBox::Ok);
+        asker.answer(QMessageBox::Ok);
+        real->form().action("actionStartCloudSync")->trigger();
+        QCOMPARE(asker.texts().value(1), question);
+        // The save asked no format question of its own.
+        QVERIFY(!asker.titles().contains("Datei-Warnung"));
+        QVERIFY(!real->document()->isUpgraded());
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{QFileInfo(diary.path()).absoluteFilePath()});
+        QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
     }
 
     void cancelAtTheSaveQuestionKeepsTheChanges()
