@@ -137,13 +137,16 @@ qint64 decodeAll(QSqlDatabase db)
     timer.start();
     qint64 pixels = 0;
     QSqlQuery query(db);
+    QElapsedTimer part;
     for (const char *statement : {"SELECT image FROM image", "SELECT thumbnail FROM image", "SELECT plan FROM plan"}) {
+        part.start();
         query.exec(QLatin1String(statement));
         while (query.next()) {
             QImage image;
             image.loadFromData(query.value(0).toByteArray());
             pixels += qint64(image.width()) * image.height();
         }
+        std::printf("  %s: %lld ms\n", statement, part.elapsed());
     }
     std::printf("decoded %lld megapixels\n", pixels / 1000000);
     return timer.elapsed();

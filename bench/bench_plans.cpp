@@ -1,5 +1,5 @@
 // Time of showing one plan with its markers and of opening the plan editor on it, in a project
-// with many defects: bench_plans [defects] [markers on the plan] (default 3000 and 300). Every
+// with many defects: bench_plans [defects] [markers on the plan] [repaints] (default 3000, 300 and 3). Every
 // defect has a marker; those of the plan also a text. Prints milliseconds per step.
 #include "woxmarkeritem.h"
 #include "woxplaneditor.h"
@@ -97,6 +97,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
     const int onPlan = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 300;
+    const int repaints = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3;
     WOXProject project;
     int planInfoId = 0, planId = 0;
     if (!project.createProject() || !fill(project, defects, onPlan, planInfoId, planId)) {
@@ -132,7 +133,7 @@ int main(int argc, char **argv)
     view.show();
     QCoreApplication::processEvents();
     std::printf("show the view (first paint): %.1f ms\n", elapsed(timer));
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < repaints; ++round) {
         view.viewport()->repaint();
         std::printf("repaint %d through the view: %.1f ms\n", round + 1, elapsed(timer));
     }

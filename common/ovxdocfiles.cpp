@@ -153,6 +153,14 @@ bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines)
     return true;
 }
 
+QDateTime modifiedSeconds(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(info.lastModified().toSecsSinceEpoch());
+}
+
 QString backupPath(const QString &path, int index)
 {
     if (index == 0)

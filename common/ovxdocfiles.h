@@ -2,6 +2,7 @@
 // The files around an open document of either program, derived from the document's path:
 // the working copy, the lock file that names who holds it, the numbered backups and the name
 // under which a damaged file is moved aside. Velmora reads the same names and lock files.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ bool isPendingLockFile(const QString &lockPath);
 // Up to maxLines lines of a lock file (four, or five with Velmora's process id), stopping at the
 // first missing one; false when the file is missing or cannot be read.
 bool readLockFile(const QString &lockPath, QStringList *lines, int maxLines = 4);
+
+// The file's modification time in whole seconds (local time); invalid when the file is missing.
+// The synchronisation compares file times in this form, as the clouds keep no fractions.
+QDateTime modifiedSeconds(const QString &path);
 
 // Backup index 0 is "<path>.bak", 1 to 9 "<path>.0<i>.bak", 10 and more "<path>.<i>.bak".
 QString backupPath(const QString &path, int index);

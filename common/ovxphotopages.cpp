@@ -418,15 +418,23 @@ void drawPhotoCaptionWithTail(QPainter &painter, const QRect &box, const QString
     }
 }
 
-QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi)
+QSize sizeForPrint(const QSize &picture, const QSize &printed, int deviceDpi)
 {
-    if (picture.isNull() || printed.isEmpty() || deviceDpi <= 0)
+    if (picture.isEmpty() || printed.isEmpty() || deviceDpi <= 0)
         return picture;
     const QSize most(qMax(1, int(std::ceil(printed.width() * double(PhotoPrintDpi) / deviceDpi))),
                      qMax(1, int(std::ceil(printed.height() * double(PhotoPrintDpi) / deviceDpi))));
     if (picture.width() <= most.width() && picture.height() <= most.height())
         return picture;
-    return picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(most, Qt::KeepAspectRatio);
+}
+
+QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi)
+{
+    const QSize size = sizeForPrint(picture.size(), printed, deviceDpi);
+    if (picture.isNull() || size == picture.size())
+        return picture;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture)

@@ -73,6 +73,8 @@ QStringList captionLines(QPainter &painter, int width, const QString &text, bool
 
 // Photos go onto a page with at most this many dots per inch of their printed size.
 constexpr int PhotoPrintDpi = 300;
+// The size a picture of that size takes at most, by the rule of pictureForPrint.
+QSize sizeForPrint(const QSize &picture, const QSize &printed, int deviceDpi);
 // The picture as it goes into a rectangle of that size on a device of that resolution: scaled
 // down smoothly to at most PhotoPrintDpi of its printed size; one with no more stays as it is.
 QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDpi);

@@ -22,6 +22,7 @@
 #include <QVariant>
 
 #include "asker.h"
+#include "kavstampedreports.h"
 
 class KAVDocument;
 class KAVExchangeHost;
@@ -264,6 +265,7 @@ private:
     };
     QList<DocumentRemap> documentRemaps;
     KAVExchangeHost *m_host = nullptr;
+    KAVStampedReports m_stampedReports;
     QStringList m_importedFiles;
     bool m_cancelled = false;
     int m_progressTotal = 0;

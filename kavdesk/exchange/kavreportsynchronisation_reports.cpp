@@ -64,14 +64,9 @@ const ModelGetter PhotoModels[] = {&KAVDocument::modelEntryPhoto1, &KAVDocument:
                                    &KAVDocument::modelEntryPhoto3, &KAVDocument::modelEntryPhoto4,
                                    &KAVDocument::modelEntryPhoto5};
 
-// A date-time of the diary or an exchange file: ISO text with or without milliseconds.
 QDateTime dateTimeOf(const QVariant &value)
 {
-    if (value.isNull())
-        return QDateTime();
-    if (value.userType() == QMetaType::QDateTime)
-        return value.toDateTime();
-    return QDateTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
+    return KAVStampedReports::dateTimeOf(value);
 }
 
 // The value of the leading digits after white space and a sign, as the renumbering compares it.
@@ -550,24 +545,24 @@ int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &use
     KAVAllEntryTableModel *reports = document->modelEntryAll();
     if (!reports)
         return -1;
+    if (creationDate.isValid()) {
+        // A stamped report matches the first diary report of the same author and creation time.
+        *row = m_stampedReports.firstRow(reports, userId, creationDate);
+        return *row < 0 ? -1 : reports->cellValue(*row, reports->fieldIndex(IdField)).toInt();
+    }
+    // An unstamped one matches by id a diary report that carries no stamp either.
     reports->fetchAll();
     const int userColumn = reports->fieldIndex(UserIdField);
     const int creationColumn = reports->fieldIndex(CreationField);
     const int idColumn = reports->fieldIndex(IdField);
     const int rows = reports->rowCount();
     for (int r = 0; r < rows; ++r) {
-        const QString rowUser = reports->cellValue(r, userColumn).toString();
         const int id = reports->cellValue(r, idColumn).toInt();
-        const bool sameUser = !rowUser.isEmpty() && rowUser == userId;
-        const bool sameId = !creationDate.isValid() && id == exchangeId;
-        // Only these rows can match; the creation time is read for them alone.
-        if (!sameUser && !sameId)
+        if (id != exchangeId)
             continue;
-        const QDateTime rowCreation =
-            rowUser.isEmpty() ? QDateTime() : dateTimeOf(reports->cellValue(r, creationColumn));
-        const bool stamped = !rowUser.isEmpty() && rowCreation.isValid();
-        const bool match = stamped ? (sameUser && rowCreation == creationDate) : sameId;
-        if (match) {
+        const QString rowUser = reports->cellValue(r, userColumn).toString();
+        const bool stamped = !rowUser.isEmpty() && dateTimeOf(reports->cellValue(r, creationColumn)).isValid();
+        if (!stamped) {
             *row = r;
             return id;
         }

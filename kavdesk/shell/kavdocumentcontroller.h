@@ -101,8 +101,6 @@ public:
     static bool isInsideFolder(const QString &filePath, const QString &folder);
     // Whole megabytes of 1024000 bytes.
     static qint64 megabytes(qint64 bytes) { return bytes / 1024000; }
-    // A file's modification time cut to whole seconds.
-    static QDateTime fileModifiedSeconds(const QFileInfo &info);
 
 private:
     QString askDiarySaveName(const QString &oldPath);

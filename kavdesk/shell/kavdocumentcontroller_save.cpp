@@ -3,10 +3,12 @@
 #include "kavdocumentcontroller.h"
 
 #include "asker.h"
+#include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
 #include "kavfiledialogs.h"
 #include "kavuserinput.h"
+#include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"
 #include "ovxevents.h"
 
@@ -48,11 +50,6 @@ QString KAVDocumentController::askDiarySaveName(const QString &oldPath)
     const QString chosen = m_host->askSaveFileName(tr("Datei speichern"), proposal, tr("Ostrand (*.qk2)"),
                                                    FileDialogDBSave);
     return OvxDocumentLifecycle::withExtension(chosen, QStringLiteral("qk2"));
-}
-
-QDateTime KAVDocumentController::fileModifiedSeconds(const QFileInfo &info)
-{
-    return QDateTime::fromSecsSinceEpoch(info.lastModified().toSecsSinceEpoch());
 }
 
 KAVDocumentController::Answer KAVDocumentController::askSaveQuestion(bool readOnly, const QString &path)
@@ -202,7 +199,7 @@ void KAVDocumentController::checkCloudBeforeSave(SavePlan &plan)
     if (!cloudCopy.exists())
         return;
     const QDateTime lastSync = m_sync->lastSyncTime(plan.oldPath);
-    if (!lastSync.isValid() || lastSync == fileModifiedSeconds(cloudCopy))
+    if (!lastSync.isValid() || lastSync == OvxDocFiles::modifiedSeconds(plan.cloudCopy))
         return;
 
     plan.cloudBackup = m_sync->cloudBackupName(local.absolutePath(), local.fileName());
@@ -259,7 +256,10 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
 
 void KAVDocumentController::keepLocalBackup(const QString &cloudCopy, const QString &backup)
 {
-    if (!backup.isEmpty() && QFile::copy(cloudCopy, backup))
+    QString error;
+    int number = 0;
+    // The backup keeps the cloud copy's time, as every copy of the synchronisation does.
+    if (!backup.isEmpty() && KAVAutoSync::copyKeepingTime(cloudCopy, backup, nullptr, &error, &number))
         ovx::information(m_host->dialogParent(), tr("Backup der Cloud-Datei"),
                          tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
                              .arg(QDir::toNativeSeparators(cloudCopy), QDir::toNativeSeparators(backup)));

@@ -48,3 +48,9 @@ void KAVExchangeSync::exportMasterData()
 {
     m_window->exportMasterDataToNewFile();
 }
+
+void KAVExchangeSync::syncCompleterTexts()
+{
+    if (m_window)
+        m_window->syncCompleterTexts();
+}

@@ -22,6 +22,11 @@ public:
     void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
     void importExchangeFileDialog(const QString &path) override;
     void exportMasterData() override;
+    // The word lists through the cloud file, while documents are synchronised automatically.
+    void syncCompleterTexts() override;
+
+protected:
+    KAVMainWindow *window() const { return m_window; }
 
 private:
     KAVMainWindow *m_window;

@@ -10,6 +10,7 @@
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
+#include "kavautosync.h"
 #include "kavexchangesync.h"
 #include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
@@ -32,7 +33,7 @@ std::unique_ptr<KAVCloudSync> createCloudSync(KAVMainWindow *window)
     const auto &hook = kavShellHooks().cloudSync;
     KAVCloudSync *sync = hook ? hook() : nullptr;
     if (!sync)
-        sync = new KAVExchangeSync(window);
+        sync = new KAVAutoSync(window);
     return std::unique_ptr<KAVCloudSync>(sync);
 }
 } // namespace
@@ -153,6 +154,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
            || peripheryCommandReady(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
            || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
+           || autoSyncCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
            || (name == QLatin1String("actionImagesExport") && m_photos)

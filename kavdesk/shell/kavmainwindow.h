@@ -47,8 +47,29 @@ public:
     KAVCloudFolders *cloudFolders() const { return m_cloud; }
     // The synchronisation folder of the active cloud; empty after a message (none when silent).
     QString cloudFolder(bool silent);
+    // The word lists shared through Completer.xml of the cloud folder (kavmainwindow_cloud.cpp).
+    // With documents under automatic synchronisation: merges a changed cloud file and writes
+    // back what changed here; fields on screen then offer the merged words. True when nothing
+    // failed (also with no document synchronised); false without a cloud folder.
+    bool syncCompleterTexts();
+    // Writes Completer.xml when the cloud folder has none (the first synchronised document).
+    bool createCloudCompleterFile();
+    // Deletes Completer.xml and the stored time (the last synchronised document went).
+    bool removeCloudCompleterFile();
     // The notice that no Google Drive folder was found, offering the client's download page.
     void driveFolderMissingMessage();
+
+    // Automatic synchronisation of the open diary (kavmainwindow_autosync.cpp): switched on
+    // (quiet leaves out the explanations) and off (askUser asks first); true when the diary is
+    // synchronised, respectively not synchronised, afterwards.
+    bool startCloudSync(bool quiet);
+    bool stopCloudSync(bool askUser);
+    // The list of the automatically synchronised diaries, or the notice that there is none.
+    void showSyncList();
+    // A diary of the cloud folder copied into a local folder the user chooses and synchronised.
+    void firstImportFromCloud(const QString &cloudPath);
+    // An exchange file of the cloud folder into its diary, which is synchronised first.
+    void importCloudExchangeFile(const QString &path, const QString &cloudFolder);
 
     // The document's lifecycle (results as in KAVDocumentController).
     bool newDocument(bool hideSyncButton);
@@ -167,6 +188,10 @@ protected:
 
 private slots:
     void on_actionSelectCloud_triggered();
+    void on_actionStartCloudSync_triggered();
+    void on_actionStopCloudSync_triggered();
+    void on_actionShowCloudSyncFiles_triggered();
+    void on_actionSyncNewCloudFile_triggered();
     void on_actionFileNew_triggered();
     void on_actionFileOpen_triggered();
     void on_actionFileSave_triggered();
@@ -325,8 +350,16 @@ private:
     bool documentUntouched() const;
     bool openOwningDiary(const QString &path);
     void chooseOwningDiary(const QString &exchangePath, const QString &owner);
-    bool createOwningDiary(const QString &owner);
+    // cloud: the variant of the cloud's first import (asked outside the cloud folder, then
+    // synchronised automatically).
+    bool createOwningDiary(const QString &owner, bool cloud = false);
     void importIntoOpenDiary(const QString &path);
+    // The commands of the automatic synchronisation, while it is there.
+    QStringList autoSyncCommands() const;
+    // The steps of startCloudSync around an existing cloud copy; false to stop there.
+    bool settleExistingCloudCopy(const QString &path, const QString &cloud, bool quiet, bool *reopened);
+    // Imports the exchange files waiting in the cloud folder for the open diary and saves it.
+    void importPendingAndSave(const QString &cloud);
     // The commands of kavmainwindow_mobile.cpp that can run in this build.
     QStringList mobileCommands() const;
     void showSyncShortHelp(const QString &text);

@@ -4,7 +4,11 @@
 #include "asker.h"
 #include "dialogrunner.h"
 #include "kavcloudfolders.h"
+#include "kavautosync.h"
 #include "kavcloudselectdialog.h"
+#include "kavcloudsync.h"
+#include "kavcompleter.h"
+#include "kavcompletersync.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +23,31 @@ QString KAVMainWindow::cloudFolder(bool silent)
     return m_cloud->cloudFolder(silent);
 }
 
+bool KAVMainWindow::syncCompleterTexts()
+{
+    if (m_sync->syncFiles().isEmpty())
+        return true;
+    KAVCompleterSync sync(this);
+    const bool done = sync.synchronise(cloudFolder(true));
+    if (sync.listsChanged()) {
+        // A merge may have brought words: the open fields read their lists again.
+        const QList<KAVCompleter *> completers = findChildren<KAVCompleter *>();
+        for (KAVCompleter *completer : completers)
+            completer->refreshModel();
+    }
+    return done;
+}
+
+bool KAVMainWindow::createCloudCompleterFile()
+{
+    return KAVCompleterSync(this).createCloudFile(cloudFolder(false));
+}
+
+bool KAVMainWindow::removeCloudCompleterFile()
+{
+    return KAVCompleterSync(this).removeCloudFile(cloudFolder(false));
+}
+
 void KAVMainWindow::driveFolderMissingMessage()
 {
     m_cloud->driveFolderMissingMessage();
@@ -28,6 +57,8 @@ void KAVMainWindow::on_actionSelectCloud_triggered()
 {
     const int old = activeCloud();
     KAVCloudSelectDialog dialog(m_cloud, this);
+    if (auto *sync = dynamic_cast<KAVAutoSync *>(m_sync.get()))
+        dialog.setMoveFiles([sync](const QString &from, const QString &to) { sync->moveSyncFilesToCloud(from, to); });
     ovx::execDialog(&dialog);
     if (activeCloud() != 0)
         for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",

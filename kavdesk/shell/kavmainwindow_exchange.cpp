@@ -6,8 +6,10 @@
 #include "asker.h"
 #include "durablefile.h"
 #include "filechooser.h"
+#include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
 #include "kavexchangenames.h"
 #include "kavfiledialogs.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -85,6 +88,20 @@ QString pathWithFileName(const QStringList &paths, const QString &fileName)
 }
 
 const char *const ManualSyncIcon = ":/KAVMainWindow/Resources/3 Synch/08-synchronisieren-berichtimport.ico";
+const char *const FirstImportIcon = ":/KAVMainWindow/Resources/3 Synch/05-synchronisieren-erstimport.ico";
+
+// The name of an exchange file of the automatic synchronisation: the owner's base name, a dot,
+// the time stamp yyyy-MM-ddThh-mm-ss and ".qkz".
+bool isCloudExchangeName(const QString &fileName, const QString &owner)
+{
+    const QString base = QFileInfo(owner).completeBaseName();
+    const int n = base.size();
+    static const QRegularExpression stamp(QStringLiteral(
+        "^[0-9]{4}[-][0-1][0-9][-][0-3][0-9][T][0-2][0-9][-][0-5][0-9][-][0-5][0-9]$"));
+    return fileName.size() == n + 24 && fileName.startsWith(base) && fileName.at(n) == QLatin1Char('.')
+           && stamp.match(fileName.mid(n + 1, 19)).hasMatch() && fileName.at(n + 20) == QLatin1Char('.')
+           && QLatin1Char('.') + QFileInfo(fileName).suffix() == QLatin1String(".qkz");
+}
 } // namespace
 
 KAVExchangeHost *KAVMainWindow::exchangeHost()
@@ -261,10 +278,10 @@ void KAVMainWindow::chooseOwningDiary(const QString &exchangePath, const QString
         importIntoOpenDiary(exchangePath);
 }
 
-bool KAVMainWindow::createOwningDiary(const QString &owner)
+bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
 {
-    const QString title = tr("Manuelle Synchronisation");
-    const QString icon = QString::fromLatin1(ManualSyncIcon);
+    const QString title = cloud ? tr("Automatische Synchronisation") : tr("Manuelle Synchronisation");
+    const QString icon = QString::fromLatin1(cloud ? FirstImportIcon : ManualSyncIcon);
     if (!documentUntouched() && !newDocument(true))
         return false;
     ovx::AskRequest notice;
@@ -274,22 +291,56 @@ bool KAVMainWindow::createOwningDiary(const QString &owner)
     notice.windowIcon = icon;
     notice.text = tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.");
     ovx::Asker::instance()->ask(notice);
-    QString folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
-    if (folder.isEmpty())
-        return false;
+    QString folder;
+    for (;;) {
+        folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
+        if (folder.isEmpty())
+            return false;
+        if (!cloud)
+            break;
+        QString root = cloudFolder(false);
+        root.remove(QStringLiteral("/Apps/Tarvelo"));
+        if (root.isEmpty()
+            || !KAVDocumentController::isInsideFolder(QDir::fromNativeSeparators(folder) + QStringLiteral("/x"), root))
+            break;
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Information;
+        request.parent = this;
+        request.title = title;
+        request.windowIcon = icon;
+        request.text = tr("Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit "
+                          "anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf "
+                          "jedem beteiligten PC aus.");
+        request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        if (ovx::Asker::instance()->ask(request).button != QMessageBox::Ok)
+            return false;
+    }
     QString target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
     while (QFileInfo::exists(target)) {
         ovx::AskRequest request;
         request.icon = QMessageBox::Warning;
         request.parent = this;
         request.title = title;
+        if (cloud)
+            request.windowIcon = icon;
         request.text = tr("Die Datei %1 existiert bereits in dem gewählten Ordner.\n").arg(owner);
         request.buttons = QMessageBox::NoButton;
         request.customButtons = QStringList{tr("Datei ersetzen"), tr("Anderen Ordner wählen"), tr("Abbrechen")};
         request.customRoles = {QMessageBox::AcceptRole, QMessageBox::AcceptRole, QMessageBox::NoRole};
         const int answer = ovx::Asker::instance()->ask(request).customButton;
-        if (answer == 0)
+        if (answer == 0) {
+            // The replaced diary stays as its newest backup.
+            QString backup;
+            QString error;
+            int number = 0;
+            if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != 0) {
+                ovx::critical(this, tr("Dateifehler"),
+                              tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(backup)
+                                  + tr("Fehler %1\n%2").arg(number).arg(error));
+                return false;
+            }
             break;
+        }
         if (answer != 1)
             return false;
         folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
@@ -511,4 +562,119 @@ void KAVMainWindow::exportMasterDataToNewFile()
     }
     if (manual)
         m_sync->switchToManualSync(target);
+}
+
+void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &cloud)
+{
+    if (!m_lifecycle || !documentIsOpen())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    ExchangeFilePeek peek;
+    QString error;
+    if (!peekExchangeFile(path, &peek, &error)) {
+        ovx::warning(this, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
+        return;
+    }
+    const QString owner = peek.owner;
+    if (owner.isEmpty()) {
+        ovx::warning(this, tr("Synchronisationsfehler"),
+                     tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
+        return;
+    }
+    if (!isCloudExchangeName(QFileInfo(path).fileName(), owner)) {
+        ovx::warning(this, tr("Synchronisationsfehler"),
+                     tr("Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur "
+                        "automatischen Synchronisation entspricht.")
+                         .arg(shown));
+        return;
+    }
+    const QString title = tr("Automatische Synchronisation");
+    const QString automatic = syncFileContaining(owner);
+    if (QFileInfo(m_document->filepath()).fileName() == owner) {
+        ovx::warning(this, title,
+                     (automatic.isEmpty() ? tr("Die Zieldatei %1 ist bereits geöffnet.\nSchalten Sie die automatische "
+                                               "Synchronisation ein, um die Daten zu importieren.")
+                                          : tr("Die Zieldatei %1 ist bereits geöffnet und die automatische "
+                                               "Synchronisation ist eingeschaltet.\nSpeichern Sie die Datei, um die "
+                                               "Daten zu importieren."))
+                         .arg(owner));
+        return;
+    }
+    const auto askOpen = [this, &title](const QString &text) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Information;
+        request.parent = this;
+        request.title = title;
+        request.windowIcon = QString::fromLatin1(FirstImportIcon);
+        request.text = text;
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{tr("Datei öffnen"), tr("Abbrechen")};
+        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::NoRole};
+        return ovx::Asker::instance()->ask(request).customButton == 0;
+    };
+    QString target;
+    if (!automatic.isEmpty()) {
+        target = automatic;
+        if (!askOpen(tr("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nFür diese Ostrand-Datei ist die "
+                        "automatische Synchronisation bereits aktiviert.\nSoll die Ostrand-Datei jetzt geöffnet werden, "
+                        "um die Austauschdatei zu importieren?")
+                         .arg(automatic)))
+            return;
+    }
+    bool switching = false;
+    const QString manual = manualSyncFileContaining(owner);
+    if (!manual.isEmpty()) {
+        target = manual;
+        if (!askOpen(tr("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nFür diese Ostrand-Datei ist die "
+                        "manuelle Synchronisation aktiviert.\nSoll die Ostrand-Datei geöffnet und die automatische "
+                        "Synchronisation aktiviert werden, um die Austauschdatei zu importieren?")
+                         .arg(manual)))
+            return;
+        switching = true;
+    }
+    if (target.isEmpty()) {
+        if (createOwningDiary(owner, true)) {
+            setUserInputModified(false);
+            if (startCloudSync(true))
+                setCloudSyncState(true);
+        }
+        return;
+    }
+    if (userInputModified() && saveDocument(false, false) != KAVDocumentController::Done)
+        return;
+    if (!closeDocument(false))
+        return;
+    if (!switching) {
+        const int synced = m_sync->syncOneFile(target, cloud);
+        if (synced == -2 || synced == -3 || synced == -4 || synced == -6) {
+            m_sync->removeSyncFile(target);
+            newDocument(true);
+            return;
+        }
+    }
+    bool errorToReport = true;
+    const bool opened = m_lifecycle->open(target, &errorToReport);
+    documentStateChanged();
+    if (!opened) {
+        if (errorToReport)
+            ovx::critical(this, tr("Fehler"), tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
+        newDocument(true);
+        return;
+    }
+    if (switching) {
+        if (startCloudSync(true))
+            setCloudSyncState(true);
+        return;
+    }
+    setCloudSyncState(true);
+    m_sync->syncCompleterTexts();
+    const QStringList pending = m_sync->pendingExchangeFiles(target, cloud);
+    if (pending.isEmpty())
+        return;
+    const bool masterDataIn = m_sync->importAllExchangeFiles(cloud, pending);
+    updateWindowTitle();
+    showFirstReport();
+    if (masterDataIn)
+        m_lifecycle->setMasterDataChanged(true);
+    saveDocument(false, true);
 }

@@ -1402,6 +1402,321 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
     </message>
 </context>
 <context>
+    <name>KAVAutoSync</name>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>Manual synchronisation</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Automatic synchronisation is switched on for the file
+%1
+
+If you synchronise the file manually, automatic synchronisation is switched off. After the manual synchronisation you can register the file for automatic synchronisation again.
+
+Switch automatic synchronisation off now and synchronise the file manually?</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronisation</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+Da die Cloud-Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Automatic synchronisation is switched on for the file
+%1
+Since the cloud file does not exist, automatic synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.
+
+Soll die zugehörige Cloud-Datei gelöscht werden?</source>
+        <translation>Automatic synchronisation is switched on for the file
+%1
+Since the file does not exist, automatic synchronisation is switched off for this file.
+
+Delete the matching cloud file?</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei löschen</source>
+        <translation>Delete cloud file</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei behalten</source>
+        <translation>Keep cloud file</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Cloud error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>The file
+%1
+could not be deleted.
+You must delete the file manually.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Automatic synchronisation is switched on for the file
+%1
+Since the file does not exist, automatic synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation>Cloud synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>The file
+%1
+could not be synchronised because there is no date of the last synchronisation.
+Cloud synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>The date of the file
+%1
+is older than at the last synchronisation.
+(Possible cause: a backup file was restored.)
+</translation>
+    </message>
+    <message>
+        <source>Das Datum der Cloud-Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Es wurde eine alte Dateiversion hochgeladen.)
+</source>
+        <translation>The date of the cloud file
+%1
+is older than at the last synchronisation.
+(An old version of the file was uploaded.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Cloud-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Both the local file
+%1
+and the cloud file
+%2
+have changed since the last synchronisation.
+</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>A file conflict has arisen:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Cloud-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Cloud-Datei finden Sie unter
+%1</source>
+        <translation>
+The cloud file is replaced by the local file.
+You find a backup of the cloud file at
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Cloud-Datei ist fehlgeschlagen.
+Die Cloud Synchronisation wurde abgebrochen.</source>
+        <translation>File error!
+The backup of the cloud file failed.
+The cloud synchronisation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird kopiert.</source>
+        <translation>The document %1 is being copied.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronisation</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde abgebrochen.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Kopie stimmt nicht mit der Datei überein.</source>
+        <translation>The copy does not match the file.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The target file is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Deleting the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the cloud folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei %1 ist gesperrt.
+Neuer Versuch ...</source>
+        <translation>The cloud file %1 is locked.
+Trying again ...</translation>
+    </message>
+    <message>
+        <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>If the cloud used for automatic synchronisation was changed on another device, you must change the cloud on this device too.
+Install the software of the new cloud and choose the cloud by clicking &apos;Synchronisation-&gt;Automatic-&gt;Choose cloud&apos; in the main window&apos;s menu.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für 1 Ostrand eingeschaltet.
+Diese Ostrand-Datei existiert jedoch nicht in Ihrem %1 Ordner.
+</source>
+        <translation>Automatic synchronisation is switched on for 1 Ostrel.
+However, this Ostrel file does not exist in your %1 folder.
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud für die automatische Synchronisation wurde von %1 auf %2 geändert.</source>
+        <translation>The cloud for automatic synchronisation was changed from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Rarovoriv eingeschaltet.
+Diese Ostrand-Dateien existieren jedoch nicht in Ihrem %2 Ordner.
+</source>
+        <translation>Automatic synchronisation is switched on for %1 diaries.
+However, these Ostrel files do not exist in your %2 folder.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Rarovoriv eingeschaltet.
+%2 dieser Ostrand-Dateien existieren nicht in Ihrem %3 Ordner.
+</source>
+        <translation>Automatic synchronisation is switched on for %1 diaries.
+%2 of these Ostrel files do not exist in your %3 folder.
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation läuft.</source>
+        <translation>Automatic synchronisation is running.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die automatische Synchronisation ausgeschaltet:
+</source>
+        <translation>Automatic synchronisation was switched off for the following documents:
+</translation>
+    </message>
+    <message>
+        <source>Dateien verschieben</source>
+        <translation>Moving files</translation>
+    </message>
+    <message>
+        <source>Die Dateien werden verschoben.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The files are being moved.
+
+Do not interrupt this operation and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
+Verschieben Sie diese Dateien manuell.</source>
+        <translation>Not all files could be moved from %1 into the new cloud folder %2.
+Move these files manually.</translation>
+    </message>
+</context>
+<context>
     <name>KAVBackupConfigDialog</name>
     <message>
         <source>Datensicherung Backups</source>
@@ -2808,6 +3123,45 @@ Continue?</translation>
     <message>
         <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
         <translation>Texts of %1 address fields were shortened because they were too long for the company list.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCompleterSync</name>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error synchronising the auto-completion texts</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht geschrieben werden.
+%2</source>
+        <translation>The exchange file for auto-completion texts
+%1
+could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht gelöscht werden.
+%2</source>
+        <translation>The exchange file for auto-completion texts
+%1
+could not be deleted.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error reading the exchange file for auto-completion texts
+%1:
+%2
+
+The auto-completion texts could not be synchronised.</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6896,431 @@ could not be replaced.</translation>
         <translation>Turn spell check on</translation>
     </message>
     <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>You have switched on synchronisation with a mobile device for a document whose structure was extended.
+To make sure that synchronisation works without errors, you must install the latest version of the Ostrel app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>Automatic synchronisation is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Automatic synchronisation cannot be switched on for this document,
+because the file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Ostrand über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation>With synchronisation through a cloud you exchange the Ostrel with other devices through your cloud folder.
+On the computer the synchronisation runs automatically. On the smartphone or tablet the synchronisation must always be started by hand in the app (side menu - Synchronisation).
+Please make sure that the document is never changed on both devices at the same time, otherwise conflicts arise.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>New document</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>The document has not been saved yet.
+You must save the document to release it for synchronisation.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>The document file was not found!</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Synchronisation is already switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>The document is being saved.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Automatic synchronisation could not be switched on for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the folder
+ %2
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The cloud software now uploads the document in the background.
+This can take several minutes (file size: %1 MB)
+Afterwards the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The cloud software now uploads the document in the background.
+Afterwards the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Cloud error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>The file
+%1
+could not be deleted.
+You must delete the file manually.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument mit demselben Namen
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>Automatic synchronisation cannot be switched on for the document
+%1
+because it is already switched on for another document of the same name
+(%2)
+Switch the existing synchronisation off and try again.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation>A document %1 already exists in the cloud folder.
+You have the following options:
+
+1. The local document (in the folder %2) becomes the current version of the document.
+  Last change: %3
+  File size: %4 KB
+  The cloud version is then saved under 
+  %5
+  as a backup.
+
+2. The cloud version of the document becomes the current version of the document.
+  Last change: %6
+  File size: %7 KB
+  Your changes are then saved under 
+  %8
+  as a backup.
+</translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation>Keep local document</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation>Automatic synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Automatic synchronisation was switched off.
+The document is no longer available for editing on a mobile device (smartphone, tablet, notebook).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Once automatic synchronisation is switched off, the document is no longer available for editing on a mobile device (smartphone, tablet, notebook).
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>Synchronisation is not switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error in the cloud folder:
+The file %1 does not exist in the cloud folder
+ %2.
+
+Switch synchronisation off all the same?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Switch synchronisation off</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>An exchange file is still waiting to be imported.
+You can
+- import the exchange file now (recommended!)
+- delete it from the cloud folder.
+- leave it in the cloud folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>%1 exchange files are still waiting to be imported.
+You can
+- import the exchange files now (recommended!)
+- delete them from the cloud folder.
+- leave them in the cloud folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Import exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Import exchange files</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Delete exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Delete exchange files</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange file from the cloud folder?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange files from the cloud folder?
+</translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation>Cloud conflict</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>You have changed the document although changes from the mobile device are waiting to be synchronised.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>Discard current changes</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Discard the mobile device&apos;s changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>Do you want to save the changes now?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Save changes now</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Save changes later</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Automatic synchronisation could not be switched off for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error closing the document.
+Automatic synchronisation could not be switched off for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while opening the document!
+Automatic synchronisation could not be switched off for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
+        <translation>Automatic synchronisation is not switched on for any file.</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
+
+</source>
+        <translation>You can synchronise a new Ostrel from another device in two ways:
+
+1. You choose the Ostrel file (.qk2) that you uploaded into the cloud with the app (import-export mode).
+
+</translation>
+    </message>
+    <message>
+        <source>2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Ostrand mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
+        <translation>2. You choose the exchange file (.qkz) that you exported from the app through the cloud (report export mode).
+
+In both cases a new Ostrel with the existing contents is created on this computer and registered for future automatic synchronisations.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2 *.qkz)</source>
+        <translation>Ostrel (*.qk2 *.qkz)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>You must choose a file from the cloud folder %1.
+The operation is cancelled.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>The document is copied into a local folder and is available for editing there.
+Always edit the file in this folder and never in the cloud folder!
+Make sure that the document is never edited on both devices at the same time, otherwise a conflict arises.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>In the following dialog, choose the folder in which you want to edit and save the document.
+</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>You must choose a local folder outside the cloud folder.
+If you want to synchronise the Ostrel with other PCs, run the first import of the Ostrel through the cloud on each of those PCs.</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 already exists.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The document is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die automatische Synchronisation wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>The document %1 is now available for editing in the folder %2.
+Automatic synchronisation was switched on for the document.
+When the document no longer needs to be edited on mobile devices, switch synchronisation off to free the space in your cloud.
+
+Make sure that the document is never edited on both devices at the same time, otherwise a conflict arises.
+
+Open the document for editing?</translation>
+    </message>
+    <message>
         <source>Cloud ändern</source>
         <translation>Change cloud</translation>
     </message>
@@ -6802,12 +7581,16 @@ Choose the file again?
 </translation>
     </message>
     <message>
-        <source>Datei ersetzen</source>
-        <translation>Replace file</translation>
-    </message>
-    <message>
-        <source>Anderen Ordner wählen</source>
-        <translation>Choose another folder</translation>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
     </message>
     <message>
         <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
@@ -6906,6 +7689,38 @@ Continue the master data export?</translation>
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
+        <translation>The file %1 cannot be synchronised because its name does not follow the rules of automatic synchronisation.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open.
+Switch on automatic synchronisation to import the data.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open and automatic synchronisation is switched on.
+Save the file to import the data.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die automatische Synchronisation bereits aktiviert.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Ostrel file %1.
+Automatic synchronisation is already active for this Ostrel file.
+Open the Ostrel file now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Ostrel file %1.
+Manual synchronisation is active for this Ostrel file.
+Open the Ostrel file and switch on automatic synchronisation to import the exchange file?</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -9570,6 +10385,37 @@ The word cannot be added!</translation>
     <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Database error documents database</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSyncListDialog</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronisation</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>Automatic synchronisation is switched on for the following files:
+</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Double-clicking a file name opens the file.
+</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Please select a file first.</translation>
     </message>
 </context>
 <context>

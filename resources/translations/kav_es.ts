@@ -1402,6 +1402,320 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
     </message>
 </context>
 <context>
+    <name>KAVAutoSync</name>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>La sincronización automática está activada para el archivo
+%1
+
+Si sincroniza el archivo manualmente, se desactiva la sincronización automática. Después de la sincronización manual puede volver a registrar el archivo para la sincronización automática.
+
+¿Desactivar ahora la sincronización automática y sincronizar el archivo manualmente?</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+Da die Cloud-Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>La sincronización automática está activada para el archivo
+%1
+Como el archivo de la nube no existe, se desactiva la sincronización automática para este archivo.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.
+
+Soll die zugehörige Cloud-Datei gelöscht werden?</source>
+        <translation>La sincronización automática está activada para el archivo
+%1
+Como el archivo no existe, se desactiva la sincronización automática para este archivo.
+
+¿Eliminar el archivo correspondiente de la nube?</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei löschen</source>
+        <translation>Eliminar archivo de la nube</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei behalten</source>
+        <translation>Conservar archivo de la nube</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Error de la nube</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>No se ha podido eliminar el archivo
+%1
+Debe eliminar el archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>La sincronización automática está activada para el archivo
+%1
+Como el archivo no existe, se desactiva la sincronización automática para este archivo.</translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation>Error de sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>No se ha podido sincronizar el archivo
+%1
+porque no existe ninguna fecha de la última sincronización.
+Se desactiva la sincronización con la nube para este archivo.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>La fecha del archivo
+%1
+es anterior a la de la última sincronización.
+(Posible causa: se ha restaurado una copia de seguridad.)
+</translation>
+    </message>
+    <message>
+        <source>Das Datum der Cloud-Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Es wurde eine alte Dateiversion hochgeladen.)
+</source>
+        <translation>La fecha del archivo de la nube
+%1
+es anterior a la de la última sincronización.
+(Se ha subido una versión antigua del archivo.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Cloud-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Tanto el archivo local
+%1
+como el archivo de la nube
+%2
+se han modificado desde la última sincronización.
+</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>Se ha producido un conflicto de archivos:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Cloud-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Cloud-Datei finden Sie unter
+%1</source>
+        <translation>
+El archivo de la nube se sustituye por el archivo local.
+Encontrará una copia de seguridad del archivo de la nube en
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Cloud-Datei ist fehlgeschlagen.
+Die Cloud Synchronisation wurde abgebrochen.</source>
+        <translation>¡Error de archivo!
+La copia de seguridad del archivo de la nube ha fallado.
+Se ha cancelado la sincronización con la nube.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird kopiert.</source>
+        <translation>Se está copiando el documento %1.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde abgebrochen.</source>
+        <translation>Se ha cancelado la operación.</translation>
+    </message>
+    <message>
+        <source>Die Kopie stimmt nicht mit der Datei überein.</source>
+        <translation>La copia no coincide con el archivo.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>La copia del documento %1 en la carpeta
+%2
+ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El archivo de destino está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La eliminación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La creación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>La copia del documento %1 en la carpeta de la nube
+%2
+ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei %1 ist gesperrt.
+Neuer Versuch ...</source>
+        <translation>El archivo de la nube %1 está bloqueado.
+Nuevo intento ...</translation>
+    </message>
+    <message>
+        <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>Si la nube utilizada para la sincronización automática se ha cambiado en otro dispositivo, también debe cambiar la nube en este dispositivo.
+Instale el software de la nueva nube y elija la nube haciendo clic en &apos;Sincronización-&gt;Automática-&gt;Elegir nube&apos; en el menú de la ventana principal.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für 1 Ostrand eingeschaltet.
+Diese Ostrand-Datei existiert jedoch nicht in Ihrem %1 Ordner.
+</source>
+        <translation>La sincronización automática está activada para 1 Ostrano.
+Sin embargo, este archivo Ostrano no existe en su carpeta de %1.
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud für die automatische Synchronisation wurde von %1 auf %2 geändert.</source>
+        <translation>La nube de la sincronización automática se ha cambiado de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Rarovoriv eingeschaltet.
+Diese Ostrand-Dateien existieren jedoch nicht in Ihrem %2 Ordner.
+</source>
+        <translation>La sincronización automática está activada para %1 diarios.
+Sin embargo, estos archivos Ostrano no existen en su carpeta de %2.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Rarovoriv eingeschaltet.
+%2 dieser Ostrand-Dateien existieren nicht in Ihrem %3 Ordner.
+</source>
+        <translation>La sincronización automática está activada para %1 diarios.
+%2 de estos archivos Ostrano no existen en su carpeta de %3.
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation läuft.</source>
+        <translation>La sincronización automática está en curso.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die automatische Synchronisation ausgeschaltet:
+</source>
+        <translation>Se ha desactivado la sincronización automática para los siguientes documentos:
+</translation>
+    </message>
+    <message>
+        <source>Dateien verschieben</source>
+        <translation>Mover archivos</translation>
+    </message>
+    <message>
+        <source>Die Dateien werden verschoben.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Se están moviendo los archivos.
+
+No interrumpa este proceso ni apague el ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Cambiar nube</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
+Verschieben Sie diese Dateien manuell.</source>
+        <translation>No se han podido mover todos los archivos de %1 a la nueva carpeta de la nube %2.
+Mueva estos archivos manualmente.</translation>
+    </message>
+</context>
+<context>
     <name>KAVBackupConfigDialog</name>
     <message>
         <source>Datensicherung Backups</source>
@@ -2808,6 +3122,43 @@ Fortsetzen?</source>
     <message>
         <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
         <translation>Se han acortado los textos de %1 campos de dirección porque eran demasiado largos para la lista de empresas.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVCompleterSync</name>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error al sincronizar los textos de autocompletado</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir el archivo de intercambio de los textos de autocompletado
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Die Austausch-Datei für Autovervollständigen-Texte
+%1
+konnte nicht gelöscht werden.
+%2</source>
+        <translation>No se ha podido eliminar el archivo de intercambio de los textos de autocompletado
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error al leer el archivo de intercambio de los textos de autocompletado
+%1:
+%2
+
+No se han podido sincronizar los textos de autocompletado.</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6893,430 @@ konnte nicht ersetzt werden.</source>
         <translation>Activar la corrección ortográfica</translation>
     </message>
     <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>Ha activado la sincronización con un dispositivo móvil para un documento cuya estructura se ha ampliado.
+¡Para garantizar una sincronización sin errores, debe instalar la versión más reciente de la aplicación Ostrano en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>La sincronización automática no es posible para el proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>No se puede activar la sincronización automática para este documento,
+ya que el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Ostrand über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation>Con la sincronización a través de una nube intercambia el Ostrano con otros dispositivos mediante su carpeta de la nube.
+En el ordenador la sincronización se realiza automáticamente. En el smartphone o la tableta la sincronización debe iniciarse siempre manualmente en la aplicación (menú lateral - Sincronización).
+Asegúrese de que el documento nunca se modifique al mismo tiempo en ambos dispositivos, de lo contrario se producirán conflictos.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>Documento nuevo</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>El documento aún no se ha guardado.
+Debe guardar el documento para habilitarlo para la sincronización.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>La sincronización ya está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>Se está guardando el documento.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido activar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>La copia del documento %1 en la carpeta
+ %2
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de la nube sube ahora el documento en segundo plano.
+Este proceso puede tardar varios minutos (tamaño del archivo: %1 MB)
+A continuación el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de la nube sube ahora el documento en segundo plano.
+A continuación el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Error de la nube</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>No se ha podido eliminar el archivo
+%1
+Debe eliminar el archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument mit demselben Namen
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>No se puede activar la sincronización automática para el documento
+%1
+porque ya está activada para otro documento con el mismo nombre
+(%2)
+Desactive la sincronización existente e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation>Ya existe un documento %1 en la carpeta de la nube.
+Tiene las siguientes opciones:
+
+1. El documento local (en la carpeta %2) pasa a ser la versión actual del documento.
+  Última modificación: %3
+  Tamaño del archivo: %4 KB
+  La versión de la nube se guarda entonces en 
+  %5
+  como copia de seguridad.
+
+2. La versión de la nube del documento pasa a ser la versión actual del documento.
+  Última modificación: %6
+  Tamaño del archivo: %7 KB
+  Sus cambios se guardan entonces en 
+  %8
+  como copia de seguridad.
+</translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation>Conservar documento local</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation>Error de sincronización automática</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Se ha desactivado la sincronización automática.
+El documento ya no está disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Al desactivar la sincronización automática, el documento ya no estará disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>La sincronización no está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error en la carpeta de la nube:
+El archivo %1 no existe en la carpeta de la nube
+ %2.
+
+¿Desactivar la sincronización de todos modos?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Desactivar sincronización</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>Aún hay un archivo de intercambio pendiente de importar.
+Puede
+- importar ahora el archivo de intercambio (¡recomendado!)
+- eliminarlo de la carpeta de la nube.
+- dejarlo en la carpeta de la nube para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>Aún hay %1 archivos de intercambio pendientes de importar.
+Puede
+- importar ahora los archivos de intercambio (¡recomendado!)
+- eliminarlos de la carpeta de la nube.
+- dejarlos en la carpeta de la nube para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Importar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Importar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Eliminar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Eliminar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>¿Desea realmente eliminar el archivo de intercambio de la carpeta de la nube?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>¿Desea realmente eliminar los archivos de intercambio de la carpeta de la nube?
+</translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation>Conflicto de la nube</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>Ha modificado el documento aunque hay cambios del dispositivo móvil pendientes de sincronizar.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>Descartar los cambios actuales</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Descartar los cambios del dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>¿Desea guardar los cambios ahora?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Guardar los cambios ahora</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Guardar los cambios más tarde</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error al cerrar el documento.
+No se ha podido desactivar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al abrir el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
+        <translation>La sincronización automática no está activada para ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
+
+</source>
+        <translation>Puede sincronizar un nuevo Ostrano de otro dispositivo de dos maneras:
+
+1. Elige el archivo Ostrano (.qk2) que subió a la nube con la aplicación (modo de importación y exportación).
+
+</translation>
+    </message>
+    <message>
+        <source>2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Ostrand mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
+        <translation>2. Elige el archivo de intercambio (.qkz) que exportó desde la aplicación a través de la nube (modo de exportación de informes).
+
+En ambos casos se crea en este ordenador un nuevo Ostrano con los contenidos existentes y se registra para futuras sincronizaciones automáticas.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2 *.qkz)</source>
+        <translation>Ostrano (*.qk2 *.qkz)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Debe elegir un archivo de la carpeta de la nube %1.
+Se cancela la operación.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se copia en una carpeta local y está disponible allí para su edición.
+¡Edite siempre el archivo en esta carpeta y nunca en la carpeta de la nube!
+Asegúrese de que el documento nunca se edite al mismo tiempo en ambos dispositivos, de lo contrario se producirá un conflicto.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>En el siguiente diálogo, elija la carpeta en la que desea editar y guardar el documento.
+</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
+Si desea sincronizar el Ostrano con otros PC, realice la primera importación del Ostrano a través de la nube en cada uno de ellos.</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 ya existe.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El documento está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die automatische Synchronisation wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>El documento %1 está ahora disponible para su edición en la carpeta %2.
+Se ha activado la sincronización automática para el documento.
+Cuando ya no sea necesario editar el documento en dispositivos móviles, desactive la sincronización para liberar espacio en su nube.
+
+Asegúrese de que el documento nunca se edite al mismo tiempo en ambos dispositivos, de lo contrario se producirá un conflicto.
+
+¿Abrir el documento para editarlo?</translation>
+    </message>
+    <message>
         <source>Cloud ändern</source>
         <translation>Cambiar nube</translation>
     </message>
@@ -6802,12 +7577,16 @@ Datei erneut auswählen?
 </translation>
     </message>
     <message>
-        <source>Datei ersetzen</source>
-        <translation>Reemplazar archivo</translation>
-    </message>
-    <message>
-        <source>Anderen Ordner wählen</source>
-        <translation>Elegir otra carpeta</translation>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La creación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
     </message>
     <message>
         <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
@@ -6906,6 +7685,38 @@ Export der Stammdaten fortsetzen?</source>
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
+        <translation>No es posible sincronizar el archivo %1 porque su nombre no cumple las reglas de la sincronización automática.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto.
+Active la sincronización automática para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto y la sincronización automática está activada.
+Guarde el archivo para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die automatische Synchronisation bereits aktiviert.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
+La sincronización automática ya está activada para este archivo Ostrano.
+¿Abrir ahora el archivo Ostrano para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
+La sincronización manual está activada para este archivo Ostrano.
+¿Abrir el archivo Ostrano y activar la sincronización automática para importar el archivo de intercambio?</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -9569,6 +10380,37 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Error de base de datos de documentos</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSyncListDialog</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>La sincronización automática está activada para los siguientes archivos:
+</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Al hacer doble clic en un nombre de archivo se abre el archivo.
+</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Seleccione primero un archivo.</translation>
     </message>
 </context>
 <context>

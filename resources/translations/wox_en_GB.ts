@@ -5363,16 +5363,16 @@ Do you really want to replace all of these markers? </translation>
 <context>
     <name>WOXPlanGraphicsView</name>
     <message>
-        <source>Mangel </source>
-        <translation>Defect </translation>
-    </message>
-    <message>
         <source>Marker/Texte löschen</source>
         <translation>Delete markers/texts</translation>
     </message>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the selected items?</translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defect </translation>
     </message>
 </context>
 <context>

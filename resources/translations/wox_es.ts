@@ -5363,16 +5363,16 @@ Sollen diese Marker wirklich alle ausgetauscht werden? </source>
 <context>
     <name>WOXPlanGraphicsView</name>
     <message>
-        <source>Mangel </source>
-        <translation>Defecto </translation>
-    </message>
-    <message>
         <source>Marker/Texte löschen</source>
         <translation>Borrar marcadores/textos</translation>
     </message>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>¿Desea realmente borrar los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defecto </translation>
     </message>
 </context>
 <context>

@@ -436,8 +436,10 @@ private slots:
         asker.answerCustom(1);
         asker.answerCustom(0, false);
         real->importExchangeFileDialog(path);
+        // The new diary is exchanged by hand from now on: its changed master data are offered.
         QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Manuelle Synchronisation",
-                                              "Manuelle Synchronisation", "Ergebnis der Synchronisation"}));
+                                              "Manuelle Synchronisation", "Ergebnis der Synchronisation",
+                                              "Synchronisation"}));
         QCOMPARE(asker.texts().at(2), QString("Die Datei Baustelle.qk2 existiert bereits in dem gewählten Ordner.\n"));
         const QString diary = folder + "/Baustelle.qk2";
         QCOMPARE(real->documentPath(), diary);

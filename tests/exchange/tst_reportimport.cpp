@@ -246,6 +246,48 @@ private slots:
         QCOMPARE(attendees->valueAt(0, "comment").toString(), QString("da 3"));
     }
 
+    // Two diary reports with one stamp (one stored with milliseconds): the report of the file
+    // replaces the one that comes first in the report list, whichever of the two that is.
+    void sameStampTwiceInTheDiary_data()
+    {
+        QTest::addColumn<QString>("firstNumber");
+        QTest::newRow("lower id first") << "003 (Entwurf)";
+        QTest::newRow("higher id first") << "001 (Entwurf)";
+    }
+    void sameStampTwiceInTheDiary()
+    {
+        QFETCH(QString, firstNumber);
+        OpenDiary diary(1000);
+        diary.addReport(diaryReport(40, firstNumber, "AB", stamp(1)));
+        QVariantMap other = diaryReport(41, firstNumber.startsWith("003") ? "001 (Entwurf)" : "003 (Entwurf)", "AB",
+                                        QDateTime());
+        other.insert("creation_date", stamp(1).toString(Qt::ISODateWithMs));
+        diary.addReport(other);
+        for (int id = 40; id <= 41; ++id)
+            diary.fixture.insert("entry_attendee", {{"id", 900 + id}, {"entry_id", id}, {"comment", "alt"}, {"pos", 1}});
+        KAVAllEntryTableModel *reports = diary.doc->modelEntryAll();
+        reports->fetchAll();
+        int firstId = -1;
+        for (int row = 0; row < reports->rowCount() && firstId < 0; ++row) {
+            const int id = reports->valueAt(row, "id").toInt();
+            if (id == 40 || id == 41)
+                firstId = id;
+        }
+        QVERIFY(firstId > 0);
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+            file.insert("entry_attendee", {{"id", 1}, {"entry_id", 5}, {"comment", "neu"}, {"pos", 1}});
+        }
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(diary.count("entry"), 2);
+        QCOMPARE(diary.column("SELECT entry_id || ':' || comment FROM entry_attendee ORDER BY entry_id"),
+                 QStringList({QString("40:%1").arg(firstId == 40 ? "neu" : "alt"),
+                              QString("41:%1").arg(firstId == 41 ? "neu" : "alt")}));
+    }
+
     // A file that holds one report twice (same author and creation time): the second replaces
     // what the first wrote in the same run.
     void reportTwiceInOneFile()

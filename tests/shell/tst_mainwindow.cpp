@@ -338,9 +338,9 @@ private slots:
         QVERIFY(fake.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
         QVERIFY(!fake.window->form().action(QStringLiteral("actionStopCloudSync"))->isEnabled());
 
-        // Without one both stay disabled.
+        // The program's own synchronisation: the same for a new diary.
         FakeWindow plain;
-        QVERIFY(!plain.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
+        QVERIFY(plain.window->form().action(QStringLiteral("actionStartCloudSync"))->isEnabled());
         QVERIFY(!plain.window->form().action(QStringLiteral("actionStopCloudSync"))->isEnabled());
     }
 

@@ -11,6 +11,7 @@
 #include "woxdefecteditor.h"
 #include "woxdefectservices.h"
 #include "woxfiledialogs.h"
+#include "woxmarkerlabel.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -470,6 +472,53 @@ private slots:
         QCOMPARE(storedValue(id, "plan_id").toInt(), planOf(w.project(), plan));
         QCOMPARE(storedMarkers(id), 1);
     }
+    void defaultMarkerTextFollowsTheDescription_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("default text") << false;
+        QTest::newRow("edited text") << true;
+    }
+    void defaultMarkerTextFollowsTheDescription()
+    {
+        QFETCH(bool, edited);
+        Window w;
+        const int plan = addPlan(w.project(), "EG");
+        const int id = addDefect(w.project(), {{"description", "Riss"}, {"plan_info_id", plan},
+                                               {"plan_id", planOf(w.project(), plan)}});
+        const QString number = storedValue(id, "number").toString();
+        const QString before = edited ? QStringLiteral("Riss, Foto folgt") : number + QStringLiteral(": Riss");
+        WOXMarkerRecord marker;
+        marker.plan_info_id = plan;
+        marker.defect_id = id;
+        w.project()->appendMarker(marker);
+        w.project()->markerModel()->submitChanges(false);
+        WOXMarkerTextRecord text;
+        text.plan_info_id = plan;
+        text.defect_id = id;
+        text.font_family = "Arial";
+        text.font_size = 8;
+        text.text = woxMarkerTextHtml(before, "Arial", 8, 0);
+        w.project()->appendMarkerText(text);
+        w.project()->markerTextModel()->submitChanges(false);
+        w.window.defectTable()->selectRowAndFocus(w.project()->defectModel()->rowOfId(id));
+
+        Editor e(w, id);
+        auto *description = e.child<QTextEdit>("teDescription");
+        description->setPlainText("Riss im Putz");
+        description->document()->setModified(true); // as typing does
+        e.ok();
+        const QString after = edited ? before : number + QStringLiteral(": Riss im Putz");
+        QSqlQuery query(projectDatabase());
+        QVERIFY(query.exec(QStringLiteral("SELECT text FROM marker_text WHERE defect_id = %1").arg(id)) && query.next());
+        QVERIFY2(woxMarkerTextReads(query.value(0).toString(), after), qPrintable(query.value(0).toString()));
+        // The main window's preview shows the text as stored.
+        QStringList shown;
+        for (QGraphicsItem *item : w.window.planPreviewScene()->items())
+            if (auto *textItem = dynamic_cast<QGraphicsTextItem *>(item))
+                shown << textItem->toPlainText();
+        QCOMPARE(shown, QStringList{after});
+    }
+
     void removingTheAssignment_data()
     {
         QTest::addColumn<bool>("ok");

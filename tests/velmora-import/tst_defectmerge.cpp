@@ -5,10 +5,12 @@
 #include "ovxtest.h"
 #include "updatefixture.h"
 #include "woxdataimportdefectassigndialog.h"
+#include "woxmarkerlabel.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
 #include <QRadioButton>
+#include <algorithm>
 #include <QPushButton>
 
 using namespace woxtest;
@@ -207,6 +209,39 @@ private slots:
             << "deleted" << true << 0 << deletedInProject << QStringList({"0002|Fleck|Bad|1", "0003|Riss|Küche|1"});
         QTest::newRow("deleted in the project, not again")
             << "deleted" << false << 1 << deletedInProject << QStringList({"0002|Fleck|Bad|1"});
+    }
+
+    // Marker texts the user never edited read as the new description; edited ones stay.
+    void defaultMarkerTextsFollow()
+    {
+        Imported i;
+        QVERIFY(i.ok);
+        const QString bold = woxMarkerTextHtml("0001: Riss", "Arial", 8, 1);
+        QVERIFY(projectExec("INSERT INTO marker_text (plan_info_id, defect_id, text, font_family, font_size, "
+                            "text_properties) SELECT 1, id, ?, 'Arial', 8, 1 FROM defect WHERE number = '0001'",
+                            {bold}));
+        QVERIFY(projectExec("INSERT INTO marker_text (plan_info_id, defect_id, text) SELECT 1, id, 'Fleck an der "
+                            "Decke' FROM defect WHERE number = '0002'"));
+        QVERIFY(i.inDiary([&] {
+            i.diary.setDefectValue(i.report, i.riss, "description", "Riss breiter");
+            i.diary.setDefectValue(i.report, i.fleck, "description", "Fleck größer");
+        }));
+        ovxtest::ScriptedAsker asker;
+        runUpdate(i.velmora, asker, false);
+        const QStringList texts = i.velmora.column(
+            "SELECT d.number || '|' || t.text FROM marker_text t JOIN defect d ON d.id = t.defect_id ORDER BY d.number");
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(woxMarkerTextReads(texts.at(0).section('|', 1), "0001: Riss breiter"));
+        QVERIFY2(texts.at(0).contains("font-weight:600"), "the text keeps its format");
+        QCOMPARE(texts.at(1), QStringLiteral("0002|Fleck an der Decke"));
+        // The models show what the import wrote.
+        WOXSqlTableModel *model = i.velmora.project()->markerTextModel();
+        fetchAllRows(model);
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->fieldData(row, "text").toString();
+        QVERIFY(std::any_of(shown.cbegin(), shown.cend(),
+                            [](const QString &html) { return woxMarkerTextReads(html, "0001: Riss breiter"); }));
     }
 
     void decisions()

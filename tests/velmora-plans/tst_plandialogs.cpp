@@ -17,6 +17,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGraphicsPixmapItem>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -234,6 +235,77 @@ private slots:
         QVERIFY(markersOf(scene).isEmpty());
         QTest::mouseDClick(window.planPreview()->viewport(), Qt::LeftButton);
         QCOMPARE(runs, 1);
+        setUserInputModified(false);
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+
+    void longFormatLeavesNoEmptyBand_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize(1013, 571);
+        QTest::newRow("laptop") << QSize(1366, 720);
+        QTest::newRow("full hd") << QSize(1920, 1040);
+    }
+    void longFormatLeavesNoEmptyBand()
+    {
+        QFETCH(QSize, size);
+        const QString path = ovxtest::freshDir() + "/Haus.fxp";
+        {
+            PlanProject p;
+            const int plan = p.addPlan(1600, 1000);
+            const int defect = p.addDefect("Riss", plan);
+            p.addMarker(defect, plan, 1, QPointF(700, 400), 0.15);
+            QCOMPARE(p->saveProject(path), 0);
+        }
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.openProjectFile(path, false, true), 0);
+        QWidget *central = window.centralWidget();
+        QWidget *table = window.defectTable();
+        WOXPlanGraphicsView *preview = window.planPreview();
+        auto *format = window.findChild<QPushButton *>("pbDefectTableDisplayFormat");
+        const int spacing = central->layout()->spacing();
+        const QMargins margins = central->layout()->contentsMargins();
+        // The table reaches the preview, the preview the window's right edge, and the whole plan
+        // is seen, filling the preview in one direction.
+        const auto measure = [&](const QString &shown) {
+            const QRect t = table->geometry();
+            const QRect v = preview->geometry();
+            QVERIFY2(v.left() - t.right() - 1 <= spacing,
+                     qPrintable(QStringLiteral("%1: band of %2 px").arg(shown).arg(v.left() - t.right() - 1)));
+            QCOMPARE(v.right(), central->width() - margins.right() - 1);
+            QCOMPARE(t.left(), margins.left());
+            const QRect plan = preview->mapFromScene(window.planPreviewScene()->itemsBoundingRect()).boundingRect();
+            const QRect seen = preview->viewport()->rect().adjusted(-1, -1, 1, 1);
+            const QString where = QStringLiteral("%1: plan %2,%3 %4x%5 in %6x%7")
+                                      .arg(shown)
+                                      .arg(plan.x())
+                                      .arg(plan.y())
+                                      .arg(plan.width())
+                                      .arg(plan.height())
+                                      .arg(seen.width())
+                                      .arg(seen.height());
+            QVERIFY2(seen.contains(plan), qPrintable(where));
+            QVERIFY2(plan.width() >= seen.width() - 6 || plan.height() >= seen.height() - 6, qPrintable(where));
+        };
+        for (const QString shown : {"long", "short", "long"}) {
+            format->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(format->text(), shown == "long" ? QStringLiteral("Spalten ausblenden")
+                                                     : QStringLiteral("Alle Spalten einblenden"));
+            measure(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // A smaller window keeps the plan whole.
+        window.resize(size - QSize(150, 80));
+        QCoreApplication::processEvents();
+        measure("smaller window");
         setUserInputModified(false);
         window.closeProject(false);
         setOvxMainWindow(nullptr);

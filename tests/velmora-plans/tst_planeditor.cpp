@@ -12,7 +12,9 @@
 #include "woxplangraphicsview.h"
 #include "woxsqltablemodel.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QMouseEvent>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QPushButton>
@@ -132,7 +134,7 @@ private slots:
         QVERIFY(t && t->highlighted && t->isSelected());
         QCOMPARE(t->editable, 1);
         QCOMPARE(t->scale(), 1.5);
-        QCOMPARE(t->pos(), QPointF(m->pos().x(), m->pos().y() + m->boundingRect().height() * m->scale() + 15));
+        QCOMPARE(t->pos(), QPointF(m->sceneBoundingRect().left(), m->sceneBoundingRect().bottom() + 15));
         QCOMPARE(m->textItem.data(), t);
         QVERIFY(p->markerTextModel()->rowOfId(t->markerTextId) >= 0);
         // Pending until OK.
@@ -143,6 +145,110 @@ private slots:
         QCOMPARE(p.storedCount("marker_text"), 1);
         QCOMPARE(p.stored("marker", m->markerId, "linewidth").toDouble(), 9.0);
         QCOMPARE(p.stored("marker", m->markerId, "color2").toString(), QStringLiteral("#000000"));
+    }
+
+    void newTextStandsBelowItsMarker_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("plan");
+        const QSize photo(1200, 900), pdfPage(5000, 3536);
+        for (int kind = 1; kind <= 4; ++kind)
+            QTest::addRow("kind %d on a picture", kind) << kind << photo;
+        for (int kind = 1; kind <= 3; ++kind)
+            QTest::addRow("kind %d on a converted PDF page", kind) << kind << pdfPage;
+    }
+    void newTextStandsBelowItsMarker()
+    {
+        QFETCH(int, kind);
+        QFETCH(QSize, plan);
+        PlanProject p;
+        const int planInfo = p.addPlan(plan.width(), plan.height());
+        const int defect = p.addDefect("Riss in der Wand", planInfo);
+        p->setStandardMarkerType(kind);
+        Caller c(p, planInfo, defect);
+        QScopedPointer<WOXPlanEditor> editor(c.editor(planInfo, defect));
+        WOXMarkerItem *m = markersOf(c.scene).value(0);
+        WOXMarkerTextItem *t = textOf(c.scene, defect);
+        QVERIFY(m && t);
+        const QRectF marker = m->sceneBoundingRect();
+        const QRectF text = t->sceneBoundingRect();
+        QVERIFY2(QRectF(QPointF(0, 0), plan).contains(text), "the text lies inside the plan");
+        QVERIFY2(!text.intersects(marker), "the text leaves the marker free");
+        QVERIFY(text.top() >= marker.bottom());
+        QVERIFY(text.top() - marker.bottom() <= c.scene.textOffset() + 0.01);
+        QCOMPARE(text.left(), marker.left());
+    }
+
+    void textAtThePlanEdgeStaysInside_data()
+    {
+        QTest::addColumn<QPointF>("tip");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("bottom edge") << QPointF(600, 895) << true;
+        QTest::newRow("bottom right corner") << QPointF(1195, 898) << true;
+        QTest::newRow("right edge") << QPointF(1198, 450) << false;
+    }
+    void textAtThePlanEdgeStaysInside()
+    {
+        QFETCH(QPointF, tip);
+        QFETCH(bool, above);
+        PlanProject p;
+        const int planInfo = p.addPlan(1200, 900);
+        const int defect = p.addDefect("Abplatzung am Sockel neben der Tür", planInfo);
+        // A stored pin whose tip lies at the point; it has no text yet.
+        const double scale = 900 / 600.0 * 0.09;
+        const int id = p.addMarker(defect, planInfo, 1, tip - QPointF(160, 512), scale);
+        Caller c(p, planInfo, defect);
+        QScopedPointer<WOXPlanEditor> editor(c.editor(planInfo, defect));
+        WOXMarkerItem *m = c.scene.markerItemById(id);
+        QVERIFY(m);
+        QCOMPARE(m->mapToScene(m->transformOriginPoint()), tip);
+        WOXMarkerTextItem *t = textOf(c.scene, defect);
+        QVERIFY(t);
+        const QRectF marker = m->sceneBoundingRect();
+        const QRectF text = t->sceneBoundingRect();
+        QVERIFY2(QRectF(0, 0, 1200, 900).contains(text), "the text lies inside the plan");
+        QVERIFY2(!text.intersects(marker), "the text leaves the marker free");
+        QCOMPARE(text.bottom() <= marker.top(), above);
+    }
+
+    void draggedMarkerAloneStaysSelected()
+    {
+        PlanProject p;
+        const int planInfo = p.addPlan(1200, 900);
+        const int defect = p.addDefect("Riss", planInfo);
+        Caller c(p, planInfo, defect);
+        QScopedPointer<WOXPlanEditor> editor(c.editor(planInfo, defect));
+        editor->resize(900, 700);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+        WOXMarkerItem *m = markersOf(c.scene).value(0);
+        WOXMarkerTextItem *t = textOf(c.scene, defect);
+        QVERIFY(m && t && m->isSelected() && t->isSelected());
+        const QPointF markerAt = m->pos();
+        const QPointF textAt = t->pos();
+        QGraphicsView *view = editor->view();
+        QWidget *viewport = view->viewport();
+        const QPoint from = view->mapFromScene(m->mapToScene(m->boundingRect().center()));
+        QCOMPARE(view->itemAt(from) == m || m->isAncestorOf(view->itemAt(from)), true);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QPoint to = from;
+        for (int step = 0; step < 4; ++step) {
+            to += QPoint(10, 5);
+            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        const QPointF moved = view->mapToScene(to) - view->mapToScene(from);
+        QVERIFY(moved.x() > 10);
+        QVERIFY(m->isSelected());
+        QVERIFY2(!t->isSelected(), "only the dragged marker stays selected");
+        QCOMPARE(c.scene.selectedItems().size(), 1);
+        // Marker and text moved once, by the same distance.
+        QVERIFY(qAbs((m->pos() - markerAt - moved).manhattanLength()) < 0.5);
+        QVERIFY(qAbs((t->pos() - textAt - moved).manhattanLength()) < 0.5);
+        QVERIFY(m->moved && t->moved);
+        editor->hide();
     }
 
     void markerOnAnotherPlan_data()

@@ -138,7 +138,10 @@ private slots:
         w->resize(1013, 571);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-        QCOMPARE(w->findChild<QGraphicsView *>("gvPlan")->width(), width);
+        // Never narrower than the buttons below it, which share its column.
+        const QRect fit = w->findChild<QPushButton *>("pbShowTotalPlan")->geometry();
+        const QRect zoom = w->findChild<QPushButton *>("pbZoomInfo")->geometry();
+        QCOMPARE(w->findChild<QGraphicsView *>("gvPlan")->width(), qMax(width, zoom.right() - fit.left() + 1));
         QCOMPARE(w->findChild<QPushButton *>("pbDefectTableDisplayFormat")->text(),
                  format == 2 ? QStringLiteral("Spalten ausblenden") : QStringLiteral("Alle Spalten einblenden"));
     }

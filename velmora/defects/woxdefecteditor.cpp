@@ -386,6 +386,7 @@ void WOXDefectEditor::fillComboBoxes()
     m_opening.insert(QStringLiteral("description"),
                      woxDescriptionPlainText(m_opening.value(QStringLiteral("description")).toString()));
     m_openingOstrelDataModified = m_defectModel->fieldData(row, QStringLiteral("ostrel_data_modified")).toInt();
+    m_formerLabels = QStringList{m_project->defaultMarkerLabelOfDefect(m_defectId)};
     m_currentPlanInfoId = m_opening.value(QStringLiteral("plan_info_id")).toInt();
     m_currentPlanId = m_opening.value(QStringLiteral("plan_id")).toInt();
     m_newMarker = m_currentPlanInfoId < 1;
@@ -640,6 +641,7 @@ void WOXDefectEditor::slotAccepted()
     if (m_planRemoved)
         setUserInputModified(true);
     markOstrelDataModified();
+    const bool textsFollowed = m_project->followDefaultMarkerTexts(m_defectId, m_formerLabels) > 0;
     m_defectModel->submitChanges(true);
     if (m_planInfoModel)
         m_planInfoModel->submitChanges(true);
@@ -647,6 +649,8 @@ void WOXDefectEditor::slotAccepted()
         markers->submitChanges(true);
     if (WOXSqlTableModel *texts = m_project->markerTextModel())
         texts->submitChanges(true);
+    if (textsFollowed)
+        showPreviewOfRow();
     QSettings().setValue(GeometryKey, saveGeometry());
     accept();
 }

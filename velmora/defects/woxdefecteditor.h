@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QModelIndex>
+#include <QStringList>
 #include <QVariant>
 
 class QAction;
@@ -121,6 +122,8 @@ private:
     int m_newPhotoCount = -1;
     // Opening values of the row, by field name (descriptions as plain text).
     QHash<QString, QVariant> m_opening;
+    // Default marker labels the defect had while open; texts still reading so follow on OK.
+    QStringList m_formerLabels;
     int m_openingOstrelDataModified = 0;
     int m_planRemoved = 0;
     int m_currentPlanInfoId = -1;

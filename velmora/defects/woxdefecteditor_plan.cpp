@@ -75,6 +75,10 @@ int WOXDefectEditor::runPlanEditor(int planInfoId, int planId, bool forceNewMark
     call.submitOnOk = true;
     call.forceNewMarker = forceNewMarker;
     call.parent = this;
+    // A default text made now reads as the description the row holds at this moment.
+    const QString label = m_project->defaultMarkerLabelOfDefect(m_defectId);
+    if (!m_formerLabels.contains(label))
+        m_formerLabels << label;
     return planEditor(call);
 }
 

@@ -111,6 +111,9 @@ public:
     void addPhotoInfo2Album(int defectId, int recordIndex);
     int paintPhotoAnnex(QPainter &painter, bool counting);
     bool getImage(int photoId, QImage &picture, QStringList &parts);
+    // Decodes the picture into a buffer of an earlier photo page of the same size that no page
+    // holds any more, so that page after page reuses the memory instead of mapping it anew.
+    bool decodePhoto(const QByteArray &bytes, QImage &picture);
     static QString composePhotoCaption(const QStringList &parts);
     static QString joinCaptionLines(const QStringList &parts);
     void paintCaption(QPainter &painter, const QRect &rect, const QString &text);
@@ -164,6 +167,7 @@ private:
     bool m_photosAsAnnex = false;
     bool m_plansAsAnnex = false;
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
+    QVector<QImage> m_photoBuffers;
     int m_outputMode = -1;
     QString m_pdfFolder;
     QString m_pdfPath;

@@ -171,6 +171,7 @@ int WOXPrintDefects::paintPhotoAnnex(QPainter &painter, bool counting)
         paintPageFooter(painter);
         paintPageNumberLine(painter);
     }
+    m_photoBuffers.clear();
     return codes.size();
 }
 
@@ -248,7 +249,7 @@ bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts)
                                   "mobile", "email"})
             company.insert(QLatin1String(field), query.value(QLatin1String(field)).toString().trimmed());
         const QString companyText = companyPrintText(company, true);
-        if (picture.loadFromData(query.value(QStringLiteral("image")).toByteArray())) {
+        if (decodePhoto(query.value(QStringLiteral("image")).toByteArray(), picture)) {
             advancePhotoNumber(defectId);
             WOXPrintTexts *texts = WOXPrintTexts::instance();
             parts << texts->text(12).arg(QString::number(m_photoNumber), QString::number(photoCount), number)
@@ -261,6 +262,42 @@ bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts)
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getImage"), __LINE__);
     return !picture.isNull();
+}
+
+bool WOXPrintDefects::decodePhoto(const QByteArray &bytes, QImage &picture)
+{
+    // As many buffers as a page has photos: no more memory than one page holds anyway.
+    constexpr int MostBuffers = 4;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    int spare = -1;
+    int free = -1;
+    for (int i = 0; i < m_photoBuffers.size() && spare < 0; ++i) {
+        if (!m_photoBuffers.at(i).isDetached())
+            continue;
+        if (m_photoBuffers.at(i).size() == size)
+            spare = i;
+        else if (free < 0)
+            free = i;
+    }
+    if (spare < 0 && m_photoBuffers.size() < MostBuffers) {
+        m_photoBuffers.append(QImage());
+        spare = m_photoBuffers.size() - 1;
+    } else if (spare < 0 && free >= 0) {
+        spare = free;
+    }
+    QImage unpooled;
+    QImage &target = spare >= 0 ? m_photoBuffers[spare] : unpooled;
+    if (!reader.read(&target)) {
+        target = QImage();
+        picture = QImage();
+        return false;
+    }
+    picture = target;
+    return true;
 }
 
 void WOXPrintDefects::advancePhotoNumber(int defectId)

@@ -3,6 +3,7 @@
 // editor, scaled to the page, and a line with the plan's name, index and date under it.
 #include "woxprintdefects.h"
 
+#include "ovxphotopages.h"
 #include "woxplangraphicsscene.h"
 #include "woxplangraphicsview.h"
 #include "woxprinttexts.h"
@@ -34,11 +35,13 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
                 ++pages;
             continue;
         }
-        const QPixmap pixmap = m_project->readPlanPixmap(planId);
-        if (pixmap.isNull())
+        QByteArray bytes = m_project->readPlanBytes(planId);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize planSize = reader.size();
+        if (planSize.isEmpty())
             continue;
-        if (!dryRun)
-            startPage(painter);
         auto valueOf = [&](const char *field) {
             const QString value = fieldText(m_planModel, planInfoId, field);
             return value.isEmpty() ? none : value;
@@ -65,9 +68,25 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
             textH = qMax(textH, box.height());
         }
 
+        const int availH = body_height - m_lineH - textH;
+        // The plan is decoded at no more than the photos' print resolution of the area it is
+        // drawn into, and stretched back to its own size in the scene, where the markers lie in
+        // the plan's pixels.
+        const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
+        const QSize printed = planSize.scaled(W, availH, Qt::KeepAspectRatio);
+        const QSize decoded = ovx::sizeForPrint(planSize, printed, dpi);
+        if (decoded != planSize)
+            reader.setScaledSize(decoded);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            continue;
+        startPage(painter);
+
         WOXPlanGraphicsScene scene;
-        scene.addPixmap(pixmap);
-        scene.setMarkerScale(pixmap.height() / 600.0 * 0.09);
+        QGraphicsPixmapItem *planItem = scene.addPixmap(QPixmap::fromImage(picture));
+        planItem->setTransform(QTransform::fromScale(double(planSize.width()) / picture.width(),
+                                                     double(planSize.height()) / picture.height()));
+        scene.setMarkerScale(planSize.height() / 600.0 * 0.09);
         scene.setMarkerLineWidth(9.0);
         WOXPlanGraphicsView view;
         view.setPlanScene(&scene);
@@ -78,7 +97,6 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         const QRectF source = scene.itemsBoundingRect();
         scene.setSceneRect(source);
 
-        const int availH = body_height - m_lineH - textH;
         const double sx = W / source.width();
         const double sy = availH / source.height();
         int planBottom;
@@ -91,8 +109,7 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
             x0 = 0;
         }
         clipToPage(painter);
-        if (!dryRun)
-            scene.render(&painter, QRectF(QRect(x0, content_top, W, availH)), source, Qt::KeepAspectRatio);
+        scene.render(&painter, QRectF(QRect(x0, content_top, W, availH)), source, Qt::KeepAspectRatio);
 
         const int baseline = planBottom + m_halfLineH + textH;
         const int total = labelWidth[0] + labelWidth[1] + labelWidth[2] + valueWidth[0] + valueWidth[1] + valueWidth[2]
@@ -124,24 +141,22 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
                 valueWidth[1] = indexRoom;
             }
         }
-        if (!dryRun) {
-            // Nothing of the info line is cut by a clip of the plan.
-            clipToPage(painter);
-            const QString shown[3] = {name, index, date};
-            const int gaps[2] = {m_hx, m_xyWidth};
-            for (int i = 0; i < 3; ++i) {
-                painter.setFont(m_bodyBoldFont);
-                painter.drawText(QPoint(x, baseline), labels[i]);
-                x += labelWidth[i];
-                painter.setFont(body_font);
-                painter.drawText(QPoint(x, baseline), shown[i]);
-                x += valueWidth[i];
-                if (i < 2)
-                    x += gaps[i];
-            }
-            paintPageFooter(painter);
-            paintPageNumberLine(painter);
+        // Nothing of the info line is cut by a clip of the plan.
+        clipToPage(painter);
+        const QString shown[3] = {name, index, date};
+        const int gaps[2] = {m_hx, m_xyWidth};
+        for (int i = 0; i < 3; ++i) {
+            painter.setFont(m_bodyBoldFont);
+            painter.drawText(QPoint(x, baseline), labels[i]);
+            x += labelWidth[i];
+            painter.setFont(body_font);
+            painter.drawText(QPoint(x, baseline), shown[i]);
+            x += valueWidth[i];
+            if (i < 2)
+                x += gaps[i];
         }
+        paintPageFooter(painter);
+        paintPageNumberLine(painter);
         ++pages;
     }
     return pages;

@@ -2,6 +2,7 @@
 
 #include "ovxidgenerator.h"
 #include "woximportvalues.h"
+#include "woxmarkerlabel.h"
 #include "woxproject.h"
 
 #include <QCoreApplication>
@@ -508,11 +509,36 @@ bool WOXImportProject::writeDefect(const ProjectDefect &values)
                values.userId, dateValue(values.creationDate), idOrNull(values.companyId), values.ostrelId,
                values.importedReportId, values.id}))
         return false;
+    const QString formerLabel = woxDefectMarkerLabel(d->number, d->description);
+    if (formerLabel != woxDefectMarkerLabel(values.number, values.description)
+        && !followDefaultMarkerTexts(values.id, formerLabel, woxDefectMarkerLabel(values.number, values.description)))
+        return false;
     if (d->importedReportId != values.importedReportId) {
         m_defectsOfReport[d->importedReportId].removeAll(values.id);
         m_defectsOfReport[values.importedReportId].append(values.id);
     }
     *d = values;
+    return true;
+}
+
+bool WOXImportProject::followDefaultMarkerTexts(int defectId, const QString &formerLabel, const QString &label)
+{
+    QList<QPair<int, QString>> texts;
+    {
+        QSqlQuery query(m_db);
+        query.prepare(
+            QStringLiteral("SELECT id, text, font_family, font_size, text_properties FROM marker_text WHERE defect_id = ?"));
+        query.addBindValue(defectId);
+        if (!query.exec())
+            return fail(query.lastError().text());
+        while (query.next())
+            if (woxMarkerTextReads(query.value(1).toString(), formerLabel))
+                texts.append({query.value(0).toInt(), woxMarkerTextHtml(label, query.value(2).toString(),
+                                                                         query.value(3).toInt(), query.value(4).toInt())});
+    }
+    for (const auto &text : qAsConst(texts))
+        if (!setValue("marker_text", "text", text.first, text.second))
+            return false;
     return true;
 }
 

@@ -156,9 +156,12 @@ public:
     // The new defect's id (numbered by it), or -1.
     int insertDefect(const ImportedDefectValues &values);
     // Writes the columns the update takes from the diary (description, room, room-book number,
-    // dates, author, company, source id, report) of the defect with values.id.
+    // dates, author, company, source id, report) of the defect with values.id; its marker texts
+    // that the user never edited follow a changed description.
     bool writeDefect(const ProjectDefect &values);
     bool setDefectDeleteOnImport(int id, int value);
+    // The defect's marker texts that read as formerLabel take label, each in its own format.
+    bool followDefaultMarkerTexts(int defectId, const QString &formerLabel, const QString &label);
     bool setDefectImageCount(int id, int count);
     // The defect with its markers, marker texts, photos and their pictures; the number of
     // photos removed is added to deletedPhotos.

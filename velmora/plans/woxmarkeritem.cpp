@@ -4,6 +4,7 @@
 #include "woxmarkertextitem.h"
 
 #include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -96,8 +97,18 @@ QPointF WOXMarkerItem::locatingPoint() const
     return markerLocatingPoint(kind, boundingRect());
 }
 
+void woxDragAlone(QGraphicsItem *item, const QGraphicsSceneMouseEvent *event)
+{
+    if (!item->scene() || !(item->flags() & QGraphicsItem::ItemIsMovable) || !(event->buttons() & Qt::LeftButton))
+        return;
+    for (QGraphicsItem *other : item->scene()->selectedItems())
+        if (other != item)
+            other->setSelected(false);
+}
+
 void WOXMarkerItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    woxDragAlone(this, event);
     QGraphicsItemGroup::mouseMoveEvent(event);
     if (textItem)
         textItem->moveBy(event->scenePos().x() - event->lastScenePos().x(),

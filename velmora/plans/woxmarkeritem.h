@@ -58,3 +58,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 };
+
+// Called as a drag of the item moves: every other selected item is let go, so that the drag
+// moves the item alone (a marker with its text) and only it stays selected.
+void woxDragAlone(QGraphicsItem *item, const QGraphicsSceneMouseEvent *event);

@@ -1,5 +1,6 @@
 #include "woxmarkertextitem.h"
 
+#include "woxmarkeritem.h"
 #include "woxplangraphicsscene.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -216,6 +217,12 @@ void WOXMarkerTextItem::editInTextEditor()
         owner->setSceneRect(owner->itemsBoundingRect());
     }
     deleteLater();
+}
+
+void WOXMarkerTextItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    woxDragAlone(this, event);
+    QGraphicsTextItem::mouseMoveEvent(event);
 }
 
 QVariant WOXMarkerTextItem::itemChange(GraphicsItemChange change, const QVariant &value)

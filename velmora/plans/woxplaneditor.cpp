@@ -260,8 +260,7 @@ void WOXPlanEditor::placeNewMarkerAndText(bool forceNewMarker)
     if (!text)
         return;
     text->setScale(m_scene->textScale());
-    text->setPos(marker->pos().x(),
-                 marker->pos().y() + marker->boundingRect().height() * m_scene->markerScale() + m_scene->textOffset());
+    placeTextBelowMarker(text, marker);
     text->editable = 1;
     appendMarkerTextRow(text);
     m_view->highlightMarkerText(text);
@@ -269,6 +268,20 @@ void WOXPlanEditor::placeNewMarkerAndText(bool forceNewMarker)
     text->setFlag(QGraphicsItem::ItemIsSelectable, true);
     text->setFlag(QGraphicsItem::ItemIsMovable, true);
     text->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+}
+
+void WOXPlanEditor::placeTextBelowMarker(WOXMarkerTextItem *text, const WOXMarkerItem *marker) const
+{
+    // The marker as drawn: scaled and turned about its locating point, not about its position.
+    const QRectF drawn = marker->sceneBoundingRect();
+    const QSizeF size = text->sceneBoundingRect().size();
+    const QRectF plan(QPointF(0, 0), m_view->planPixmap().size());
+    double y = drawn.bottom() + m_scene->textOffset();
+    // Without room below the plan's edge the text stands above the marker.
+    if (y + size.height() > plan.bottom())
+        y = drawn.top() - m_scene->textOffset() - size.height();
+    text->setPos(qBound(plan.left(), drawn.left(), plan.right() - size.width()),
+                 qBound(plan.top(), y, plan.bottom() - size.height()));
 }
 
 int WOXPlanEditor::appendMarkerRow(WOXMarkerItem *marker, const QPointF &locatingPoint)

@@ -63,6 +63,8 @@ private:
     void buildMarkerPalette();
     void warnAboutMissingFonts();
     void placeNewMarkerAndText(bool forceNewMarker);
+    // Puts a new text just below the marker as drawn, inside the plan (above it at the bottom edge).
+    void placeTextBelowMarker(WOXMarkerTextItem *text, const WOXMarkerItem *marker) const;
     int appendMarkerRow(WOXMarkerItem *marker, const QPointF &locatingPoint);
     int appendMarkerTextRow(WOXMarkerTextItem *text);
     bool exchangeMarker(WOXMarkerItem *marker, int kind);

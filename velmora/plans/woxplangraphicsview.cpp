@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "ovxhelpers.h"
 #include "woxmarkeritem.h"
+#include "woxmarkerlabel.h"
 #include "woxmarkerpaths.h"
 #include "woxmarkertextitem.h"
 #include "woxplangraphicsscene.h"
@@ -224,19 +225,7 @@ WOXMarkerItem *WOXPlanGraphicsView::createNewMarker(int kind, int defectId)
 
 QString WOXPlanGraphicsView::defaultMarkerLabel(const QString &number, const QString &plainDescription)
 {
-    QString label;
-    if (!number.isEmpty())
-        label = plainDescription.isEmpty() ? tr("Mangel ") + number : number + QStringLiteral(": ") + plainDescription;
-    else
-        label = plainDescription;
-    if (label.size() > 100) {
-        label.truncate(100);
-        const int cut = qMax(label.lastIndexOf(QLatin1Char(' ')), label.lastIndexOf(QLatin1Char('\n')));
-        if (cut >= 0)
-            label.truncate(cut);
-        label += QStringLiteral("...");
-    }
-    return label;
+    return woxDefaultMarkerLabel(number, plainDescription);
 }
 
 WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WOXPlanGraphicsScene *scene)
@@ -247,10 +236,8 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WO
     const int row = defects->rowOfId(defectId);
     if (row < 0)
         return nullptr;
-    QTextDocument description;
-    description.setHtml(defects->fieldData(row, QStringLiteral("description")).toString());
-    const QString label =
-        defaultMarkerLabel(defects->fieldData(row, QStringLiteral("number")).toString(), description.toPlainText());
+    const QString label = woxDefectMarkerLabel(defects->fieldData(row, QStringLiteral("number")).toString(),
+                                               defects->fieldData(row, QStringLiteral("description")).toString());
 
     auto *text = new WOXMarkerTextItem(m_project);
     text->defectId = defectId;
@@ -264,19 +251,7 @@ WOXMarkerTextItem *WOXPlanGraphicsView::createDefaultMarkerText(int defectId, WO
     text->setTextProperties(settings.value(QStringLiteral("MarkerText/StandardMarkerTextProperties"), 0).toInt());
     text->backgroundColor = WOXMarkerTextItem::defaultBackgroundColor();
 
-    QTextDocument formatted;
-    formatted.setPlainText(label);
-    QTextCursor cursor(&formatted);
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat format;
-    format.setFontFamily(text->fontFamily);
-    if (text->fontSize > 0)
-        format.setFontPointSize(text->fontSize);
-    format.setFontWeight(text->bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(text->italic);
-    format.setFontUnderline(text->underline);
-    cursor.mergeCharFormat(format);
-    text->setHtml(formatted.toHtml());
+    text->setHtml(woxMarkerTextHtml(label, text->fontFamily, text->fontSize, text->textProperties()));
     text->setTextColor(colour);
 
     text->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -348,6 +348,9 @@ void WOXMainWindow::buildCentralArea()
     right->addWidget(m_zoomInfoButton);
     right->addStretch();
     grid->addLayout(right, 3, 1);
+    m_previewButtonRow = right;
+    // The table takes the room the preview leaves; the preview's column is as wide as the preview.
+    grid->setColumnStretch(0, 1);
     setCentralWidget(central);
 }
 
@@ -551,19 +554,36 @@ void WOXMainWindow::closeEvent(QCloseEvent *event)
 
 void WOXMainWindow::resizeEvent(QResizeEvent *event)
 {
-    if (!m_previewPixmap.isNull() && !m_preview->horizontalScrollBar()->isVisible()
-        && !m_preview->verticalScrollBar()->isVisible())
-        m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+    // A plan seen whole (not zoomed into) is fitted again once the preview has its new size.
+    const bool fitted = !m_previewPixmap.isNull() && !m_preview->horizontalScrollBar()->isVisible()
+                        && !m_preview->verticalScrollBar()->isVisible();
     QMainWindow::resizeEvent(event);
     adjustPreviewSizes();
+    if (fitted) {
+        m_preview->fitInView(m_previewScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+        m_preview->setZoomFactor(1.0);
+    }
 }
 
 void WOXMainWindow::adjustPreviewSizes()
 {
-    const int previewWidth = int((width() - 24) * (m_defectTableFormat == 2 ? 0.15 : 0.5));
+    // Never narrower than the buttons below it, which share its column.
+    const int previewWidth = qMax(int((width() - 24) * (m_defectTableFormat == 2 ? 0.15 : 0.5)),
+                                  m_previewButtonRow->minimumSize().width());
     m_preview->setMinimumWidth(previewWidth);
     m_preview->setMaximumWidth(previewWidth);
+    // The preview takes its width now, so that the label and any fitting measure it as shown.
+    if (QLayout *layout = isVisible() && centralWidget() ? centralWidget()->layout() : nullptr)
+        layout->activate();
     fitPlanHintLabel();
+}
+
+void WOXMainWindow::updatePlanPreviewWidth()
+{
+    adjustPreviewSizes();
+    if (!m_previewPixmap.isNull())
+        m_preview->fitInView(m_previewScene.sceneRect(), Qt::KeepAspectRatio);
+    m_preview->setZoomFactor(1.0);
 }
 
 void WOXMainWindow::fitPlanHintLabel()

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QNetworkReply;
@@ -167,6 +168,8 @@ private:
     void applyDefectTableColumns();
     void setDefaultColumnWidths();
     void adjustPreviewSizes();
+    // The preview's width for the table format, the plan fitted into it anew.
+    void updatePlanPreviewWidth();
     void fitPlanHintLabel();
     void updateTooltipAction();
     void updateSpellCheckAction();
@@ -198,6 +201,7 @@ private:
     QLabel *m_projectHeader = nullptr;
     QPushButton *m_formatButton = nullptr;
     QPushButton *m_fitButton = nullptr;
+    QHBoxLayout *m_previewButtonRow = nullptr;
     QPushButton *m_zoomInfoButton = nullptr;
     QPixmap m_previewPixmap;
     int m_shownPlanId = -1;

@@ -291,7 +291,7 @@ void WOXMainWindow::on_actionCompactDB_triggered()
 void WOXMainWindow::startWithNewProject()
 {
     newProject();
-    adjustPreviewSizes();
+    updatePlanPreviewWidth();
     applyDefectTableColumns();
     if (QSettings().contains(m_defectTable->columnWidthsKey()))
         m_defectTable->restoreColumnWidths();
@@ -369,7 +369,7 @@ void WOXMainWindow::on_pbDefectTableDisplayFormat_clicked()
     m_defectTableFormat = m_defectTableFormat == 2 ? 1 : 2;
     WOXTableView::setDefectTableFormat(m_defectTableFormat);
     m_formatButton->setText(m_defectTableFormat == 2 ? tr("Spalten ausblenden") : tr("Alle Spalten einblenden"));
-    adjustPreviewSizes();
+    updatePlanPreviewWidth();
     applyDefectTableColumns();
     if (!QSettings().contains(m_defectTable->columnWidthsKey()))
         setDefaultColumnWidths();

@@ -147,6 +147,11 @@ public:
     QList<int> markerTextIdsOfDefect(int defectId);
     void removeMarkersOfDefect(int defectId);
     void removeMarkerTextsOfDefect(int defectId);
+    // The default marker text of the defect as its number and description read now.
+    QString defaultMarkerLabelOfDefect(int defectId);
+    // Marker texts of the defect that still read as one of the former default labels take the
+    // current one, in their own format and without a submit; the number of texts changed.
+    int followDefaultMarkerTexts(int defectId, const QStringList &formerLabels);
     int maxDefectId();
 
     // Photos (table image) and plans (table plan).

@@ -4,7 +4,10 @@
 #include "woxproject.h"
 
 #include "ovxstate.h"
+#include "woxmarkerlabel.h"
 #include "woxsqltablemodel.h"
+
+#include <algorithm>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -285,6 +288,40 @@ void WOXProject::removeMarkerTextsOfDefect(int defectId)
 {
     if (m_markerTextModel)
         removeIds(m_markerTextModel, markerTextIdsOfDefect(defectId));
+}
+
+QString WOXProject::defaultMarkerLabelOfDefect(int defectId)
+{
+    const int row = m_defectModel ? m_defectModel->rowOfId(defectId) : -1;
+    if (row < 0)
+        return QString();
+    return woxDefectMarkerLabel(m_defectModel->fieldData(row, QStringLiteral("number")).toString(),
+                                m_defectModel->fieldData(row, QStringLiteral("description")).toString());
+}
+
+int WOXProject::followDefaultMarkerTexts(int defectId, const QStringList &formerLabels)
+{
+    const QString label = defaultMarkerLabelOfDefect(defectId);
+    if (!m_markerTextModel || !m_defectModel || m_defectModel->rowOfId(defectId) < 0)
+        return 0;
+    int changed = 0;
+    for (int id : markerTextIdsOfDefect(defectId)) {
+        const int row = m_markerTextModel->rowOfId(id);
+        const QString html = m_markerTextModel->fieldData(row, QStringLiteral("text")).toString();
+        if (woxMarkerTextReads(html, label))
+            continue;
+        const bool former = std::any_of(formerLabels.cbegin(), formerLabels.cend(),
+                                         [&html](const QString &old) { return woxMarkerTextReads(html, old); });
+        if (!former)
+            continue;
+        m_markerTextModel->setFieldData(
+            row, QStringLiteral("text"),
+            woxMarkerTextHtml(label, m_markerTextModel->fieldData(row, QStringLiteral("font_family")).toString(),
+                              m_markerTextModel->fieldData(row, QStringLiteral("font_size")).toInt(),
+                              m_markerTextModel->fieldData(row, QStringLiteral("text_properties")).toInt()));
+        ++changed;
+    }
+    return changed;
 }
 
 int WOXProject::maxDefectId()

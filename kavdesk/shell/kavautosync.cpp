@@ -1,0 +1,916 @@
+#include "kavautosync.h"
+
+#include "asker.h"
+#include "kavcloudfolders.h"
+#include "kavcompletersync.h"
+#include "kavdocumentcontroller.h"
+#include "kavmainwindow.h"
+#include "ovxdocfiles.h"
+#include "ovxworkingcopy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+int g_copyRetries = 200;
+int g_retryInterval = 300;
+
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString errorLines(int number, const QString &text)
+{
+    return QCoreApplication::translate("KAVAutoSync", "Fehler %1\n%2").arg(number).arg(text);
+}
+
+void critical(QWidget *parent, const QString &title, const QString &text)
+{
+    ovx::critical(parent, title, text);
+}
+
+} // namespace
+
+KAVAutoSync::KAVAutoSync(KAVMainWindow *window)
+    : KAVExchangeSync(window)
+{
+    loadSyncList();
+    loadManualSyncList();
+}
+
+void KAVAutoSync::setCopyRetries(int retries, int intervalMs)
+{
+    g_copyRetries = retries;
+    g_retryInterval = intervalMs;
+}
+
+QWidget *KAVAutoSync::parentWidget() const
+{
+    return window();
+}
+
+QString KAVAutoSync::absolute(const QString &path) const
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+void KAVAutoSync::syncStateChanged(bool synchronised)
+{
+    if (!window())
+        return;
+    if (QAction *start = window()->form().action(QStringLiteral("actionStartCloudSync")))
+        start->setEnabled(!synchronised);
+    if (QAction *stop = window()->form().action(QStringLiteral("actionStopCloudSync")))
+        stop->setEnabled(synchronised);
+}
+
+QString KAVAutoSync::cloudFolder(bool quiet)
+{
+    return window() ? window()->cloudFolder(quiet) : QString();
+}
+
+// ---- the lists
+
+QStringList KAVAutoSync::syncFiles() const
+{
+    QStringList paths;
+    paths.reserve(m_syncFileEntries.size());
+    for (const SyncFileEntry &entry : m_syncFileEntries)
+        paths << entry.filePath;
+    return paths;
+}
+
+bool KAVAutoSync::isSyncFile(const QString &path) const
+{
+    const QString wanted = absolute(path);
+    for (const SyncFileEntry &entry : m_syncFileEntries)
+        if (entry.filePath == wanted)
+            return true;
+    return false;
+}
+
+bool KAVAutoSync::isManualSyncFile(const QString &path) const
+{
+    return m_manualSyncFilePaths.contains(absolute(path));
+}
+
+QString KAVAutoSync::syncFileContaining(const QString &text) const
+{
+    for (const SyncFileEntry &entry : m_syncFileEntries)
+        if (entry.filePath.contains(text))
+            return entry.filePath;
+    return QString();
+}
+
+QDateTime KAVAutoSync::lastSyncTime(const QString &path) const
+{
+    const QString wanted = absolute(path);
+    QDateTime time;
+    for (const SyncFileEntry &entry : m_syncFileEntries)
+        if (entry.filePath == wanted) {
+            if (entry.lastSync.isValid())
+                time = QDateTime::fromSecsSinceEpoch(entry.lastSync.toSecsSinceEpoch());
+            break;
+        }
+    qDebug() << "GetDate Datei: " << wanted;
+    qDebug() << "GetDate Datum: " << time;
+    return time;
+}
+
+void KAVAutoSync::loadSyncList()
+{
+    m_syncFileEntries.clear();
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("syncFileList"));
+    const int size = settings.beginReadArray(QStringLiteral("syncFiles"));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        m_syncFileEntries.append({settings.value(QStringLiteral("filePath")).toString(),
+                                  settings.value(QStringLiteral("lastSync")).toDateTime()});
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void KAVAutoSync::loadManualSyncList()
+{
+    m_manualSyncFilePaths.clear();
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("manualSynch"));
+    const int size = settings.beginReadArray(QStringLiteral("syncFiles"));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        m_manualSyncFilePaths.append(settings.value(QStringLiteral("filePath")).toString());
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void KAVAutoSync::saveSyncList()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("syncFileList"));
+    settings.remove(QString());
+    settings.beginWriteArray(QStringLiteral("syncFiles"), m_syncFileEntries.size());
+    for (int i = 0; i < m_syncFileEntries.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("filePath"), m_syncFileEntries.at(i).filePath);
+        settings.setValue(QStringLiteral("lastSync"), m_syncFileEntries.at(i).lastSync);
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void KAVAutoSync::saveManualSyncList()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("manualSynch"));
+    settings.remove(QStringLiteral("syncFiles"));
+    settings.beginWriteArray(QStringLiteral("syncFiles"), m_manualSyncFilePaths.size());
+    for (int i = 0; i < m_manualSyncFilePaths.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("filePath"), m_manualSyncFilePaths.at(i));
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void KAVAutoSync::addSyncFile(const QString &path, const QDateTime &lastSync)
+{
+    const SyncFileEntry entry{absolute(path), lastSync};
+    qDebug() << "AddFile Datei: " << entry.filePath;
+    qDebug() << "AddFile Datum: " << lastSync;
+    m_syncFileEntries.removeAll(entry);
+    m_syncFileEntries.prepend(entry);
+    saveSyncList();
+    // The word lists in the cloud follow the first and the last synchronised diary.
+    if (m_syncFileEntries.size() == 1 && window())
+        window()->createCloudCompleterFile();
+    removeManualSyncFile(entry.filePath);
+}
+
+void KAVAutoSync::removeSyncFile(const QString &path)
+{
+    const QString wanted = absolute(path);
+    for (int i = m_syncFileEntries.size() - 1; i >= 0; --i)
+        if (m_syncFileEntries.at(i).filePath == wanted)
+            m_syncFileEntries.removeAt(i);
+    saveSyncList();
+    if (m_syncFileEntries.isEmpty() && window())
+        window()->removeCloudCompleterFile();
+    if (window())
+        window()->updateSyncFilesMenu();
+}
+
+void KAVAutoSync::removeManualSyncFile(const QString &path)
+{
+    m_manualSyncFilePaths.removeAll(absolute(path));
+    saveManualSyncList();
+    if (window())
+        window()->updateSyncFilesMenu();
+}
+
+void KAVAutoSync::removeMissingManualSyncFiles()
+{
+    bool removed = false;
+    for (int i = 0; i < m_manualSyncFilePaths.size();) {
+        if (QFileInfo::exists(m_manualSyncFilePaths.at(i))) {
+            ++i;
+            continue;
+        }
+        m_manualSyncFilePaths.removeAt(i);
+        removed = true;
+    }
+    if (window())
+        window()->updateSyncFilesMenu();
+    if (removed)
+        saveManualSyncList();
+}
+
+bool KAVAutoSync::updateLastSync(const QString &path)
+{
+    const QString wanted = absolute(path);
+    const QDateTime time = OvxDocFiles::modifiedSeconds(wanted);
+    bool changed = false;
+    for (SyncFileEntry &entry : m_syncFileEntries)
+        if (entry.filePath == wanted) {
+            entry.lastSync = time;
+            changed = true;
+        }
+    if (changed)
+        saveSyncList();
+    return changed;
+}
+
+bool KAVAutoSync::switchToManualSync(const QString &path)
+{
+    const QString wanted = absolute(path);
+    if (m_manualSyncFilePaths.contains(wanted))
+        return true;
+    if (isSyncFile(wanted)) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Question;
+        request.parent = parentWidget();
+        request.title = QCoreApplication::translate("KAVAutoSync", "manuelle Synchronisation");
+        request.text =
+            QCoreApplication::translate(
+                "KAVAutoSync",
+                "Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\n\nWenn Sie die Datei "
+                "manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der "
+                "manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.\n\n"
+                "Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?")
+                .arg(native(wanted));
+        request.buttons = QMessageBox::Yes | QMessageBox::No;
+        if (ovx::Asker::instance()->ask(request).button != QMessageBox::Yes)
+            return false;
+        if (!window() || !window()->stopCloudSync(false))
+            return false;
+        syncStateChanged(false);
+    }
+    if (!m_manualSyncFilePaths.contains(wanted))
+        m_manualSyncFilePaths.append(wanted);
+    saveManualSyncList();
+    if (window())
+        window()->updateSyncFilesMenu();
+    return true;
+}
+
+// ---- the decision
+
+int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFolder)
+{
+    if (path.isEmpty())
+        return 0;
+    const QString cloudPath = cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+    const bool local = QFileInfo::exists(path);
+    const bool cloud = QFileInfo::exists(cloudPath);
+    const QString title = QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation");
+    if (local && cloud)
+        return 0;
+    if (local) {
+        critical(parentWidget(), title,
+                 QCoreApplication::translate("KAVAutoSync",
+                                             "Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\n"
+                                             "Da die Cloud-Datei nicht existiert, wird die automatische "
+                                             "Synchronisation für diese Datei ausgeschaltet.")
+                     .arg(native(path)));
+        syncStateChanged(false);
+        return 1;
+    }
+    if (cloud) {
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Warning;
+        request.parent = parentWidget();
+        request.title = title;
+        request.text = QCoreApplication::translate(
+                           "KAVAutoSync",
+                           "Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\nDa die Datei nicht "
+                           "existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.\n\nSoll "
+                           "die zugehörige Cloud-Datei gelöscht werden?")
+                           .arg(native(path));
+        request.buttons = QMessageBox::NoButton;
+        request.customButtons = QStringList{QCoreApplication::translate("KAVAutoSync", "Cloud-Datei löschen"),
+                                 QCoreApplication::translate("KAVAutoSync", "Cloud-Datei behalten")};
+        request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
+        if (ovx::Asker::instance()->ask(request).customButton == 0 && !QFile::remove(cloudPath))
+            critical(parentWidget(), QCoreApplication::translate("KAVAutoSync", "Cloud Fehler"),
+                     QCoreApplication::translate(
+                         "KAVAutoSync", "Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei manuell löschen.")
+                         .arg(native(cloudPath)));
+        return 2;
+    }
+    critical(parentWidget(), title,
+             QCoreApplication::translate("KAVAutoSync",
+                                         "Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\nDa "
+                                         "die Datei nicht existiert, wird die automatische Synchronisation für diese "
+                                         "Datei ausgeschaltet.")
+                 .arg(native(path)));
+    return 3;
+}
+
+int KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
+{
+    if (path.isEmpty())
+        return -1;
+    switch (checkSyncFileExists(path, cloudFolder)) {
+    case 1:
+        return 1;
+    case 2:
+        return -3;
+    case 3:
+        return -4;
+    default:
+        break;
+    }
+    const QString cloudPath = native(cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName());
+    const QDateTime local = OvxDocFiles::modifiedSeconds(path);
+    const QDateTime cloud = OvxDocFiles::modifiedSeconds(cloudPath);
+    const QDateTime last = lastSyncTime(path);
+    const QString errorTitle = QCoreApplication::translate("KAVAutoSync", "Fehler Cloud Synchronisation");
+    if (!last.isValid()) {
+        critical(parentWidget(), errorTitle,
+                 QCoreApplication::translate("KAVAutoSync",
+                                             "Die Datei\n%1\nkonnte nicht synchronisiert werden, da kein Datum der "
+                                             "letzten Synchronisation existiert.\nDie Cloud-Synchronisation wird für "
+                                             "diese Datei ausgeschaltet.")
+                     .arg(native(path)));
+        return -7;
+    }
+    QString reason;
+    if (local < last)
+        reason = QCoreApplication::translate("KAVAutoSync",
+                                             "Das Datum der Datei\n%1\nist älter als bei der letzten Synchronisation.\n"
+                                             "(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)\n")
+                     .arg(native(path));
+    else if (cloud < last)
+        reason = QCoreApplication::translate("KAVAutoSync",
+                                             "Das Datum der Cloud-Datei\n%1\nist älter als bei der letzten "
+                                             "Synchronisation.\n(Es wurde eine alte Dateiversion hochgeladen.)\n")
+                     .arg(cloudPath);
+    else if (last < local && last < cloud)
+        reason = QCoreApplication::translate("KAVAutoSync",
+                                             "Sowohl die lokale Datei\n%1\nals auch die Cloud-Datei\n%2\nwurden seit "
+                                             "der letzten Synchronisation geändert.\n")
+                     .arg(native(path), cloudPath);
+    else
+        return 0;
+
+    const QFileInfo info(path);
+    const QString backup = cloudBackupName(info.absolutePath(), info.fileName());
+    critical(parentWidget(), errorTitle,
+             QCoreApplication::translate("KAVAutoSync", "Es ist ein Datei-Konflikt entstanden:\n\n") + reason
+                 + QCoreApplication::translate("KAVAutoSync",
+                                               "\nDie Cloud-Datei wird durch die lokale Datei ersetzt.\nEin Backup der "
+                                               "Cloud-Datei finden Sie unter\n%1")
+                       .arg(backup));
+    QString error;
+    int number = 0;
+    if (!copyKeepingTime(cloudPath, backup, nullptr, &error, &number)) {
+        critical(parentWidget(), errorTitle,
+                 QCoreApplication::translate("KAVAutoSync", "Dateifehler!\nBackup der Cloud-Datei ist "
+                                                            "fehlgeschlagen.\nDie Cloud Synchronisation wurde "
+                                                            "abgebrochen."));
+        return -5;
+    }
+    return copyLocalFileToCloud(path, cloudPath, false) == 0 ? 2 : -6;
+}
+
+int KAVAutoSync::syncOneFile(const QString &path, const QString &cloudFolder)
+{
+    if (path.isEmpty())
+        return 0;
+    switch (syncFile(path, cloudFolder)) {
+    case 1:
+        return -2;
+    case -3:
+        return -3;
+    case -4:
+        return -4;
+    case -7:
+        return -6;
+    case 2:
+        return 1;
+    case -5:
+    case -6:
+        return -5;
+    case 0:
+        break;
+    default:
+        return 0;
+    }
+    const QString cloudPath = native(cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName());
+    const QDateTime local = OvxDocFiles::modifiedSeconds(path);
+    const QDateTime cloud = OvxDocFiles::modifiedSeconds(cloudPath);
+    if (local == cloud)
+        return 0;
+    if (cloud < local)
+        return copyLocalFileToCloud(path, cloudPath, false) == 0 ? 1 : -1;
+    if (local < cloud)
+        return copyCloudFileToLocal(cloudPath, path, false) == 0 ? 2 : -7;
+    return 0;
+}
+
+bool KAVAutoSync::needsSync(const QString &path, const QString &cloudFolder) const
+{
+    if (path.isEmpty() || !isSyncFile(path) || !QFileInfo::exists(path) || cloudFolder.isEmpty())
+        return false;
+    const QString cloudPath = cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (!QFileInfo::exists(cloudPath))
+        return false;
+    const QDateTime last = lastSyncTime(path);
+    if (!last.isValid())
+        return false;
+    return OvxDocFiles::modifiedSeconds(path) != last || OvxDocFiles::modifiedSeconds(cloudPath) != last;
+}
+
+QStringList KAVAutoSync::filesNeedingSync()
+{
+    if (m_syncFileEntries.isEmpty())
+        return {};
+    const QString folder = cloudFolder(true);
+    if (folder.isEmpty())
+        return {};
+    QStringList files;
+    for (const QString &path : syncFiles())
+        if (needsSync(path, folder))
+            files << path;
+    return files;
+}
+
+QString KAVAutoSync::cloudBackupName(const QString &folder, const QString &fileName)
+{
+    QString base = fileName;
+    base.remove(QStringLiteral(".qk2"));
+    base += QStringLiteral(".cloud_backup");
+    const QString suffix = QStringLiteral(".qk2");
+    QString candidate = folder + QLatin1Char('/') + base + suffix;
+    for (int number = 1; QFileInfo::exists(candidate); ++number)
+        candidate = folder + QLatin1Char('/')
+                    + (number < 10 ? QStringLiteral("%1.0%2%3") : QStringLiteral("%1.%2%3")).arg(base).arg(number).arg(suffix);
+    return native(candidate);
+}
+
+// ---- the copies
+
+QString KAVAutoSync::copyToTemporary(const QString &src, const QString &dst, QWidget *progress, QString *error,
+                                     int *errorNumber)
+{
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        *errorNumber = in.error();
+        return QString();
+    }
+    QTemporaryFile out(dst + QStringLiteral(".XXXXXX.tmp"));
+    out.setAutoRemove(true);
+    if (!out.open() || !out.setPermissions(in.permissions())) {
+        *error = out.errorString();
+        *errorNumber = out.error();
+        return QString();
+    }
+    const qint64 size = in.size();
+    std::unique_ptr<QProgressDialog> dialog;
+    if (progress && isLarge(size)) {
+        dialog = std::make_unique<QProgressDialog>(
+            QCoreApplication::translate("KAVAutoSync", "Das Dokument %1 wird kopiert.").arg(QFileInfo(src).fileName()),
+            QCoreApplication::translate("KAVAutoSync", "Abbrechen"), 0, 1000, progress);
+        dialog->setWindowTitle(QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation"));
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setMinimumDuration(0);
+        dialog->setValue(0);
+    }
+    QByteArray buffer(4 << 20, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0) {
+            *error = in.errorString();
+            *errorNumber = in.error();
+            return QString();
+        }
+        if (read == 0)
+            break;
+        if (out.write(buffer.constData(), read) != read) {
+            *error = out.errorString();
+            *errorNumber = out.error();
+            return QString();
+        }
+        done += read;
+        if (dialog) {
+            dialog->setValue(int(done * 1000 / qMax<qint64>(size, 1)));
+            QCoreApplication::processEvents();
+            if (dialog->wasCanceled()) {
+                *error = QCoreApplication::translate("KAVAutoSync", "Der Vorgang wurde abgebrochen.");
+                *errorNumber = QFileDevice::AbortError;
+                return QString();
+            }
+        }
+    }
+    const QDateTime modified = QFileInfo(src).lastModified();
+    if (!out.flush() || ::fsync(out.handle()) != 0 || !out.setFileTime(modified, QFileDevice::FileModificationTime)) {
+        *error = out.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+        *errorNumber = out.error() != QFileDevice::NoError ? out.error() : QFileDevice::WriteError;
+        return QString();
+    }
+    out.close();
+    const QFileInfo written(out.fileName());
+    if (written.size() != done || done != size || written.lastModified() != modified) {
+        *error = QCoreApplication::translate("KAVAutoSync", "Die Kopie stimmt nicht mit der Datei überein.");
+        *errorNumber = QFileDevice::CopyError;
+        return QString();
+    }
+    out.setAutoRemove(false);
+    return out.fileName();
+}
+
+bool KAVAutoSync::replaceWith(const QString &temporary, const QString &dst, QString *error, int *errorNumber)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(dst).constData()) == 0)
+        return true;
+    *errorNumber = errno;
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(temporary);
+    return false;
+}
+
+bool KAVAutoSync::copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
+                                  int *errorNumber)
+{
+    const QString temporary = copyToTemporary(src, dst, progress, error, errorNumber);
+    return !temporary.isEmpty() && replaceWith(temporary, dst, error, errorNumber);
+}
+
+int KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber)
+{
+    backup->clear();
+    const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+    if (backups < 1)
+        return 0;
+    const QString oldest = OvxDocFiles::backupPath(path, backups - 1);
+    QFile oldestFile(oldest);
+    if (oldestFile.exists() && !oldestFile.remove() && oldestFile.exists()) {
+        *backup = oldest;
+        *error = oldestFile.errorString();
+        *errorNumber = oldestFile.error();
+        return 2;
+    }
+    for (int k = backups - 1; k >= 1; --k)
+        QFile::rename(OvxDocFiles::backupPath(path, k - 1), OvxDocFiles::backupPath(path, k));
+    *backup = OvxDocFiles::backupPath(path, 0);
+    return copyKeepingTime(path, *backup, nullptr, error, errorNumber) ? 0 : 3;
+}
+
+bool KAVAutoSync::isDiaryOpen(const QString &path) const
+{
+    if (window()) {
+        const QString open = window()->documentPath();
+        if (!open.isEmpty() && OvxDocFiles::isSameFile(open, path))
+            return true;
+    }
+    const QString workingCopy = OvxDocFiles::workingCopyPath(path);
+    if (!QFileInfo::exists(workingCopy))
+        return false;
+    const OvxWorkingCopy::LeftoverCheck check =
+        OvxWorkingCopy::checkLeftover(workingCopy, OvxDocFiles::lockFilePath(path));
+    // A copy no one's lock file names holds no work: it goes. Any other holds someone's work.
+    if (check.kind == OvxWorkingCopy::Leftover::Unowned)
+        return !QFile::remove(workingCopy);
+    return true;
+}
+
+int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
+                                      QString *backupName)
+{
+    if (backupName)
+        backupName->clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    const QString title = QCoreApplication::translate("KAVAutoSync", "Dateifehler");
+    const QString copyFailed = QCoreApplication::translate("KAVAutoSync",
+                                                           "Kopieren des Dokuments %1 in den Ordner\n%2\n"
+                                                           "fehlgeschlagen.\n\n")
+                                   .arg(QFileInfo(cloudPath).fileName(), native(localPath));
+    if (isDiaryOpen(localPath)) {
+        if (!silent)
+            critical(parentWidget(), title,
+                     copyFailed
+                         + QCoreApplication::translate("KAVAutoSync", "Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+        return 1;
+    }
+    QString error;
+    int number = 0;
+    // The cloud copy lies complete beside the diary before anything of the diary changes.
+    const QString temporary =
+        copyToTemporary(cloudPath, localPath, silent ? nullptr : parentWidget(), &error, &number);
+    if (temporary.isEmpty()) {
+        if (!silent)
+            critical(parentWidget(), title, copyFailed + errorLines(number, error));
+        return 4;
+    }
+    if (QFileInfo::exists(localPath)) {
+        QString backup;
+        const int kept = keepAsBackup(localPath, &backup, &error, &number);
+        if (kept != 0) {
+            QFile::remove(temporary);
+            if (!silent)
+                critical(parentWidget(), title,
+                         (kept == 2 ? QCoreApplication::translate("KAVAutoSync",
+                                                                  "Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
+                                    : QCoreApplication::translate("KAVAutoSync",
+                                                                  "Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n"))
+                                 .arg(native(backup))
+                             + errorLines(number, error));
+            return kept;
+        }
+        if (backupName)
+            *backupName = backup;
+    }
+    if (!replaceWith(temporary, localPath, &error, &number)) {
+        if (!silent)
+            critical(parentWidget(), title, copyFailed + errorLines(number, error));
+        return 4;
+    }
+    updateLastSync(localPath);
+    return 0;
+}
+
+int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    const QString title = QCoreApplication::translate("KAVAutoSync", "Dateifehler");
+    const QString copyFailed = QCoreApplication::translate("KAVAutoSync",
+                                                           "Kopieren des Dokuments %1 in den Cloud Ordner\n%2\n"
+                                                           "fehlgeschlagen.\n\n")
+                                   .arg(QFileInfo(localPath).fileName(), native(cloudPath));
+    QString error;
+    int number = 0;
+    QWidget *progress = silent ? nullptr : parentWidget();
+    QString temporary = copyToTemporary(localPath, cloudPath, progress, &error, &number);
+    bool replaced = !temporary.isEmpty() && replaceWith(temporary, cloudPath, &error, &number);
+    // The cloud client may hold the file for a while: retried on a timer, the user may cancel.
+    std::unique_ptr<QProgressDialog> wait;
+    bool cancelled = number == QFileDevice::AbortError;
+    for (int retry = 0; !replaced && !cancelled && retry < g_copyRetries; ++retry) {
+        if (!wait && !silent) {
+            wait = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("KAVAutoSync", "Die Cloud-Datei %1 ist gesperrt.\nNeuer Versuch ...")
+                    .arg(native(cloudPath)),
+                QCoreApplication::translate("KAVAutoSync", "Abbrechen"), 0, g_copyRetries, parentWidget());
+            wait->setWindowTitle(QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation"));
+            wait->setWindowModality(Qt::WindowModal);
+            wait->setMinimumDuration(0);
+        }
+        if (wait)
+            wait->setValue(retry);
+        QEventLoop loop;
+        QTimer::singleShot(g_retryInterval, &loop, &QEventLoop::quit);
+        if (wait)
+            QObject::connect(wait.get(), &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (wait && wait->wasCanceled()) {
+            cancelled = true;
+            break;
+        }
+        temporary = copyToTemporary(localPath, cloudPath, progress, &error, &number);
+        replaced = !temporary.isEmpty() && replaceWith(temporary, cloudPath, &error, &number);
+        cancelled = number == QFileDevice::AbortError;
+    }
+    wait.reset();
+    if (!replaced) {
+        if (!silent)
+            critical(parentWidget(), title, copyFailed + errorLines(number, error));
+        return temporary.isEmpty() ? 2 : 1;
+    }
+    updateLastSync(localPath);
+    return 0;
+}
+
+// ---- the runs
+
+void KAVAutoSync::syncAllFiles()
+{
+    if (m_syncFileEntries.isEmpty() || !window())
+        return;
+    const QStringList paths = syncFiles();
+    QString folder = cloudFolder(false);
+    if (folder.isEmpty())
+        return;
+    const QString title = QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation");
+    QStringList missing;
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + name))
+            missing << name;
+    }
+    if (!missing.isEmpty()) {
+        KAVCloudFolders *clouds = window()->cloudFolders();
+        const int active = clouds->activeCloud();
+        const int other = active == 1 ? 2 : 1;
+        const QString activeName = active == 1 ? QStringLiteral("Dropbox") : QStringLiteral("Google Drive");
+        const QString otherName = active == 1 ? QStringLiteral("Google Drive") : QStringLiteral("Dropbox");
+        QStringList found;
+        if (active == 1 || active == 2) {
+            QString otherFolder;
+            clouds->ensureAppFolder(other, otherFolder, false);
+            if (!otherFolder.isEmpty())
+                for (const QString &name : qAsConst(missing))
+                    if (QFileInfo::exists(otherFolder + QLatin1Char('/') + name))
+                        found << name;
+        }
+        const QString advice = QCoreApplication::translate(
+            "KAVAutoSync",
+            "Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät "
+            "gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.\nInstallieren Sie die Software "
+            "für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf "
+            "'Synchronisation->Automatisch->Cloud auswählen' klicken.\n");
+        const QString oneDiary =
+            QCoreApplication::translate("KAVAutoSync",
+                                        "Die automatische Synchronisation ist für 1 Ostrand eingeschaltet.\nDiese "
+                                        "Ostrand-Datei existiert jedoch nicht in Ihrem %1 Ordner.\n")
+                .arg(activeName)
+            + advice;
+        if (missing.size() == paths.size() && found.size() == missing.size()) {
+            clouds->storeActiveCloud(other, clouds->activeDriveAccountFolder(), clouds->activeDriveAccountEmail());
+            ovx::information(parentWidget(), title,
+                             QCoreApplication::translate("KAVAutoSync",
+                                                         "Die Cloud für die automatische Synchronisation wurde von "
+                                                         "%1 auf %2 geändert.")
+                                 .arg(activeName, otherName));
+        } else if (missing.size() == paths.size()) {
+            ovx::information(parentWidget(), title,
+                             paths.size() == 1
+                                 ? oneDiary
+                                 : QCoreApplication::translate("KAVAutoSync",
+                                                               "Die automatische Synchronisation ist für %1 Rarovoriv "
+                                                               "eingeschaltet.\nDiese Ostrand-Dateien existieren "
+                                                               "jedoch nicht in Ihrem %2 Ordner.\n")
+                                           .arg(paths.size())
+                                           .arg(activeName)
+                                       + advice);
+            return;
+        } else {
+            ovx::warning(parentWidget(), title,
+                         paths.size() == 1
+                             ? oneDiary
+                             : QCoreApplication::translate("KAVAutoSync",
+                                                           "Die automatische Synchronisation ist für %1 Rarovoriv "
+                                                           "eingeschaltet.\n%2 dieser Ostrand-Dateien existieren "
+                                                           "nicht in Ihrem %3 Ordner.\n")
+                                       .arg(paths.size())
+                                       .arg(missing.size())
+                                       .arg(activeName)
+                                   + advice);
+            return;
+        }
+    }
+
+    ovx::AskRequest notice;
+    notice.parent = parentWidget();
+    notice.title = title;
+    notice.text = QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation läuft.");
+    notice.buttons = QMessageBox::NoButton;
+    ovx::Asker::instance()->showNotice(notice);
+    QCoreApplication::processEvents();
+    folder = cloudFolder(false);
+    QStringList switchedOff;
+    if (!folder.isEmpty())
+        for (int i = 0; i < m_syncFileEntries.size(); ++i) {
+            const QString path = m_syncFileEntries.at(i).filePath;
+            const int result = syncOneFile(path, folder);
+            if (result == -2 || result == -3 || result == -4 || result == -6)
+                switchedOff << path;
+        }
+    ovx::Asker::instance()->closeNotice();
+    QCoreApplication::processEvents();
+    if (switchedOff.isEmpty())
+        return;
+    QString text = QCoreApplication::translate("KAVAutoSync",
+                                               "Für folgende Dokumente wurde die automatische Synchronisation "
+                                               "ausgeschaltet:\n");
+    for (const QString &path : qAsConst(switchedOff)) {
+        removeSyncFile(path);
+        text += native(path) + QLatin1Char('\n');
+    }
+    ovx::information(parentWidget(), title, text);
+}
+
+void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &newFolder)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString from = QDir::fromNativeSeparators(oldFolder);
+    const QString to = QDir::fromNativeSeparators(newFolder);
+    QStringList names;
+    for (const QString &path : syncFiles()) {
+        const QString name = QFileInfo(path).fileName();
+        names << name.left(name.size() - 4);
+    }
+    QStringList moves;
+    QStringList deletions;
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files) {
+        const QString name = file.fileName();
+        const QFileInfo target(to + QLatin1Char('/') + name);
+        const bool newer = !target.exists() || OvxDocFiles::modifiedSeconds(target.filePath()) < OvxDocFiles::modifiedSeconds(file.filePath());
+        if (name == QFileInfo(KAVCompleterSync::cloudFilePath(from)).fileName()) {
+            if (newer) {
+                QString error;
+                int number = 0;
+                copyKeepingTime(file.filePath(), target.filePath(), nullptr, &error, &number);
+            }
+            continue;
+        }
+        const QString suffix = file.suffix();
+        if (suffix != QLatin1String("qk2") && suffix != QLatin1String("qkm") && suffix != QLatin1String("qkz"))
+            continue;
+        QString stem = name.left(name.size() - suffix.size() - 1);
+        if (suffix == QLatin1String("qkz")) {
+            const int dot = stem.lastIndexOf(QLatin1Char('.'));
+            if (dot < 0)
+                continue;
+            stem = stem.left(dot);
+        }
+        if (!names.contains(stem))
+            continue;
+        (newer ? moves : deletions) << name;
+    }
+    qint64 megabytes = 0;
+    for (const QString &name : qAsConst(moves))
+        megabytes += QFileInfo(from + QLatin1Char('/') + name).size() / 1000000;
+    const bool notice = megabytes > 200;
+    if (notice) {
+        ovx::AskRequest request;
+        request.parent = parentWidget();
+        request.title = QCoreApplication::translate("KAVAutoSync", "Dateien verschieben");
+        request.text = QCoreApplication::translate("KAVAutoSync",
+                                                   "Die Dateien werden verschoben.\n\nUnterbrechen Sie diesen Vorgang "
+                                                   "nicht und schalten Sie den Computer nicht aus.\n");
+        request.buttons = QMessageBox::NoButton;
+        ovx::Asker::instance()->showNotice(request);
+        QCoreApplication::processEvents();
+    }
+    int failures = 0;
+    for (const QString &name : qAsConst(moves)) {
+        QString error;
+        int number = 0;
+        // Copied over the new folder's file through a temporary one, so a failure leaves it.
+        if (copyKeepingTime(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, parentWidget(), &error,
+                            &number))
+            QFile::remove(from + QLatin1Char('/') + name);
+        else
+            ++failures;
+    }
+    for (const QString &name : qAsConst(deletions))
+        QFile::remove(from + QLatin1Char('/') + name);
+    if (notice)
+        ovx::Asker::instance()->closeNotice();
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::processEvents();
+    if (failures > 0)
+        ovx::warning(parentWidget(), QCoreApplication::translate("KAVAutoSync", "Cloud ändern"),
+                     QCoreApplication::translate("KAVAutoSync",
+                                                 "Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 "
+                                                 "verschoben werden.\nVerschieben Sie diese Dateien manuell.")
+                         .arg(native(from), native(to)));
+}

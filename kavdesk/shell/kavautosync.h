@@ -1,0 +1,117 @@
+#pragma once
+// The automatic and the manual synchronisation lists of the diaries and the automatic
+// synchronisation of a diary with its copy in the cloud folder: the decision by file times in
+// whole seconds against the stored time of the last synchronisation, the copies in both
+// directions with their backups, and the runs over all listed diaries.
+#include "kavexchangesync.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// One diary of the automatic list: its absolute path and the local file's modification time
+// (whole seconds) right after the last copy; invalid when never set.
+struct SyncFileEntry {
+    QString filePath;
+    QDateTime lastSync;
+    bool operator==(const SyncFileEntry &other) const
+    {
+        return filePath == other.filePath && lastSync == other.lastSync;
+    }
+};
+
+class KAVAutoSync : public KAVExchangeSync
+{
+public:
+    // Reads both lists from the settings.
+    explicit KAVAutoSync(KAVMainWindow *window);
+
+    bool isAvailable() const override { return true; }
+    QStringList syncFiles() const override;
+    QStringList manualSyncFiles() const override { return m_manualSyncFilePaths; }
+    bool isSyncFile(const QString &path) const override;
+    bool isManualSyncFile(const QString &path) const override;
+    void removeSyncFile(const QString &path) override;
+    void removeManualSyncFile(const QString &path) override;
+    void removeMissingManualSyncFiles() override;
+    bool switchToManualSync(const QString &path) override;
+    QString cloudFolder(bool quiet) override;
+    int syncOneFile(const QString &path, const QString &cloudFolder) override;
+    QDateTime lastSyncTime(const QString &path) const override;
+    QString cloudBackupName(const QString &folder, const QString &fileName) override;
+    int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override
+    {
+        return copyLocalFileToCloud(localPath, cloudPath, false);
+    }
+    int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) override
+    {
+        return copyCloudFileToLocal(cloudPath, localPath, false, backupName);
+    }
+    QStringList filesNeedingSync() override;
+    void syncAllFiles() override;
+
+    // The automatic list, in order.
+    QList<SyncFileEntry> syncFileEntries() const { return m_syncFileEntries; }
+    void loadSyncList();
+    void loadManualSyncList();
+    void saveSyncList();
+    void saveManualSyncList();
+    // Puts (path, time) first in the automatic list and takes the path off the manual list.
+    void addSyncFile(const QString &path, const QDateTime &lastSync);
+    // Sets lastSync of the path's entries to the file's time; false when none is listed.
+    bool updateLastSync(const QString &path);
+    // The first listed path that contains the text, else empty.
+    QString syncFileContaining(const QString &text) const;
+
+    // The decision for one diary: -1 empty path; 1, -3, -4 a file missing; -7 no stored time;
+    // 0 nothing to settle; 2 conflict settled for the local file; -5 the cloud copy's backup
+    // failed; -6 the copy up after the backup failed.
+    int syncFile(const QString &path, const QString &cloudFolder);
+    // 0 both files there (or an empty path), 1 the cloud copy missing, 2 the local file
+    // missing, 3 both missing; each but 0 after its message.
+    int checkSyncFileExists(const QString &path, const QString &cloudFolder);
+    bool needsSync(const QString &path, const QString &cloudFolder) const;
+    // 0 done, 1 the cloud copy cannot be replaced, 2 the copy failed (also when cancelled).
+    int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent);
+    // 0 done, 1 the diary is open, 2 the oldest backup cannot be removed, 3 the backup failed,
+    // 4 the local file was not replaced (it is then unchanged).
+    int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
+                             QString *backupName = nullptr);
+    // Moves the files of the synchronised diaries (qk2, qkm, qkz) and Completer.xml into the
+    // folder of a newly chosen cloud.
+    void moveSyncFilesToCloud(const QString &oldFolder, const QString &newFolder);
+
+    // The diary is open, in this program or another: by its lock file and working copy, or as
+    // the window's document.
+    bool isDiaryOpen(const QString &path) const;
+
+    // Copies src to a temporary file in the folder of dst carrying src's modification time,
+    // checked against src; the path of that file, or empty with the system's error in *error.
+    // With progress (a widget parent) a progress dialog with Cancel shows for a large file.
+    static QString copyToTemporary(const QString &src, const QString &dst, QWidget *progress, QString *error,
+                                   int *errorNumber);
+    // Renames a temporary file over dst; false with the error.
+    static bool replaceWith(const QString &temporary, const QString &dst, QString *error, int *errorNumber);
+    // src copied over dst through a temporary file, keeping src's time.
+    static bool copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
+                                int *errorNumber);
+    // Keeps path as its newest backup ("%1.bak", the older ones moved up by one, as many as
+    // file/NumberOfBackups says): 0 done or no backups wanted (*backup then empty), 2 the oldest
+    // backup cannot be removed, 3 the backup could not be made; *backup, *error and
+    // *errorNumber name what failed.
+    static int keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber);
+    // A file is large when its size in millions of bytes exceeds 200.
+    static bool isLarge(qint64 bytes) { return bytes / 1000000 > 200; }
+    // The retries of a copy up: their number and the pause in ms.
+    static void setCopyRetries(int retries, int intervalMs);
+
+private:
+    QWidget *parentWidget() const;
+    void syncStateChanged(bool synchronised);
+    QString absolute(const QString &path) const;
+
+    QList<SyncFileEntry> m_syncFileEntries;
+    QStringList m_manualSyncFilePaths;
+};

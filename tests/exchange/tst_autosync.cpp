@@ -1,0 +1,802 @@
+// The automatic synchronisation of diaries with their cloud copies: the decision by file times,
+// the copies with their backups, the lists in the settings, and the commands of the main window.
+#include "diaryfixture.h"
+#include "exchangefixture.h"
+#include "filechooser.h"
+#include "kavsynclistdialog.h"
+#include "kavautosync.h"
+#include "kavresources.h"
+#include "ovxdocfiles.h"
+#include "ovxstate.h"
+#include "ovxtest.h"
+#include "realwindow.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QMenu>
+#include <QSettings>
+
+using exchangetest::ExchangeFile;
+using shelltest::RealWindow;
+
+namespace {
+
+// A file with content and a modification time set by the test.
+void writeFile(const QString &path, const QByteArray &content, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QDateTime modified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+// The Dropbox client with its app folder as the active cloud; returns the app folder.
+QString activeDropbox()
+{
+    const QString base = ovxtest::freshDir("dropbox");
+    const QString root = base + "/Dropbox";
+    QDir().mkpath(root + "/Apps/Tarvelo");
+    QDir().mkpath(base + "/config");
+    QFile hostDb(base + "/config/host.db");
+    if (hostDb.open(QIODevice::WriteOnly))
+        hostDb.write("4f6a2c8e0d\n" + root.toUtf8().toBase64() + "\n");
+    QSettings settings;
+    settings.setValue("syncCloud/dropboxConfigFolders", QStringList{base + "/config"});
+    settings.setValue("syncCloud/activeCloud", 1);
+    return root + "/Apps/Tarvelo";
+}
+
+const QDateTime S = QDateTime(QDate(2024, 5, 6), QTime(10, 0, 0));
+
+} // namespace
+
+class TestSyncDecision : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        m_local = ovxtest::freshDir("local");
+        m_cloud = ovxtest::freshDir("cloud");
+    }
+
+    // Times are offsets in seconds from the stored time of the last synchronisation.
+    void decisionTable_data()
+    {
+        QTest::addColumn<int>("localOffset");
+        QTest::addColumn<int>("cloudOffset");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("localAfter");
+        QTest::addColumn<QByteArray>("cloudAfter");
+        QTest::addColumn<bool>("cloudBackedUp");
+        QTest::newRow("both unchanged") << 0 << 0 << 0 << QByteArray("L") << QByteArray("C") << false;
+        QTest::newRow("local changed") << 60 << 0 << 1 << QByteArray("L") << QByteArray("L") << false;
+        QTest::newRow("cloud changed") << 0 << 60 << 2 << QByteArray("C") << QByteArray("C") << false;
+        QTest::newRow("local restored") << -60 << 60 << 1 << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("old cloud version") << 0 << -60 << 1 << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("both changed") << 30 << 60 << 1 << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("both changed alike") << 60 << 60 << 1 << QByteArray("L") << QByteArray("L") << true;
+    }
+    void decisionTable()
+    {
+        QFETCH(int, localOffset);
+        QFETCH(int, cloudOffset);
+        QFETCH(int, code);
+        QFETCH(QByteArray, localAfter);
+        QFETCH(QByteArray, cloudAfter);
+        QFETCH(bool, cloudBackedUp);
+        const QString local = m_local + "/Bau.qk2";
+        const QString cloud = m_cloud + "/Bau.qk2";
+        writeFile(local, "L", S.addSecs(localOffset));
+        writeFile(cloud, "C", S.addSecs(cloudOffset));
+        ovxtest::ScriptedAsker asker;
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(local, S);
+        QCOMPARE(sync.syncOneFile(local, m_cloud), code);
+        QCOMPARE(readFile(local), localAfter);
+        QCOMPARE(readFile(cloud), cloudAfter);
+        QCOMPARE(QFileInfo::exists(m_local + "/Bau.cloud_backup.qk2"), cloudBackedUp);
+        if (cloudBackedUp) {
+            QCOMPARE(readFile(m_local + "/Bau.cloud_backup.qk2"), QByteArray("C"));
+            QCOMPARE(asker.titles(), QStringList{"Fehler Cloud Synchronisation"});
+        } else {
+            QVERIFY(asker.asked.isEmpty());
+        }
+        // After any copy both files and the stored time agree, so the next run does nothing.
+        if (code != 0) {
+            QCOMPARE(modified(local), modified(cloud));
+            QCOMPARE(sync.lastSyncTime(local), QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch()));
+            QCOMPARE(sync.syncOneFile(local, m_cloud), 0);
+        }
+        // A copy down keeps the replaced local file as its newest backup.
+        QCOMPARE(QFileInfo::exists(local + ".bak"), code == 2);
+    }
+
+    void millisecondsDoNotCount()
+    {
+        const QString local = m_local + "/Bau.qk2";
+        writeFile(local, "L", S.addMSecs(200));
+        writeFile(m_cloud + "/Bau.qk2", "C", S.addMSecs(900));
+        ovxtest::ScriptedAsker asker;
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(local, S);
+        QCOMPARE(sync.syncOneFile(local, m_cloud), 0);
+        QVERIFY(!sync.needsSync(local, m_cloud));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void missingFilesAndTimes_data()
+    {
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("code");
+        QTest::newRow("cloud copy missing") << true << false << true << -2;
+        QTest::newRow("local file missing") << false << true << true << -3;
+        QTest::newRow("both missing") << false << false << true << -4;
+        QTest::newRow("no stored time") << true << true << false << -6;
+    }
+    void missingFilesAndTimes()
+    {
+        QFETCH(bool, local);
+        QFETCH(bool, cloud);
+        QFETCH(bool, stored);
+        QFETCH(int, code);
+        const QString path = m_local + "/Bau.qk2";
+        if (local)
+            writeFile(path, "L", S);
+        if (cloud)
+            writeFile(m_cloud + "/Bau.qk2", "C", S);
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(1); // "Cloud-Datei behalten"
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(path, stored ? S : QDateTime());
+        QCOMPARE(sync.syncOneFile(path, m_cloud), code);
+        QCOMPARE(asker.asked.size(), 1);
+        QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), cloud);
+    }
+
+    void cloudCopyDeletedOnRequest()
+    {
+        writeFile(m_cloud + "/Bau.qk2", "C", S);
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0); // "Cloud-Datei löschen"
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(m_local + "/Bau.qk2", S);
+        QCOMPARE(sync.syncOneFile(m_local + "/Bau.qk2", m_cloud), -3);
+        QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qk2"));
+    }
+
+    void failedCloudBackupReplacesNothing()
+    {
+        const QString local = m_local + "/Bau.qk2";
+        writeFile(local, "L", S.addSecs(60));
+        // A cloud "copy" that cannot be read: its backup fails.
+        QVERIFY(QDir().mkpath(m_cloud + "/Bau.qk2"));
+        ovxtest::ScriptedAsker asker;
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(local, S.addSecs(-60));
+        QCOMPARE(sync.syncFile(local, m_cloud), -5);
+        QCOMPARE(sync.syncOneFile(local, m_cloud), -5);
+        QVERIFY(QFileInfo(m_cloud + "/Bau.qk2").isDir());
+        QCOMPARE(readFile(local), QByteArray("L"));
+        QVERIFY(asker.texts().last().startsWith("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen."));
+        QCOMPARE(sync.lastSyncTime(local), S.addSecs(-60));
+    }
+
+    void cloudBackupNames()
+    {
+        KAVAutoSync sync(nullptr);
+        QStringList names;
+        for (int i = 0; i < 11; ++i) {
+            const QString name = sync.cloudBackupName(m_local, "Bau.qk2");
+            names << QFileInfo(name).fileName();
+            writeFile(name, "B", S);
+        }
+        QCOMPARE(names.first(), QString("Bau.cloud_backup.qk2"));
+        QCOMPARE(names.at(1), QString("Bau.cloud_backup.01.qk2"));
+        QCOMPARE(names.at(9), QString("Bau.cloud_backup.09.qk2"));
+        QCOMPARE(names.at(10), QString("Bau.cloud_backup.10.qk2"));
+    }
+
+    void copyDownRotatesBackups_data()
+    {
+        QTest::addColumn<int>("backups");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("five") << 5
+                              << QStringList{"Bau.qk2.bak=L", "Bau.qk2.01.bak=0", "Bau.qk2.02.bak=1", "Bau.qk2.03.bak=2",
+                                             "Bau.qk2.04.bak=3"};
+        QTest::newRow("none") << 0 << QStringList{"Bau.qk2.bak=0", "Bau.qk2.01.bak=1", "Bau.qk2.02.bak=2",
+                                                  "Bau.qk2.03.bak=3", "Bau.qk2.04.bak=4"};
+        QTest::newRow("eleven") << 11
+                                << QStringList{"Bau.qk2.bak=L", "Bau.qk2.01.bak=0", "Bau.qk2.02.bak=1",
+                                               "Bau.qk2.03.bak=2", "Bau.qk2.04.bak=3", "Bau.qk2.05.bak=4"};
+    }
+    void copyDownRotatesBackups()
+    {
+        QFETCH(int, backups);
+        QFETCH(QStringList, expected);
+        QSettings().setValue("file/NumberOfBackups", backups);
+        const QString local = m_local + "/Bau.qk2";
+        writeFile(local, "L", S);
+        for (int i = 0; i < 5; ++i)
+            writeFile(OvxDocFiles::backupPath(local, i), QByteArray::number(i), S);
+        writeFile(m_cloud + "/Bau.qk2", "C", S.addSecs(5));
+        KAVAutoSync sync(nullptr);
+        QString backup;
+        QCOMPARE(sync.copyCloudFileToLocal(m_cloud + "/Bau.qk2", local, true, &backup), 0);
+        QCOMPARE(readFile(local), QByteArray("C"));
+        QCOMPARE(modified(local), modified(m_cloud + "/Bau.qk2"));
+        QStringList found;
+        const QFileInfoList files = QDir(m_local).entryInfoList({"*.bak"}, QDir::Files, QDir::Name);
+        for (const QFileInfo &file : files)
+            found << file.fileName() + "=" + readFile(file.filePath());
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+        QCOMPARE(backup.isEmpty(), backups == 0);
+        if (backups == 11)
+            QCOMPARE(OvxDocFiles::backupPath(local, 10), local + ".10.bak");
+    }
+
+    void copyUpKeepsTheTimeAndLeavesNoTemporaryFile()
+    {
+        const QString local = m_local + "/Bau.qk2";
+        writeFile(local, QByteArray(3 << 20, 'x'), S.addMSecs(370));
+        writeFile(m_cloud + "/Bau.qk2", "old", S);
+        KAVAutoSync sync(nullptr);
+        QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), 0);
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), readFile(local));
+        QCOMPARE(modified(m_cloud + "/Bau.qk2"), modified(local));
+        QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
+    }
+
+    void retriesOfACopyUpCanBeCancelled()
+    {
+        KAVAutoSync::setCopyRetries(200, 50);
+        const QString local = m_local + "/Bau.qk2";
+        QVERIFY(QDir().mkpath(local));
+        writeFile(m_cloud + "/Bau.qk2", "old", S);
+        ovxtest::ScriptedAsker asker;
+        KAVAutoSync sync(nullptr);
+        bool seen = false;
+        QTimer::singleShot(300, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget)) {
+                    seen = dialog->isVisible();
+                    dialog->cancel();
+                }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const int result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
+        KAVAutoSync::setCopyRetries(200, 300);
+        QCOMPARE(result, 2);
+        QVERIFY(seen);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
+        QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+    }
+
+    void failedCopyUpKeepsTheCloudCopy()
+    {
+        KAVAutoSync::setCopyRetries(2, 10);
+        const QString local = m_local + "/Bau.qk2";
+        writeFile(m_cloud + "/Bau.qk2", "old", S);
+        // The local "file" cannot be read.
+        QVERIFY(QDir().mkpath(local));
+        ovxtest::ScriptedAsker asker;
+        KAVAutoSync sync(nullptr);
+        QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), 2);
+        KAVAutoSync::setCopyRetries(200, 300);
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
+        QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+private:
+    QString m_local;
+    QString m_cloud;
+};
+
+class TestSyncLists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    void emptySettingsLoadEmptyLists()
+    {
+        KAVAutoSync sync(nullptr);
+        QVERIFY(sync.syncFiles().isEmpty());
+        QVERIFY(sync.manualSyncFiles().isEmpty());
+    }
+
+    void listsAreSettingsArrays()
+    {
+        const QString dir = ovxtest::freshDir("lists");
+        {
+            QSettings settings;
+            settings.setValue("manualSynch/mailSubject", "kept");
+        }
+        KAVAutoSync sync(nullptr);
+        QVERIFY(sync.switchToManualSync(dir + "/A.qk2"));
+        QVERIFY(sync.switchToManualSync(dir + "/B.qk2"));
+        sync.addSyncFile(dir + "/B.qk2", S);
+        sync.addSyncFile(dir + "/C.qk2", S.addSecs(1));
+        QSettings settings;
+        QCOMPARE(settings.value("syncFileList/syncFiles/size").toInt(), 2);
+        QCOMPARE(settings.value("syncFileList/syncFiles/1/filePath").toString(), dir + "/C.qk2");
+        QCOMPARE(settings.value("syncFileList/syncFiles/2/filePath").toString(), dir + "/B.qk2");
+        QCOMPARE(settings.value("syncFileList/syncFiles/2/lastSync").toDateTime(), S);
+        QCOMPARE(settings.value("manualSynch/syncFiles/size").toInt(), 1);
+        QCOMPARE(settings.value("manualSynch/syncFiles/1/filePath").toString(), dir + "/A.qk2");
+        QCOMPARE(settings.value("manualSynch/mailSubject").toString(), QString("kept"));
+        KAVAutoSync again(nullptr);
+        QCOMPARE(again.syncFiles(), (QStringList{dir + "/C.qk2", dir + "/B.qk2"}));
+        QCOMPARE(again.lastSyncTime(dir + "/B.qk2"), S);
+        QCOMPARE(again.manualSyncFiles(), QStringList{dir + "/A.qk2"});
+    }
+
+    void removalsActOnTheAbsolutePath()
+    {
+        const QString dir = ovxtest::freshDir("relative");
+        QDir::setCurrent(dir);
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(dir + "/A.qk2", S);
+        sync.addSyncFile(dir + "/a.qk2", S);
+        QVERIFY(sync.isSyncFile("A.qk2"));
+        sync.removeSyncFile("A.qk2");
+        QCOMPARE(sync.syncFiles(), QStringList{dir + "/a.qk2"});
+        QVERIFY(!sync.updateLastSync(dir + "/missing.qk2"));
+        sync.removeSyncFile(dir + "/a.qk2");
+        QCOMPARE(QSettings().value("syncFileList/syncFiles/size", -1).toInt(), 0);
+    }
+
+    void missingManualFilesGo()
+    {
+        const QString dir = ovxtest::freshDir("manual");
+        writeFile(dir + "/kept.qk2", "k", S);
+        KAVAutoSync sync(nullptr);
+        for (const char *name : {"gone1.qk2", "gone2.qk2", "kept.qk2"})
+            sync.switchToManualSync(dir + "/" + name);
+        sync.removeMissingManualSyncFiles();
+        QCOMPARE(sync.manualSyncFiles(), QStringList{dir + "/kept.qk2"});
+        QCOMPARE(KAVAutoSync(nullptr).manualSyncFiles(), QStringList{dir + "/kept.qk2"});
+    }
+
+    void movesCarryTheSynchronisedDiariesOnly()
+    {
+        const QString from = ovxtest::freshDir("old-cloud");
+        const QString to = ovxtest::freshDir("new-cloud");
+        const QString local = ovxtest::freshDir("move-local");
+        KAVAutoSync sync(nullptr);
+        sync.addSyncFile(local + "/Bau.qk2", S);
+        sync.addSyncFile(local + "/Neu.qk2", S);
+        for (const char *name : {"Bau.qk2", "Bau.qkm", "Bau.2024-05-06T10-00-00.qkz", "Other.qk2", "Other.qkm",
+                                 "Bau.qkz", "notes.txt", "Completer.xml"})
+            writeFile(from + "/" + name, name, S);
+        // The new cloud already holds a newer copy of Neu.qk2 and its old copy is deleted.
+        writeFile(from + "/Neu.qk2", "old", S);
+        writeFile(to + "/Neu.qk2", "new", S.addSecs(10));
+        sync.moveSyncFilesToCloud(from, to);
+        QCOMPARE(QDir(to).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Bau.2024-05-06T10-00-00.qkz", "Bau.qk2", "Bau.qkm", "Completer.xml", "Neu.qk2"}));
+        QCOMPARE(QDir(from).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Bau.qkz", "Completer.xml", "Other.qk2", "Other.qkm", "notes.txt"}));
+        QCOMPARE(readFile(to + "/Neu.qk2"), QByteArray("new"));
+        QCOMPARE(modified(to + "/Bau.qk2"), S);
+    }
+};
+
+// The commands and runs through the main window as the program builds it.
+class TestSyncCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+
+    void switchOnAndOff()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("switch");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QAction *start = real->form().action("actionStartCloudSync");
+        QAction *stop = real->form().action("actionStopCloudSync");
+        QVERIFY(start->isVisible() && start->isEnabled());
+        QVERIFY(!stop->isEnabled());
+        asker.answer(QMessageBox::Ok);
+        start->trigger();
+        const QString copy = cloud + "/diary.qk2";
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(modified(copy), modified(diary.path()));
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        QVERIFY(sync);
+        QCOMPARE(sync->lastSyncTime(diary.path()),
+                 QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch()));
+        QCOMPARE(sync->syncFileEntries().first().lastSync.time().msec(), 0);
+        QVERIFY(!start->isEnabled() && stop->isEnabled());
+        QVERIFY(real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+        QCOMPARE(asker.texts().last(),
+                 QString("Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend "
+                         "steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.\n"));
+        QVERIFY(sync->filesNeedingSync().isEmpty());
+        // The first synchronised diary brings the word lists into the cloud, the last takes them out.
+        QVERIFY(QFileInfo::exists(cloud + "/Completer.xml"));
+
+        writeFile(cloud + "/diary.qkm", "m", S);
+        asker.answer(QMessageBox::Ok);
+        stop->trigger();
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(cloud + "/diary.qkm"));
+        QVERIFY(sync->syncFiles().isEmpty());
+        QVERIFY(!QFileInfo::exists(cloud + "/Completer.xml"));
+        QVERIFY(start->isEnabled() && !stop->isEnabled());
+        QVERIFY(!real->form().menu("menuSyncFiles")->menuAction()->isVisible());
+    }
+
+    void cancelAtTheSaveQuestionKeepsTheChanges()
+    {
+        activeDropbox();
+        ovxtest::DiaryFixture diary("cancel");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        setUserInputModified(true);
+        asker.answer(QMessageBox::Ok);
+        asker.answer(QMessageBox::Cancel);
+        real->form().action("actionStartCloudSync")->trigger();
+        QVERIFY(asker.texts().contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"));
+        QVERIFY(userInputModified());
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        setUserInputModified(false);
+    }
+
+    void existingCloudCopyWhoseBackupFailsIsKept()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("existing");
+        QVERIFY(QDir().mkpath(cloud + "/diary.qk2"));
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.answer(QMessageBox::Ok);
+        asker.answerCustom(0); // "Lokales Dokument behalten"
+        real->form().action("actionStartCloudSync")->trigger();
+        QVERIFY(asker.titles().contains("Backup der Cloud-Datei"));
+        QVERIFY(QFileInfo(cloud + "/diary.qk2").isDir());
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+    }
+
+    void openDiaryIsNeverReplaced()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("open");
+        const QByteArray before = readFile(diary.path());
+        writeFile(cloud + "/diary.qk2", "cloud", QDateTime::currentDateTime().addSecs(60));
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        QCOMPARE(sync->copyCloudFileToLocal(cloud + "/diary.qk2", diary.path(), false), 1);
+        QVERIFY(asker.texts().last().endsWith("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
+        QCOMPARE(readFile(diary.path()), before);
+        QVERIFY(QFileInfo::exists(OvxDocFiles::workingCopyPath(diary.path())));
+    }
+
+    void startUpRunCopiesChangedDiaries()
+    {
+        const QString cloud = activeDropbox();
+        const QString dir = ovxtest::freshDir("startup");
+        writeFile(dir + "/Up.qk2", "local", S.addSecs(30));
+        writeFile(cloud + "/Up.qk2", "cloud", S);
+        writeFile(dir + "/Down.qk2", "local", S);
+        writeFile(cloud + "/Down.qk2", "cloud", S.addSecs(30));
+        writeFile(dir + "/Same.qk2", "local", S);
+        writeFile(cloud + "/Same.qk2", "cloud", S);
+        {
+            KAVAutoSync lists(nullptr);
+            for (const char *name : {"Up.qk2", "Down.qk2", "Same.qk2"})
+                lists.addSyncFile(dir + "/" + name, S);
+        }
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(readFile(cloud + "/Up.qk2"), QByteArray("local"));
+        QCOMPARE(readFile(dir + "/Down.qk2"), QByteArray("cloud"));
+        QCOMPARE(readFile(dir + "/Same.qk2"), QByteArray("local"));
+        QCOMPARE(readFile(cloud + "/Same.qk2"), QByteArray("cloud"));
+        QVERIFY(asker.texts().contains("Automatische Synchronisation läuft."));
+        QCOMPARE(asker.openNotices, 0);
+        QVERIFY(real->cloudSync()->filesNeedingSync().isEmpty());
+    }
+
+    void startUpRunStopsWhenACopyIsMissing()
+    {
+        const QString cloud = activeDropbox();
+        const QString dir = ovxtest::freshDir("missing");
+        for (const char *name : {"A.qk2", "B.qk2", "C.qk2"})
+            writeFile(dir + "/" + name, "local", S.addSecs(30));
+        writeFile(cloud + "/A.qk2", "cloud", S);
+        writeFile(cloud + "/B.qk2", "cloud", S);
+        {
+            KAVAutoSync lists(nullptr);
+            for (const char *name : {"A.qk2", "B.qk2", "C.qk2"})
+                lists.addSyncFile(dir + "/" + name, S);
+        }
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(readFile(cloud + "/A.qk2"), QByteArray("cloud"));
+        QVERIFY(asker.texts().contains(
+            "Die automatische Synchronisation ist für 3 Rarovoriv eingeschaltet.\n1 dieser Ostrand-Dateien existieren "
+            "nicht in Ihrem Dropbox Ordner.\nWenn die Cloud, über die die automatische Synchronisation durchgeführt "
+            "wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.\n"
+            "Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im "
+            "Hauptfenster-Menü auf 'Synchronisation->Automatisch->Cloud auswählen' klicken.\n"));
+        QCOMPARE(real->cloudSync()->syncFiles().size(), 3);
+    }
+
+    void closingOffersTheRun()
+    {
+        const QString cloud = activeDropbox();
+        const QString dir = ovxtest::freshDir("closing");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        writeFile(dir + "/Bau.qk2", "local", S);
+        writeFile(cloud + "/Bau.qk2", "cloud", S.addSecs(30));
+        sync->addSyncFile(dir + "/Bau.qk2", S);
+        QCOMPARE(sync->filesNeedingSync(), QStringList{dir + "/Bau.qk2"});
+        asker.answerCustom(0); // "Automatische Synchronisation starten"
+        real->close();
+        QVERIFY(asker.texts().contains("Für folgende Dateien liegen neue Versionen vor:\n\n" + dir
+                                       + "/Bau.qk2\n\nAutomatische Synchronisation jetzt starten?\n"));
+        QCOMPARE(readFile(dir + "/Bau.qk2"), QByteArray("cloud"));
+    }
+
+    void firstImportOfADiaryFromTheCloud()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture made("made");
+        QVERIFY(QFile::copy(made.path(), cloud + "/Halle.qk2"));
+        {
+            QFile file(cloud + "/Halle.qk2");
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(S, QFileDevice::FileModificationTime));
+        }
+        const QString inside = QFileInfo(cloud).absolutePath() + "/Eigenes";
+        QDir().mkpath(inside);
+        const QString local = ovxtest::freshDir("first-import");
+        QStringList choices{cloud + "/Halle.qk2", inside, local};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        asker.answerCustom(0);             // "Weiter"
+        asker.answer(QMessageBox::Ok);     // copy into a local folder
+        asker.answer(QMessageBox::Ok);     // choose the folder
+        asker.answer(QMessageBox::Ok);     // the folder inside the cloud: choose again
+        asker.answer(QMessageBox::Yes);    // open the diary
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QVERIFY(asker.texts().contains(
+            "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
+            "synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus."));
+        const QString target = local + "/Halle.qk2";
+        QCOMPARE(modified(target), S);
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{target});
+        QCOMPARE(real->cloudSync()->lastSyncTime(target), S);
+        QCOMPARE(real->documentPath(), target);
+        QVERIFY(real->form().action("actionStopCloudSync")->isEnabled());
+        QVERIFY(QFileInfo::exists(cloud + "/Halle.qk2"));
+    }
+
+    void firstImportReplacesAfterABackup()
+    {
+        const QString cloud = activeDropbox();
+        writeFile(cloud + "/Halle.qk2", "cloud", S);
+        const QString local = ovxtest::freshDir("replace");
+        writeFile(local + "/Halle.qk2", "alt", S.addSecs(-60));
+        QStringList choices{cloud + "/Halle.qk2", local};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        asker.answerCustom(0);          // "Weiter"
+        asker.answer(QMessageBox::Ok);  // copy into a local folder
+        asker.answer(QMessageBox::Ok);  // choose the folder
+        asker.answerCustom(0);          // "Datei ersetzen"
+        asker.answer(QMessageBox::No);  // do not open it
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(readFile(local + "/Halle.qk2"), QByteArray("cloud"));
+        QCOMPARE(readFile(local + "/Halle.qk2.bak"), QByteArray("alt"));
+        QCOMPARE(modified(local + "/Halle.qk2.bak"), S.addSecs(-60));
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{local + "/Halle.qk2"});
+    }
+
+    void firstImportRefusesAFileOutsideTheCloudFolder()
+    {
+        const QString cloud = activeDropbox();
+        QDir().mkpath(cloud + "/sub");
+        writeFile(cloud + "/sub/Halle.qk2", "x", S);
+        QStringList choices{cloud + "/sub/Halle.qk2"};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        asker.answerCustom(0);
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(asker.titles().last(), QString("Cloud Fehler"));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+    }
+
+    void cloudExchangeFileNeedsItsNamingRule()
+    {
+        const QString cloud = activeDropbox();
+        const QString path = cloud + "/Halle.qkz";
+        {
+            ExchangeFile file(path, "Halle.qk2", S);
+        }
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        asker.asked.clear();
+        real->importCloudExchangeFile(path, cloud);
+        QCOMPARE(asker.texts(), QStringList{"Die Synchronisation der Datei " + QDir::toNativeSeparators(path)
+                                            + " ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen "
+                                              "Synchronisation entspricht."});
+    }
+
+    void cloudExchangeFileOfASynchronisedDiary()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("owner");
+        const QString local = diary.dir() + "/Halle.qk2";
+        QVERIFY(QFile::rename(diary.path(), local));
+        QVERIFY(QFile::copy(local, cloud + "/Halle.qk2"));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch());
+        for (const QString &file : {local, cloud + "/Halle.qk2"}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        const QString exchange = cloud + "/Halle.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "Halle.qk2", QDateTime(QDate(2016, 5, 4), QTime(10, 22, 33)));
+            file.addReport(7, "007", QDate(2016, 5, 4), QTime(8, 0), "AB", QDateTime(QDate(2016, 5, 4), QTime(7, 0)));
+        }
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        sync->addSyncFile(local, time);
+        asker.asked.clear();
+        asker.answerCustom(0); // "Datei öffnen"
+        real->importCloudExchangeFile(exchange, cloud);
+        QCOMPARE(real->documentPath(), local);
+        QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
+        // Imported and saved: the exchange file is gone and the cloud copy follows the diary.
+        QVERIFY(!QFileInfo::exists(exchange));
+        QCOMPARE(modified(cloud + "/Halle.qk2"), modified(local));
+        QCOMPARE(sync->lastSyncTime(local), QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch()));
+    }
+
+    void syncListShowsTheSynchronisedPaths()
+    {
+        activeDropbox();
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
+        const QString dir = ovxtest::freshDir("listed");
+        for (const char *name : {"C.qk2", "B.qk2", "A.qk2"})
+            sync->addSyncFile(dir + "/" + name, S);
+        KAVSyncListDialog dialog(real.window.get());
+        dialog.setMainWindow(real.window.get());
+        dialog.fillFileList();
+        QStringList shown;
+        for (int i = 0; i < dialog.fileList()->count(); ++i)
+            shown << dialog.fileList()->item(i)->text();
+        QCOMPARE(shown, (QStringList{dir + "/A.qk2", dir + "/B.qk2", dir + "/C.qk2"}));
+        dialog.openFileClicked();
+        QCOMPARE(asker.texts().last(), QString("Bitte wählen Sie zunächst eine Datei aus."));
+        QCOMPARE(real->form().menu("menuSyncFiles")->actions().size(), 3);
+    }
+
+    void switchingToManualSynchronisation()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("manual-switch");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.answer(QMessageBox::Ok);
+        real->form().action("actionStartCloudSync")->trigger();
+        QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
+        asker.asked.clear();
+        asker.answer(QMessageBox::Yes);
+        QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
+        QCOMPARE(asker.titles(), QStringList{"manuelle Synchronisation"});
+        QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        QCOMPARE(real->cloudSync()->manualSyncFiles(), QStringList{diary.path()});
+        QVERIFY(real->form().action("actionStartCloudSync")->isEnabled());
+        // Already on the manual list: no question.
+        asker.asked.clear();
+        QVERIFY(real->cloudSync()->switchToManualSync(diary.path()));
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    void switchingOffTakesTheNewerCloudVersion()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("newer-cloud");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        asker.answer(QMessageBox::Ok);
+        real->form().action("actionStartCloudSync")->trigger();
+        const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
+        {
+            QFile copy(cloud + "/diary.qk2");
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.setFileTime(later, QFileDevice::FileModificationTime));
+        }
+        const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
+        writeFile(exchange, "x", S);
+        asker.asked.clear();
+        asker.answer(QMessageBox::Ok);
+        asker.answerCustom(2); // leave the exchange file for a later import
+        real->form().action("actionStopCloudSync")->trigger();
+        QCOMPARE(modified(diary.path()), later);
+        QVERIFY(QFileInfo::exists(diary.path() + ".bak"));
+        QCOMPARE(real->documentPath(), diary.path());
+        QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
+        QVERIFY(QFileInfo::exists(exchange));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        QCOMPARE(asker.texts().last(),
+                 QString("Die automatische Synchronisation wurde ausgeschaltet.\nDas Dokument steht nicht mehr zur "
+                         "Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung."));
+    }
+
+    void syncListShowsNoticeWhenEmpty()
+    {
+        activeDropbox();
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        real->form().action("actionShowCloudSyncFiles")->trigger();
+        QCOMPARE(asker.texts(), QStringList{"Die automatische Synchronisation ist für keine Datei eingeschaltet."});
+    }
+};
+
+OVX_TEST_CLASS(TestSyncDecision)
+OVX_TEST_CLASS(TestSyncLists)
+OVX_TEST_CLASS(TestSyncCommands)
+#include "tst_autosync.moc"
