@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavspellcheckerstartup.h"
 #include "myproxystyle.h"
+#include "ovxinstall.h"
 #include "ovxraiseserver.h"
 #include "ovxstartup.h"
 #include "ovxstate.h"
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tarvelo.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tarvelo Velmora"));
+    QCoreApplication::setApplicationName(OvxInstall::velmoraApplicationName());
     // The settings are the user's own: private before the first value is written.
     ovx::makePrivateFile(QSettings().fileName());
     QSettings().setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), true);
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     window.restoreState(settings.value(WoxKeys::WindowState).toByteArray(), 0);
     window.show();
     // The diary program brings this window to the front instead of starting a second Velmora.
-    const OvxRaiseServer raiseServer(&window, QStringLiteral("tarvelo-velmora"));
+    const OvxRaiseServer raiseServer(&window, OvxInstall::velmoraRaisePrefix());
 
     const OvxSilentUpdateCheck updateCheck(programDir, {QStringLiteral("-s"), QStringLiteral("-vq")});
     // The display-scaling notice concerns Windows builds only; on Linux there is none.

@@ -9,6 +9,7 @@
 #include "kavmainwindow.h"
 #include "kavshellglobals.h"
 #include "ovxinstall.h"
+#include "ovxlanguage.h"
 #include "ovxdocfiles.h"
 #include "ovxraiseserver.h"
 #include "ovxstate.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,7 +30,6 @@ namespace {
 const QString Title = QStringLiteral("Tarvelo Fendrix");
 const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/Velmora.ico");
 const QString CheckConnection = QStringLiteral("VQPROJECT");
-const QString RaisePrefix = QStringLiteral("tarvelo-velmora");
 
 Launcher &launcher()
 {
@@ -79,8 +80,21 @@ QString chooseProjectFile(QWidget *parent, const QString &caption, const QString
     return ovx::runFileDialog(dialog, create ? ovx::FileChoice::SaveFile : ovx::FileChoice::OpenFile, start);
 }
 
+// Velmora starts in the diary program's language.
+void handOverLanguage()
+{
+    QSettings velmora(QCoreApplication::organizationName(), OvxInstall::velmoraApplicationName());
+    velmora.setValue(QStringLiteral("Language"), ovxReadLanguageSetting(QStringLiteral("language")));
+    velmora.sync();
+}
+
+// Starts Velmora for the project unless a Velmora has the project open: this user's comes to
+// the front, another user's or computer's is told.
 bool launch(int mode, const QString &program, const QString &project, const QString &diary)
 {
+    if (QFileInfo::exists(project) && !lockAllowsStart(nullptr, project))
+        return false;
+    handOverLanguage();
     const QStringList args = arguments(mode, project, diary);
     if (launcher())
         return launcher()(program, args);
@@ -135,13 +149,17 @@ QStringList arguments(int mode, const QString &project, const QString &diary)
             QStringLiteral("-ostrelfile"), diary};
 }
 
-QString programPath(QWidget * /*parent*/)
+QString programPath(QWidget * /*parent*/, const QString &ownFolder)
 {
     WinRegKey key;
     QString folder;
     if (key.create(HKEY_CURRENT_USER, OvxInstall::makerKey()) == ERROR_SUCCESS)
         folder = key.queryString(OvxInstall::velmoraFolderValue());
-    const QString program = folder.isEmpty() ? QString() : OvxInstall::velmoraProgram(folder);
+    // Without a registered folder (a user other than the one who installed) Velmora is looked
+    // for beside this program.
+    if (folder.isEmpty())
+        folder = ownFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ownFolder;
+    const QString program = OvxInstall::velmoraProgram(folder);
     if (!program.isEmpty() && QFileInfo(program).isFile() && QFileInfo(program).isExecutable())
         return program;
     ask(mainWindowWidget(), QMessageBox::Warning,
@@ -206,7 +224,7 @@ bool lockAllowsStart(QWidget * /*parent*/, const QString &project)
     // This user's running Velmora comes to the front instead of a second one.
     bool ok = false;
     const qint64 processId = lines.at(4).trimmed().toLongLong(&ok);
-    if (ok && OvxRaiseServer::requestRaise(RaisePrefix, processId))
+    if (ok && OvxRaiseServer::requestRaise(OvxInstall::velmoraRaisePrefix(), processId))
         return false;
     // No Velmora answers for the lock: it is left from a run that ended.
     ovx::AskRequest request;
@@ -294,8 +312,7 @@ void start(QWidget *form, KAVDocument *document)
     }
 
     if (QFileInfo::exists(link)) {
-        if (lockAllowsStart(form, link))
-            launch(OpenOnly, program, link, diary);
+        launch(OpenOnly, program, link, diary);
         return;
     }
     const ovx::AskAnswer answer =
@@ -311,7 +328,7 @@ void start(QWidget *form, KAVDocument *document)
         document->clearVelmoraDatabasePath();
     } else if (answer.customButton == 1) {
         const QString project = linkExistingProject(form, document, QFileInfo(link).absolutePath(), true);
-        if (!project.isEmpty() && lockAllowsStart(form, project))
+        if (!project.isEmpty())
             launch(OpenOnly, program, project, diary);
     }
 }

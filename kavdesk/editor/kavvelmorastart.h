@@ -2,7 +2,9 @@
 // Starting Velmora, the defect-tracking program, for the open diary from the report form: the
 // diary is saved first when it never was, linked to a Velmora project file (a new one, or an
 // existing one that belongs to no other diary), the project is checked against Velmora's lock
-// file, and Velmora is started detached with its connect mode, the project and the diary.
+// file (a Velmora of this user that has it open comes to the front instead), and Velmora is
+// started detached in the diary program's language with its connect mode, the project and the
+// diary.
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,10 @@ enum ConnectMode { CreateAndImport = 101, OpenAndImport = 102, OpenOnly = 103 };
 using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
 void setLauncher(Launcher launcher);
 
-// The program file in the folder that InstallPathFX names (ovxinstall.h); empty after telling
-// the user that no installation was found.
-QString programPath(QWidget *parent);
+// The program file in the folder that InstallPathFX names (ovxinstall.h), or without that value
+// in ownFolder (default: this program's folder); empty after telling the user that no
+// installation was found.
+QString programPath(QWidget *parent, const QString &ownFolder = QString());
 // The project file against the diary: 0 free (no link or linked to this diary), 1 linked to
 // another diary, -1 it cannot be read (missing, not a project; the user has been told). The
 // file is only read.

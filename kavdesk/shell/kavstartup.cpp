@@ -10,28 +10,6 @@
 #include <QTimer>
 
 namespace {
-const QList<KAVLanguage> &languageTable()
-{
-    static const QList<KAVLanguage> table = {
-        {31, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QString(),
-         QStringLiteral("../Dictionaries/kav_EN"), QStringLiteral("kav_userDict_EN.txt")},
-        {42, QLocale::German, QLocale::Germany, QStringLiteral("de"), QString(),
-         QStringLiteral("../Dictionaries/kav_DE"), QStringLiteral("kav_userDict_DE.txt")},
-        {51, QLocale::English, QLocale::UnitedStates, QStringLiteral("usa"), QString(),
-         QStringLiteral("../Dictionaries/kav_USA"), QStringLiteral("kav_userDict_USA.txt")},
-        {53, QLocale::German, QLocale::Germany, QStringLiteral("de"), QStringLiteral("_user"),
-         QStringLiteral("../Dictionaries/kav_DE"), QStringLiteral("kav_userDict_DE.txt")},
-        {54, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QStringLiteral("_user"),
-         QStringLiteral("../Dictionaries/kav_ES"), QStringLiteral("kav_userDict_ES.txt")},
-        {55, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QStringLiteral("_user"),
-         QStringLiteral("../Dictionaries/kav_EN"), QStringLiteral("kav_userDict_EN.txt")},
-        {111, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QString(),
-         QStringLiteral("../Dictionaries/kav_ES"), QStringLiteral("kav_userDict_ES.txt")},
-    };
-    return table;
-}
-
-const QString LanguageKey = QStringLiteral("language");
 const QString ReopenKey = QStringLiteral("file/reopenFilename");
 
 KAVStartDocument namedPath(const QString &path)
@@ -46,43 +24,13 @@ KAVStartDocument namedPath(const QString &path)
 }
 } // namespace
 
-bool kavIsLanguageCode(int code)
-{
-    for (const KAVLanguage &row : languageTable())
-        if (row.code == code)
-            return true;
-    return false;
-}
-
-KAVLanguage kavLanguage(int code)
-{
-    for (const KAVLanguage &row : languageTable())
-        if (row.code == code)
-            return row;
-    return languageTable().first();
-}
-
-int kavReadLanguageSetting()
-{
-    QSettings settings;
-    const int code = settings.value(LanguageKey, int(QLocale::system().language())).toInt();
-    if (kavIsLanguageCode(code))
-        return code;
-    settings.setValue(LanguageKey, 31);
-    return 31;
-}
-
 QList<KAVTranslatorFile> kavTranslatorFiles(const KAVLanguage &language, const QString &programDir)
 {
-    const QString translations = QDir::cleanPath(programDir + QStringLiteral("/../Translations"));
     const QString ncreport = QDir::cleanPath(programDir + QStringLiteral("/../NCreport/i18n"));
-    const QString locale = language.locale().name();
-    return {
-        {QStringLiteral("qt_") + locale, translations, false},
-        {QStringLiteral("qtBase_") + locale, translations, false},
-        {QStringLiteral("ncreport_") + language.translation, ncreport, true},
-        {QStringLiteral("kav_") + language.translation + language.suffix, translations, true},
-    };
+    return ovxQtTranslatorFiles(language, programDir)
+           << KAVTranslatorFile{QStringLiteral("ncreport_") + language.translation, ncreport, true}
+           << KAVTranslatorFile{QStringLiteral("kav_") + language.translation + language.suffix,
+                                ovxTranslationsFolder(programDir), true};
 }
 
 void kavInstallTranslators(const KAVLanguage &language, const QString &programDir)
@@ -92,8 +40,7 @@ void kavInstallTranslators(const KAVLanguage &language, const QString &programDi
 
 void kavApplyLanguage(const KAVLanguage &language, const QString &programDir)
 {
-    QLocale::setDefault(language.locale());
-    kavInstallTranslators(language, programDir);
+    ovxApplyLanguage(language, kavTranslatorFiles(language, programDir));
 }
 
 KAVStartDocument kavStartDocumentFromArguments(const QStringList &arguments)

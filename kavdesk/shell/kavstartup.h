@@ -2,6 +2,7 @@
 // The steps of kavdesk's start that need no window: the language table and the translators it
 // selects, the document named by a pending restart or the command line, the silent update check
 // and the restart after a language change.
+#include "ovxlanguage.h"
 #include "ovxstartup.h"
 
 #include <QList>
@@ -14,25 +15,23 @@ class QSplashScreen;
 // The event loop's exit code that starts the program again.
 constexpr int KavRestartExitCode = OvxRestartExitCode;
 
-// One row of the language table.
-struct KAVLanguage {
-    int code = 31;
-    QLocale::Language language = QLocale::English;
-    QLocale::Country country = QLocale::UnitedKingdom;
-    QString translation;     // "en", "de", "usa", "es"
-    QString suffix;          // empty, or "_user" for a user-made translation
-    QString dictionaryBase;  // relative to the program folder, without extension
-    QString userWordList;    // file name inside the word-list folder
+using KAVLanguage = OvxLanguage;
 
-    QLocale locale() const { return QLocale(language, country); }
-};
-
-bool kavIsLanguageCode(int code);
+inline bool kavIsLanguageCode(int code)
+{
+    return ovxIsLanguageCode(code);
+}
 // The row of a code; a code outside the table gives the row of 31.
-KAVLanguage kavLanguage(int code);
+inline KAVLanguage kavLanguage(int code)
+{
+    return ovxLanguage(code);
+}
 // "language" from the settings (default: the system's language); a code outside the table is
 // written back as 31 and returned as 31.
-int kavReadLanguageSetting();
+inline int kavReadLanguageSetting()
+{
+    return ovxReadLanguageSetting(QStringLiteral("language"));
+}
 
 using KAVTranslatorFile = OvxTranslatorFile;
 // "qt_" and "qtBase_" with the locale name, "ncreport_" and "kav_" with the translation name.

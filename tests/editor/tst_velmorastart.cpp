@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTranslator>
 
@@ -145,6 +146,44 @@ private slots:
                                                  "gefunden.</p>"));
         QCOMPARE(asker.titles().first(), QString("Tarvelo Fendrix"));
         QVERIFY(launches.launches.isEmpty());
+    }
+
+    // No InstallPathFX value (a user other than the one who installed): Velmora beside this
+    // program is taken without a message.
+    void velmoraBesideTheProgram()
+    {
+        const QString folder = ovxtest::freshDir();
+        QVERIFY(QFile::link(ovxtest::buildDir() + QStringLiteral("/testbin/velmora"), folder + QStringLiteral("/velmora")));
+        WinRegKey key;
+        QCOMPARE(key.create(HKEY_CURRENT_USER, OvxInstall::makerKey()), long(ERROR_SUCCESS));
+        QCOMPARE(key.setString(OvxInstall::velmoraFolderValue(), QString()), long(ERROR_SUCCESS));
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(KavVelmoraStart::programPath(nullptr, folder), folder + QStringLiteral("/velmora"));
+        QVERIFY(asker.asked.isEmpty());
+        // A registered folder wins; without a program in it the user is told.
+        const QString registered = ovxtest::freshDir();
+        QCOMPARE(key.setString(OvxInstall::velmoraFolderValue(), registered), long(ERROR_SUCCESS));
+        QVERIFY(KavVelmoraStart::programPath(nullptr, folder).isEmpty());
+        QCOMPARE(asker.asked.size(), 1);
+    }
+
+    // Velmora starts in the diary program's language, whatever it had before.
+    void velmoraTakesTheDiaryLanguage()
+    {
+        registerBuildsVelmora();
+        QSettings().setValue(QStringLiteral("language"), 111);
+        QSettings velmora(QCoreApplication::organizationName(), OvxInstall::velmoraApplicationName());
+        velmora.setValue(QStringLiteral("Language"), 42);
+        velmora.sync();
+        WindowDiary d(oneReportWithDefects);
+        QVERIFY(d.isValid());
+        d.doc->setVelmoraDatabasePath(projectFile("p.fxp", d.doc->filepath()));
+        ovxtest::ScriptedAsker asker;
+        RecordedLaunches launches;
+        startButton(d)->click();
+        QCOMPARE(launches.launches.size(), 1);
+        velmora.sync();
+        QCOMPARE(velmora.value(QStringLiteral("Language")).toInt(), 111);
     }
 
     void projectCheck_data()
@@ -385,6 +424,14 @@ private slots:
         startButton(d)->click();
         QVERIFY(launches.launches.isEmpty());
         QVERIFY(asker.asked.isEmpty());
+        // The same when the diary has lost its link and the user links the open project again:
+        // the running Velmora comes to the front, no second one fails on the lock.
+        d.doc->clearVelmoraDatabasePath();
+        asker.answerCustom(1);
+        startButton(d)->click();
+        QCOMPARE(d.doc->velmoraDatabasePath(), project);
+        QVERIFY(launches.launches.isEmpty());
+        QCOMPARE(asker.asked.size(), 1);
         // Velmora ends with every process it started.
         QVERIFY(velmora.endGroup());
     }

@@ -36,6 +36,8 @@ public:
 
     QStringList titles;
     QStringList texts;
+    // The button texts of each box, in the box's order.
+    QList<QStringList> buttons;
 
 private:
     void answerOpenBox()
@@ -46,6 +48,10 @@ private:
         m_last = box;
         titles << box->windowTitle();
         texts << box->text();
+        QStringList shown;
+        for (QAbstractButton *button : box->buttons())
+            shown << button->text();
+        buttons << shown;
         const Step step = m_steps.isEmpty() ? Step{Escape, QString()} : m_steps.takeFirst();
         switch (step.action) {
         case Escape:

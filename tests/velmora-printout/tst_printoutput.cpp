@@ -212,6 +212,57 @@ private slots:
         QCOMPARE(QSettings().value("FileDialogPaths/PDFPath").toString(), folder);
     }
 
+    // A German printout in German throughout: the dates of the list, the photo annex and the
+    // plan annex in the German form with the whole year; a room-book number of blanks prints
+    // " - " like every other empty field.
+    void datesAndEmptyFieldsInTheProgramLanguage()
+    {
+        Window w;
+        const int plan = addPlan(w.project(), QStringLiteral("Erdgeschoss"), QStringLiteral("B"), 600, 400);
+        const int id = addDefect(w.project(), {{"number", "0001"}, {"description", "Riss"},
+                                               {"roombook_number", "  "}, {"plan_info_id", plan},
+                                               {"plan_id", planOf(w.project(), plan)},
+                                               {"creation_date", QDate(2026, 12, 18)},
+                                               {"correction_date", QDate(2027, 1, 15)}});
+        addMarker(w.project(), id, plan);
+        addPhoto(w.project(), id, 400, 300, QStringLiteral("Ansicht"), QString(), QDate(2026, 11, 1));
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        {
+            WOXPrintDefects printout(w.project(), nullptr);
+            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::DetailedList, false,
+                           true, true);
+        }
+        const QString text = ovxtest::pdfText(path).simplified();
+        for (const QString &shown : {QStringLiteral("18.12.2026"), QStringLiteral("15.01.2027"),
+                                     QStringLiteral("Datum: Sonntag, 01.11.2026"), QStringLiteral("01.03.2024")})
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in ") + text));
+        for (const QString &foreign : {QStringLiteral("2026-"), QStringLiteral("Dec"), QStringLiteral("Nov"),
+                                       QStringLiteral("Sunday")})
+            QVERIFY2(!text.contains(foreign), qPrintable(foreign + QStringLiteral(" in ") + text));
+        // The value that stands right of a label on its line.
+        const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
+        QVERIFY(!pages.isEmpty());
+        const auto valueOf = [&pages](const QString &label) {
+            const QList<ovxtest::PdfWord> &words = pages.first().words;
+            for (const ovxtest::PdfWord &word : words) {
+                if (word.text != label)
+                    continue;
+                const ovxtest::PdfWord *next = nullptr;
+                for (const ovxtest::PdfWord &other : words)
+                    if (qAbs(other.box.top() - word.box.top()) < 1 && other.box.left() > word.box.right()
+                        && (!next || other.box.left() < next->box.left()))
+                        next = &other;
+                return next ? next->text : QString();
+            }
+            return QString();
+        };
+        QCOMPARE(valueOf(QStringLiteral("Raumbuch-Nr:")), QStringLiteral("-"));
+        QCOMPARE(valueOf(QStringLiteral("am:")), QStringLiteral("18.12.2026"));
+        QCOMPARE(valueOf(QStringLiteral("Raum:")), QStringLiteral("-"));
+    }
+
     void countingPassEqualsPaintedPages_data()
     {
         QTest::addColumn<int>("listMode");

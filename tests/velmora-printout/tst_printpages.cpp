@@ -356,6 +356,37 @@ private slots:
                  QStringLiteral("Beseitigungsanweisung: "));
     }
 
+    // A block whose title and description would stand alone at the foot of a page, its
+    // correction instruction on the next, starts on the next page as a whole.
+    void headingNeverAloneAtTheFootOfAPage()
+    {
+        Window w;
+        const int first = addDefect(w.project(), {{"number", "0001"}, {"description", "Riss"},
+                                                  {"creation_date", QDate(2024, 1, 1)}});
+        const int second = addDefect(w.project(), {{"number", "0002"}, {"description", "Fleck"},
+                                                   {"correction_instruction", "Neu streichen"},
+                                                   {"creation_date", QDate(2024, 1, 2)}});
+        WOXPrintDefects printout(w.project(), nullptr);
+        const Rendering tall = render(printout, recordsOf(w.project(), {first, second}), 1);
+        QCOMPARE(tall.pages, 1);
+        // The list ends just above the baseline of the second block's instruction label.
+        qreal instruction = 0;
+        for (const Drawn &entry : tall.drawn)
+            if (entry.kind == Drawn::Text && entry.text == QStringLiteral("Beseitigungsanweisung: "))
+                instruction = entry.rect.top();
+        QVERIFY(instruction > 0);
+        const Rendering cut = render(printout, recordsOf(w.project(), {first, second}), 1, false, false, false,
+                                     QSize(A4.width(), pageHeightFor(printout, int(instruction) - 1)));
+        QCOMPARE(cut.pages, 2);
+        QCOMPARE(cut.pageCount, cut.pages);
+        QVERIFY(cut.hasText(QStringLiteral("Mangel 0001"), 1));
+        QVERIFY(!cut.hasText(QStringLiteral("Mangel 0002"), 1));
+        const QStringList next = cut.texts(2);
+        const int title = next.indexOf(QStringLiteral("Mangel 0002"));
+        QVERIFY(title >= 0);
+        QCOMPARE(next.mid(title, 4), (QStringList{"Mangel 0002", "Beschreibung: ", "Fleck", "Beseitigungsanweisung: "}));
+    }
+
     void titleMovesWithItsDescription()
     {
         Window w;
@@ -435,8 +466,9 @@ private slots:
         // Description, instruction, company, type, status, author, plan, room, room-book
         // number, priority, correction date and first extension.
         QCOMPARE(texts.count(QStringLiteral(" - ")), 12);
-        QCOMPARE(texts.value(texts.indexOf(QStringLiteral("Erfasst am: ")) + 1), QStringLiteral("2024-01-05"));
-        QCOMPARE(texts.value(texts.indexOf(QStringLiteral("2. Nachfrist: ")) + 1), QStringLiteral("2024-09-30"));
+        // Stored dates in the program language's form with the whole year.
+        QCOMPARE(texts.value(texts.indexOf(QStringLiteral("Erfasst am: ")) + 1), QStringLiteral("05.01.2024"));
+        QCOMPARE(texts.value(texts.indexOf(QStringLiteral("2. Nachfrist: ")) + 1), QStringLiteral("30.09.2024"));
         // The title is two points larger than the labels.
         QVERIFY(r.text(QStringLiteral("Mangel 0001")).font.pointSizeF()
                 > r.text(QStringLiteral("Beschreibung: ")).font.pointSizeF() + 1.5);
@@ -693,7 +725,8 @@ private slots:
         const QStringList texts = r.texts(2);
         QVERIFY(texts.value(texts.indexOf(QStringLiteral("Plan: ")) + 1).endsWith(QStringLiteral(" ...")));
         QVERIFY(texts.value(texts.indexOf(QStringLiteral("Index: ")) + 1).endsWith(QStringLiteral(" ...")));
-        QCOMPARE(texts.value(texts.indexOf(QStringLiteral("Datum: ")) + 1), QStringLiteral("2024-03-01"));
+        // The date is never shortened, and comes in the program language's form.
+        QCOMPARE(texts.value(texts.indexOf(QStringLiteral("Datum: ")) + 1), QStringLiteral("01.03.2024"));
     }
 
     void markersOutsideThePlanEnlargeTheDrawing()

@@ -86,11 +86,12 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("wox");
-        QTest::newRow("German") << 42 << "de_DE" << "wox_de_DE";
-        QTest::newRow("British") << 31 << "en_GB" << "wox_en_GB";
+        QTest::newRow("German") << 42 << "de_DE" << "wox_de";
+        QTest::newRow("British") << 31 << "en_GB" << "wox_en";
         QTest::newRow("American") << 51 << "en_US" << "wox_usa";
-        QTest::newRow("Spanish") << 111 << "es_ES" << "wox_es_ES";
-        QTest::newRow("user 54") << 54 << QLocale(QLocale::Language(54)).name() << "wox_es";
+        QTest::newRow("Spanish") << 111 << "es_ES" << "wox_es";
+        QTest::newRow("user-made Spanish") << 54 << "es_ES" << "wox_es";
+        QTest::newRow("user-made German") << 53 << "de_DE" << "wox_de";
     }
     void table()
     {
@@ -98,7 +99,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, wox);
         const WOXLanguage language = woxLanguage(code);
-        QCOMPARE(language.locale.name(), locale);
+        QCOMPARE(language.locale().name(), locale);
         const QList<WOXTranslatorFile> files = woxTranslatorFiles(language, "/opt/v/bin");
         QCOMPARE(files.size(), 3);
         QCOMPARE(files.at(0).fileName, "qt_" + locale);
@@ -106,6 +107,17 @@ private slots:
         QCOMPARE(files.at(2).fileName, wox);
         QCOMPARE(files.at(2).folder, QStringLiteral("/opt/v/Translations"));
         QVERIFY(files.at(2).installAlways && !files.at(0).installAlways);
+    }
+
+    // As in the diary program: a code of no language of the table becomes British English and
+    // is written back.
+    void codeOutsideTheTable()
+    {
+        ovxtest::clearSettings();
+        QSettings().setValue(QStringLiteral("Language"), 7);
+        QCOMPARE(woxReadLanguageSetting(), 31);
+        QCOMPARE(QSettings().value(QStringLiteral("Language")).toInt(), 31);
+        QCOMPARE(woxLanguage(7).locale().name(), QStringLiteral("en_GB"));
     }
 };
 

@@ -1,8 +1,12 @@
 // Velmora started in each language: the translators and the locale as its start installs them,
-// then the main window's menus and the calendar in that language.
+// then the main window's menus, Qt's own buttons of its questions, and the calendar and the
+// dates in that language.
 #include "languagefixture.h"
+#include "ovxstate.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "windowfixture.h"
+#include "woxsqltablemodel.h"
 #include "woxstartup.h"
 
 #include <QFileInfo>
@@ -31,21 +35,32 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("menus"); // the first two and the last
         QTest::addColumn<QString>("december");
-        QTest::newRow("German") << 42 << QStringList{"Datei", "Drucken", "Hilfe"} << "Dezember";
-        QTest::newRow("British English") << 31 << QStringList{"File", "Print", "Help"} << "December";
-        QTest::newRow("American English") << 51 << QStringList{"File", "Print", "Help"} << "December";
-        QTest::newRow("Spanish") << 111 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre";
-        // The user-made Spanish keeps the Spanish texts; its locale is language 54 of its own,
-        // so the calendar is not Spanish.
-        QTest::newRow("user-made Spanish") << 54 << QStringList{"Archivo", "Imprimir", "Ayuda"} << QString();
-        // A code of a language without translation keeps the German texts.
-        QTest::newRow("unknown code") << 7 << QStringList{"Datei", "Drucken", "Hilfe"} << QString();
+        QTest::addColumn<QStringList>("buttons"); // Qt's Save and Cancel
+        QTest::addColumn<QString>("date");        // 18 December 2026
+        const QStringList english{"File", "Print", "Help"};
+        QTest::newRow("German") << 42 << QStringList{"Datei", "Drucken", "Hilfe"} << "Dezember"
+                                << QStringList{"Speichern", "Abbrechen"} << "18.12.2026";
+        QTest::newRow("British English") << 31 << english << "December" << QStringList{"Save", "Cancel"}
+                                         << "18/12/2026";
+        QTest::newRow("American English") << 51 << english << "December" << QStringList{"Save", "Cancel"}
+                                          << "12/18/2026";
+        QTest::newRow("Spanish") << 111 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre"
+                                 << QStringList{"Guardar", "Cancelar"} << "18/12/2026";
+        // The user-made Spanish keeps the Spanish texts and the Spanish locale.
+        QTest::newRow("user-made Spanish") << 54 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre"
+                                           << QStringList{"Guardar", "Cancelar"} << "18/12/2026";
+        // A code of no language of the table is British English throughout, as in the diary
+        // program; it never mixes German texts with the buttons and dates of another language.
+        QTest::newRow("unknown code") << 7 << english << "December" << QStringList{"Save", "Cancel"}
+                                      << "18/12/2026";
     }
     void menusInTheLanguage()
     {
         QFETCH(int, code);
         QFETCH(QStringList, menus);
         QFETCH(QString, december);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, date);
         QSettings().setValue(QStringLiteral("Language"), code);
         woxApplyLanguage(woxLanguage(woxReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         Window w;
@@ -56,8 +71,20 @@ private slots:
         const bool german = menus.first() == GermanMenus.first();
         for (int i = 0; i < titles.size(); ++i)
             QVERIFY2((titles.at(i) == GermanMenus.at(i)) == german, qPrintable(titles.at(i)));
-        if (!december.isEmpty())
-            QCOMPARE(QLocale().monthName(12), december);
+        QCOMPARE(QLocale().monthName(12), december);
+
+        // The question before a changed project is closed, as the user sees it.
+        setUserInputModified(true);
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, buttons.last()}});
+            QCOMPARE(w->closeProject(true), false);
+            QCOMPARE(boxes.buttons.size(), 1);
+            for (const QString &button : buttons)
+                QVERIFY2(boxes.buttons.first().contains(button), qPrintable(boxes.buttons.first().join('|')));
+        }
+        setUserInputModified(false);
+        QCOMPARE(WOXSqlTableModel::shortDateText(QDate(2026, 12, 18)), date);
+        QCOMPARE(WOXSqlTableModel::parseShortDate(date), QDate(2026, 12, 18));
     }
 };
 

@@ -18,9 +18,15 @@ QString plainText(const QString &stored)
     return woxDescriptionPlainText(stored);
 }
 
+// A value of blanks only is as empty as no value.
 QString orPlaceholder(const QString &value)
 {
-    return value.isEmpty() ? WOXPrintTexts::instance()->text(3) : value;
+    return value.trimmed().isEmpty() ? WOXPrintTexts::instance()->text(3) : value;
+}
+
+QString dateText(const QString &stored)
+{
+    return WOXSqlTableModel::storedDateText(stored);
 }
 } // namespace
 
@@ -232,6 +238,14 @@ bool WOXPrintDefects::paintDetailedList(QPainter &painter, const QVector<DefectP
         if (m_photosInList) {
             pendingPhotos = getThumbnailsOfDefect(id, !dryRun);
         }
+        // The title with its description stays with the correction instruction: a block that
+        // starts with its heading alone at the foot of a page starts on the next page.
+        if (section == TitleSection && y != content_top) {
+            int below = y;
+            if (!paintDetailedSection(painter, record, id, TitleSection, below, true, false)
+                || !paintDetailedSection(painter, record, id, InstructionSection, below, true, false))
+                return true;
+        }
         for (int s = section; s <= DeadlineLine; ++s) {
             // On an empty page a section is placed whatever its size, so that every page makes
             // progress.
@@ -354,7 +368,7 @@ bool WOXPrintDefects::paintDetailedSection(QPainter &painter, const DefectPrintR
         break;
     case StatusLine:
         cells = {{3, 7, statusText(id), px, 2 * Q + hx - px - m_labels[3].width(), int(0.5 * pw), wideWidth},
-                 {9, 25, fieldText(m_defectModel, id, "creation_date"), 2 * Q + xyW, -1, secondX, Q + hx},
+                 {9, 25, dateText(fieldText(m_defectModel, id, "creation_date")), 2 * Q + xyW, -1, secondX, Q + hx},
                  {8, 24, fieldText(m_defectModel, id, "user_id"), 3 * (Q + hx), Q - m_labels[8].width(), lastX,
                   lastWidth}};
         break;
@@ -368,10 +382,10 @@ bool WOXPrintDefects::paintDetailedSection(QPainter &painter, const DefectPrintR
     default:
         cells = {{4, 8, fieldText(m_defectModel, id, "priority"), px, Q - m_labels[4].width(), int(0.5 * pw),
                   int(Q + 0.5 * hx)},
-                 {12, 9, fieldText(m_defectModel, id, "correction_date"), Q + hx, -1, int(0.5 * pw + Q + 0.5 * hx),
+                 {12, 9, dateText(fieldText(m_defectModel, id, "correction_date")), Q + hx, -1, int(0.5 * pw + Q + 0.5 * hx),
                   Q + hx},
-                 {13, 10, fieldText(m_defectModel, id, "deadline_1"), 2 * (Q + hx), -1, secondX, Q + hx},
-                 {14, 11, fieldText(m_defectModel, id, "deadline_2"), 3 * (Q + hx), -1, lastX, lastWidth}};
+                 {13, 10, dateText(fieldText(m_defectModel, id, "deadline_1")), 2 * (Q + hx), -1, secondX, Q + hx},
+                 {14, 11, dateText(fieldText(m_defectModel, id, "deadline_2")), 3 * (Q + hx), -1, lastX, lastWidth}};
         break;
     }
     for (Cell &cell : cells) {

@@ -48,7 +48,7 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         };
         QString name = valueOf("plan_name");
         QString index = valueOf("plan_index");
-        const QString date = valueOf("date");
+        const QString date = WOXSqlTableModel::storedDateText(valueOf("date"));
         const QString labels[3] = {texts->text(19), texts->text(20), texts->text(21)};
         int labelWidth[3];
         int labelH = 0;

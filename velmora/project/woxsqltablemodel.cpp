@@ -1,5 +1,6 @@
 #include "woxsqltablemodel.h"
 
+#include "ovxdates.h"
 #include "woxhelpers.h"
 #include "woxitemdelegate.h"
 #include "woxproject.h"
@@ -240,7 +241,8 @@ QDate WOXSqlTableModel::dateOfValue(const QVariant &value)
 
 QDate WOXSqlTableModel::parseShortDate(const QString &text)
 {
-    const QLocale locale = QLocale::system();
+    // The program language's short form, as it is shown; a two-digit year also reads.
+    const QLocale locale;
     QString format = locale.dateFormat(QLocale::ShortFormat);
     QDate date = locale.toDate(text, format);
     if (!date.isValid() && !format.contains(QLatin1String("yyyy"))) {
@@ -254,13 +256,14 @@ QDate WOXSqlTableModel::parseShortDate(const QString &text)
 
 QString WOXSqlTableModel::shortDateText(const QDate &date)
 {
-    if (!date.isValid())
-        return QString();
     // Shown with four digits of the year, so that what is read back is the same day.
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale::system().toString(date, format);
+    return ovx::shortDateText(date);
+}
+
+QString WOXSqlTableModel::storedDateText(const QString &stored)
+{
+    const QDate date = dateOfValue(stored);
+    return date.isValid() ? shortDateText(date) : stored;
 }
 
 QString WOXSqlTableModel::displayText(int kind, const QModelIndex &index) const

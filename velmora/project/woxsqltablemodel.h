@@ -73,12 +73,14 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // A date typed in the system's short format; two digits of a year are 2000 to 2099.
+    // A date typed in the program language's short format; two digits of a year are 2000 to 2099.
     static QDate parseShortDate(const QString &text);
     // The date of a stored or edited value: a date, or a text in ISO form or in the short format.
     static QDate dateOfValue(const QVariant &value);
-    // A date in the system's short format with four digits of the year; empty for no date.
+    // A date in the program language's short format with four digits of the year; empty for no date.
     static QString shortDateText(const QDate &date);
+    // A stored date in that form; a text that is no date stays as stored.
+    static QString storedDateText(const QString &stored);
 
 signals:
     void beforeSubmit();

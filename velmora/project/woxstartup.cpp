@@ -12,69 +12,24 @@ QString mainText(const char *text)
 {
     return QCoreApplication::translate("Main", text);
 }
-
-QString localeSuffix(const QLocale &locale)
-{
-    const QString name = locale.name();
-    return name == QLatin1String("en_US") ? QStringLiteral("en") : name;
-}
 } // namespace
-
-WOXLanguage woxLanguage(int code)
-{
-    WOXLanguage row;
-    row.code = code;
-    switch (code) {
-    case 51:
-        row.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        row.translationSuffix = QStringLiteral("usa");
-        return row;
-    case 31:
-        row.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-        break;
-    case 53:
-        row.locale = QLocale(QLocale::Language(code), QLocale::AnyCountry);
-        row.translationSuffix = QStringLiteral("de");
-        return row;
-    case 54:
-        row.locale = QLocale(QLocale::Language(code), QLocale::AnyCountry);
-        row.translationSuffix = QStringLiteral("es");
-        return row;
-    case 55:
-        row.locale = QLocale(QLocale::Language(code), QLocale::AnyCountry);
-        row.translationSuffix = QStringLiteral("en");
-        return row;
-    default:
-        row.locale = QLocale(QLocale::Language(code), QLocale::AnyCountry);
-        break;
-    }
-    row.translationSuffix = localeSuffix(row.locale);
-    return row;
-}
 
 int woxReadLanguageSetting()
 {
-    return QSettings().value(WoxKeys::Language, int(QLocale::system().language())).toInt();
+    return ovxReadLanguageSetting(WoxKeys::Language);
 }
 
 QList<WOXTranslatorFile> woxTranslatorFiles(const WOXLanguage &language, const QString &programDir)
 {
-    const QString folder = QDir::cleanPath(programDir + QStringLiteral("/../Translations"));
-    const QString locale = language.locale.name();
-    return {{QStringLiteral("qt_") + locale, folder, false},
-            {QStringLiteral("qtBase_") + locale, folder, false},
-            {QStringLiteral("wox_") + language.translationSuffix, folder, true}};
-}
-
-void woxInstallTranslators(const WOXLanguage &language, const QString &programDir)
-{
-    ovxInstallTranslators(woxTranslatorFiles(language, programDir));
+    // Velmora has no user-made translations of its own: 53 to 55 take the translation they
+    // are made from.
+    return ovxQtTranslatorFiles(language, programDir)
+           << WOXTranslatorFile{QStringLiteral("wox_") + language.translation, ovxTranslationsFolder(programDir), true};
 }
 
 void woxApplyLanguage(const WOXLanguage &language, const QString &programDir)
 {
-    QLocale::setDefault(language.locale);
-    woxInstallTranslators(language, programDir);
+    ovxApplyLanguage(language, woxTranslatorFiles(language, programDir));
 }
 
 WOXStartRequest woxStartRequestFromArguments(const QStringList &arguments)

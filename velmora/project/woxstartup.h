@@ -1,33 +1,29 @@
 #pragma once
-// The steps of Velmora's start that need no window: the language table with its translators,
-// and the project named by a language restart or by the command line through which the diary
-// program hands over a project and a diary.
+// The steps of Velmora's start that need no window: the language with its translators, and the
+// project named by a language restart or by the command line through which the diary program
+// hands over a project and a diary.
+#include "ovxlanguage.h"
 #include "ovxstartup.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
-// One row of the language table.
-struct WOXLanguage {
-    int code = 42;
-    QLocale locale;
-    QString translationSuffix; // the part after "wox_"
-};
-
-// The row of a language code (42 German, 31 British and 51 American English, 111 Spanish,
-// 53 to 55 user-made translations; any other code its own language).
-WOXLanguage woxLanguage(int code);
+// The language table is the diary program's: a code outside it is written back as 31.
+using WOXLanguage = OvxLanguage;
+inline WOXLanguage woxLanguage(int code)
+{
+    return ovxLanguage(code);
+}
 // "Language" from the settings, the system's language by default.
 int woxReadLanguageSetting();
 
 using WOXTranslatorFile = OvxTranslatorFile;
-// "qt_" and "qtBase_" with the locale name, "wox_" with the translation suffix, all from the
+// "qt_" and "qtBase_" with the locale name, "wox_" with the translation name, all from the
 // folder ../Translations beside the program folder.
 QList<WOXTranslatorFile> woxTranslatorFiles(const WOXLanguage &language, const QString &programDir);
-void woxInstallTranslators(const WOXLanguage &language, const QString &programDir);
 // The language for the whole program: the default locale (dates, numbers, the calendar) and the
-// translators.
+// translators, Qt's own among them (buttons, file dialogs).
 void woxApplyLanguage(const WOXLanguage &language, const QString &programDir);
 
 // What the start opens.

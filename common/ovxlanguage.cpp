@@ -1,0 +1,71 @@
+#include "ovxlanguage.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+const QList<OvxLanguage> &languageTable()
+{
+    static const QList<OvxLanguage> table = {
+        {31, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QString(),
+         QStringLiteral("../Dictionaries/kav_EN"), QStringLiteral("kav_userDict_EN.txt")},
+        {42, QLocale::German, QLocale::Germany, QStringLiteral("de"), QString(),
+         QStringLiteral("../Dictionaries/kav_DE"), QStringLiteral("kav_userDict_DE.txt")},
+        {51, QLocale::English, QLocale::UnitedStates, QStringLiteral("usa"), QString(),
+         QStringLiteral("../Dictionaries/kav_USA"), QStringLiteral("kav_userDict_USA.txt")},
+        {53, QLocale::German, QLocale::Germany, QStringLiteral("de"), QStringLiteral("_user"),
+         QStringLiteral("../Dictionaries/kav_DE"), QStringLiteral("kav_userDict_DE.txt")},
+        {54, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QStringLiteral("_user"),
+         QStringLiteral("../Dictionaries/kav_ES"), QStringLiteral("kav_userDict_ES.txt")},
+        {55, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QStringLiteral("_user"),
+         QStringLiteral("../Dictionaries/kav_EN"), QStringLiteral("kav_userDict_EN.txt")},
+        {111, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QString(),
+         QStringLiteral("../Dictionaries/kav_ES"), QStringLiteral("kav_userDict_ES.txt")},
+    };
+    return table;
+}
+} // namespace
+
+bool ovxIsLanguageCode(int code)
+{
+    for (const OvxLanguage &row : languageTable())
+        if (row.code == code)
+            return true;
+    return false;
+}
+
+OvxLanguage ovxLanguage(int code)
+{
+    for (const OvxLanguage &row : languageTable())
+        if (row.code == code)
+            return row;
+    return languageTable().first();
+}
+
+int ovxReadLanguageSetting(const QString &key)
+{
+    QSettings settings;
+    const int code = settings.value(key, int(QLocale::system().language())).toInt();
+    if (ovxIsLanguageCode(code))
+        return code;
+    settings.setValue(key, 31);
+    return 31;
+}
+
+QString ovxTranslationsFolder(const QString &programDir)
+{
+    return QDir::cleanPath(programDir + QStringLiteral("/../Translations"));
+}
+
+QList<OvxTranslatorFile> ovxQtTranslatorFiles(const OvxLanguage &language, const QString &programDir)
+{
+    const QString folder = ovxTranslationsFolder(programDir);
+    const QString locale = language.locale().name();
+    return {{QStringLiteral("qt_") + locale, folder, false}, {QStringLiteral("qtBase_") + locale, folder, false}};
+}
+
+void ovxApplyLanguage(const OvxLanguage &language, const QList<OvxTranslatorFile> &translators)
+{
+    QLocale::setDefault(language.locale());
+    ovxInstallTranslators(translators);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The program language of both Qt programs: the language codes kept in the settings, the
+// locale each makes the default (dates, numbers, month and day names) and the translators of
+// Qt's own texts (buttons, file dialogs), written once for kavdesk and Velmora.
+#include "ovxstartup.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+// One row of the language table.
+struct OvxLanguage {
+    int code = 31;
+    QLocale::Language language = QLocale::English;
+    QLocale::Country country = QLocale::UnitedKingdom;
+    QString translation;     // "en", "de", "usa", "es"
+    QString suffix;          // empty, or "_user" for a user-made translation
+    QString dictionaryBase;  // relative to the program folder, without extension
+    QString userWordList;    // file name inside the word-list folder
+
+    QLocale locale() const { return QLocale(language, country); }
+};
+
+// 31 British English, 42 German, 51 American English, 111 Spanish; 53 to 55 user-made
+// translations of German, Spanish and British English.
+bool ovxIsLanguageCode(int code);
+// The row of a code; a code outside the table gives the row of 31.
+OvxLanguage ovxLanguage(int code);
+// The language code under the settings key (default: the system's language); a code outside
+// the table is written back as 31 and returned as 31.
+int ovxReadLanguageSetting(const QString &key);
+
+// The folder "../Translations" beside the program folder.
+QString ovxTranslationsFolder(const QString &programDir);
+// Qt's own translations: "qt_" and "qtBase_" with the locale name, installed when they load.
+QList<OvxTranslatorFile> ovxQtTranslatorFiles(const OvxLanguage &language, const QString &programDir);
+// The language for the whole program: the default locale and the translators.
+void ovxApplyLanguage(const OvxLanguage &language, const QList<OvxTranslatorFile> &translators);
