@@ -16,6 +16,7 @@
 #include "kavreporteditorport.h"
 #include "kavshellhooks.h"
 #include "ovxdates.h"
+#include "ovxrecentfileswriter.h"
 #include "kavsqltablemodel.h"
 #include "keypresseater.h"
 
@@ -28,6 +29,8 @@
 #include <QTimer>
 
 namespace {
+const QString RecentFilesKey = QStringLiteral("recentFileList");
+
 std::unique_ptr<KAVCloudSync> createCloudSync(KAVMainWindow *window)
 {
     const auto &hook = kavShellHooks().cloudSync;
@@ -70,11 +73,10 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     // Every company cell and chooser shows its rows in the stored output formats.
     loadCompanyOutputFormats();
-    m_recentFilesPending = new QTimer(this);
-    m_recentFilesPending->setInterval(100);
-    connect(m_recentFilesPending, &QTimer::timeout, this, &KAVMainWindow::storeRecentFiles);
+    m_recentFilesWriter = new OvxRecentFilesWriter(
+        RecentFilesKey, [this] { return m_document && m_document->isFlushingWorkingCopy(); }, this);
     QSettings settings;
-    m_recentFiles = settings.value(QStringLiteral("recentFileList")).toStringList();
+    m_recentFiles = settings.value(RecentFilesKey).toStringList();
     m_cloud = new KAVCloudFolders(this, this);
     if (!m_sync->syncFiles().isEmpty())
         m_cloud->defaultToDropbox();
@@ -133,7 +135,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 KAVMainWindow::~KAVMainWindow()
 {
-    storePendingRecentFiles();
+    m_recentFilesWriter->writePending();
     setCompleterFieldsSetup({});
     // The controller, the lifecycle and the photo managers go before the document they point to.
     m_photos.reset();

@@ -25,6 +25,7 @@ class KAVDocumentLifecycle;
 class KAVPhotoManagers;
 class KAVReportEditorPort;
 class KAVSearchWidget;
+class OvxRecentFilesWriter;
 struct KAVStartDocument;
 class QDate;
 class QDockWidget;
@@ -101,10 +102,6 @@ public:
     void addRecentFile(const QString &path) override;
     void removeRecentFile(const QString &path);
     void updateRecentFilesMenu();
-    // The recent files list into the settings, once no flush of a working copy is under way.
-    void storeRecentFiles();
-    // A list still waiting for that flush is written now.
-    void storePendingRecentFiles();
     void updateSyncFilesMenu();
 
     // The row of the report shown in the report editor; -1 for none.
@@ -452,8 +449,8 @@ private:
     std::unique_ptr<KAVExchangeHost> m_exchangeHost;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
-    // Runs while the recent files list waits to be written.
-    QTimer *m_recentFilesPending = nullptr;
+    // Writes the list into the settings once no flush of the working copy is under way.
+    OvxRecentFilesWriter *m_recentFilesWriter = nullptr;
     QStringList m_recentFiles;
     KAVCloudFolders *m_cloud = nullptr;
     KAVTipsWidget *m_tipsWidget = nullptr;

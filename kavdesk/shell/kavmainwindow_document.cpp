@@ -7,17 +7,13 @@
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
 #include "kavstartup.h"
+#include "ovxrecentfileswriter.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
-#include <QTimer>
-
-namespace {
-const QString RecentFilesKey = QStringLiteral("recentFileList");
-}
 
 bool KAVMainWindow::newDocument(bool hideSyncButton)
 {
@@ -82,7 +78,7 @@ void KAVMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    storePendingRecentFiles();
+    m_recentFilesWriter->writePending();
     QSettings settings;
     settings.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("MainWindow/windowState"), saveState(0));
@@ -160,36 +156,15 @@ void KAVMainWindow::addRecentFile(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_recentFiles.removeAll(absolute);
     m_recentFiles.prepend(absolute);
-    storeRecentFiles();
+    m_recentFilesWriter->write(m_recentFiles);
     updateRecentFilesMenu();
 }
 
 void KAVMainWindow::removeRecentFile(const QString &path)
 {
     m_recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
-    storeRecentFiles();
+    m_recentFilesWriter->write(m_recentFiles);
     updateRecentFilesMenu();
-}
-
-void KAVMainWindow::storeRecentFiles()
-{
-    // Writing the settings flushes them to the disk, and that flush waits for the working copy
-    // an open has just made to reach the disk: the list is written once that is done, so that
-    // the window is usable at once.
-    if (m_document && m_document->isFlushingWorkingCopy()) {
-        m_recentFilesPending->start();
-        return;
-    }
-    m_recentFilesPending->stop();
-    QSettings().setValue(RecentFilesKey, m_recentFiles);
-}
-
-void KAVMainWindow::storePendingRecentFiles()
-{
-    if (m_recentFilesPending && m_recentFilesPending->isActive()) {
-        m_recentFilesPending->stop();
-        QSettings().setValue(RecentFilesKey, m_recentFiles);
-    }
 }
 
 void KAVMainWindow::addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot)
