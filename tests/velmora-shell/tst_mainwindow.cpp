@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "windowfixture.h"
 #include "ovxdocfiles.h"
+#include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(w->openProjectFile(first, false, true), 0);
         QCOMPARE(w->openProjectFile(second, false, true), 0);
         QCOMPARE(w->openProjectFile(first, false, true), 0);
-        QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList({first, second}));
+        QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList({first, second}));
         auto *recent = w->findChild<QMenu *>("menuFileRecent");
         QCOMPARE(recent->actions().size(), 2);
         QCOMPARE(recent->actions().first()->text(), QStringLiteral("A.fxp"));
@@ -206,8 +207,66 @@ private slots:
         QVERIFY(QFile::remove(second));
         recent->actions().at(1)->trigger();
         QCOMPARE(asker.texts().last(), QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(second));
-        QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{first});
+        QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{first});
         QVERIFY(w->project()->isValid() && w->project()->isNewProject());
+    }
+
+    // Opening does not wait for the working copy to reach the disk before the recent files list
+    // is written: the menu shows the project at once, the settings get the list once no flush
+    // runs, and closing the window writes a list still waiting.
+    void recentFileWaitsForTheFlush()
+    {
+        ovxtest::ScriptedAsker asker;
+        const QString path = savedProject("A.fxp");
+        const QString key = QStringLiteral("MainWindow/RecentFileList");
+        bool flushing = true;
+        const auto menuEntries = [](const Window &w) {
+            QStringList paths;
+            for (QAction *entry : w->findChild<QMenu *>("menuFileRecent")->actions())
+                paths << entry->data().toString();
+            return paths;
+        };
+        {
+            Window w;
+            w->recentFilesWriter()->setFlushQuery([&flushing] { return flushing; });
+            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(menuEntries(w), QStringList{path});
+            QTest::qWait(350);
+            QVERIFY(!QSettings().contains(key));
+            flushing = false;
+            QTRY_COMPARE(QSettings().value(key).toStringList(), QStringList{path});
+        }
+        ovxtest::clearSettings();
+        flushing = true;
+        {
+            Window w;
+            w->recentFilesWriter()->setFlushQuery([&flushing] { return flushing; });
+            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(menuEntries(w), QStringList{path});
+            QVERIFY(!QSettings().contains(key));
+            QVERIFY(w.window->close());
+            QCOMPARE(QSettings().value(key).toStringList(), QStringList{path});
+        }
+        // The project's own query: the open's flush ends and the list follows.
+        ovxtest::clearSettings();
+        {
+            Window w;
+            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(menuEntries(w), QStringList{path});
+            QTRY_VERIFY(!w->project()->isFlushingWorkingCopy());
+            QTRY_COMPARE(QSettings().value(key).toStringList(), QStringList{path});
+        }
+        // Destroying the window writes a list still waiting.
+        ovxtest::clearSettings();
+        flushing = true;
+        {
+            Window w;
+            w->recentFilesWriter()->setFlushQuery([&flushing] { return flushing; });
+            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QVERIFY(!QSettings().contains(key));
+        }
+        QCOMPARE(QSettings().value(key).toStringList(), QStringList{path});
+        QVERIFY(asker.asked.isEmpty());
     }
 
     void cancelledOpenKeepsTheProject()
@@ -275,7 +334,7 @@ private slots:
         w->action("actionSaveFile")->trigger();
         QCOMPARE(w->project()->filepath(), path);
         QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Neu.fxp"));
-        QCOMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
+        QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList{path});
         QVERIFY(QFileInfo::exists(path));
         QVERIFY(asker.asked.isEmpty());
     }

@@ -5,6 +5,7 @@
 #include "asker.h"
 #include "kavspellchecker.h"
 #include "myproxystyle.h"
+#include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
@@ -118,6 +119,8 @@ WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
 
     m_project = new WOXProject(this);
     m_project->setShell(this);
+    m_recentFilesWriter = new OvxRecentFilesWriter(
+        WoxKeys::RecentFileList, [this] { return m_project->isFlushingWorkingCopy(); }, this);
     connect(m_project, &WOXProject::projectOpened, this, &WOXMainWindow::slotProjectOpened);
     connect(m_project, &WOXProject::projectClosed, this, &WOXMainWindow::slotProjectClosed);
     updateRecentFileMenu();
@@ -149,6 +152,7 @@ WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
 
 WOXMainWindow::~WOXMainWindow()
 {
+    m_recentFilesWriter->writePending();
     // The project's models go before the table that shows one of them.
     m_defectTable->setModel(nullptr);
 }
@@ -545,6 +549,7 @@ void WOXMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_recentFilesWriter->writePending();
     QSettings settings;
     settings.setValue(WoxKeys::Geometry, saveGeometry());
     settings.setValue(WoxKeys::WindowState, saveState(0));

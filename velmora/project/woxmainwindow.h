@@ -18,6 +18,7 @@ class QMenu;
 class QNetworkReply;
 class QPushButton;
 class QToolBar;
+class OvxRecentFilesWriter;
 class WOXPlanGraphicsView;
 class WOXProject;
 class WOXTableView;
@@ -37,6 +38,8 @@ public:
     static bool isCommandAvailable(const QString &objectName);
     int defectTableFormat() const { return m_defectTableFormat; }
     QStringList recentFiles() const { return m_recentFiles; }
+    // Writes the list into the settings once no flush of the working copy is under way.
+    OvxRecentFilesWriter *recentFilesWriter() const { return m_recentFilesWriter; }
 
     // Project commands; results as in maybeSaveProject: 0 done, 1 cancelled, 2 failed.
     void startWithNewProject();
@@ -193,6 +196,7 @@ private:
 
     WOXProject *m_project;
     QStringList m_recentFiles;
+    OvxRecentFilesWriter *m_recentFilesWriter = nullptr;
     WOXTableView *m_defectTable = nullptr;
     int m_defectTableFormat = 1;
     WOXPlanGraphicsScene m_previewScene;

@@ -4,6 +4,7 @@
 
 #include "asker.h"
 #include "ovxhelpers.h"
+#include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
 #include "woxdefectcolumns.h"
 #include "woxfiledialogs.h"
@@ -184,14 +185,14 @@ void WOXMainWindow::addRecentFile(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_recentFiles.removeAll(absolute);
     m_recentFiles.prepend(absolute);
-    QSettings().setValue(WoxKeys::RecentFileList, m_recentFiles);
+    m_recentFilesWriter->write(m_recentFiles);
     updateRecentFileMenu();
 }
 
 void WOXMainWindow::removeRecentFile(const QString &path)
 {
     m_recentFiles.removeAll(QFileInfo(path).absoluteFilePath());
-    QSettings().setValue(WoxKeys::RecentFileList, m_recentFiles);
+    m_recentFilesWriter->write(m_recentFiles);
     updateRecentFileMenu();
 }
 

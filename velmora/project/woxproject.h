@@ -68,6 +68,8 @@ public:
     QString filepath() const { return m_lifecycle.filePath(); }
     QString filepathWorkingCopy() const { return m_lifecycle.workingCopy(); }
     QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
+    // The working copy an open made is still being flushed to the disk.
+    bool isFlushingWorkingCopy() const { return m_lifecycle.isFlushingWorkingCopy(); }
     QString fileVersion() const { return m_fileVersion; }
 
     WOXSqlTableModel *metaModel() const { return m_metaModel; }
