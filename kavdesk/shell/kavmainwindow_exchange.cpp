@@ -499,6 +499,20 @@ void KAVMainWindow::exportMasterDataToNewFile()
             showFirstReport();
         }
     }
+    const bool earlierVersion = m_lifecycle->isEarlierVersion();
+    if (!saveInCurrentFormat(tr("Stammdaten Export"),
+                             tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm den Stammdaten "
+                                "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
+                                "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
+                                "bearbeiten.\n\nVorgang fortsetzen?")))
+        return;
+    // That save wrote no master-data file: the cloud's is brought up to date here.
+    if (earlierVersion && m_sync->isSyncFile(path)
+        && (m_lifecycle->masterDataChanged() || m_lifecycle->companyOrderChanged() || m_lifecycle->reportsClosed())) {
+        const QString cloud = m_sync->cloudFolder(false);
+        if (!cloud.isEmpty())
+            KAVReportSynchronisation(m_document).refreshCloudMasterDataFile(path, cloud);
+    }
     bool exportedBefore = false;
     const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore);
     if (exportedBefore

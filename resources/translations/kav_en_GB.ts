@@ -7679,6 +7679,18 @@ da die Datei %1 schreibgeschützt ist.</source>
 since the file %1 is write-protected.</translation>
     </message>
     <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To export the master data, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>

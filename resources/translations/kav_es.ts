@@ -7675,6 +7675,18 @@ da die Datei %1 schreibgeschützt ist.</source>
 ya que el archivo %1 está protegido contra escritura.</translation>
     </message>
     <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder exportar los datos maestros, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
         <source>Hinweis</source>
         <translation>Nota</translation>
     </message>
