@@ -356,6 +356,10 @@ private:
     void importIntoOpenDiary(const QString &path);
     // The commands of the automatic synchronisation, while it is there.
     QStringList autoSyncCommands() const;
+    // A diary of an earlier program version is saved in the current format after the question
+    // text under title; false when the user cancelled or the save failed (the diary then stays
+    // of the earlier version). True at once for a current diary.
+    bool saveInCurrentFormat(const QString &title, const QString &text);
     // The steps of startCloudSync around an existing cloud copy; false to stop there.
     bool settleExistingCloudCopy(const QString &path, const QString &cloud, bool quiet, bool *reopened);
     // Imports the exchange files waiting in the cloud folder for the open diary and saves it.

@@ -67,6 +67,25 @@ void KAVMainWindow::on_actionShowCloudSyncFiles_triggered()
     showSyncList();
 }
 
+bool KAVMainWindow::saveInCurrentFormat(const QString &title, const QString &text)
+{
+    if (!m_lifecycle->isEarlierVersion())
+        return true;
+    if (ovx::warning(this, title, text, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    // Cleared first, else the save would ask its own format question.
+    m_lifecycle->setEarlierVersion(false);
+    const int saved = m_lifecycle->save(QString());
+    documentStateChanged();
+    if (saved == 2)
+        ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+    if (saved != 0) {
+        m_lifecycle->setEarlierVersion(true);
+        return false;
+    }
+    return true;
+}
+
 bool KAVMainWindow::startCloudSync(bool quiet)
 {
     auto *sync = dynamic_cast<KAVAutoSync *>(m_sync.get());
@@ -102,24 +121,11 @@ bool KAVMainWindow::startCloudSync(bool quiet)
         if (ovx::Asker::instance()->ask(request).button != QMessageBox::Ok)
             return false;
     }
-    if (!quiet && m_lifecycle->isEarlierVersion()) {
-        if (ovx::warning(this, title,
-                         tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm das Dokument "
-                            "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.\n"
-                            "Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.\n\n"
-                            "Vorgang fortsetzen?"),
-                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-            return false;
-        m_lifecycle->setEarlierVersion(false);
-        const int saved = m_lifecycle->save(QString());
-        documentStateChanged();
-        if (saved == 2)
-            ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
-        if (saved != 0) {
-            m_lifecycle->setEarlierVersion(true);
-            return false;
-        }
-    }
+    if (!quiet && !saveInCurrentFormat(title, tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm "
+                                                 "das Dokument synchronisieren zu können, muss es jetzt im aktuellen "
+                                                 "Dateiformat gespeichert werden.\nSie können das Dokument dann nicht "
+                                                 "mehr mit füheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?")))
+        return false;
     if (m_lifecycle->isNew()) {
         ovx::AskRequest request;
         request.icon = QMessageBox::Question;

@@ -19,6 +19,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +76,27 @@ bool peekExchangeFile(const QString &path, ExchangeFilePeek *peek, QString *erro
     }
     KAVReportSynchronisation::closeExchangeFile(connection);
     return opened;
+}
+
+// peekExchangeFile for an import: false after telling the user that the file cannot be opened
+// or names no owning diary.
+bool peekExchangeOwner(QWidget *parent, const QString &path, ExchangeFilePeek *peek)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QString error;
+    if (!peekExchangeFile(path, peek, &error)) {
+        ovx::warning(parent, QCoreApplication::translate("KAVMainWindow", "Datenbankfehler"),
+                     QCoreApplication::translate("KAVMainWindow", "Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
+        return false;
+    }
+    if (peek->owner.isEmpty()) {
+        ovx::warning(parent, QCoreApplication::translate("KAVMainWindow", "Synchronisationsfehler"),
+                     QCoreApplication::translate("KAVMainWindow", "Die Datei %1 kann nicht importiert werden, da sie "
+                                                                  "keine gültige Austauschdatei ist.")
+                         .arg(shown));
+        return false;
+    }
+    return true;
 }
 
 // The first path of the list whose file name is the diary's name.
@@ -168,19 +190,10 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
             return;
         }
     }
-    const QString shown = QDir::toNativeSeparators(path);
     ExchangeFilePeek peek;
-    QString error;
-    if (!peekExchangeFile(path, &peek, &error)) {
-        ovx::warning(this, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
+    if (!peekExchangeOwner(this, path, &peek))
         return;
-    }
     const QString owner = peek.owner;
-    if (owner.isEmpty()) {
-        ovx::warning(this, tr("Synchronisationsfehler"),
-                     tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
-        return;
-    }
     if (QFileInfo(m_document->filepath()).fileName() == owner) {
         importIntoOpenDiary(path);
         return;
@@ -499,6 +512,20 @@ void KAVMainWindow::exportMasterDataToNewFile()
             showFirstReport();
         }
     }
+    const bool earlierVersion = m_lifecycle->isEarlierVersion();
+    if (!saveInCurrentFormat(tr("Stammdaten Export"),
+                             tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm den Stammdaten "
+                                "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
+                                "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
+                                "bearbeiten.\n\nVorgang fortsetzen?")))
+        return;
+    // That save wrote no master-data file: the cloud's is brought up to date here.
+    if (earlierVersion && m_sync->isSyncFile(path)
+        && (m_lifecycle->masterDataChanged() || m_lifecycle->companyOrderChanged() || m_lifecycle->reportsClosed())) {
+        const QString cloud = m_sync->cloudFolder(false);
+        if (!cloud.isEmpty())
+            KAVReportSynchronisation(m_document).refreshCloudMasterDataFile(path, cloud);
+    }
     bool exportedBefore = false;
     const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore);
     if (exportedBefore
@@ -570,17 +597,9 @@ void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &
         return;
     const QString shown = QDir::toNativeSeparators(path);
     ExchangeFilePeek peek;
-    QString error;
-    if (!peekExchangeFile(path, &peek, &error)) {
-        ovx::warning(this, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
+    if (!peekExchangeOwner(this, path, &peek))
         return;
-    }
     const QString owner = peek.owner;
-    if (owner.isEmpty()) {
-        ovx::warning(this, tr("Synchronisationsfehler"),
-                     tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(shown));
-        return;
-    }
     if (!isCloudExchangeName(QFileInfo(path).fileName(), owner)) {
         ovx::warning(this, tr("Synchronisationsfehler"),
                      tr("Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur "

@@ -7473,6 +7473,26 @@ Message:
 %3</translation>
     </message>
     <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error while opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
         <source>Austausch-Datei wählen</source>
         <translation>Choose exchange file</translation>
     </message>
@@ -7493,26 +7513,6 @@ Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerä
 Copy the exchange file onto your hard disk and import the copied file as before.
 Or close the program and start the import directly from the USB device by double-clicking the file in the file manager of your operating system.
 </translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei
-%1:
-%2</source>
-        <translation>Error while opening the file
-%1:
-%2</translation>
-    </message>
-    <message>
-        <source>Synchronisationsfehler</source>
-        <translation>Synchronisation error</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
-        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
     </message>
     <message>
         <source>Manuelle Synchronisation</source>
@@ -7677,6 +7677,18 @@ Export the master data now?
 da die Datei %1 schreibgeschützt ist.</source>
         <translation>The master data export cannot be carried out for this document,
 since the file %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To export the master data, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
     </message>
     <message>
         <source>Hinweis</source>

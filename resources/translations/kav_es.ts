@@ -7469,6 +7469,26 @@ Mensaje:
 %3</translation>
     </message>
     <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
         <source>Austausch-Datei wählen</source>
         <translation>Elegir archivo de intercambio</translation>
     </message>
@@ -7489,26 +7509,6 @@ Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerä
 Copie el archivo de intercambio en su disco duro e importe el archivo copiado como antes.
 O cierre el programa e inicie la importación directamente desde el dispositivo USB haciendo doble clic en el archivo en el gestor de archivos de su sistema operativo.
 </translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Error de base de datos</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei
-%1:
-%2</source>
-        <translation>Error al abrir el archivo
-%1:
-%2</translation>
-    </message>
-    <message>
-        <source>Synchronisationsfehler</source>
-        <translation>Error de sincronización</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
-        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
     </message>
     <message>
         <source>Manuelle Synchronisation</source>
@@ -7673,6 +7673,18 @@ Si este cambio debe llegar a los dispositivos móviles, debe exportar manualment
 da die Datei %1 schreibgeschützt ist.</source>
         <translation>La exportación de datos maestros no se puede realizar para este documento,
 ya que el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder exportar los datos maestros, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
     </message>
     <message>
         <source>Hinweis</source>

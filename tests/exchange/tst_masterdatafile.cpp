@@ -5,6 +5,7 @@
 #include "exchangetest.h"
 #include "filechooser.h"
 #include "fixtures.h"
+#include "kavdocument.h"
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
 #include "kavresources.h"
@@ -360,6 +361,44 @@ private slots:
                                                     "Export der Stammdaten fortsetzen?")
                                                 .arg(target)});
         QCOMPARE(real->documentPath(), diary.path());
+    }
+
+    // A diary of an earlier program version is saved in the current format first; Cancel ends
+    // the export before any file is chosen.
+    void earlierVersionIsSavedFirst()
+    {
+        ovxtest::DiaryFixture diary;
+        fillDiary(diary);
+        const QString target = ovxtest::freshDir("earlier") + "/Folge.qk2";
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        real->document()->setUpgraded(true);
+        int chosen = 0;
+        ovx::setFileChooser([&](const ovx::FileChoice &) {
+            ++chosen;
+            return target;
+        });
+        const QString question = "Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm den Stammdaten "
+                                 "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
+                                 "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
+                                 "bearbeiten.\n\nVorgang fortsetzen?";
+        asker.asked.clear();
+        asker.answer(QMessageBox::Cancel);
+        real->form().action("actionExportMasterData")->trigger();
+        QCOMPARE(asker.texts(), QStringList{question});
+        QCOMPARE(chosen, 0);
+        QVERIFY(real->document()->isUpgraded());
+        QVERIFY(!QFileInfo::exists(target));
+
+        asker.asked.clear();
+        asker.answer(QMessageBox::Ok);
+        real->form().action("actionExportMasterData")->trigger();
+        QCOMPARE(asker.texts().value(0), question);
+        QVERIFY(!asker.titles().contains("Datei-Warnung"));
+        QCOMPARE(chosen, 1);
+        QCOMPARE(real->documentPath(), target);
+        QCOMPARE(rows(diary.path(), "SELECT value FROM meta WHERE key = 'exportedTo'"), QStringList{target});
     }
 
     void noticeOffersTheExports()
