@@ -288,6 +288,7 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
                                   const std::function<void()> &newPage)
 {
     m_newPage = newPage;
+    m_measuredLines.clear();
     content_width = pageSize.width();
     m_pageHeight = pageSize.height();
     initResolutionSizes(resolution);

@@ -10,6 +10,7 @@
 #include "woxdefectservices.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -168,6 +169,9 @@ private:
     bool m_plansAsAnnex = false;
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
     QVector<QImage> m_photoBuffers;
+    // Bounds of single lines by font and text: the same labels and words are measured on every
+    // defect. Valid for the painter of one run of renderPages.
+    mutable QHash<QPair<QFont, QString>, QRect> m_measuredLines;
     int m_outputMode = -1;
     QString m_pdfFolder;
     QString m_pdfPath;

@@ -126,7 +126,13 @@ QString WOXPrintDefects::dateWithDayName(const QString &isoDate)
 
 QRect WOXPrintDefects::measured(QPainter &painter, const QString &text) const
 {
-    return ovx::singleLineBounds(painter, text);
+    const QPair<QFont, QString> key(painter.font(), text);
+    const auto known = m_measuredLines.constFind(key);
+    if (known != m_measuredLines.constEnd())
+        return known.value();
+    const QRect bounds = ovx::singleLineBounds(painter, text);
+    m_measuredLines.insert(key, bounds);
+    return bounds;
 }
 
 void WOXPrintDefects::drawTextInRect(QPainter &painter, const QRect &rect, const QString &text, int flags)
