@@ -317,6 +317,10 @@ bool KAVSqlTableModel::writePendingRows()
     m_writtenRows.clear();
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
+        // A row without a pending cell (most rows of a large table) has nothing to write; a
+        // pending insert or removal has every cell pending.
+        if (!hasPendingChangeAt(row))
+            continue;
         const QString mark = QSqlTableModel::headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
         const bool insert = mark == QLatin1String("*");
         const bool removal = mark == QLatin1String("!");
@@ -327,10 +331,8 @@ bool KAVSqlTableModel::writePendingRows()
             ok = insertRowIntoTable(pendingRecord(row));
         else if (removal)
             ok = deleteRowFromTable(row);
-        else if (hasPendingChangeAt(row))
-            ok = updateRowInTable(row, pendingRecord(row));
         else
-            continue;
+            ok = updateRowInTable(row, pendingRecord(row));
         if (!ok) {
             if (!lastError().isValid())
                 setLastError(QSqlError(QString(), tr("Eine Zeile der Tabelle %1 konnte nicht geschrieben werden.")

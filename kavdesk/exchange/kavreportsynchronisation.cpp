@@ -109,6 +109,7 @@ KAVReportSynchronisation::KAVReportSynchronisation(KAVDocument *document, QObjec
 
 KAVReportSynchronisation::~KAVReportSynchronisation()
 {
+    carryHighestReport(false);
     clearResults();
     delete progressBox;
 }

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include "asker.h"
 #include "kavstampedreports.h"
@@ -233,6 +234,18 @@ private:
     // category models of the new reports (shown by no view) are dropped, to be read on request.
     void refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports);
     void relinkDocuments(int newId);
+    // The highest-numbered report while a run writes reports: found by one pass over the report
+    // model, then carried along as the run appends reports at the end; found again whenever the
+    // model's rows were read again, removed or moved.
+    struct HighestReport {
+        bool known = false;
+        int row = -1;
+        int number = -1;
+        QChar letter;
+    };
+    void carryHighestReport(bool on);
+    // The report just written at the end of the model (number final) taken into account.
+    void noteAppendedReport(int row);
 
     // Message boxes of a running import: the wait cursor is off while one is open.
     ovx::AskAnswer ask(const ovx::AskRequest &request);
@@ -266,6 +279,9 @@ private:
     QList<DocumentRemap> documentRemaps;
     KAVExchangeHost *m_host = nullptr;
     KAVStampedReports m_stampedReports;
+    HighestReport m_highest;
+    bool m_carryHighest = false;
+    QVector<QMetaObject::Connection> m_highestConnections;
     QStringList m_importedFiles;
     bool m_cancelled = false;
     int m_progressTotal = 0;

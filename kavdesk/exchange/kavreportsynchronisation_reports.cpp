@@ -137,6 +137,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         return true;
     }
     reports->holdDateUpdates(true);
+    carryHighestReport(true);
     QList<KAVSqlTableModel *> written;
     QList<int> newReports;
     QSet<int> writtenIds;
@@ -303,7 +304,12 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         if (!turn.replacing)
             newReports << turn.newId;
         writtenIds.insert(turn.newId);
-        const int newRow = reports->rowById(turn.newId);
+        // The row written stays where it was put unless the model was read again meanwhile.
+        const int newRow = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt() == turn.newId
+                               ? turn.newRow
+                               : reports->rowById(turn.newId);
+        if (!turn.replacing)
+            noteAppendedReport(newRow);
         importedHere << record(turn.number, reports->valueAt(newRow, NumberField).toString(), turn.userId, false,
                                KAVReportSynchronisationResult::Imported);
         if (turn.replacing)
@@ -323,6 +329,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         reloadReportModels(-1);
     }
     refreshWrittenModels(written, newReports);
+    carryHighestReport(false);
     reports->holdDateUpdates(false);
     for (const auto &relink : qAsConst(relinks)) {
         documentRemaps = relink.second;
@@ -581,9 +588,30 @@ bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, cons
                                                      int *highestRow)
 {
     QChar highestLetter;
-    *highestRow = document->highestEntry(*highestNumber, highestLetter);
-    if (*highestRow < 0)
-        *highestNumber = -1;
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    // The carried report holds only while its row still bears the number it was found with.
+    bool carried = m_carryHighest && m_highest.known && reports;
+    if (carried && m_highest.row < 0) {
+        reports->fetchAll();
+        carried = reports->rowCount() == 0;
+    } else if (carried) {
+        const QString stored = m_highest.row < reports->rowCount()
+                                   ? reports->valueAt(m_highest.row, NumberField).toString()
+                                   : QString();
+        carried = !stored.isNull() && KavReportNumber::value(stored) == m_highest.number
+                  && KavReportNumber::indexLetter(stored) == m_highest.letter;
+    }
+    if (carried) {
+        *highestRow = m_highest.row;
+        *highestNumber = m_highest.number;
+        highestLetter = m_highest.letter;
+    } else {
+        *highestRow = document->highestEntry(*highestNumber, highestLetter);
+        if (*highestRow < 0)
+            *highestNumber = -1;
+        if (m_carryHighest && reports)
+            m_highest = HighestReport{true, *highestRow, *highestNumber, highestLetter};
+    }
     int digitsEnd = 0;
     const int n = leadingValue(number, &digitsEnd);
     if (n > *highestNumber)
@@ -598,7 +626,6 @@ bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, cons
     }
     if (*highestRow < 0)
         return false;
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
     const QDate highestDate = reports->valueAt(*highestRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
     const QTime highestTime = reports->valueAt(*highestRow, QStringLiteral("inspection_time_from"), Qt::EditRole).toTime();
     // A null date or time counts as earlier than every other.
@@ -609,6 +636,51 @@ bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, cons
     if (dateLess(inspectionDate, highestDate))
         return false;
     return !timeLess(inspectionTimeFrom, highestTime);
+}
+
+void KAVReportSynchronisation::carryHighestReport(bool on)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_highestConnections))
+        QObject::disconnect(connection);
+    m_highestConnections.clear();
+    m_highest = HighestReport();
+    m_carryHighest = false;
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    if (!on || !reports)
+        return;
+    m_carryHighest = true;
+    const auto forget = [this]() { m_highest = HighestReport(); };
+    m_highestConnections << connect(reports, &QAbstractItemModel::modelReset, this, forget);
+    m_highestConnections << connect(reports, &QAbstractItemModel::layoutChanged, this, forget);
+    m_highestConnections << connect(reports, &QAbstractItemModel::rowsRemoved, this, forget);
+    m_highestConnections << connect(reports, &QAbstractItemModel::rowsMoved, this, forget);
+    // Rows added anywhere but at the end change the rows after them.
+    m_highestConnections << connect(reports, &QAbstractItemModel::rowsInserted, this,
+                                    [this, reports](const QModelIndex &, int, int last) {
+                                        if (last + 1 != reports->rowCount())
+                                            m_highest = HighestReport();
+                                    });
+}
+
+void KAVReportSynchronisation::noteAppendedReport(int row)
+{
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    if (!m_carryHighest || !m_highest.known || !reports)
+        return;
+    // Only a row behind every other one can be taken on as the scan would take it.
+    if (row < 0 || row + 1 != reports->rowCount() || row <= m_highest.row) {
+        m_highest = HighestReport();
+        return;
+    }
+    const QString number = reports->valueAt(row, NumberField).toString();
+    const int value = KavReportNumber::value(number);
+    const QChar letter = KavReportNumber::indexLetter(number);
+    if (value > m_highest.number
+        || (value == m_highest.number && !letter.isNull() && (m_highest.letter.isNull() || m_highest.letter < letter))) {
+        m_highest.row = row;
+        m_highest.number = value;
+        m_highest.letter = letter;
+    }
 }
 
 void KAVReportSynchronisation::relinkDocuments(int newId)

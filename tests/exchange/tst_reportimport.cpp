@@ -361,6 +361,50 @@ private slots:
                          "Bericht 004-AB als Bericht 013-AB \nBericht 003-AB als Bericht 003-AB \n\n"));
     }
 
+    // The highest report moves with the run: a report that came in before (with a higher number,
+    // a letter, or taken back after a failure) decides the next question.
+    void highestFollowsTheRun_data()
+    {
+        QTest::addColumn<QStringList>("numbers");  // reports of the file, one day apart
+        QTest::addColumn<int>("failing");          // index of a report that fails, -1 none
+        QTest::addColumn<QString>("highest");      // highest number named by the one question
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("higher number") << QStringList({"020", "004"}) << -1 << "020"
+                                       << QStringList({"012", "020", "021 (Entwurf)"});
+        QTest::newRow("letter") << QStringList({"020", "020b", "004"}) << -1 << "020b"
+                                << QStringList({"012", "020", "020b", "021 (Entwurf)"});
+        QTest::newRow("failed report taken back") << QStringList({"020", "030", "004"}) << 1 << "020"
+                                                  << QStringList({"012", "020", "021 (Entwurf)"});
+    }
+    void highestFollowsTheRun()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(int, failing);
+        QFETCH(QString, highest);
+        QFETCH(QStringList, stored);
+        OpenDiary diary;
+        diary.addReport({{"id", 1}, {"number", "012"}, {"inspection_date", "2016-05-01"}, {"inspection_time_from", "08:00:00"}});
+        const QString path = diary.dir() + "/" + FileName;
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            for (int i = 0; i < numbers.size(); ++i) {
+                file.addReport(10 + i, numbers.at(i), QDate(2016, 5, 2 + i), QTime(9, 0), "AB", stamp(10 + i));
+                if (i == failing)
+                    file.insert("entry_task", {{"id", 1}, {"entry_id", 10 + i}, {"type", 9}, {"pos", 1}});
+            }
+        }
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        const ImportRun run = importOnce(diary, path);
+        QCOMPARE(asker.texts(), QStringList({QString("Der importierte Baubericht 004 ist neuer als der Baubericht mit der "
+                                                     "höchsten Bauberichts-Nummer: %1.\nSoll er fortlaufend nummeriert und "
+                                                     "in 021 umbenannt werden?")
+                                                 .arg(highest)}));
+        QCOMPARE(run.statuses.count(-2), failing < 0 ? 0 : 1);
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), stored);
+        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
+    }
+
     void sameNumberWithLetterIsNotAsked()
     {
         OpenDiary diary;
