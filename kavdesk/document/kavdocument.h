@@ -154,6 +154,12 @@ public:
     // Drops the category models of a report that no view shows; the next request creates them
     // again and reads them from the file.
     void dropEntryModels(int entryId);
+    // A row of a report category (by the table kind of its model) written straight into its
+    // table as the category's model would store it: the fields converted to their column kinds,
+    // the id drawn from the id generator. For a new report whose category models are not in
+    // use; the caller's transaction holds the row. The new id, or 0 when nothing was written
+    // (an unknown table kind or column, no id, a failed statement).
+    int insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields);
     KAVSqlTableModel *modelEntryAttendee(int entryId);
     KAVSqlTableModel *modelEntryWorkforce(int entryId);
     KAVSqlTableModel *modelEntryTimeRecording(int entryId);
@@ -647,6 +653,13 @@ private:
     KAVSqlTableModel *m_modelCompany2 = nullptr;
     KAVSqlTableModel *m_modelExternalEntryNumber = nullptr;
     KAVAllEntryTableModel *m_modelEntryAll = nullptr;
+    // Per table kind of a report category: the table and the column kinds of its model.
+    struct EntryRowLayout {
+        QString table;
+        QSqlRecord record;
+        QHash<QString, int> kinds;
+    };
+    QHash<int, EntryRowLayout> m_entryRowLayouts;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_imageFolder;

@@ -5,6 +5,12 @@
 #include "kavcolumns.h"
 #include "kavsqltablemodel.h"
 
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
 namespace {
 using namespace KavColumns;
 
@@ -275,6 +281,59 @@ KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entr
     return model;
 }
 
+int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields)
+{
+    auto layout = m_entryRowLayouts.find(tableKind);
+    if (layout == m_entryRowLayouts.end()) {
+        int category = -1;
+        for (int c = 0; c < EntryCategoryCount; ++c) {
+            if (Categories[c].tableKind == tableKind)
+                category = c;
+        }
+        if (category < 0)
+            return 0;
+        // The category's model, built once without reading rows, tells the table and the kinds.
+        std::unique_ptr<KAVSqlTableModel> model(createEntryModel(EntryCategory(category), 0, false));
+        EntryRowLayout rows;
+        rows.table = model->tableName();
+        rows.record = model->record();
+        for (int column = 0; column < rows.record.count(); ++column)
+            rows.kinds.insert(rows.record.fieldName(column), model->columnKind(column));
+        layout = m_entryRowLayouts.insert(tableKind, rows);
+    }
+    // As the model's insert: the id is drawn first, then the fields are set.
+    QHash<QString, QVariant> values;
+    values.insert(QStringLiteral("id"), drawTableId(layout->table));
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        if (!layout->record.contains(it.key()))
+            return 0;
+        values.insert(it.key(), KAVSqlTableModel::toStoredValue(it.value(), layout->kinds.value(it.key())));
+    }
+    const int id = values.value(QStringLiteral("id")).toInt();
+    if (id <= 0)
+        return 0;
+    // The table and column names are the model's own, checked above; the values are bound.
+    const QSqlDriver *driver = database().driver();
+    QStringList columns;
+    QStringList marks;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        columns << driver->escapeIdentifier(it.key(), QSqlDriver::FieldName);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery insert(database());
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(driver->escapeIdentifier(layout->table, QSqlDriver::TableName),
+                                 columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
+        return 0;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        insert.addBindValue(it.value());
+    if (!insert.exec()) {
+        qDebug("SQL-Error: %s", qPrintable(insert.lastError().text()));
+        return 0;
+    }
+    return id;
+}
+
 void KAVDocument::connectIdGenerator(KAVSqlTableModel *model)
 {
     model->setIdFromGenerator(true);
@@ -283,6 +342,7 @@ void KAVDocument::connectIdGenerator(KAVSqlTableModel *model)
 
 void KAVDocument::releaseEntryModels()
 {
+    m_entryRowLayouts.clear();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);
         models.clear();

@@ -227,6 +227,7 @@ private:
     struct ReportTurn;
     bool writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     bool copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
+    bool copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath);
     void askRenumber(ReportTurn &turn);
     void removeReplacedReport(ReportTurn &turn);
     void reloadReportModels(int entryId);
@@ -284,5 +285,8 @@ private:
     QVector<QMetaObject::Connection> m_highestConnections;
     QStringList m_importedFiles;
     bool m_cancelled = false;
+    // The table importers write the rows of a new report straight into the tables (inside the
+    // run's transaction) instead of through its category models, which no view shows.
+    bool m_rowsIntoTables = false;
     int m_progressTotal = 0;
 };

@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <iterator>
+
 namespace {
 const QString IdField = QStringLiteral("id");
 const QString NumberField = QStringLiteral("number");
@@ -255,8 +257,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             models << reports;
             if (!turn.replacing)
                 models << document->modelKav();
-            for (const ModelGetter getter : SubmitOrder) {
-                KAVSqlTableModel *model = (document->*getter)(turn.newId);
+            // A new report's rows went straight into the tables; a replaced one's are in its models.
+            for (int i = 0; turn.replacing && i < int(std::size(SubmitOrder)); ++i) {
+                KAVSqlTableModel *model = (document->*SubmitOrder[i])(turn.newId);
                 if (model->isDirty())
                     models << model;
             }
@@ -284,7 +287,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 transactionLost = true;
                 document->rollbackTransaction();
             }
-            reloadReportModels(turn.replacing ? turn.localId : turn.newId);
+            reloadReportModels(turn.replacing ? turn.localId : -1);
             if (m_cancelled)
                 break;
             if (!turn.rowWritten)
@@ -390,7 +393,6 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         turn.newId = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt();
         if (turn.newId <= 0)
             return false;
-        document->ensureNewEntryModels(turn.newId);
         document->modelKav()->setValueById(ProjectRowId, QStringLiteral("entrycounter"), turn.newId);
     }
     turn.rowWritten = true;
@@ -399,6 +401,16 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
 }
 
 bool KAVReportSynchronisation::copyReportRows(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
+{
+    // The rows of a new report go straight into the tables (its models, which no view shows,
+    // are not built); a replaced report's rows go through its models, which hold its removals.
+    m_rowsIntoTables = !turn.replacing;
+    const bool ok = copyReportRowsInto(turn, exchangeDb, filePath);
+    m_rowsIntoTables = false;
+    return ok;
+}
+
+bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
     KAVAllEntryTableModel *reports = document->modelEntryAll();
     const int newId = turn.newId;
@@ -434,8 +446,10 @@ bool KAVReportSynchronisation::copyReportRows(ReportTurn &turn, QSqlDatabase exc
         || importEquipment(newId, exchangeId, exchangeDb, filePath) < 0)
         return false;
 
-    // The photos of each category are numbered 1, 2, 3 ... in their order.
-    for (const ModelGetter getter : PhotoModels) {
+    // The photos of each category are numbered 1, 2, 3 ... in their order (rows written straight
+    // into the table were numbered so).
+    for (int i = 0; turn.replacing && i < int(std::size(PhotoModels)); ++i) {
+        const ModelGetter getter = PhotoModels[i];
         KAVSqlTableModel *photos = (document->*getter)(newId);
         int pos = 0;
         for (int row = 0; row < photos->rowCount(); ++row) {

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+using RowCopyModelGetter = KAVSqlTableModel *(KAVDocument::*)(int);
+
 struct KAVReportSynchronisation::RowCopy {
     RowCopy(const char *table, const char *query, const char *written, const char *emptyTexts)
         : table(table)
@@ -21,7 +23,7 @@ struct KAVReportSynchronisation::RowCopy {
         , emptyTexts(emptyTexts)
     {
     }
-    using ModelGetter = KAVSqlTableModel *(KAVDocument::*)(int);
+    using ModelGetter = RowCopyModelGetter;
     // The model of a type code; a code outside the table's has none.
     struct TypedModel {
         int type;
@@ -40,8 +42,11 @@ struct KAVReportSynchronisation::RowCopy {
     QVariantMap binds;
     // Changes the field map before the append.
     std::function<void(QHash<QString, QVariant> &fields, const QSqlRecord &row)> adjust;
-    // After a successful append: the row's model and row.
-    std::function<void(KAVSqlTableModel *model, int row, const QSqlRecord &exchangeRow)> appended;
+    // After a successful append: the id of the new row.
+    std::function<void(int id, const QSqlRecord &exchangeRow)> appended;
+    // Rows written straight into the table are numbered 1, 2, 3 ... per model (pos), in the
+    // order of the query, as the report import numbers the rows of the models.
+    bool numberPositions = false;
 };
 
 namespace {
@@ -52,6 +57,41 @@ const QString TypeField = QStringLiteral("type");
 QStringList words(const char *text)
 {
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The table kind of the model a getter gives; -1 for none.
+int tableKindOf(RowCopyModelGetter getter)
+{
+    const struct {
+        RowCopyModelGetter getter;
+        int kind;
+    } kinds[] = {
+        {&KAVDocument::modelEntryAttendee, KAVSqlTableModel::KindAttendees},
+        {&KAVDocument::modelEntryWorkforce, KAVSqlTableModel::KindWorkforce},
+        {&KAVDocument::modelEntryTimeRecording, KAVSqlTableModel::KindTimeRecording},
+        {&KAVDocument::modelEntryDelay, KAVSqlTableModel::KindDelays},
+        {&KAVDocument::modelEntryObstruction, KAVSqlTableModel::KindObstructions},
+        {&KAVDocument::modelEntryDfcy, KAVSqlTableModel::KindDefects},
+        {&KAVDocument::modelEntryAcceptance, KAVSqlTableModel::KindAcceptances},
+        {&KAVDocument::modelEntryPhoto1, KAVSqlTableModel::KindPhotosProgress},
+        {&KAVDocument::modelEntryPhoto2, KAVSqlTableModel::KindPhotosDefects},
+        {&KAVDocument::modelEntryPhoto3, KAVSqlTableModel::KindPhotosObstructions},
+        {&KAVDocument::modelEntryPhoto4, KAVSqlTableModel::KindPhotosMeasures},
+        {&KAVDocument::modelEntryPhoto5, KAVSqlTableModel::KindPhotosMaterials},
+        {&KAVDocument::modelEntryDirective, KAVSqlTableModel::KindDirectives},
+        {&KAVDocument::modelEntryAuxiliaryservice, KAVSqlTableModel::KindAuxiliaryServices},
+        {&KAVDocument::modelEntryTelephoneNotice, KAVSqlTableModel::KindTelephoneNotices},
+        {&KAVDocument::modelEntryConcern, KAVSqlTableModel::KindConcerns},
+        {&KAVDocument::modelEntryConstructionmeasure, KAVSqlTableModel::KindConstructionMeasures},
+        {&KAVDocument::modelEntryConstructionmaterial, KAVSqlTableModel::KindConstructionMaterials},
+        {&KAVDocument::modelEntryScheduleddelivery, KAVSqlTableModel::KindScheduledDeliveries},
+        {&KAVDocument::modelEntryEquipment, KAVSqlTableModel::KindEquipment},
+    };
+    for (const auto &entry : kinds) {
+        if (entry.getter == getter)
+            return entry.kind;
+    }
+    return -1;
 }
 
 // An id translated through a map; 0 when the map does not hold it.
@@ -85,19 +125,18 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
     const QStringList written = words(copy.written);
     const QStringList emptyTexts = words(copy.emptyTexts);
     int count = 0;
+    QHash<int, int> positions; // rows written straight per table kind
     while (query.next()) {
         const QSqlRecord row = query.record();
-        KAVSqlTableModel *model = nullptr;
-        if (copy.model) {
-            model = (document->*copy.model)(newId);
-        } else {
+        RowCopyModelGetter getter = copy.model;
+        if (!getter) {
             const int type = row.value(TypeField).toInt();
             for (const RowCopy::TypedModel &typed : copy.typedModels) {
                 if (typed.type == type)
-                    model = (document->*typed.model)(newId);
+                    getter = typed.model;
             }
             // A type outside the table's codes fails the report.
-            if (!model)
+            if (!getter)
                 return -1;
         }
         QHash<QString, QVariant> fields;
@@ -110,11 +149,24 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         }
         if (copy.adjust)
             copy.adjust(fields, row);
-        const int newRow = model ? model->appendRow(fields) : -1;
-        if (newRow < 0)
-            return -1;
+        int rowId = 0;
+        if (m_rowsIntoTables) {
+            // The models of a new report are not in use: the row goes straight into its table.
+            const int kind = tableKindOf(getter);
+            if (copy.numberPositions)
+                fields.insert(QStringLiteral("pos"), ++positions[kind]);
+            rowId = kind < 0 ? 0 : document->insertEntryRow(kind, fields);
+            if (rowId <= 0)
+                return -1;
+        } else {
+            KAVSqlTableModel *model = (document->*getter)(newId);
+            const int newRow = model->appendRow(fields);
+            if (newRow < 0)
+                return -1;
+            rowId = model->valueAt(newRow, IdField, Qt::EditRole).toInt();
+        }
         if (copy.appended)
-            copy.appended(model, newRow, row);
+            copy.appended(rowId, row);
         ++count;
     }
     return count;
@@ -138,8 +190,8 @@ int KAVReportSynchronisation::importWorkforce(int newId, int exchangeId, QSqlDat
                  "WHERE entry_id = :entryId;",
                  "company_id comment person_count person_type man_hours pos", "comment person_type"};
     copy.model = &KAVDocument::modelEntryWorkforce;
-    copy.appended = [&pairs](KAVSqlTableModel *model, int row, const QSqlRecord &exchangeRow) {
-        pairs.append(qMakePair(model->valueAt(row, IdField, Qt::EditRole).toInt(), exchangeRow.value(IdField).toInt()));
+    copy.appended = [&pairs](int id, const QSqlRecord &exchangeRow) {
+        pairs.append(qMakePair(id, exchangeRow.value(IdField).toInt()));
     };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
 }
@@ -174,7 +226,7 @@ int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlData
                         {2, &KAVDocument::modelEntryObstruction},
                         {3, &KAVDocument::modelEntryAcceptance},
                         {4, &KAVDocument::modelEntryDfcy}};
-    copy.appended = [&](KAVSqlTableModel *model, int row, const QSqlRecord &exchangeRow) {
+    copy.appended = [&](int id, const QSqlRecord &exchangeRow) {
         switch (exchangeRow.value(TypeField).toInt()) {
         case 1:
             ++delays;
@@ -186,7 +238,7 @@ int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlData
             ++acceptances;
             break;
         default:
-            deficiencyIds.insert(exchangeRow.value(IdField).toInt(), model->valueAt(row, IdField, Qt::EditRole).toInt());
+            deficiencyIds.insert(exchangeRow.value(IdField).toInt(), id);
             break;
         }
     };
@@ -200,7 +252,7 @@ int KAVReportSynchronisation::importTasks(int newId, int exchangeId, QSqlDatabas
     RowCopy copy{"entry_task", "SELECT id, type, description, company_id, pos FROM entry_task WHERE entry_id = :entryId;",
                  "type description company_id pos", "description"};
     copy.typedModels = {{1, &KAVDocument::modelEntryDirective}, {2, &KAVDocument::modelEntryAuxiliaryservice}};
-    copy.appended = [&](KAVSqlTableModel *, int, const QSqlRecord &exchangeRow) {
+    copy.appended = [&](int, const QSqlRecord &exchangeRow) {
         ++(exchangeRow.value(TypeField).toInt() == 1 ? directives : auxiliaryServices);
     };
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
@@ -226,9 +278,10 @@ int KAVReportSynchronisation::importPhotos(int newId, int exchangeId, QSqlDataba
         fields.insert(QStringLiteral("photo_image_id"), translated(imageIds, row.value(QStringLiteral("photo_image_id"))));
         fields.insert(QStringLiteral("relation_id"), translated(deficiencyIds, row.value(QStringLiteral("relation_id"))));
     };
-    copy.appended = [&](KAVSqlTableModel *, int, const QSqlRecord &exchangeRow) {
+    copy.appended = [&](int, const QSqlRecord &exchangeRow) {
         ++photoCounts[exchangeRow.value(TypeField).toInt() - 1];
     };
+    copy.numberPositions = true;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath) < 0 ? -1 : 0;
 }
 

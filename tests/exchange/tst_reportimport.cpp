@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 using namespace exchangetest;
 
@@ -72,6 +74,117 @@ ImportRun importOnce(OpenDiary &diary, const QString &path)
         run.newNumbers << result->newNumber();
     }
     return run;
+}
+
+// A report of the file with rows of every category, positions out of order and empty values
+// (no document names: a new report starts without them, a replaced one keeps them).
+void addFullReport(ExchangeFile &file)
+{
+    file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));
+    file.insert("entry_attendee", {{"id", 1}, {"entry_id", 5}, {"company_id", 3}, {"comment", "da"}, {"pos", 4}});
+    file.insert("entry_attendee", {{"id", 2}, {"entry_id", 5}, {"company_id", QVariant()}, {"comment", ""}, {"pos", 1}});
+    file.insert("entry_workforce", {{"id", 3}, {"entry_id", 5}, {"company_id", 2}, {"comment", "Mauern"}, {"person_count", 3},
+                                    {"person_type", "Maurer"}, {"man_hours", 24.5}, {"pos", 1}});
+    file.insert("entry_time_recording", {{"id", 4}, {"entry_id", 5}, {"workforce_id", 3}, {"person_count", 3},
+                                         {"person_type", "Maurer"}, {"time_from", "07:00:00"}, {"time_to", "15:30:00"},
+                                         {"breaks", 30}, {"hours", 24.5}, {"pos", 1}});
+    for (int type = 1; type <= 4; ++type)
+        file.insert("entry_progress", {{"id", 10 + type}, {"entry_id", 5}, {"type", type}, {"description", "Riss"},
+                                       {"company_id", type}, {"date", type == 2 ? QVariant() : QVariant("2016-06-01")},
+                                       {"roomname", "R1"}, {"roombook_number", ""}, {"pos", type}, {"image_cnt", 1}});
+    int photo = 20;
+    for (int type = 1; type <= 5; ++type) {
+        for (const int pos : {7, 2, 9}) {
+            const int image = int(file.addImage());
+            file.addPhoto(photo++, 5, type, image, pos,
+                          {{"caption", QString("Foto %1").arg(pos)}, {"comment", ""}, {"company_id", QVariant()},
+                           {"relation_id", type == 2 ? QVariant(14) : QVariant()}});
+        }
+    }
+    file.insert("entry_task", {{"id", 40}, {"entry_id", 5}, {"type", 1}, {"description", "Weisung"}, {"company_id", 2}, {"pos", 1}});
+    file.insert("entry_task", {{"id", 41}, {"entry_id", 5}, {"type", 2}, {"description", ""}, {"company_id", QVariant()}, {"pos", 2}});
+    file.insert("entry_constructionmeasure", {{"id", 42}, {"entry_id", 5}, {"description", "Schalung"}, {"timefrom", "08:00:00"},
+                                              {"timeto", "09:15:00"}, {"company_id", 2}, {"location", "Achse 3"}, {"kks", QVariant()},
+                                              {"pos", 1}});
+    file.insert("entry_constructionmaterial", {{"id", 43}, {"entry_id", 5}, {"material", "Beton"}, {"quantity", 12.25},
+                                               {"unit", "m3"}, {"process", "Einbau"}, {"company_id", 2},
+                                               {"material_temperature", 12}, {"conditions", ""}, {"workflow", "A"},
+                                               {"note", "N"}, {"document", ""}, {"pos", 1}});
+    file.insert("entry_scheduleddelivery", {{"id", 44}, {"entry_id", 5}, {"deliverynumber", "P-1"}, {"deliveryindex", "b"},
+                                            {"deliverydate", "2016-05-02"}, {"company_id", 2}, {"comment", ""},
+                                            {"document", ""}, {"pos", 1}});
+    file.insert("entry_telephone_notice", {{"id", 45}, {"entry_id", 5}, {"description", "Anruf"}, {"company_id", 2},
+                                           {"time", "10:30:00"}, {"pos", 1}});
+    file.insert("entry_concern", {{"id", 46}, {"entry_id", 5}, {"description", "Bedenken"}, {"company_id", 2}, {"pos", 1}});
+    file.insert("entry_equipment", {{"id", 47}, {"entry_id", 5}, {"equipment", "Kran"}, {"operating_zone", "Nord"},
+                                    {"company_id", 2}, {"entry_time", "07:00:00"}, {"exit_time", "16:00:00"},
+                                    {"operating_time", 480}, {"downtime", 30}, {"downtime_reasons", ""},
+                                    {"comment", "gut"}, {"pos", 1}});
+}
+
+// The rows of a report's categories as stored and as its models show them, without the ids.
+QStringList reportRows(OpenDiary &diary, int entryId)
+{
+    const QStringList ids{"id", "entry_id", "workforce_id", "relation_id", "photo_image_id"};
+    QStringList rows;
+    for (const char *table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo",
+                              "entry_task", "entry_constructionmeasure", "entry_constructionmaterial",
+                              "entry_scheduleddelivery", "entry_telephone_notice", "entry_concern", "entry_equipment"}) {
+        QSqlQuery query(diary.db());
+        query.prepare(QString("SELECT * FROM %1 WHERE entry_id = ? ORDER BY id").arg(table));
+        query.addBindValue(entryId);
+        if (!query.exec())
+            return {query.lastError().text()};
+        while (query.next()) {
+            QStringList cells{table};
+            for (int i = 0; i < query.record().count(); ++i) {
+                if (!ids.contains(query.record().fieldName(i)))
+                    cells << query.record().fieldName(i) + "=" + query.value(i).toString() + ":"
+                                 + QString::number(query.value(i).isNull());
+            }
+            rows << cells.join(' ');
+        }
+    }
+    using Getter = KAVSqlTableModel *(KAVDocument::*)(int);
+    for (const Getter getter :
+         {&KAVDocument::modelEntryAttendee, &KAVDocument::modelEntryWorkforce, &KAVDocument::modelEntryTimeRecording,
+          &KAVDocument::modelEntryDelay, &KAVDocument::modelEntryObstruction, &KAVDocument::modelEntryAcceptance,
+          &KAVDocument::modelEntryDfcy, &KAVDocument::modelEntryPhoto1, &KAVDocument::modelEntryPhoto2,
+          &KAVDocument::modelEntryPhoto3, &KAVDocument::modelEntryPhoto4, &KAVDocument::modelEntryPhoto5,
+          &KAVDocument::modelEntryDirective, &KAVDocument::modelEntryAuxiliaryservice,
+          &KAVDocument::modelEntryConstructionmeasure, &KAVDocument::modelEntryConstructionmaterial,
+          &KAVDocument::modelEntryScheduleddelivery, &KAVDocument::modelEntryTelephoneNotice,
+          &KAVDocument::modelEntryConcern, &KAVDocument::modelEntryEquipment}) {
+        KAVSqlTableModel *model = (diary.doc->*getter)(entryId);
+        if (model->isDirty())
+            rows << model->tableName() + " pending";
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells{model->objectName()};
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString field = model->record().fieldName(column);
+                if (!ids.contains(field))
+                    cells << field + "=" + model->data(model->index(row, column)).toString();
+            }
+            rows << cells.join(' ');
+        }
+    }
+    return rows;
+}
+
+// The links inside an imported report: time recording to workforce, defect photos to their
+// defect, photos to their pictures; the ids within the generator's count.
+void checkLinks(OpenDiary &diary, int id)
+{
+    QCOMPARE(diary.scalar("SELECT count(*) FROM entry_time_recording t JOIN entry_workforce w ON w.id = t.workforce_id "
+                          "AND w.entry_id = t.entry_id WHERE t.entry_id = ?", {id}).toInt(), 1);
+    QCOMPARE(diary.scalar("SELECT count(*) FROM entry_photo p JOIN entry_progress d ON d.id = p.relation_id AND "
+                          "d.entry_id = p.entry_id AND d.type = 4 WHERE p.entry_id = ?", {id}).toInt(), 3);
+    QCOMPARE(diary.scalar("SELECT count(DISTINCT i.id) FROM entry_photo p JOIN image i ON i.id = p.photo_image_id "
+                          "WHERE p.entry_id = ?", {id}).toInt(), 15);
+    for (const char *table : {"entry_attendee", "entry_photo", "entry_progress", "entry_equipment"}) {
+        QVERIFY(diary.scalar(QString("SELECT max(id) FROM %1").arg(table)).toInt()
+                <= diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = ?", {QString(table)}).toInt());
+    }
 }
 
 // A diary report as the diary stores it.
@@ -192,6 +305,53 @@ private slots:
         QCOMPARE(diary.column("SELECT type || ':' || pos FROM entry_photo WHERE entry_id = 40 ORDER BY pos"),
                  QStringList({"3:1", "3:2"}));
         QCOMPARE(diary.doc->deletedImageCount(), deletedImages);
+    }
+
+    // A new report's rows are written straight into the tables, a replaced report's through its
+    // models: both store and show the same rows and values, linked within the report.
+    void newAndReplacedReportHoldTheSameRows()
+    {
+        QStringList rows[2];
+        for (int replacing = 0; replacing < 2; ++replacing) {
+            OpenDiary diary(1000);
+            if (replacing)
+                diary.addReport(diaryReport(40, "003 (Entwurf)", "AB", stamp(1)));
+            {
+                ExchangeFile file(diary.dir() + "/" + FileName, "Baustelle.qk2", Creation);
+                addFullReport(file);
+            }
+            ovxtest::ScriptedAsker asker;
+            QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, QList<int>{1});
+            const int id = diary.scalar("SELECT id FROM entry").toInt();
+            QCOMPARE(id == 40, bool(replacing));
+            rows[replacing] = reportRows(diary, id);
+            // The photos of each category are numbered 1, 2, 3 in the order of their positions.
+            QCOMPARE(diary.column("SELECT caption || ':' || pos FROM entry_photo WHERE type = 3 ORDER BY pos"),
+                     QStringList({"Foto 2:1", "Foto 7:2", "Foto 9:3"}));
+            checkLinks(diary, id);
+        }
+        QCOMPARE(rows[0].size(), 2 * (2 + 1 + 1 + 4 + 15 + 2 + 1 + 1 + 1 + 1 + 1 + 1));
+        QCOMPARE(rows[0], rows[1]);
+    }
+
+    // A new report that fails after many of its rows and pictures were written leaves the diary
+    // as it was, the id counters included, and its models nothing pending.
+    void failedNewReportLeavesDiaryAsBefore()
+    {
+        OpenDiary diary(1000);
+        diary.addReport(diaryReport(40, "003 (Entwurf)", "XY", stamp(9)));
+        {
+            ExchangeFile file(diary.dir() + "/" + FileName, "Baustelle.qk2", Creation);
+            addFullReport(file);
+            file.addPhoto(90, 5, 7, int(file.addImage()), 99);
+        }
+        const QString before = diary.dump();
+        ovxtest::ScriptedAsker asker;
+        QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, QList<int>{-2});
+        QCOMPARE(diary.dump(), before);
+        QCOMPARE(diary.doc->modelEntryAll()->rowCount(), 1);
+        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
+        QVERIFY(!diary.doc->modelKav()->isDirty());
     }
 
     void failedReplacementLeavesReport()
