@@ -148,9 +148,6 @@ public:
 
     // The twenty category models of a report, created together on the first request.
     void ensureEntryModels(int entryId);
-    // The same for a report whose id was just drawn: the models start empty without reading
-    // the tables, which hold no rows of a new id.
-    void ensureNewEntryModels(int entryId);
     // Drops the category models of a report that no view shows; the next request creates them
     // again and reads them from the file.
     void dropEntryModels(int entryId);

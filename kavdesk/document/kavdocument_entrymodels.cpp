@@ -247,14 +247,6 @@ void KAVDocument::ensureEntryModels(int entryId)
     }
 }
 
-void KAVDocument::ensureNewEntryModels(int entryId)
-{
-    for (int category = 0; category < EntryCategoryCount; ++category) {
-        if (!m_entryModels[category].contains(entryId))
-            m_entryModels[category].insert(entryId, createEntryModel(EntryCategory(category), entryId, false));
-    }
-}
-
 void KAVDocument::dropEntryModels(int entryId)
 {
     for (auto &models : m_entryModels)
