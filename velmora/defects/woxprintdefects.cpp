@@ -25,6 +25,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -265,8 +267,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         restoreCursor();
         return;
     }
-    QPainter painter;
-    if (!painter.begin(printer)) {
+    auto cannotWrite = [this] {
         // Nothing can be written (a PDF in a folder without write permission): say so and open
         // nothing.
         restoreCursor();
@@ -275,11 +276,47 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
                           tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
             m_pdfPath.clear();
         }
+    };
+    // A PDF file is painted beside the chosen name with placeholders for the stored JPEGs and
+    // then written under that name with the JPEGs in their places.
+    QTemporaryFile painted;
+    const bool pdf = m_outputMode == PdfOutput && printer->outputFormat() == QPrinter::PdfFormat
+                     && !m_pdfPath.isEmpty();
+    if (pdf) {
+        painted.setFileTemplate(m_pdfPath + QStringLiteral(".XXXXXX"));
+        if (!painted.open()) {
+            cannotWrite();
+            waitForPrinter();
+            return;
+        }
+        painted.close();
+        printer->setOutputFileName(painted.fileName());
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        m_jpegs.reset(new WOXPdfJpegs([](int imageId, bool thumbnail) {
+            QSqlQuery query(projectDatabase());
+            query.prepare(thumbnail ? QStringLiteral("SELECT thumbnail FROM image WHERE id=:id")
+                                    : QStringLiteral("SELECT image FROM image WHERE id=:id"));
+            query.bindValue(QStringLiteral(":id"), imageId);
+            return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+        }));
+    }
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        m_jpegs.reset();
+        cannotWrite();
         waitForPrinter();
         return;
     }
     renderPages(painter, QSize(content_width, m_pageHeight), resolution, [printer] { printer->newPage(); });
-    painter.end();
+    const bool paintedOk = painter.end();
+    if (pdf) {
+        const std::unique_ptr<WOXPdfJpegs> jpegs = std::move(m_jpegs);
+        QString error;
+        if (!paintedOk || !jpegs->rewrite(painted.fileName(), m_pdfPath, &error)) {
+            qWarning("WOXPrintDefects: %s", qPrintable(error));
+            cannotWrite();
+        }
+    }
     waitForPrinter();
     restoreCursor();
 }
