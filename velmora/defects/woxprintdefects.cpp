@@ -292,12 +292,16 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         painted.close();
         printer->setOutputFileName(painted.fileName());
         printer->setOutputFormat(QPrinter::PdfFormat);
-        m_jpegs.reset(new WOXPdfJpegs([](int imageId, bool thumbnail) {
-            QSqlQuery query(projectDatabase());
-            query.prepare(thumbnail ? QStringLiteral("SELECT thumbnail FROM image WHERE id=:id")
-                                    : QStringLiteral("SELECT image FROM image WHERE id=:id"));
+        auto thumbnails = std::make_shared<QSqlQuery>(projectDatabase());
+        auto pictures = std::make_shared<QSqlQuery>(projectDatabase());
+        thumbnails->prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
+        pictures->prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
+        m_jpegs.reset(new WOXPdfJpegs([thumbnails, pictures](int imageId, bool thumbnail) {
+            QSqlQuery &query = thumbnail ? *thumbnails : *pictures;
             query.bindValue(QStringLiteral(":id"), imageId);
-            return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+            const QByteArray bytes = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+            query.finish();
+            return bytes;
         }));
     }
     QPainter painter;
@@ -326,6 +330,8 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
 {
     m_newPage = newPage;
     m_measuredLines.clear();
+    m_photoRows.clear();
+    m_photoRowsRead = false;
     content_width = pageSize.width();
     m_pageHeight = pageSize.height();
     initResolutionSizes(resolution);
@@ -407,6 +413,8 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
         title = texts->text(18);
         paintPlanAnnex(painter, plans, false);
     }
+    m_photoRows.clear();
+    m_photoRowsRead = false;
 }
 
 void WOXPrintDefects::startPage(QPainter &painter)

@@ -163,6 +163,17 @@ private:
     bool paintDetailedSection(QPainter &painter, const DefectPrintRecord &record, int id, int section, int &y,
                               bool dryRun, bool force);
     void paintPhotoPage(QPainter &painter, int code, const QList<OvxPhotoIdent> &photos);
+    // A photo of a defect with the stored sizes of its picture and thumbnail.
+    struct PhotoRow {
+        int id = 0;
+        int imageId = 0;
+        int pos = 0;
+        QSize picture;
+        QSize thumbnail;
+    };
+    // The photos of the defect in the order of their rows; all defects' photos are read in one
+    // query per rendering, not in a scan of the photo table per defect.
+    const QVector<PhotoRow> &photoRowsOf(int defectId);
     void startPage(QPainter &painter);
     void advancePhotoNumber(int defectId);
 
@@ -179,6 +190,8 @@ private:
     bool m_plansAsAnnex = false;
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
     QVector<QImage> m_photoBuffers;
+    QHash<int, QVector<PhotoRow>> m_photoRows;
+    bool m_photoRowsRead = false;
     // While a PDF is painted: the stored JPEGs drawn as placeholders.
     std::unique_ptr<WOXPdfJpegs> m_jpegs;
     // Bounds of single lines by font and text: the same labels and words are measured on every

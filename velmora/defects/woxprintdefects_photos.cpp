@@ -15,48 +15,81 @@
 #include <QPainter>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 const QString ClassName = QStringLiteral("WOXPrintDefects");
 } // namespace
 
+const QVector<WOXPrintDefects::PhotoRow> &WOXPrintDefects::photoRowsOf(int defectId)
+{
+    if (!m_photoRowsRead) {
+        m_photoRowsRead = true;
+        m_photoRows.clear();
+        QSqlQuery query(projectDatabase());
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT photo_info.defect_id, photo_info.id, photo_info.pos, image.id, "
+                                      "image.image_width, image.image_height, image.thumbnail_width, "
+                                      "image.thumbnail_height FROM photo_info, image ON "
+                                      "image.id=photo_info.image_id ORDER BY photo_info.id"))) {
+            while (query.next()) {
+                PhotoRow row;
+                row.id = query.value(1).toInt();
+                row.pos = query.value(2).toInt();
+                row.imageId = query.value(3).toInt();
+                row.picture = QSize(query.value(4).toInt(), query.value(5).toInt());
+                row.thumbnail = QSize(query.value(6).toInt(), query.value(7).toInt());
+                m_photoRows[query.value(0).toInt()].append(row);
+            }
+        }
+        reportSqlError(query.lastError(), ClassName, QStringLiteral("photoRowsOf"), __LINE__);
+    }
+    static const QVector<PhotoRow> none;
+    const auto found = m_photoRows.constFind(defectId);
+    return found == m_photoRows.constEnd() ? none : *found;
+}
+
 QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int defectId, bool decode)
 {
     QVector<ListPhoto> thumbnails;
+    QVector<PhotoRow> rows = photoRowsOf(defectId);
+    std::stable_sort(rows.begin(), rows.end(), [](const PhotoRow &a, const PhotoRow &b) { return a.pos < b.pos; });
     QSqlQuery query(projectDatabase());
-    // The stored width and height give the size; the picture is read for painting, or for its
-    // size where none is stored.
-    const QString picture = decode ? QStringLiteral("image.thumbnail")
-                                   : QStringLiteral("CASE WHEN image.thumbnail_width > 0 AND image.thumbnail_height > 0 "
-                                                    "THEN NULL ELSE image.thumbnail END");
-    if (query.prepare(QStringLiteral("SELECT image.thumbnail_width, image.thumbnail_height, %1, image.id, "
-                                     "image.thumbnail_ct FROM photo_info, image "
-                                     "ON image.id=photo_info.image_id WHERE photo_info.defect_id=:id ORDER BY "
-                                     "photo_info.pos ASC")
-                          .arg(picture))) {
-        query.bindValue(QStringLiteral(":id"), defectId);
-        if (query.exec()) {
-            while (query.next()) {
-                ListPhoto photo;
-                photo.size = QSize(query.value(0).toInt(), query.value(1).toInt());
-                const QByteArray bytes = query.value(2).toByteArray();
-                if (photo.size.width() <= 0 || photo.size.height() <= 0) {
-                    // Only the header is read for the size.
-                    QBuffer buffer;
-                    buffer.setData(bytes);
-                    photo.size = QImageReader(&buffer).size();
-                }
-                // A thumbnail whose size is unknown is left out of both passes.
-                if (photo.size.width() <= 0 || photo.size.height() <= 0)
-                    continue;
-                WOXPdfJpegs::JpegInfo jpeg;
-                if (decode && m_jpegs && query.value(4).toString() == QLatin1String("image/jpeg")
-                    && WOXPdfJpegs::inspect(bytes, &jpeg))
-                    photo.picture = m_jpegs->placeholder(query.value(3).toInt(), true, jpeg);
-                else if (decode)
-                    photo.picture.loadFromData(bytes);
-                thumbnails << photo;
+    bool prepared = false;
+    for (const PhotoRow &row : qAsConst(rows)) {
+        ListPhoto photo;
+        photo.size = row.thumbnail;
+        // The stored width and height give the size; the picture is read for painting, or for
+        // its size where none is stored.
+        const bool sized = photo.size.width() > 0 && photo.size.height() > 0;
+        if (!sized || decode) {
+            if (!prepared) {
+                prepared = query.prepare(QStringLiteral("SELECT thumbnail, thumbnail_ct FROM image WHERE id=:id"));
+                if (!prepared)
+                    break;
             }
+            query.bindValue(QStringLiteral(":id"), row.imageId);
+            if (!query.exec())
+                break;
+            const QByteArray bytes = query.next() ? query.value(0).toByteArray() : QByteArray();
+            const QString type = query.value(1).toString();
+            query.finish();
+            if (!sized) {
+                // Only the header is read for the size.
+                QBuffer buffer;
+                buffer.setData(bytes);
+                photo.size = QImageReader(&buffer).size();
+            }
+            WOXPdfJpegs::JpegInfo jpeg;
+            if (decode && m_jpegs && type == QLatin1String("image/jpeg") && WOXPdfJpegs::inspect(bytes, &jpeg))
+                photo.picture = m_jpegs->placeholder(row.imageId, true, jpeg);
+            else if (decode)
+                photo.picture.loadFromData(bytes);
         }
+        // A thumbnail whose size is unknown is left out of both passes.
+        if (photo.size.width() <= 0 || photo.size.height() <= 0)
+            continue;
+        thumbnails << photo;
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getThumbnailsOfDefect"), __LINE__);
     return thumbnails;
@@ -137,23 +170,14 @@ void WOXPrintDefects::collectAnnexPhotos(const QVector<DefectPrintRecord> &recor
 void WOXPrintDefects::addPhotoInfo2Album(int defectId, int recordIndex)
 {
     QList<OvxPhotoIdent> photos;
-    QSqlQuery query(projectDatabase());
-    bool ok = query.prepare(QStringLiteral(
-        "SELECT photo_info.id as piid, image.image_width, image.image_height FROM photo_info,image ON "
-        "image.id=photo_info.image_id WHERE photo_info.defect_id=:defectId"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":defectId"), defectId);
-        ok = query.exec();
-    }
-    while (ok && query.next()) {
+    for (const PhotoRow &row : photoRowsOf(defectId)) {
         OvxPhotoIdent photo;
-        photo.id = query.value(0).toInt();
-        photo.width = query.value(1).toInt();
-        photo.height = query.value(2).toInt();
+        photo.id = row.id;
+        photo.width = row.picture.width();
+        photo.height = row.picture.height();
         photos << photo;
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("addPhotoInfo2Album"), __LINE__);
-    if (ok && !photos.isEmpty())
+    if (!photos.isEmpty())
         m_annexPhotos.insert(recordIndex, photos);
 }
 
