@@ -190,6 +190,7 @@ private:
     bool m_plansAsAnnex = false;
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
     QVector<QImage> m_photoBuffers;
+    QImage m_planBuffer;
     QHash<int, QVector<PhotoRow>> m_photoRows;
     bool m_photoRowsRead = false;
     // While a PDF is painted: the stored JPEGs drawn as placeholders.
