@@ -25,6 +25,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -265,8 +267,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         restoreCursor();
         return;
     }
-    QPainter painter;
-    if (!painter.begin(printer)) {
+    auto cannotWrite = [this] {
         // Nothing can be written (a PDF in a folder without write permission): say so and open
         // nothing.
         restoreCursor();
@@ -275,11 +276,51 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
                           tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(m_pdfPath)));
             m_pdfPath.clear();
         }
+    };
+    // A PDF file is painted beside the chosen name with placeholders for the stored JPEGs and
+    // then written under that name with the JPEGs in their places.
+    QTemporaryFile painted;
+    const bool pdf = m_outputMode == PdfOutput && printer->outputFormat() == QPrinter::PdfFormat
+                     && !m_pdfPath.isEmpty();
+    if (pdf) {
+        painted.setFileTemplate(m_pdfPath + QStringLiteral(".XXXXXX"));
+        if (!painted.open()) {
+            cannotWrite();
+            waitForPrinter();
+            return;
+        }
+        painted.close();
+        printer->setOutputFileName(painted.fileName());
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        auto thumbnails = std::make_shared<QSqlQuery>(projectDatabase());
+        auto pictures = std::make_shared<QSqlQuery>(projectDatabase());
+        thumbnails->prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
+        pictures->prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
+        m_jpegs.reset(new WOXPdfJpegs([thumbnails, pictures](int imageId, bool thumbnail) {
+            QSqlQuery &query = thumbnail ? *thumbnails : *pictures;
+            query.bindValue(QStringLiteral(":id"), imageId);
+            const QByteArray bytes = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+            query.finish();
+            return bytes;
+        }));
+    }
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        m_jpegs.reset();
+        cannotWrite();
         waitForPrinter();
         return;
     }
     renderPages(painter, QSize(content_width, m_pageHeight), resolution, [printer] { printer->newPage(); });
-    painter.end();
+    const bool paintedOk = painter.end();
+    if (pdf) {
+        const std::unique_ptr<WOXPdfJpegs> jpegs = std::move(m_jpegs);
+        QString error;
+        if (!paintedOk || !jpegs->rewrite(painted.fileName(), m_pdfPath, &error)) {
+            qWarning("WOXPrintDefects: %s", qPrintable(error));
+            cannotWrite();
+        }
+    }
     waitForPrinter();
     restoreCursor();
 }
@@ -289,6 +330,8 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
 {
     m_newPage = newPage;
     m_measuredLines.clear();
+    m_photoRows.clear();
+    m_photoRowsRead = false;
     content_width = pageSize.width();
     m_pageHeight = pageSize.height();
     initResolutionSizes(resolution);
@@ -370,6 +413,8 @@ void WOXPrintDefects::renderPages(QPainter &painter, const QSize &pageSize, int 
         title = texts->text(18);
         paintPlanAnnex(painter, plans, false);
     }
+    m_photoRows.clear();
+    m_photoRowsRead = false;
 }
 
 void WOXPrintDefects::startPage(QPainter &painter)

@@ -7,6 +7,7 @@
 // top left of the printable area.
 #include "ovxpageframe.h"
 #include "ovxphotopages.h"
+#include "woxpdfjpegs.h"
 #include "woxdefectservices.h"
 
 #include <QFont>
@@ -19,6 +20,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
@@ -111,7 +113,15 @@ public:
     void collectAnnexPhotos(const QVector<DefectPrintRecord> &records);
     void addPhotoInfo2Album(int defectId, int recordIndex);
     int paintPhotoAnnex(QPainter &painter, bool counting);
-    bool getImage(int photoId, QImage &picture, QStringList &parts);
+    // A photo whose stored JPEG may go into the PDF as it is: picture then only has its size.
+    struct StoredJpeg {
+        int imageId = 0;
+        QByteArray bytes;
+        WOXPdfJpegs::JpegInfo info;
+    };
+    // The photo and its caption parts; with stored (and a PDF being written) a JPEG that may pass
+    // is not decoded but left in stored.
+    bool getImage(int photoId, QImage &picture, QStringList &parts, StoredJpeg *stored = nullptr);
     // Decodes the picture into a buffer of an earlier photo page of the same size that no page
     // holds any more, so that page after page reuses the memory instead of mapping it anew.
     bool decodePhoto(const QByteArray &bytes, QImage &picture);
@@ -153,6 +163,17 @@ private:
     bool paintDetailedSection(QPainter &painter, const DefectPrintRecord &record, int id, int section, int &y,
                               bool dryRun, bool force);
     void paintPhotoPage(QPainter &painter, int code, const QList<OvxPhotoIdent> &photos);
+    // A photo of a defect with the stored sizes of its picture and thumbnail.
+    struct PhotoRow {
+        int id = 0;
+        int imageId = 0;
+        int pos = 0;
+        QSize picture;
+        QSize thumbnail;
+    };
+    // The photos of the defect in the order of their rows; all defects' photos are read in one
+    // query per rendering, not in a scan of the photo table per defect.
+    const QVector<PhotoRow> &photoRowsOf(int defectId);
     void startPage(QPainter &painter);
     void advancePhotoNumber(int defectId);
 
@@ -169,6 +190,11 @@ private:
     bool m_plansAsAnnex = false;
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
     QVector<QImage> m_photoBuffers;
+    QImage m_planBuffer;
+    QHash<int, QVector<PhotoRow>> m_photoRows;
+    bool m_photoRowsRead = false;
+    // While a PDF is painted: the stored JPEGs drawn as placeholders.
+    std::unique_ptr<WOXPdfJpegs> m_jpegs;
     // Bounds of single lines by font and text: the same labels and words are measured on every
     // defect. Valid for the painter of one run of renderPages.
     mutable QHash<QPair<QFont, QString>, QRect> m_measuredLines;

@@ -15,43 +15,81 @@
 #include <QPainter>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 const QString ClassName = QStringLiteral("WOXPrintDefects");
 } // namespace
 
+const QVector<WOXPrintDefects::PhotoRow> &WOXPrintDefects::photoRowsOf(int defectId)
+{
+    if (!m_photoRowsRead) {
+        m_photoRowsRead = true;
+        m_photoRows.clear();
+        QSqlQuery query(projectDatabase());
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT photo_info.defect_id, photo_info.id, photo_info.pos, image.id, "
+                                      "image.image_width, image.image_height, image.thumbnail_width, "
+                                      "image.thumbnail_height FROM photo_info, image ON "
+                                      "image.id=photo_info.image_id ORDER BY photo_info.id"))) {
+            while (query.next()) {
+                PhotoRow row;
+                row.id = query.value(1).toInt();
+                row.pos = query.value(2).toInt();
+                row.imageId = query.value(3).toInt();
+                row.picture = QSize(query.value(4).toInt(), query.value(5).toInt());
+                row.thumbnail = QSize(query.value(6).toInt(), query.value(7).toInt());
+                m_photoRows[query.value(0).toInt()].append(row);
+            }
+        }
+        reportSqlError(query.lastError(), ClassName, QStringLiteral("photoRowsOf"), __LINE__);
+    }
+    static const QVector<PhotoRow> none;
+    const auto found = m_photoRows.constFind(defectId);
+    return found == m_photoRows.constEnd() ? none : *found;
+}
+
 QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int defectId, bool decode)
 {
     QVector<ListPhoto> thumbnails;
+    QVector<PhotoRow> rows = photoRowsOf(defectId);
+    std::stable_sort(rows.begin(), rows.end(), [](const PhotoRow &a, const PhotoRow &b) { return a.pos < b.pos; });
     QSqlQuery query(projectDatabase());
-    // The stored width and height give the size; the picture is read for painting, or for its
-    // size where none is stored.
-    const QString picture = decode ? QStringLiteral("image.thumbnail")
-                                   : QStringLiteral("CASE WHEN image.thumbnail_width > 0 AND image.thumbnail_height > 0 "
-                                                    "THEN NULL ELSE image.thumbnail END");
-    if (query.prepare(QStringLiteral("SELECT image.thumbnail_width, image.thumbnail_height, %1 FROM photo_info, image "
-                                     "ON image.id=photo_info.image_id WHERE photo_info.defect_id=:id ORDER BY "
-                                     "photo_info.pos ASC")
-                          .arg(picture))) {
-        query.bindValue(QStringLiteral(":id"), defectId);
-        if (query.exec()) {
-            while (query.next()) {
-                ListPhoto photo;
-                photo.size = QSize(query.value(0).toInt(), query.value(1).toInt());
-                const QByteArray bytes = query.value(2).toByteArray();
-                if (photo.size.width() <= 0 || photo.size.height() <= 0) {
-                    // Only the header is read for the size.
-                    QBuffer buffer;
-                    buffer.setData(bytes);
-                    photo.size = QImageReader(&buffer).size();
-                }
-                // A thumbnail whose size is unknown is left out of both passes.
-                if (photo.size.width() <= 0 || photo.size.height() <= 0)
-                    continue;
-                if (decode)
-                    photo.picture.loadFromData(bytes);
-                thumbnails << photo;
+    bool prepared = false;
+    for (const PhotoRow &row : qAsConst(rows)) {
+        ListPhoto photo;
+        photo.size = row.thumbnail;
+        // The stored width and height give the size; the picture is read for painting, or for
+        // its size where none is stored.
+        const bool sized = photo.size.width() > 0 && photo.size.height() > 0;
+        if (!sized || decode) {
+            if (!prepared) {
+                prepared = query.prepare(QStringLiteral("SELECT thumbnail, thumbnail_ct FROM image WHERE id=:id"));
+                if (!prepared)
+                    break;
             }
+            query.bindValue(QStringLiteral(":id"), row.imageId);
+            if (!query.exec())
+                break;
+            const QByteArray bytes = query.next() ? query.value(0).toByteArray() : QByteArray();
+            const QString type = query.value(1).toString();
+            query.finish();
+            if (!sized) {
+                // Only the header is read for the size.
+                QBuffer buffer;
+                buffer.setData(bytes);
+                photo.size = QImageReader(&buffer).size();
+            }
+            WOXPdfJpegs::JpegInfo jpeg;
+            if (decode && m_jpegs && type == QLatin1String("image/jpeg") && WOXPdfJpegs::inspect(bytes, &jpeg))
+                photo.picture = m_jpegs->placeholder(row.imageId, true, jpeg);
+            else if (decode)
+                photo.picture.loadFromData(bytes);
         }
+        // A thumbnail whose size is unknown is left out of both passes.
+        if (photo.size.width() <= 0 || photo.size.height() <= 0)
+            continue;
+        thumbnails << photo;
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getThumbnailsOfDefect"), __LINE__);
     return thumbnails;
@@ -132,23 +170,14 @@ void WOXPrintDefects::collectAnnexPhotos(const QVector<DefectPrintRecord> &recor
 void WOXPrintDefects::addPhotoInfo2Album(int defectId, int recordIndex)
 {
     QList<OvxPhotoIdent> photos;
-    QSqlQuery query(projectDatabase());
-    bool ok = query.prepare(QStringLiteral(
-        "SELECT photo_info.id as piid, image.image_width, image.image_height FROM photo_info,image ON "
-        "image.id=photo_info.image_id WHERE photo_info.defect_id=:defectId"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":defectId"), defectId);
-        ok = query.exec();
-    }
-    while (ok && query.next()) {
+    for (const PhotoRow &row : photoRowsOf(defectId)) {
         OvxPhotoIdent photo;
-        photo.id = query.value(0).toInt();
-        photo.width = query.value(1).toInt();
-        photo.height = query.value(2).toInt();
+        photo.id = row.id;
+        photo.width = row.picture.width();
+        photo.height = row.picture.height();
         photos << photo;
     }
-    reportSqlError(query.lastError(), ClassName, QStringLiteral("addPhotoInfo2Album"), __LINE__);
-    if (ok && !photos.isEmpty())
+    if (!photos.isEmpty())
         m_annexPhotos.insert(recordIndex, photos);
 }
 
@@ -194,22 +223,39 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
     area.s2 = int(0.3 * m_halfLineH);
     area.L5 = 5 * measured(painter, QStringLiteral("Xy")).height();
     ovx::PhotoSlot places[4];
+    StoredJpeg stored[4];
     const int n = qMin(photos.size(), 4);
     for (int i = 0; i < n; ++i) {
         QStringList parts;
-        if (!getImage(photos.at(i).id, places[i].picture, parts))
+        if (!getImage(photos.at(i).id, places[i].picture, parts, m_jpegs ? &stored[i] : nullptr))
             continue;
         places[i].withTail = ovx::isColumnCaption(code, i);
         places[i].caption = places[i].withTail ? composePhotoCaption(parts) : joinCaptionLines(parts);
     }
     ovx::layoutPhotoPage(code, n, area, places, ovx::captionBox(painter), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : ovx::PhotoPrintDpi;
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];
         if (slot.picture.isNull())
             continue;
         clipToPage(painter);
-        ovx::drawPhoto(painter, slot.photo, slot.picture);
+        const QSize size = stored[i].info.size;
+        if (stored[i].bytes.isEmpty()) {
+            ovx::drawPhoto(painter, slot.photo, slot.picture);
+        } else if (slot.picture.size() == size && ovx::sizeForPrint(size, slot.photo.size(), dpi) == size) {
+            // Not cut by the layout and no larger than print size: the stored JPEG goes in as it is.
+            painter.drawImage(slot.photo, m_jpegs->placeholder(stored[i].imageId, false, stored[i].info));
+        } else {
+            QImage picture;
+            if (decodePhoto(stored[i].bytes, picture)) {
+                // The layout cut the stand-in as it would have cut the picture.
+                if (slot.picture.size() != size)
+                    picture = OvxPageFrame::crop_image(picture);
+                ovx::drawPhoto(painter, slot.photo, picture);
+            }
+        }
+        stored[i].bytes.clear();
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clipToPage(painter);
@@ -220,16 +266,18 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
     }
 }
 
-bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts)
+bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts, StoredJpeg *stored)
 {
     picture = QImage();
     parts.clear();
+    if (stored)
+        *stored = StoredJpeg();
     QSqlQuery query(projectDatabase());
     bool ok = query.prepare(QStringLiteral(
         "SELECT photo_info.defect_id, photo_info.caption, photo_info.comment, photo_info.date, defect.number, "
         "defect.image_cnt, company.type as ftype, company.firstname, company.lastname, company.company, "
         "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-        "company.email, image.image FROM photo_info INNER JOIN image ON image.id=photo_info.image_id INNER JOIN "
+        "company.email, image.image, image.id AS image_id, image.image_ct FROM photo_info INNER JOIN image ON image.id=photo_info.image_id INNER JOIN "
         "defect ON photo_info.defect_id=defect.id LEFT JOIN company ON defect.company_id=company.id WHERE "
         "photo_info.id=:id;"));
     if (ok) {
@@ -249,7 +297,22 @@ bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts)
                                   "mobile", "email"})
             company.insert(QLatin1String(field), query.value(QLatin1String(field)).toString().trimmed());
         const QString companyText = companyPrintText(company, true);
-        if (decodePhoto(query.value(QStringLiteral("image")).toByteArray(), picture)) {
+        const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
+        WOXPdfJpegs::JpegInfo jpeg;
+        bool read = false;
+        if (stored && m_jpegs && query.value(QStringLiteral("image_ct")).toString() == QLatin1String("image/jpeg")
+            && WOXPdfJpegs::inspect(bytes, &jpeg)) {
+            // A one-bit stand-in of the picture's size for the layout, which may cut it.
+            picture = QImage(jpeg.size, QImage::Format_Mono);
+            picture.fill(0);
+            stored->imageId = query.value(QStringLiteral("image_id")).toInt();
+            stored->bytes = bytes;
+            stored->info = jpeg;
+            read = !picture.isNull();
+        } else {
+            read = decodePhoto(bytes, picture);
+        }
+        if (read) {
             advancePhotoNumber(defectId);
             WOXPrintTexts *texts = WOXPrintTexts::instance();
             parts << texts->text(12).arg(QString::number(m_photoNumber), QString::number(photoCount), number)

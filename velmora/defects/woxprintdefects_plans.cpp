@@ -77,13 +77,17 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         const QSize decoded = ovx::sizeForPrint(planSize, printed, dpi);
         if (decoded != planSize)
             reader.setScaledSize(decoded);
-        const QImage picture = reader.read();
+        // Into the buffer of the plan before, which no page holds any more: plan after plan
+        // reuses its memory instead of mapping it anew.
+        if (!reader.read(&m_planBuffer))
+            m_planBuffer = QImage();
+        const QImage picture = m_planBuffer;
         if (picture.isNull())
             continue;
         startPage(painter);
 
         WOXPlanGraphicsScene scene;
-        QGraphicsPixmapItem *planItem = scene.addPixmap(QPixmap::fromImage(picture));
+        QGraphicsPixmapItem *planItem = scene.addPixmap(QPixmap::fromImage(QImage(picture)));
         planItem->setTransform(QTransform::fromScale(double(planSize.width()) / picture.width(),
                                                      double(planSize.height()) / picture.height()));
         scene.setMarkerScale(planSize.height() / 600.0 * 0.09);
@@ -159,5 +163,6 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         paintPageNumberLine(painter);
         ++pages;
     }
+    m_planBuffer = QImage();
     return pages;
 }

@@ -1,0 +1,387 @@
+// The pictures of the defect list PDF: stored JPEGs that go in as they are, the ones that are
+// decoded and drawn anew, and a PDF that stays valid and complete, read back through poppler
+// and qpdf.
+#include "defectprintfixture.h"
+#include "dialogrunner.h"
+#include "fixtures.h"
+#include "ovxtest.h"
+#include "recordingopener.h"
+#include "scriptedasker.h"
+#include "woxfiledialogs.h"
+#include "woxpdfjpegs.h"
+#include "woxprintdefects.h"
+#include "woxproject.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSqlQuery>
+
+using namespace woxdefecttest;
+using namespace woxprinttest;
+
+namespace {
+QByteArray jpegOf(const QImage &image, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QImage gradient(int width, int height, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient fill(0, 0, width, height);
+    fill.setColorAt(0, Qt::darkGreen);
+    fill.setColorAt(1, Qt::yellow);
+    painter.fillRect(image.rect(), fill);
+    painter.end();
+    return image.convertToFormat(format);
+}
+
+// The JPEG with the byte at the offset of the first marker's segment changed.
+QByteArray patchedSegment(QByteArray jpeg, uchar marker, int offset, char value)
+{
+    for (int i = 2; i + 4 <= jpeg.size();) {
+        const int length = (uchar(jpeg.at(i + 2)) << 8) | uchar(jpeg.at(i + 3));
+        if (uchar(jpeg.at(i + 1)) == marker) {
+            jpeg[i + 4 + offset] = value;
+            return jpeg;
+        }
+        i += 2 + length;
+    }
+    return QByteArray();
+}
+
+QByteArray withMarker(QByteArray jpeg, uchar from, uchar to)
+{
+    const int at = jpeg.indexOf(QByteArray("\xff") + char(from));
+    if (at >= 0)
+        jpeg[at + 1] = char(to);
+    return jpeg;
+}
+
+// A CMYK JPEG as prepress tools write it (with the Adobe marker), by ImageMagick.
+QByteArray cmykJpeg()
+{
+    const QString folder = ovxtest::freshDir();
+    const QString path = folder + QStringLiteral("/cmyk.jpg");
+    QProcess convert;
+    convert.start(QStringLiteral("convert"),
+                  {QStringLiteral("-size"), QStringLiteral("320x240"), QStringLiteral("gradient:red-blue"),
+                   QStringLiteral("-colorspace"), QStringLiteral("CMYK"), path});
+    if (!convert.waitForFinished(60000) || convert.exitCode() != 0)
+        return QByteArray();
+    return ovxtest::readFile(path);
+}
+
+int imageIdOfPhoto(int photoInfoId)
+{
+    QSqlQuery query(projectDatabase());
+    query.prepare(QStringLiteral("SELECT image_id FROM photo_info WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), photoInfoId);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+// Stores the bytes as the photo's picture (its thumbnail stays).
+bool storePicture(int photoInfoId, const QByteArray &bytes, const QSize &size, const QString &type = "image/jpeg")
+{
+    QSqlQuery query(projectDatabase());
+    query.prepare(QStringLiteral("UPDATE image SET image=:image, image_ct=:type, image_width=:w, image_height=:h "
+                                 "WHERE id=:id"));
+    query.bindValue(QStringLiteral(":image"), bytes);
+    query.bindValue(QStringLiteral(":type"), type);
+    query.bindValue(QStringLiteral(":w"), size.width());
+    query.bindValue(QStringLiteral(":h"), size.height());
+    query.bindValue(QStringLiteral(":id"), imageIdOfPhoto(photoInfoId));
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+QList<QByteArray> storedPictures(const char *column)
+{
+    QList<QByteArray> pictures;
+    QSqlQuery query(projectDatabase());
+    query.exec(QStringLiteral("SELECT %1 FROM image ORDER BY id").arg(QLatin1String(column)));
+    while (query.next())
+        pictures << query.value(0).toByteArray();
+    return pictures;
+}
+
+// One picture of a PDF by pdfimages -list.
+struct PdfImage {
+    QSize size;
+    QString colour;
+    QString encoding;
+};
+QList<PdfImage> pdfImages(const QString &pdf)
+{
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    list.waitForFinished(60000);
+    QList<PdfImage> images;
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i) {
+        const QStringList c = lines.at(i).simplified().split(QLatin1Char(' '));
+        if (c.size() >= 9)
+            images << PdfImage{QSize(c.at(3).toInt(), c.at(4).toInt()), c.at(5), c.at(8)};
+    }
+    return images;
+}
+
+// The streams of the PDF's JPEG pictures in order, by pdfimages -j.
+QList<QByteArray> pdfJpegStreams(const QString &pdf)
+{
+    const QString folder = ovxtest::freshDir();
+    QProcess extract;
+    extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-j"), pdf, folder + QStringLiteral("/p")});
+    extract.waitForFinished(60000);
+    QList<QByteArray> streams;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+        streams << ovxtest::readFile(folder + QLatin1Char('/') + name);
+    return streams;
+}
+
+bool qpdfAccepts(const QString &pdf)
+{
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    return check.waitForFinished(60000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+}
+
+// The defect list with photos in the list and as annex through the PDF route; the page count.
+int printPdf(WOXProject *project, const QString &path)
+{
+    setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+    WOXPrintDefects printout(project, nullptr);
+    printout.print(WOXPrintDefects::PdfOutput, allRecords(project), WOXPrintDefects::DetailedList, true, true, false);
+    setFileChooser({});
+    return printout.pageCount();
+}
+} // namespace
+
+class TestPdfPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { startGerman(); }
+    void cleanup()
+    {
+        resetServices();
+        setFileChooser({});
+    }
+
+    void jpegsThatMayPass_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("components");
+        const QByteArray colour = jpegOf(gradient(64, 48));
+        QTest::newRow("baseline colour") << colour << QSize(64, 48) << 3;
+        QTest::newRow("progressive") << jpegOf(gradient(64, 48), true) << QSize(64, 48) << 3;
+        QTest::newRow("grey") << jpegOf(gradient(48, 64, QImage::Format_Grayscale8)) << QSize(48, 64) << 1;
+        QTest::newRow("normal orientation") << ovxtest::jpegWithExif(colour, 1, "2024:05:17 10:00:00") << QSize(64, 48)
+                                            << 3;
+        QTest::newRow("no orientation") << ovxtest::jpegWithExif(colour, 0, "2024:05:17 10:00:00", true)
+                                        << QSize(64, 48) << 3;
+        const QByteArray cmyk = cmykJpeg();
+        QVERIFY(!cmyk.isEmpty());
+        QTest::newRow("CMYK") << cmyk << QSize() << 0;
+        QTest::newRow("turned") << ovxtest::jpegWithExif(colour, 6) << QSize() << 0;
+        QTest::newRow("mirrored") << ovxtest::jpegWithExif(colour, 2, QString(), true) << QSize() << 0;
+        QTest::newRow("12 bits") << patchedSegment(colour, 0xC0, 0, 12) << QSize() << 0;
+        QTest::newRow("lossless") << withMarker(colour, 0xC0, 0xC3) << QSize() << 0;
+        QTest::newRow("arithmetic") << withMarker(colour, 0xC0, 0xC9) << QSize() << 0;
+        QTest::newRow("RGB components") << patchedSegment(colour, 0xC0, 6, 'R') << QSize() << 0;
+        QTest::newRow("cut off") << colour.left(colour.size() / 2) << QSize() << 0;
+        QTest::newRow("bytes after the end") << colour + QByteArray("\0\0", 2) << QSize() << 0;
+        QTest::newRow("bad segment length") << patchedSegment(colour, 0xDB, -2, char(0x7f)) << QSize() << 0;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        gradient(64, 48).save(&buffer, "PNG");
+        QTest::newRow("PNG") << png << QSize() << 0;
+        QTest::newRow("nothing") << QByteArray() << QSize() << 0;
+    }
+    void jpegsThatMayPass()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(int, components);
+        WOXPdfJpegs::JpegInfo info;
+        QCOMPARE(WOXPdfJpegs::inspect(bytes, &info), components > 0);
+        if (components > 0) {
+            QCOMPARE(info.size, size);
+            QCOMPARE(info.components, components);
+        }
+    }
+
+    void storedJpegsGoInAsTheyAre()
+    {
+        Window w;
+        const int first = addDefect(w.project(), {{"number", "0001"}});
+        const int second = addDefect(w.project(), {{"number", "0002"}, {"creation_date", QDate(2030, 1, 1)}});
+        addPhoto(w.project(), first, 400, 300, QStringLiteral("Nordseite"));
+        addPhoto(w.project(), first, 300, 400, QStringLiteral("Treppe"));
+        const int grey = addPhoto(w.project(), second, 360, 360, QStringLiteral("Keller"));
+        QVERIFY(storePicture(grey, jpegOf(gradient(360, 360, QImage::Format_Grayscale8)), QSize(360, 360)));
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        ovxtest::RecordingOpener opener;
+        const int pages = printPdf(w.project(), path);
+        QCOMPARE(opener.opened, QStringList(path));
+        QCOMPARE(ovxtest::pdfPages(path), pages);
+        QVERIFY(qpdfAccepts(path));
+        // Only the PDF remains in the folder.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList(QStringLiteral("liste.pdf")));
+
+        // The thumbnails in the list, then the photos of the annex, each stored JPEG as it is (the
+        // grey photo keeps the colour thumbnail it was stored with).
+        const QList<QByteArray> expected = storedPictures("thumbnail") + storedPictures("image");
+        QCOMPARE(pdfJpegStreams(path), expected);
+        const QList<PdfImage> images = pdfImages(path);
+        QCOMPARE(images.size(), expected.size());
+        const QList<QSize> sizes = {QSize(240, 180), QSize(180, 240), QSize(240, 240),
+                                    QSize(400, 300), QSize(300, 400), QSize(360, 360)};
+        for (int i = 0; i < images.size(); ++i) {
+            QCOMPARE(images.at(i).encoding, QStringLiteral("jpeg"));
+            QVERIFY2(images.at(i).size == sizes.at(i), qPrintable(QString::number(i)));
+            QCOMPARE(images.at(i).colour, QLatin1String(i == 5 ? "gray" : "rgb"));
+        }
+        const QString text = ovxtest::pdfText(path);
+        for (const char *caption : {"Foto 1 von 2 zu Mangel 0001:", "Foto 2 von 2 zu Mangel 0001:",
+                                    "Foto 1 von 1 zu Mangel 0002:", "Fototitel: Keller"})
+            QVERIFY2(text.contains(QLatin1String(caption)), caption);
+    }
+
+    void sameTextAsOnThePrinter()
+    {
+        Window w;
+        for (int i = 0; i < 6; ++i) {
+            const int id = addDefect(w.project(), {{"number", QString::number(3001 + i)},
+                                                   {"description", QStringLiteral("Fuge offen %1").arg(i)},
+                                                   {"creation_date", QDate(2024, 2, 1).addDays(i)}});
+            for (int k = 0; k <= i % 4; ++k)
+                addPhoto(w.project(), id, (i + k) % 2 ? 400 : 300, (i + k) % 2 ? 300 : 400,
+                         QStringLiteral("Bild %1").arg(k + 1), QStringLiteral("Ansicht %1").arg(i));
+        }
+        const QString folder = ovxtest::freshDir();
+        const QString pdf = folder + QStringLiteral("/liste.pdf");
+        ovxtest::RecordingOpener opener;
+        printPdf(w.project(), pdf);
+        // The printer route draws every picture decoded; its "printer" is a file here.
+        const QString printed = folder + QStringLiteral("/drucker.pdf");
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setOutputFileName(printed);
+            print->printer()->setResolution(600);
+            return int(QDialog::Accepted);
+        });
+        WOXPrintDefects(w.project(), nullptr)
+            .print(WOXPrintDefects::PrinterOutput, allRecords(w.project()), WOXPrintDefects::DetailedList, true, true,
+                   false);
+        QVERIFY(ovxtest::pdfPages(pdf) > 2);
+        QCOMPARE(ovxtest::pdfPages(printed), ovxtest::pdfPages(pdf));
+        QCOMPARE(ovxtest::pdfText(pdf), ovxtest::pdfText(printed));
+        // The printer got decoded pictures, of the same sizes.
+        const QList<PdfImage> passed = pdfImages(pdf);
+        const QList<PdfImage> drawn = pdfImages(printed);
+        QCOMPARE(drawn.size(), passed.size());
+        for (int i = 0; i < drawn.size(); ++i)
+            QCOMPARE(drawn.at(i).size, passed.at(i).size);
+        QVERIFY(pdfJpegStreams(printed) != pdfJpegStreams(pdf));
+    }
+
+    void otherPicturesAreDrawnAsBefore_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("type");
+        const QByteArray colour = jpegOf(gradient(400, 300));
+        QTest::newRow("CMYK") << cmykJpeg() << "image/jpeg";
+        QTest::newRow("turned") << ovxtest::jpegWithExif(colour, 6) << "image/jpeg";
+        QTest::newRow("bytes after the end") << colour + QByteArray("\0\0", 2) << "image/jpeg";
+        QTest::newRow("other content type") << colour << "image/png";
+    }
+    void otherPicturesAreDrawnAsBefore()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, type);
+        QVERIFY(!bytes.isEmpty());
+        QImage decoded;
+        QVERIFY(decoded.loadFromData(bytes));
+        Window w;
+        const int id = addDefect(w.project(), {{"number", "0007"}});
+        const int photo = addPhoto(w.project(), id, 400, 300, QStringLiteral("Decke"));
+        QVERIFY(storePicture(photo, bytes, decoded.size(), type));
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        ovxtest::RecordingOpener opener;
+        printPdf(w.project(), path);
+        QVERIFY(qpdfAccepts(path));
+        QVERIFY(ovxtest::pdfText(path).contains(QStringLiteral("Foto 1 von 1 zu Mangel 0007:")));
+        // The thumbnail passes; the photo is drawn from its decoding at the decoded size.
+        const QList<QByteArray> streams = pdfJpegStreams(path);
+        QCOMPARE(streams.size(), 2);
+        QCOMPARE(streams.at(0), storedPictures("thumbnail").value(0));
+        QVERIFY(streams.at(1) != bytes);
+        const QList<PdfImage> images = pdfImages(path);
+        QCOMPARE(images.size(), 2);
+        QCOMPARE(images.at(1).size, decoded.size());
+    }
+
+    void largerThanPrintSizeIsReduced()
+    {
+        Window w;
+        const int id = addDefect(w.project(), {{"number", "0008"}});
+        const int photo = addPhoto(w.project(), id, 400, 300);
+        const QByteArray large = jpegOf(gradient(4000, 3000));
+        QVERIFY(storePicture(photo, large, QSize(4000, 3000)));
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        ovxtest::RecordingOpener opener;
+        printPdf(w.project(), path);
+        QVERIFY(qpdfAccepts(path));
+        const QList<PdfImage> images = pdfImages(path);
+        QCOMPARE(images.size(), 2);
+        // One landscape on an A4 page holds no more than about 2100 pixels at 300 dpi.
+        QVERIFY2(images.at(1).size.width() < 2200, qPrintable(QString::number(images.at(1).size.width())));
+        QVERIFY(images.at(1).size.width() > 1000);
+        QCOMPARE(images.at(1).size.height(), qRound(images.at(1).size.width() * 0.75));
+        QVERIFY(!pdfJpegStreams(path).contains(large));
+    }
+
+    void targetTakenWhilePaintingIsReported()
+    {
+        Window w;
+        const int id = addDefect(w.project(), {{"number", "0009"}});
+        addPhoto(w.project(), id, 400, 300);
+        const QString folder = ovxtest::freshDir();
+        const QString path = folder + QStringLiteral("/liste.pdf");
+        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        WOXPrintDefects printout(w.project(), nullptr);
+        QVERIFY(printout.prepareJob(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::DetailedList,
+                                    true, true, false));
+        QVERIFY(printout.createPrinter());
+        QVERIFY(printout.savePdf(true));
+        // The name is taken by a folder once painting has begun: the PDF cannot go there.
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("liste.pdf")));
+        printout.sl_PrintPreview(printout.printer());
+        QCOMPARE(asker.titles(), QStringList(QStringLiteral("Dateifehler")));
+        QVERIFY(asker.texts().first().startsWith(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(path)));
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+        // Neither the painted file nor a part of the PDF is left.
+        QCOMPARE(ovxtest::filesIn(folder), QStringList());
+    }
+};
+
+OVX_TEST_CLASS(TestPdfPictures)
+#include "tst_printpictures.moc"

@@ -1,0 +1,361 @@
+#include "woxpdfjpegs.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// A placeholder is a one-bit image one row high whose bits hold the nonce of the job and the
+// placeholder's index; the painter writes such images losslessly.
+constexpr int PlaceholderBytes = 12;
+constexpr int PlaceholderWidth = PlaceholderBytes * 8;
+// The part of an object read to recognise a placeholder; larger objects are copied unread.
+constexpr qint64 PlaceholderObjectLimit = 4096;
+constexpr qint64 CopyChunk = 1 << 20;
+
+int be16(const uchar *p)
+{
+    return (p[0] << 8) | p[1];
+}
+
+// The EXIF orientation of an APP1 segment: 1 when there is no such tag, 0 when the segment
+// cannot be read.
+int exifOrientation(const uchar *segment, int length)
+{
+    if (length < 6 || std::memcmp(segment, "Exif\0\0", 6) != 0)
+        return 1;
+    const uchar *tiff = segment + 6;
+    const int size = length - 6;
+    if (size < 8)
+        return 0;
+    bool little;
+    if (tiff[0] == 'I' && tiff[1] == 'I')
+        little = true;
+    else if (tiff[0] == 'M' && tiff[1] == 'M')
+        little = false;
+    else
+        return 0;
+    auto u16 = [&](int at) { return little ? qFromLittleEndian<quint16>(tiff + at) : qFromBigEndian<quint16>(tiff + at); };
+    auto u32 = [&](int at) { return little ? qFromLittleEndian<quint32>(tiff + at) : qFromBigEndian<quint32>(tiff + at); };
+    if (u16(2) != 42)
+        return 0;
+    const quint32 ifd = u32(4);
+    if (ifd > quint32(size - 2))
+        return 0;
+    const int entries = u16(int(ifd));
+    if (qint64(ifd) + 2 + qint64(entries) * 12 > size)
+        return 0;
+    for (int i = 0; i < entries; ++i) {
+        const int entry = int(ifd) + 2 + 12 * i;
+        if (u16(entry) != 0x0112)
+            continue;
+        // SHORT, one value, held in the entry itself.
+        if (u16(entry + 2) != 3 || u32(entry + 4) != 1)
+            return 0;
+        return u16(entry + 8);
+    }
+    return 1;
+}
+
+bool writeAll(QSaveFile &out, const QByteArray &bytes)
+{
+    return out.write(bytes) == bytes.size();
+}
+
+bool copyRange(QFile &in, qint64 from, qint64 length, QSaveFile &out)
+{
+    if (!in.seek(from))
+        return false;
+    while (length > 0) {
+        const QByteArray chunk = in.read(qMin(length, CopyChunk));
+        if (chunk.isEmpty() || !writeAll(out, chunk))
+            return false;
+        length -= chunk.size();
+    }
+    return true;
+}
+
+// The text of an integer after the key in a dictionary, or -1.
+qint64 numberAfter(const QByteArray &text, const QByteArray &key)
+{
+    const int at = text.indexOf(key);
+    if (at < 0)
+        return -1;
+    int i = at + key.size();
+    while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\n' || text.at(i) == '\r'))
+        ++i;
+    int end = i;
+    while (end < text.size() && text.at(end) >= '0' && text.at(end) <= '9')
+        ++end;
+    bool ok = false;
+    const qint64 value = text.mid(i, end - i).toLongLong(&ok);
+    return ok ? value : -1;
+}
+} // namespace
+
+bool WOXPdfJpegs::inspect(const QByteArray &bytes, JpegInfo *info)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const int n = bytes.size();
+    if (n < 4 || data[0] != 0xFF || data[1] != 0xD8 || data[n - 2] != 0xFF || data[n - 1] != 0xD9)
+        return false;
+    JpegInfo found;
+    int pos = 2;
+    while (pos + 4 <= n) {
+        if (data[pos] != 0xFF)
+            return false;
+        // Fill bytes before a marker.
+        while (pos + 1 < n && data[pos + 1] == 0xFF)
+            ++pos;
+        if (pos + 4 > n)
+            return false;
+        const int marker = data[pos + 1];
+        const int length = be16(data + pos + 2);
+        if (length < 2 || pos + 2 + length > n)
+            return false;
+        const uchar *segment = data + pos + 4;
+        const int size = length - 2;
+        switch (marker) {
+        case 0xC0: // baseline
+        case 0xC2: // progressive
+        {
+            if (!found.size.isEmpty() || size < 6)
+                return false;
+            const int components = segment[5];
+            if (segment[0] != 8 || size < 6 + 3 * components)
+                return false;
+            if (components == 3) {
+                // Components 1, 2, 3 are read as YCbCr by every reader.
+                for (int c = 0; c < 3; ++c) {
+                    if (segment[6 + 3 * c] != c + 1)
+                        return false;
+                }
+            } else if (components != 1) {
+                return false;
+            }
+            found.size = QSize(be16(segment + 3), be16(segment + 1));
+            found.components = components;
+            if (found.size.isEmpty())
+                return false;
+            break;
+        }
+        case 0xC1: case 0xC3: case 0xC5: case 0xC6: case 0xC7:
+        case 0xC9: case 0xCA: case 0xCB: case 0xCD: case 0xCE: case 0xCF:
+            return false;
+        case 0xEE:
+            if (size >= 5 && std::memcmp(segment, "Adobe", 5) == 0)
+                return false;
+            break;
+        case 0xE1:
+            if (exifOrientation(segment, size) != 1)
+                return false;
+            break;
+        case 0xDA:
+            if (found.size.isEmpty())
+                return false;
+            if (info)
+                *info = found;
+            return true;
+        case 0x01: case 0xD0: case 0xD1: case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6: case 0xD7:
+        case 0xD8: case 0xD9:
+            return false;
+        default:
+            break;
+        }
+        pos += 2 + length;
+    }
+    return false;
+}
+
+WOXPdfJpegs::WOXPdfJpegs(Fetch fetch)
+    : m_fetch(std::move(fetch))
+    , m_nonce(QRandomGenerator::global()->generate64())
+{
+}
+
+QImage WOXPdfJpegs::placeholder(int imageId, bool thumbnail, const JpegInfo &info)
+{
+    QImage image(PlaceholderWidth, 1, QImage::Format_Mono);
+    image.setColorCount(2);
+    image.setColor(0, qRgb(0, 0, 0));
+    image.setColor(1, qRgb(255, 255, 255));
+    uchar *bits = image.scanLine(0);
+    qToBigEndian<quint64>(m_nonce, bits);
+    qToBigEndian<quint32>(quint32(m_entries.size()), bits + 8);
+    m_entries.append({imageId, thumbnail, info});
+    return image;
+}
+
+int WOXPdfJpegs::placeholderIndex(const QByteArray &object) const
+{
+    const int dictEnd = object.indexOf(">>");
+    if (dictEnd < 0)
+        return -1;
+    const QByteArray dict = object.left(dictEnd);
+    if (!dict.contains("/Subtype /Image") || numberAfter(dict, "/Width") != PlaceholderWidth
+        || numberAfter(dict, "/Height") != 1 || numberAfter(dict, "/BitsPerComponent") != 1)
+        return -1;
+    int start = object.indexOf("stream", dictEnd);
+    const int end = object.lastIndexOf("endstream");
+    if (start < 0 || end < start)
+        return -1;
+    start += 6;
+    if (object.mid(start, 2) == "\r\n")
+        start += 2;
+    else if (object.mid(start, 1) == "\n")
+        start += 1;
+    // The painter ends the data with a line feed; a carriage return before it may be data.
+    int stop = end;
+    if (stop > start && object.at(stop - 1) == '\n')
+        --stop;
+    QByteArray data = object.mid(start, stop - start);
+    if (dict.contains("/FlateDecode")) {
+        QByteArray sized(4, '\0');
+        qToBigEndian<quint32>(PlaceholderBytes, reinterpret_cast<uchar *>(sized.data()));
+        data = qUncompress(sized + data);
+    } else if (dict.contains("/Filter")) {
+        return -1;
+    }
+    if (data.size() != PlaceholderBytes)
+        return -1;
+    const auto *bits = reinterpret_cast<const uchar *>(data.constData());
+    // A reader that takes 1 as black gets the bits inverted.
+    uchar plain[PlaceholderBytes];
+    for (int i = 0; i < PlaceholderBytes; ++i)
+        plain[i] = bits[0] == uchar(m_nonce >> 56) ? bits[i] : uchar(~bits[i]);
+    if (qFromBigEndian<quint64>(plain) != m_nonce)
+        return -1;
+    const quint32 index = qFromBigEndian<quint32>(plain + 8);
+    return index < quint32(m_entries.size()) ? int(index) : -1;
+}
+
+bool WOXPdfJpegs::rewrite(const QString &source, const QString &target, QString *error) const
+{
+    auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    const qint64 fileSize = in.size();
+    // The cross-reference table: where startxref at the end points.
+    const qint64 tailStart = qMax<qint64>(0, fileSize - 1024);
+    in.seek(tailStart);
+    const QByteArray tail = in.read(fileSize - tailStart);
+    const int startxref = tail.lastIndexOf("startxref");
+    const qint64 xrefOffset = startxref < 0 ? -1 : numberAfter(tail.mid(startxref), "startxref");
+    if (xrefOffset <= 0 || xrefOffset >= fileSize || !in.seek(xrefOffset))
+        return fail(QStringLiteral("no cross-reference table"));
+    const QByteArray table = in.read(fileSize - xrefOffset);
+    const int trailerAt = table.indexOf("trailer");
+    const int trailerEnd = table.lastIndexOf("startxref");
+    if (!table.startsWith("xref") || trailerAt < 0 || trailerEnd < trailerAt)
+        return fail(QStringLiteral("no cross-reference table"));
+    struct Object {
+        qint64 offset;
+        int number;
+    };
+    QVector<Object> objects;
+    int size = 0;
+    {
+        const QList<QByteArray> lines = table.left(trailerAt).split('\n');
+        int number = 0;
+        int remaining = 0;
+        for (int i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).simplified().split(' ');
+            if (fields.size() == 1 && fields.at(0).isEmpty())
+                continue;
+            if (remaining == 0) {
+                bool ok1 = false, ok2 = false;
+                if (fields.size() != 2)
+                    return fail(QStringLiteral("damaged cross-reference table"));
+                number = fields.at(0).toInt(&ok1);
+                remaining = fields.at(1).toInt(&ok2);
+                if (!ok1 || !ok2 || number < 0 || remaining < 0)
+                    return fail(QStringLiteral("damaged cross-reference table"));
+                size = qMax(size, number + remaining);
+                continue;
+            }
+            if (fields.size() != 3)
+                return fail(QStringLiteral("damaged cross-reference table"));
+            if (fields.at(2) == "n") {
+                // The painter writes every object in generation 0.
+                bool ok = false;
+                const qint64 offset = fields.at(0).toLongLong(&ok);
+                if (!ok || fields.at(1).toInt() != 0 || offset <= 0 || offset >= xrefOffset)
+                    return fail(QStringLiteral("damaged cross-reference table"));
+                objects.append({offset, number});
+            }
+            ++number;
+            --remaining;
+        }
+    }
+    if (objects.isEmpty())
+        return fail(QStringLiteral("no objects"));
+    std::sort(objects.begin(), objects.end(), [](const Object &a, const Object &b) { return a.offset < b.offset; });
+
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    QVector<qint64> offsets(size, -1);
+    QVector<bool> used(m_entries.size(), false);
+    bool ok = copyRange(in, 0, objects.first().offset, out);
+    for (int i = 0; ok && i < objects.size(); ++i) {
+        const Object &object = objects.at(i);
+        const qint64 length = (i + 1 < objects.size() ? objects.at(i + 1).offset : xrefOffset) - object.offset;
+        offsets[object.number] = out.pos();
+        ok = in.seek(object.offset);
+        const QByteArray head = ok ? in.read(qMin(length, PlaceholderObjectLimit)) : QByteArray();
+        if (!head.startsWith(QByteArray::number(object.number) + " 0 obj"))
+            return fail(QStringLiteral("object %1 is not where the table says").arg(object.number));
+        const int index = length <= PlaceholderObjectLimit ? placeholderIndex(head) : -1;
+        if (index < 0) {
+            ok = writeAll(out, head) && copyRange(in, object.offset + head.size(), length - head.size(), out);
+            continue;
+        }
+        if (used.at(index))
+            return fail(QStringLiteral("placeholder %1 twice").arg(index));
+        used[index] = true;
+        const Entry &entry = m_entries.at(index);
+        const QByteArray jpeg = m_fetch(entry.imageId, entry.thumbnail);
+        JpegInfo info;
+        if (!inspect(jpeg, &info) || info.size != entry.info.size || info.components != entry.info.components)
+            return fail(QStringLiteral("picture %1 changed").arg(entry.imageId));
+        const QByteArray dict = QByteArray::number(object.number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
+                                + QByteArray::number(info.size.width()) + "\n/Height "
+                                + QByteArray::number(info.size.height()) + "\n/BitsPerComponent 8\n/ColorSpace "
+                                + (info.components == 1 ? "/DeviceGray" : "/DeviceRGB") + "\n/Length "
+                                + QByteArray::number(jpeg.size()) + "\n/Filter /DCTDecode\n>>\nstream\n";
+        ok = writeAll(out, dict) && writeAll(out, jpeg) && writeAll(out, "\nendstream\nendobj\n");
+    }
+    if (!ok)
+        return fail(out.error() != QFileDevice::NoError ? out.errorString() : in.errorString());
+    const qint64 newXref = out.pos();
+    QByteArray xref = "xref\n0 " + QByteArray::number(size) + "\n";
+    ok = writeAll(out, xref);
+    // The table in pieces, so that a large one is never held twice.
+    xref.clear();
+    for (int number = 0; ok && number < size; ++number) {
+        if (offsets.at(number) < 0)
+            xref += "0000000000 65535 f \n";
+        else
+            xref += QByteArray::number(offsets.at(number)).rightJustified(10, '0') + " 00000 n \n";
+        if (xref.size() >= CopyChunk || number + 1 == size) {
+            ok = writeAll(out, xref);
+            xref.clear();
+        }
+    }
+    ok = ok && writeAll(out, table.mid(trailerAt, trailerEnd - trailerAt))
+         && writeAll(out, "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n");
+    if (!ok)
+        return fail(out.errorString());
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}

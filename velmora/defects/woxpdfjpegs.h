@@ -1,0 +1,54 @@
+#pragma once
+// Stored JPEG pictures that go into a PDF printout as their own bytes instead of being decoded
+// and compressed anew: while painting, a small placeholder image stands for each of them; after
+// the painter has finished, the PDF is copied once, streaming, with every placeholder's image
+// object replaced by one that holds the stored JPEG, and a new cross-reference table.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class WOXPdfJpegs
+{
+public:
+    // What a PDF needs to know of a JPEG it holds as it is.
+    struct JpegInfo {
+        QSize size;
+        int components = 0;
+    };
+    // Whether a PDF reader shows the JPEG as the printout's decoding does: baseline or
+    // progressive, 8 bits, one (grey) or three (YCbCr) components, no Adobe colour marker, no
+    // EXIF orientation other than the normal one, every segment complete up to the end marker.
+    static bool inspect(const QByteArray &bytes, JpegInfo *info);
+
+    // The stored bytes of a picture at the rewrite: an image row id, its thumbnail or its
+    // picture.
+    using Fetch = std::function<QByteArray(int imageId, bool thumbnail)>;
+    explicit WOXPdfJpegs(Fetch fetch);
+
+    // A placeholder to draw where that stored picture (inspected as info) goes; every call
+    // gives another image.
+    QImage placeholder(int imageId, bool thumbnail, const JpegInfo &info);
+    int placeholders() const { return m_entries.size(); }
+
+    // Writes the PDF source to target (atomically, through a file beside it) with the stored
+    // JPEGs in place of the drawn placeholders. False with a message in error when the source
+    // is not a PDF as the painter writes it or a stored picture changed; target is then untouched.
+    bool rewrite(const QString &source, const QString &target, QString *error) const;
+
+private:
+    struct Entry {
+        int imageId = 0;
+        bool thumbnail = false;
+        JpegInfo info;
+    };
+    // The entry a placeholder object stands for, -1 when the object is none of ours.
+    int placeholderIndex(const QByteArray &object) const;
+
+    Fetch m_fetch;
+    QVector<Entry> m_entries;
+    quint64 m_nonce = 0;
+};
