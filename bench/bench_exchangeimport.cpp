@@ -4,6 +4,7 @@
 // Usage: bench_exchangeimport [folder] [diaryReports=5000] [reports=50] [photos=20]
 #include "asker.h"
 #include "benchsupport.h"
+#include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavreportsynchronisation.h"
 #include "kavschema.h"
@@ -253,6 +254,8 @@ int main(int argc, char **argv)
         }
         document->setFilepath(diary);
         document->setupMasterModels();
+        // As in the main window, whose calendar has read every report row once the diary opened.
+        document->modelEntryAll()->reportDates();
         QElapsedTimer timer;
         timer.start();
         {
