@@ -8,6 +8,9 @@
 #include <QSqlRecord>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 const QString IdField = QStringLiteral("id");
 const QString PosField = QStringLiteral("pos");
@@ -286,8 +289,10 @@ void KAVSqlTableModel::restorePendingRows(const QVector<PendingRow> &rows, const
     // Recorded values are stored values: they go past the conversions of setData.
     const auto putBack = [this](int row, const QSqlRecord &values) {
         for (int column = 0; column < values.count(); ++column) {
-            if (values.isGenerated(column))
+            if (values.isGenerated(column)) {
+                noteTouchedRows(row);
                 QSqlTableModel::setData(index(row, column), values.value(column), Qt::EditRole);
+            }
         }
     };
     for (const PendingRow &pending : rows) {
@@ -310,13 +315,38 @@ void KAVSqlTableModel::restorePendingRows(const QVector<PendingRow> &rows, const
     fetchAll();
 }
 
+void KAVSqlTableModel::noteTouchedRows(int first, int count)
+{
+    for (int row = qMax(0, first); row < first + count; ++row)
+        m_touchedRows.insert(row);
+}
+
+void KAVSqlTableModel::forgetTouchedRows()
+{
+    m_touchedRows.clear();
+    m_touchedRowsKnown = true;
+}
+
 bool KAVSqlTableModel::writePendingRows()
 {
     fetchAll();
     setLastError(QSqlError());
     m_writtenRows.clear();
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
+    const int rowTotal = rowCount();
+    // In row order, as a scan over every row would write them.
+    QVector<int> rows;
+    if (m_touchedRowsKnown) {
+        rows.reserve(m_touchedRows.size());
+        for (const int row : qAsConst(m_touchedRows)) {
+            if (row < rowTotal)
+                rows.append(row);
+        }
+        std::sort(rows.begin(), rows.end());
+    } else {
+        rows.resize(rowTotal);
+        std::iota(rows.begin(), rows.end(), 0);
+    }
+    for (const int row : qAsConst(rows)) {
         // A row without a pending cell (most rows of a large table) has nothing to write; a
         // pending insert or removal has every cell pending.
         if (!hasPendingChangeAt(row))

@@ -285,4 +285,12 @@ private:
     // Rows written by the last writePendingRows, and the rows kept as written.
     QSet<int> m_writtenRows;
     QSet<int> m_keptRows;
+    // Every row changed, inserted or removed since the rows were read: more than the pending
+    // rows, never fewer, so that writePendingRows looks at these alone. When rows move (a
+    // pending insert taken back, rows inserted before others) it looks at every row until the
+    // rows are read again.
+    QSet<int> m_touchedRows;
+    bool m_touchedRowsKnown = true;
+    void noteTouchedRows(int first, int count = 1);
+    void forgetTouchedRows();
 };

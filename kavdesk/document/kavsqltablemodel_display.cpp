@@ -245,6 +245,8 @@ QVariant KAVSqlTableModel::photoToolTip(int row) const
 bool KAVSqlTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     const int kind = index.isValid() ? columnKind(index.column()) : 0;
+    if (index.isValid())
+        noteTouchedRows(index.row());
     if (role == Qt::CheckStateRole && kind == QVariant::Bool)
         return QSqlTableModel::setData(index, value.toInt() == Qt::Checked, Qt::EditRole);
     QVariant stored = value;

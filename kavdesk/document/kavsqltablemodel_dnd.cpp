@@ -399,7 +399,13 @@ void KAVSqlTableModel::announceRewrittenRows()
 
 bool KAVSqlTableModel::insertRows(int row, int count, const QModelIndex &parent)
 {
+    // Rows inserted before others move them.
+    const bool appended = row == rowCount() && !canFetchMore();
     const bool ok = QSqlTableModel::insertRows(row, count, parent);
+    if (ok && appended)
+        noteTouchedRows(row, count);
+    else if (ok)
+        m_touchedRowsKnown = false;
     fetchAll();
     if (ok && count > 0 && editStrategy() == OnManualSubmit) {
         emit headerDataChanged(Qt::Vertical, row, row + count - 1);
@@ -410,6 +416,7 @@ bool KAVSqlTableModel::insertRows(int row, int count, const QModelIndex &parent)
 
 bool KAVSqlTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
+    noteTouchedRows(row, qMax(0, count));
     for (int removed = row; removed < row + count && removed < rowCount(); ++removed) {
         if (isPendingInsert(removed))
             dropLinkedPendingRows(removed);

@@ -102,7 +102,10 @@ bool KAVSqlTableModel::select()
     m_rowsMoved = false;
     m_writtenRows.clear();
     m_keptRows.clear();
-    return QSqlTableModel::select();
+    const bool ok = QSqlTableModel::select();
+    if (ok)
+        forgetTouchedRows();
+    return ok;
 }
 
 void KAVSqlTableModel::clear()
@@ -112,6 +115,7 @@ void KAVSqlTableModel::clear()
     m_writtenRows.clear();
     m_keptRows.clear();
     QSqlTableModel::clear();
+    forgetTouchedRows();
 }
 
 void KAVSqlTableModel::revertRow(int row)
@@ -120,6 +124,9 @@ void KAVSqlTableModel::revertRow(int row)
     // A reverted insert moves the rows after it: no row counts as written any more.
     m_writtenRows.clear();
     m_keptRows.clear();
+    // A reverted insert leaves the model; the rows after it move up.
+    if (isPendingInsert(row))
+        m_touchedRowsKnown = false;
     QSqlTableModel::revertRow(row);
     if (!id.isNull())
         m_linkedCleanups.remove(id.toInt());

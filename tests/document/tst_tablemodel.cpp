@@ -22,6 +22,68 @@ KAVSqlTableModel *tableModel(KAVDocument *doc, const QString &table, int kind = 
 }
 } // namespace
 
+// Edits of a model over the concerns 201-204 of report 1; "writing" runs them before
+// writePendingRows (which may be called on the way), else before a submit.
+struct PendingStep {
+    const char *name;
+    void (*run)(KAVSqlTableModel *model, bool writing);
+};
+const PendingStep PendingSteps[] = {
+    {"changes",
+     [](KAVSqlTableModel *m, bool) {
+         QVERIFY(m->setValueById(202, "description", "zwei neu"));
+         QVERIFY(m->setValueById(204, "pos", 9));
+     }},
+    {"appends and removals",
+     [](KAVSqlTableModel *m, bool) {
+         QVERIFY(m->appendRow({{"entry_id", 1}, {"description", "fünf"}, {"pos", 5}}) >= 0);
+         QVERIFY(m->removeRows(m->rowById(203), 1));
+         QVERIFY(m->appendRow({{"entry_id", 1}, {"description", "sechs"}, {"pos", 6}}) >= 0);
+     }},
+    {"an append taken back moves the later ones",
+     [](KAVSqlTableModel *m, bool) {
+         for (const char *text : {"a", "b", "c"})
+             QVERIFY(m->appendRow({{"entry_id", 1}, {"description", text}, {"pos", 7}}) >= 0);
+         QVERIFY(m->removeRows(4, 1));
+         QVERIFY(m->setValueAt(5, "description", "c neu"));
+     }},
+    {"a row inserted before the stored ones",
+     [](KAVSqlTableModel *m, bool) {
+         QVERIFY(m->setValueById(201, "description", "eins neu"));
+         QVERIFY(m->insertRows(0, 1));
+         QVERIFY(m->setValueAt(0, "entry_id", 1));
+         QVERIFY(m->setValueAt(0, "description", "null"));
+         QVERIFY(m->setValueAt(0, "pos", 0));
+     }},
+    {"read again, then changed",
+     [](KAVSqlTableModel *m, bool) {
+         QVERIFY(m->setValueById(201, "description", "verworfen"));
+         QVERIFY(m->select());
+         m->fetchAll();
+         QVERIFY(m->setValueById(203, "description", "drei neu"));
+     }},
+    {"pending rows put back",
+     [](KAVSqlTableModel *m, bool) {
+         QVERIFY(m->setValueById(202, "description", "zwei neu"));
+         QVERIFY(m->appendRow({{"entry_id", 1}, {"description", "fünf"}, {"pos", 5}}) >= 0);
+         QVERIFY(m->removeRows(m->rowById(204), 1));
+         const auto all = [](int) { return true; };
+         const QVector<KAVSqlTableModel::PendingRow> rows = m->pendingRows(all);
+         m->restorePendingRows(rows, all);
+     }},
+    {"written and kept, then more",
+     [](KAVSqlTableModel *m, bool writing) {
+         QVERIFY(m->appendRow({{"entry_id", 1}, {"description", "fünf"}, {"pos", 5}}) >= 0);
+         QVERIFY(m->setValueById(201, "description", "eins neu"));
+         if (writing) {
+             QVERIFY(m->writePendingRows());
+             m->keepWrittenRows();
+         }
+         QVERIFY(m->setValueById(202, "description", "zwei neu"));
+         QVERIFY(m->appendRow({{"entry_id", 1}, {"description", "sechs"}, {"pos", 6}}) >= 0);
+     }},
+};
+
 class TestTableModel : public QObject
 {
     Q_OBJECT
@@ -211,6 +273,42 @@ private slots:
             QVERIFY(!model->isDirty());
         QCOMPARE(times->rowCount(), 0);
         QCOMPARE(concerns->rowCount(), 2);
+    }
+
+    // Writing the pending rows stores what submitting them would, whatever moved the rows
+    // before: every case runs on two equal diaries, written one way and the other.
+    void writesEveryPendingRow_data()
+    {
+        QTest::addColumn<int>("steps");
+        for (int i = 0; i < int(std::size(PendingSteps)); ++i)
+            QTest::newRow(PendingSteps[i].name) << i;
+    }
+
+    void writesEveryPendingRow()
+    {
+        QFETCH(int, steps);
+        const QString dump = QStringLiteral("SELECT id || ':' || entry_id || ':' || ifnull(description, '-') || ':' || "
+                                            "pos FROM entry_concern ORDER BY id");
+        QStringList stored[2];
+        QStringList before;
+        for (int way = 0; way < 2; ++way) {
+            ovxtest::DiaryFixture diary;
+            for (int i = 1; i <= 4; ++i)
+                diary.insert("entry_concern", {{"id", 200 + i}, {"entry_id", 1}, {"description", i}, {"pos", i}});
+            diary.insert("id_generator", {{"id_table", "entry_concern"}, {"id_counter", 300}});
+            KAVDocument *doc = diary.open();
+            before = ovxtest::columnValues(diary.db(), dump);
+            KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+            const bool writing = way == 0;
+            PendingSteps[steps].run(concerns, writing);
+            if (writing)
+                QVERIFY(concerns->writePendingRows());
+            else
+                QVERIFY(concerns->submitAllFetched());
+            stored[way] = ovxtest::columnValues(diary.db(), dump);
+        }
+        QVERIFY(stored[1] != before);
+        QCOMPARE(stored[0], stored[1]);
     }
 
     void collectAndReplaceCompanyIds()
