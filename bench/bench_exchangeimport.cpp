@@ -17,7 +17,9 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -239,53 +241,76 @@ int main(int argc, char **argv)
     std::printf("diary of %d reports, exchange file of %d reports x %d photos (%lld KB per picture, %lld MB)\n",
                 diaryReports, reports, photos, qint64(jpeg.size() / 1024), QFileInfo(exchange).size() / 1000000);
 
-    double engineMs = 0;
-    double baselineMs = 0;
-    for (int round = 0; round < 2; ++round) {
+    // One round to warm the page cache, then rounds that count, the two sides taking turns to
+    // go first; the medians are compared.
+    const int rounds = 7;
+    QVector<double> engineTimes, baselineTimes;
+    for (int round = 0; round < rounds; ++round) {
         QFile::remove(diary);
         QFile::remove(baseline);
         QFile::copy(template_, diary);
         QFile::copy(template_, baseline);
 
-        auto *document = new KAVDocument;
-        if (!document->openDocumentConnection(diary)) {
-            std::fprintf(stderr, "cannot open the diary\n");
-            return 1;
-        }
-        document->setFilepath(diary);
-        document->setupMasterModels();
-        // As in the main window, whose calendar has read every report row once the diary opened.
-        document->modelEntryAll()->reportDates();
-        QElapsedTimer timer;
-        timer.start();
-        {
-            KAVReportSynchronisation engine(document);
-            bool masterData = false;
-            int inFile = 0;
-            engine.importOneFile(exchange, reports, 0, inFile, masterData);
-            int imported = 0;
-            for (const KAVReportSynchronisationResult *result : engine.results())
-                imported += result->status() == KAVReportSynchronisationResult::Imported;
-            if (imported != reports) {
-                std::fprintf(stderr, "only %d of %d reports came in\n", imported, reports);
-                return 1;
+        const auto runEngine = [&]() -> double {
+            auto *document = new KAVDocument;
+            if (!document->openDocumentConnection(diary)) {
+                std::fprintf(stderr, "cannot open the diary\n");
+                return -1;
             }
+            document->setFilepath(diary);
+            document->setupMasterModels();
+            // As in the main window, whose calendar has read every report row once the diary opened.
+            document->modelEntryAll()->reportDates();
+            QElapsedTimer timer;
+            timer.start();
+            {
+                KAVReportSynchronisation engine(document);
+                bool masterData = false;
+                int inFile = 0;
+                engine.importOneFile(exchange, reports, 0, inFile, masterData);
+                int imported = 0;
+                for (const KAVReportSynchronisationResult *result : engine.results())
+                    imported += result->status() == KAVReportSynchronisationResult::Imported;
+                if (imported != reports) {
+                    std::fprintf(stderr, "only %d of %d reports came in\n", imported, reports);
+                    return -1;
+                }
+            }
+            const double ms = timer.nsecsElapsed() / 1e6;
+            delete document;
+            KAVDocument::closeDocumentConnection();
+            return ms;
+        };
+        const auto runBaseline = [&]() -> double {
+            QElapsedTimer timer;
+            timer.start();
+            return insertSelect(baseline, exchange) ? timer.nsecsElapsed() / 1e6 : -1;
+        };
+        double engineRound = 0, baselineRound = 0;
+        if (round % 2 == 0) {
+            engineRound = runEngine();
+            baselineRound = runBaseline();
+        } else {
+            baselineRound = runBaseline();
+            engineRound = runEngine();
         }
-        const double engineRound = timer.nsecsElapsed() / 1e6;
-        delete document;
-        KAVDocument::closeDocumentConnection();
-
-        timer.restart();
-        if (!insertSelect(baseline, exchange))
+        if (engineRound < 0 || baselineRound < 0)
             return 1;
-        const double baselineRound = timer.nsecsElapsed() / 1e6;
-        std::printf("round %d: engine %.0f ms, INSERT ... SELECT %.0f ms\n", round + 1, engineRound, baselineRound);
-        // The first round warms the page cache; the second counts.
-        engineMs = engineRound;
-        baselineMs = baselineRound;
+        std::printf("round %d: engine %.0f ms, INSERT ... SELECT %.0f ms%s\n", round + 1, engineRound, baselineRound,
+                    round == 0 ? " (warming up)" : "");
+        if (round > 0) {
+            engineTimes.append(engineRound);
+            baselineTimes.append(baselineRound);
+        }
     }
-    std::printf("import %.0f ms, INSERT ... SELECT %.0f ms, ratio %.2f (goal <= 2)\n", engineMs, baselineMs,
-                engineMs / baselineMs);
+    const auto median = [](QVector<double> times) {
+        std::sort(times.begin(), times.end());
+        return times.at(times.size() / 2);
+    };
+    const double engineMs = median(engineTimes);
+    const double baselineMs = median(baselineTimes);
+    std::printf("import %.0f ms, INSERT ... SELECT %.0f ms (medians of %d rounds), ratio %.2f (goal <= 2)\n", engineMs,
+                baselineMs, rounds - 1, engineMs / baselineMs);
     std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);
     return 0;
 }
