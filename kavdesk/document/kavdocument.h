@@ -155,8 +155,9 @@ public:
     // table as the category's model would store it: the fields converted to their column kinds,
     // the id drawn from the id generator. For a new report whose category models are not in
     // use; the caller's transaction holds the row. The new id, or 0 when nothing was written
-    // (an unknown table kind or column, no id, a failed statement).
-    int insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields);
+    // (an unknown table kind or column, no id, a failed statement). An id above 0 is one the
+    // caller drew for the row from the table's generator (drawTableIds).
+    int insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields, int id = 0);
     KAVSqlTableModel *modelEntryAttendee(int entryId);
     KAVSqlTableModel *modelEntryWorkforce(int entryId);
     KAVSqlTableModel *modelEntryTimeRecording(int entryId);
@@ -434,6 +435,8 @@ public:
     // A new id of a table drawn from the id generator in a transaction of its own; 0 when none
     // could be drawn.
     int drawTableId(const QString &tableName);
+    // The first of count consecutive new ids, drawn at once; 0 when none could be drawn.
+    int drawTableIds(const QString &tableName, int count);
 
     // Opening's step once the working copy is ready for the models: the document is valid,
     // not new, not saved, and holds the paths of the diary file and its working copy.

@@ -273,7 +273,7 @@ KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entr
     return model;
 }
 
-int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields)
+int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields, int drawnId)
 {
     auto layout = m_entryRowLayouts.find(tableKind);
     if (layout == m_entryRowLayouts.end()) {
@@ -295,7 +295,7 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
     }
     // As the model's insert: the id is drawn first, then the fields are set.
     QHash<QString, QVariant> values;
-    values.insert(QStringLiteral("id"), drawTableId(layout->table));
+    values.insert(QStringLiteral("id"), drawnId > 0 ? drawnId : drawTableId(layout->table));
     for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
         if (!layout->record.contains(it.key()))
             return 0;

@@ -8,6 +8,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <climits>
+
 namespace {
 const QString IdField = QStringLiteral("id");
 
@@ -117,10 +119,17 @@ void KAVDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
 
 int KAVDocument::drawTableId(const QString &tableName)
 {
+    return drawTableIds(tableName, 1);
+}
+
+int KAVDocument::drawTableIds(const QString &tableName, int count)
+{
+    if (count < 1)
+        return 0;
     int id = 0;
     if (beginTransaction()) {
         id = nextId(database(), tableName);
-        if (id > 0 && !storeCounter(database(), tableName, id))
+        if (id > 0 && (id > INT_MAX - (count - 1) || !storeCounter(database(), tableName, id + count - 1)))
             id = 0;
     }
     if (!endTransaction())

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVector>
 
 #include <functional>
 
@@ -124,10 +125,20 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
 
     const QStringList written = words(copy.written);
     const QStringList emptyTexts = words(copy.emptyTexts);
+    QVector<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    // Rows written straight into their table take their ids as one block of its generator, in
+    // the order a row at a time would have drawn them.
+    int nextRowId = 0;
+    if (m_rowsIntoTables && !rows.isEmpty()) {
+        nextRowId = document->drawTableIds(QString::fromLatin1(copy.table), rows.size());
+        if (nextRowId <= 0)
+            return -1;
+    }
     int count = 0;
     QHash<int, int> positions; // rows written straight per table kind
-    while (query.next()) {
-        const QSqlRecord row = query.record();
+    for (const QSqlRecord &row : qAsConst(rows)) {
         RowCopyModelGetter getter = copy.model;
         if (!getter) {
             const int type = row.value(TypeField).toInt();
@@ -155,7 +166,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
             const int kind = tableKindOf(getter);
             if (copy.numberPositions)
                 fields.insert(QStringLiteral("pos"), ++positions[kind]);
-            rowId = kind < 0 ? 0 : document->insertEntryRow(kind, fields);
+            rowId = kind < 0 ? 0 : document->insertEntryRow(kind, fields, nextRowId++);
             if (rowId <= 0)
                 return -1;
         } else {

@@ -164,6 +164,22 @@ private slots:
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 2);
     }
 
+    // A block of ids moves the counter past its last id; the next id follows the block.
+    void blockOfIds()
+    {
+        ovxtest::DiaryFixture diary;
+        diary.insert("entry_photo", {{"id", 40}, {"entry_id", 1}, {"pos", 1}});
+        KAVDocument *doc = diary.open();
+        QCOMPARE(doc->drawTableIds("entry_photo", 0), 0);
+        QCOMPARE(doc->drawTableIds("entry_photo", 20), 41);
+        QCOMPARE(counterOf(diary, "entry_photo").toInt(), 60);
+        QCOMPARE(doc->drawTableId("entry_photo"), 61);
+        QVERIFY(diary.exec("UPDATE id_generator SET id_counter = 2147483600 WHERE id_table = 'entry_photo'"));
+        QCOMPARE(doc->drawTableIds("entry_photo", 100), 0);
+        QCOMPARE(counterOf(diary, "entry_photo").toInt(), 2147483600);
+        QCOMPARE(doc->transactionDepth(), 0);
+    }
+
     // The pair used for the documents table of the attached-documents database.
     void readAndWriteCounter()
     {
