@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -660,6 +661,9 @@ private:
         QHash<QString, int> kinds;
     };
     QHash<int, EntryRowLayout> m_entryRowLayouts;
+    // The prepared inserts of insertEntryRow by statement, dropped when the outermost
+    // transaction ends.
+    QHash<QString, QSqlQuery> m_entryRowInserts;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_imageFolder;

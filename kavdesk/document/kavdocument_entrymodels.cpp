@@ -304,25 +304,41 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
     const int id = values.value(QStringLiteral("id")).toInt();
     if (id <= 0)
         return 0;
-    // The table and column names are the model's own, checked above; the values are bound.
+    // The table and column names are the model's own, checked above; the values are bound, in
+    // the order of the table's columns.
     const QSqlDriver *driver = database().driver();
     QStringList columns;
     QStringList marks;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        columns << driver->escapeIdentifier(it.key(), QSqlDriver::FieldName);
+    QVariantList bound;
+    for (int column = 0; column < layout->record.count(); ++column) {
+        const QString name = layout->record.fieldName(column);
+        const auto value = values.constFind(name);
+        if (value == values.constEnd())
+            continue;
+        columns << driver->escapeIdentifier(name, QSqlDriver::FieldName);
         marks << QStringLiteral("?");
+        bound << value.value();
     }
-    QSqlQuery insert(database());
-    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(driver->escapeIdentifier(layout->table, QSqlDriver::TableName),
-                                 columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
-        return 0;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        insert.addBindValue(it.value());
-    if (!insert.exec()) {
-        qDebug("SQL-Error: %s", qPrintable(insert.lastError().text()));
-        return 0;
+                                 columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    // Prepared once per outermost transaction: a statement never outlives the connection.
+    auto insert = m_entryRowInserts.find(sql);
+    if (insert == m_entryRowInserts.end()) {
+        QSqlQuery prepared(database());
+        if (!prepared.prepare(sql))
+            return 0;
+        insert = m_entryRowInserts.insert(sql, prepared);
     }
+    for (int i = 0; i < bound.size(); ++i)
+        insert->bindValue(i, bound.at(i));
+    const bool ok = insert->exec();
+    if (!ok)
+        qDebug("SQL-Error: %s", qPrintable(insert->lastError().text()));
+    if (!ok || m_transactionDepth == 0)
+        m_entryRowInserts.erase(insert);
+    if (!ok)
+        return 0;
     return id;
 }
 
@@ -335,6 +351,7 @@ void KAVDocument::connectIdGenerator(KAVSqlTableModel *model)
 void KAVDocument::releaseEntryModels()
 {
     m_entryRowLayouts.clear();
+    m_entryRowInserts.clear();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);
         models.clear();

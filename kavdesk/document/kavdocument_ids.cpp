@@ -48,6 +48,7 @@ bool KAVDocument::endTransaction()
     --m_transactionDepth;
     if (m_transactionDepth > 0)
         return true;
+    m_entryRowInserts.clear();
     if (m_rollbackPending) {
         m_rollbackPending = false;
         execStatement(database(), RollbackStatement);
@@ -68,6 +69,7 @@ bool KAVDocument::rollbackTransaction()
         return true;
     }
     m_rollbackPending = false;
+    m_entryRowInserts.clear();
     return execStatement(database(), RollbackStatement);
 }
 

@@ -5,6 +5,8 @@
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 
+#include <QRegularExpression>
+
 #include <QSignalSpy>
 
 namespace {
@@ -212,6 +214,36 @@ private slots:
         QVERIFY(directives->submitAllFetched());
         QCOMPARE(directives->valueAt(0, "id").toInt(), 42);
         QCOMPARE(doc->modelEntryAuxiliaryservice(999)->rowCount(), 0);
+    }
+
+    // Rows written straight into a category table: ids drawn or given, values converted as the
+    // model stores them; a failing row writes nothing and the next one of the same columns
+    // still goes in, in this transaction and the next, and outside any.
+    void rowsWrittenStraight()
+    {
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = diary.open();
+        const int kind = KAVSqlTableModel::KindEquipment;
+        const auto row = [](const QVariant &equipment, const QTime &from) {
+            return QHash<QString, QVariant>{{"entry_id", 7}, {"equipment", equipment}, {"operating_zone", "Nord"},
+                                            {"entry_time", from}, {"downtime_reasons", ""}, {"comment", ""},
+                                            {"pos", 1}};
+        };
+        QVERIFY(doc->beginTransaction());
+        QCOMPARE(doc->insertEntryRow(kind, row("Kran", QTime(7, 30))), 1);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: NOT NULL"));
+        QCOMPARE(doc->insertEntryRow(kind, row(QVariant(QVariant::String), QTime(8, 0))), 0);
+        QCOMPARE(doc->insertEntryRow(kind, {{"entry_id", 7}, {"no_such_column", 1}}), 0);
+        QCOMPARE(doc->insertEntryRow(kind, row("Bagger", QTime(9, 0)), 40), 40);
+        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->beginTransaction());
+        QCOMPARE(doc->insertEntryRow(kind, row("Walze", QTime(10, 0))), 4);
+        QVERIFY(doc->rollbackTransaction());
+        QCOMPARE(doc->insertEntryRow(kind, row("Walze", QTime(10, 15))), 4);
+        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ' ' || equipment || ' ' || entry_time FROM "
+                                                   "entry_equipment ORDER BY id"),
+                 (QStringList{"1 Kran 07:30:00.000", "4 Walze 10:15:00.000", "40 Bagger 09:00:00.000"}));
+        QCOMPARE(doc->modelEntryEquipment(7)->valueById(40, "entry_time", Qt::EditRole).toTime(), QTime(9, 0));
     }
 
     // An older diary without entry_photo.company_id: no company set-up, the models still work.
