@@ -17,10 +17,13 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <map>
 
 #include "asker.h"
 #include "kavstampedreports.h"
@@ -289,4 +292,10 @@ private:
     // run's transaction) instead of through its category models, which no view shows.
     bool m_rowsIntoTables = false;
     int m_progressTotal = 0;
+    // The per-report queries into the open exchange file, prepared once per file; dropped
+    // before the file is closed.
+    std::map<QString, QSqlQuery> m_exchangeQueries;
+    // The forward-only query of the statement on the exchange file, prepared on first use;
+    // null when it cannot be prepared (error tells why).
+    QSqlQuery *exchangeQuery(QSqlDatabase exchangeDb, const QString &sql, QString *error);
 };

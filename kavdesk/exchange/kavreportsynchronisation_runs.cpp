@@ -96,6 +96,7 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
     }
     if (outcome == OpenFailed)
         box(QMessageBox::Critical, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(filePath, openError));
+    m_exchangeQueries.clear();
     closeExchangeFile(ExchangeConnection);
     return outcome;
 }

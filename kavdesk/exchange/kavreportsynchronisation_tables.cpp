@@ -105,29 +105,29 @@ int translated(const QHash<int, int> &map, const QVariant &id)
 int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, int exchangeId,
                                                QSqlDatabase exchangeDb, const QString &filePath)
 {
-    QSqlQuery query(exchangeDb);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QString::fromLatin1(copy.query));
-    if (ok) {
-        query.bindValue(QStringLiteral(":entryId"), exchangeId);
+    QString error;
+    QSqlQuery *query = exchangeQuery(exchangeDb, QString::fromLatin1(copy.query), &error);
+    if (query) {
+        query->bindValue(QStringLiteral(":entryId"), exchangeId);
         for (auto it = copy.binds.constBegin(); it != copy.binds.constEnd(); ++it)
-            query.bindValue(it.key(), it.value());
-        ok = query.exec();
+            query->bindValue(it.key(), it.value());
+        if (!query->exec())
+            error = query->lastError().text();
+        else if (!query->isActive())
+            return 0;
     }
-    if (!ok) {
+    if (!query || !error.isEmpty()) {
         box(QMessageBox::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
-                .arg(QString::fromLatin1(copy.table), filePath, query.lastError().text()));
+                .arg(QString::fromLatin1(copy.table), filePath, error));
         return -1;
     }
-    if (!query.isActive())
-        return 0;
 
     const QStringList written = words(copy.written);
     const QStringList emptyTexts = words(copy.emptyTexts);
     QVector<QSqlRecord> rows;
-    while (query.next())
-        rows.append(query.record());
+    while (query->next())
+        rows.append(query->record());
     // Rows written straight into their table take their ids as one block of its generator, in
     // the order a row at a time would have drawn them.
     int nextRowId = 0;
@@ -376,22 +376,25 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
                                            IdMap &imageIds)
 {
     imageIds.clear();
-    QSqlQuery query(exchangeDb);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral(
-        "SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, image.thumbnail, "
-        "image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image, entry_photo ON "
-        "image.id=entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId;"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":entryId"), exchangeId);
-        ok = query.exec();
+    QString error;
+    QSqlQuery *found = exchangeQuery(
+        exchangeDb,
+        QStringLiteral("SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, "
+                       "image.thumbnail, image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image, "
+                       "entry_photo ON image.id=entry_photo.photo_image_id WHERE entry_photo.entry_id = :entryId;"),
+        &error);
+    if (found) {
+        found->bindValue(QStringLiteral(":entryId"), exchangeId);
+        if (!found->exec())
+            error = found->lastError().text();
     }
-    if (!ok) {
+    if (!found || !error.isEmpty()) {
         box(QMessageBox::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
-                .arg(QStringLiteral("image"), filePath, query.lastError().text()));
+                .arg(QStringLiteral("image"), filePath, error));
         return -1;
     }
+    QSqlQuery &query = *found;
     QSqlQuery insert(KAVDocument::database());
     insert.prepare(QStringLiteral(
         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
@@ -451,4 +454,19 @@ int KAVReportSynchronisation::importAudio(int exchangeAudioId, QSqlDatabase exch
         return -1;
     }
     return insert.lastInsertId().toInt();
+}
+
+QSqlQuery *KAVReportSynchronisation::exchangeQuery(QSqlDatabase exchangeDb, const QString &sql, QString *error)
+{
+    const QString key = exchangeDb.connectionName() + QLatin1Char('\n') + sql;
+    auto it = m_exchangeQueries.find(key);
+    if (it != m_exchangeQueries.end())
+        return &it->second;
+    QSqlQuery query(exchangeDb);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        *error = query.lastError().text();
+        return nullptr;
+    }
+    return &m_exchangeQueries.emplace(key, query).first->second;
 }
