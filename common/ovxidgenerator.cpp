@@ -13,55 +13,76 @@ const QString IdField = QStringLiteral("id");
 const QString TableNameKey = QStringLiteral(":tablename");
 const QString NewIdKey = QStringLiteral(":newid");
 
-// Prepares, binds and executes; a failure goes to the debug output.
+// Prepares the query once, binds and executes; a failure goes to the debug output.
 bool execLogged(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
 {
-    if (query.prepare(sql)) {
-        for (auto it = bindings.constBegin(); it != bindings.constEnd(); ++it)
-            query.bindValue(it.key(), it.value());
-        if (query.exec())
-            return true;
+    if (query.lastQuery() != sql && !query.prepare(sql)) {
+        qDebug("id_generator: %s", qPrintable(query.lastError().text()));
+        return false;
     }
+    for (auto it = bindings.constBegin(); it != bindings.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (query.exec())
+        return true;
     qDebug("id_generator: %s", qPrintable(query.lastError().text()));
     return false;
 }
 } // namespace
 
-int nextId(QSqlDatabase db, const QString &tableName)
+Statements::Statements(QSqlDatabase db)
+    : m_db(db)
+    , m_select(db)
+    , m_update(db)
+    , m_insert(db)
 {
-    QSqlQuery select(db);
-    if (!execLogged(select, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
+    m_select.setForwardOnly(true);
+}
+
+int Statements::nextId(const QString &tableName)
+{
+    if (!execLogged(m_select, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
                     {{TableNameKey, tableName}}))
         return 0;
-    if (select.next()) {
+    const bool found = m_select.next();
+    const QVariant value = found ? m_select.value(1) : QVariant();
+    m_select.finish();
+    if (found) {
         bool ok = false;
-        const int counter = select.value(1).toInt(&ok);
+        const int counter = value.toInt(&ok);
         return ok && counter >= 0 ? counter + 1 : 0;
     }
-    select.finish();
     // A table that has rows but no counter continues after its highest id. The name is
     // checked against the tables of the database before it goes into the statement.
-    if (!db.tables().contains(tableName) || db.record(tableName).indexOf(IdField) < 0)
+    if (!m_db.tables().contains(tableName) || m_db.record(tableName).indexOf(IdField) < 0)
         return 1;
-    QSqlQuery max(db);
-    const QString table = db.driver()->escapeIdentifier(tableName, QSqlDriver::TableName);
+    QSqlQuery max(m_db);
+    const QString table = m_db.driver()->escapeIdentifier(tableName, QSqlDriver::TableName);
     if (!execLogged(max, QStringLiteral("SELECT MAX(id) FROM %1").arg(table), {}) || !max.next())
         return 0;
     return qMax(0, max.value(0).toInt()) + 1;
 }
 
-bool storeCounter(QSqlDatabase db, const QString &tableName, int id)
+bool Statements::storeCounter(const QString &tableName, int id)
 {
     const QVariantMap bindings{{TableNameKey, tableName}, {NewIdKey, id}};
-    QSqlQuery update(db);
-    if (!execLogged(update, QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"),
+    if (!execLogged(m_update, QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"),
                     bindings))
         return false;
-    if (update.numRowsAffected() > 0)
+    if (m_update.numRowsAffected() > 0)
         return true;
-    QSqlQuery insert(db);
-    return execLogged(insert, QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :newid)"),
+    return execLogged(m_insert,
+                      QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :newid)"),
                       bindings);
+}
+
+int nextId(QSqlDatabase db, const QString &tableName)
+{
+    return Statements(db).nextId(tableName);
+}
+
+bool storeCounter(QSqlDatabase db, const QString &tableName, int id)
+{
+    return Statements(db).storeCounter(tableName, id);
 }
 
 } // namespace OvxIdGenerator

@@ -33,8 +33,10 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 #include "ovxdocumentlifecycle.h"
+#include "ovxidgenerator.h"
 
 class KAVSqlTableModel;
 namespace OvxPicture {
@@ -664,6 +666,8 @@ private:
     // The prepared inserts of insertEntryRow by statement, dropped when the outermost
     // transaction ends.
     QHash<QString, QSqlQuery> m_entryRowInserts;
+    // The id generator's statements, prepared within the outermost transaction and dropped with it.
+    std::unique_ptr<OvxIdGenerator::Statements> m_idStatements;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_imageFolder;

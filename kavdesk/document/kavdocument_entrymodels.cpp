@@ -352,6 +352,7 @@ void KAVDocument::releaseEntryModels()
 {
     m_entryRowLayouts.clear();
     m_entryRowInserts.clear();
+    m_idStatements.reset();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);
         models.clear();

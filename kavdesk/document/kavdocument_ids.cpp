@@ -49,6 +49,7 @@ bool KAVDocument::endTransaction()
     if (m_transactionDepth > 0)
         return true;
     m_entryRowInserts.clear();
+    m_idStatements.reset();
     if (m_rollbackPending) {
         m_rollbackPending = false;
         execStatement(database(), RollbackStatement);
@@ -70,6 +71,7 @@ bool KAVDocument::rollbackTransaction()
     }
     m_rollbackPending = false;
     m_entryRowInserts.clear();
+    m_idStatements.reset();
     return execStatement(database(), RollbackStatement);
 }
 
@@ -130,8 +132,11 @@ int KAVDocument::drawTableIds(const QString &tableName, int count)
         return 0;
     int id = 0;
     if (beginTransaction()) {
-        id = nextId(database(), tableName);
-        if (id > 0 && (id > INT_MAX - (count - 1) || !storeCounter(database(), tableName, id + count - 1)))
+        // Prepared once per outermost transaction, as the inserts of rows written straight.
+        if (!m_idStatements)
+            m_idStatements = std::make_unique<OvxIdGenerator::Statements>(database());
+        id = m_idStatements->nextId(tableName);
+        if (id > 0 && (id > INT_MAX - (count - 1) || !m_idStatements->storeCounter(tableName, id + count - 1)))
             id = 0;
     }
     if (!endTransaction())

@@ -178,6 +178,20 @@ private slots:
         QCOMPARE(doc->drawTableIds("entry_photo", 100), 0);
         QCOMPARE(counterOf(diary, "entry_photo").toInt(), 2147483600);
         QCOMPARE(doc->transactionDepth(), 0);
+        // In one bracket: a table without a counter row gets one, then its counter moves on;
+        // another table's draws go between.
+        QVERIFY(doc->beginTransaction());
+        QCOMPARE(doc->drawTableIds("entry_concern", 2), 1);
+        QCOMPARE(doc->drawTableId("entry_task"), 1);
+        QCOMPARE(doc->drawTableIds("entry_concern", 3), 3);
+        QVERIFY(doc->endTransaction());
+        QCOMPARE(counterOf(diary, "entry_concern").toInt(), 5);
+        QCOMPARE(counterOf(diary, "entry_task").toInt(), 1);
+        QVERIFY(doc->beginTransaction());
+        QCOMPARE(doc->drawTableId("entry_concern"), 6);
+        QVERIFY(doc->rollbackTransaction());
+        QCOMPARE(doc->drawTableId("entry_concern"), 6);
+        QVERIFY(!inTransaction(KAVDocument::database()));
     }
 
     // The pair used for the documents table of the attached-documents database.
