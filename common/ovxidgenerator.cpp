@@ -1,5 +1,7 @@
 #include "ovxidgenerator.h"
 
+#include "ovxstatementcache.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,76 +15,69 @@ const QString IdField = QStringLiteral("id");
 const QString TableNameKey = QStringLiteral(":tablename");
 const QString NewIdKey = QStringLiteral(":newid");
 
-// Prepares the query once, binds and executes; a failure goes to the debug output.
-bool execLogged(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
+// The statement from the cache, bound and executed; null on failure (written to the debug
+// output).
+QSqlQuery *execLogged(QSqlDatabase db, OvxStatementCache &statements, const QString &sql,
+                      const QVariantMap &bindings)
 {
-    if (query.lastQuery() != sql && !query.prepare(sql)) {
-        qDebug("id_generator: %s", qPrintable(query.lastError().text()));
-        return false;
+    QString error;
+    QSqlQuery *query = statements.prepared(db, sql, &error);
+    if (query) {
+        for (auto it = bindings.constBegin(); it != bindings.constEnd(); ++it)
+            query->bindValue(it.key(), it.value());
+        if (query->exec())
+            return query;
+        error = query->lastError().text();
     }
-    for (auto it = bindings.constBegin(); it != bindings.constEnd(); ++it)
-        query.bindValue(it.key(), it.value());
-    if (query.exec())
-        return true;
-    qDebug("id_generator: %s", qPrintable(query.lastError().text()));
-    return false;
+    qDebug("id_generator: %s", qPrintable(error));
+    return nullptr;
 }
 } // namespace
 
-Statements::Statements(QSqlDatabase db)
-    : m_db(db)
-    , m_select(db)
-    , m_update(db)
-    , m_insert(db)
+int nextId(QSqlDatabase db, const QString &tableName, OvxStatementCache *statements)
 {
-    m_select.setForwardOnly(true);
-}
-
-int Statements::nextId(const QString &tableName)
-{
-    if (!execLogged(m_select, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
-                    {{TableNameKey, tableName}}))
+    OvxStatementCache own;
+    OvxStatementCache &cache = statements ? *statements : own;
+    QSqlQuery *select = execLogged(
+        db, cache, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
+        {{TableNameKey, tableName}});
+    if (!select)
         return 0;
-    const bool found = m_select.next();
-    const QVariant value = found ? m_select.value(1) : QVariant();
-    m_select.finish();
+    const bool found = select->next();
+    const QVariant counterValue = found ? select->value(1) : QVariant();
+    select->finish();
     if (found) {
         bool ok = false;
-        const int counter = value.toInt(&ok);
+        const int counter = counterValue.toInt(&ok);
         return ok && counter >= 0 ? counter + 1 : 0;
     }
     // A table that has rows but no counter continues after its highest id. The name is
     // checked against the tables of the database before it goes into the statement.
-    if (!m_db.tables().contains(tableName) || m_db.record(tableName).indexOf(IdField) < 0)
+    if (!db.tables().contains(tableName) || db.record(tableName).indexOf(IdField) < 0)
         return 1;
-    QSqlQuery max(m_db);
-    const QString table = m_db.driver()->escapeIdentifier(tableName, QSqlDriver::TableName);
-    if (!execLogged(max, QStringLiteral("SELECT MAX(id) FROM %1").arg(table), {}) || !max.next())
+    const QString table = db.driver()->escapeIdentifier(tableName, QSqlDriver::TableName);
+    QSqlQuery *max = execLogged(db, cache, QStringLiteral("SELECT MAX(id) FROM %1").arg(table), {});
+    if (!max || !max->next())
         return 0;
-    return qMax(0, max.value(0).toInt()) + 1;
+    const int highest = max->value(0).toInt();
+    max->finish();
+    return qMax(0, highest) + 1;
 }
 
-bool Statements::storeCounter(const QString &tableName, int id)
+bool storeCounter(QSqlDatabase db, const QString &tableName, int id, OvxStatementCache *statements)
 {
+    OvxStatementCache own;
+    OvxStatementCache &cache = statements ? *statements : own;
     const QVariantMap bindings{{TableNameKey, tableName}, {NewIdKey, id}};
-    if (!execLogged(m_update, QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"),
-                    bindings))
+    QSqlQuery *update = execLogged(
+        db, cache, QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"), bindings);
+    if (!update)
         return false;
-    if (m_update.numRowsAffected() > 0)
+    if (update->numRowsAffected() > 0)
         return true;
-    return execLogged(m_insert,
+    return execLogged(db, cache,
                       QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :newid)"),
                       bindings);
-}
-
-int nextId(QSqlDatabase db, const QString &tableName)
-{
-    return Statements(db).nextId(tableName);
-}
-
-bool storeCounter(QSqlDatabase db, const QString &tableName, int id)
-{
-    return Statements(db).storeCounter(tableName, id);
 }
 
 } // namespace OvxIdGenerator

@@ -26,17 +26,15 @@
 #include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
-#include <memory>
 
 #include "ovxdocumentlifecycle.h"
-#include "ovxidgenerator.h"
+#include "ovxstatementcache.h"
 
 class KAVSqlTableModel;
 namespace OvxPicture {
@@ -665,9 +663,9 @@ private:
     QHash<int, EntryRowLayout> m_entryRowLayouts;
     // The prepared inserts of insertEntryRow by statement, dropped when the outermost
     // transaction ends.
-    QHash<QString, QSqlQuery> m_entryRowInserts;
-    // The id generator's statements, prepared within the outermost transaction and dropped with it.
-    std::unique_ptr<OvxIdGenerator::Statements> m_idStatements;
+    // The statements of drawing ids and of rows written straight, prepared within the outermost
+    // transaction and dropped when it ends (a statement never outlives the connection).
+    OvxStatementCache m_transactionStatements;
     QMap<int, KAVSqlTableModel *> m_entryModels[EntryCategoryCount];
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_imageFolder;

@@ -322,21 +322,17 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(driver->escapeIdentifier(layout->table, QSqlDriver::TableName),
                                  columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    // Prepared once per outermost transaction: a statement never outlives the connection.
-    auto insert = m_entryRowInserts.find(sql);
-    if (insert == m_entryRowInserts.end()) {
-        QSqlQuery prepared(database());
-        if (!prepared.prepare(sql))
-            return 0;
-        insert = m_entryRowInserts.insert(sql, prepared);
-    }
+    QSqlQuery *insert = m_transactionStatements.prepared(database(), sql);
+    if (!insert)
+        return 0;
     for (int i = 0; i < bound.size(); ++i)
         insert->bindValue(i, bound.at(i));
     const bool ok = insert->exec();
     if (!ok)
         qDebug("SQL-Error: %s", qPrintable(insert->lastError().text()));
-    if (!ok || m_transactionDepth == 0)
-        m_entryRowInserts.erase(insert);
+    // Outside a transaction nothing drops the statement later.
+    if (m_transactionDepth == 0)
+        m_transactionStatements.clear();
     if (!ok)
         return 0;
     return id;
@@ -351,8 +347,7 @@ void KAVDocument::connectIdGenerator(KAVSqlTableModel *model)
 void KAVDocument::releaseEntryModels()
 {
     m_entryRowLayouts.clear();
-    m_entryRowInserts.clear();
-    m_idStatements.reset();
+    m_transactionStatements.clear();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);
         models.clear();

@@ -48,8 +48,7 @@ bool KAVDocument::endTransaction()
     --m_transactionDepth;
     if (m_transactionDepth > 0)
         return true;
-    m_entryRowInserts.clear();
-    m_idStatements.reset();
+    m_transactionStatements.clear();
     if (m_rollbackPending) {
         m_rollbackPending = false;
         execStatement(database(), RollbackStatement);
@@ -70,8 +69,7 @@ bool KAVDocument::rollbackTransaction()
         return true;
     }
     m_rollbackPending = false;
-    m_entryRowInserts.clear();
-    m_idStatements.reset();
+    m_transactionStatements.clear();
     return execStatement(database(), RollbackStatement);
 }
 
@@ -132,11 +130,10 @@ int KAVDocument::drawTableIds(const QString &tableName, int count)
         return 0;
     int id = 0;
     if (beginTransaction()) {
-        // Prepared once per outermost transaction, as the inserts of rows written straight.
-        if (!m_idStatements)
-            m_idStatements = std::make_unique<OvxIdGenerator::Statements>(database());
-        id = m_idStatements->nextId(tableName);
-        if (id > 0 && (id > INT_MAX - (count - 1) || !m_idStatements->storeCounter(tableName, id + count - 1)))
+        id = nextId(database(), tableName, &m_transactionStatements);
+        if (id > 0
+            && (id > INT_MAX - (count - 1)
+                || !storeCounter(database(), tableName, id + count - 1, &m_transactionStatements)))
             id = 0;
     }
     if (!endTransaction())

@@ -17,16 +17,14 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
-#include <map>
-
 #include "asker.h"
 #include "kavstampedreports.h"
+#include "ovxstatementcache.h"
 
 class KAVDocument;
 class KAVExchangeHost;
@@ -294,8 +292,5 @@ private:
     int m_progressTotal = 0;
     // The per-report queries into the open exchange file, prepared once per file; dropped
     // before the file is closed.
-    std::map<QString, QSqlQuery> m_exchangeQueries;
-    // The forward-only query of the statement on the exchange file, prepared on first use;
-    // null when it cannot be prepared (error tells why).
-    QSqlQuery *exchangeQuery(QSqlDatabase exchangeDb, const QString &sql, QString *error);
+    OvxStatementCache m_exchangeQueries;
 };

@@ -106,7 +106,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
                                                QSqlDatabase exchangeDb, const QString &filePath)
 {
     QString error;
-    QSqlQuery *query = exchangeQuery(exchangeDb, QString::fromLatin1(copy.query), &error);
+    QSqlQuery *query = m_exchangeQueries.prepared(exchangeDb, QString::fromLatin1(copy.query), &error);
     if (query) {
         query->bindValue(QStringLiteral(":entryId"), exchangeId);
         for (auto it = copy.binds.constBegin(); it != copy.binds.constEnd(); ++it)
@@ -377,7 +377,7 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
 {
     imageIds.clear();
     QString error;
-    QSqlQuery *found = exchangeQuery(
+    QSqlQuery *found = m_exchangeQueries.prepared(
         exchangeDb,
         QStringLiteral("SELECT image.id, image.image, image.image_ct, image.image_width, image.image_height, "
                        "image.thumbnail, image.thumbnail_ct, image.thumbnail_width, image.thumbnail_height FROM image, "
@@ -454,19 +454,4 @@ int KAVReportSynchronisation::importAudio(int exchangeAudioId, QSqlDatabase exch
         return -1;
     }
     return insert.lastInsertId().toInt();
-}
-
-QSqlQuery *KAVReportSynchronisation::exchangeQuery(QSqlDatabase exchangeDb, const QString &sql, QString *error)
-{
-    const QString key = exchangeDb.connectionName() + QLatin1Char('\n') + sql;
-    auto it = m_exchangeQueries.find(key);
-    if (it != m_exchangeQueries.end())
-        return &it->second;
-    QSqlQuery query(exchangeDb);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
-        *error = query.lastError().text();
-        return nullptr;
-    }
-    return &m_exchangeQueries.emplace(key, query).first->second;
 }
