@@ -383,6 +383,55 @@ void KAVSqlTableModel::keepWrittenRows()
     m_writtenRows.clear();
 }
 
+bool KAVSqlTableModel::settleKeptRows()
+{
+    fetchAll();
+    const int idColumn = fieldIndex(IdField);
+    bool settle = !m_keptRows.isEmpty() && m_touchedRowsKnown && !m_rowsMoved && m_linkedCleanups.isEmpty()
+                  && idColumn >= 0 && filter().isEmpty() && orderByClause().isEmpty();
+    QVector<int> rows;
+    if (settle) {
+        rows.reserve(m_touchedRows.size());
+        for (const int row : qAsConst(m_touchedRows)) {
+            if (row >= rowCount() || !hasPendingChangeAt(row))
+                continue;
+            if (!m_keptRows.contains(row) || isPendingRemoval(row)) {
+                settle = false;
+                break;
+            }
+            rows.append(row);
+        }
+        std::sort(rows.begin(), rows.end());
+    }
+    // New rows stand behind the rows read; a read gives them there when their ids follow.
+    const int readRows = QSqlQueryModel::rowCount();
+    bool hasLast = readRows > 0;
+    qint64 lastId = hasLast ? cellValue(readRows - 1, idColumn, Qt::EditRole).toLongLong() : 0;
+    for (int i = 0; settle && i < rows.size(); ++i) {
+        if (!isPendingInsert(rows.at(i)))
+            continue;
+        const QVariant id = cellValue(rows.at(i), idColumn, Qt::EditRole);
+        settle = rows.at(i) >= readRows && !id.isNull() && (!hasLast || id.toLongLong() > lastId);
+        lastId = id.toLongLong();
+        hasLast = true;
+    }
+    if (!settle)
+        return select();
+    // The base class's submit marks every pending row as written; with m_settling its writers
+    // and its closing select do nothing. Each row is then read back from the file alone.
+    m_settling = true;
+    bool ok = QSqlTableModel::submitAll();
+    m_settling = false;
+    for (int i = 0; ok && i < rows.size(); ++i)
+        ok = selectRow(rows.at(i));
+    if (!ok)
+        return select();
+    m_writtenRows.clear();
+    m_keptRows.clear();
+    forgetTouchedRows();
+    return true;
+}
+
 bool KAVSqlTableModel::inOneTransaction(const std::function<bool()> &work)
 {
     // Inside an open bracket of the document the outer transaction decides.
@@ -477,6 +526,8 @@ void KAVSqlTableModel::slotTimeRecordingTimeChangedByUser(const QModelIndex &ind
 
 bool KAVSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
 {
+    if (m_settling)
+        return true;
     if (m_idFromGenerator) {
         const int idColumn = values.indexOf(IdField);
         if (idColumn >= 0 && (values.isNull(idColumn) || values.value(idColumn).toInt() == 0)) {
@@ -486,4 +537,9 @@ bool KAVSqlTableModel::insertRowIntoTable(const QSqlRecord &values)
         }
     }
     return QSqlTableModel::insertRowIntoTable(values);
+}
+
+bool KAVSqlTableModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    return m_settling || QSqlTableModel::updateRowInTable(row, values);
 }

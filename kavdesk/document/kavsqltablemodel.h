@@ -123,6 +123,13 @@ public:
     // before it changes or removes a kept pending insert.
     void keepWrittenRows();
     bool hasKeptRows() const { return !m_keptRows.isEmpty(); }
+    // Once the transaction in which the kept rows were written is committed: the kept rows
+    // count as read, each read back alone (with the file's defaults and stored forms), instead
+    // of reading the whole table again. The model then is as a select would leave it. Reads
+    // every row again (select) when anything else is pending, a removal is among the rows, rows
+    // moved, the model is filtered or sorted, or a new row would not come last in a read (a
+    // read without order gives the rows by id). False when the rows could not be read.
+    bool settleKeptRows();
     // The row as the next write would store it: stored values, generated flags of the changes.
     QSqlRecord pendingRecord(int row) const;
     // The row is a pending insert, a pending removal, or has a pending change.
@@ -233,6 +240,7 @@ public slots:
 
 protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
     bool deleteRowFromTable(int row) override;
 
 private:
@@ -285,6 +293,9 @@ private:
     // Rows written by the last writePendingRows, and the rows kept as written.
     QSet<int> m_writtenRows;
     QSet<int> m_keptRows;
+    // While settleKeptRows lets the base class mark the written rows as submitted: nothing is
+    // written and nothing is read.
+    bool m_settling = false;
     // Every row changed, inserted or removed since the rows were read: more than the pending
     // rows, never fewer, so that writePendingRows looks at these alone. When rows move (a
     // pending insert taken back, rows inserted before others) it looks at every row until the

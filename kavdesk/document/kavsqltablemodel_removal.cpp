@@ -97,6 +97,8 @@ QString KAVSqlTableModel::linkedDocumentsPath() const
 
 bool KAVSqlTableModel::select()
 {
+    if (m_settling)
+        return true;
     // Selecting drops every pending removal, and with it what was scheduled for it.
     m_linkedCleanups.clear();
     m_rowsMoved = false;
@@ -134,6 +136,9 @@ void KAVSqlTableModel::revertRow(int row)
 
 bool KAVSqlTableModel::deleteRowFromTable(int row)
 {
+    // Settling never takes a removal: one that slipped in is refused, and the rows are read.
+    if (m_settling)
+        return false;
     const QVariant idValue = valueAt(row, IdField, Qt::EditRole);
     if (idValue.isNull() || !m_linkedCleanups.contains(idValue.toInt()))
         return QSqlTableModel::deleteRowFromTable(row);

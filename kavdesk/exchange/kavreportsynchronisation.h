@@ -232,9 +232,10 @@ private:
     void askRenumber(ReportTurn &turn);
     void removeReplacedReport(ReportTurn &turn);
     void reloadReportModels(int entryId);
-    // The models a run of reports wrote, read again once the run's transaction ended; the
-    // category models of the new reports (shown by no view) are dropped, to be read on request.
-    void refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports);
+    // The models a run of reports wrote, read again while the run's transaction is open or was
+    // rolled back, their written rows settled as read once it was committed; the category
+    // models of the new reports (shown by no view) are dropped, to be read on request.
+    void refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports, bool committed = false);
     void relinkDocuments(int newId);
     // The highest-numbered report while a run writes reports: found by one pass over the report
     // model, then carried along as the run appends reports at the end; found again whenever the

@@ -331,7 +331,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         relinks.clear();
         reloadReportModels(-1);
     }
-    refreshWrittenModels(written, newReports);
+    refreshWrittenModels(written, newReports, committed);
     carryHighestReport(false);
     reports->holdDateUpdates(false);
     for (const auto &relink : qAsConst(relinks)) {
@@ -343,10 +343,16 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     return false;
 }
 
-void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports)
+void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports,
+                                                    bool committed)
 {
     for (KAVSqlTableModel *model : qAsConst(written)) {
-        model->select();
+        // After the commit the rows written are the file's: they count as read without
+        // reading every report again.
+        if (committed)
+            model->settleKeptRows();
+        else
+            model->select();
         model->fetchAll();
     }
     written.clear();

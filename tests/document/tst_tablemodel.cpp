@@ -7,6 +7,7 @@
 #include "scriptedasker.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -83,6 +84,81 @@ const PendingStep PendingSteps[] = {
          QVERIFY(m->appendRow({{"entry_id", 1}, {"description", "sechs"}, {"pos", 6}}) >= 0);
      }},
 };
+
+// Edits of a model over "sample" before its pending rows are written and kept in one
+// transaction (and, with "after", once they were kept), and whether settling them leaves the
+// rows read as they are instead of reading every row again.
+struct SettleCase {
+    const char *name;
+    void (*edit)(KAVSqlTableModel *model);
+    void (*after)(KAVSqlTableModel *model);
+    bool settled;
+};
+int appendSample(KAVSqlTableModel *m, int id) { return m->appendRow({{"id", id}, {"label", id}, {"day", "2024-03-05"}}); }
+const SettleCase SettleCases[] = {
+    {"appended", [](KAVSqlTableModel *m) { QVERIFY(appendSample(m, 60) >= 0 && appendSample(m, 70) >= 0); }, nullptr, true},
+    {"changed and appended",
+     [](KAVSqlTableModel *m) {
+         QVERIFY(m->setValueById(20, "label", "zwanzig"));
+         QVERIFY(appendSample(m, 60) >= 0);
+     },
+     nullptr, true},
+    {"written and kept twice",
+     [](KAVSqlTableModel *m) {
+         QVERIFY(appendSample(m, 60) >= 0);
+         QVERIFY(m->writePendingRows());
+         m->keepWrittenRows();
+         QVERIFY(m->setValueById(30, "day", QDate(2025, 1, 2)));
+         QVERIFY(appendSample(m, 70) >= 0);
+     },
+     nullptr, true},
+    {"an id below the last read", [](KAVSqlTableModel *m) { QVERIFY(appendSample(m, 5) >= 0); }, nullptr, false},
+    {"ids out of order", [](KAVSqlTableModel *m) { QVERIFY(appendSample(m, 80) >= 0 && appendSample(m, 60) >= 0); },
+     nullptr, false},
+    {"a removal",
+     [](KAVSqlTableModel *m) {
+         QVERIFY(m->removeRows(m->rowById(20), 1));
+         QVERIFY(appendSample(m, 60) >= 0);
+     },
+     nullptr, false},
+    {"a change after the write", [](KAVSqlTableModel *m) { QVERIFY(appendSample(m, 60) >= 0); },
+     [](KAVSqlTableModel *m) { QVERIFY(m->setValueById(10, "label", "nicht geschrieben")); }, false},
+    {"nothing written", [](KAVSqlTableModel *) {}, nullptr, false},
+};
+
+// A model over "sample" with the ids 10 to 50, set up like the report list: the whole table
+// without order, dates converted.
+KAVSqlTableModel *sampleModel(ovxtest::DiaryFixture &diary, KAVDocument **doc)
+{
+    if (!diary.exec("CREATE TABLE sample (id INTEGER NOT NULL PRIMARY KEY, label TEXT, count INTEGER DEFAULT 7, "
+                    "day DATE)"))
+        return nullptr;
+    for (int id = 10; id <= 50; id += 10)
+        diary.insert("sample", {{"id", id}, {"label", id}, {"count", id / 10}, {"day", "2024-01-01"}});
+    *doc = diary.open();
+    KAVSqlTableModel *model = tableModel(*doc, "sample");
+    model->setColumnKind("day", QVariant::Date);
+    model->setColumnKind("count", QVariant::Int);
+    return model;
+}
+
+// Every cell as the views get it, with the row marks.
+QStringList shownRows(KAVSqlTableModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells{model->headerData(row, Qt::Vertical).toString(),
+                          model->hasPendingChange(row) ? QStringLiteral("pending") : QString()};
+        for (int column = 0; column < model->columnCount(); ++column) {
+            for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::BackgroundRole)}) {
+                const QVariant value = model->index(row, column).data(role);
+                cells << QString::fromLatin1(value.typeName()) + QLatin1Char('=') + value.toString();
+            }
+        }
+        rows << cells.join(QLatin1Char(' '));
+    }
+    return rows;
+}
 
 class TestTableModel : public QObject
 {
@@ -309,6 +385,89 @@ private slots:
         }
         QVERIFY(stored[1] != before);
         QCOMPARE(stored[0], stored[1]);
+    }
+
+    // Kept rows settled after the commit show what reading every row again would show; the
+    // whole table is read again only where a read would differ.
+    void settlesKeptRows_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(SettleCases)); ++i)
+            QTest::newRow(SettleCases[i].name) << i;
+    }
+    void settlesKeptRows()
+    {
+        QFETCH(int, index);
+        const SettleCase &step = SettleCases[index];
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = nullptr;
+        KAVSqlTableModel *model = sampleModel(diary, &doc);
+        QVERIFY(model);
+        QVERIFY(doc->beginTransaction());
+        step.edit(model);
+        QVERIFY(model->writePendingRows());
+        model->keepWrittenRows();
+        if (step.after)
+            step.after(model);
+        QVERIFY(doc->endTransaction());
+        const QStringList stored = ovxtest::columnValues(diary.db(), "SELECT * FROM sample");
+
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QVERIFY(model->settleKeptRows());
+        QCOMPARE(resets.count(), step.settled ? 0 : 1);
+        QVERIFY(!model->isDirty());
+        QVERIFY(!model->hasKeptRows());
+        const QStringList shown = shownRows(model);
+        for (const QString &row : shown)
+            QVERIFY2(!row.startsWith('*') && !row.contains("pending"), qPrintable(row));
+        QVERIFY(model->select());
+        QCOMPARE(shown, shownRows(model));
+        QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT * FROM sample"), stored);
+    }
+
+    // Settled rows are changed, removed and put back like rows read, whether written through
+    // the document's transaction or submitted.
+    void settledRowsEditedAsRead()
+    {
+        for (int writing = 0; writing < 2; ++writing) {
+            ovxtest::DiaryFixture diary;
+            KAVDocument *doc = nullptr;
+            KAVSqlTableModel *model = sampleModel(diary, &doc);
+            QVERIFY(model);
+            QVERIFY(doc->beginTransaction());
+            QVERIFY(model->setValueById(20, "label", "zwanzig"));
+            QVERIFY(appendSample(model, 60) >= 0 && appendSample(model, 70) >= 0);
+            QVERIFY(model->writePendingRows());
+            model->keepWrittenRows();
+            QVERIFY(doc->endTransaction());
+            QVERIFY(model->settleKeptRows());
+            QCOMPARE(model->valueById(60, "count", Qt::EditRole).toInt(), 7);
+
+            QVERIFY(model->setValueById(70, "label", "verworfen"));
+            model->revertRow(model->rowById(70));
+            QCOMPARE(model->valueById(70, "label", Qt::EditRole).toString(), QString("70"));
+            QVERIFY(!model->isDirty());
+
+            QVERIFY(model->setValueById(60, "label", "sechzig"));
+            QVERIFY(model->setValueById(20, "count", 9));
+            QVERIFY(model->removeRows(model->rowById(70), 1));
+            QVERIFY(model->removeRows(model->rowById(10), 1));
+            QVERIFY(appendSample(model, 80) >= 0);
+            if (writing) {
+                QVERIFY(doc->beginTransaction());
+                QVERIFY(model->writePendingRows());
+                model->keepWrittenRows();
+                QVERIFY(doc->endTransaction());
+                QVERIFY(model->settleKeptRows());
+            } else {
+                QVERIFY(model->submitAllFetched());
+            }
+            QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || label || ':' || count FROM sample ORDER BY id"),
+                     QStringList({"20:zwanzig:9", "30:30:3", "40:40:4", "50:50:5", "60:sechzig:7", "80:80:7"}));
+            const QStringList shown = shownRows(model);
+            QVERIFY(model->select());
+            QCOMPARE(shown, shownRows(model));
+        }
     }
 
     void collectAndReplaceCompanyIds()

@@ -325,6 +325,23 @@ private slots:
             const int id = diary.scalar("SELECT id FROM entry").toInt();
             QCOMPARE(id == 40, bool(replacing));
             rows[replacing] = reportRows(diary, id);
+            // The report list shows what reading it again shows, nothing pending.
+            KAVAllEntryTableModel *reports = diary.doc->modelEntryAll();
+            const auto shown = [reports]() {
+                QStringList cells;
+                for (int row = 0; row < reports->rowCount(); ++row) {
+                    cells << reports->headerData(row, Qt::Vertical).toString();
+                    for (int column = 0; column < reports->columnCount(); ++column) {
+                        for (const int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::BackgroundRole)})
+                            cells << reports->index(row, column).data(role).toString();
+                    }
+                }
+                return cells;
+            };
+            const QStringList imported = shown();
+            QVERIFY(!reports->isDirty());
+            QVERIFY(reports->select());
+            QCOMPARE(imported, shown());
             // The photos of each category are numbered 1, 2, 3 in the order of their positions.
             QCOMPARE(diary.column("SELECT caption || ':' || pos FROM entry_photo WHERE type = 3 ORDER BY pos"),
                      QStringList({"Foto 2:1", "Foto 7:2", "Foto 9:3"}));
