@@ -654,15 +654,17 @@ private:
     KAVSqlTableModel *m_modelCompany2 = nullptr;
     KAVSqlTableModel *m_modelExternalEntryNumber = nullptr;
     KAVAllEntryTableModel *m_modelEntryAll = nullptr;
-    // Per table kind of a report category: the table and the column kinds of its model.
+    // Per table kind of a report category: the table, its columns with the kinds of its model,
+    // and the insert statement for each set of columns written.
     struct EntryRowLayout {
         QString table;
-        QSqlRecord record;
-        QHash<QString, int> kinds;
+        QHash<QString, int> columns;
+        QVector<int> kinds;
+        QStringList escapedNames;
+        int idColumn = -1;
+        QHash<QByteArray, QString> inserts;
     };
     QHash<int, EntryRowLayout> m_entryRowLayouts;
-    // The prepared inserts of insertEntryRow by statement, dropped when the outermost
-    // transaction ends.
     // The statements of drawing ids and of rows written straight, prepared within the outermost
     // transaction and dropped when it ends (a statement never outlives the connection).
     OvxStatementCache m_transactionStatements;

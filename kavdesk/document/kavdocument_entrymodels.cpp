@@ -286,47 +286,61 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
             return 0;
         // The category's model, built once without reading rows, tells the table and the kinds.
         std::unique_ptr<KAVSqlTableModel> model(createEntryModel(EntryCategory(category), 0, false));
+        const QSqlDriver *driver = database().driver();
+        const QSqlRecord record = model->record();
         EntryRowLayout rows;
         rows.table = model->tableName();
-        rows.record = model->record();
-        for (int column = 0; column < rows.record.count(); ++column)
-            rows.kinds.insert(rows.record.fieldName(column), model->columnKind(column));
+        for (int column = 0; column < record.count(); ++column) {
+            rows.columns.insert(record.fieldName(column), column);
+            rows.kinds.append(model->columnKind(column));
+            rows.escapedNames << driver->escapeIdentifier(record.fieldName(column), QSqlDriver::FieldName);
+        }
+        rows.idColumn = record.indexOf(QStringLiteral("id"));
+        if (rows.idColumn < 0)
+            return 0;
         layout = m_entryRowLayouts.insert(tableKind, rows);
     }
     // As the model's insert: the id is drawn first, then the fields are set.
-    QHash<QString, QVariant> values;
-    values.insert(QStringLiteral("id"), drawnId > 0 ? drawnId : drawTableId(layout->table));
+    const int columnCount = layout->kinds.size();
+    QVector<QVariant> values(columnCount);
+    QByteArray written(columnCount, '\0');
+    values[layout->idColumn] = drawnId > 0 ? drawnId : drawTableId(layout->table);
+    written[layout->idColumn] = 1;
     for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
-        if (!layout->record.contains(it.key()))
+        const auto column = layout->columns.constFind(it.key());
+        if (column == layout->columns.constEnd())
             return 0;
-        values.insert(it.key(), KAVSqlTableModel::toStoredValue(it.value(), layout->kinds.value(it.key())));
+        values[column.value()] = KAVSqlTableModel::toStoredValue(it.value(), layout->kinds.at(column.value()));
+        written[column.value()] = 1;
     }
-    const int id = values.value(QStringLiteral("id")).toInt();
+    const int id = values.at(layout->idColumn).toInt();
     if (id <= 0)
         return 0;
     // The table and column names are the model's own, checked above; the values are bound, in
     // the order of the table's columns.
-    const QSqlDriver *driver = database().driver();
-    QStringList columns;
-    QStringList marks;
-    QVariantList bound;
-    for (int column = 0; column < layout->record.count(); ++column) {
-        const QString name = layout->record.fieldName(column);
-        const auto value = values.constFind(name);
-        if (value == values.constEnd())
-            continue;
-        columns << driver->escapeIdentifier(name, QSqlDriver::FieldName);
-        marks << QStringLiteral("?");
-        bound << value.value();
+    auto sql = layout->inserts.constFind(written);
+    if (sql == layout->inserts.constEnd()) {
+        QStringList columns;
+        QStringList marks;
+        for (int column = 0; column < columnCount; ++column) {
+            if (written.at(column)) {
+                columns << layout->escapedNames.at(column);
+                marks << QStringLiteral("?");
+            }
+        }
+        sql = layout->inserts.insert(
+            written, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(database().driver()->escapeIdentifier(layout->table, QSqlDriver::TableName),
+                              columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(driver->escapeIdentifier(layout->table, QSqlDriver::TableName),
-                                 columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    QSqlQuery *insert = m_transactionStatements.prepared(database(), sql);
+    QSqlQuery *insert = m_transactionStatements.prepared(database(), sql.value());
     if (!insert)
         return 0;
-    for (int i = 0; i < bound.size(); ++i)
-        insert->bindValue(i, bound.at(i));
+    int position = 0;
+    for (int column = 0; column < columnCount; ++column) {
+        if (written.at(column))
+            insert->bindValue(position++, values.at(column));
+    }
     const bool ok = insert->exec();
     if (!ok)
         qDebug("SQL-Error: %s", qPrintable(insert->lastError().text()));

@@ -136,6 +136,15 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         if (nextRowId <= 0)
             return -1;
     }
+    // The columns written, as found in the query's rows, and whether an empty one becomes "".
+    QVector<int> columns;
+    QVector<bool> emptyText;
+    if (!rows.isEmpty()) {
+        for (const QString &column : written) {
+            columns.append(rows.first().indexOf(column));
+            emptyText.append(emptyTexts.contains(column));
+        }
+    }
     int count = 0;
     QHash<int, int> positions; // rows written straight per table kind
     for (const QSqlRecord &row : qAsConst(rows)) {
@@ -152,11 +161,11 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
         }
         QHash<QString, QVariant> fields;
         fields.insert(EntryIdField, newId);
-        for (const QString &column : written) {
-            QVariant value = row.value(column);
-            if (value.isNull() && emptyTexts.contains(column))
+        for (int i = 0; i < written.size(); ++i) {
+            QVariant value = row.value(columns.at(i));
+            if (value.isNull() && emptyText.at(i))
                 value = QStringLiteral("");
-            fields.insert(column, value);
+            fields.insert(written.at(i), value);
         }
         if (copy.adjust)
             copy.adjust(fields, row);
