@@ -119,7 +119,7 @@ bool fillExchange(QSqlDatabase db, int reports, int photos, const QByteArray &jp
         "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, env_time, "
         "env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, deficiencies, "
         "construction_material_sample, print_notice, print_telephone_notice, user_id, creation_date) VALUES (?, 0, ?, "
-        "?, '08:00:00', '16:00:00', '08:00:00', 'sonnig', '', '', '20', '50', 'Fortschritt', 'keine', 0, 1, 1, 'AB', ?)"));
+        "?, '08:00:00', '16:00:00', '08:00:00', 'sonnig', '', '', '20', '50', ?, ?, 0, 1, 1, 'AB', ?)"));
     image.prepare(QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                                  "thumbnail_width, thumbnail_height) VALUES (?, 'image/jpeg', 1600, 1200, ?, 'image/jpeg', "
                                  "160, 120)"));
@@ -130,6 +130,9 @@ bool fillExchange(QSqlDatabase db, int reports, int photos, const QByteArray &jp
         entry.addBindValue(r);
         entry.addBindValue(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')));
         entry.addBindValue(QDate(1999, 1, 1).addDays(r).toString(Qt::ISODate));
+        // Texts of their own in each report; the other texts are empty.
+        entry.addBindValue(QStringLiteral("Fortschritt am Tag %1:\nDecke über Achse %1 betoniert").arg(r));
+        entry.addBindValue(QStringLiteral("Riss in Wand %1").arg(r));
         entry.addBindValue(QDateTime(QDate(2016, 5, 1), QTime(0, 0)).addSecs(r).toString(Qt::ISODate));
         if (!entry.exec())
             return false;

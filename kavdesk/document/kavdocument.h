@@ -216,6 +216,9 @@ public:
     void releaseModels();
     // The text unchanged when it may be rich text, else its HTML form without paragraph margins.
     static QString richTextOf(const QString &text);
+    // The same for a run over many texts (most of them equal, empty above all): each distinct
+    // text is converted once, the results kept in the given table.
+    static QString richTextOf(const QString &text, QHash<QString, QString> &converted);
 
     // Report numbers of the rows of the all-reports model.
     int entryNumberDigitCount(int row) const;

@@ -199,7 +199,6 @@ void KAVDocument::tidyEntryRows()
                                       "notice FROM entry")))
             return;
         const QString draftMark = tr(" (Entwurf)");
-        // Most texts are equal (empty above all); each is converted once.
         QHash<QString, QString> richTexts;
         while (read.next()) {
             const QVariant id = read.value(0);
@@ -211,10 +210,7 @@ void KAVDocument::tidyEntryRows()
                 const QString text = read.value(3 + i).toString();
                 if (Qt::mightBeRichText(text))
                     continue;
-                auto found = richTexts.find(text);
-                if (found == richTexts.end())
-                    found = richTexts.insert(text, richTextOf(text));
-                changes << Change{id, QString::fromLatin1(RichTextFields[i]), found.value()};
+                changes << Change{id, QString::fromLatin1(RichTextFields[i]), richTextOf(text, richTexts)};
             }
         }
     }
@@ -280,6 +276,14 @@ void KAVDocument::releaseModels()
     delete m_modelEntryAll;
     m_modelEntryAll = nullptr;
     releaseEntryModels();
+}
+
+QString KAVDocument::richTextOf(const QString &text, QHash<QString, QString> &converted)
+{
+    auto found = converted.constFind(text);
+    if (found == converted.constEnd())
+        found = converted.insert(text, richTextOf(text));
+    return found.value();
 }
 
 QString KAVDocument::richTextOf(const QString &text)

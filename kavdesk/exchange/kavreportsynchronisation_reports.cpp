@@ -146,6 +146,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     QList<KAVReportSynchronisationResult *> importedHere;
     QList<QPair<int, QList<DocumentRemap>>> relinks;
     bool transactionLost = false;
+    QHash<QString, QString> richTexts;
 
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
                             int status) {
@@ -182,7 +183,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         }
         for (const char *column : RichTextColumns) {
             const QString name = QString::fromLatin1(column);
-            turn.values.insert(name, KAVDocument::richTextOf(turn.values.value(name).toString()));
+            turn.values.insert(name, KAVDocument::richTextOf(turn.values.value(name).toString(), richTexts));
         }
         turn.inspectionDate = row.value(QStringLiteral("inspection_date")).toDate();
         turn.inspectionTimeFrom = row.value(QStringLiteral("inspection_time_from")).toTime();
