@@ -1,6 +1,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
 #include "kavreportnumber.h"
 #include "ovxhelpers.h"
@@ -177,8 +178,17 @@ void KAVReportSynchronisation::closeExchangeFile(const QString &connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+bool KAVReportSynchronisation::fileIntact()
+{
+    if (m_fileCheck && !m_fileDamaged && !m_fileCheck->intact())
+        m_fileDamaged = true;
+    return !m_fileDamaged;
+}
+
 ovx::AskAnswer KAVReportSynchronisation::ask(const ovx::AskRequest &request)
 {
+    if (m_fileCheck && !fileIntact())
+        return ovx::AskAnswer();
     const bool waiting = QGuiApplication::overrideCursor() != nullptr;
     if (waiting)
         restoreCursor();
@@ -254,11 +264,6 @@ bool KAVReportSynchronisation::checkDatabaseName(QSqlDatabase db, const QString 
 bool KAVReportSynchronisation::checkStructure(QSqlDatabase db, const QString &filePath)
 {
     bool ok = true;
-    {
-        QSqlQuery check(db);
-        ok = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()
-             && check.value(0).toString() == QLatin1String("ok");
-    }
     for (const auto &table : ExchangeTables) {
         if (!ok)
             break;

@@ -27,6 +27,7 @@
 #include "ovxstatementcache.h"
 
 class KAVDocument;
+class KAVExchangeFileCheck;
 class KAVExchangeHost;
 class KAVSqlTableModel;
 
@@ -105,8 +106,8 @@ public:
     // Each check has told the user why it failed.
     bool checkFileVersion(QSqlDatabase db, const QString &filePath);
     bool checkDatabaseName(QSqlDatabase db, const QString &expectedName, const QString &filePath);
-    // The tables and columns the import reads are there and the file is intact; else the
-    // invalid-file message.
+    // The tables and columns the import reads are there; else the invalid-file message. Whether
+    // the file is intact is checked beside the import (KAVExchangeFileCheck).
     bool checkStructure(QSqlDatabase db, const QString &filePath);
     // -1 no valid creation time, 0 the diary holds newer master data, 1 the master data may
     // be imported; creation receives the file's creation time.
@@ -250,8 +251,12 @@ private:
     // The report just written at the end of the model (number final) taken into account.
     void noteAppendedReport(int row);
 
-    // Message boxes of a running import: the wait cursor is off while one is open.
+    // Message boxes of a running import: the wait cursor is off while one is open. While the
+    // file's check runs beside the import, they await its result first; a damaged file asks and
+    // tells nothing (its invalid-file message comes once, at the end).
     ovx::AskAnswer ask(const ovx::AskRequest &request);
+    // Awaits the check of the file being imported; false once it found the file damaged.
+    bool fileIntact();
     QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString &title, const QString &text);
     void showProgress(const QString &title, const QString &icon, const QString &text, int maximum);
     void setProgressText(const QString &text);
@@ -294,4 +299,8 @@ private:
     // The per-report queries into the open exchange file, prepared once per file; dropped
     // before the file is closed.
     OvxStatementCache m_exchangeQueries;
+    // The check of the file being imported, from the end of the checks before its master data
+    // and reports until its import ended; null outside.
+    KAVExchangeFileCheck *m_fileCheck = nullptr;
+    bool m_fileDamaged = false;
 };

@@ -154,8 +154,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         return m_results.last();
     };
 
+    const int resultsBefore = m_results.size();
     while (query.next()) {
-        if (cancelRequested())
+        if (cancelRequested() || m_fileDamaged)
             break;
         ++*reportsInFile;
         setProgressValue(reportsBefore + *reportsInFile - 1);
@@ -320,8 +321,12 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             relinks.append(qMakePair(turn.newId, documentRemaps));
     }
 
+    // The file's check ran beside the run: nothing of a damaged file is kept, nor reported as met.
+    const bool damaged = !fileIntact();
     bool committed = false;
-    if (!transactionLost) {
+    if (!transactionLost && damaged) {
+        document->rollbackTransaction();
+    } else if (!transactionLost) {
         committed = document->endTransaction();
         if (!committed && document->transactionDepth() == 0)
             QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
@@ -332,6 +337,11 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         relinks.clear();
         reloadReportModels(-1);
     }
+    if (damaged) {
+        qDeleteAll(m_results.begin() + resultsBefore, m_results.end());
+        m_results.erase(m_results.begin() + resultsBefore, m_results.end());
+        importedHere.clear();
+    }
     refreshWrittenModels(written, newReports, committed);
     carryHighestReport(false);
     reports->holdDateUpdates(false);
@@ -341,7 +351,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     }
     documentRemaps.clear();
     setProgressValue(reportsBefore + *reportsInFile);
-    return false;
+    return damaged;
 }
 
 void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &written, QList<int> &newReports,

@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -46,6 +47,9 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
     if (!openExchangeFile(ExchangeConnection, filePath, &openError)) {
         outcome = OpenFailed;
     } else {
+        // SQLite's check of every page runs beside the import, which keeps nothing of a damaged file.
+        KAVExchangeFileCheck fileCheck(filePath);
+        m_fileDamaged = false;
         QSqlDatabase db = QSqlDatabase::database(ExchangeConnection, false);
         const auto rejected = [this, &filePath]() {
             box(QMessageBox::Warning, tr("Synchronisationsfehler"),
@@ -58,6 +62,7 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
             || !checkDatabaseName(db, QFileInfo(document->filepath()).fileName(), filePath)) {
             outcome = Rejected;
         } else {
+            m_fileCheck = &fileCheck;
             const bool carriesMasterData = countRows(db, QStringLiteral("SELECT Count(*) FROM kav")) > 0
                                            || countRows(db, QStringLiteral("SELECT Count(*) FROM company")) > 0;
             QDateTime creation;
@@ -67,6 +72,10 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
                     outcome = rejected();
                     break;
                 case 1: {
+                    if (!fileIntact()) {
+                        outcome = Rejected;
+                        break;
+                    }
                     const int result = importMasterData(db, filePath, masterDataChanged);
                     if (result == 3)
                         box(QMessageBox::Warning, tr("Synchronisationsfehler"),
@@ -92,6 +101,13 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
             if (outcome == Ok
                 && importReports(db, filePath, totalReports, reportsBefore, &reportsInFile, creation))
                 outcome = Rejected;
+            const bool damaged = !fileIntact();
+            m_fileCheck = nullptr;
+            if (damaged) {
+                outcome = Rejected;
+                box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                    tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(filePath));
+            }
         }
     }
     if (outcome == OpenFailed)

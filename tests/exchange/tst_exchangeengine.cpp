@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
+#include "kavuserinput.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
@@ -387,6 +388,66 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), fileBefore);
         QVERIFY(engine.importedFiles().isEmpty());
         QVERIFY(!QSqlDatabase::contains(KAVReportSynchronisation::ExchangeConnection));
+    }
+
+    // The file's check runs beside the import: a damaged page that the import never reads
+    // still takes back every report, the master data and any question of the file.
+    void damagedFileKeepsNothing_data()
+    {
+        QTest::addColumn<bool>("masterData");
+        QTest::addColumn<bool>("renumbering");
+        QTest::newRow("reports") << false << false;
+        QTest::newRow("master data") << true << false;
+        QTest::newRow("a renumbering question") << false << true;
+    }
+    void damagedFileKeepsNothing()
+    {
+        QFETCH(bool, masterData);
+        QFETCH(bool, renumbering);
+        OpenDiary diary(1000);
+        diary.addReport({{"id", 3}, {"number", "012"}, {"user_id", "CD"}, {"inspection_date", "2016-05-01"}});
+        const QString path = diary.dir() + "/Baustelle.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(path, "Baustelle.qk2", Creation);
+            if (masterData) {
+                file.addProject(1, "Haus am See");
+                file.addCompany(5, 1, "Neue Firma");
+            }
+            for (int i = 0; i < 40; ++i) {
+                file.addReport(10 + i, QString("%1").arg(i + 1, 3, 10, QChar('0')),
+                               renumbering ? QDate(2016, 5, 2) : QDate(2016, 4, 1), QTime(8, 0), "AB",
+                               QDateTime(QDate(2016, 5, 4), QTime(7, 0, i)));
+                file.addPhoto(100 + i, 10 + i, 1, int(file.addImage()), 1);
+            }
+            // A table of the app's own that the import never reads.
+            QVERIFY(file.exec("CREATE TABLE spare (id INTEGER PRIMARY KEY, note TEXT)"));
+            for (int i = 0; i < 200; ++i)
+                QVERIFY(file.exec(QString("INSERT INTO spare (note) VALUES ('%1')").arg(QString(100, 'n'))));
+        }
+        const int root = ovxtest::queryColumn(path, "SELECT rootpage FROM sqlite_master WHERE name = 'spare'").value(0).toInt();
+        const int pageSize = ovxtest::queryColumn(path, "PRAGMA page_size").value(0).toInt();
+        {
+            QFile damaged(path);
+            QVERIFY(root > 1 && damaged.open(QIODevice::ReadWrite));
+            damaged.seek(qint64(root - 1) * pageSize);
+            damaged.write(QByteArray(64, '\x7f'));
+        }
+        const QByteArray fileBefore = ovxtest::readFile(path);
+        const QString before = diary.dump();
+        setUserInputModified(false);
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool changed = false;
+        QCOMPARE(engine.importExchangeFile(path, changed), 0);
+        QVERIFY(!changed);
+        QCOMPARE(asker.texts(),
+                 QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(path)});
+        QCOMPARE(diary.dump(), before);
+        QCOMPARE(ovxtest::readFile(path), fileBefore);
+        QVERIFY(engine.importedFiles().isEmpty());
+        QVERIFY(!userInputModified());
+        QCOMPARE(diary.doc->modelEntryAll()->rowCount(), 1);
+        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
     }
 
     void vanishedFileIsNotCreated()
