@@ -28,6 +28,19 @@ template <typename Check> auto withOpenFile(const QString &path, Check check)
     KAVReportSynchronisation::closeExchangeFile(KAVReportSynchronisation::ExchangeConnection);
     return result;
 }
+
+// Overwrites the b-tree header of a table's root page; false when the page cannot be found.
+bool damageRootPage(const QString &path, const QString &table)
+{
+    const int root = ovxtest::queryColumn(path, QString("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table))
+                         .value(0)
+                         .toInt();
+    const int pageSize = ovxtest::queryColumn(path, "PRAGMA page_size").value(0).toInt();
+    QFile file(path);
+    if (root <= 1 || pageSize <= 0 || !file.open(QIODevice::ReadWrite) || !file.seek(qint64(root - 1) * pageSize))
+        return false;
+    return file.write(QByteArray(64, '\x7f')) == 64;
+}
 } // namespace
 
 class TestExchangeChecks : public QObject
@@ -364,17 +377,8 @@ private slots:
                 QVERIFY(file.exec("DROP TABLE entry_task") &&
                         file.exec("CREATE TABLE entry_task (id INTEGER, entry_id INTEGER, description TEXT, pos INTEGER)"));
             file.close();
-            if (kind == "damaged") {
-                // The b-tree header of the report table's root page overwritten.
-                const int root = ovxtest::queryColumn(path, "SELECT rootpage FROM sqlite_master WHERE name = 'entry'")
-                                     .value(0)
-                                     .toInt();
-                const int pageSize = ovxtest::queryColumn(path, "PRAGMA page_size").value(0).toInt();
-                QFile damaged(path);
-                QVERIFY(root > 1 && damaged.open(QIODevice::ReadWrite));
-                damaged.seek(qint64(root - 1) * pageSize);
-                damaged.write(QByteArray(64, '\x7f'));
-            }
+            if (kind == "damaged")
+                QVERIFY(damageRootPage(path, "entry"));
         }
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
@@ -424,14 +428,7 @@ private slots:
             for (int i = 0; i < 200; ++i)
                 QVERIFY(file.exec(QString("INSERT INTO spare (note) VALUES ('%1')").arg(QString(100, 'n'))));
         }
-        const int root = ovxtest::queryColumn(path, "SELECT rootpage FROM sqlite_master WHERE name = 'spare'").value(0).toInt();
-        const int pageSize = ovxtest::queryColumn(path, "PRAGMA page_size").value(0).toInt();
-        {
-            QFile damaged(path);
-            QVERIFY(root > 1 && damaged.open(QIODevice::ReadWrite));
-            damaged.seek(qint64(root - 1) * pageSize);
-            damaged.write(QByteArray(64, '\x7f'));
-        }
+        QVERIFY(damageRootPage(path, "spare"));
         const QByteArray fileBefore = ovxtest::readFile(path);
         const QString before = diary.dump();
         setUserInputModified(false);
