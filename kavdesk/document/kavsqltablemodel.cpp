@@ -389,11 +389,13 @@ bool KAVSqlTableModel::settleKeptRows()
     const int idColumn = fieldIndex(IdField);
     bool settle = !m_keptRows.isEmpty() && m_touchedRowsKnown && !m_rowsMoved && m_linkedCleanups.isEmpty()
                   && idColumn >= 0 && filter().isEmpty() && orderByClause().isEmpty();
+    // rowCount() counts the pending inserts each time: taken once.
+    const int total = rowCount();
     QVector<int> rows;
     if (settle) {
         rows.reserve(m_touchedRows.size());
         for (const int row : qAsConst(m_touchedRows)) {
-            if (row >= rowCount() || !hasPendingChangeAt(row))
+            if (row >= total || !hasPendingChangeAt(row))
                 continue;
             if (!m_keptRows.contains(row) || isPendingRemoval(row)) {
                 settle = false;
@@ -402,6 +404,8 @@ bool KAVSqlTableModel::settleKeptRows()
             rows.append(row);
         }
         std::sort(rows.begin(), rows.end());
+        // A row read back alone costs about ten rows of a read of the whole table.
+        settle = settle && rows.size() * 10 <= total;
     }
     // New rows stand behind the rows read; a read gives them there when their ids follow.
     const int readRows = QSqlQueryModel::rowCount();

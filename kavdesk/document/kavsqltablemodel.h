@@ -126,9 +126,10 @@ public:
     // Once the transaction in which the kept rows were written is committed: the kept rows
     // count as read, each read back alone (with the file's defaults and stored forms), instead
     // of reading the whole table again. The model then is as a select would leave it. Reads
-    // every row again (select) when anything else is pending, a removal is among the rows, rows
-    // moved, the model is filtered or sorted, or a new row would not come last in a read (a
-    // read without order gives the rows by id). False when the rows could not be read.
+    // every row again (select) when that is cheaper (more than a tenth of the rows written),
+    // anything else is pending, a removal is among the rows, rows moved, the model is filtered
+    // or sorted, or a new row would not come last in a read (a read without order gives the
+    // rows by id). False when the rows could not be read.
     bool settleKeptRows();
     // The row as the next write would store it: stored values, generated flags of the changes.
     QSqlRecord pendingRecord(int row) const;

@@ -124,15 +124,23 @@ const SettleCase SettleCases[] = {
     {"a change after the write", [](KAVSqlTableModel *m) { QVERIFY(appendSample(m, 60) >= 0); },
      [](KAVSqlTableModel *m) { QVERIFY(m->setValueById(10, "label", "nicht geschrieben")); }, false},
     {"nothing written", [](KAVSqlTableModel *) {}, nullptr, false},
+    {"more than a tenth of the rows",
+     [](KAVSqlTableModel *m) {
+         for (int id = -60; id < -53; ++id)
+             QVERIFY(m->setValueById(id, "label", "geändert"));
+     },
+     nullptr, false},
 };
 
-// A model over "sample" with the ids 10 to 50, set up like the report list: the whole table
-// without order, dates converted.
+// A model over "sample" with the ids 10 to 50 behind 60 older rows (ids -60 to -1), set up
+// like the report list: the whole table without order, dates converted.
 KAVSqlTableModel *sampleModel(ovxtest::DiaryFixture &diary, KAVDocument **doc)
 {
     if (!diary.exec("CREATE TABLE sample (id INTEGER NOT NULL PRIMARY KEY, label TEXT, count INTEGER DEFAULT 7, "
                     "day DATE)"))
         return nullptr;
+    for (int id = -60; id < 0; ++id)
+        diary.insert("sample", {{"id", id}, {"label", "alt"}, {"count", 0}, {"day", "2023-01-01"}});
     for (int id = 10; id <= 50; id += 10)
         diary.insert("sample", {{"id", id}, {"label", id}, {"count", id / 10}, {"day", "2024-01-01"}});
     *doc = diary.open();
@@ -462,7 +470,7 @@ private slots:
             } else {
                 QVERIFY(model->submitAllFetched());
             }
-            QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || label || ':' || count FROM sample ORDER BY id"),
+            QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ':' || label || ':' || count FROM sample WHERE id > 0 ORDER BY id"),
                      QStringList({"20:zwanzig:9", "30:30:3", "40:40:4", "50:50:5", "60:sechzig:7", "80:80:7"}));
             const QStringList shown = shownRows(model);
             QVERIFY(model->select());
