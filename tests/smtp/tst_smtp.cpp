@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -125,7 +126,9 @@ private slots:
         // No header line may name the BCC recipient.
         const QByteArray content = mails.at(0).content;
         const QByteArray head = content.left(content.indexOf("\r\n\r\n"));
-        QVERIFY(!head.toLower().contains("bcc"));
+        // (A header line, not the random MIME boundary, whose hex digits may spell "bcc".)
+        QVERIFY(!QString::fromLatin1(head).contains(
+            QRegularExpression(QStringLiteral("(^|\r\n)bcc\\s*:"), QRegularExpression::CaseInsensitiveOption)));
         QVERIFY(!head.contains("archiv"));
 
         const QJsonObject parsed = TestSmtpServer::parse(content);
