@@ -6279,14 +6279,6 @@ Do you really want to delete all user statuses?</translation>
         <translation>Double-click for a new row</translation>
     </message>
     <message>
-        <source>Status löschen</source>
-        <translation>Delete status</translation>
-    </message>
-    <message>
-        <source>Eintrag entfernen</source>
-        <translation>Remove entry</translation>
-    </message>
-    <message>
         <source>Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese Mängel ihren Status!
 Soll der gewählte Status tatsächlich gelöscht werden?</source>
         <translation>If you delete a status that is already assigned to defects, those defects lose their status!
@@ -6295,6 +6287,26 @@ Do you really want to delete the selected status?</translation>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
         <translation>Do you really want to remove the selected entry?</translation>
+    </message>
+    <message>
+        <source>Mangel %1 mit 1 Foto entfernen?</source>
+        <translation>Remove defect %1 with 1 photo?</translation>
+    </message>
+    <message>
+        <source>Mangel %1 mit %2 Fotos entfernen?</source>
+        <translation>Remove defect %1 with %2 photos?</translation>
+    </message>
+    <message>
+        <source>Mangel %1 entfernen?</source>
+        <translation>Remove defect %1?</translation>
+    </message>
+    <message>
+        <source>Status löschen</source>
+        <translation>Delete status</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
     </message>
 </context>
 </TS>

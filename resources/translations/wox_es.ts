@@ -6279,14 +6279,6 @@ Wollen Sie wirklich alle Benutzerstatus löschen?</source>
         <translation>Doble clic para una fila nueva</translation>
     </message>
     <message>
-        <source>Status löschen</source>
-        <translation>Borrar estado</translation>
-    </message>
-    <message>
-        <source>Eintrag entfernen</source>
-        <translation>Quitar entrada</translation>
-    </message>
-    <message>
         <source>Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese Mängel ihren Status!
 Soll der gewählte Status tatsächlich gelöscht werden?</source>
         <translation>¡Si borra un estado que ya está asignado a defectos, esos defectos pierden su estado!
@@ -6295,6 +6287,26 @@ Soll der gewählte Status tatsächlich gelöscht werden?</source>
     <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
         <translation>¿Desea realmente quitar la entrada elegida?</translation>
+    </message>
+    <message>
+        <source>Mangel %1 mit 1 Foto entfernen?</source>
+        <translation>¿Quitar el defecto %1 con 1 foto?</translation>
+    </message>
+    <message>
+        <source>Mangel %1 mit %2 Fotos entfernen?</source>
+        <translation>¿Quitar el defecto %1 con %2 fotos?</translation>
+    </message>
+    <message>
+        <source>Mangel %1 entfernen?</source>
+        <translation>¿Quitar el defecto %1?</translation>
+    </message>
+    <message>
+        <source>Status löschen</source>
+        <translation>Borrar estado</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
     </message>
 </context>
 </TS>

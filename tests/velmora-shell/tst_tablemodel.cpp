@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "scriptedasker.h"
 #include "woxfiledialogs.h"
 #include "woxhelpers.h"
@@ -13,7 +14,9 @@
 #include "woxtooltips.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -324,6 +327,134 @@ private slots:
         while (left.next())
             kept << left.value(0).toInt();
         QCOMPARE(kept, (QList<int>{ids.at(0), ids.at(2)}));
+        setUserInputModified(false);
+        setFileChooser({});
+        window.closeProject(false);
+        setOvxMainWindow(nullptr);
+    }
+
+    // The user sorts the table by "Beschreibung" with a click on its header, clicks a defect and
+    // runs a command that makes the project's models anew; the table keeps its sort and the
+    // defect chosen, and "−" asks about and deletes that defect, not the one that stood in its
+    // row before the sort.
+    void deleteAfterReopenInASortedTable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("headerClicks");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("chosen"); // index into the defects made
+        QTest::addColumn<QStringList>("boxes"); // buttons clicked before the delete question
+        QTest::addColumn<QString>("question");
+        QTest::newRow("Speichern") << "actionSaveFile" << 1 << 1 << 0 << QStringList()
+                                   << "Mangel 0001 \u201ERiss im Putz\u201C entfernen?";
+        QTest::newRow("Speichern unter") << "actionFileSaveAs" << 2 << 0 << 1 << QStringList()
+                                         << "Mangel 0002 \u201ESteckdose locker\u201C mit 2 Fotos entfernen?";
+        QTest::newRow("Datenbank bereinigen")
+            << "actionCompactDB" << 1 << 0 << 2 << QStringList{"Datenbank bereinigen", QString()}
+            << "Mangel 0003 \u201EFliese gesprungen\u201C mit 1 Foto entfernen?";
+    }
+    void deleteAfterReopenInASortedTable()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, headerClicks);
+        QFETCH(int, row);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, question);
+        WOXMainWindow window;
+        setOvxMainWindow(&window);
+        window.startWithNewProject();
+        WOXProject *project = window.project();
+        // 0002 has a marker and two photos, 0003 one photo.
+        QList<int> ids;
+        for (const char *text : {"Riss im Putz", "Steckdose locker", "Fliese gesprungen"}) {
+            WOXDefectRecord record;
+            record.description = QString::fromUtf8(text);
+            ids << project->defectModel()->fieldData(project->appendDefect(record), "id").toInt();
+        }
+        QVERIFY(project->defectModel()->submitChanges(false));
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString file = ovxtest::freshDir() + "/p.jpg";
+        QVERIFY(image.save(file));
+        for (int owner : {ids.at(1), ids.at(1), ids.at(2)}) {
+            WOXPhotoRecord photo;
+            photo.defect_id = owner;
+            photo.image_id = project->insertImage(file);
+            QVERIFY(project->appendPhotoInfo(photo) >= 0);
+        }
+        WOXMarkerRecord marker;
+        marker.defect_id = ids.at(1);
+        QVERIFY(project->appendMarker(marker) >= 0);
+        QVERIFY(project->photoInfoModel()->submitChanges(false) && project->markerModel()->submitChanges(false));
+        const QString folder = ovxtest::freshDir();
+        QCOMPARE(project->saveProject(folder + "/Sortiert.fxp"), 0);
+        setFileChooser([&folder](const QString &kind, const QString &) {
+            return kind == QLatin1String("save") ? QStringList{folder + "/Kopie.fxp"} : QStringList();
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        WOXTableView *table = window.defectTable();
+        WOXSqlTableModel *defects = project->defectModel();
+        const int descriptionColumn = defects->fieldIndex("description");
+        QHeaderView *header = table->horizontalHeader();
+        for (int click = 0; click < headerClicks; ++click)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(descriptionColumn) + 10, header->height() / 2));
+        const Qt::SortOrder order = headerClicks == 1 ? Qt::AscendingOrder : Qt::DescendingOrder;
+        QCOMPARE(header->sortIndicatorSection(), descriptionColumn);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        const auto shownIds = [&window] {
+            QList<int> shown;
+            WOXSqlTableModel *model = window.project()->defectModel();
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << model->fieldData(r, "id").toInt();
+            return shown;
+        };
+        const QList<int> sorted = shownIds();
+        QCOMPARE(sorted, order == Qt::AscendingOrder ? (QList<int>{ids.at(2), ids.at(0), ids.at(1)})
+                                                     : (QList<int>{ids.at(1), ids.at(0), ids.at(2)}));
+        QCOMPARE(sorted.at(row), ids.at(chosen));
+        const QRect cell = table->visualRect(defects->index(row, defects->fieldIndex("number")));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(defects->fieldData(table->currentIndex().row(), "id").toInt(), ids.at(chosen));
+
+        QList<ovxtest::RealBoxes::Step> steps;
+        for (const QString &button : boxes)
+            steps << ovxtest::RealBoxes::Step{button.isEmpty() ? ovxtest::RealBoxes::Escape : ovxtest::RealBoxes::Click,
+                                              button};
+        steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "&Yes"};
+        ovxtest::RealBoxes answers(steps);
+        if (QWidget *button = window.findChild<QToolBar *>("mainToolBar")->widgetForAction(window.action(command)))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            window.action(command)->trigger();
+        QVERIFY(window.project()->isSaved());
+        table = window.defectTable();
+        header = table->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), descriptionColumn);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        QCOMPARE(shownIds(), sorted);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), row);
+        QCOMPARE(window.project()->defectModel()->fieldData(table->currentIndex().row(), "id").toInt(), ids.at(chosen));
+
+        table->findChild<QToolButton *>("deleteButton")->click();
+        QCOMPARE(answers.texts.last(), question);
+        QSqlQuery left(projectDatabase());
+        QVERIFY(left.exec("SELECT id, (SELECT COUNT(*) FROM photo_info p WHERE p.defect_id = d.id), "
+                          "(SELECT COUNT(*) FROM marker m WHERE m.defect_id = d.id) FROM defect d ORDER BY id"));
+        QList<int> kept;
+        while (left.next()) {
+            const int id = left.value(0).toInt();
+            kept << id;
+            QCOMPARE(left.value(1).toInt(), id == ids.at(1) ? 2 : id == ids.at(2) ? 1 : 0);
+            QCOMPARE(left.value(2).toInt(), id == ids.at(1) ? 1 : 0);
+        }
+        QList<int> expected = ids;
+        expected.removeOne(ids.at(chosen));
+        QCOMPARE(kept, expected);
         setUserInputModified(false);
         setFileChooser({});
         window.closeProject(false);

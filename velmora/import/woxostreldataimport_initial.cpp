@@ -118,6 +118,8 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     if (!setupOstrelModels() || !beginRun()) {
         closeOstrelDatabase();
         restoreCursor();
+        if (window)
+            window->restoreDefectSelection();
         return;
     }
 
@@ -150,14 +152,15 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     const bool written = finishRun();
     closeProgress();
     restoreCursor();
+    // The run read the models again: the defects chosen before are chosen again, by id.
+    if (window)
+        window->restoreDefectSelection();
     if (!written)
         return;
     setUserInputModified(true);
     if (window)
         window->updateAutomaticImportActions();
     showInitialResult();
-    if (window)
-        window->restoreDefectSelection();
 }
 
 bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)

@@ -91,8 +91,9 @@ WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
         const QModelIndex current = savedSelectionModel->currentIndex();
         if (current.isValid())
             savedCurrentDefectId = project->defectModel()->fieldData(current.row(), QStringLiteral("id")).toInt();
-        if (current.isValid() && current.row() < m_importDefectModel->rowCount()) {
-            const QModelIndex same = m_importDefectModel->index(current.row(), qMax(0, current.column()));
+        const int row = current.isValid() ? m_importDefectModel->rowOfId(savedCurrentDefectId) : -1;
+        if (row >= 0) {
+            const QModelIndex same = m_importDefectModel->index(row, qMax(0, current.column()));
             table->selectionModel()->setCurrentIndex(same, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }

@@ -67,7 +67,7 @@ public:
     QUrl updatePage() const;
     void setUpdatePage(const QUrl &page) { m_updatePage = page; }
 
-    // Defect selection kept across an import (by the defect's id).
+    // Defect selection and sort kept across an import (by the defects' ids).
     void storeDefectSelection();
     void restoreDefectSelection();
     // The columns and widths of the format, set again after the defect table got a model.
@@ -163,6 +163,18 @@ private slots:
     void slotRestoreSelectionAfterSorting(int logicalIndex);
 
 private:
+    // What the defect table shows chosen, by defect id, and how it is sorted: kept while the
+    // project's models are read again or made anew (a save, an import).
+    struct DefectTableState {
+        QList<int> selectedIds;
+        int currentId = -1;
+        int currentColumn = -1;
+        QString sortField;
+        Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    };
+    DefectTableState defectTableState() const;
+    void applyDefectTableState(const DefectTableState &state);
+
     QString askProjectSaveName();
     QAction *addAction(const QString &name, const QString &text, const QString &icon, int helpText);
     void buildActions();
@@ -209,15 +221,14 @@ private:
     QPushButton *m_zoomInfoButton = nullptr;
     QPixmap m_previewPixmap;
     int m_shownPlanId = -1;
-    QList<int> m_storedRows;
-    int m_storedCurrentRow = -1;
+    DefectTableState m_stateAcrossSave;
+    DefectTableState m_stateAcrossImport;
     QHash<QString, QAction *> m_actions;
     QList<QAction *> m_actionOrder;
     QHash<QAction *, int> m_helpTexts;
     QMenu *m_recentMenu = nullptr;
     QToolBar *m_toolBar = nullptr;
     int m_idBeforeSorting = -1;
-    int m_storedDefectId = -1;
     bool m_tableTipShown = false;
     bool m_previewTipShown = false;
     QString m_programFolder;

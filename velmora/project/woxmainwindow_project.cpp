@@ -530,31 +530,61 @@ void WOXMainWindow::on_pbZoomInfo_clicked()
     QToolTip::showText(m_zoomInfoButton->mapToGlobal(QPoint(0, 0)), WOXTooltips::instance()->text(40));
 }
 
+WOXMainWindow::DefectTableState WOXMainWindow::defectTableState() const
+{
+    DefectTableState state;
+    WOXSqlTableModel *defects = m_project->defectModel();
+    QItemSelectionModel *selection = m_defectTable->selectionModel();
+    if (!defects || !selection || m_defectTable->model() != defects)
+        return state;
+    for (const QModelIndex &index : selection->selectedRows())
+        state.selectedIds << m_defectTable->idOfRow(index.row());
+    const QModelIndex current = selection->currentIndex();
+    state.currentId = m_defectTable->idOfRow(current.row());
+    state.currentColumn = current.column();
+    const QHeaderView *header = m_defectTable->horizontalHeader();
+    state.sortField = defects->record().fieldName(header->sortIndicatorSection());
+    state.sortOrder = header->sortIndicatorOrder();
+    return state;
+}
+
+void WOXMainWindow::applyDefectTableState(const DefectTableState &state)
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    QItemSelectionModel *selection = m_defectTable->selectionModel();
+    if (!defects || !selection || m_defectTable->model() != defects)
+        return;
+    // The sort first: it reads the rows again.
+    QHeaderView *header = m_defectTable->horizontalHeader();
+    const int sortColumn = defects->fieldIndex(state.sortField);
+    if (sortColumn >= 0 && (header->sortIndicatorSection() != sortColumn || header->sortIndicatorOrder() != state.sortOrder))
+        header->setSortIndicator(sortColumn, state.sortOrder);
+    QItemSelection chosen;
+    for (int id : state.selectedIds) {
+        const int row = m_defectTable->viewRowOfId(id);
+        if (row >= 0)
+            chosen.select(defects->index(row, 0), defects->index(row, 0));
+    }
+    const int currentRow = m_defectTable->viewRowOfId(state.currentId);
+    // Nothing of what was chosen is there any more: the table keeps what it shows.
+    if (currentRow < 0 && chosen.isEmpty() && (state.currentId >= 0 || !state.selectedIds.isEmpty()))
+        return;
+    const QModelIndex current =
+        currentRow >= 0 ? defects->index(currentRow, state.currentColumn >= 0 ? state.currentColumn : 1) : QModelIndex();
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    selection->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current.isValid())
+        m_defectTable->scrollTo(current, QAbstractItemView::EnsureVisible);
+}
+
 void WOXMainWindow::storeSelectedRows()
 {
-    m_storedRows.clear();
-    m_storedCurrentRow = -1;
-    if (!m_defectTable->selectionModel())
-        return;
-    for (const QModelIndex &index : m_defectTable->selectionModel()->selectedRows())
-        m_storedRows << index.row();
-    m_storedCurrentRow = m_defectTable->selectionModel()->currentIndex().row();
+    m_stateAcrossSave = defectTableState();
 }
 
 void WOXMainWindow::restoreSelectedRows()
 {
-    QItemSelectionModel *selection = m_defectTable->selectionModel();
-    QAbstractItemModel *model = m_defectTable->model();
-    if (!selection || !model)
-        return;
-    // The stored rows replace whatever the reopened models left selected.
-    QItemSelection stored;
-    for (int row : qAsConst(m_storedRows))
-        if (row < model->rowCount())
-            stored.select(model->index(row, 0), model->index(row, 0));
-    if (m_storedCurrentRow >= 0 && m_storedCurrentRow < model->rowCount())
-        selection->setCurrentIndex(model->index(m_storedCurrentRow, 1), QItemSelectionModel::NoUpdate);
-    selection->select(stored, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    applyDefectTableState(m_stateAcrossSave);
 }
 
 void WOXMainWindow::slotDefectTableDeleteButtonClicked()
@@ -592,24 +622,10 @@ void WOXMainWindow::slotRestoreSelectionAfterSorting(int)
 
 void WOXMainWindow::storeDefectSelection()
 {
-    m_storedDefectId = -1;
-    WOXSqlTableModel *defects = m_project->defectModel();
-    if (!defects || !m_defectTable->selectionModel())
-        return;
-    const int row = m_defectTable->selectionModel()->currentIndex().row();
-    if (row >= 0)
-        m_storedDefectId = defects->fieldData(row, QStringLiteral("id")).toInt();
+    m_stateAcrossImport = defectTableState();
 }
 
 void WOXMainWindow::restoreDefectSelection()
 {
-    WOXSqlTableModel *defects = m_project->defectModel();
-    if (!defects || m_storedDefectId < 0 || !m_defectTable->selectionModel())
-        return;
-    const QModelIndex index = defects->indexOfId(m_storedDefectId, QStringLiteral("id"));
-    if (!index.isValid())
-        return;
-    m_defectTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                                | QItemSelectionModel::Rows);
-    m_defectTable->scrollTo(index);
+    applyDefectTableState(m_stateAcrossImport);
 }

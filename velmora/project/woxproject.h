@@ -146,6 +146,8 @@ public:
     int appendDeletedOstrelPhotoInfo(int defectId, int ostrelId);
     int appendDeletedOstrelCompany(int ostrelId);
     QList<int> markerIdsOfDefect(int defectId);
+    // The photos of the defect (rows of photo_info), as a deletion takes them along.
+    int photoCountOfDefect(int defectId);
     QList<int> markerTextIdsOfDefect(int defectId);
     void removeMarkersOfDefect(int defectId);
     void removeMarkerTextsOfDefect(int defectId);

@@ -273,6 +273,11 @@ QList<int> WOXProject::markerIdsOfDefect(int defectId)
     return idsOfDefect(m_markerModel, defectId);
 }
 
+int WOXProject::photoCountOfDefect(int defectId)
+{
+    return idsOfDefect(m_photoInfoModel, defectId).size();
+}
+
 QList<int> WOXProject::markerTextIdsOfDefect(int defectId)
 {
     return idsOfDefect(m_markerTextModel, defectId);

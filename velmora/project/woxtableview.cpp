@@ -89,6 +89,8 @@ void WOXTableView::setModel(QAbstractItemModel *model)
     QTableView::setModel(model);
     m_widthRules.clear();
     m_storedRows.clear();
+    m_storedIds.clear();
+    m_storedCurrentId = -1;
     m_storedCurrentIndex = QModelIndex();
     if (WOXSqlTableModel *table = sqlTableModel()) {
         setItemDelegate(table->createItemDelegate(this));
@@ -246,6 +248,57 @@ void WOXTableView::slotHideMsgLabel()
     m_hint->hide();
 }
 
+int WOXTableView::idOfRow(int viewRow) const
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    if (!table || !model() || viewRow < 0 || table->fieldIndex(QStringLiteral("id")) < 0)
+        return -1;
+    int row = viewRow;
+    if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(model()))
+        row = proxy->mapToSource(proxy->index(viewRow, 0)).row();
+    const QVariant id = table->fieldData(row, QStringLiteral("id"));
+    return id.isNull() ? -1 : id.toInt();
+}
+
+int WOXTableView::viewRowOfId(int id) const
+{
+    WOXSqlTableModel *table = sqlTableModel();
+    if (!table || id < 0)
+        return -1;
+    const int row = table->rowOfId(id);
+    if (row < 0)
+        return -1;
+    if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(model()))
+        return proxy->mapFromSource(table->index(row, 0)).row();
+    return row;
+}
+
+QString WOXTableView::deleteQuestion(WOXSqlTableModel *table, int sourceRow) const
+{
+    const QString tableName = table->tableName();
+    if (tableName == QLatin1String("status"))
+        return tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese "
+                  "Mängel ihren Status!\nSoll der gewählte Status tatsächlich gelöscht werden?");
+    auto *project = qobject_cast<WOXProject *>(table->project());
+    if (tableName != QLatin1String("defect") || !project)
+        return tr("Soll der gewählte Eintrag tatsächlich entfernt werden?");
+    // The defect by its number and the first line of its description, and what goes with it.
+    QString name = table->fieldData(sourceRow, QStringLiteral("number")).toString();
+    const int descriptionColumn = table->fieldIndex(QStringLiteral("description"));
+    const QString description = table->index(sourceRow, descriptionColumn).data(Qt::DisplayRole).toString();
+    QString firstLine = description.section(QLatin1Char('\n'), 0, 0).simplified();
+    if (firstLine.size() > 60)
+        firstLine = firstLine.left(59).trimmed() + QChar(0x2026);
+    if (!firstLine.isEmpty())
+        name += QStringLiteral(" \u201E%1\u201C").arg(firstLine);
+    const int photos = project->photoCountOfDefect(table->fieldData(sourceRow, QStringLiteral("id")).toInt());
+    if (photos == 1)
+        return tr("Mangel %1 mit 1 Foto entfernen?").arg(name);
+    if (photos > 1)
+        return tr("Mangel %1 mit %2 Fotos entfernen?").arg(name).arg(photos);
+    return tr("Mangel %1 entfernen?").arg(name);
+}
+
 void WOXTableView::slotDeleteButtonClicked()
 {
     WOXSqlTableModel *table = sqlTableModel();
@@ -261,14 +314,18 @@ void WOXTableView::slotDeleteButtonClicked()
     int row = chosen.row();
     if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(model()))
         row = proxy->mapToSource(chosen).row();
+    const int id = idOfRow(chosen.row());
     const QString tableName = table->tableName();
     const bool status = tableName == QLatin1String("status");
-    if (ovx::question(this, status ? tr("Status löschen") : tr("Eintrag entfernen"),
-                      status ? tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese "
-                                  "Mängel ihren Status!\nSoll der gewählte Status tatsächlich gelöscht werden?")
-                             : tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"))
+    if (ovx::question(this, status ? tr("Status löschen") : tr("Eintrag entfernen"), deleteQuestion(table, row))
         != QMessageBox::Yes)
         return;
+    // What was asked about is deleted, wherever its row stands now.
+    if (id >= 0) {
+        row = table->rowOfId(id);
+        if (row < 0)
+            return;
+    }
     auto *project = qobject_cast<WOXProject *>(table->project());
     if (tableName == QLatin1String("defect") && project) {
         if (project->deleteDefect(row))
@@ -299,13 +356,17 @@ void WOXTableView::slotSetItemFocus(int row, int column)
 void WOXTableView::slotStoreSelection()
 {
     m_storedRows.clear();
+    m_storedIds.clear();
+    m_storedCurrentId = -1;
     m_storedCurrentIndex = QModelIndex();
     if (!selectionModel())
         return;
-    for (const QModelIndex &index : selectionModel()->selectedRows(0))
+    for (const QModelIndex &index : selectionModel()->selectedRows(0)) {
         m_storedRows << index.row();
-    std::sort(m_storedRows.begin(), m_storedRows.end());
+        m_storedIds << idOfRow(index.row());
+    }
     m_storedCurrentIndex = selectionModel()->currentIndex();
+    m_storedCurrentId = idOfRow(m_storedCurrentIndex.row());
 }
 
 void WOXTableView::slotResetSelection()
@@ -313,13 +374,23 @@ void WOXTableView::slotResetSelection()
     if (!selectionModel() || !model())
         return;
     const int rows = model()->rowCount();
-    for (int row : qAsConst(m_storedRows))
-        if (row < rows)
-            selectionModel()->select(model()->index(row, 0),
-                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (m_storedCurrentIndex.row() < rows)
-        selectionModel()->setCurrentIndex(model()->index(m_storedCurrentIndex.row(), m_storedCurrentIndex.column()),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A kept record is found by its id; a row of a record that is gone (or of a grid without
+    // ids) stays where it was, so its neighbour takes its place.
+    const auto rowOf = [this, rows](int id, int storedRow) {
+        const int row = id >= 0 ? viewRowOfId(id) : -1;
+        return row >= 0 ? row : (storedRow < rows ? storedRow : -1);
+    };
+    QItemSelection selection;
+    for (int i = 0; i < m_storedRows.size(); ++i) {
+        const int row = rowOf(m_storedIds.at(i), m_storedRows.at(i));
+        if (row >= 0)
+            selection.select(model()->index(row, 0), model()->index(row, 0));
+    }
+    const int currentRow = m_storedCurrentIndex.isValid() ? rowOf(m_storedCurrentId, m_storedCurrentIndex.row()) : -1;
+    selectionModel()->setCurrentIndex(
+        currentRow >= 0 ? model()->index(currentRow, m_storedCurrentIndex.column()) : QModelIndex(),
+        QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool WOXTableView::eventFilter(QObject *watched, QEvent *event)

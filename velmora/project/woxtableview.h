@@ -2,7 +2,8 @@
 // The grid of a project table: add, delete and copy buttons in the scroll-bar area, the hint
 // "Doppelklick für neue Zeile" over an empty table, column widths kept in the settings per
 // table, width rules, the selection kept across submits, and a delete that takes the dependent
-// records along.
+// records along. Rows are told apart by their id: the selection kept across a submit and the
+// delete question follow the record, not the row it stood in.
 #include <QMap>
 #include <QModelIndex>
 #include <QPair>
@@ -45,6 +46,10 @@ public:
     bool firstPaintDone() const { return m_firstPaintDone; }
 
     void selectRowAndFocus(int row);
+    // The id of the record a row of the grid shows (through a sort proxy), -1 for none.
+    int idOfRow(int viewRow) const;
+    // The grid row that shows the record with that id, -1 for none.
+    int viewRowOfId(int id) const;
 
     // The project's modified mark as it was before the last add or copy button click set it.
     bool modifiedBeforeButton() const { return m_modifiedBeforeButton; }
@@ -78,12 +83,18 @@ protected:
 
 private:
     void placeHint();
+    // The text of the delete question for the chosen row of that table.
+    QString deleteQuestion(WOXSqlTableModel *table, int sourceRow) const;
 
     QToolButton *m_addButton;
     QToolButton *m_deleteButton;
     QToolButton *m_copyButton;
     QLabel *m_hint;
+    // Across a submit: the ids of the selected rows and of the current one, with their rows for
+    // a grid without ids and for a record the submit removed (its neighbour takes its place).
     QList<int> m_storedRows;
+    QList<int> m_storedIds;
+    int m_storedCurrentId = -1;
     bool m_modifiedBeforeButton = false;
     QModelIndex m_storedCurrentIndex;
     bool m_selectingByProgram = false;
