@@ -15,7 +15,9 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QTextStream>
 
@@ -272,12 +274,36 @@ bool readText(QTextStream &in, int &lineNumber, QString &text)
     return true;
 }
 
+// One print-text list of a language as the file holds it.
+struct PrintTextGroup {
+    QString group;
+    int version = 0;
+    QList<QPair<QString, QString>> entries;
+};
+
+// A key of a word list with its value; numbers are told apart because a load keeps this
+// computer's numbers.
+struct WordListKey {
+    QString key;
+    QVariant value;
+    bool number = false;
+};
+
+// Everything a settings file sets, read and checked to its end before any of it is stored.
+struct SettingsFileContent {
+    QList<QPair<QString, QVariant>> values;
+    QList<PrintTextGroup> printTexts;
+    bool wordListSection = false;
+    QList<WordListKey> wordListKeys;
+    bool companyFormats = false;
+};
+
 class SettingsReader
 {
 public:
-    SettingsReader(QTextStream &in, bool restoreBackup)
+    SettingsReader(QTextStream &in, SettingsFileContent &content)
         : m_in(in)
-        , m_restore(restoreBackup)
+        , m_content(content)
     {
     }
 
@@ -295,6 +321,7 @@ public:
 
 private:
     bool next(QString &line) { return readSettingsLine(m_in, m_line, line); }
+    void set(const QString &key, const QVariant &value) { m_content.values.append({key, value}); }
 
     bool texts(const QStringList &keys)
     {
@@ -302,7 +329,7 @@ private:
         for (const QString &key : keys) {
             if (!next(line))
                 return false;
-            m_settings.setValue(key, line);
+            set(key, line);
         }
         return true;
     }
@@ -313,7 +340,7 @@ private:
         for (const QString &key : keys) {
             if (!next(line))
                 return false;
-            m_settings.setValue(key, line.toInt());
+            set(key, line.toInt());
         }
         return true;
     }
@@ -333,7 +360,7 @@ private:
             for (const QString &key : {list + QStringLiteral("fromDate"), list + QStringLiteral("toDate")}) {
                 if (!next(line))
                     return false;
-                m_settings.setValue(key, QDate::fromString(line, Qt::ISODate));
+                set(key, QDate::fromString(line, Qt::ISODate));
             }
             return true;
         }
@@ -343,7 +370,7 @@ private:
             QStringList firms = line.split(QLatin1Char(';'));
             if (firms.last().isEmpty())
                 firms.removeLast();
-            m_settings.setValue(list + QStringLiteral("Firms"), firms);
+            set(list + QStringLiteral("Firms"), firms);
             return true;
         }
         if (token == KavTokens::NumberOfBackups)
@@ -372,25 +399,19 @@ private:
             return completerTexts();
         if (token == KavTokens::CompanyFormatSettings) {
             const QString formats = KavKeys::CompanyOutputFormats + QLatin1Char('/');
-            if (!texts({formats + KavKeys::Format1Field1, formats + KavKeys::Format1Field2,
-                        formats + KavKeys::Format1Field3, formats + KavKeys::Format1Field2InBrackets,
-                        formats + KavKeys::Format1Field3InBrackets, formats + KavKeys::Format2Field1,
-                        formats + KavKeys::Format2Field2, formats + KavKeys::Format2Field3,
-                        formats + KavKeys::Format2Field4, formats + KavKeys::Format2Field3InBrackets,
-                        formats + KavKeys::Format2Field4InBrackets}))
-                return false;
-            // The running program takes the new formats at once.
-            m_settings.sync();
-            loadCompanyOutputFormats();
-            return true;
+            m_content.companyFormats = true;
+            return texts({formats + KavKeys::Format1Field1, formats + KavKeys::Format1Field2,
+                          formats + KavKeys::Format1Field3, formats + KavKeys::Format1Field2InBrackets,
+                          formats + KavKeys::Format1Field3InBrackets, formats + KavKeys::Format2Field1,
+                          formats + KavKeys::Format2Field2, formats + KavKeys::Format2Field3,
+                          formats + KavKeys::Format2Field4, formats + KavKeys::Format2Field3InBrackets,
+                          formats + KavKeys::Format2Field4InBrackets});
         }
         if (token == KavTokens::Company1Columnwidths || token == KavTokens::Company2Columnwidths) {
             if (!next(line))
                 return false;
-            COvxSettings widths;
-            widths.writeSetting(token == KavTokens::Company1Columnwidths ? KavKeys::Company1ColumnWidths
-                                                                         : KavKeys::Company2ColumnWidths,
-                                line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            set(token == KavTokens::Company1Columnwidths ? KavKeys::Company1ColumnWidths : KavKeys::Company2ColumnWidths,
+                line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
             return true;
         }
         return true;
@@ -410,26 +431,15 @@ private:
                 if (!next(version) || !next(arrayName) || !next(countLine))
                     return false;
                 const int count = countLine.toInt();
-                QList<QPair<QString, QString>> entries;
+                PrintTextGroup group{line, version.toInt(), {}};
                 for (int i = 0; i < count; ++i) {
                     QString centry, transEntry;
                     if (!readText(m_in, m_line, centry) || !readText(m_in, m_line, transEntry))
                         return false;
-                    entries.append({centry, transEntry});
+                    group.entries.append({centry, transEntry});
                 }
-                if (known) {
-                    m_settings.beginGroup(line);
-                    m_settings.setValue(QStringLiteral("version"), version.toInt());
-                    m_settings.remove(QStringLiteral("values"));
-                    m_settings.beginWriteArray(QStringLiteral("values"), count);
-                    for (int i = 0; i < count; ++i) {
-                        m_settings.setArrayIndex(i);
-                        m_settings.setValue(QStringLiteral("centry"), entries.at(i).first);
-                        m_settings.setValue(QStringLiteral("transEntry"), entries.at(i).second);
-                    }
-                    m_settings.endArray();
-                    m_settings.endGroup();
-                }
+                if (known)
+                    m_content.printTexts.append(group);
                 continue;
             }
             if (line == KavTokens::UserTextsEnd)
@@ -437,13 +447,9 @@ private:
         }
     }
 
-    // Load merges into the stored word lists; restore rebuilds the lists of every language.
     bool completerTexts()
     {
-        if (m_restore) {
-            for (const int code : settingsExchangeLanguageCodes())
-                m_settings.remove(QStringLiteral("completer_%1").arg(code));
-        }
+        m_content.wordListSection = true;
         QString line;
         for (;;) {
             if (!next(line))
@@ -464,17 +470,18 @@ private:
                 if (!next(value))
                     return false;
                 if (wordList)
-                    storeNumber(key, type == QLatin1String("int") ? QVariant(value.toInt()) : QVariant(value.toLongLong()));
+                    m_content.wordListKeys.append(
+                        {key, type == QLatin1String("int") ? QVariant(value.toInt()) : QVariant(value.toLongLong()), true});
             } else if (type == QLatin1String("QString")) {
                 if (!readText(m_in, m_line, value))
                     return false;
                 if (wordList)
-                    m_settings.setValue(key, value);
+                    m_content.wordListKeys.append({key, value, false});
             } else if (type == QLatin1String("bool")) {
                 if (!next(value))
                     return false;
                 if (wordList)
-                    m_settings.setValue(key, value.trimmed());
+                    m_content.wordListKeys.append({key, value.trimmed(), false});
             } else {
                 ovx::critical(nullptr, trText("Fehler"),
                               trText("unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(m_line));
@@ -484,23 +491,97 @@ private:
         }
     }
 
-    // A list's size only grows on a load; the numbers that identify a list (table, column,
-    // position) stay as this computer has them, and come from the file where it has none. A
-    // restore takes every number from the file.
-    void storeNumber(const QString &key, const QVariant &value)
-    {
-        const QVariant stored = m_settings.value(key);
-        if (m_restore || !stored.isValid())
-            m_settings.setValue(key, value);
-        else if (key.endsWith(QLatin1String("size")) && value.toLongLong() > stored.toLongLong())
-            m_settings.setValue(key, value);
-    }
-
     QTextStream &m_in;
-    bool m_restore;
+    SettingsFileContent &m_content;
     int m_line = 0;
-    QSettings m_settings;
 };
+
+// A load merges the file's word lists into the stored ones: each list becomes the union of
+// its stored words and the file's, in that order and without doubles; the numbers that identify
+// a list (table, column, position) stay as this computer has them and come from the file where
+// it has none. A restore rebuilds the lists of every language from the file alone. True when a
+// list changed.
+bool storeWordLists(QSettings &settings, const SettingsFileContent &content, bool restoreBackup)
+{
+    const CompleterProfile &profile = CompleterProfile::kavdesk();
+    if (restoreBackup) {
+        for (const int code : settingsExchangeLanguageCodes())
+            settings.remove(QStringLiteral("completer_%1").arg(code));
+        for (const WordListKey &entry : content.wordListKeys)
+            settings.setValue(entry.key, entry.value);
+        return true;
+    }
+    const QString valuesPart = QLatin1Char('/') + profile.valuesKey + QLatin1Char('/');
+    const QRegularExpression entryKey(QStringLiteral("^(.+)") + QRegularExpression::escape(valuesPart)
+                                      + QStringLiteral("(\\d+)/") + QRegularExpression::escape(profile.entryKey)
+                                      + QLatin1Char('$'));
+    const QString sizeEnd = valuesPart + QStringLiteral("size");
+    // The file's words of each list in the order of their numbers.
+    QMap<QString, QMap<int, QString>> fileWords;
+    QStringList lists;
+    for (const WordListKey &entry : content.wordListKeys) {
+        const QRegularExpressionMatch match = entryKey.match(entry.key);
+        if (match.hasMatch()) {
+            if (!lists.contains(match.captured(1)))
+                lists << match.captured(1);
+            fileWords[match.captured(1)].insert(match.captured(2).toInt(), entry.value.toString());
+        } else if (entry.key.endsWith(sizeEnd)) {
+            const QString list = entry.key.left(entry.key.size() - sizeEnd.size());
+            if (!lists.contains(list))
+                lists << list;
+        } else if (!entry.number || !settings.contains(entry.key)) {
+            settings.setValue(entry.key, entry.value);
+        }
+    }
+    bool changed = false;
+    for (const QString &list : qAsConst(lists)) {
+        settings.beginGroup(list);
+        const bool stored = settings.contains(profile.valuesKey + QStringLiteral("/size"));
+        QStringList words = readCompleterValues(settings, profile);
+        QSet<QString> known(words.begin(), words.end());
+        bool added = false;
+        for (const QString &word : fileWords.value(list)) {
+            if (word.simplified().isEmpty() || known.contains(word))
+                continue;
+            known.insert(word);
+            words << word;
+            added = true;
+        }
+        if (added || !stored) {
+            writeCompleterValues(settings, words, profile);
+            changed = true;
+        }
+        settings.endGroup();
+    }
+    return changed;
+}
+
+// Stores what a whole file was read into.
+void storeSettingsFileContent(const SettingsFileContent &content, bool restoreBackup)
+{
+    QSettings settings;
+    for (const auto &value : content.values)
+        settings.setValue(value.first, value.second);
+    for (const PrintTextGroup &group : content.printTexts) {
+        settings.beginGroup(group.group);
+        settings.setValue(QStringLiteral("version"), group.version);
+        settings.remove(QStringLiteral("values"));
+        settings.beginWriteArray(QStringLiteral("values"), group.entries.size());
+        for (int i = 0; i < group.entries.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(QStringLiteral("centry"), group.entries.at(i).first);
+            settings.setValue(QStringLiteral("transEntry"), group.entries.at(i).second);
+        }
+        settings.endArray();
+        settings.endGroup();
+    }
+    if (content.wordListSection && storeWordLists(settings, content, restoreBackup))
+        setCompleterTextsChanged(true);
+    settings.sync();
+    // The running program takes the new formats at once.
+    if (content.companyFormats)
+        loadCompanyOutputFormats();
+}
 
 QString startFolder()
 {
@@ -535,15 +616,13 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
     }
     QTextStream in(&file);
     in.setCodec("UTF-8");
-    bool read = false;
-    {
-        SettingsReader reader(in, restoreBackup);
-        read = reader.read();
-    }
+    // The whole file is read and checked first: a damaged or cut file changes nothing.
+    SettingsFileContent content;
+    const bool read = SettingsReader(in, content).read();
     file.close();
-    QSettings().sync();
     if (!read)
         return false;
+    storeSettingsFileContent(content, restoreBackup);
     runCompleterFieldsSetup();
     kavSetCompanyColumnWidthsChanged(true);
     if (settingsLoadedHandler())

@@ -35,11 +35,13 @@ void kavSetCompanyColumnWidthsChanged(bool changed);
 bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line);
 
 // Loads a file the user chooses (restoreBackup false) or one of the automatic backups (true)
-// after a confirmation, parented to the dialog. True when a file was read to its end; what was
-// stored before a failure stays stored.
+// after a confirmation, parented to the dialog. True when a file was read to its end and
+// stored; a file that fails anywhere changes no setting.
 bool readSettingsExchangeFile(QWidget *dialog, bool restoreBackup);
 // The reading itself, from a file already chosen; a file that cannot be opened is reported.
-// In restore mode the word lists of every language are rebuilt from the file alone.
+// The whole file is read and checked before anything is stored. A load merges each word list
+// of the file into the stored one (their union, without doubles); in restore mode the word
+// lists of every language are rebuilt from the file alone.
 bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup);
 
 // Runs after every successful load: the parts of the program that keep settings in memory

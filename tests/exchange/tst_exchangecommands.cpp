@@ -13,7 +13,10 @@
 #include "kavresources.h"
 #include "kavstartup.h"
 #include "kavuserinput.h"
+#include "completerlists.h"
+#include "kavsettingsexchange.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
 
@@ -25,6 +28,7 @@
 #include <QSettings>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 using namespace exchangetest;
 using shelltest::RealWindow;
@@ -516,6 +520,115 @@ private slots:
         QCOMPARE(results.last(), int(QDialog::Accepted));
         QCOMPARE(asker.titles(), QStringList({"Einstellungen laden", "Einstellungen laden"}));
         QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 1400);
+    }
+
+    // Computer B loads the settings file of computer A through the window's command. A load
+    // makes each word list the union of both without doubles, a restore takes A's lists; a file
+    // cut short (as "head -n" leaves it) says where it ends and changes no setting at all, and
+    // a restore deletes no list before the file was read whole.
+    void wordListsAndACutFile_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("load") << "radioButtonLoad" << false;
+        QTest::newRow("load, cut") << "radioButtonLoad" << true;
+        QTest::newRow("restore") << "radioButtonRestore" << false;
+        QTest::newRow("restore, cut") << "radioButtonRestore" << true;
+    }
+    void wordListsAndACutFile()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, cut);
+        const QString site = QStringLiteral("completer_42/Baumaßnahmen/Ort");
+        const QString unit = QStringLiteral("completer_42/Baustoffe/Einheit");
+        const auto setList = [](const QString &group, const QStringList &words) {
+            QSettings settings;
+            settings.beginGroup(group);
+            writeCompleterValues(settings, words);
+        };
+        const auto list = [](const QString &group) {
+            QSettings settings;
+            settings.beginGroup(group);
+            return readCompleterValues(settings);
+        };
+        // Computer A: German with the factory lists, its own list of places, more backups.
+        {
+            QSettings settings;
+            settings.setValue("language", 42);
+            settings.setValue(KavKeys::NumberOfBackups, 9);
+            settings.setValue(KavKeys::ImageSize, 1600);
+        }
+        initDefaultCompleterLists(false);
+        setList(site, {"Beton", "Stahl", "Schalung"});
+        const QString dir = ovxtest::freshDir();
+        const QString fileA = dir + "/A.sxf";
+        QVERIFY(writeSettingsExchangeFile(fileA));
+        const QStringList unitsOfA = list(unit);
+        QVERIFY(unitsOfA.contains("m³"));
+        QString chosen = fileA;
+        int missingLine = 0;
+        if (cut) {
+            // Cut after the list of places, inside the word lists.
+            QStringList lines = QString::fromUtf8(ovxtest::readFile(fileA)).split('\n');
+            const int size = lines.indexOf(site + "/values/size");
+            QVERIFY(size > 0);
+            QVERIFY(lines.value(size + 3).startsWith("completer_42/Baustoffe/"));
+            lines = lines.mid(0, size + 4);
+            missingLine = lines.size() + 1;
+            chosen = dir + "/A-cut.sxf";
+            QVERIFY(ovxtest::writeFile(chosen, lines.join('\n').toUtf8() + "\n"));
+        }
+
+        // Computer B: English, its own lists.
+        ovxtest::clearSettings();
+        {
+            QSettings settings;
+            settings.setValue("language", 31);
+            settings.setValue(KavKeys::NumberOfBackups, 4);
+            settings.setValue(KavKeys::ImageSize, 1000);
+        }
+        setList(site, {"Holz", "Ziegel", "Estrich", "Beton", "Stahl", "Schalung"});
+        setList(unit, {"Sack", "m³"});
+        setList("completer_111/Obras/Lugar", {"uno"});
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        const auto snapshot = [] {
+            QSettings settings;
+            QMap<QString, QString> all;
+            for (const QString &key : settings.allKeys())
+                all.insert(key, settings.value(key).toString());
+            return all;
+        };
+        RealWindow real;
+        const QMap<QString, QString> before = snapshot();
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            dialog->findChild<QRadioButton *>(option)->setChecked(true);
+            QTest::mouseClick(dialog->findChild<QPushButton *>("pushButtonOk"), Qt::LeftButton);
+            return dialog->result();
+        });
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return chosen; });
+        {
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+            real->form().action("actionExportImportSettings")->trigger();
+            QCOMPARE(boxes.texts.size(), cut ? 2 : 1);
+            if (cut)
+                QCOMPARE(boxes.texts.last(), QString("unerwartetes Dateiende in Zeile %1!").arg(missingLine));
+        }
+        if (cut) {
+            QCOMPARE(snapshot(), before);
+            return;
+        }
+        QSettings settings;
+        QCOMPARE(settings.value("language").toInt(), 42);
+        QCOMPARE(settings.value(KavKeys::NumberOfBackups).toInt(), 9);
+        if (option == "radioButtonLoad") {
+            QCOMPARE(list(site), QStringList({"Holz", "Ziegel", "Estrich", "Beton", "Stahl", "Schalung"}));
+            QCOMPARE(list(unit), QStringList({"Sack", "m³"}) + QStringList(unitsOfA).filter(QRegularExpression("^(?!m³$)")));
+            QCOMPARE(list("completer_111/Obras/Lugar"), QStringList{"uno"});
+        } else {
+            QCOMPARE(list(site), QStringList({"Beton", "Stahl", "Schalung"}));
+            QCOMPARE(list(unit), unitsOfA);
+            QVERIFY(!settings.contains("completer_111/Obras/Lugar/values/size"));
+        }
     }
 };
 

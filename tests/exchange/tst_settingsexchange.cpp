@@ -8,6 +8,7 @@
 #include "kavsettingsexchange.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "completerlists.h"
 
 #include <QDate>
 #include <QDir>
@@ -342,8 +343,8 @@ private slots:
         QVERIFY(!loadSettingsExchangeFile(path, false));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{QString("unerwartetes Dateiende in Zeile %1!").arg(missingLine)});
-        // What came before stays stored; nothing of what follows a failure runs.
-        QCOMPARE(QSettings().value(KavKeys::ImageSize).toInt(), 1200);
+        // Nothing of a file that fails is stored, not even what came before the failure.
+        QCOMPARE(QSettings().allKeys(), QStringList());
         QCOMPARE(loaded, 0);
     }
 
@@ -358,47 +359,65 @@ private slots:
         QCOMPARE(loaded, 2);
     }
 
-    // Load merges: texts and truth values of the file, sizes only grow, the numbers of this
-    // computer stay (the file's where it has none). Restore rebuilds every language's lists.
+    // Load merges: each list becomes the stored words followed by the file's words it lacks
+    // (blank and doubled ones left out), texts and truth values come from the file, the numbers
+    // of this computer stay (the file's where it has none). Restore rebuilds every language's
+    // lists from the file alone.
+    void wordLists_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("tableID");
+        QTest::newRow("load, longer stored list")
+            << false << QStringList{"alt1", "alt2", "alt3", "neu2", "alt5", "alt6", "alt7", "alt8"}
+            << QStringList{"alt1", "alt2", "alt3", "neu2", "alt5", "alt6", "alt7", "alt8", "neu1", "neu3", "neu5"} << 2;
+        QTest::newRow("load, shorter stored list") << false << QStringList{"neu5", "alt"}
+                                                   << QStringList{"neu5", "alt", "neu1", "neu2", "neu3"} << 2;
+        QTest::newRow("load, no stored list") << false << QStringList() << QStringList{"neu1", "neu2", "neu3", "neu5"}
+                                              << 9;
+        // A backup comes back as it was written.
+        QTest::newRow("restore") << true << QStringList{"alt1", "alt2"}
+                                 << QStringList{"neu1", "neu2", "neu3", "neu2", "neu5"} << 9;
+    }
     void wordLists()
     {
+        QFETCH(bool, restore);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, words);
+        QFETCH(int, tableID);
         QByteArray file = "$KAV$CompleterTexts\n";
-        for (int i = 1; i <= 5; ++i)
-            file += "completer_42/T/values/" + QByteArray::number(i) + "/centry\nQString\nneu" + QByteArray::number(i)
+        for (const char *word : {"neu1", "neu2", "neu3", "neu2", "", "neu5"})
+            file += "completer_42/T/values/" + QByteArray::number(file.count("centry") + 1) + "/centry\nQString\n" + word
                     + "\n$KAV$StringEnd\n";
-        file += "completer_42/T/values/size\nint\n5\ncompleter_42/T/tableID\nint\n9\ncompleter_42/T/columnID\nint\n3\n"
+        file += "completer_42/T/values/size\nint\n6\ncompleter_42/T/tableID\nint\n9\ncompleter_42/T/columnID\nint\n3\n"
                 "completer_42/T/enabled\nbool\nfalse\ncompleter_111/N/regIdx\nint\n4\n$KAV$CompleterTextsEnd\n";
         const QString path = ovxtest::freshDir() + "/words.sxf";
         QVERIFY(ovxtest::writeFile(path, file));
-
-        struct Case {
-            bool restore;
-            int storedSize;
-            int size;
-            int tableID;
-        };
-        for (const Case &c : {Case{false, 8, 8, 2}, Case{false, 3, 5, 2}, Case{true, 8, 5, 9}}) {
-            ovxtest::clearSettings();
-            {
-                QSettings settings;
-                settings.setValue("completer_42/T/values/size", c.storedSize);
-                for (int i = 1; i <= c.storedSize; ++i)
-                    settings.setValue(QString("completer_42/T/values/%1/centry").arg(i), QString("alt%1").arg(i));
-                settings.setValue("completer_42/T/tableID", 2);
-                settings.setValue("completer_36/W/values/size", 1);
-            }
-            QVERIFY(loadSettingsExchangeFile(path, c.restore));
+        {
             QSettings settings;
-            QCOMPARE(settings.value("completer_42/T/values/size").toInt(), c.size);
-            QCOMPARE(settings.value("completer_42/T/values/5/centry").toString(), QString("neu5"));
-            QCOMPARE(settings.value("completer_42/T/values/6/centry").toString(),
-                     c.restore ? QString() : c.storedSize >= 6 ? QString("alt6") : QString());
-            QCOMPARE(settings.value("completer_42/T/tableID").toInt(), c.tableID);
-            QCOMPARE(settings.value("completer_42/T/columnID").toInt(), 3);
-            QCOMPARE(settings.value("completer_42/T/enabled").toString(), QString("false"));
-            QCOMPARE(settings.value("completer_111/N/regIdx").toInt(), 4);
-            QCOMPARE(settings.contains("completer_36/W/values/size"), !c.restore);
+            if (!stored.isEmpty()) {
+                settings.beginGroup("completer_42/T");
+                writeCompleterValues(settings, stored);
+                settings.setValue("tableID", 2);
+                settings.endGroup();
+            }
+            settings.setValue("completer_36/W/values/size", 1);
         }
+        setCompleterTextsChanged(false);
+        QVERIFY(loadSettingsExchangeFile(path, restore));
+        QSettings settings;
+        settings.beginGroup("completer_42/T");
+        QCOMPARE(readCompleterValues(settings), words);
+        if (!restore)
+            QCOMPARE(settings.value("values/size").toInt(), words.size());
+        QCOMPARE(settings.value("tableID").toInt(), tableID);
+        QCOMPARE(settings.value("columnID").toInt(), 3);
+        QCOMPARE(settings.value("enabled").toString(), QString("false"));
+        settings.endGroup();
+        QCOMPARE(settings.value("completer_111/N/regIdx").toInt(), 4);
+        QCOMPARE(settings.contains("completer_36/W/values/size"), !restore);
+        QVERIFY(completerTextsChanged());
     }
 
     void printTextsReplaceTheStoredList()
