@@ -4721,6 +4721,10 @@ The project has not been changed.</translation>
         <translation>... and %1 more</translation>
     </message>
     <message>
+        <source>Firmen aus dem Ostrand: %1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, %3 ausgelassen.</source>
+        <translation>Companies from the Ostrel diary: %1 added, %2 paired with the same company of the project, %3 left out.</translation>
+    </message>
+    <message>
         <source>Nein</source>
         <translation>No</translation>
     </message>

@@ -4721,6 +4721,10 @@ El proyecto no se ha modificado.</translation>
         <translation>... y %1 más</translation>
     </message>
     <message>
+        <source>Firmen aus dem Ostrand: %1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, %3 ausgelassen.</source>
+        <translation>Empresas del diario Ostrano: %1 añadidas, %2 emparejadas con la misma empresa del proyecto, %3 omitidas.</translation>
+    </message>
+    <message>
         <source>Nein</source>
         <translation>No</translation>
     </message>

@@ -299,6 +299,8 @@ private slots:
         QVERIFY(texts.value(0).startsWith("Die Firma\n\nGewerk: Rohbau\nVorname: \nNachname: \nFirma: Stein GmbH\n"));
         QVERIFY(texts.value(0).endsWith("wurde im Fendrix gelöscht.\nSoll diese Firma erneut importiert werden?\n"));
         QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Firma erneut importieren", "Nein"}));
+        QCOMPARE(texts.value(2), Updated + "\n\nFirmen aus dem Ostrand: 1 hinzugefügt, 0 mit derselben Firma des "
+                                           "Projekts gepaart, 1 ausgelassen.");
         QCOMPARE(velmora.column("SELECT company FROM company"), QStringList({"Stein GmbH"}));
         QCOMPARE(velmora.column("SELECT restore_on_import FROM deleted_ostrel_company"), QStringList({"0"}));
 

@@ -100,6 +100,7 @@ class TestInitialImport : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { woxInstallImportHooks(); }
     void init() { ovxtest::clearSettings(); }
 
     void mapping()
@@ -318,17 +319,22 @@ private slots:
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect"), QStringList({"4"}));
     }
 
-    // A company the project has already (the same name and trade, blanks aside) is not copied
-    // again: the diary's company stands for it and its defects name it, also in later updates.
+    // A company the project has already (the whole address record the same, blanks aside) is
+    // not copied again: the diary's company stands for it and its defects name it, also in
+    // later updates. Another contact of the same firm and trade is another company: it is
+    // added, and its defects name it, not the contact the project had.
     void companyTheProjectHas()
     {
         DiaryBuilder diary;
-        const int berger = diary.addCompany(
-            {{"type", "Elektro"}, {"company", "Berger Elektrotechnik GmbH "}, {"lastname", "Maier"}});
+        const int berger =
+            diary.addCompany({{"type", "Elektro"}, {"company", "Berger Elektrotechnik GmbH "}, {"city", "Ulm"}});
+        const int maier = diary.addCompany(
+            {{"type", "Elektro"}, {"company", "Berger Elektrotechnik GmbH"}, {"lastname", "Maier"}, {"city", "Ulm"}});
         const int stein = diary.addCompany({{"type", "Rohbau"}, {"company", "Stein GmbH"}});
         const int heizung = diary.addCompany({{"type", "Heizung"}, {"company", "Berger Elektrotechnik GmbH"}});
         const int report = diary.addReport(QDate(2021, 3, 1), "ab", QDateTime(QDate(2021, 3, 1), QTime(9, 0)));
         diary.addDefect(report, "Kabel", "Flur", "", QDate(), berger);
+        diary.addDefect(report, "Dose", "Flur", "", QDate(), maier);
         diary.addDefect(report, "Heizkörper", "Bad", "", QDate(), heizung);
         diary.close();
 
@@ -344,35 +350,102 @@ private slots:
         WOXOstrelDataImport import(velmora.project(), &velmora.window());
         import.initialImport(0, diary.path());
         QVERIFY(import.committed());
-        QCOMPARE(asker.texts(), QStringList({"Es wurden 2 Firmen und 2 Mängel mit 0 Fotos importiert."}));
-        QCOMPARE(velmora.column("SELECT type || '|' || company || '|' || city || '|' || ostrel_id FROM company ORDER "
-                                "BY pos"),
-                 QStringList({"Elektro|Berger Elektrotechnik GmbH|Ulm|-1", "Rohbau|||-1",
-                              "Rohbau|Stein GmbH||" + QString::number(stein),
-                              "Heizung|Berger Elektrotechnik GmbH||" + QString::number(heizung)}));
+        QCOMPARE(asker.texts(), QStringList({"Es wurden 3 Firmen und 3 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem "
+                                             "Ostrand: 3 hinzugefügt, 1 mit derselben Firma des Projekts gepaart, 0 "
+                                             "ausgelassen."}));
+        QCOMPARE(velmora.column("SELECT type || '|' || company || '|' || lastname || '|' || city || '|' || ostrel_id "
+                                "FROM company ORDER BY pos"),
+                 QStringList({"Elektro|Berger Elektrotechnik GmbH||Ulm|-1", "Rohbau||||-1",
+                              "Elektro|Berger Elektrotechnik GmbH|Maier|Ulm|" + QString::number(maier),
+                              "Rohbau|Stein GmbH|||" + QString::number(stein),
+                              "Heizung|Berger Elektrotechnik GmbH|||" + QString::number(heizung)}));
         QCOMPARE(velmora.column("SELECT ostrel_id || '|' || velmora_id FROM imported_closed_report_company"),
                  QStringList({QString::number(berger) + "|901"}));
-        QCOMPARE(velmora.column("SELECT description || '|' || c.company || '|' || c.type FROM defect d JOIN company c "
-                                "ON d.company_id = c.id ORDER BY d.id"),
-                 QStringList({"Kabel|Berger Elektrotechnik GmbH|Elektro", "Heizkörper|Berger Elektrotechnik GmbH|Heizung"}));
+        QCOMPARE(velmora.column("SELECT description || '|' || c.company || '|' || c.type || '|' || c.lastname FROM "
+                                "defect d JOIN company c ON d.company_id = c.id ORDER BY d.id"),
+                 QStringList({"Kabel|Berger Elektrotechnik GmbH|Elektro|", "Dose|Berger Elektrotechnik GmbH|Elektro|Maier",
+                              "Heizkörper|Berger Elektrotechnik GmbH|Heizung|"}));
         QCOMPARE(velmora.column("SELECT company_id FROM defect WHERE description = 'Kabel'"), QStringList({"901"}));
 
-        // The next update leaves it at that; a company the diary adds later is paired the same way.
+        // The next update leaves it at that; companies the diary adds later are paired the
+        // same way when they are the same.
         ovxtest::ScriptedAsker later;
         QVERIFY(runUpdate(velmora, later, false, 0).isEmpty());
         QVERIFY(!userInputModified());
         QVERIFY(diary.open());
         const int eva = diary.addCompany({{"type", "Rohbau"}, {"firstname", "Eva"}});
-        const int again = diary.addCompany({{"type", " Elektro"}, {"company", "Berger Elektrotechnik GmbH"}});
+        const int again = diary.addCompany({{"type", " Elektro"}, {"company", "Berger Elektrotechnik GmbH"}, {"city", "Ulm"}});
+        const int other = diary.addCompany({{"type", "Elektro"}, {"company", "Berger Elektrotechnik GmbH"}, {"city", "Ulm"},
+                                            {"telephone", "0731 9"}});
         diary.addDefect(report, "Schalter", "Flur", "", QDate(), again);
+        diary.addDefect(report, "Lampe", "Flur", "", QDate(), other);
         diary.close();
-        runUpdate(velmora, later, false);
-        // A company without a name is no match: Eva is copied.
-        QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"5"}));
-        QCOMPARE(velmora.column("SELECT firstname FROM company WHERE ostrel_id = " + QString::number(eva)),
-                 QStringList({"Eva"}));
+        QCOMPARE(runUpdate(velmora, later, false),
+                 QStringList({"Die Daten wurden aktualisiert.\n\nFirmen aus dem Ostrand: 1 hinzugefügt, 2 mit derselben "
+                              "Firma des Projekts gepaart, 0 ausgelassen."}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({"6"}));
+        QCOMPARE(velmora.column("SELECT telephone FROM company WHERE ostrel_id = " + QString::number(other)),
+                 QStringList({"0731 9"}));
+        QCOMPARE(velmora.column("SELECT velmora_id FROM imported_closed_report_company WHERE ostrel_id = "
+                                + QString::number(eva)),
+                 QStringList({"902"}));
         QCOMPARE(velmora.column("SELECT company_id FROM defect WHERE description = 'Schalter'"), QStringList({"901"}));
-        QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"2"}));
+        QCOMPARE(velmora.column("SELECT c.telephone FROM defect d JOIN company c ON d.company_id = c.id WHERE "
+                                "description = 'Lampe'"),
+                 QStringList({"0731 9"}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM imported_closed_report_company"), QStringList({"3"}));
+    }
+
+    // Thousands of contacts of thirty firms, each firm and trade with many contact persons, come
+    // in through the window's commands: every contact reaches the project as a company of its
+    // own, only the thirty the project had already (the same record) are paired, the result
+    // says so, and each defect names the contact it names in the diary.
+    void contactsOfOneFirm()
+    {
+        const int firms = 30;
+        const int contacts = 3000;
+        DiaryBuilder diary;
+        const int report = diary.addReport(QDate(2021, 3, 1), "ab", QDateTime(QDate(2021, 3, 1), QTime(9, 0)));
+        diary.close();
+        // Contact n of firm n % 30, with a street and phone of its own.
+        QVERIFY(ovxtest::execSql(
+            diary.path(),
+            {QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO company "
+                     "(id, category, type, firstname, lastname, company, street, plz, city, telephone, telefax, mobile, "
+                     "email, pos) SELECT 5000 + i, 2, 'Gewerk ' || (i % %2), '', 'Person ' || i, 'Firma ' || (i % %2), "
+                     "'Weg ' || i, '', '', 'Tel ' || i, '', '', '', 1000 + i FROM n")
+                 .arg(contacts - 1)
+                 .arg(firms)}));
+        QVERIFY(diary.open());
+        for (int contact : {0, 1, 31, 2999})
+            diary.addDefect(report, QString("Mangel %1").arg(contact), "Flur", "", QDate(), 5000 + contact);
+        diary.close();
+
+        VelmoraWindow velmora;
+        // The project has the first contact of each firm already, as the diary has it.
+        QVERIFY(projectExec(QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                    "INSERT INTO company (id, type, firstname, lastname, company, street, plz, city, "
+                                    "telephone, telefax, mobile, email, pos) SELECT 900 + i, 'Gewerk ' || i, '', "
+                                    "'Person ' || i, 'Firma ' || i, 'Weg ' || i, '', '', 'Tel ' || i, '', '', '', i + 1 "
+                                    "FROM n")
+                                .arg(firms - 1)));
+        velmora.project()->setIdCounter(1000, "company");
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0); // save now
+        ChosenFiles files(diary.path());
+        DialogAnswers dialogs(acceptInitialImport());
+        velmora.window().action("actionInitialDataImport")->trigger();
+        QCOMPARE(asker.texts(),
+                 QStringList({QString("Es wurden %1 Firmen und 4 Mängel mit 0 Fotos importiert.\n\nFirmen aus dem Ostrand: "
+                                      "%1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, 0 ausgelassen.")
+                                  .arg(contacts - firms)
+                                  .arg(firms)}));
+        QCOMPARE(velmora.column("SELECT COUNT(*) FROM company"), QStringList({QString::number(contacts)}));
+        QCOMPARE(velmora.column("SELECT COUNT(DISTINCT telephone) FROM company"), QStringList({QString::number(contacts)}));
+        QCOMPARE(velmora.column("SELECT d.description || '|' || c.lastname || '|' || c.telephone FROM defect d JOIN "
+                                "company c ON d.company_id = c.id ORDER BY d.id"),
+                 QStringList({"Mangel 0|Person 0|Tel 0", "Mangel 1|Person 1|Tel 1", "Mangel 31|Person 31|Tel 31",
+                              "Mangel 2999|Person 2999|Tel 2999"}));
     }
 
     // A photo whose picture cannot be read (its row gone, or its pages damaged) is skipped

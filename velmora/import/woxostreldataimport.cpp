@@ -44,6 +44,12 @@ QStringList trimmed(const QStringList &texts)
         result << text.trimmed();
     return result;
 }
+
+// One key for an address record, its texts trimmed.
+QString recordKey(const QStringList &texts)
+{
+    return trimmed(texts).join(QChar(0x1f));
+}
 } // namespace
 
 WOXOstrelDataImport::WOXOstrelDataImport(WOXProject *project, QWidget *parent)
@@ -315,6 +321,14 @@ QString WOXOstrelDataImport::skippedPhotosText() const
     return text;
 }
 
+QString WOXOstrelDataImport::companyCountsText() const
+{
+    return tr("Firmen aus dem Ostrand: %1 hinzugefügt, %2 mit derselben Firma des Projekts gepaart, %3 ausgelassen.")
+        .arg(m_counts.companies)
+        .arg(m_counts.pairedCompanies)
+        .arg(m_counts.leftCompanies);
+}
+
 int WOXOstrelDataImport::writeWoxImage(const WOXImageData &image)
 {
     return m_data ? m_data->insertImage(image) : -1;
@@ -342,21 +356,39 @@ bool WOXOstrelDataImport::isPaired(int ostrelCompanyId) const
     return false;
 }
 
-// A company the project has already: the same name and trade, each trimmed. Companies without
-// a name are not matched, nor project companies that are the copies of other companies of the
-// diary's list (the diary's own rows stay as many as it has).
-int WOXOstrelDataImport::findCompanyByNameAndTrade(const OstrelCompany &company)
+void WOXOstrelDataImport::indexCompanies()
+{
+    const QVector<ProjectCompany> &companies = m_data->companies();
+    for (; m_indexedCompanies < companies.size(); ++m_indexedCompanies) {
+        const ProjectCompany &company = companies.at(m_indexedCompanies);
+        m_companiesByRecord[recordKey(company.texts)].append(m_indexedCompanies);
+        if (company.ostrelId > 0 && !m_companiesByOstrelId.contains(company.ostrelId))
+            m_companiesByOstrelId.insert(company.ostrelId, m_indexedCompanies);
+    }
+}
+
+void WOXOstrelDataImport::forgetCompanyIndex()
+{
+    m_companiesByRecord.clear();
+    m_companiesByOstrelId.clear();
+    m_indexedCompanies = 0;
+}
+
+int WOXOstrelDataImport::findSameCompany(const OstrelCompany &company)
 {
     if (!m_data)
         return -1;
-    const QString type = company.texts.value(0).trimmed();
-    const QString name = company.texts.value(3).trimmed();
-    if (name.isEmpty())
-        return -1;
-    for (const ProjectCompany &candidate : m_data->companies()) {
-        if (candidate.removed || candidate.texts.value(3).trimmed() != name
-            || candidate.texts.value(0).trimmed() != type)
+    indexCompanies();
+    const QVector<ProjectCompany> &companies = m_data->companies();
+    const int carrying = m_companiesByOstrelId.value(company.id, -1);
+    if (carrying >= 0 && !companies.at(carrying).removed)
+        return companies.at(carrying).id;
+    for (int index : m_companiesByRecord.value(recordKey(company.texts))) {
+        const ProjectCompany &candidate = companies.at(index);
+        if (candidate.removed)
             continue;
+        // The copy of another company of the list stays that company's: the diary's own rows
+        // stay as many as it has.
         const OstrelCompany *copied = candidate.ostrelId > 0 ? m_source.companyById(candidate.ostrelId) : nullptr;
         if (copied && copied->category == 2 && copied->id != company.id)
             continue;
@@ -369,10 +401,11 @@ int WOXOstrelDataImport::findEqualCompany(const OstrelCompany &company)
 {
     if (!m_data)
         return -1;
-    const QStringList wanted = trimmed(company.texts);
-    for (const ProjectCompany &candidate : m_data->companies())
-        if (!candidate.removed && trimmed(candidate.texts) == wanted)
-            return candidate.id;
+    indexCompanies();
+    const QVector<ProjectCompany> &companies = m_data->companies();
+    for (int index : m_companiesByRecord.value(recordKey(company.texts)))
+        if (!companies.at(index).removed)
+            return companies.at(index).id;
     return -1;
 }
 
@@ -430,6 +463,7 @@ bool WOXOstrelDataImport::beginRun()
     }
     m_inRun = true;
     m_data = std::make_unique<WOXImportProject>(projectDatabase());
+    forgetCompanyIndex();
     if (!m_data->load()) {
         finishRun();
         return false;

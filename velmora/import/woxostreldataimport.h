@@ -70,9 +70,11 @@ public:
     // finished reports.
     int projectCompanyId(int ostrelCompanyId);
     int findEqualCompany(const OstrelCompany &company);
-    // A project company of the same name and trade (each trimmed) that the diary's company can
-    // stand for instead of being copied; -1 when none.
-    int findCompanyByNameAndTrade(const OstrelCompany &company);
+    // The project company that is this company of the diary's list, which it stands for instead
+    // of being copied: the one carrying its id, else one with the whole address record equal
+    // (each text trimmed) that is no copy of another company of the list; -1 when none. Another
+    // contact of the same firm and trade is another company.
+    int findSameCompany(const OstrelCompany &company);
     QList<int> getOqCompanyIds4ClosedReports() const;
 
     // The initial import: companies, then reports with their defects and photos. A project
@@ -85,6 +87,10 @@ public:
     // What the last run did.
     struct Counts {
         int companies = 0;
+        // Companies of the source's list paired with the same company of the project, and
+        // companies of the source this run left out (deleted in the project, not imported again).
+        int pairedCompanies = 0;
+        int leftCompanies = 0;
         int updatedCompanies = 0;
         int deletedCompanies = 0;
         int newDefects = 0;
@@ -137,6 +143,8 @@ private:
     static QString photoDateText(const QDate &date);
     void noteSkippedPhoto(int projectDefectId, const OstrelPhoto *photo);
     QString skippedPhotosText() const;
+    // How many companies of the source the run added, paired with the project's and left out.
+    QString companyCountsText() const;
     static QString refusalOfFile(const QString &path);
     void warnRefused(const QString &text);
 
@@ -208,6 +216,14 @@ private:
     int restorePhotoAnswer = 0;
 
     Counts m_counts;
+    // The run's project companies by their trimmed address record and by the diary id they
+    // carry (positions in the run's company list), made on first use and followed as companies
+    // are added; forgotten when a company's texts change.
+    void indexCompanies();
+    void forgetCompanyIndex();
+    QHash<QString, QList<int>> m_companiesByRecord;
+    QHash<int, int> m_companiesByOstrelId;
+    int m_indexedCompanies = 0;
     bool m_cancelled = false;
     bool m_committed = false;
     bool m_inRun = false;

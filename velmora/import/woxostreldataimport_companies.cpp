@@ -111,6 +111,7 @@ int WOXOstrelDataImport::updateCompany(const OstrelCompany *ostrel, int projectI
         return 0;
     if (m_data->companies().at(projectIndex).texts == ostrel->texts)
         return 0;
+    forgetCompanyIndex();
     return m_data->updateCompanyTexts(projectIndex, ostrel->texts) ? 1 : -1;
 }
 
@@ -127,6 +128,7 @@ int WOXOstrelDataImport::importMissingCompany(const OstrelCompany *ostrel)
     for (int i = 0; i < deleted.size(); ++i) {
         if (deleted.at(i).removed || deleted.at(i).ostrelId != ostrel->id)
             continue;
+        // Left out by an earlier run: not counted again.
         if (deleted.at(i).restoreOnImport == 0)
             return 0;
         if (!m_data->setDeletedCompanyRestore(i, 0))
@@ -139,16 +141,21 @@ int WOXOstrelDataImport::importMissingCompany(const OstrelCompany *ostrel)
                             ostrel->texts),
             tr("Alle weiteren gelöschten Firmen genauso behandeln"), tr("Firma erneut importieren"),
             restoreDeletedCompanyAnswer);
-        if (!yes)
+        if (!yes) {
+            ++m_counts.leftCompanies;
             return 0;
+        }
         restoredRecord = i;
     }
-    const int equal = ostrel->category == -2 ? findEqualCompany(*ostrel) : findCompanyByNameAndTrade(*ostrel);
+    const int equal = ostrel->category == -2 ? findEqualCompany(*ostrel) : findSameCompany(*ostrel);
     if (equal >= 0) {
         if (!m_data->insertClosedReportCompany(ostrel->id, equal))
             return -1;
         if (restoredRecord >= 0 && !m_data->removeDeletedCompany(restoredRecord))
             return -1;
+        // An archived copy of a company is no company of the list of its own.
+        if (ostrel->category != -2)
+            ++m_counts.pairedCompanies;
         return 0;
     }
     if (m_data->insertCompany(ostrel->texts, ostrel->id) < 0)

@@ -183,11 +183,12 @@ bool WOXOstrelDataImport::copyCompanies(QHash<int, int> &map)
         if (company.category != 2)
             continue;
         // A company the project has already is paired with it instead of copied twice.
-        const int existing = findCompanyByNameAndTrade(company);
+        const int existing = findSameCompany(company);
         if (existing >= 0) {
             map.insert(company.id, existing);
             if (!m_data->insertClosedReportCompany(company.id, existing))
                 return false;
+            ++m_counts.pairedCompanies;
         } else if (!copy(company)) {
             return false;
         }
@@ -328,6 +329,9 @@ void WOXOstrelDataImport::showInitialResult()
                        .arg(QString::number(c.companies), c.companies == 1 ? tr("Firma") : tr("Firmen"),
                             QString::number(c.newDefects), c.newDefects == 1 ? tr("Mangel") : tr("Mängel"),
                             QString::number(c.newPhotos), c.newPhotos == 1 ? tr("Foto") : tr("Fotos"));
+    // Companies the project had already are told apart from the ones added.
+    if (c.pairedCompanies > 0 || c.leftCompanies > 0)
+        request.text += QStringLiteral("\n\n") + companyCountsText();
     const QString skipped = skippedPhotosText();
     if (!skipped.isEmpty())
         request.text += QStringLiteral("\n\n") + skipped;

@@ -78,7 +78,8 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
     closeProgress();
     restoreCursor();
     if (written) {
-        const bool changed = done.updatedCompanies > 0 || done.companies > 0 || done.deletedCompanies > 0
+        const bool changed = done.updatedCompanies > 0 || done.companies > 0 || done.pairedCompanies > 0
+                             || done.deletedCompanies > 0
                              || done.newDefects > 0 || done.newPhotos > 0 || done.deletedDefects > 0
                              || done.deletedPhotos > 0;
         if (changed || pathStored)
@@ -101,6 +102,8 @@ void WOXOstrelDataImport::showUpdateResult(int resultMode)
                  || m_photosNotUpdated > 0 || !m_skippedPhotos.isEmpty())))
         return;
     QString text = tr("Die Daten wurden aktualisiert.");
+    if (m_counts.companies > 0 || m_counts.pairedCompanies > 0 || m_counts.leftCompanies > 0)
+        text += QStringLiteral("\n\n") + companyCountsText();
     if (!m_defectsNotUpdated.isEmpty()) {
         text += tr("\n\nFolgende Mängel wurden nicht aktualisiert, da sie bereits im Fendrix geändert wurden:\n\n");
         QStringList numbers = m_defectsNotUpdated;
