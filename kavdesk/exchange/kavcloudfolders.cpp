@@ -26,6 +26,8 @@ const char DropboxIcon[] = ":/KAVMainWindow/Resources/3 Synch/03-synchronisieren
 const char DropboxSite[] = "www.dropbox.com";
 const char DriveDownloadPage[] = "https://www.google.com/drive/download/";
 const char DriveConnection[] = "GOOGLE_DRIVE";
+// The app folder inside a Dropbox root, in the order tried; Google Drive's is the first.
+const char *const AppFolderNames[] = {"Apps/Tarvelo", "Aplicaciones/Tarvelo"};
 
 ovx::AskAnswer box(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                    const char *windowIcon, const QStringList &buttons = QStringList(),
@@ -270,7 +272,7 @@ int KAVCloudFolders::dropboxRootFolder(QString &root) const
 
 QString KAVCloudFolders::dropboxAppFolder(const QString &root)
 {
-    for (const char *name : {"Apps/Tarvelo", "Aplicaciones/Tarvelo"}) {
+    for (const char *name : AppFolderNames) {
         const QString candidate = QDir::toNativeSeparators(root + QLatin1Char('/') + QLatin1String(name));
         if (QFileInfo(candidate).isDir())
             return candidate;
@@ -280,13 +282,24 @@ QString KAVCloudFolders::dropboxAppFolder(const QString &root)
 
 QString KAVCloudFolders::syncRootOfValue(const QString &value)
 {
+    // The client on a POSIX system stores a plain absolute path, which may hold a ":" itself.
+    if (value.startsWith(QLatin1Char('/')))
+        return value;
     const int colon = value.indexOf(QLatin1Char(':'));
     if (colon > 0)
         return value.mid(colon - 1);
-    // The client on a POSIX system stores a plain absolute path.
-    if (colon < 0 && value.startsWith(QLatin1Char('/')))
-        return value;
     return QString();
+}
+
+QString KAVCloudFolders::cloudRoot(const QString &appFolder)
+{
+    const QString folder = QDir::fromNativeSeparators(appFolder);
+    for (const char *name : AppFolderNames) {
+        const QString tail = QLatin1Char('/') + QLatin1String(name);
+        if (folder.endsWith(tail))
+            return folder.left(folder.size() - tail.size());
+    }
+    return folder;
 }
 
 bool KAVCloudFolders::readDriveAccount(const QString &accountFolder, QString *email, QString *root, QString *error)

@@ -81,6 +81,9 @@ public:
     // The sync root in a stored local_sync_root_path value: from the drive letter on, or a
     // POSIX path; empty when it is neither.
     static QString syncRootOfValue(const QString &value);
+    // The cloud client's root folder ("/" separators) that holds an app folder of either name;
+    // the folder itself when it ends in neither.
+    static QString cloudRoot(const QString &appFolder);
 
     void driveFolderMissingMessage();
 

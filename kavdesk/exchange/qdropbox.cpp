@@ -166,7 +166,15 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
     } else if (rply->error() != QNetworkReply::NoError) {
         setError(CommunicationError, QStringLiteral("%1 - %2").arg(int(rply->error())).arg(rply->errorString()));
         emit errorOccured(m_errorState);
-    } else if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
+    } else if (status == 307 || status == 308) {
+        // The redirect asks for the same request with its body elsewhere: the code and verifier
+        // go to no address but the token endpoint's.
+        setError(APIError, QStringLiteral("The Dropbox API redirected the token request (HTTP %1 to %2); it is not "
+                                          "sent again.")
+                               .arg(status)
+                               .arg(QString::fromUtf8(rply->rawHeader("Location"))));
+        emit errorOccured(m_errorState);
+    } else if (status == 301 || status == 302 || status == 303) {
         const QUrl target = rply->url().resolved(
             QUrl(QString::fromUtf8(rply->rawHeader("Location")), QUrl::StrictMode));
         if (!target.isValid() || target.scheme() != QLatin1String("https")) {
@@ -185,9 +193,16 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
             finished = sendRequest(target, request.method, QByteArray(), request, nr) < 0;
         }
     } else {
-        setError(NoError, QString());
         m_token = QJsonDocument::fromJson(body).object().value(QStringLiteral("access_token")).toString();
-        emit accessTokenFinished(m_token);
+        if (m_token.isEmpty()) {
+            setError(APIError, QStringLiteral("The Dropbox API did not respond as expected (HTTP %1 without an "
+                                              "access token).")
+                                   .arg(status));
+            emit errorOccured(m_errorState);
+        } else {
+            setError(NoError, QString());
+            emit accessTokenFinished(m_token);
+        }
     }
     if (!finished)
         return;

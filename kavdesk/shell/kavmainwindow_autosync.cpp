@@ -5,6 +5,7 @@
 #include "asker.h"
 #include "dialogrunner.h"
 #include "kavautosync.h"
+#include "kavcloudfolders.h"
 #include "kavdocumentlifecycle.h"
 #include "kavfiledialogs.h"
 #include "kavreporteditorport.h"
@@ -611,8 +612,7 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
         folder = chooseFolder();
         if (folder.isEmpty())
             return;
-        QString root = cloudFolder(false);
-        root.remove(QStringLiteral("/Apps/Tarvelo"));
+        const QString root = KAVCloudFolders::cloudRoot(cloudFolder(false));
         const auto inside = [](const QString &path, const QString &base) {
             return !base.isEmpty() && KAVDocumentController::isInsideFolder(path + QStringLiteral("/x"), base);
         };

@@ -7,6 +7,7 @@
 #include "durablefile.h"
 #include "filechooser.h"
 #include "kavautosync.h"
+#include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
@@ -311,8 +312,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
             return false;
         if (!cloud)
             break;
-        QString root = cloudFolder(false);
-        root.remove(QStringLiteral("/Apps/Tarvelo"));
+        const QString root = KAVCloudFolders::cloudRoot(cloudFolder(false));
         if (root.isEmpty()
             || !KAVDocumentController::isInsideFolder(QDir::fromNativeSeparators(folder) + QStringLiteral("/x"), root))
             break;

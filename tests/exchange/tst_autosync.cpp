@@ -10,6 +10,7 @@
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
 
@@ -52,11 +53,11 @@ QDateTime modified(const QString &path)
 }
 
 // The Dropbox client with its app folder as the active cloud; returns the app folder.
-QString activeDropbox()
+QString activeDropbox(const QString &appFolder = "Apps/Tarvelo")
 {
     const QString base = ovxtest::freshDir("dropbox");
     const QString root = base + "/Dropbox";
-    QDir().mkpath(root + "/Apps/Tarvelo");
+    QDir().mkpath(root + "/" + appFolder);
     QDir().mkpath(base + "/config");
     QFile hostDb(base + "/config/host.db");
     if (hostDb.open(QIODevice::WriteOnly))
@@ -64,7 +65,7 @@ QString activeDropbox()
     QSettings settings;
     settings.setValue("syncCloud/dropboxConfigFolders", QStringList{base + "/config"});
     settings.setValue("syncCloud/activeCloud", 1);
-    return root + "/Apps/Tarvelo";
+    return root + "/" + appFolder;
 }
 
 const QDateTime S = QDateTime(QDate(2024, 5, 6), QTime(10, 0, 0));
@@ -653,6 +654,38 @@ private slots:
         QCOMPARE(real->documentPath(), target);
         QVERIFY(real->form().action("actionStopCloudSync")->isEnabled());
         QVERIFY(QFileInfo::exists(cloud + "/Halle.qk2"));
+    }
+
+    // The local copy must lie outside the whole Dropbox, whichever name its app folder has.
+    void firstImportRefusesAFolderInsideTheDropbox_data()
+    {
+        QTest::addColumn<QString>("appFolder");
+        QTest::newRow("Apps") << "Apps/Tarvelo";
+        QTest::newRow("Aplicaciones") << "Aplicaciones/Tarvelo";
+    }
+    void firstImportRefusesAFolderInsideTheDropbox()
+    {
+        QFETCH(QString, appFolder);
+        const QString cloud = activeDropbox(appFolder);
+        writeFile(cloud + "/Halle.qk2", "cloud", S);
+        const QString root = cloud.left(cloud.size() - appFolder.size() - 1);
+        QDir().mkpath(root + "/Eigenes");
+        QStringList choices{cloud + "/Halle.qk2", root + "/Eigenes"};
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+        RealWindow real;
+        // Go on, copy into a local folder, choose it; the folder inside the Dropbox: stop.
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Weiter"},
+                                  {ovxtest::RealBoxes::Click, "OK"},
+                                  {ovxtest::RealBoxes::Click, "OK"},
+                                  {ovxtest::RealBoxes::Click, "Cancel"}});
+        real->form().action("actionSyncNewCloudFile")->trigger();
+        ovx::setFileChooser({});
+        QVERIFY2(boxes.texts.contains(
+            "Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit anderen PCs "
+            "synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus."),
+            qPrintable(boxes.texts.join("\n--\n")));
+        QVERIFY(!QFileInfo::exists(root + "/Eigenes/Halle.qk2"));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
     }
 
     void firstImportReplacesAfterABackup()

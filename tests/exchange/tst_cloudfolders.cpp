@@ -235,6 +235,7 @@ private slots:
         QTest::newRow("drive letter") << "C:\\Users\\elke\\Google Drive" << "C:\\Users\\elke\\Google Drive";
         QTest::newRow("long-path prefix") << "\\\\?\\D:\\Drive" << "D:\\Drive";
         QTest::newRow("posix") << "/home/elke/Google Drive" << "/home/elke/Google Drive";
+        QTest::newRow("posix with a colon") << "/home/elke/Drive: Bau 12:30" << "/home/elke/Drive: Bau 12:30";
         QTest::newRow("neither") << "Google Drive" << "";
         QTest::newRow("empty") << "" << "";
     }
@@ -517,6 +518,8 @@ private slots:
         QTest::newRow("403") << QByteArray("403 Forbidden") << 4 << 8;
         QTest::newRow("503") << QByteArray("503 Service Unavailable") << 4 << 10;
         QTest::newRow("500") << QByteArray("500 Internal Server Error") << 4 << 1;
+        // A reply that carries no token is no authorisation.
+        QTest::newRow("200 without a token") << QByteArray("200 OK") << 4 << 5;
     }
     void tokenReplyStatuses()
     {
@@ -568,6 +571,38 @@ private slots:
         // The redirected POST went again without its body.
         QVERIFY(server.request(2).startsWith("POST /weiter HTTP/1.1"));
         QVERIFY(server.request(2).endsWith("\r\n\r\n"));
+    }
+
+    // A redirect that asks for the request with its body again elsewhere is not followed: the
+    // code goes nowhere but to the token endpoint, and the user is told why it failed.
+    void redirectsKeepingTheBodyFail_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("307") << QByteArray("307 Temporary Redirect");
+        QTest::newRow("308") << QByteArray("308 Permanent Redirect");
+    }
+    void redirectsKeepingTheBodyFail()
+    {
+        QFETCH(QByteArray, status);
+        ovxtest::TestHttpServer server(m_ca.serverArguments());
+        server.setReply(1, "HTTP/1.1 " + status + "\r\nLocation: https://" + host(server).toUtf8()
+                               + "/anderswo\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        server.setReply(reply("200 OK", "{\"access_token\": \"t\"}"));
+        DropboxFixture dropbox;
+        writeHostDb(dropbox.roaming, dropbox.root.toUtf8().toBase64());
+        QSettings settings;
+        settings.setValue("syncCloud/dropboxApiHost", host(server));
+        settings.setValue("syncCloud/dropboxWebHost", "web.example");
+        settings.setValue("syncCloud/activeCloud", 1);
+        ovxtest::RecordingOpener opener;
+        ovxtest::ScriptedAsker asker;
+        enterCode("abc");
+        KAVCloudFolders folders(nullptr);
+        QVERIFY(!folders.authorizeDropbox(dropbox.root));
+        QCOMPARE(server.requestCount(), 1);
+        QCOMPARE(asker.titles(), QStringList{"Dropbox Autorisierungsfehler"});
+        QVERIFY2(asker.texts().first().contains("Fehler: 5 - ") && asker.texts().first().contains(status.left(3)),
+                 qPrintable(asker.texts().first()));
     }
 
     void emptyCodeIsRefused()
