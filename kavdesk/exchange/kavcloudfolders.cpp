@@ -177,8 +177,10 @@ int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
         }
         folder = dropboxAppFolder(root);
         if (folder.isEmpty()) {
-            // The authorisation talks to the user: never in silent mode.
-            if (silent || !authorizeDropbox(root))
+            // The authorisation opens the browser: only when the user asks for it, never in
+            // silent mode (a folder missing for a moment, as while the client starts, is no
+            // reason to connect again).
+            if (silent || !askToReconnect(root) || !authorizeDropbox(root))
                 return 4;
             folder = dropboxAppFolder(root);
         }
@@ -447,6 +449,19 @@ bool KAVCloudFolders::authorizeDropbox(const QString &root)
            "Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat."),
         "");
     return false;
+}
+
+bool KAVCloudFolders::askToReconnect(const QString &root)
+{
+    const QString expected = QDir::toNativeSeparators(root + QLatin1Char('/') + QLatin1String(AppFolderNames[0]));
+    return box(QMessageBox::Question, m_window, tr("Automatische Synchronisation"),
+               tr("Der Cloud-Ordner %1 fehlt: neu verbinden?\nZum Verbinden wird Ihr Internet-Browser mit der "
+                  "Dropbox-Autorisierung geöffnet.\nFehlt der Ordner nur kurz (etwa während die Dropbox-Software "
+                  "startet), wählen Sie \"Abbrechen\" und versuchen Sie es später erneut.")
+                   .arg(expected),
+               DropboxIcon, {tr("Neu verbinden"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+               .customButton
+           == 0;
 }
 
 void KAVCloudFolders::dropboxMissingMessage()

@@ -96,6 +96,8 @@ public:
 
 private:
     void dropboxMissingMessage();
+    // The question before the authorisation when the Dropbox app folder is missing.
+    bool askToReconnect(const QString &root);
     QWidget *m_window;
     int m_activeCloud = 0;
     QString m_driveAccountFolder;

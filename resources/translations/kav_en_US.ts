@@ -2548,6 +2548,18 @@ exist in your Dropbox folder.
 Repeat the operation as soon as the Dropbox software has updated your Dropbox folder.</translation>
     </message>
     <message>
+        <source>Der Cloud-Ordner %1 fehlt: neu verbinden?
+Zum Verbinden wird Ihr Internet-Browser mit der Dropbox-Autorisierung geöffnet.
+Fehlt der Ordner nur kurz (etwa während die Dropbox-Software startet), wählen Sie &quot;Abbrechen&quot; und versuchen Sie es später erneut.</source>
+        <translation>The cloud folder %1 is missing: connect again?
+To connect, your web browser opens with the Dropbox authorization.
+If the folder is missing only for a moment (for example while the Dropbox software starts), choose &quot;Cancel&quot; and try again later.</translation>
+    </message>
+    <message>
+        <source>Neu verbinden</source>
+        <translation>Connect again</translation>
+    </message>
+    <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
         <translation>No Dropbox folder was found on your system!

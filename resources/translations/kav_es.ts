@@ -2547,6 +2547,18 @@ existe en su carpeta de Dropbox.
 Repita el proceso en cuanto el software de Dropbox haya actualizado su carpeta de Dropbox.</translation>
     </message>
     <message>
+        <source>Der Cloud-Ordner %1 fehlt: neu verbinden?
+Zum Verbinden wird Ihr Internet-Browser mit der Dropbox-Autorisierung geöffnet.
+Fehlt der Ordner nur kurz (etwa während die Dropbox-Software startet), wählen Sie &quot;Abbrechen&quot; und versuchen Sie es später erneut.</source>
+        <translation>Falta la carpeta de la nube %1: ¿volver a conectar?
+Para conectar se abrirá su navegador web con la autorización de Dropbox.
+Si la carpeta falta solo un momento (por ejemplo, mientras se inicia el software de Dropbox), elija &quot;Cancelar&quot; y vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Neu verbinden</source>
+        <translation>Volver a conectar</translation>
+    </message>
+    <message>
         <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
 Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
         <translation>¡No se ha encontrado ninguna carpeta de Dropbox en su sistema!

@@ -10,7 +10,9 @@
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "dialogrunner.h"
 #include "realboxes.h"
+#include "recordingopener.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
 
@@ -599,6 +601,46 @@ private slots:
             "Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im "
             "Hauptfenster-Menü auf 'Synchronisation->Automatisch->Cloud auswählen' klicken.\n"));
         QCOMPARE(real->cloudSync()->syncFiles().size(), 3);
+    }
+
+    // A Dropbox app folder missing at start (the client not yet running) asks before anything
+    // opens a browser; only "Neu verbinden" starts the authorisation.
+    void missingAppFolderAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("browsers");
+        QTest::newRow("Abbrechen") << "Abbrechen" << 0;
+        QTest::newRow("Neu verbinden") << "Neu verbinden" << 1;
+    }
+    void missingAppFolderAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, browsers);
+        const QString cloud = activeDropbox();
+        const QString dir = ovxtest::freshDir("away");
+        writeFile(dir + "/Bau.qk2", "local", S.addSecs(30));
+        {
+            KAVAutoSync lists(nullptr);
+            lists.addSyncFile(dir + "/Bau.qk2", S);
+        }
+        QVERIFY(QDir(cloud).removeRecursively());
+        ovxtest::RecordingOpener opener;
+        int dialogs = 0;
+        // The code dialog of the authorisation, closed by the user.
+        ovx::setDialogRunner([&](QDialog *) { return ++dialogs, int(QDialog::Rejected); });
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, answer}});
+        RealWindow real;
+        ovx::setDialogRunner({});
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith("Der Cloud-Ordner " + QDir::toNativeSeparators(cloud)
+                                                + " fehlt: neu verbinden?"),
+                 qPrintable(boxes.texts.first()));
+        QCOMPARE(boxes.buttons.first(), (QStringList{"Neu verbinden", "Abbrechen"}));
+        QCOMPARE(opener.urls.size(), browsers);
+        QCOMPARE(dialogs, browsers);
+        // Nothing synchronised, nothing switched off.
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{dir + "/Bau.qk2"});
+        QCOMPARE(readFile(dir + "/Bau.qk2"), QByteArray("local"));
     }
 
     void closingOffersTheRun()

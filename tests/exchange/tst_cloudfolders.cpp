@@ -672,15 +672,17 @@ private slots:
         KAVCloudFolders folders(nullptr);
         folders.setAppFolderPolls(4, 100);
         // Never comes: the warning after the last try.
+        asker.answerCustom(0); // "Neu verbinden"
         QVERIFY(folders.cloudFolder(false).isEmpty());
-        QCOMPARE(asker.titles(), QStringList{"Dropbox Autorisierung"});
+        QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Dropbox Autorisierung"}));
         QCOMPARE(server.requestCount(), 1);
         // Comes during the wait.
         asker.asked.clear();
+        asker.answerCustom(0);
         enterCode("abc");
         QTimer::singleShot(150, [&] { QDir().mkpath(dropbox.root + "/Apps/Tarvelo"); });
         QCOMPARE(folders.cloudFolder(false), dropbox.root + "/Apps/Tarvelo");
-        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
         QCOMPARE(server.requestCount(), 2);
         QCOMPARE(QUrl(opener.urls.last()).host(), QString("web.example"));
     }
