@@ -231,6 +231,18 @@ QString pdfText(const QString &path, int page)
     return runPoppler(QStringLiteral("pdftotext"), arguments);
 }
 
+QImage pdfPageImage(const QString &path, int page, int resolution)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                   QStringLiteral("-r"), QString::number(resolution), path});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QImage();
+    // A binary PPM on standard output.
+    return QImage::fromData(process.readAllStandardOutput(), "PPM");
+}
+
 QList<PdfPage> pdfWords(const QString &path)
 {
     static const QRegularExpression pagePattern(

@@ -46,6 +46,9 @@ QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &
 int pdfPages(const QString &path);
 QString pdfPageSize(const QString &path);
 QString pdfText(const QString &path, int page = 0);
+// One page (from 1) of a PDF drawn in colour by pdftoppm at that resolution (dots per inch); a
+// null picture when it did not render.
+QImage pdfPageImage(const QString &path, int page, int resolution);
 
 // One word of a PDF page as pdftotext -bbox sees it: its text and its box in points from the
 // top left of the sheet.

@@ -13,10 +13,13 @@
 #include "woxprintmodeselectdialog.h"
 #include "woxprinttexts.h"
 #include "woxproject.h"
+#include "woxrecords.h"
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
@@ -88,6 +91,75 @@ int renderedPages(WOXProject *project, int listMode, bool photosInList, bool pho
 {
     WOXPrintDefects printout(project, nullptr);
     return render(printout, allRecords(project), listMode, photosInList, photosAsAnnex, plansAsAnnex).pageCount;
+}
+
+// A click on the box's tick, as the user gives it.
+void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+// The pixels of the picture within a few steps of the colour in each channel.
+int pixelsOfColour(const QImage &picture, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count += qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                     && qAbs(pixel.blue() - colour.blue()) < 40;
+        }
+    }
+    return count;
+}
+
+// Two firms' defects on one plan, each with a marker in its firm's colour and a text with its
+// number and description: 0001 and 0004 of Alpha (blue), 0002 and 0003 of Beta (magenta).
+void addTwoFirmsOnOnePlan(WOXProject *project)
+{
+    const int alpha = addCompany(project, QStringLiteral("Alpha Elektro GmbH"), QStringLiteral("Elektro"));
+    const int beta = addCompany(project, QStringLiteral("Beta Sanitär"), QStringLiteral("Sanitär"));
+    const int plan = addPlan(project, QStringLiteral("Erdgeschoss"), QStringLiteral("A"), 1200, 800);
+    const struct {
+        const char *number;
+        const char *description;
+        int company;
+        QPointF at;
+    } defects[] = {{"0001", "Kabel lose", alpha, {150, 100}},
+                   {"0002", "WC laeuft", beta, {750, 100}},
+                   {"0003", "Tuer klemmt", beta, {150, 450}},
+                   {"0004", "Lampe fehlt", alpha, {750, 450}}};
+    for (const auto &defect : defects) {
+        const int id = addDefect(project, {{"number", defect.number},
+                                           {"description", defect.description},
+                                           {"company_id", defect.company},
+                                           {"plan_info_id", plan},
+                                           {"plan_id", planOf(project, plan)}});
+        WOXMarkerRecord marker;
+        marker.type = 1;
+        marker.pos_x = defect.at.x();
+        marker.pos_y = defect.at.y();
+        marker.scale_factor = 0.3;
+        marker.color1 = defect.company == alpha ? QStringLiteral("#0000ff") : QStringLiteral("#ff00ff");
+        marker.color2 = QStringLiteral("#000000");
+        marker.linewidth = 9;
+        marker.plan_info_id = plan;
+        marker.defect_id = id;
+        project->appendMarker(marker);
+        WOXMarkerTextRecord text;
+        text.pos_x = defect.at.x();
+        text.pos_y = defect.at.y() + 170;
+        text.scale_factor = 1.5;
+        text.text = QStringLiteral("%1: %2").arg(QLatin1String(defect.number), QLatin1String(defect.description));
+        text.color = QStringLiteral("#000000");
+        text.font_family = QStringLiteral("Liberation Sans");
+        text.font_size = 10;
+        text.plan_info_id = plan;
+        text.defect_id = id;
+        project->appendMarkerText(text);
+    }
+    QVERIFY(project->markerModel()->submitChanges(false));
+    QVERIFY(project->markerTextModel()->submitChanges(false));
 }
 } // namespace
 
@@ -505,6 +577,58 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Riss im Putz 5")));
         QCOMPARE(text.contains(QStringLiteral("Beschreibung:")), detailed);
         QCOMPARE(text.contains(QStringLiteral("Erfasst am:")), detailed);
+    }
+
+    // Mend: a list printed for one firm shows on its plan annex only that firm's markers and
+    // texts, in the compact and in the detailed list.
+    void planAnnexOfOneFirmShowsOnlyItsDefects_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("compact") << "actionPrintDefectListShort";
+        QTest::newRow("detailed") << "actionPrintDefectListLong";
+    }
+    void planAnnexOfOneFirmShowsOnlyItsDefects()
+    {
+        QFETCH(QString, action);
+        Window w;
+        addTwoFirmsOnOnePlan(w.project());
+        const QString path = ovxtest::freshDir() + QStringLiteral("/alpha.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            auto *filter = qobject_cast<WOXFilterDialog *>(dialog);
+            if (!filter)
+                return int(QDialog::Rejected);
+            filter->show();
+            if (!QTest::qWaitForWindowExposed(filter))
+                return int(QDialog::Rejected);
+            // "Nach Firma" with Alpha alone, plans as annex.
+            clickBox(filter->findChild<QCheckBox *>(QStringLiteral("cbCompany")));
+            QAbstractItemModel *firms = filter->findChild<QListView *>(QStringLiteral("lvSelectionList"))->model();
+            for (int row = 0; row < firms->rowCount(); ++row)
+                if (firms->index(row, 0).data().toString().startsWith(QStringLiteral("Alpha")))
+                    firms->setData(firms->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+            auto *plans = filter->findChild<QCheckBox *>(QStringLiteral("cbPrintPlansAsAnnex"));
+            if (!plans->isChecked())
+                clickBox(plans);
+            QTest::mouseClick(filter->findChild<QPushButton *>(QStringLiteral("pbPDF")), Qt::LeftButton);
+            return filter->result();
+        });
+        w.window.action(action)->trigger();
+        QCOMPARE(opener.opened, QStringList(path));
+        const int annex = ovxtest::pdfPages(path);
+        const QString text = ovxtest::pdfText(path, annex);
+        QVERIFY2(text.contains(QStringLiteral("Mängelliste - Anhang Pläne")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("0001: Kabel lose")) && text.contains(QStringLiteral("0004: Lampe fehlt")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("WC laeuft")) && !text.contains(QStringLiteral("Tuer klemmt")),
+                 qPrintable(text));
+        QVERIFY(!ovxtest::pdfText(path).contains(QStringLiteral("0002")));
+        // The page as drawn: Alpha's blue markers, none of Beta's magenta ones.
+        const QImage page = ovxtest::pdfPageImage(path, annex, 50);
+        QVERIFY(!page.isNull());
+        QVERIFY2(pixelsOfColour(page, QColor(0, 0, 255)) > 20, "Alpha's markers are drawn");
+        QCOMPARE(pixelsOfColour(page, QColor(255, 0, 255)), 0);
     }
 
     void previewOfTheStoredFilterFromTheMenu()

@@ -734,16 +734,15 @@ private slots:
         Window w;
         const int plan = addPlan(w.project(), QStringLiteral("EG"), QString(), 2000, 1000);
         const int id = addDefect(w.project(), {{"number", "1"}, {"plan_info_id", plan}});
-        const int other = addDefect(w.project(), {{"number", "2"}});
         WOXPrintDefects printout(w.project(), nullptr);
         const double alone = render(printout, recordsOf(w.project(), {id}), 2, false, false, true)
                                  .pictures(2)
                                  .first()
                                  .rect.width();
-        // A marker of a defect that is not printed, far right of the plan.
+        // A marker of the printed defect, far right of the plan.
         WOXMarkerRecord marker;
         marker.plan_info_id = plan;
-        marker.defect_id = other;
+        marker.defect_id = id;
         marker.pos_x = 4000;
         marker.pos_y = 500;
         marker.color1 = QStringLiteral("yellow");

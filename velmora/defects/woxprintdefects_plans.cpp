@@ -1,6 +1,8 @@
 // The plan annex of the defect list printout: one page for each plan that a printed defect lies
-// on, the plan drawn with all its markers and marker texts by the plan scene of the plan
-// editor, scaled to the page, and a line with the plan's name, index and date under it.
+// on, the plan drawn with the markers and marker texts of the printed defects by the plan scene
+// of the plan editor, scaled to the page, and a line with the plan's name, index and date under
+// it. Another defect's marker or text on the same plan is left out: a list printed for one
+// company shows that company nothing of the others.
 #include "woxprintdefects.h"
 
 #include "ovxphotopages.h"
@@ -14,6 +16,7 @@
 #include <QGraphicsPixmapItem>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 
 int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, bool dryRun)
 {
@@ -22,6 +25,9 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
     WOXPrintTexts *texts = WOXPrintTexts::instance();
     const QString none = texts->text(3);
     const int W = content_width;
+    QSet<int> listed;
+    for (const DefectPrintRecord &record : qAsConst(m_records))
+        listed.insert(record.value(0).toInt());
     int pages = 0;
     for (const int planInfoId : qAsConst(planInfoIds)) {
         // A plan whose picture cannot be read is skipped before its page starts, so that it is
@@ -96,6 +102,7 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         view.setPlanScene(&scene);
         view.setProject(m_project);
         view.setPlanInfoId(planInfoId);
+        view.showOnlyDefects(listed);
         view.loadMarkers();
         view.loadMarkerTexts();
         const QRectF source = scene.itemsBoundingRect();

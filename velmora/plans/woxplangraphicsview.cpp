@@ -127,6 +127,12 @@ WOXMarkerItem *WOXPlanGraphicsView::createMarkerItem(int markerId)
     return marker;
 }
 
+void WOXPlanGraphicsView::showOnlyDefects(const QSet<int> &defectIds)
+{
+    m_onlyListedDefects = true;
+    m_shownDefects = defectIds;
+}
+
 void WOXPlanGraphicsView::loadMarkers()
 {
     WOXSqlTableModel *markers = m_project ? m_project->markerModel() : nullptr;
@@ -135,8 +141,10 @@ void WOXPlanGraphicsView::loadMarkers()
     fetchAllRows(markers);
     const int planColumn = markers->fieldIndex(PlanInfoIdField);
     const int idColumn = markers->fieldIndex(IdField);
+    const int defectColumn = markers->fieldIndex(DefectIdField);
     for (int row = 0; row < markers->rowCount(); ++row) {
-        if (markers->index(row, planColumn).data(Qt::EditRole).toInt() != m_planInfoId)
+        if (markers->index(row, planColumn).data(Qt::EditRole).toInt() != m_planInfoId
+            || !isShown(markers->index(row, defectColumn).data(Qt::EditRole).toInt()))
             continue;
         WOXMarkerItem *marker = createMarkerItem(markers->index(row, idColumn).data(Qt::EditRole).toInt());
         if (marker)
@@ -177,8 +185,10 @@ void WOXPlanGraphicsView::loadMarkerTexts()
     const QHash<int, QList<int>> markerIds = markerIdsByDefect(m_project->markerModel());
     const int planColumn = texts->fieldIndex(PlanInfoIdField);
     const int idColumn = texts->fieldIndex(IdField);
+    const int defectColumn = texts->fieldIndex(DefectIdField);
     for (int row = 0; row < texts->rowCount(); ++row) {
-        if (texts->index(row, planColumn).data(Qt::EditRole).toInt() != m_planInfoId)
+        if (texts->index(row, planColumn).data(Qt::EditRole).toInt() != m_planInfoId
+            || !isShown(texts->index(row, defectColumn).data(Qt::EditRole).toInt()))
             continue;
         const int id = texts->index(row, idColumn).data(Qt::EditRole).toInt();
         WOXMarkerTextItem *text = createMarkerTextItem(id);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 
 class QGestureEvent;
 class WOXMarkerItem;
@@ -37,6 +38,9 @@ public:
     // Set when markers or texts were deleted with the Delete key.
     bool isModified() const { return m_modified; }
 
+    // Limits the loaders to the markers and texts of these defects (a printout shows only the
+    // defects it lists); until called, every defect's are loaded.
+    void showOnlyDefects(const QSet<int> &defectIds);
     // The markers and texts of every row of the plan's plan_info id, added to the plan scene.
     void loadMarkers();
     void loadMarkerTexts();
@@ -74,6 +78,7 @@ private:
     void gestureEvent(QGestureEvent *event);
     void addToScene(QGraphicsItem *item);
     void linkToMarker(WOXMarkerTextItem *text, WOXPlanGraphicsScene *scene, const QList<int> &markerIds);
+    bool isShown(int defectId) const { return !m_onlyListedDefects || m_shownDefects.contains(defectId); }
 
     WOXProject *m_project = nullptr;
     WOXPlanGraphicsScene *m_planScene = nullptr;
@@ -83,4 +88,6 @@ private:
     int m_currentDefectId = -1;
     bool m_modified = false;
     double m_zoomFactor = 1.0;
+    bool m_onlyListedDefects = false;
+    QSet<int> m_shownDefects;
 };
