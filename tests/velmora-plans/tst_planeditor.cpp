@@ -79,6 +79,24 @@ void selectOnly(QGraphicsScene &scene, QGraphicsItem *item)
     scene.clearSelection();
     item->setSelected(true);
 }
+
+// Drags the marker by the mouse from the middle of its shape in a few steps; the distance it
+// went in the scene.
+QPointF dragMarker(QGraphicsView *view, WOXMarkerItem *marker, const QPoint &step, int steps = 4)
+{
+    QWidget *viewport = view->viewport();
+    const QPoint from = view->mapFromScene(marker->mapToScene(marker->boundingRect().center()));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QPoint to = from;
+    for (int i = 0; i < steps; ++i) {
+        to += step;
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    return view->mapToScene(to) - view->mapToScene(from);
+}
 } // namespace
 
 class TestPlanEditor : public QObject
@@ -227,19 +245,9 @@ private slots:
         const QPointF markerAt = m->pos();
         const QPointF textAt = t->pos();
         QGraphicsView *view = editor->view();
-        QWidget *viewport = view->viewport();
         const QPoint from = view->mapFromScene(m->mapToScene(m->boundingRect().center()));
         QCOMPARE(view->itemAt(from) == m || m->isAncestorOf(view->itemAt(from)), true);
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-        QPoint to = from;
-        for (int step = 0; step < 4; ++step) {
-            to += QPoint(10, 5);
-            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        }
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-        const QPointF moved = view->mapToScene(to) - view->mapToScene(from);
+        const QPointF moved = dragMarker(view, m, QPoint(10, 5));
         QVERIFY(moved.x() > 10);
         QVERIFY(m->isSelected());
         QVERIFY2(!t->isSelected(), "only the dragged marker stays selected");
@@ -249,6 +257,43 @@ private slots:
         QVERIFY(qAbs((t->pos() - textAt - moved).manhattanLength()) < 0.5);
         QVERIFY(m->moved && t->moved);
         editor->hide();
+    }
+
+    // Mend: a marker dragged to the plan's edge does not carry its text past the edge; the text
+    // is placed anew inside the plan, above or beside the marker.
+    void textOfAMarkerDraggedToTheEdgeStaysOnThePlan_data()
+    {
+        QTest::addColumn<QPointF>("target");
+        QTest::newRow("bottom edge") << QPointF(600, 870);
+        QTest::newRow("right edge") << QPointF(1180, 450);
+        QTest::newRow("bottom right corner") << QPointF(1180, 870);
+    }
+    void textOfAMarkerDraggedToTheEdgeStaysOnThePlan()
+    {
+        QFETCH(QPointF, target);
+        PlanProject p;
+        const int plan = p.addPlan(1200, 900);
+        const int defect = p.addDefect("Abplatzung am Sockel neben der Tür", plan);
+        Caller c(p, plan, defect);
+        QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
+        editor->resize(900, 700);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+        WOXMarkerItem *m = markersOf(c.scene).value(0);
+        WOXMarkerTextItem *t = textOf(c.scene, defect);
+        QVERIFY(m && t && m->textItem == t);
+        QGraphicsView *view = editor->view();
+        const QPointF centre = m->mapToScene(m->boundingRect().center());
+        dragMarker(view, m, (view->mapFromScene(target) - view->mapFromScene(centre)) / 4);
+        const QRectF marker = m->sceneBoundingRect();
+        const QRectF text = t->sceneBoundingRect();
+        QVERIFY2(marker.intersects(QRectF(target - QPointF(20, 20), QSizeF(40, 40))), "the marker went there");
+        QVERIFY2(QRectF(0, 0, 1200, 900).contains(text), "the text lies inside the plan");
+        QVERIFY2(!text.intersects(marker), "the text leaves the marker free");
+        click(editor.data(), "pbOk");
+        const QPointF stored(p.stored("marker_text", t->markerTextId, "pos_x").toDouble(),
+                             p.stored("marker_text", t->markerTextId, "pos_y").toDouble());
+        QCOMPARE(stored, text.topLeft());
     }
 
     void markerOnAnotherPlan_data()
@@ -451,12 +496,55 @@ private slots:
         QVERIFY(n->kindChanged && n->moved && n->scaled && n->rotated && n->colorChanged && n->lineWidthChanged
                 && n->originChanged);
         QVERIFY(n->highlighted && n->isSelected());
-        QVERIFY(!n->textItem);
+        // The new marker keeps the old one's text.
+        QVERIFY(n->textItem);
+        QCOMPARE(n->textItem.data(), textOf(c.scene, defect));
         click(editor.data(), "pbOk");
         QCOMPARE(p.stored("marker", marker, "type").toInt(), to);
         QCOMPARE(p.stored("marker", marker, "color1").toString(), QStringLiteral("#00ff00"));
         QCOMPARE(p.stored("marker", marker, "scale_factor").toDouble(), 0.2);
         QCOMPARE(p.storedCount("marker"), 1);
+    }
+
+    // Mend: a new defect's marker exchanged for a needle, a flag or a target keeps its text,
+    // which moves along when the new marker is dragged.
+    void exchangedMarkerTakesItsTextAlong_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("needle") << 2;
+        QTest::newRow("flag") << 3;
+        QTest::newRow("target") << 4;
+    }
+    void exchangedMarkerTakesItsTextAlong()
+    {
+        QFETCH(int, kind);
+        PlanProject p;
+        const int plan = p.addPlan(1200, 900);
+        const int defect = p.addDefect("Tuer klemmt", plan);
+        p->setStandardMarkerType(1);
+        Caller c(p, plan, defect);
+        QScopedPointer<WOXPlanEditor> editor(c.editor(plan, defect));
+        editor->resize(900, 700);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+        WOXMarkerTextItem *t = textOf(c.scene, defect);
+        QVERIFY(t);
+        selectOnly(c.scene, markersOf(c.scene).value(0));
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("pbExchangeMarker")), Qt::LeftButton);
+        QVERIFY(editor->markerPalette()->isVisible());
+        QTest::mouseClick(editor->markerPalette()->findChild<QPushButton *>(QStringLiteral("pbMarker%1").arg(kind)),
+                          Qt::LeftButton);
+        WOXMarkerItem *m = markersOf(c.scene).value(0);
+        QVERIFY(m && m->kind == kind);
+        const QPointF textAt = t->pos();
+        const QPointF moved = dragMarker(editor->view(), m, QPoint(-12, -9));
+        QVERIFY(moved.manhattanLength() > 20);
+        QVERIFY2((t->pos() - textAt - moved).manhattanLength() < 0.5, "the text went with its marker");
+        click(editor.data(), "pbOk");
+        QCOMPARE(p.stored("marker", m->markerId, "type").toInt(), kind);
+        QCOMPARE(QPointF(p.stored("marker_text", t->markerTextId, "pos_x").toDouble(),
+                         p.stored("marker_text", t->markerTextId, "pos_y").toDouble()),
+                 t->pos());
     }
 
     void exchangeEdgeCases()

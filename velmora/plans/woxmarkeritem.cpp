@@ -2,6 +2,7 @@
 
 #include "woxmarkerpaths.h"
 #include "woxmarkertextitem.h"
+#include "woxplangraphicsscene.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -109,10 +110,22 @@ void woxDragAlone(QGraphicsItem *item, const QGraphicsSceneMouseEvent *event)
 void WOXMarkerItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     woxDragAlone(this, event);
+    const QPointF before = pos();
     QGraphicsItemGroup::mouseMoveEvent(event);
+    if (pos() != before)
+        m_dragged = true;
     if (textItem)
         textItem->moveBy(event->scenePos().x() - event->lastScenePos().x(),
                          event->scenePos().y() - event->lastScenePos().y());
+}
+
+void WOXMarkerItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItemGroup::mouseReleaseEvent(event);
+    const bool dragged = m_dragged;
+    m_dragged = false;
+    if (auto *plan = qobject_cast<WOXPlanGraphicsScene *>(scene()); dragged && plan)
+        plan->markerDropped(this);
 }
 
 QVariant WOXMarkerItem::itemChange(GraphicsItemChange change, const QVariant &value)

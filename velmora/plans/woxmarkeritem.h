@@ -54,8 +54,13 @@ public:
     // The text that moves with the marker; cleared when the text goes.
     QPointer<WOXMarkerTextItem> textItem;
 
+private:
+    // Set while the mouse drags the marker.
+    bool m_dragged = false;
+
 protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 };
 

@@ -105,6 +105,7 @@ WOXPlanEditor::WOXPlanEditor(WOXPlanGraphicsScene *scene, WOXProject *project, i
     m_scene->setMarkerLineWidth(9);
 
     placeNewMarkerAndText(forceNewMarker);
+    connect(m_scene, &WOXPlanGraphicsScene::markerLetGo, this, &WOXPlanEditor::keepTextOnPlan);
     m_view->setItemsEditable(true);
     m_view->clearMovedFlags();
     m_scene->setSceneRect(m_scene->itemsBoundingRect());
@@ -276,12 +277,30 @@ void WOXPlanEditor::placeTextBelowMarker(WOXMarkerTextItem *text, const WOXMarke
     const QRectF drawn = marker->sceneBoundingRect();
     const QSizeF size = text->sceneBoundingRect().size();
     const QRectF plan(QPointF(0, 0), m_view->planPixmap().size());
-    double y = drawn.bottom() + m_scene->textOffset();
-    // Without room below the plan's edge the text stands above the marker.
-    if (y + size.height() > plan.bottom())
-        y = drawn.top() - m_scene->textOffset() - size.height();
-    text->setPos(qBound(plan.left(), drawn.left(), plan.right() - size.width()),
-                 qBound(plan.top(), y, plan.bottom() - size.height()));
+    const double gap = m_scene->textOffset();
+    QPointF at(drawn.left(), drawn.bottom() + gap);
+    // Without room below the plan's edge the text stands above the marker, without room there
+    // either beside it: right of it, or left where the right edge is too near.
+    if (at.y() + size.height() > plan.bottom()) {
+        at.setY(drawn.top() - gap - size.height());
+        if (at.y() < plan.top()) {
+            at.setY(drawn.top());
+            const bool right = drawn.right() + gap + size.width() <= plan.right();
+            at.setX(right ? drawn.right() + gap : drawn.left() - gap - size.width());
+        }
+    }
+    text->setPos(qBound(plan.left(), at.x(), plan.right() - size.width()),
+                 qBound(plan.top(), at.y(), plan.bottom() - size.height()));
+}
+
+void WOXPlanEditor::keepTextOnPlan(WOXMarkerItem *marker)
+{
+    WOXMarkerTextItem *text = marker->textItem;
+    const QRectF plan(QPointF(0, 0), m_view->planPixmap().size());
+    if (!text || plan.contains(text->sceneBoundingRect()))
+        return;
+    placeTextBelowMarker(text, marker);
+    text->moved = true;
 }
 
 int WOXPlanEditor::appendMarkerRow(WOXMarkerItem *marker, const QPointF &locatingPoint)
@@ -623,6 +642,8 @@ bool WOXPlanEditor::exchangeMarker(WOXMarkerItem *marker, int kind)
 
     // Drawn red as the current defect's marker, it keeps its own colour.
     const QColor colour = marker->outerItem ? marker->fillColor : m_scene->markerColor();
+    // The text that moved with the marker moves with the new one.
+    const QPointer<WOXMarkerTextItem> text = marker->textItem;
     m_scene->removeItem(marker);
     delete marker;
 
@@ -644,6 +665,7 @@ bool WOXPlanEditor::exchangeMarker(WOXMarkerItem *marker, int kind)
     }
     exchanged->fillColor = colour;
     exchanged->markerId = markerId;
+    exchanged->textItem = text;
     exchanged->kindChanged = exchanged->moved = exchanged->scaled = exchanged->rotated = true;
     exchanged->colorChanged = exchanged->lineWidthChanged = exchanged->originChanged = true;
     exchanged->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);

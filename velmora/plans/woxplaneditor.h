@@ -63,8 +63,12 @@ private:
     void buildMarkerPalette();
     void warnAboutMissingFonts();
     void placeNewMarkerAndText(bool forceNewMarker);
-    // Puts a new text just below the marker as drawn, inside the plan (above it at the bottom edge).
+    // Puts a new text just below the marker as drawn, inside the plan: above it at the bottom
+    // edge, beside it where neither fits.
     void placeTextBelowMarker(WOXMarkerTextItem *text, const WOXMarkerItem *marker) const;
+    // A marker let go after a drag: the text it took along is placed anew when it went past
+    // the plan's edge.
+    void keepTextOnPlan(WOXMarkerItem *marker);
     int appendMarkerRow(WOXMarkerItem *marker, const QPointF &locatingPoint);
     int appendMarkerTextRow(WOXMarkerTextItem *text);
     bool exchangeMarker(WOXMarkerItem *marker, int kind);

@@ -37,6 +37,12 @@ public:
     QTextDocument *takePendingDocument();
     void clearPendingDocument();
 
+    // Told by a marker that the user has dragged it and let it go.
+    void markerDropped(WOXMarkerItem *marker) { emit markerLetGo(marker); }
+
+signals:
+    void markerLetGo(WOXMarkerItem *marker);
+
 private:
     QTextDocument *m_pendingDocument = nullptr;
     QColor m_markerColor;
