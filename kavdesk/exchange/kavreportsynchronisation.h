@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QString>
@@ -40,6 +41,7 @@ public:
         Imported = 1,
         SkippedClosed = -1,
         DatabaseError = -2,
+        SkippedAlreadyImported = -3,
         SkippedNewerVersion = -4,
         SkippedDeleted = -5,
     };
@@ -153,6 +155,12 @@ public:
     int findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate, int *row);
     // False when the diary report was imported from a later exchange file than this one.
     bool isNewerImportVersion(int localId, const QDateTime &exchangeCreation);
+    // A report without a stamp that an import of this very file (import_version the file's
+    // creation time) wrote before: the first diary report so imported that holds the report's
+    // content (dates, times, texts and switches; its number may have been renumbered) and is
+    // not among skipped ids; -1 when none.
+    int findReportImportedBefore(const QHash<QString, QVariant> &values, const QDateTime &exchangeCreation,
+                                 const QSet<int> &skipped);
     // Whether a new report with this number, date and start time is offered the next number;
     // also the diary's highest number and its row (-1, -1 without reports).
     bool isNewerThanLastReport(const QString &number, const QDate &inspectionDate, const QTime &inspectionTimeFrom,

@@ -143,6 +143,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     QList<KAVSqlTableModel *> written;
     QList<int> newReports;
     QSet<int> writtenIds;
+    QSet<int> alreadyThere;
     QList<KAVReportSynchronisationResult *> importedHere;
     QList<QPair<int, QList<DocumentRemap>>> relinks;
     bool transactionLost = false;
@@ -207,6 +208,20 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         turn.userId = turn.values.value(UserIdField).toString();
         turn.exchangeAudioId = turn.values.value(AudioField).toInt();
 
+        int localRow = -1;
+        turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation, &localRow);
+        // Without a stamp and without a diary report of its id: a report this file brought in
+        // before (kept after a crash, a cancel or "Später speichern" and imported again) is
+        // there already and comes in no second time.
+        if (!turn.creation.isValid() && turn.localId <= 0) {
+            const int earlier = findReportImportedBefore(turn.values, exchangeCreation, writtenIds + alreadyThere);
+            if (earlier > 0) {
+                alreadyThere.insert(earlier);
+                record(reports->valueById(earlier, NumberField, Qt::EditRole).toString(), QString(), turn.userId, false,
+                       KAVReportSynchronisationResult::SkippedAlreadyImported);
+                continue;
+            }
+        }
         // Deleted in the diary: only a report that came from the diary (which gives none a
         // creation time) and whose id the diary has given out before.
         if (!turn.creation.isValid()) {
@@ -221,8 +236,6 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         obsoleteAudioIds.clear();
         documentRemaps.clear();
 
-        int localRow = -1;
-        turn.localId = findLocalReport(turn.exchangeId, turn.userId, turn.creation, &localRow);
         turn.replacing = turn.localId > 0;
         if (turn.replacing) {
             turn.localNumber = reports->valueAt(localRow, NumberField).toString();
@@ -604,6 +617,51 @@ int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &use
             *row = r;
             return id;
         }
+    }
+    return -1;
+}
+
+int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVariant> &values,
+                                                       const QDateTime &exchangeCreation, const QSet<int> &skipped)
+{
+    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    if (!reports || !exchangeCreation.isValid())
+        return -1;
+    reports->fetchAll();
+    const auto dateOf = [](const QVariant &value) {
+        return value.userType() == QMetaType::QDate ? value.toDate()
+                                                     : QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
+    };
+    const auto timeOf = [](const QVariant &value) {
+        return value.userType() == QMetaType::QTime ? value.toTime()
+                                                     : QTime::fromString(value.toString().trimmed(), Qt::ISODateWithMs);
+    };
+    const int importColumn = reports->fieldIndex(ImportVersionField);
+    const int creationColumn = reports->fieldIndex(CreationField);
+    const int idColumn = reports->fieldIndex(IdField);
+    const int rows = reports->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (dateTimeOf(reports->cellValue(r, importColumn)) != exchangeCreation
+            || dateTimeOf(reports->cellValue(r, creationColumn)).isValid())
+            continue;
+        const int id = reports->cellValue(r, idColumn).toInt();
+        if (skipped.contains(id))
+            continue;
+        const auto value = [reports, r](const char *field) {
+            return reports->valueAt(r, QString::fromLatin1(field), Qt::EditRole);
+        };
+        bool same = dateOf(value("inspection_date")) == dateOf(values.value(QStringLiteral("inspection_date")));
+        for (const char *field : {"inspection_time_from", "inspection_time_to", "env_time"})
+            same = same && timeOf(value(field)) == timeOf(values.value(QString::fromLatin1(field)));
+        // The number may have been renumbered on the way in; the author is empty on both sides.
+        for (const char *field : TextColumns) {
+            if (qstrcmp(field, "number") != 0 && qstrcmp(field, "user_id") != 0)
+                same = same && value(field).toString() == values.value(QString::fromLatin1(field)).toString();
+        }
+        for (const char *field : {"construction_material_sample", "print_notice", "print_telephone_notice"})
+            same = same && value(field).toInt() == values.value(QString::fromLatin1(field)).toInt();
+        if (same)
+            return id;
     }
     return -1;
 }

@@ -319,6 +319,8 @@ QString KAVReportSynchronisation::resultGroupsText() const
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
         {KAVReportSynchronisationResult::DatabaseError,
          QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
+        {KAVReportSynchronisationResult::SkippedAlreadyImported,
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:\n\n")},
         {KAVReportSynchronisationResult::SkippedNewerVersion,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts "
                     "importiert wurde:\n\n")},

@@ -19,7 +19,7 @@ KAVStampedReports::~KAVStampedReports()
 
 int KAVStampedReports::firstRow(KAVSqlTableModel *model, const QString &author, const QDateTime &creation)
 {
-    if (!model || author.isEmpty() || !creation.isValid())
+    if (!model || !creation.isValid())
         return -1;
     model->fetchAll();
     if (model != m_model)
@@ -91,8 +91,6 @@ void KAVStampedReports::readRows(int first, int last)
     for (int row = qMax(0, first); row <= last; ++row) {
         forgetRow(row);
         const QString user = m_model->cellValue(row, m_userColumn).toString();
-        if (user.isEmpty())
-            continue;
         const QDateTime creation = dateTimeOf(m_model->cellValue(row, m_creationColumn));
         if (!creation.isValid())
             continue;

@@ -25,8 +25,9 @@ public:
 
     // A date-time of the diary or an exchange file: ISO text with or without milliseconds.
     static QDateTime dateTimeOf(const QVariant &value);
-    // The first row (in row order) of the model whose author is the non-empty author and
-    // whose creation time is the valid creation time; -1 when none.
+    // The first row (in row order) of the model whose author is the author and whose creation
+    // time is the valid creation time; -1 when none. An empty author matches rows without an
+    // author of that creation time: the creation time alone tells such a report.
     int firstRow(KAVSqlTableModel *model, const QString &author, const QDateTime &creation);
 
 private:

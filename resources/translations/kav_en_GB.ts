@@ -9718,6 +9718,14 @@ Please delete this file by hand.</translation>
 </translation>
     </message>
     <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:
+
+</source>
+        <translation>The following site reports were not imported because they have already been imported:
+
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
 
 </source>

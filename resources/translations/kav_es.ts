@@ -9713,6 +9713,14 @@ Elimine este archivo manualmente.</translation>
 </translation>
     </message>
     <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:
+
+</source>
+        <translation>Los siguientes informes de obra no se han importado porque ya se importaron:
+
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
 
 </source>

@@ -26,8 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 
 using namespace exchangetest;
@@ -130,6 +132,99 @@ private slots:
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"007"});
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT count(*) FROM image"), QStringList{"1"});
+    }
+
+    // The same exchange file imported twice through the window's command, with "Später
+    // speichern" or a crash of the program between the two: each kind of report of the
+    // matching rule is in the diary once, replaced by the second import or told "bereits
+    // importiert", never added twice.
+    void sameFileTwice_data()
+    {
+        QTest::addColumn<QVariantMap>("report"); // of the file: id, user, creation
+        QTest::addColumn<bool>("crash");
+        QTest::addColumn<int>("reportsAfter");   // in the diary, which has one report of id 40 without stamp
+        QTest::addColumn<QString>("second");     // the heading the second result lists the report under
+        const QString imported = "Folgende Bauberichte wurden erfolgreich importiert:";
+        const QString already = "Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:";
+        const QString deleted = "Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:";
+        const QDateTime stamp(QDate(2016, 5, 3), QTime(9, 30));
+        const struct {
+            const char *name;
+            QVariantMap report;
+            int reportsAfter;
+            QString second;
+        } kinds[] = {
+            {"stamped", {{"id", 5}, {"user", "AB"}, {"creation", stamp}}, 2, imported},
+            {"creation time without author", {{"id", 6}, {"user", ""}, {"creation", stamp}}, 2, imported},
+            {"unstamped, from the diary", {{"id", 40}, {"user", ""}, {"creation", QDateTime()}}, 1, imported},
+            {"unstamped, new to the diary", {{"id", 70}, {"user", ""}, {"creation", QDateTime()}}, 2, already},
+            {"unstamped, deleted in the diary", {{"id", 45}, {"user", ""}, {"creation", QDateTime()}}, 1, deleted},
+        };
+        for (const auto &kind : kinds) {
+            QTest::newRow(qPrintable(QString("%1, Später speichern").arg(kind.name)))
+                << kind.report << false << kind.reportsAfter << kind.second;
+            QTest::newRow(qPrintable(QString("%1, crash").arg(kind.name)))
+                << kind.report << true << kind.reportsAfter << kind.second;
+        }
+    }
+    void sameFileTwice()
+    {
+        QFETCH(QVariantMap, report);
+        QFETCH(bool, crash);
+        QFETCH(int, reportsAfter);
+        QFETCH(QString, second);
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        diary.insert("id_generator", {{"id_table", "entry"}, {"id_counter", 50}});
+        diary.insert("entry", {{"id", 40}, {"locked", 0}, {"number", "001"}, {"inspection_date", "2016-05-01"},
+                               {"inspection_time_from", "08:00:00"}});
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            file.addReport(report.value("id").toInt(), "007", QDate(2016, 5, 4), QTime(8, 0),
+                           report.value("user").toString(), report.value("creation").toDateTime(),
+                           {{"progress", "Decke betoniert"}});
+            file.insert("entry_attendee", {{"id", 1}, {"entry_id", report.value("id")}, {"comment", "Polier"}, {"pos", 1}});
+        }
+        QList<ovxtest::RealBoxes::Step> steps;
+        if (crash) {
+            // The first import in a program that dies before the diary is saved: its working
+            // copy holds the reports.
+            QProcess child;
+            child.start(ovxtest::buildDir() + "/tests/exchangechild", {"import", diary.path(), exchange});
+            QVERIFY(child.waitForStarted());
+            QVERIFY(ovxtest::waitForLine(child, "imported"));
+            child.kill();
+            QVERIFY(child.waitForFinished(30000));
+            QVERIFY(QFile::exists(diary.path() + ".workingcopy"));
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Escape, QString()};
+        } else {
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "Später speichern"};
+        }
+        steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, "Später speichern"};
+        ovxtest::RealBoxes boxes(steps);
+        RealWindow real;
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        if (!crash)
+            real->form().action("actionExchangeReport")->trigger();
+        real->form().action("actionExchangeReport")->trigger();
+        QCOMPARE(boxes.texts.size(), 2);
+        if (crash)
+            QVERIFY(boxes.texts.first().startsWith("Die letzte Bearbeitung der Ostrand-Datei wurde nicht"));
+        else
+            QVERIFY(boxes.texts.first().startsWith("Folgende Bauberichte wurden"));
+        QVERIFY2(boxes.texts.last().startsWith(second), qPrintable(boxes.texts.last()));
+        const auto count = [](const QString &sql) {
+            QSqlQuery query(KAVDocument::database());
+            return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+        };
+        QCOMPARE(count("SELECT COUNT(*) FROM entry"), reportsAfter);
+        QCOMPARE(real->document()->modelEntryAll()->rowCount(), reportsAfter);
+        // The report's rows came in once (none for the deleted one).
+        QCOMPARE(count("SELECT COUNT(*) FROM entry_attendee WHERE comment = 'Polier'"), report.value("id") == 45 ? 0 : 1);
+        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{QString::number(reportsAfter)});
     }
 
     void savedLaterDeletesAfterTheSave()

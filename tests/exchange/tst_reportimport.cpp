@@ -236,8 +236,13 @@ private slots:
             << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << fromDiary << 1 << "003 (Entwurf)" << 1;
         QTest::newRow("unstamped deleted in the diary") << QVariantMap() << fromDiary << -5 << QString() << 0;
         const QVariantMap noUser{{"id", 40}, {"number", "009"}, {"user", ""}, {"creation", stamp(2)}};
-        QTest::newRow("empty user id is never deleted nor matched")
+        QTest::newRow("empty user id is never deleted")
             << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << noUser << 1 << "003 (Entwurf)" << 2;
+        // Without an author the creation time alone tells the report.
+        QTest::newRow("empty user id matches its creation time")
+            << diaryReport(40, "003 (Entwurf)", "", stamp(2)) << noUser << 1 << "003 (Entwurf)" << 1;
+        QTest::newRow("empty user id, other creation time is new")
+            << diaryReport(40, "003 (Entwurf)", "", stamp(3)) << noUser << 1 << "003 (Entwurf)" << 2;
     }
     void cases()
     {

@@ -1,0 +1,42 @@
+// A second program of the exchange tests, ended by the test as a crash ends the diary program:
+//   exchangechild import <diary> <exchange file>
+// opens the diary, imports the exchange file's reports without saving the diary (its working
+// copy holds them, as after "Später speichern"), prints "imported" and waits until its standard
+// input closes; the test kills it before. Every box is answered with its first button and
+// printed to standard error.
+#include "childprogram.h"
+#include "kavdocument.h"
+#include "kavreportsynchronisation.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
+    if (argc < 4 || QByteArray(argv[1]) != "import")
+        return 2;
+    ovxtest::PrintingAsker asker;
+    ovx::Asker::setInstance(&asker);
+    int result = 0;
+    {
+        KAVDocument document;
+        bool reportFailure = true;
+        if (!document.open(QString::fromLocal8Bit(argv[2]), reportFailure))
+            return 3;
+        bool masterData = false;
+        KAVReportSynchronisation engine(&document);
+        if (engine.importExchangeFile(QString::fromLocal8Bit(argv[3]), masterData) != 1)
+            result = 4;
+        ovxtest::say(result == 0 ? "imported" : "failed");
+        while (std::fgetc(stdin) != EOF) {
+        }
+        document.close();
+        document.releaseModels();
+    }
+    ovx::Asker::setInstance(nullptr);
+    return result;
+}
