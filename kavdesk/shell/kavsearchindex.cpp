@@ -2,13 +2,13 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "ovxtextmatch.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringRef>
 #include <QSqlQuery>
 #include <QTextDocument>
@@ -322,15 +322,8 @@ QList<KAVSearchResult> KAVSearchIndex::search(const QString &text, bool caseSens
         }
         m_version = version;
     }
-    // Whole words: the text itself between word boundaries, always with case.
-    const QRegularExpression word(QStringLiteral("\\b") + QRegularExpression::escape(text) + QStringLiteral("\\b"),
-                                  QRegularExpression::UseUnicodePropertiesOption);
-    const Qt::CaseSensitivity sensitivity = (caseSensitive || wholeWord) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    auto matches = [&](const QString &value) {
-        if (!value.contains(text, sensitivity))
-            return false;
-        return !wholeWord || value.contains(word);
-    };
+    const OvxTextMatch match(text, caseSensitive, wholeWord);
+    auto matches = [&match](const QString &value) { return match.matches(value); };
     QHash<int, bool> companyMatches;
     auto companyMatch = [&](int id) {
         const auto known = companyMatches.constFind(id);

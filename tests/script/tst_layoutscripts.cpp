@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "kavdocument.h"
 #include "kavscriptenv.h"
+#include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
@@ -68,6 +69,27 @@ private slots:
         QStringList plainPages;
         QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &plainPages, QString(), false, false));
         QCOMPARE(pixelsOf(pageImage(plainPages.first()), QColor(255, 255, 0)), 0);
+    }
+
+    // The preview marks what the search finds: case folded across Unicode.
+    void previewMarksHitsOfAnyCase()
+    {
+        ScriptDiary d;
+        QVERIFY(d.doc);
+        QVERIFY(d.doc->modelEntryAll()->setValueById(1, "special_incidents", "Kran ausgefallen, Übergabe verschoben",
+                                                      Qt::EditRole));
+        QVERIFY(d.doc->modelEntryAll()->submitAllFetched());
+        KAVScriptEnv env;
+        auto marked = [&](const QString &text) {
+            QStringList pages;
+            if (!env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, text, false, false) || pages.isEmpty())
+                return -1;
+            return pixelsOf(pageImage(pages.first()), QColor(255, 255, 0));
+        };
+        const int exact = marked("Übergabe");
+        QVERIFY2(exact > 50, qPrintable(QString::number(exact)));
+        QCOMPARE(marked("übergabe"), exact);
+        QCOMPARE(marked("ÜBERGABE"), exact);
     }
 
     // The report as a PDF holds its texts, its rows with companies and its photo captions.

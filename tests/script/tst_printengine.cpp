@@ -312,24 +312,34 @@ private slots:
 
     void hits_data()
     {
+        QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("needle");
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QString>("ranges");
         // "ab Ab xab ab": ab at 0, Ab at 3, xab at 6 (ab at 7), ab at 10.
-        QTest::newRow("no option") << "ab" << false << false << "0-1 3-4 7-8 10-11";
-        QTest::newRow("whole word") << "ab" << false << true << "0-1 10-11";
-        QTest::newRow("case") << "ab" << true << false << "0-1 7-8 10-11";
-        QTest::newRow("upper needle") << "AB" << false << false << "0-1 3-4 7-8 10-11";
+        QTest::newRow("no option") << "ab Ab xab ab" << "ab" << false << false << "0-1 3-4 7-8 10-11";
+        QTest::newRow("whole word") << "ab Ab xab ab" << "ab" << false << true << "0-1 10-11";
+        QTest::newRow("case") << "ab Ab xab ab" << "ab" << true << false << "0-1 7-8 10-11";
+        QTest::newRow("upper needle") << "ab Ab xab ab" << "AB" << false << false << "0-1 3-4 7-8 10-11";
+        // Case folded across Unicode, as the search compares.
+        QTest::newRow("umlaut") << "Die Übergabe" << "übergabe" << false << false << "4-11";
+        QTest::newRow("upper umlaut needle") << "übergabe" << "ÜBERGABE" << false << false << "0-7";
+        QTest::newRow("greek") << "Das ΚΤΊΡΙΟ" << "κτίριο" << false << false << "4-9";
+        QTest::newRow("umlaut with case") << "Die Übergabe" << "übergabe" << true << false << "";
+        // A letter outside A-Z is part of the word, as for the search.
+        QTest::newRow("word after an umlaut") << "Übergabe bergabe" << "bergabe" << false << true << "9-15";
+        QTest::newRow("word before an accent") << "Straßé Straß" << "Straß" << false << true << "7-11";
     }
     void hits()
     {
+        QFETCH(QString, content);
         QFETCH(QString, needle);
         QFETCH(bool, caseSensitive);
         QFETCH(bool, wholeWord);
         QFETCH(QString, ranges);
         QStringList found;
-        for (const flow::Interval &range : flow::FlowTextItem::findHits("ab Ab xab ab", needle, caseSensitive, wholeWord))
+        for (const flow::Interval &range : flow::FlowTextItem::findHits(content, needle, caseSensitive, wholeWord))
             found << QString("%1-%2").arg(range.first).arg(range.second);
         QCOMPARE(found.join(' '), ranges);
     }

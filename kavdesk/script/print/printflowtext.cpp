@@ -3,48 +3,17 @@
 #include "printbackend.h"
 #include "printflow.h"
 
+#include "ovxtextmatch.h"
+
 namespace print {
 namespace output {
 namespace flow {
 
-namespace {
-// The C library's tolower and isalnum in the C locale: only ASCII letters and digits count.
-QChar asciiLower(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
-}
-
-bool asciiAlnum(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
-
-QString asciiLowered(const QString &text)
-{
-    QString lowered = text;
-    for (QChar &c : lowered)
-        c = asciiLower(c);
-    return lowered;
-}
-} // namespace
-
 QVector<Interval> FlowTextItem::findHits(const QString &content, const QString &needle, bool caseSensitive,
                                          bool wholeWord)
 {
-    QVector<Interval> ranges;
-    if (needle.isEmpty())
-        return ranges;
-    const bool fold = !caseSensitive && !wholeWord;
-    const QString haystack = fold ? asciiLowered(content) : content;
-    const QString wanted = fold ? asciiLowered(needle) : needle;
-    for (int i = haystack.indexOf(wanted); i >= 0; i = haystack.indexOf(wanted, i + 1)) {
-        const int end = i + wanted.size();
-        if (wholeWord
-            && ((i > 0 && asciiAlnum(content.at(i - 1))) || (end < content.size() && asciiAlnum(content.at(end)))))
-            continue;
-        ranges.append({i, end - 1});
-    }
+    // Matched as the search matches, so that every text it finds is marked.
+    const QVector<Interval> ranges = OvxTextMatch(needle, caseSensitive, wholeWord).hits(content);
     // Overlapping hits become one range.
     QVector<Interval> merged;
     for (const Interval &range : qAsConst(ranges)) {
