@@ -214,6 +214,11 @@ public:
     KAVSqlTableModel *modelAddresslistItem(int addresslistId);
     // Deletes every model the document holds (unsubmitted edits are lost).
     void releaseModels();
+    // The report texts of the table entry that are stored as rich text; deficiencies is plain
+    // text.
+    static const QStringList &richTextFields();
+    // The column is one of them; every other text column holds plain text.
+    static bool isRichTextField(const QString &table, const QString &field);
     // The text unchanged when it may be rich text, else its HTML form without paragraph margins.
     static QString richTextOf(const QString &text);
     // The same for a run over many texts (most of them equal, empty above all): each distinct

@@ -108,9 +108,6 @@ const ColumnSpec AddresslistItemColumns[] = {
     {"email", QT_TRANSLATE_NOOP("KAVDocument", "E-Mail"), Text, 0},
 };
 
-// Report texts that the tidying pass turns into rich text; deficiencies stays as it is.
-const char *const RichTextFields[] = {"progress", "tests", "interventions", "special_incidents", "notice"};
-
 const QString PosField = QStringLiteral("pos");
 
 // A model of the document on its connection, with its table and columns set up.
@@ -195,8 +192,9 @@ void KAVDocument::tidyEntryRows()
     {
         QSqlQuery read(database());
         read.setForwardOnly(true);
-        if (!read.exec(QStringLiteral("SELECT id, number, locked, progress, tests, interventions, special_incidents, "
-                                      "notice FROM entry")))
+        const QStringList &richFields = richTextFields();
+        // The field names come from the fixed list, never from the file.
+        if (!read.exec(QStringLiteral("SELECT id, number, locked, %1 FROM entry").arg(richFields.join(QStringLiteral(", ")))))
             return;
         const QString draftMark = tr(" (Entwurf)");
         QHash<QString, QString> richTexts;
@@ -206,11 +204,11 @@ void KAVDocument::tidyEntryRows()
             const QString tidied = KavReportNumber::withDraftMarkFor(number, read.value(2).toBool(), draftMark);
             if (tidied != number)
                 changes << Change{id, QStringLiteral("number"), tidied};
-            for (int i = 0; i < int(std::size(RichTextFields)); ++i) {
+            for (int i = 0; i < richFields.size(); ++i) {
                 const QString text = read.value(3 + i).toString();
                 if (Qt::mightBeRichText(text))
                     continue;
-                changes << Change{id, QString::fromLatin1(RichTextFields[i]), richTextOf(text, richTexts)};
+                changes << Change{id, richFields.at(i), richTextOf(text, richTexts)};
             }
         }
     }
@@ -276,6 +274,19 @@ void KAVDocument::releaseModels()
     delete m_modelEntryAll;
     m_modelEntryAll = nullptr;
     releaseEntryModels();
+}
+
+const QStringList &KAVDocument::richTextFields()
+{
+    static const QStringList fields{QStringLiteral("progress"), QStringLiteral("tests"),
+                                    QStringLiteral("interventions"), QStringLiteral("special_incidents"),
+                                    QStringLiteral("notice")};
+    return fields;
+}
+
+bool KAVDocument::isRichTextField(const QString &table, const QString &field)
+{
+    return table == QLatin1String("entry") && richTextFields().contains(field);
 }
 
 QString KAVDocument::richTextOf(const QString &text, QHash<QString, QString> &converted)

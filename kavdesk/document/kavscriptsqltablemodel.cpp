@@ -1,10 +1,12 @@
 #include "kavscriptsqltablemodel.h"
 
+#include "kavdocument.h"
 #include "kavsqltablemodel.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QScriptEngine>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTime>
 
@@ -14,7 +16,8 @@ KAVScriptSqlTableModel::KAVScriptSqlTableModel(KAVSqlTableModel *model, QObject 
 {
 }
 
-QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine, const QVariant &value)
+QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine, const QVariant &value,
+                                                          bool richTextField)
 {
     if (!value.isValid() || value.isNull())
         return engine->nullValue();
@@ -28,8 +31,12 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
         return QScriptValue(engine, value.toUInt());
     case QVariant::Double:
         return QScriptValue(engine, value.toDouble());
-    case QVariant::String:
-        return QScriptValue(engine, QTextDocumentFragment::fromHtml(value.toString()).toPlainText());
+    case QVariant::String: {
+        const QString text = value.toString();
+        if (richTextField && Qt::mightBeRichText(text))
+            return QScriptValue(engine, QTextDocumentFragment::fromHtml(text).toPlainText());
+        return QScriptValue(engine, text);
+    }
     case QVariant::Date:
         return QScriptValue(engine, value.toDate().toString(Qt::ISODate));
     case QVariant::Time:
@@ -39,6 +46,11 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
     default:
         return QScriptValue(engine, value.toString());
     }
+}
+
+bool KAVScriptSqlTableModel::isRichTextField(const QString &field) const
+{
+    return KAVDocument::isRichTextField(m_model->tableName(), field);
 }
 
 int KAVScriptSqlTableModel::rowCount()
@@ -64,7 +76,7 @@ bool KAVScriptSqlTableModel::setData(int row, const QString &field, const QScrip
 
 QScriptValue KAVScriptSqlTableModel::data(int row, const QString &field)
 {
-    return variantToScriptValue(engine(), m_model->valueAt(row, field, Qt::EditRole));
+    return variantToScriptValue(engine(), m_model->valueAt(row, field, Qt::EditRole), isRichTextField(field));
 }
 
 bool KAVScriptSqlTableModel::setDataById(int id, const QString &field, const QScriptValue &value)
@@ -74,7 +86,7 @@ bool KAVScriptSqlTableModel::setDataById(int id, const QString &field, const QSc
 
 QScriptValue KAVScriptSqlTableModel::dataById(int id, const QString &field)
 {
-    return variantToScriptValue(engine(), m_model->valueById(id, field, Qt::EditRole));
+    return variantToScriptValue(engine(), m_model->valueById(id, field, Qt::EditRole), isRichTextField(field));
 }
 
 bool KAVScriptSqlTableModel::submitAll()

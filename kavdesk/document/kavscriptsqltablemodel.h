@@ -19,9 +19,10 @@ public:
     KAVSqlTableModel *model() const { return m_model; }
 
     // A column value as a script value: null for a null or invalid value, numbers and
-    // booleans as they are, rich text as its plain text, dates and times in ISO form, anything
-    // else as its text.
-    static QScriptValue variantToScriptValue(QScriptEngine *engine, const QVariant &value);
+    // booleans as they are, the rich text of a rich-text field (the report texts) as its plain
+    // text, every other text exactly as stored (markup characters are the user's own), dates
+    // and times in ISO form, anything else as its text.
+    static QScriptValue variantToScriptValue(QScriptEngine *engine, const QVariant &value, bool richTextField);
 
     Q_INVOKABLE int rowCount();
     Q_INVOKABLE int rowById(int id);
@@ -34,5 +35,7 @@ public:
     Q_INVOKABLE bool revertAll();
 
 private:
+    bool isRichTextField(const QString &field) const;
+
     KAVSqlTableModel *m_model;
 };

@@ -44,7 +44,6 @@ const QString EntryQuery = QStringLiteral(
 const char *const TextColumns[] = {"number",   "env_weather1", "env_weather2", "env_weather3",    "env_temperature",
                                    "env_humidity", "progress", "deficiencies", "tests", "interventions",
                                    "special_incidents", "notice", "user_id"};
-const char *const RichTextColumns[] = {"progress", "tests", "interventions", "special_incidents", "notice"};
 const char *const ZeroColumns[] = {"construction_material_sample", "print_notice", "print_telephone_notice",
                                    "progress_audio_id"};
 
@@ -183,10 +182,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             if (turn.values.value(name).isNull())
                 turn.values.insert(name, 0);
         }
-        for (const char *column : RichTextColumns) {
-            const QString name = QString::fromLatin1(column);
+        for (const QString &name : KAVDocument::richTextFields())
             turn.values.insert(name, KAVDocument::richTextOf(turn.values.value(name).toString(), richTexts));
-        }
         turn.inspectionDate = row.value(QStringLiteral("inspection_date")).toDate();
         turn.inspectionTimeFrom = row.value(QStringLiteral("inspection_time_from")).toTime();
         turn.values.insert(QStringLiteral("inspection_date"),

@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 namespace {
 // The picture played on a white A4 image of 420 x 594 pixels.
@@ -31,6 +33,27 @@ QImage pageImage(const QString &file)
     painter.setWindow(0, 0, 21000, 29700);
     picture.play(&painter);
     return image;
+}
+
+// The preview pictures played page by page into a PDF, as printed.
+bool picturesToPdf(const QStringList &files, const QString &pdf)
+{
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+    // A picture plays scaled by the resolutions of the device and its own.
+    writer.setResolution(QPicture().logicalDpiX());
+    QPainter painter(&writer);
+    for (int i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        QPicture picture;
+        if (!picture.load(files.at(i)))
+            return false;
+        painter.setWindow(0, 0, 21000, 29700);
+        picture.play(&painter);
+    }
+    return painter.end();
 }
 
 int pixelsOf(const QImage &image, const QColor &colour)
@@ -90,6 +113,49 @@ private slots:
         QVERIFY2(exact > 50, qPrintable(QString::number(exact)));
         QCOMPARE(marked("übergabe"), exact);
         QCOMPARE(marked("ÜBERGABE"), exact);
+    }
+
+    // What the user typed reaches the preview and the albums as typed: markup characters of a
+    // plain text are text, and only a report text's rich text is read as rich text.
+    void typedTextsReachPreviewAndAlbum()
+    {
+        const QString project = "Halle 3 </script>";
+        const QString caption = "Kabel <NYM-J 3x1,5> fehlt";
+        const QString comment = "Abstand a<b und c>d, <b>fett</b>\nzweite  Zeile";
+        const QString report = "Abstand a<b und c>d\nKabel <NYM-J 3x1,5> fehlt";
+        ScriptDiary d(1);
+        QVERIFY(d.doc);
+        // Written as the editors write them: the report text as its editor's rich text.
+        QTextDocument typed;
+        typed.setPlainText(report);
+        QVERIFY(d.doc->modelKav()->setValueById(1, "name", project, Qt::EditRole));
+        QVERIFY(d.doc->modelKav()->submitAllFetched());
+        QVERIFY(d.doc->modelEntryAll()->setValueById(1, "progress", typed.toHtml(), Qt::EditRole));
+        QVERIFY(d.doc->modelEntryAll()->submitAllFetched());
+        QVERIFY(d.diary.exec("UPDATE entry_photo SET caption = ?, comment = ?", {caption, comment}));
+
+        KAVScriptEnv env;
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QStringList pages;
+        QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, QString(), false, false));
+        const QString pdf = ovxtest::freshDir("preview") + "/vorschau.pdf";
+        QVERIFY(picturesToPdf(pages, pdf));
+        const QString printed = ovxtest::pdfText(pdf);
+        for (const QString &expected : {project, caption, QString("Abstand a<b und c>d, <b>fett</b>"), report})
+            QVERIFY2(printed.contains(expected), qPrintable(expected + " not in:\n" + printed));
+
+        ovxtest::RecordingOpener opener;
+        QVERIFY(env.runPhotoAlbumScript(d.doc, 1));
+        QCOMPARE(opener.opened.size(), 1);
+        const QString album = ovxtest::htmlText(opener.opened.first());
+        for (const QString &expected : {project, caption, comment})
+            QVERIFY2(album.contains(expected), qPrintable(expected + " not in:\n" + album));
+        d.doc->setPhotoAlbumDir("fotos_images");
+        QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
+        const QString uploaded = ovxtest::htmlText(d.doc->lastScriptTempFile());
+        for (const QString &expected : {project, caption, comment})
+            QVERIFY2(uploaded.contains(expected), qPrintable(expected + " not in:\n" + uploaded));
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
     }
 
     // The report as a PDF holds its texts, its rows with companies and its photo captions.

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -241,6 +243,64 @@ QImage pdfPageImage(const QString &path, int page, int resolution)
         return QImage();
     // A binary PPM on standard output.
     return QImage::fromData(process.readAllStandardOutput(), "PPM");
+}
+
+namespace {
+// Runs a python3 snippet over the file; its standard output as UTF-8, a null text on failure.
+QString runPython(const char *script, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("python3: %s", process.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+QString htmlText(const QString &path)
+{
+    static const char *const script = R"(
+import html.parser, sys
+class Reader(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.out, self.skip = [], 0
+    def handle_starttag(self, tag, attrs):
+        if tag in ('head', 'style', 'script'): self.skip += 1
+        if tag == 'br': self.out.append('\n')
+    def handle_endtag(self, tag):
+        if tag in ('head', 'style', 'script'): self.skip -= 1
+        if tag in ('p', 'div', 'h1', 'td', 'tr', 'li'): self.out.append('\n')
+    def handle_data(self, data):
+        if not self.skip: self.out.append(data)
+reader = Reader()
+reader.feed(open(sys.argv[1], encoding='utf-8').read())
+reader.close()
+sys.stdout.buffer.write(''.join(reader.out).encode('utf-8'))
+)";
+    return runPython(script, {path});
+}
+
+QList<QStringList> csvRecords(const QString &path, const QString &separator, const QString &encoding)
+{
+    // One record a line, its fields as JSON strings, so that no character of a field is lost.
+    static const char *const script = R"(
+import csv, json, sys
+with open(sys.argv[1], newline='', encoding=sys.argv[3]) as f:
+    for record in csv.reader(f, delimiter=sys.argv[2]):
+        sys.stdout.buffer.write((json.dumps(record) + '\n').encode('utf-8'))
+)";
+    const QString out = runPython(script, {path, separator, encoding});
+    QList<QStringList> records;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QStringList fields;
+        for (const QJsonValue &field : QJsonDocument::fromJson(line.toUtf8()).array())
+            fields << field.toString();
+        records << fields;
+    }
+    return records;
 }
 
 QList<PdfPage> pdfWords(const QString &path)

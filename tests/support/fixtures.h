@@ -74,6 +74,16 @@ QString longFileName(int letters);
 // The horizontal resolution (pixels per inch) of every picture of a PDF, by pdfimages -list.
 QList<int> pdfImageResolutions(const QString &path);
 
+// An HTML file's text as Python's html.parser reads it: the character data of the body in
+// order, entities resolved, each <br> and the end of each block element as a line break;
+// empty and a warning when python3 fails.
+QString htmlText(const QString &path);
+// A CSV file's records as Python's csv module reads them (the separator given, the file read
+// with newline=''), in the encoding given ("cp1252", "utf-8-sig"); an empty list and a warning
+// when the module refuses the file.
+QList<QStringList> csvRecords(const QString &path, const QString &separator = QStringLiteral(";"),
+                              const QString &encoding = QStringLiteral("cp1252"));
+
 // Reads the process's output until a line equal to line (trimmed) comes; false when the
 // process ends or 30 s pass first.
 bool waitForLine(QProcess &process, const QByteArray &line);
