@@ -15,6 +15,7 @@
 #include "asker.h"
 #include "kavdocument.h"
 #include "benchdiary.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -36,26 +37,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
-// Peak resident memory since the last reset, in MB.
-qint64 peakMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -127,14 +108,14 @@ int main(int argc, char **argv)
             saveBaselines << cpAgain + flush;
         };
 
-        resetPeak();
+        bench::resetPeak();
         KAVDocument document;
         bool reportFailure = true;
         prepare();
         timer.restart();
         const bool opened = document.open(path, reportFailure);
         const qint64 open = timer.elapsed();
-        out << "open (first, tidying every report) " << open << " ms, peak " << peakMB() << " MB"
+        out << "open (first, tidying every report) " << open << " ms, peak " << bench::peakMB() << " MB"
             << (opened ? "" : " FAILED") << "\n";
         out.flush();
         // Saved once, so that the later opens find every report tidied.
@@ -157,7 +138,7 @@ int main(int argc, char **argv)
                 timer.restart();
                 const bool reopened = document.open(path, reportFailure);
                 opens << timer.elapsed();
-                out << "open " << opens.last() << " ms, peak " << peakMB() << " MB" << (reopened ? "" : " FAILED")
+                out << "open " << opens.last() << " ms, peak " << bench::peakMB() << " MB" << (reopened ? "" : " FAILED")
                     << "\n";
                 ok = ok && reopened;
                 if (!reopened)
@@ -167,7 +148,7 @@ int main(int argc, char **argv)
                 timer.restart();
                 const int saved = document.save(QString());
                 firstSaves << timer.elapsed();
-                out << "save right after opening " << firstSaves.last() << " ms, peak " << peakMB() << " MB"
+                out << "save right after opening " << firstSaves.last() << " ms, peak " << bench::peakMB() << " MB"
                     << (saved == 0 ? "" : " FAILED") << "\n";
                 QSqlQuery(KAVDocument::database())
                     .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
@@ -175,7 +156,7 @@ int main(int argc, char **argv)
                 timer.restart();
                 const int savedAgain = document.save(QString());
                 saves << timer.elapsed();
-                out << "save (repeated) " << saves.last() << " ms, peak " << peakMB() << " MB"
+                out << "save (repeated) " << saves.last() << " ms, peak " << bench::peakMB() << " MB"
                     << (savedAgain == 0 ? "" : " FAILED") << "\n";
                 ok = ok && saved == 0 && savedAgain == 0;
                 document.close();

@@ -1,9 +1,12 @@
-// Time and peak memory of the defect list of a large diary written to PDF:
-// bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos, half of
-// them linked to defects, the others unrelated; the PDF is copied where the third argument
-// says). Prints milliseconds next to those of decoding every picture of the diary once (photos
-// and thumbnails), the ratio, the peak memory and the pages the counting pass found next to the
-// pages pdfinfo reads from the PDF.
+// Time and peak memory of the defect list of a large diary written to PDF with its photo annex:
+// bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos of
+// 1600 x 1200, half of them linked to defects, the others unrelated; the PDF is copied where the
+// third argument says). Baseline: decoding every picture of the diary once (photos and
+// thumbnails) with QImage, in the same run. Three rounds, the two taking turns to go first;
+// prints each round, the medians and their ratio (goal at most 2), the peak memory of the
+// printout alone (goal: the same whatever the number of photos), the PDF's bytes and those of
+// the photos in it next to the stored bytes of the photos (goal at most 1.0) and the pages
+// counted next to those pdfinfo reads.
 #include "benchsupport.h"
 #include "covxmangelprintout.h"
 #include "kavcompanyformat.h"
@@ -15,6 +18,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -111,6 +115,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QElapsedTimer timer;
     timer.start();
+    qint64 storedPhotoBytes = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(path);
@@ -119,6 +124,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot build the diary\n");
             return 1;
         }
+        QSqlQuery sum(db);
+        if (sum.exec(QStringLiteral("SELECT total(length(image)) FROM image")) && sum.next())
+            storedPhotoBytes = qint64(sum.value(0).toDouble());
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
@@ -126,57 +134,98 @@ int main(int argc, char **argv)
         << Qt::endl;
 
     // Baseline: every picture the printout may draw, decoded once.
-    qint64 decoding = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("decode"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            timer.restart();
-            QSqlQuery query(db);
-            for (const char *statement : {"SELECT image FROM image", "SELECT thumbnail FROM image"}) {
-                query.exec(QLatin1String(statement));
-                while (query.next()) {
-                    QImage image;
-                    image.loadFromData(query.value(0).toByteArray());
+    const auto decodeAll = [&]() -> qint64 {
+        qint64 ms = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("decode"));
+            db.setDatabaseName(path);
+            if (db.open()) {
+                timer.restart();
+                QSqlQuery query(db);
+                query.setForwardOnly(true);
+                for (const char *statement : {"SELECT image FROM image", "SELECT thumbnail FROM image"}) {
+                    query.exec(QLatin1String(statement));
+                    while (query.next()) {
+                        QImage image;
+                        image.loadFromData(query.value(0).toByteArray());
+                    }
                 }
+                ms = timer.elapsed();
             }
-            decoding = timer.elapsed();
+            db.close();
         }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("decode"));
-    out << "baseline, decoding every photo and thumbnail once: " << decoding << " ms" << Qt::endl;
+        QSqlDatabase::removeDatabase(QStringLiteral("decode"));
+        return ms;
+    };
 
     loadCompanyOutputFormats();
-    KAVDocument document;
-    if (!document.openDocumentConnection(path))
-        return 1;
     const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
     int counted = 0;
-    timer.restart();
-    {
-        QBitArray flags(3);
-        flags.setBit(1);
-        COvxMangelPrintout printout(nullptr, 1);
-        printout.read_data(flags, false, QDate(), QDate(), {}, true);
-        printout.sortRowsWithDeadline(0, QBitArray(2, true));
-        printout.fillImageAlbum(flags, false, QDate(), QDate(), {}, true, true);
-        printout.printRowImages = true;
-        out << "read and sorted " << printout.rows.size() << " rows, " << printout.relatedPhotoCount << " + "
-            << printout.unrelatedPhotoCount << " annex photos in " << timer.elapsed() << " ms" << Qt::endl;
-        if (!printout.prepareOutput(COvxPrintout::PdfMode, dir.path(), pdf, false))
+    qint64 peak = 0;
+    const auto printList = [&]() -> qint64 {
+        KAVDocument document;
+        if (!document.openDocumentConnection(path))
+            return -1;
+        QFile::remove(pdf);
+        bench::resetPeak();
+        timer.restart();
+        {
+            QBitArray flags(3);
+            flags.setBit(1);
+            COvxMangelPrintout printout(nullptr, 1);
+            printout.read_data(flags, false, QDate(), QDate(), {}, true);
+            printout.sortRowsWithDeadline(0, QBitArray(2, true));
+            printout.fillImageAlbum(flags, false, QDate(), QDate(), {}, true, true);
+            printout.printRowImages = true;
+            if (!printout.prepareOutput(COvxPrintout::PdfMode, dir.path(), pdf, false))
+                return -1;
+            QPainter painter(printout.printer);
+            printout.prepare_page_layout(painter);
+            printout.renderTable(painter, {0.28, 0.28, 0.2, 0.24});
+            painter.end();
+            printout.finish_output();
+            counted = printout.page_count;
+        }
+        const qint64 ms = timer.elapsed();
+        peak = qMax(peak, bench::peakMB());
+        KAVDocument::closeDocumentConnection();
+        return ms;
+    };
+
+    constexpr int Rounds = 3;
+    QList<qint64> decodings;
+    QList<qint64> printings;
+    for (int round = 0; round < Rounds; ++round) {
+        qint64 decoding = 0;
+        qint64 printing = 0;
+        if (round % 2 == 0) {
+            printing = printList();
+            decoding = decodeAll();
+        } else {
+            decoding = decodeAll();
+            printing = printList();
+        }
+        if (printing < 0 || decoding < 0) {
+            std::fprintf(stderr, "a step failed\n");
             return 1;
-        QPainter painter(printout.printer);
-        printout.prepare_page_layout(painter);
-        printout.renderTable(painter, {0.28, 0.28, 0.2, 0.24});
-        painter.end();
-        printout.finish_output();
-        counted = printout.page_count;
+        }
+        decodings << decoding;
+        printings << printing;
+        out << "round " << round + 1 << (round % 2 == 0 ? " (printout first)" : " (baseline first)")
+            << ": defect list to PDF " << printing << " ms, decoding every photo and thumbnail once " << decoding
+            << " ms, " << bench::ratio(printing, decoding) << " x" << Qt::endl;
     }
-    const qint64 printing = timer.elapsed();
-    out << "defect list to PDF: " << printing << " ms, " << QString::number(double(printing) / qMax<qint64>(decoding, 1), 'f', 2)
-        << " x the baseline" << Qt::endl;
-    out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
+    const qint64 printing = bench::medianOf(printings);
+    const qint64 decoding = bench::medianOf(decodings);
+    out << "medians of " << Rounds << ": defect list to PDF " << printing << " ms, decoding " << decoding << " ms, ratio "
+        << bench::ratio(printing, decoding) << " (goal at most 2)" << Qt::endl;
+    out << "peak memory of the printout: " << peak << " MB" << Qt::endl;
+    const qint64 pdfBytes = QFileInfo(pdf).size();
+    // The photos are 1600 x 1200; the thumbnails in the rows are drawn at the size of their box.
+    const qint64 photoBytes = bench::pdfImageBytes(pdf, 1000);
+    out << "PDF " << pdfBytes / 1024 << " KB, " << bench::ratio(pdfBytes, storedPhotoBytes)
+        << " x the stored photos (" << storedPhotoBytes / 1024 << " KB; goal at most 1.0); its photos "
+        << photoBytes / 1024 << " KB, " << bench::ratio(photoBytes, storedPhotoBytes) << " x" << Qt::endl;
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished(60000);
@@ -188,6 +237,5 @@ int main(int argc, char **argv)
     out << "pages counted " << counted << ", pages in the PDF " << pages << Qt::endl;
     if (argc > 3)
         QFile::copy(pdf, QString::fromLocal8Bit(argv[3]));
-    KAVDocument::closeDocumentConnection();
     return 0;
 }

@@ -6,8 +6,9 @@
 // 2. Velmora's compact defect list with its photo annex, four photos a defect, as the import
 //    stores them.
 // For each: stored photo bytes, PDF bytes and their ratio (goal at most 1.0), the milliseconds
-// of the printout next to those of decoding every stored photo once, and the highest resolution
-// of a picture in the PDF (pdfimages).
+// of the printout next to those of decoding every stored photo once, the highest resolution of
+// a picture in the PDF (pdfimages) and the peak memory of the printout alone (goal: the same
+// for any number of photos; kavdesk's defect list: bench_listprint).
 #include "benchsupport.h"
 #include "covxprintoutreport.h"
 #include "kavdocument.h"
@@ -77,8 +78,10 @@ QList<OvxPicture::Encoded> importedPhotos()
 struct Figures {
     qint64 stored = 0;
     qint64 pdf = 0;
+    qint64 pictures = 0;
     qint64 printMs = 0;
     qint64 decodeMs = 0;
+    qint64 peakMB = 0;
     int pages = 0;
     int highestPpi = 0;
 };
@@ -88,6 +91,7 @@ qint64 decodeAll(QSqlDatabase db, const QString &sql)
     QElapsedTimer timer;
     timer.start();
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     query.exec(sql);
     while (query.next()) {
         QImage image;
@@ -99,6 +103,7 @@ qint64 decodeAll(QSqlDatabase db, const QString &sql)
 void readPdf(const QString &path, Figures &figures)
 {
     figures.pdf = QFile(path).size();
+    figures.pictures = bench::pdfImageBytes(path, 0);
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     images.waitForFinished(300000);
@@ -119,10 +124,12 @@ void readPdf(const QString &path, Figures &figures)
 
 void print(const char *what, const Figures &f)
 {
-    std::printf("%s: photos %.1f MB, PDF %.1f MB (%d pages), %.2f x the photos (goal at most 1.0); "
-                "printout %lld ms, decoding the photos once %lld ms (%.1f x); pictures at most %d dpi\n",
+    std::printf("%s: photos %.1f MB, PDF %.1f MB (%d pages), %.3f x the photos (goal at most 1.0), its pictures "
+                "%.3f x; printout %lld ms, decoding the photos once %lld ms (%.1f x); pictures at most %d dpi; peak "
+                "memory of the printout %lld MB\n",
                 what, f.stored / 1048576.0, f.pdf / 1048576.0, f.pages, double(f.pdf) / qMax<qint64>(1, f.stored),
-                f.printMs, f.decodeMs, double(f.printMs) / qMax<qint64>(1, f.decodeMs), f.highestPpi);
+                double(f.pictures) / qMax<qint64>(1, f.stored), f.printMs, f.decodeMs,
+                double(f.printMs) / qMax<qint64>(1, f.decodeMs), f.highestPpi, f.peakMB);
 }
 
 // The daily report: one report whose photos, of the five categories in turn, are the pictures
@@ -183,12 +190,14 @@ Figures reportPdf(const QString &folder, int count, const QList<QByteArray> &lan
     figures.decodeMs = decodeAll(KAVDocument::database(), QStringLiteral("SELECT image FROM image"));
     const QString pdf = folder + QStringLiteral("/report.pdf");
     QElapsedTimer timer;
+    bench::resetPeak();
     timer.start();
     {
         COvxPrintoutReport printout(nullptr, {1});
         printout.print(COvxPrintout::PdfMode, pdf, false, QString());
     }
     figures.printMs = timer.elapsed();
+    figures.peakMB = bench::peakMB();
     KAVDocument::closeDocumentConnection();
     readPdf(pdf, figures);
     return figures;
@@ -259,12 +268,14 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
     const QVector<DefectPrintRecord> records =
         WOXDefectFilter::run(WOXDefectFilterSettings(), projectDatabase(), project.companyModel()).records;
     QElapsedTimer timer;
+    bench::resetPeak();
     timer.start();
     {
         WOXPrintDefects printout(&project, nullptr);
         printout.print(WOXPrintDefects::PdfOutput, records, 2, false, true, false);
     }
     figures.printMs = timer.elapsed();
+    figures.peakMB = bench::peakMB();
     project.closeProject();
     setFileChooser({});
     ovx::Opener::setInstance(nullptr);
@@ -301,6 +312,5 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("VelmoraBench"));
     const Figures list = defectListPdf(folder.path(), listPhotos, imported);
     print(qPrintable(QStringLiteral("defect list with photo annex, %1 imported photos").arg(listPhotos)), list);
-    std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A large diary for the timing programs that open and save one, and the timing of an outside
 // program beside it.
+#include "benchsupport.h"
 #include "kavschema.h"
 
 #include <QBuffer>
@@ -212,10 +213,6 @@ inline qint64 median(QList<qint64> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-inline QString ratio(qint64 step, qint64 baseline)
-{
-    return QString::number(double(step) / qMax<qint64>(baseline, 1), 'f', 2);
-}
 // Puts every timed step into the same state of the memory and the disk: a file of the given
 // size is written beside and removed (what the step before took of the page cache is taken and
 // freed alike), and nothing is left waiting to be written.

@@ -1,11 +1,16 @@
 #pragma once
-// Helpers the timing programs share: smooth test photos and the peak memory of the run.
+// Helpers the timing programs share: smooth test photos, the peak memory of the run or of a
+// step, and medians.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QString>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -52,5 +57,71 @@ inline long peakKilobytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The largest resident size since the last resetPeak(), in MB (-1 when it cannot be read).
+inline qint64 peakMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+
+// Starts peakMB() anew from the present resident size.
+inline void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Bytes of the picture streams of a PDF whose width or height is at least minEdge pixels (the
+// /Length of every image object's dictionary).
+inline qint64 pdfImageBytes(const QString &path, int minEdge)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    const auto number = [](const QByteArray &dict, const QByteArray &key) {
+        const int at = dict.indexOf(key);
+        if (at < 0)
+            return qint64(-1);
+        int i = at + key.size();
+        while (i < dict.size() && (dict.at(i) == ' ' || dict.at(i) == '\n'))
+            ++i;
+        int end = i;
+        while (end < dict.size() && dict.at(end) >= '0' && dict.at(end) <= '9')
+            ++end;
+        return dict.mid(i, end - i).toLongLong();
+    };
+    qint64 total = 0;
+    for (int at = pdf.indexOf("/Subtype /Image"); at >= 0; at = pdf.indexOf("/Subtype /Image", at + 1)) {
+        const int start = pdf.lastIndexOf("<<", at);
+        const int end = pdf.indexOf(">>", at);
+        if (start < 0 || end < 0)
+            continue;
+        const QByteArray dict = pdf.mid(start, end - start);
+        if (qMax(number(dict, "/Width"), number(dict, "/Height")) >= minEdge)
+            total += qMax<qint64>(0, number(dict, "/Length"));
+    }
+    return total;
+}
+
+// The step's time as a multiple of the baseline's, two decimals.
+inline QString ratio(qint64 step, qint64 baseline)
+{
+    return QString::number(double(step) / qMax<qint64>(baseline, 1), 'f', 2);
+}
+
+// The median of the values (0 for none).
+template <typename T> T medianOf(QList<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? T() : values.at(values.size() / 2);
 }
 } // namespace bench

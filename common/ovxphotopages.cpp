@@ -1,6 +1,8 @@
 #include "ovxphotopages.h"
 
 #include "ovxpageframe.h"
+#include "ovxpdfjpegs.h"
+#include "ovxpicture.h"
 #include "ovxprintsupport.h"
 
 #include <QPaintDevice>
@@ -441,6 +443,48 @@ void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture)
 {
     const int dpi = painter.device() ? painter.device()->logicalDpiX() : PhotoPrintDpi;
     painter.drawImage(rect, pictureForPrint(picture, rect.size(), dpi));
+}
+
+QImage standIn(const QSize &size)
+{
+    // Never drawn, so left unfilled: its memory is not even touched.
+    return size.isEmpty() ? QImage() : QImage(size, QImage::Format_Mono);
+}
+
+bool setStoredPicture(PhotoSlot &slot, const QByteArray &bytes, int imageId, const QString &contentType)
+{
+    slot.picture = standIn(OvxPicture::storedSize(bytes));
+    slot.stored = slot.picture.isNull() ? QByteArray() : bytes;
+    slot.imageId = !slot.picture.isNull() && contentType == QLatin1String("image/jpeg") ? imageId : 0;
+    return !slot.picture.isNull();
+}
+
+QImage slotPicture(const PhotoSlot &slot, int deviceDpi, OvxPicture::DecodeBuffers *buffers, OvxPdfJpegs *jpegs)
+{
+    if (slot.stored.isEmpty())
+        return slot.picture;
+    const QSize shown = slot.picture.size();
+    const QSize most = sizeForPrint(shown, slot.photo.size(), deviceDpi);
+    OvxPdfJpegs::JpegInfo jpeg;
+    const bool fewPixels =
+        qint64(shown.width()) * shown.height() <= StoredPixelsOverPrint * most.width() * most.height();
+    if (jpegs && slot.imageId > 0 && fewPixels && OvxPdfJpegs::inspect(slot.stored, &jpeg) && jpeg.size == shown)
+        return jpegs->placeholder(slot.imageId, false, jpeg);
+    const QSize stored = OvxPicture::storedSize(slot.stored);
+    if (stored.isEmpty() || shown.isEmpty())
+        return QImage();
+    // The layout cuts a tall portrait to 3:4 by its height alone, so the width scales both.
+    QSize decoded = most;
+    if (shown != stored)
+        decoded = QSize(most.width(), qMax(1, int(qint64(stored.height()) * most.width() / stored.width())));
+    QImage picture = OvxPicture::decodeAt(slot.stored, decoded, buffers);
+    if (picture.isNull() || shown == stored)
+        return picture;
+    // Cut as crop_image cut the stand-in, also where rounding moved the smaller picture's
+    // height to the other side of its limit.
+    const int height = int(picture.width() / 3.0 * 4);
+    return height < picture.height() ? picture.copy(0, (picture.height() - height) / 2, picture.width(), height)
+                                     : picture;
 }
 
 QStringList captionLines(QPainter &painter, int width, const QString &text, bool keepEmpty)

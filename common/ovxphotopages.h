@@ -3,6 +3,7 @@
 // stored orientation into eleven layout codes, each photo placed with its caption beside or
 // below it; the two caption painters that cut what does not fit with "usw..."; and the rows of
 // thumbnails under a list entry.
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -11,7 +12,12 @@
 
 #include <functional>
 
+class OvxPdfJpegs;
 class QPainter;
+
+namespace OvxPicture {
+class DecodeBuffers;
+}
 
 // One photo as the grouping sees it: its row id, its category (0 when there is none) and the
 // stored size of its picture.
@@ -35,9 +41,13 @@ QList<int> groupPhotoPages(const QList<OvxPhotoIdent> &photos, QList<QList<OvxPh
 bool isColumnCaption(int code, int slot);
 
 // One place of a photo page: the picture (null: nothing is drawn), its caption, whether the
-// caption's "$" block is always shown, and the rectangles the layout gives them.
+// caption's "$" block is always shown, and the rectangles the layout gives them. A stored
+// picture is laid out by a one-bit stand-in of its size and keeps its bytes (and its image
+// row, for a PDF that holds it as it is) until it is drawn (setStoredPicture, slotPicture).
 struct PhotoSlot {
     QImage picture;
+    QByteArray stored;
+    int imageId = 0;
     QString caption;
     bool withTail = false;
     QRect photo;
@@ -81,6 +91,26 @@ QImage pictureForPrint(const QImage &picture, const QSize &printed, int deviceDp
 // Draws the picture into the rectangle at no more than PhotoPrintDpi of the page: a PDF then
 // holds the smaller picture, not the stored one.
 void drawPhoto(QPainter &painter, const QRect &rect, const QImage &picture);
+// A stored JPEG goes into a PDF as it is while it has at most this many times the pixels of its
+// print size (about 425 dpi): a smaller copy would save the PDF little and cost a decoding and
+// an encoding, many times the time of the rest of the printout.
+constexpr qint64 StoredPixelsOverPrint = 2;
+// A one-bit stand-in of that size, for a layout that needs no more of a picture than its size.
+QImage standIn(const QSize &size);
+// Gives the slot the stored picture of the bytes: a stand-in of its size for the layout, the
+// bytes kept for slotPicture, and the image row where it is stored as a JPEG (content type
+// "image/jpeg"), which a PDF may then hold as it is. False, with the slot's picture null, when
+// the bytes hold none.
+bool setStoredPicture(PhotoSlot &slot, const QByteArray &bytes, int imageId = 0,
+                      const QString &contentType = QString());
+// The picture of a laid-out slot as it goes into its rectangle on a device of that resolution.
+// A stored JPEG that a PDF being written can hold as it is (jpegs given, an image row, the
+// picture not cut by the layout and within StoredPixelsOverPrint there) is a placeholder of jpegs;
+// any other stored picture is decoded at no more than PhotoPrintDpi of the rectangle (into one
+// of the buffers where given) and cut as the layout cut its stand-in; a slot without a stored
+// picture gives its picture. Null when the stored bytes do not decode.
+QImage slotPicture(const PhotoSlot &slot, int deviceDpi, OvxPicture::DecodeBuffers *buffers = nullptr,
+                   OvxPdfJpegs *jpegs = nullptr);
 
 // The caption lines (already wrapped to the box) top down; when a further line would leave
 // the box, the last line that fits ends in " usw..." (or is shortened for it). lineOverlap

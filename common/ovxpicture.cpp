@@ -128,18 +128,9 @@ QImage loadUpright(const QString &path)
 
 QImage readPhoto(const QByteArray &fileBytes, int edge)
 {
-    QByteArray bytes = fileBytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    const QSize full = reader.size();
+    const QSize full = storedSize(fileBytes);
     // Turning by quarters swaps the edges, which fit the square alike.
-    const QSize stored = full.isValid() ? full.scaled(edge, edge, Qt::KeepAspectRatio) : QSize();
-    if (!stored.isEmpty())
-        reader.setScaledSize(stored);
-    QImage image = reader.read();
+    QImage image = decodeAt(fileBytes, full.isValid() ? full.scaled(edge, edge, Qt::KeepAspectRatio) : QSize());
     if (image.isNull())
         return image;
     image = turnedUpright(image, fileBytes);
@@ -147,6 +138,59 @@ QImage readPhoto(const QByteArray &fileBytes, int edge)
     if (image.size() != fitted)
         image = fitInto(image, edge);
     return image;
+}
+
+QSize storedSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QSize();
+    return QImageReader(&buffer).size();
+}
+
+QImage *DecodeBuffers::forSize(const QSize &size)
+{
+    int free = -1;
+    for (int i = 0; i < m_buffers.size(); ++i) {
+        // A null buffer counts as free; isDetached() is false for it.
+        const QImage &buffer = m_buffers.at(i);
+        if (!buffer.isNull() && !buffer.isDetached())
+            continue;
+        if (buffer.size() == size)
+            return &m_buffers[i];
+        if (free < 0)
+            free = i;
+    }
+    if (free >= 0)
+        return &m_buffers[free];
+    if (m_buffers.size() >= m_most)
+        return nullptr;
+    m_buffers.append(QImage());
+    return &m_buffers.last();
+}
+
+QImage decodeAt(const QByteArray &bytes, const QSize &size, DecodeBuffers *buffers)
+{
+    QBuffer device;
+    device.setData(bytes);
+    if (!device.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&device);
+    reader.setAutoTransform(false);
+    const QSize full = reader.size();
+    const bool smaller =
+        full.isValid() && !size.isEmpty() && (size.width() < full.width() || size.height() < full.height());
+    if (smaller)
+        reader.setScaledSize(size);
+    QImage own;
+    QImage *buffer = buffers ? buffers->forSize(smaller ? size : full) : nullptr;
+    QImage &target = buffer ? *buffer : own;
+    if (!reader.read(&target)) {
+        target = QImage();
+        return QImage();
+    }
+    return target;
 }
 
 bool Encoded::encode(const QImage &picture)

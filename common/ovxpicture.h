@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 namespace OvxPicture {
 
@@ -32,6 +33,33 @@ QImage loadUpright(const QString &path);
 // (small ones grow); decoded at about that size where the format allows (JPEG). Null when the
 // bytes hold no picture.
 QImage readPhoto(const QByteArray &fileBytes, int edge);
+// The size of the picture the bytes hold, read from its header alone (not turned by an EXIF
+// orientation); invalid when they hold none.
+QSize storedSize(const QByteArray &bytes);
+
+// Memory of decoded pictures kept for the next ones (at most as many as given): a picture is
+// decoded into the memory of an earlier one of its size that nothing holds any more, so that
+// picture after picture takes the same pages instead of fresh ones (which cost more than the
+// decoding on some machines).
+class DecodeBuffers
+{
+public:
+    explicit DecodeBuffers(int most) : m_most(most) {}
+    // A buffer for a picture of that size: a free one of that size, else another free one, else
+    // a new one while there are fewer than the most; nullptr when all are held.
+    QImage *forSize(const QSize &size);
+    void clear() { m_buffers.clear(); }
+
+private:
+    int m_most;
+    QVector<QImage> m_buffers;
+};
+
+// The picture the bytes hold (not turned), decoded at that size when it is smaller than the
+// picture's own (the aspect ratio is the caller's), else at its own: straight at the smaller
+// size where the format allows it (a JPEG is scaled while it is decoded), so that no full-size
+// picture is made; into one of the buffers where given. Null when the bytes hold no picture.
+QImage decodeAt(const QByteArray &bytes, const QSize &size, DecodeBuffers *buffers = nullptr);
 
 // A picture and its thumbnail, encoded and ready for a picture row.
 struct Encoded {

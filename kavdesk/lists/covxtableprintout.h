@@ -64,9 +64,9 @@ public:
                         QList<QImage> &pendingPhotos, bool force = false);
     int printImageAnnex(QPainter &painter, const QString &heading, int kind, bool countOnly);
     int drawAnnexHeading(QPainter &painter, const QString &heading, bool dryRun);
-    bool getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts) override;
+    bool getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts) override;
     // Related photos of another category are read like defect photos.
-    bool get_photo(int photoId, QImage &picture, COvxTextBlockList &parts) override;
+    bool get_photo(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts) override;
 
     // Class-wide cell positions (0: none), reset by every table printout.
     static int dateCol;

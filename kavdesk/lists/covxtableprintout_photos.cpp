@@ -188,30 +188,31 @@ int COvxTablePrintout::printImageAnnex(QPainter &painter, const QString &heading
     return codes.size();
 }
 
-bool COvxTablePrintout::get_photo(int photoId, QImage &picture, COvxTextBlockList &parts)
+bool COvxTablePrintout::get_photo(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
-    return getDfcyImage(photoId, picture, parts);
+    return getDfcyImage(photoId, slot, parts);
 }
 
-bool COvxTablePrintout::getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts)
+bool COvxTablePrintout::getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
-    picture = QImage();
+    slot.picture = QImage();
+    slot.stored.clear();
     parts.clear();
     static const QString withFirm = QStringLiteral(
         "SELECT entry_photo.relation_id, entry_photo.type, entry_photo.caption, entry_photo.date, company.type as "
         "ftype, company.firstname, company.lastname, company.company, company.street, company.plz, company.city, "
-        "company.telephone, company.telefax, company.mobile, company.email, image.image, "
-        "entry_progress.description, entry_progress.image_cnt FROM entry_photo, company, image ON "
+        "company.telephone, company.telefax, company.mobile, company.email, image.image, image.id AS image_id, "
+        "image.image_ct, entry_progress.description, entry_progress.image_cnt FROM entry_photo, company, image ON "
         "company.id=entry_photo.company_id AND image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON "
         "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id");
     static const QString withoutFirm = QStringLiteral(
         "SELECT entry_photo.relation_id, entry_photo.type, entry_photo.caption, entry_photo.date, image.image, "
-        "entry_progress.description, entry_progress.image_cnt FROM entry_photo, image ON "
-        "image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON entry_photo.relation_id=entry_progress.id "
-        "WHERE entry_photo.id=:id AND (entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
+        "image.id AS image_id, image.image_ct, entry_progress.description, entry_progress.image_cnt FROM "
+        "entry_photo, image ON image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON "
+        "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id AND (entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
         "company.id=entry_photo.company_id))");
     COvxTexts *texts = COvxTexts::instance();
-    for (int attempt = 0; attempt < 2 && picture.isNull(); ++attempt) {
+    for (int attempt = 0; attempt < 2 && slot.picture.isNull(); ++attempt) {
         QSqlQuery query(KAVDocument::database());
         if (query.prepare(attempt == 0 ? withFirm : withoutFirm)) {
             query.bindValue(QStringLiteral(":id"), photoId);
@@ -222,8 +223,9 @@ bool COvxTablePrintout::getDfcyImage(int photoId, QImage &picture, COvxTextBlock
                 const QString description = query.value(QStringLiteral("description")).toString().trimmed();
                 const int imageCount = query.value(QStringLiteral("image_cnt")).toInt();
                 const QString firm = attempt == 0 ? companyText(query, 1, true, QStringLiteral("ftype")) : QString();
-                picture.loadFromData(query.value(QStringLiteral("image")).toByteArray());
-                if (!picture.isNull()) {
+                if (ovx::setStoredPicture(slot, query.value(QStringLiteral("image")).toByteArray(),
+                                          query.value(QStringLiteral("image_id")).toInt(),
+                                          query.value(QStringLiteral("image_ct")).toString())) {
                     if (relationId < 1 || relationId == annexRelationId) {
                         ++annexPhotoNumber;
                     } else {
@@ -246,5 +248,5 @@ bool COvxTablePrintout::getDfcyImage(int photoId, QImage &picture, COvxTextBlock
         }
         reportSqlError(query.lastError(), PhotoReader, QStringLiteral("getDfcyImage"), __LINE__);
     }
-    return !picture.isNull();
+    return !slot.picture.isNull();
 }

@@ -2,6 +2,7 @@
 // and the end of output.
 #include "covxprintout.h"
 
+#include "asker.h"
 #include "covxconfig.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
@@ -10,6 +11,7 @@
 #include "opener.h"
 #include "ovxfonts.h"
 #include "ovxhelpers.h"
+#include "ovxpdfjpegs.h"
 #include "ovxprintsupport.h"
 #include "privatetemp.h"
 
@@ -111,6 +113,7 @@ void COvxPrintout::set_pdf_target(const QString &path)
     pdf_file = path;
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
+    pdf_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(KAVDocument::database())));
     printer->setResolution(150);
     printer->setPageSize(QPageSize(QPageSize::A4));
     compute_margins();
@@ -295,7 +298,16 @@ void COvxPrintout::finish_output()
     printer = nullptr;
     restoreCursor();
     if (output_mode == PdfMode) {
-        // The printer is gone, so the file is complete.
+        // The printer is gone, so the file is complete; the stored JPEGs go into it in one copy.
+        const std::unique_ptr<OvxPdfJpegs> jpegs = std::move(pdf_jpegs);
+        QString error;
+        if (jpegs && jpegs->placeholders() > 0 && !pdf_file.isEmpty() && !jpegs->rewrite(pdf_file, pdf_file, &error)) {
+            qWarning("COvxPrintout: %s", qPrintable(error));
+            QFile::remove(pdf_file);
+            ovx::critical(messageParent(), tr("Dateifehler"),
+                          tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdf_file)));
+            return;
+        }
         if (open_pdf_when_done && !pdf_file.isEmpty() && QFileInfo(pdf_file).size() > 0)
             ovx::Opener::instance()->openFile(pdf_file);
     } else if (output_mode == PreviewMode) {

@@ -13,6 +13,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include <memory>
+
+class OvxPdfJpegs;
 class QDate;
 class QPainter;
 class QPrinter;
@@ -73,6 +76,9 @@ public:
     QImage preview_page;
     QStringList preview_files;
     bool open_pdf_when_done = true;
+    // While a PDF is written: the stored JPEGs drawn as placeholders, which take their places
+    // when the output ends.
+    std::unique_ptr<OvxPdfJpegs> pdf_jpegs;
 
 private:
     // PDF output on the printer for a chosen path (suffix added, old file removed).

@@ -6,6 +6,7 @@
 // their captions page after page; the print run (_run.cpp) takes the sections in their order.
 #include "covxprintout.h"
 #include "ovxphotopages.h"
+#include "ovxpicture.h"
 
 #include <QList>
 #include <QMap>
@@ -134,9 +135,10 @@ public:
 
     // Photo sections.
     void get_photo_idents(int entryId, COvxPhotoIdentMap maps[5]);
-    // One photo with its caption parts; the defect list's annex reads its photos its own way.
-    virtual bool get_photo(int photoId, QImage &picture, COvxTextBlockList &parts);
-    virtual bool getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts);
+    // One photo with its caption parts, its stored picture put into the slot (a stand-in for
+    // the layout, decoded once placed); the defect list's annex reads its photos its own way.
+    virtual bool get_photo(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts);
+    virtual bool getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts);
     void print_photo_section(QPainter &painter, COvxPhotoIdentMap photos, const QString &caption);
     // The layout codes of a category's photos, page by page, and the photos of each page.
     static QList<int> group_photo_pages(const QList<COvxPhotoIdent> &photos, QList<QList<COvxPhotoIdent>> *pages);
@@ -167,6 +169,8 @@ public:
     bool page_broken = false;
     // Photos of the report being rendered, by category 1 to 5 (index 0 to 4).
     QSet<int> photo_ids[5];
+    // The memory of the pictures of a photo page, taken again by the next page's.
+    OvxPicture::DecodeBuffers photo_buffers{4};
     // The three-column section being printed cannot be fitted even at 6 pt: its text wraps
     // anywhere.
     bool wrap_anywhere = false;

@@ -55,7 +55,7 @@ void COvxPrintoutReport::get_photo_idents(int entryId, COvxPhotoIdentMap maps[5]
 namespace {
 // Reads one photo row (with or without its company) and its picture; parts in the order of
 // the photo kind.
-bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, QImage &picture, COvxTextBlockList &parts)
+bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
     const QString defectColumn = defect ? QStringLiteral(", entry_progress.description AS defect") : QString();
     const QString defectJoin =
@@ -65,12 +65,14 @@ bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, QImage &pic
     const QString withCompany = QStringLiteral(
         "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, entry_photo.comment, "
         "company.type AS ftype, company.firstname, company.lastname, company.company, company.street, company.plz, "
-        "company.city, company.telephone, company.telefax, company.mobile, company.email, image.image%1 "
+        "company.city, company.telephone, company.telefax, company.mobile, company.email, image.image, "
+        "image.id AS image_id, image.image_ct%1 "
         "FROM entry_photo JOIN company ON company.id=entry_photo.company_id JOIN image ON "
         "image.id=entry_photo.photo_image_id%2 WHERE entry_photo.id=:id").arg(defectColumn, defectJoin);
     const QString withoutCompany = QStringLiteral(
         "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, entry_photo.comment, "
-        "image.image%1 FROM entry_photo JOIN image ON image.id=entry_photo.photo_image_id%2 WHERE entry_photo.id=:id "
+        "image.image, image.id AS image_id, image.image_ct%1 FROM entry_photo JOIN image ON "
+        "image.id=entry_photo.photo_image_id%2 WHERE entry_photo.id=:id "
         "AND (entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company WHERE "
         "company.id=entry_photo.company_id))").arg(defectColumn, defectJoin);
     COvxTexts *texts = COvxTexts::instance();
@@ -83,9 +85,9 @@ bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, QImage &pic
         }
         bool found = false;
         if (ok && query.next()) {
-            picture = QImage();
-            picture.loadFromData(query.value(QStringLiteral("image")).toByteArray());
-            if (!picture.isNull()) {
+            if (ovx::setStoredPicture(slot, query.value(QStringLiteral("image")).toByteArray(),
+                                      query.value(QStringLiteral("image_id")).toInt(),
+                                      query.value(QStringLiteral("image_ct")).toString())) {
                 found = true;
                 const int pos = query.value(QStringLiteral("pos")).toInt();
                 const int type = defect ? 2 : query.value(QStringLiteral("type")).toInt();
@@ -127,19 +129,20 @@ bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, QImage &pic
         if (found)
             return true;
     }
-    picture = QImage();
+    slot.picture = QImage();
+    slot.stored.clear();
     return false;
 }
 } // namespace
 
-bool COvxPrintoutReport::get_photo(int photoId, QImage &picture, COvxTextBlockList &parts)
+bool COvxPrintoutReport::get_photo(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
-    return readPhoto(*this, photoId, false, picture, parts);
+    return readPhoto(*this, photoId, false, slot, parts);
 }
 
-bool COvxPrintoutReport::getDfcyImage(int photoId, QImage &picture, COvxTextBlockList &parts)
+bool COvxPrintoutReport::getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
-    return readPhoto(*this, photoId, true, picture, parts);
+    return readPhoto(*this, photoId, true, slot, parts);
 }
 
 QList<int> COvxPrintoutReport::group_photo_pages(const QList<COvxPhotoIdent> &photos,
@@ -207,20 +210,46 @@ void COvxPrintoutReport::draw_photo_page(QPainter &painter, int code, const QLis
     for (int i = 0; i < n; ++i) {
         COvxTextBlockList parts;
         if (category == 2)
-            getDfcyImage(photos.at(i).id, places[i].picture, parts);
+            getDfcyImage(photos.at(i).id, places[i], parts);
         else
-            get_photo(photos.at(i).id, places[i].picture, parts);
+            get_photo(photos.at(i).id, places[i], parts);
         if (!places[i].picture.isNull())
             photo_slot_caption(painter, code, i, category, parts, places[i].caption, places[i].withTail);
     }
-    ovx::layoutPhotoPage(code, n, area, places, ovx::captionBox(painter));
+    // Each picture is decoded once its place is known, at the size it is printed. One that
+    // does not decode after all leaves the page, which is laid out again without it.
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : ovx::PhotoPrintDpi;
+    QImage standIns[4];
+    for (int i = 0; i < n; ++i)
+        standIns[i] = places[i].picture;
+    QImage pictures[4];
+    for (bool complete = false; !complete;) {
+        ovx::layoutPhotoPage(code, n, area, places, ovx::captionBox(painter));
+        complete = true;
+        for (int i = 0; i < n && complete; ++i) {
+            if (places[i].picture.isNull())
+                continue;
+            pictures[i] = ovx::slotPicture(places[i], dpi, &photo_buffers, pdf_jpegs.get());
+            if (pictures[i].isNull()) {
+                standIns[i] = QImage();
+                places[i].stored.clear();
+                places[i].caption.clear();
+                complete = false;
+            }
+        }
+        for (int i = 0; i < n && !complete; ++i) {
+            pictures[i] = QImage();
+            places[i].picture = standIns[i];
+        }
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (int i = 0; i < n; ++i) {
         const ovx::PhotoSlot &slot = places[i];
-        if (slot.picture.isNull())
+        if (pictures[i].isNull())
             continue;
         clip_to_page(painter);
-        ovx::drawPhoto(painter, slot.photo, slot.picture);
+        ovx::drawPhoto(painter, slot.photo, pictures[i]);
+        pictures[i] = QImage();
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clip_to_page(painter);

@@ -533,6 +533,18 @@
         <source>Pdf files (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation>The file
+%1
+cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>COvxPrintoutDelays</name>

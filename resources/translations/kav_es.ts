@@ -533,6 +533,18 @@
         <source>Pdf files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation>El archivo
+%1
+no se puede escribir.</translation>
+    </message>
 </context>
 <context>
     <name>COvxPrintoutDelays</name>

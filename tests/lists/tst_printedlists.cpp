@@ -6,6 +6,8 @@
 #include "covxprintfirmlist.h"
 #include "covxprintoutequipment.h"
 #include "covxprintouttimerecording.h"
+#include "fixtures.h"
+#include "kavdocument.h"
 #include "listfixture.h"
 #include "ovxtest.h"
 
@@ -268,6 +270,30 @@ private slots:
                      qPrintable(QStringLiteral("rule at %1, line from %2").arg(line.y1()).arg(baseline - ascent)));
         }
         QCOMPARE(rules, 3);
+    }
+
+    // The annex holds each stored JPEG as it is; one of camera size is reduced to about 300 dpi
+    // of its place.
+    void annexPhotosGoInAsStored()
+    {
+        ListDiary diary;
+        RecordingOpener opener;
+        const qint64 firm = diary.firm("Hochbau GmbH", "Rohbau");
+        const qint64 entry = diary.report("2024-03-15");
+        const qint64 id = diary.defect(entry, "Riss", {{"company_id", firm}, {"image_cnt", 3}});
+        for (const QSize &size : {QSize(400, 300), QSize(300, 400), QSize(4000, 3000)})
+            diary.photo(entry, id, size.width(), size.height(), {});
+        const QString path = ovxtest::freshDir("out") + "/liste.pdf";
+        PdfAnswer answer(path);
+        {
+            COvxMangelPrintout printout(nullptr, int(entry));
+            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
+            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
+            printout.printFourColumnTable(true, "liste.pdf", .28, .28, .2, .24, diary.diary.dir());
+        }
+        QCOMPARE(opener.opened, QStringList(path));
+        const QString wrong = ovxtest::photosNotAsStored(path, KAVDocument::database(), 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // The defect list's annex: a photo title with a word wider than its caption box stays

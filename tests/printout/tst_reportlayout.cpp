@@ -369,9 +369,9 @@ private slots:
         layout.get_photo_idents(id, maps);
         QCOMPARE(maps[0].value(1).size(), 3);
         QVERIFY(maps[1].isEmpty());
-        QImage picture;
+        ovx::PhotoSlot slot;
         COvxTextBlockList parts;
-        QVERIFY(layout.get_photo(int(photos.last()), picture, parts));
+        QVERIFY(layout.get_photo(int(photos.last()), slot, parts));
         QCOMPARE(parts.size(), 5);
         QCOMPARE(parts.at(0).text, QStringLiteral("Bild 5 von 3 von Leistungsstand"));
         QCOMPARE(parts.at(1).text, QString());

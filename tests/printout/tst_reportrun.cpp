@@ -4,6 +4,7 @@
 #include "covxprintoutreport.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
+#include "fixtures.h"
 #include "kaveditorwiring.h"
 #include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
@@ -91,6 +92,25 @@ private slots:
         QVERIFY(pdfText(path, 6).contains(QStringLiteral("Bilder zur Mängelerfassung")));
         QVERIFY(pdfText(path, 1).contains(QStringLiteral("Ort        Datum        Unterschrift Bauleitung")) ||
                 pdfText(path, 1).contains(QStringLiteral("Unterschrift Bauleitung")));
+    }
+
+    // A stored JPEG goes into the PDF as it is; one of camera size is reduced to about
+    // 300 dpi of its place.
+    void photosGoInAsStored()
+    {
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001");
+        addPhoto(diary, id, 1, 1, 400, 300);
+        addPhoto(diary, id, 1, 2, 300, 400);
+        addPhoto(diary, id, 3, 1, 4000, 3000);
+        const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
+        {
+            COvxPrintoutReport printout(nullptr, {int(id)});
+            printout.print(COvxPrintout::PdfMode, path, false, QString());
+        }
+        QCOMPARE(pdfPages(path), 3);
+        const QString wrong = ovxtest::photosNotAsStored(path, KAVDocument::database(), 2);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void captionsInTheirOrder()

@@ -1,5 +1,7 @@
 #include "fixtures.h"
 
+#include "ovxtest.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -388,6 +391,56 @@ QList<int> pdfImageResolutions(const QString &path)
             resolutions << columns.at(12).toInt();
     }
     return resolutions;
+}
+
+QList<PdfImage> pdfImages(const QString &path)
+{
+    QList<PdfImage> images;
+    const QStringList lines =
+        runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i) {
+        const QStringList c = lines.at(i).simplified().split(QLatin1Char(' '));
+        if (c.size() >= 9)
+            images << PdfImage{QSize(c.at(3).toInt(), c.at(4).toInt()), c.at(5), c.at(8)};
+    }
+    return images;
+}
+
+QList<QByteArray> pdfJpegStreams(const QString &path)
+{
+    const QString folder = freshDir();
+    runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-j"), path, folder + QStringLiteral("/p")});
+    QList<QByteArray> streams;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+        streams << readFile(folder + QLatin1Char('/') + name);
+    return streams;
+}
+
+QString photosNotAsStored(const QString &pdf, const QSqlDatabase &db, int passed)
+{
+    QList<QByteArray> stored;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT image FROM image ORDER BY id")))
+        return query.lastError().text();
+    while (query.next())
+        stored << query.value(0).toByteArray();
+    const QList<QByteArray> streams = pdfJpegStreams(pdf);
+    const QList<PdfImage> images = pdfImages(pdf);
+    if (streams.size() != stored.size() || images.size() != stored.size())
+        return QStringLiteral("%1 JPEGs and %2 pictures in the PDF, %3 stored")
+            .arg(streams.size())
+            .arg(images.size())
+            .arg(stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        if (i < passed && streams.at(i) != stored.at(i))
+            return QStringLiteral("photo %1 not as stored").arg(i + 1);
+        const int width = images.at(i).size.width();
+        if (i >= passed && (streams.contains(stored.at(i)) || width <= 1000 || width >= 2200))
+            return QStringLiteral("photo %1 not reduced to print size (%2 pixels wide)").arg(i + 1).arg(width);
+    }
+    if (QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}) != 0)
+        return QStringLiteral("qpdf rejects the PDF");
+    return QString();
 }
 
 } // namespace ovxtest

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRectF>
 #include <QSizeF>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,20 @@ QString runTogether(const QString &pdf, int fromPage = 1);
 QString longFileName(int letters);
 // The horizontal resolution (pixels per inch) of every picture of a PDF, by pdfimages -list.
 QList<int> pdfImageResolutions(const QString &path);
+// The pictures of a PDF in order by pdfimages -list: size, colour space and encoding.
+struct PdfImage {
+    QSize size;
+    QString colour;
+    QString encoding;
+};
+QList<PdfImage> pdfImages(const QString &path);
+// The streams of the PDF's JPEG pictures in order, by pdfimages -j.
+QList<QByteArray> pdfJpegStreams(const QString &path);
+// What is wrong with the photos of a PDF printed from the pictures of the table "image" of db
+// (in id order): the first `passed` must be in it as stored, each further one reduced to about
+// 300 dpi of an A4 page (1000 to 2200 pixels wide), and qpdf must accept the file. Empty when
+// all holds.
+QString photosNotAsStored(const QString &pdf, const QSqlDatabase &db, int passed);
 
 // An HTML file's text as Python's html.parser reads it: the character data of the body in
 // order, entities resolved, each <br> and the end of each block element as a line break;

@@ -8,7 +8,7 @@
 #include "recordingopener.h"
 #include "scriptedasker.h"
 #include "woxfiledialogs.h"
-#include "woxpdfjpegs.h"
+#include "ovxpdfjpegs.h"
 #include "woxprintdefects.h"
 #include "woxproject.h"
 
@@ -115,40 +115,6 @@ QList<QByteArray> storedPictures(const char *column)
     return pictures;
 }
 
-// One picture of a PDF by pdfimages -list.
-struct PdfImage {
-    QSize size;
-    QString colour;
-    QString encoding;
-};
-QList<PdfImage> pdfImages(const QString &pdf)
-{
-    QProcess list;
-    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    list.waitForFinished(60000);
-    QList<PdfImage> images;
-    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (int i = 2; i < lines.size(); ++i) {
-        const QStringList c = lines.at(i).simplified().split(QLatin1Char(' '));
-        if (c.size() >= 9)
-            images << PdfImage{QSize(c.at(3).toInt(), c.at(4).toInt()), c.at(5), c.at(8)};
-    }
-    return images;
-}
-
-// The streams of the PDF's JPEG pictures in order, by pdfimages -j.
-QList<QByteArray> pdfJpegStreams(const QString &pdf)
-{
-    const QString folder = ovxtest::freshDir();
-    QProcess extract;
-    extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-j"), pdf, folder + QStringLiteral("/p")});
-    extract.waitForFinished(60000);
-    QList<QByteArray> streams;
-    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
-        streams << ovxtest::readFile(folder + QLatin1Char('/') + name);
-    return streams;
-}
-
 bool qpdfAccepts(const QString &pdf)
 {
     QProcess check;
@@ -215,8 +181,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
         QFETCH(int, components);
-        WOXPdfJpegs::JpegInfo info;
-        QCOMPARE(WOXPdfJpegs::inspect(bytes, &info), components > 0);
+        OvxPdfJpegs::JpegInfo info;
+        QCOMPARE(OvxPdfJpegs::inspect(bytes, &info), components > 0);
         if (components > 0) {
             QCOMPARE(info.size, size);
             QCOMPARE(info.components, components);
@@ -244,8 +210,8 @@ private slots:
         // The thumbnails in the list, then the photos of the annex, each stored JPEG as it is (the
         // grey photo keeps the colour thumbnail it was stored with).
         const QList<QByteArray> expected = storedPictures("thumbnail") + storedPictures("image");
-        QCOMPARE(pdfJpegStreams(path), expected);
-        const QList<PdfImage> images = pdfImages(path);
+        QCOMPARE(ovxtest::pdfJpegStreams(path), expected);
+        const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
         QCOMPARE(images.size(), expected.size());
         const QList<QSize> sizes = {QSize(240, 180), QSize(180, 240), QSize(240, 240),
                                     QSize(400, 300), QSize(300, 400), QSize(360, 360)};
@@ -292,12 +258,12 @@ private slots:
         QCOMPARE(ovxtest::pdfPages(printed), ovxtest::pdfPages(pdf));
         QCOMPARE(ovxtest::pdfText(pdf), ovxtest::pdfText(printed));
         // The printer got decoded pictures, of the same sizes.
-        const QList<PdfImage> passed = pdfImages(pdf);
-        const QList<PdfImage> drawn = pdfImages(printed);
+        const QList<ovxtest::PdfImage> passed = ovxtest::pdfImages(pdf);
+        const QList<ovxtest::PdfImage> drawn = ovxtest::pdfImages(printed);
         QCOMPARE(drawn.size(), passed.size());
         for (int i = 0; i < drawn.size(); ++i)
             QCOMPARE(drawn.at(i).size, passed.at(i).size);
-        QVERIFY(pdfJpegStreams(printed) != pdfJpegStreams(pdf));
+        QVERIFY(ovxtest::pdfJpegStreams(printed) != ovxtest::pdfJpegStreams(pdf));
     }
 
     void otherPicturesAreDrawnAsBefore_data()
@@ -327,11 +293,11 @@ private slots:
         QVERIFY(qpdfAccepts(path));
         QVERIFY(ovxtest::pdfText(path).contains(QStringLiteral("Foto 1 von 1 zu Mangel 0007:")));
         // The thumbnail passes; the photo is drawn from its decoding at the decoded size.
-        const QList<QByteArray> streams = pdfJpegStreams(path);
+        const QList<QByteArray> streams = ovxtest::pdfJpegStreams(path);
         QCOMPARE(streams.size(), 2);
         QCOMPARE(streams.at(0), storedPictures("thumbnail").value(0));
         QVERIFY(streams.at(1) != bytes);
-        const QList<PdfImage> images = pdfImages(path);
+        const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
         QCOMPARE(images.size(), 2);
         QCOMPARE(images.at(1).size, decoded.size());
     }
@@ -347,13 +313,13 @@ private slots:
         ovxtest::RecordingOpener opener;
         printPdf(w.project(), path);
         QVERIFY(qpdfAccepts(path));
-        const QList<PdfImage> images = pdfImages(path);
+        const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
         QCOMPARE(images.size(), 2);
         // One landscape on an A4 page holds no more than about 2100 pixels at 300 dpi.
         QVERIFY2(images.at(1).size.width() < 2200, qPrintable(QString::number(images.at(1).size.width())));
         QVERIFY(images.at(1).size.width() > 1000);
         QCOMPARE(images.at(1).size.height(), qRound(images.at(1).size.width() * 0.75));
-        QVERIFY(!pdfJpegStreams(path).contains(large));
+        QVERIFY(!ovxtest::pdfJpegStreams(path).contains(large));
     }
 
     void targetTakenWhilePaintingIsReported()

@@ -25,7 +25,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QToolBar>
 #include <QToolButton>
@@ -292,17 +291,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         painted.close();
         printer->setOutputFileName(painted.fileName());
         printer->setOutputFormat(QPrinter::PdfFormat);
-        auto thumbnails = std::make_shared<QSqlQuery>(projectDatabase());
-        auto pictures = std::make_shared<QSqlQuery>(projectDatabase());
-        thumbnails->prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
-        pictures->prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
-        m_jpegs.reset(new WOXPdfJpegs([thumbnails, pictures](int imageId, bool thumbnail) {
-            QSqlQuery &query = thumbnail ? *thumbnails : *pictures;
-            query.bindValue(QStringLiteral(":id"), imageId);
-            const QByteArray bytes = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
-            query.finish();
-            return bytes;
-        }));
+        m_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(projectDatabase())));
     }
     QPainter painter;
     if (!painter.begin(printer)) {
@@ -314,7 +303,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
     renderPages(painter, QSize(content_width, m_pageHeight), resolution, [printer] { printer->newPage(); });
     const bool paintedOk = painter.end();
     if (pdf) {
-        const std::unique_ptr<WOXPdfJpegs> jpegs = std::move(m_jpegs);
+        const std::unique_ptr<OvxPdfJpegs> jpegs = std::move(m_jpegs);
         QString error;
         if (!paintedOk || !jpegs->rewrite(painted.fileName(), m_pdfPath, &error)) {
             qWarning("WOXPrintDefects: %s", qPrintable(error));

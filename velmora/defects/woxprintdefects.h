@@ -7,7 +7,8 @@
 // top left of the printable area.
 #include "ovxpageframe.h"
 #include "ovxphotopages.h"
-#include "woxpdfjpegs.h"
+#include "ovxpdfjpegs.h"
+#include "ovxpicture.h"
 #include "woxdefectservices.h"
 
 #include <QFont>
@@ -113,18 +114,9 @@ public:
     void collectAnnexPhotos(const QVector<DefectPrintRecord> &records);
     void addPhotoInfo2Album(int defectId, int recordIndex);
     int paintPhotoAnnex(QPainter &painter, bool counting);
-    // A photo whose stored JPEG may go into the PDF as it is: picture then only has its size.
-    struct StoredJpeg {
-        int imageId = 0;
-        QByteArray bytes;
-        WOXPdfJpegs::JpegInfo info;
-    };
-    // The photo and its caption parts; with stored (and a PDF being written) a JPEG that may pass
-    // is not decoded but left in stored.
-    bool getImage(int photoId, QImage &picture, QStringList &parts, StoredJpeg *stored = nullptr);
-    // Decodes the picture into a buffer of an earlier photo page of the same size that no page
-    // holds any more, so that page after page reuses the memory instead of mapping it anew.
-    bool decodePhoto(const QByteArray &bytes, QImage &picture);
+    // The photo and its caption parts; its stored picture put into the slot (a stand-in for the
+    // layout, decoded once placed).
+    bool getImage(int photoId, ovx::PhotoSlot &slot, QStringList &parts);
     static QString composePhotoCaption(const QStringList &parts);
     static QString joinCaptionLines(const QStringList &parts);
     void paintCaption(QPainter &painter, const QRect &rect, const QString &text);
@@ -189,12 +181,13 @@ private:
     bool m_photosAsAnnex = false;
     bool m_plansAsAnnex = false;
     QMap<int, QList<OvxPhotoIdent>> m_annexPhotos;
-    QVector<QImage> m_photoBuffers;
+    // The memory of the pictures of a photo page, taken again by the next page's.
+    OvxPicture::DecodeBuffers m_photoBuffers{4};
     QImage m_planBuffer;
     QHash<int, QVector<PhotoRow>> m_photoRows;
     bool m_photoRowsRead = false;
     // While a PDF is painted: the stored JPEGs drawn as placeholders.
-    std::unique_ptr<WOXPdfJpegs> m_jpegs;
+    std::unique_ptr<OvxPdfJpegs> m_jpegs;
     // Bounds of single lines by font and text: the same labels and words are measured on every
     // defect. Valid for the painter of one run of renderPages.
     mutable QHash<QPair<QFont, QString>, QRect> m_measuredLines;

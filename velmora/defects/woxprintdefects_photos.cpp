@@ -80,8 +80,8 @@ QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int d
                 buffer.setData(bytes);
                 photo.size = QImageReader(&buffer).size();
             }
-            WOXPdfJpegs::JpegInfo jpeg;
-            if (decode && m_jpegs && type == QLatin1String("image/jpeg") && WOXPdfJpegs::inspect(bytes, &jpeg))
+            OvxPdfJpegs::JpegInfo jpeg;
+            if (decode && m_jpegs && type == QLatin1String("image/jpeg") && OvxPdfJpegs::inspect(bytes, &jpeg))
                 photo.picture = m_jpegs->placeholder(row.imageId, true, jpeg);
             else if (decode)
                 photo.picture.loadFromData(bytes);
@@ -223,11 +223,10 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
     area.s2 = int(0.3 * m_halfLineH);
     area.L5 = 5 * measured(painter, QStringLiteral("Xy")).height();
     ovx::PhotoSlot places[4];
-    StoredJpeg stored[4];
     const int n = qMin(photos.size(), 4);
     for (int i = 0; i < n; ++i) {
         QStringList parts;
-        if (!getImage(photos.at(i).id, places[i].picture, parts, m_jpegs ? &stored[i] : nullptr))
+        if (!getImage(photos.at(i).id, places[i], parts))
             continue;
         places[i].withTail = ovx::isColumnCaption(code, i);
         places[i].caption = places[i].withTail ? composePhotoCaption(parts) : joinCaptionLines(parts);
@@ -240,22 +239,11 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
         if (slot.picture.isNull())
             continue;
         clipToPage(painter);
-        const QSize size = stored[i].info.size;
-        if (stored[i].bytes.isEmpty()) {
-            ovx::drawPhoto(painter, slot.photo, slot.picture);
-        } else if (slot.picture.size() == size && ovx::sizeForPrint(size, slot.photo.size(), dpi) == size) {
-            // Not cut by the layout and no larger than print size: the stored JPEG goes in as it is.
-            painter.drawImage(slot.photo, m_jpegs->placeholder(stored[i].imageId, false, stored[i].info));
-        } else {
-            QImage picture;
-            if (decodePhoto(stored[i].bytes, picture)) {
-                // The layout cut the stand-in as it would have cut the picture.
-                if (slot.picture.size() != size)
-                    picture = OvxPageFrame::crop_image(picture);
-                ovx::drawPhoto(painter, slot.photo, picture);
-            }
-        }
-        stored[i].bytes.clear();
+        // Not cut by the layout and no larger than print size, a stored JPEG goes into a PDF as
+        // it is; any other picture is decoded at the size it is printed.
+        const QImage picture = ovx::slotPicture(slot, dpi, &m_photoBuffers, m_jpegs.get());
+        if (!picture.isNull())
+            ovx::drawPhoto(painter, slot.photo, picture);
         if (slot.caption.isEmpty() || slot.box.isEmpty())
             continue;
         clipToPage(painter);
@@ -266,20 +254,19 @@ void WOXPrintDefects::paintPhotoPage(QPainter &painter, int code, const QList<Ov
     }
 }
 
-bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts, StoredJpeg *stored)
+bool WOXPrintDefects::getImage(int photoId, ovx::PhotoSlot &slot, QStringList &parts)
 {
-    picture = QImage();
+    slot.picture = QImage();
+    slot.stored.clear();
     parts.clear();
-    if (stored)
-        *stored = StoredJpeg();
     QSqlQuery query(projectDatabase());
     bool ok = query.prepare(QStringLiteral(
         "SELECT photo_info.defect_id, photo_info.caption, photo_info.comment, photo_info.date, defect.number, "
         "defect.image_cnt, company.type as ftype, company.firstname, company.lastname, company.company, "
         "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-        "company.email, image.image, image.id AS image_id, image.image_ct FROM photo_info INNER JOIN image ON image.id=photo_info.image_id INNER JOIN "
-        "defect ON photo_info.defect_id=defect.id LEFT JOIN company ON defect.company_id=company.id WHERE "
-        "photo_info.id=:id;"));
+        "company.email, image.image, image.id AS image_id, image.image_ct FROM photo_info INNER JOIN image ON "
+        "image.id=photo_info.image_id INNER JOIN defect ON photo_info.defect_id=defect.id LEFT JOIN company ON "
+        "defect.company_id=company.id WHERE photo_info.id=:id;"));
     if (ok) {
         query.bindValue(QStringLiteral(":id"), photoId);
         ok = query.exec();
@@ -297,70 +284,19 @@ bool WOXPrintDefects::getImage(int photoId, QImage &picture, QStringList &parts,
                                   "mobile", "email"})
             company.insert(QLatin1String(field), query.value(QLatin1String(field)).toString().trimmed());
         const QString companyText = companyPrintText(company, true);
-        const QByteArray bytes = query.value(QStringLiteral("image")).toByteArray();
-        WOXPdfJpegs::JpegInfo jpeg;
-        bool read = false;
-        if (stored && m_jpegs && query.value(QStringLiteral("image_ct")).toString() == QLatin1String("image/jpeg")
-            && WOXPdfJpegs::inspect(bytes, &jpeg)) {
-            // A one-bit stand-in of the picture's size for the layout, which may cut it.
-            picture = QImage(jpeg.size, QImage::Format_Mono);
-            picture.fill(0);
-            stored->imageId = query.value(QStringLiteral("image_id")).toInt();
-            stored->bytes = bytes;
-            stored->info = jpeg;
-            read = !picture.isNull();
-        } else {
-            read = decodePhoto(bytes, picture);
-        }
-        if (read) {
+        if (ovx::setStoredPicture(slot, query.value(QStringLiteral("image")).toByteArray(),
+                                  query.value(QStringLiteral("image_id")).toInt(),
+                                  query.value(QStringLiteral("image_ct")).toString())) {
             advancePhotoNumber(defectId);
             WOXPrintTexts *texts = WOXPrintTexts::instance();
             parts << texts->text(12).arg(QString::number(m_photoNumber), QString::number(photoCount), number)
                   << comment << (caption.isEmpty() ? QString() : texts->text(14) + caption)
                   << texts->text(13).arg(date)
                   << (companyText.isEmpty() ? QString() : texts->text(15) + companyText);
-        } else {
-            picture = QImage();
         }
     }
     reportSqlError(query.lastError(), ClassName, QStringLiteral("getImage"), __LINE__);
-    return !picture.isNull();
-}
-
-bool WOXPrintDefects::decodePhoto(const QByteArray &bytes, QImage &picture)
-{
-    // As many buffers as a page has photos: no more memory than one page holds anyway.
-    constexpr int MostBuffers = 4;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    int spare = -1;
-    int free = -1;
-    for (int i = 0; i < m_photoBuffers.size() && spare < 0; ++i) {
-        if (!m_photoBuffers.at(i).isDetached())
-            continue;
-        if (m_photoBuffers.at(i).size() == size)
-            spare = i;
-        else if (free < 0)
-            free = i;
-    }
-    if (spare < 0 && m_photoBuffers.size() < MostBuffers) {
-        m_photoBuffers.append(QImage());
-        spare = m_photoBuffers.size() - 1;
-    } else if (spare < 0 && free >= 0) {
-        spare = free;
-    }
-    QImage unpooled;
-    QImage &target = spare >= 0 ? m_photoBuffers[spare] : unpooled;
-    if (!reader.read(&target)) {
-        target = QImage();
-        picture = QImage();
-        return false;
-    }
-    picture = target;
-    return true;
+    return !slot.picture.isNull();
 }
 
 void WOXPrintDefects::advancePhotoNumber(int defectId)

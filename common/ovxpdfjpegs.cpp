@@ -1,12 +1,15 @@
-#include "woxpdfjpegs.h"
+#include "ovxpdfjpegs.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 // A placeholder is a one-bit image one row high whose bits hold the nonce of the job and the
@@ -97,7 +100,7 @@ qint64 numberAfter(const QByteArray &text, const QByteArray &key)
 }
 } // namespace
 
-bool WOXPdfJpegs::inspect(const QByteArray &bytes, JpegInfo *info)
+bool OvxPdfJpegs::inspect(const QByteArray &bytes, JpegInfo *info)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const int n = bytes.size();
@@ -171,13 +174,28 @@ bool WOXPdfJpegs::inspect(const QByteArray &bytes, JpegInfo *info)
     return false;
 }
 
-WOXPdfJpegs::WOXPdfJpegs(Fetch fetch)
+OvxPdfJpegs::Fetch OvxPdfJpegs::fromImageTable(QSqlDatabase db)
+{
+    auto thumbnails = std::make_shared<QSqlQuery>(db);
+    auto pictures = std::make_shared<QSqlQuery>(db);
+    thumbnails->prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
+    pictures->prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
+    return [thumbnails, pictures](int imageId, bool thumbnail) {
+        QSqlQuery &query = thumbnail ? *thumbnails : *pictures;
+        query.bindValue(QStringLiteral(":id"), imageId);
+        const QByteArray bytes = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+        query.finish();
+        return bytes;
+    };
+}
+
+OvxPdfJpegs::OvxPdfJpegs(Fetch fetch)
     : m_fetch(std::move(fetch))
     , m_nonce(QRandomGenerator::global()->generate64())
 {
 }
 
-QImage WOXPdfJpegs::placeholder(int imageId, bool thumbnail, const JpegInfo &info)
+QImage OvxPdfJpegs::placeholder(int imageId, bool thumbnail, const JpegInfo &info)
 {
     QImage image(PlaceholderWidth, 1, QImage::Format_Mono);
     image.setColorCount(2);
@@ -190,7 +208,7 @@ QImage WOXPdfJpegs::placeholder(int imageId, bool thumbnail, const JpegInfo &inf
     return image;
 }
 
-int WOXPdfJpegs::placeholderIndex(const QByteArray &object) const
+int OvxPdfJpegs::placeholderIndex(const QByteArray &object) const
 {
     const int dictEnd = object.indexOf(">>");
     if (dictEnd < 0)
@@ -233,7 +251,7 @@ int WOXPdfJpegs::placeholderIndex(const QByteArray &object) const
     return index < quint32(m_entries.size()) ? int(index) : -1;
 }
 
-bool WOXPdfJpegs::rewrite(const QString &source, const QString &target, QString *error) const
+bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString *error) const
 {
     auto fail = [error](const QString &message) {
         if (error)

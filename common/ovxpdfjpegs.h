@@ -6,12 +6,13 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVector>
 
 #include <functional>
 
-class WOXPdfJpegs
+class OvxPdfJpegs
 {
 public:
     // What a PDF needs to know of a JPEG it holds as it is.
@@ -27,7 +28,10 @@ public:
     // The stored bytes of a picture at the rewrite: an image row id, its thumbnail or its
     // picture.
     using Fetch = std::function<QByteArray(int imageId, bool thumbnail)>;
-    explicit WOXPdfJpegs(Fetch fetch);
+    explicit OvxPdfJpegs(Fetch fetch);
+    // Fetches from the table "image" of the database (columns "image" and "thumbnail" by id),
+    // as both programs store their pictures.
+    static Fetch fromImageTable(QSqlDatabase db);
 
     // A placeholder to draw where that stored picture (inspected as info) goes; every call
     // gives another image.
