@@ -1,7 +1,10 @@
 // Times the import of one exchange file (reports x photos, with attendees, workforce, time
 // recording and defects) into a diary of many reports through the exchange engine, next to an
 // INSERT ... SELECT of the same rows into a copy of the same diary in the same run.
-// Usage: bench_exchangeimport [folder] [diaryReports=5000] [reports=50] [photos=20]
+// Usage: bench_exchangeimport [folder] [diaryReports reports photos]
+// Without a shape it takes each of three in turn (a 5000-report diary and 50 reports x 20
+// photos, a 300-report diary and 200 reports x 5 photos, a 300-report diary and 50 reports
+// without photos) and prints the ratio of each: the goal holds for every one.
 #include "asker.h"
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
@@ -212,23 +215,10 @@ bool insertSelect(const QString &diaryPath, const QString &exchangePath)
     QSqlDatabase::removeDatabase(QStringLiteral("bench-baseline"));
     return ok;
 }
-} // namespace
 
-int main(int argc, char **argv)
+// One shape: the ratio of the medians, or -1 when a step failed.
+double timeShape(const QString &folder, int diaryReports, int reports, int photos)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    ovx::PrintingAsker asker;
-    ovx::Asker::setInstance(&asker);
-    const QStringList args = app.arguments();
-    QTemporaryDir temporary;
-    const QString folder = args.value(1).isEmpty() ? temporary.path() : args.value(1);
-    const int diaryReports = args.value(2, QStringLiteral("5000")).toInt();
-    const int reports = args.value(3, QStringLiteral("50")).toInt();
-    const int photos = args.value(4, QStringLiteral("20")).toInt();
-    QDir().mkpath(folder);
-
     const QByteArray jpeg = bench::gradientJpeg(1600, 1200);
     const QByteArray thumb = bench::gradientJpeg(160, 120);
     const QString template_ = folder + QStringLiteral("/template.qk2");
@@ -239,7 +229,7 @@ int main(int argc, char **argv)
         || !createFile(exchange, KAVReportSynchronisation::ExchangeSchema,
                        [&](QSqlDatabase db) { return fillExchange(db, reports, photos, jpeg, thumb); })) {
         std::fprintf(stderr, "cannot create the files\n");
-        return 1;
+        return -1;
     }
     std::printf("diary of %d reports, exchange file of %d reports x %d photos (%lld KB per picture, %lld MB)\n",
                 diaryReports, reports, photos, qint64(jpeg.size() / 1024), QFileInfo(exchange).size() / 1000000);
@@ -298,7 +288,7 @@ int main(int argc, char **argv)
             engineRound = runEngine();
         }
         if (engineRound < 0 || baselineRound < 0)
-            return 1;
+            return -1;
         std::printf("round %d: engine %.0f ms, INSERT ... SELECT %.0f ms%s\n", round + 1, engineRound, baselineRound,
                     round == 0 ? " (warming up)" : "");
         if (round > 0) {
@@ -314,6 +304,49 @@ int main(int argc, char **argv)
     const double baselineMs = median(baselineTimes);
     std::printf("import %.0f ms, INSERT ... SELECT %.0f ms (medians of %d rounds), ratio %.2f (goal <= 2)\n", engineMs,
                 baselineMs, rounds - 1, engineMs / baselineMs);
+    for (const QString &file : {template_, diary, baseline, exchange})
+        QFile::remove(file);
+    return engineMs / baselineMs;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    ovx::PrintingAsker asker;
+    ovx::Asker::setInstance(&asker);
+    const QStringList args = app.arguments();
+    QTemporaryDir temporary;
+    const QString folder = args.value(1).isEmpty() ? temporary.path() : args.value(1);
+    struct Shape {
+        int diaryReports;
+        int reports;
+        int photos;
+    };
+    QList<Shape> shapes;
+    if (args.size() > 2)
+        shapes << Shape{args.value(2).toInt(), args.value(3, QStringLiteral("50")).toInt(),
+                        args.value(4, QStringLiteral("20")).toInt()};
+    else
+        shapes << Shape{5000, 50, 20} << Shape{300, 200, 5} << Shape{300, 50, 0};
+    QDir().mkpath(folder);
+    QStringList summary;
+    double worst = 0;
+    for (const Shape &shape : shapes) {
+        const double ratio = timeShape(folder, shape.diaryReports, shape.reports, shape.photos);
+        if (ratio < 0)
+            return 1;
+        summary << QStringLiteral("%1 reports into %2, %3 photos each: %4")
+                       .arg(shape.reports)
+                       .arg(shape.diaryReports)
+                       .arg(shape.photos)
+                       .arg(ratio, 0, 'f', 2);
+        worst = qMax(worst, ratio);
+    }
+    std::printf("ratios: %s; highest %.2f (goal <= 2 for each)\n", qPrintable(summary.join(QStringLiteral("; "))),
+                worst);
     std::printf("peak memory %ld MB\n", bench::peakKilobytes() / 1024);
     return 0;
 }

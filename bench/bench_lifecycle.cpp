@@ -6,12 +6,12 @@
 // The diary is generated in the folder, which is deleted at the end. Prints milliseconds and
 // the peak resident memory of the program while it opens and saves, and each step's ratio to
 // its baseline: cp + quick_check for opening, cp + a sync of the copy for saving (a save
-// flushes the file to the disk). A save right after an open also waits for what the open left
-// to be written; its baseline is cp + sync of the copy cp + quick_check has just made, and it
-// is compared with the plain cp + sync as well. Program and baseline alternate which goes
-// first; before each timed step a file of the diary's size is written and removed and
-// everything is synced, so that both find the memory and the disk alike. Every step but the
-// very first open (which tidies every report) is taken three times and its median compared.
+// flushes the file to the disk). Both saves are compared with that plain cp + sync: a save
+// right after an open also waits for what the open left to be written, as the user's does,
+// which is the program's own cost. Program and baseline alternate which goes first; before each
+// timed step but that save a file of the diary's size is written and removed and everything is
+// synced, so that both find the memory and the disk alike. Every step but the very first open
+// (which tidies every report) is taken three times and its median compared.
 #include "asker.h"
 #include "kavdocument.h"
 #include "benchdiary.h"
@@ -36,7 +36,6 @@
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
-
 
 int main(int argc, char **argv)
 {
@@ -63,7 +62,6 @@ int main(int argc, char **argv)
     ovx::Asker::setInstance(&asker);
     const QString path = folder + QStringLiteral("/Bench.qk2");
     const QString copy = folder + QStringLiteral("/Copy.qk2");
-    const QString copy2 = folder + QStringLiteral("/Copy2.qk2");
     QTextStream out(stdout);
     int status = 1;
 
@@ -81,30 +79,23 @@ int main(int argc, char **argv)
         const auto prepare = [&] { bench::sameMemoryState(folder, size); };
         QByteArray check;
         QList<qint64> openBaselines;
-        QList<qint64> firstSaveBaselines;
         QList<qint64> saveBaselines;
-        // cp + quick_check as the open, then at once cp + sync of that copy as the save that
-        // follows an open (its copy still on its way to the disk), then cp + sync alone.
+        // cp + quick_check as the open; cp + sync as a save, each from the same state.
         const auto baseline = [&] {
             prepare();
             const qint64 cp = bench::runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
             const qint64 quick = bench::runTimed(QStringLiteral("/usr/bin/sqlite3"),
                                                  {copy, QStringLiteral("PRAGMA quick_check")}, &check);
-            const qint64 cpAfter = bench::runTimed(QStringLiteral("/usr/bin/cp"), {copy, copy2});
-            const qint64 flushAfter = bench::runTimed(QStringLiteral("/usr/bin/sync"), {copy2});
             QFile::remove(copy);
-            QFile::remove(copy2);
             prepare();
             const qint64 cpAgain = bench::runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
             const qint64 flush = bench::runTimed(QStringLiteral("/usr/bin/sync"), {copy});
             QFile::remove(copy);
             out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check
-                << ") = " << cp + quick << " ms; right after, cp " << cpAfter << " ms + sync " << flushAfter
-                << " ms = " << cpAfter + flushAfter << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
+                << ") = " << cp + quick << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
                 << " ms = " << cpAgain + flush << " ms\n";
             out.flush();
             openBaselines << cp + quick;
-            firstSaveBaselines << cpAfter + flushAfter;
             saveBaselines << cpAgain + flush;
         };
 
@@ -174,15 +165,12 @@ int main(int argc, char **argv)
             }
             status = ok ? 0 : 1;
             const qint64 openBaseline = bench::median(openBaselines);
-            const qint64 firstSaveBaseline = bench::median(firstSaveBaselines);
             const qint64 saveBaseline = bench::median(saveBaselines);
             out << "ratios (medians of " << Rounds << "): first open " << bench::ratio(open, openBaseline) << ", open "
                 << bench::ratio(bench::median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
-                << " ms); save right after opening " << bench::ratio(bench::median(firstSaves), firstSaveBaseline)
-                << " (to cp + sync right after cp + quick_check " << firstSaveBaseline << " ms), to plain cp + sync "
-                << bench::ratio(bench::median(firstSaves), saveBaseline) << "; repeated save "
-                << bench::ratio(bench::median(saves), saveBaseline) << " (to plain cp + sync " << saveBaseline
-                << " ms)\n";
+                << " ms); save right after opening " << bench::ratio(bench::median(firstSaves), saveBaseline)
+                << ", repeated save " << bench::ratio(bench::median(saves), saveBaseline) << " (to cp + sync "
+                << saveBaseline << " ms)\n";
         }
         document.releaseModels();
     } else {

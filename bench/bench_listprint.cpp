@@ -215,8 +215,8 @@ int main(int argc, char **argv)
             << ": defect list to PDF " << printing << " ms, decoding every photo and thumbnail once " << decoding
             << " ms, " << bench::ratio(printing, decoding) << " x" << Qt::endl;
     }
-    const qint64 printing = bench::medianOf(printings);
-    const qint64 decoding = bench::medianOf(decodings);
+    const qint64 printing = bench::median(printings);
+    const qint64 decoding = bench::median(decodings);
     out << "medians of " << Rounds << ": defect list to PDF " << printing << " ms, decoding " << decoding << " ms, ratio "
         << bench::ratio(printing, decoding) << " (goal at most 2)" << Qt::endl;
     out << "peak memory of the printout: " << peak << " MB" << Qt::endl;

@@ -1,7 +1,10 @@
 // Time of the upgrade pass and the data repairs that opening runs, on a large current diary:
 // bench_opendiary [reports] (default 5000; ten photos and five defects each, some with the
-// old free-text defects). Prints milliseconds per step, next to a plain read of the whole file
-// in the same run, and the ratio of the three steps together to that read.
+// old free-text defects). Prints milliseconds per step next to opening the same diary in plain
+// SQLite (a connection of its own, its schema read and every row of every table read once) in
+// the same run, and the ratio of the three steps together to that. Three rounds, the two taking
+// turns to go first; the medians compared.
+#include "benchsupport.h"
 #include "kavdocument.h"
 #include "kavschema.h"
 
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -66,6 +70,70 @@ bool fill(QSqlDatabase db, int reports)
     query.addBindValue(progressId);
     return query.exec() && query.exec("COMMIT");
 }
+
+// The diary opened in plain SQLite: its schema, then every row of every table read once.
+qint64 plainOpen(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 rows = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return -1;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QStringList tables;
+        if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+            while (query.next())
+                tables << query.value(0).toString();
+        for (const QString &table : tables) {
+            if (!query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+                continue;
+            const int columns = query.record().count();
+            while (query.next()) {
+                for (int c = 0; c < columns; ++c)
+                    query.value(c);
+                ++rows;
+            }
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+    return rows > 0 ? timer.elapsed() : -1;
+}
+
+// The upgrade pass, the master models and the repairs of opening, each timed.
+struct Steps {
+    qint64 upgrade = -1;
+    qint64 masters = -1;
+    qint64 repairs = -1;
+    qint64 total() const { return upgrade + masters + repairs; }
+};
+
+Steps openSteps(const QString &path)
+{
+    Steps steps;
+    QElapsedTimer timer;
+    timer.start();
+    KAVDocument document;
+    if (!document.openDocumentConnection(path))
+        return steps;
+    const bool upgraded = document.upgradeSchema(path, KAVDocument::tableSchemas());
+    steps.upgrade = timer.restart();
+    document.setupMasterModels();
+    document.fileVersion();
+    steps.masters = timer.restart();
+    const bool repaired = document.repairData();
+    steps.repairs = timer.restart();
+    document.releaseModels();
+    KAVDocument::closeDocumentConnection();
+    if (!upgraded || !repaired)
+        steps = Steps();
+    return steps;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,6 +142,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int reports = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     QTemporaryDir dir;
+    const QString built = dir.filePath(QStringLiteral("built.qk2"));
     const QString path = dir.filePath(QStringLiteral("bench.qk2"));
     QTextStream out(stdout);
 
@@ -81,7 +150,7 @@ int main(int argc, char **argv)
     timer.start();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(path);
+        db.setDatabaseName(built);
         if (!db.open() || KavSchema::runScript(db, KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok ||
             !fill(db, reports)) {
             std::fprintf(stderr, "cannot build the diary\n");
@@ -92,36 +161,40 @@ int main(int argc, char **argv)
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     out << "reports " << reports << ", diary built in " << timer.restart() << " ms\n";
 
-    qint64 read = 0;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            timer.restart();
-            while (!file.read(1 << 20).isEmpty()) {
-            }
-            read = timer.elapsed();
+    constexpr int Rounds = 3;
+    QList<qint64> plains;
+    QList<qint64> totals;
+    for (int round = 0; round < Rounds; ++round) {
+        // Each round opens the diary as built, whose repairs have work to do.
+        QFile::remove(path);
+        if (!QFile::copy(built, path)) {
+            std::fprintf(stderr, "cannot copy the diary\n");
+            return 1;
         }
+        Steps steps;
+        qint64 plain = 0;
+        if (round % 2 == 0) {
+            steps = openSteps(path);
+            plain = plainOpen(path);
+        } else {
+            plain = plainOpen(path);
+            steps = openSteps(path);
+        }
+        if (steps.upgrade < 0 || plain < 0) {
+            std::fprintf(stderr, "a step failed\n");
+            return 1;
+        }
+        out << "round " << round + 1 << (round % 2 == 0 ? " (program first)" : " (baseline first)")
+            << ": schema upgrade pass " << steps.upgrade << " ms, master models " << steps.masters
+            << " ms, data repairs " << steps.repairs << " ms, together " << steps.total()
+            << " ms; plain SQLite open and read of every table " << plain << " ms\n";
+        out.flush();
+        totals << steps.total();
+        plains << plain;
     }
-    out << "baseline, a plain read of the " << QFileInfo(path).size() / 1048576 << " MiB file " << read << " ms\n";
-    timer.restart();
-
-    KAVDocument document;
-    if (!document.openDocumentConnection(path))
-        return 1;
-    const bool upgraded = document.upgradeSchema(path, KAVDocument::tableSchemas());
-    const qint64 upgrade = timer.restart();
-    out << "schema upgrade pass " << upgrade << " ms" << (upgraded ? "" : " (failed)") << "\n";
-    document.setupMasterModels();
-    document.fileVersion();
-    const qint64 masters = timer.restart();
-    out << "master models " << masters << " ms\n";
-    const bool repaired = document.repairData();
-    const qint64 repairs = timer.restart();
-    out << "data repairs " << repairs << " ms" << (repaired ? "" : " (failed)") << "\n";
-    out << "the three steps " << upgrade + masters + repairs << " ms, "
-        << QString::number(double(upgrade + masters + repairs) / qMax<qint64>(read, 1), 'f', 2)
-        << " x the plain read\n";
-    document.releaseModels();
-    KAVDocument::closeDocumentConnection();
-    return upgraded && repaired ? 0 : 1;
+    const qint64 total = bench::median(totals);
+    const qint64 plain = bench::median(plains);
+    out << "the three steps " << total << " ms, plain SQLite " << plain << " ms (medians of " << Rounds << "), "
+        << bench::ratio(total, plain) << " x\n";
+    return 0;
 }

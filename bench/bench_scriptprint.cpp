@@ -1,17 +1,20 @@
 // Times the layout engine on a 50,000-character paragraph with search hits marked: laying it
 // out into A4 pages and drawing them as preview pictures, against the baseline of Qt's own
-// text layout (QTextDocument at the same width, drawn into pictures of the same height).
+// text layout (QTextDocument at the same width with the same hits marked, drawn into pictures
+// of the same height). Three rounds, the two taking turns to go first; the medians compared.
 // Usage: bench_scriptprint [characters, default 50000] [search text, default "Beton"]
 #include "printflow.h"
 #include "printmanager.h"
 #include "printoutput.h"
 #include "printqtbackend.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPicture>
 #include <QRandomGenerator>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
 #include <memory>
@@ -61,14 +64,25 @@ int engineRun(const QString &text, const QString &needle)
     return pages;
 }
 
-// Qt's own layout of the same text at the same width and font size, drawn page by page.
-int baselineRun(const QString &text)
+// Qt's own layout of the same text at the same width and font size, the same hits marked,
+// drawn page by page.
+int baselineRun(const QString &text, const QString &needle)
 {
     QTextDocument document;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(int(370 * 0.88));
     document.setDefaultFont(font);
     document.setPlainText(text);
+    if (!needle.isEmpty()) {
+        QTextCharFormat marked;
+        marked.setBackground(Qt::yellow);
+        QTextCursor cursor(&document);
+        for (const output::flow::Interval &hit : output::flow::FlowTextItem::findHits(text, needle, false, false)) {
+            cursor.setPosition(hit.first);
+            cursor.setPosition(hit.second + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(marked);
+        }
+    }
     document.setTextWidth(AreaWidth);
     const int pages = int(document.size().height() / AreaHeight) + 1;
     for (int i = 0; i < pages; ++i) {
@@ -99,13 +113,33 @@ int main(int argc, char *argv[])
     int pages = 0;
     int basePages = 0;
     engineRun(text.left(2000), needle); // warm up the font caches
-    const double engine = milliseconds([&] { return engineRun(text, needle); }, &pages);
-    const double plain = milliseconds([&] { return engineRun(text, QString()); }, &pages);
-    const double baseline = milliseconds([&] { return baselineRun(text); }, &basePages);
+    baselineRun(text.left(2000), needle);
+    constexpr int Rounds = 3;
+    QList<double> engines;
+    QList<double> plains;
+    QList<double> baselines;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto engine = [&] {
+            engines << milliseconds([&] { return engineRun(text, needle); }, &pages);
+            plains << milliseconds([&] { return engineRun(text, QString()); }, &pages);
+        };
+        const auto baseline = [&] { baselines << milliseconds([&] { return baselineRun(text, needle); }, &basePages); };
+        if (round % 2 == 0) {
+            engine();
+            baseline();
+        } else {
+            baseline();
+            engine();
+        }
+        std::printf("round %d (%s first): engine %.1f ms, no highlight %.1f ms, baseline %.1f ms\n", round + 1,
+                    round % 2 == 0 ? "engine" : "baseline", engines.last(), plains.last(), baselines.last());
+    }
+    const double engine = bench::median(engines);
+    const double baseline = bench::median(baselines);
     std::printf("paragraph of %d characters, %d hits of \"%s\"\n", characters, hits, qPrintable(needle));
-    std::printf("layout engine, hits marked:   %8.1f ms, %d pages\n", engine, pages);
-    std::printf("layout engine, no highlight:  %8.1f ms\n", plain);
-    std::printf("QTextDocument baseline:       %8.1f ms, %d pages\n", baseline, basePages);
+    std::printf("layout engine, hits marked:   %8.1f ms, %d pages (median)\n", engine, pages);
+    std::printf("layout engine, no highlight:  %8.1f ms (median)\n", bench::median(plains));
+    std::printf("QTextDocument, hits marked:   %8.1f ms, %d pages (median)\n", baseline, basePages);
     std::printf("ratio engine / baseline:      %8.2f\n", engine / baseline);
     return 0;
 }

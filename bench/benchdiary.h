@@ -206,13 +206,6 @@ inline qint64 runTimed(const QString &program, const QStringList &arguments, QBy
     return timer.elapsed();
 }
 
-// The median of the values (0 for none).
-inline qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 // Puts every timed step into the same state of the memory and the disk: a file of the given
 // size is written beside and removed (what the step before took of the page cache is taken and
 // freed alike), and nothing is left waiting to be written.

@@ -119,7 +119,7 @@ inline QString ratio(qint64 step, qint64 baseline)
 }
 
 // The median of the values (0 for none).
-template <typename T> T medianOf(QList<T> values)
+template <typename T> T median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? T() : values.at(values.size() / 2);
