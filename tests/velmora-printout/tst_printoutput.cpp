@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QMenuBar>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -282,6 +283,65 @@ private slots:
         QVERIFY(ovxtest::pdfText(path, pageCount).contains(QStringLiteral("Seite %1/%1").arg(pageCount)));
         // The folder is remembered for the next PDF.
         QCOMPARE(QSettings().value("FileDialogPaths/PDFPath").toString(), folder);
+    }
+
+    // Mend: a landscape plan lies turned on its annex page and fills the page's height, about
+    // 1.3 times as large as across the page's width; its top lies along the page's left edge,
+    // and the info line stays under it.
+    void landscapePlanIsTurnedOnItsAnnexPage()
+    {
+        Window w;
+        // A green A3 landscape plan scanned at 150 dpi whose top left quarter is red.
+        QImage picture(2480, 1755, QImage::Format_RGB32);
+        picture.fill(QColor(0, 160, 0));
+        QPainter(&picture).fillRect(0, 0, 1240, 877, QColor(255, 0, 0));
+        const QString file = ovxtest::freshDir() + QStringLiteral("/a3.png");
+        QVERIFY(picture.save(file));
+        const int planId = w.project()->storePlan(file, -1, false, -1);
+        const int row = w.project()->appendPlanInfo(planId, QStringLiteral("Erdgeschoss"), QStringLiteral("A"),
+                                                    QDate(2024, 3, 1));
+        const int plan = w.project()->planInfoModel()->fieldData(row, QStringLiteral("id")).toInt();
+        QVERIFY(w.project()->planInfoModel()->submitChanges(false));
+        addDefect(w.project(), {{"number", "0001"}, {"plan_info_id", plan}, {"plan_id", planId}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/liste.pdf");
+        SaveAnswers save({path});
+        ovxtest::RecordingOpener opener;
+        {
+            WOXPrintDefects printout(w.project(), nullptr);
+            printout.print(WOXPrintDefects::PdfOutput, allRecords(w.project()), WOXPrintDefects::CompactList, false,
+                           false, true);
+        }
+        QCOMPARE(ovxtest::pdfPages(path), 2);
+        const int dpi = 50;
+        const QImage page = ovxtest::pdfPageImage(path, 2, dpi);
+        QVERIFY(!page.isNull());
+        QRect plan2d;
+        QRect red;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                const bool isRed = pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+                const bool isGreen = pixel.red() < 60 && pixel.green() > 120 && pixel.blue() < 60;
+                if (isRed)
+                    red |= QRect(x, y, 1, 1);
+                if (isRed || isGreen)
+                    plan2d |= QRect(x, y, 1, 1);
+            }
+        }
+        // Upright the plan would be 180 mm wide, the width between the page's margins.
+        const double uprightLength = 180 / 25.4 * dpi;
+        QVERIFY2(plan2d.height() > plan2d.width(), "the plan lies turned");
+        QVERIFY2(plan2d.height() >= 1.3 * uprightLength, qPrintable(QString::number(plan2d.height() / uprightLength)));
+        QVERIFY(plan2d.width() <= uprightLength + 2);
+        QVERIFY2(qAbs(double(plan2d.height()) / plan2d.width() - 2480.0 / 1755) < 0.03, "in its own proportions");
+        // The plan's top left corner at the bottom left of the drawing.
+        QVERIFY(qAbs(red.left() - plan2d.left()) <= 1 && qAbs(red.bottom() - plan2d.bottom()) <= 1);
+        QVERIFY(qAbs(red.width() - plan2d.width() / 2) <= 2 && qAbs(red.height() - plan2d.height() / 2) <= 2);
+        // The info line under the plan, and the page's bottom line under both.
+        const QRectF info = pdfWordBox(path, 2, QStringLiteral("Plan:"));
+        QVERIFY(!info.isNull());
+        QVERIFY2(info.top() * dpi / 72 > plan2d.bottom(), qPrintable(QString::number(info.top())));
+        QVERIFY(pdfWordBox(path, 2, QStringLiteral("Seite")).top() > info.bottom());
     }
 
     // A German printout in German throughout: the dates of the list, the photo annex and the

@@ -714,7 +714,8 @@ private slots:
     {
         Window w;
         const QString name = QStringLiteral("Gesamtansicht des Erdgeschosses mit allen Achsen und Räumen").repeated(2);
-        const int plan = addPlan(w.project(), name, QStringLiteral("Index mit langem Text ").repeated(4), 3000, 300);
+        // Nearly square: a landscape plan that would not print much larger turned stays upright.
+        const int plan = addPlan(w.project(), name, QStringLiteral("Index mit langem Text ").repeated(4), 1000, 900);
         const int id = addDefect(w.project(), {{"number", "1"}, {"plan_info_id", plan}});
         WOXPrintDefects printout(w.project(), nullptr);
         const Rendering r = render(printout, recordsOf(w.project(), {id}), 2, false, false, true);

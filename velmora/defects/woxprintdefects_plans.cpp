@@ -2,7 +2,8 @@
 // on, the plan drawn with the markers and marker texts of the printed defects by the plan scene
 // of the plan editor, scaled to the page, and a line with the plan's name, index and date under
 // it. Another defect's marker or text on the same plan is left out: a list printed for one
-// company shows that company nothing of the others.
+// company shows that company nothing of the others. A landscape plan lies turned on the portrait
+// page, so that it fills the page's height rather than only its width.
 #include "woxprintdefects.h"
 
 #include "ovxphotopages.h"
@@ -17,6 +18,19 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
+
+namespace {
+// Whether a plan of that size prints at least a fifth larger turned a quarter than upright on an
+// area of that size: a landscape plan on a portrait page, which upright fills only its width.
+bool turnsOnPage(const QSize &plan, const QSize &area)
+{
+    if (plan.width() <= plan.height() || plan.isEmpty() || area.isEmpty())
+        return false;
+    const double upright = qMin(double(area.width()) / plan.width(), double(area.height()) / plan.height());
+    const double turned = qMin(double(area.width()) / plan.height(), double(area.height()) / plan.width());
+    return turned >= 1.2 * upright;
+}
+} // namespace
 
 int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, bool dryRun)
 {
@@ -75,11 +89,15 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         }
 
         const int availH = body_height - m_lineH - textH;
+        // A landscape plan is turned a quarter to the left where that prints it larger: its top
+        // lies along the page's left edge, read with the sheet turned clockwise.
+        const bool turned = turnsOnPage(planSize, QSize(W, availH));
         // The plan is decoded at no more than the photos' print resolution of the area it is
         // drawn into, and stretched back to its own size in the scene, where the markers lie in
         // the plan's pixels.
         const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
-        const QSize printed = planSize.scaled(W, availH, Qt::KeepAspectRatio);
+        const QSize printed = turned ? planSize.transposed().scaled(W, availH, Qt::KeepAspectRatio).transposed()
+                                     : planSize.scaled(W, availH, Qt::KeepAspectRatio);
         const QSize decoded = ovx::sizeForPrint(planSize, printed, dpi);
         if (decoded != planSize)
             reader.setScaledSize(decoded);
@@ -107,25 +125,37 @@ int WOXPrintDefects::paintPlanAnnex(QPainter &painter, QList<int> planInfoIds, b
         view.loadMarkerTexts();
         const QRectF source = scene.itemsBoundingRect();
         scene.setSceneRect(source);
+        // The drawing's width and height on the page.
+        const QSizeF onPage = turned ? source.size().transposed() : source.size();
 
-        const double sx = W / source.width();
-        const double sy = availH / source.height();
+        const double sx = W / onPage.width();
+        const double sy = availH / onPage.height();
         int planBottom;
         int x0;
         if (sx > sy) {
-            planBottom = int(source.height() * sy + content_top);
-            x0 = int((W - source.width() * sy) * 0.5);
+            planBottom = int(onPage.height() * sy + content_top);
+            x0 = int((W - onPage.width() * sy) * 0.5);
         } else {
-            planBottom = int(source.height() * sx + content_top);
+            planBottom = int(onPage.height() * sx + content_top);
             x0 = 0;
         }
         clipToPage(painter);
-        scene.render(&painter, QRectF(QRect(x0, content_top, W, availH)), source, Qt::KeepAspectRatio);
+        if (turned) {
+            const double scale = qMin(sx, sy);
+            painter.save();
+            painter.translate(x0, content_top + onPage.height() * scale);
+            painter.rotate(-90);
+            scene.render(&painter, QRectF(0, 0, source.width() * scale, source.height() * scale), source,
+                         Qt::KeepAspectRatio);
+            painter.restore();
+        } else {
+            scene.render(&painter, QRectF(QRect(x0, content_top, W, availH)), source, Qt::KeepAspectRatio);
+        }
 
         const int baseline = planBottom + m_halfLineH + textH;
         const int total = labelWidth[0] + labelWidth[1] + labelWidth[2] + valueWidth[0] + valueWidth[1] + valueWidth[2]
                           + 2 * m_hx;
-        const int planW = int(source.width() * qMin(sx, sy));
+        const int planW = int(onPage.width() * qMin(sx, sy));
         int x = 0;
         bool wide = true;
         if (total <= planW)
