@@ -18,6 +18,7 @@
 #include "woxtooltips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListView>
 #include <QPushButton>
@@ -373,6 +374,37 @@ private slots:
         QCOMPARE(companies->item(1)->checkState(), Qt::Checked);
         QCOMPARE(companies->item(0)->checkState(), Qt::Unchecked);
     }
+    // Mend: reopened, the dialog shows the stored selection of a ticked list filter, which is
+    // what its printout prints, and keeps it on show once the dialog has its focus.
+    void storedSelectionIsShownOnOpening()
+    {
+        Window w;
+        Defects d(w.project());
+        {
+            WOXFilterDialog dialog(w.project(), 2, &w.window);
+            box(&dialog, "cbStatus")->setChecked(true);
+            shownList(&dialog)->item(0)->setCheckState(Qt::Checked);
+            box(&dialog, "cbCompany")->setChecked(true);
+            tick(shownList(&dialog), "beta GmbH");
+            dialog.findChild<QPushButton *>("pbSave")->click();
+        }
+        WOXFilterDialog dialog(w.project(), 2, &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.findChild<QListView *>("lvSelectionList")->isEnabled());
+        QStandardItemModel *shown = shownList(&dialog);
+        QCOMPARE(shown->rowCount(), 2);
+        QCOMPARE(shown->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(shown->item(1)->text(), QStringLiteral("beta GmbH"));
+        QCOMPARE(shown->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(QApplication::focusWidget(), box(&dialog, "cbCompany"));
+        // A click on the shown filter's box removes its tick at once.
+        QTest::mouseClick(box(&dialog, "cbCompany"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, box(&dialog, "cbCompany")->height() / 2));
+        QVERIFY(!box(&dialog, "cbCompany")->isChecked());
+        dialog.reject();
+    }
+
     void missingSelectionMessage()
     {
         Window w;

@@ -83,8 +83,7 @@ WOXFilterDialog::WOXFilterDialog(WOXProject *project, int listMode, QWidget *par
     restoreFilterState();
 
     m_emptyList = new QStandardItemModel(lvSelectionList);
-    showList(m_emptyList);
-    setListEnabled(false);
+    showFirstTickedList();
     lvSelectionList->installEventFilter(this);
     cbDefectsWithoutCompany->setEnabled(cbCompany->isChecked());
 
@@ -173,8 +172,11 @@ void WOXFilterDialog::buildForm()
         named(new QPushButton(tr("Auswahl umkehren"), listBox), "pbSelectionListReverseSeletion");
     listLayout->addWidget(lvSelectionList);
     auto *listButtons = new QHBoxLayout;
-    for (QPushButton *b : {pbSelectionListCheckAll, pbSelectionListUncheckAll, pbSelectionListReverseSeletion})
+    // Return in the dialog never changes the selection on show.
+    for (QPushButton *b : {pbSelectionListCheckAll, pbSelectionListUncheckAll, pbSelectionListReverseSeletion}) {
+        b->setAutoDefault(false);
         listButtons->addWidget(b);
+    }
     listLayout->addLayout(listButtons);
     groups->addWidget(listBox);
 
@@ -324,6 +326,25 @@ void WOXFilterDialog::showList(QStandardItemModel *list)
     lvSelectionList->setModel(list);
     delete previous;
     m_currentList = list;
+}
+
+void WOXFilterDialog::showFirstTickedList()
+{
+    // The stored selection that a printout would use is on show, not hidden behind the empty
+    // list. Its box holds the focus, so that the dialog's first focus does not empty the list.
+    const QList<QPair<QCheckBox *, QStandardItemModel *>> filters{
+        {cbCompany, m_companies}, {cbStatus, m_statuses},        {cbType, m_types},
+        {cbRoomname, m_roomnames}, {cbRoombookNo, m_roombookNos}, {cbPriority, m_priorities}};
+    for (const auto &filter : filters) {
+        if (filter.first->isChecked()) {
+            showList(filter.second);
+            setListEnabled(true);
+            filter.first->setFocus();
+            return;
+        }
+    }
+    showList(m_emptyList);
+    setListEnabled(false);
 }
 
 void WOXFilterDialog::setListEnabled(bool enabled)

@@ -70,6 +70,9 @@ private:
     QList<int> selectedIds(QStandardItemModel *list) const;
     QStringList selectedTexts(QStandardItemModel *list) const;
     void showList(QStandardItemModel *list);
+    // The list of the first ticked list filter (company, status, type, room, room-book number,
+    // priority), enabled; else the empty list, disabled.
+    void showFirstTickedList();
     void setListEnabled(bool enabled);
     void listFilterStateChanged(QCheckBox *box, QStandardItemModel *list, int state);
     void setAllEntries(Qt::CheckState state);
