@@ -28,22 +28,17 @@ QString integrityCheck(QSqlDatabase db)
     {
         QSqlQuery query(db);
         if (query.exec(QStringLiteral("PRAGMA quick_check;"))) {
-            if (query.size() == 0) {
-                qDebug("integrity check returns nothing");
+            if (query.size() == 0)
                 return QString();
-            }
             while (query.next()) {
                 const QVariant value = query.value(0);
                 if (value.canConvert<QString>())
                     result += value.toString();
-                else
-                    qDebug("integrity check : [UnknownDataType]");
             }
         }
     }
     if (!result.isEmpty())
         return result;
-    qDebug("integrity check : [NoResult]");
     // Nothing came back: whether the file takes a write decides.
     QSqlQuery write(db);
     if (!write.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
@@ -95,6 +90,15 @@ QString findNewestIntactBackup(const QString &path, int configuredBackups, int *
     if (count)
         *count = found;
     return intact;
+}
+
+bool hasBackups(const QString &path, int configuredBackups)
+{
+    const int limit = qMax(configuredBackups, MinimumSearched);
+    for (int index = 0; index < limit; ++index)
+        if (QFileInfo::exists(OvxDocFiles::backupPath(path, index)))
+            return true;
+    return false;
 }
 
 RestoreResult restoreBackup(const QString &path, const QString &backup, QString *movedAsideTo, QString *errorText)

@@ -26,6 +26,8 @@ ProbeResult probeWrite(QSqlDatabase db, QSqlError *error);
 // the first max(configuredBackups, 8) names; empty when none. *count is the number of backup
 // files that exist among them.
 QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count);
+// Whether one of the backup names that search looks at exists.
+bool hasBackups(const QString &path, int configuredBackups);
 
 enum RestoreResult { Restored = 0, EmptyPath = 1, MissingFile = 2, MoveAsideFailed = 3, CopyFailed = 4 };
 // Puts a copy of the backup in the place of the damaged file, which keeps its content under

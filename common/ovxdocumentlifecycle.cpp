@@ -228,7 +228,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         }
         // The check of the file holds for its copy when the copy has all of its bytes.
         const bool sameBytes = QFileInfo(workingCopy).size() == QFileInfo(path).size();
-        switch (checkFile(workingCopy, sameBytes ? &documentCheck : nullptr)) {
+        switch (checkFile(path, workingCopy, sameBytes ? &documentCheck : nullptr)) {
         case FileState::Failed:
             dropFreshCopy();
             return false;
@@ -425,13 +425,13 @@ void OvxDocumentLifecycle::reportCopyFailure(const QString &reason)
                   withReason(tr("Die Working Copy Datei konnte nicht erstellt werden."), reason));
 }
 
-OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &path,
+OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &path, const QString &copy,
                                                                 OvxWorkingCopy::DocumentCheck *check)
 {
     FileState state = FileState::Intact;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), VersionTestConnection);
-        db.setDatabaseName(path);
+        db.setDatabaseName(copy);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
         if (!db.open()) {
             restoreCursor();
@@ -442,9 +442,11 @@ OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &p
             query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             // A file SQLite cannot read as a database, or one of another kind, is not opened.
             QStringList tables;
-            const bool readable = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            bool readable = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
             while (readable && query.next())
                 tables << query.value(0).toString();
+            // A list of tables cut short by a damaged page tells nothing about the kind.
+            readable = readable && !query.lastError().isValid();
             if (readable && !m_kind->isOwnKind(tables)) {
                 state = FileState::Foreign;
             } else if (readable) {
@@ -458,12 +460,35 @@ OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &p
             if (state == FileState::Intact &&
                 (check && check->isStarted() ? check->result() : OvxDocStore::integrityCheck(db)) !=
                     QLatin1String("ok"))
-                state = readable ? FileState::Damaged : FileState::Foreign;
+                state = readable || wasOwnDocument(path, copy) ? FileState::Damaged : FileState::Foreign;
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(VersionTestConnection);
     return state;
+}
+
+bool OvxDocumentLifecycle::wasOwnDocument(const QString &path, const QString &copy) const
+{
+    // Backups of its own beside it: the user gets the offer to restore one.
+    if (OvxDocStore::hasBackups(path, configuredBackups(m_kind->backupsKey(), 8)))
+        return true;
+    // A SQLite file named as a document, or whose first pages still hold the definitions of
+    // the program's tables.
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(1 << 20);
+    if (!start.startsWith(QByteArray("SQLite format 3", 16)))
+        return false;
+    if (QFileInfo(path).suffix().compare(m_kind->extension(), Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression definition(QStringLiteral("CREATE TABLE ([A-Za-z_][A-Za-z0-9_]*)"));
+    QStringList tables;
+    QRegularExpressionMatchIterator found = definition.globalMatch(QString::fromLatin1(start));
+    while (found.hasNext())
+        tables << found.next().captured(1);
+    return !tables.isEmpty() && m_kind->isOwnKind(tables);
 }
 
 OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(const QString &path, QString &backup)

@@ -182,7 +182,10 @@ private:
     QString setAside(const QString &path, const QString &workingCopy, const QString &marker);
     bool removeOrWarn(const QString &path);
     void tell(const QString &text);
-    FileState checkFile(const QString &path, OvxWorkingCopy::DocumentCheck *check);
+    // The state of the copy of the file at path.
+    FileState checkFile(const QString &path, const QString &copy, OvxWorkingCopy::DocumentCheck *check);
+    // Whether a file whose tables cannot be read was one of this program's documents.
+    bool wasOwnDocument(const QString &path, const QString &copy) const;
     DamagedChoice askAboutDamagedFile(const QString &path, QString &backup);
     bool restoreAndReopen(const QString &path, const QString &backup, bool &reportFailure);
     QString makeWorkingCopy(const QString &path, const QString &workingCopy, QString *errorText);

@@ -1,5 +1,6 @@
 // Questions and messages of opening a project as the user meets them: the damaged-file question
 // in a real message box closed without a choice, and files that are no project at all.
+#include "debuglines.h"
 #include "fixtures.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
@@ -9,6 +10,7 @@
 #include "writefailure.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace woxtest;
 
@@ -58,6 +60,58 @@ private slots:
         if (backup)
             files << "P.fxp.bak";
         QCOMPARE(ovxtest::filesIn(dir), files);
+    }
+
+    // Mend: a project whose table definitions are overwritten (pages 2 to 39) is still a damaged
+    // project, not "no project": the damaged-file question comes, with the backup offer when a
+    // backup lies beside it, also when the file's first page is gone as well. Nothing is written
+    // to the program's output meanwhile.
+    void badlyDamagedProjectIsOneStill_data()
+    {
+        QTest::addColumn<int>("firstPage");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("pages 2-39, no backup") << 2 << false;
+        QTest::newRow("pages 2-39, backup") << 2 << true;
+        QTest::newRow("pages 1-39, backup") << 1 << true;
+    }
+    void badlyDamagedProjectIsOneStill()
+    {
+        QFETCH(int, firstPage);
+        QFETCH(bool, backup);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + "/P.fxp";
+        QVERIFY(makeProject(path, "damaged"));
+        QVERIFY(addBulk(path, 80, 4000));
+        if (backup)
+            QVERIFY(makeProject(path + ".bak", "backup"));
+        {
+            QFile file(path);
+            QVERIFY(file.size() > 40 * 4096);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((firstPage - 1) * 4096));
+            QVERIFY(file.write(QByteArray((40 - firstPage) * 4096, '\x5a')) > 0);
+        }
+        const QByteArray before = ovxtest::readFile(path);
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        ovxtest::DebugLines debug;
+        Project p;
+        QCOMPARE(p.open(path), backup);
+        QCOMPARE(asker.titles().value(0), QStringLiteral("Beschädigte Datenbank-Datei"));
+        QVERIFY2(asker.texts().value(0).startsWith(QStringLiteral("Die interne Struktur der Mängel-Datenbank ist "
+                                                                  "beschädigt.")),
+                 qPrintable(asker.texts().value(0)));
+        if (backup) {
+            // "Backup wiederherstellen": the backup is opened, the damaged file kept aside.
+            QCOMPARE(openContent(), QStringLiteral("backup"));
+            QCOMPARE(ovxtest::readFile(dir + "/P.ERROR.fxp"), before);
+        } else {
+            QVERIFY(asker.texts().value(0).contains(QStringLiteral("Es existieren keine Backup-Dateien.")));
+            QVERIFY(!p.reportError);
+            QCOMPARE(ovxtest::readFile(path), before);
+            QCOMPARE(ovxtest::filesIn(dir), QStringList{"P.fxp"});
+        }
+        QVERIFY2(debug.lines().filter(QStringLiteral("integrity")).isEmpty(), qPrintable(debug.lines().join('\n')));
     }
 
     // Files that are no project say so, and nothing is made beside them.
