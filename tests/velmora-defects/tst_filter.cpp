@@ -438,7 +438,8 @@ private slots:
         QVERIFY(job.photosInList && job.photosAsAnnex && !job.plansAsAnnex);
         QCOMPARE(numbers(job.records).mid(0, 4), QStringList({"E", "A", "D", "B"}));
         WOXSqlTableModel *companies = w.project()->companyModel();
-        QCOMPARE(job.records.at(1).at(2), companyDisplayText(companies, companies->rowOfId(d.alpha), ","));
+        QCOMPARE(job.records.at(1).at(2), companyDisplayText(companies, companies->rowOfId(d.alpha), " "));
+        QCOMPARE(job.records.at(1).at(2), QStringLiteral("Alpha Bau (Maurer)"));
         QVERIFY(filterRows().contains("SortByDeadline=checked"));
         QVERIFY(!filterRows().contains("PrintPlansAsAnnex=checked"));
         // The preview leaves the dialog open; "Drucken" closes it.

@@ -684,6 +684,9 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("WC laeuft")) && !text.contains(QStringLiteral("Tuer klemmt")),
                  qPrintable(text));
         QVERIFY(!ovxtest::pdfText(path).contains(QStringLiteral("0002")));
+        // The list names the firm as the screen does.
+        QVERIFY2(ovxtest::pdfText(path, 1).contains(QStringLiteral("Firma: Alpha Elektro GmbH (Elektro)")),
+                 qPrintable(ovxtest::pdfText(path, 1)));
         // The page as drawn: Alpha's blue markers, none of Beta's magenta ones.
         const QImage page = ovxtest::pdfPageImage(path, annex, 50);
         QVERIFY(!page.isNull());

@@ -296,9 +296,10 @@ WOXDefectFilter::Result WOXDefectFilter::run(const WOXDefectFilterSettings &sett
         auto company = companyTexts.constFind(companyId);
         if (company == companyTexts.constEnd()) {
             const int companyRow = companyModel ? companyModel->rowOfId(companyId) : -1;
+            // The company as the defect editor shows it, e.g. "Bau AG (Elektro)".
             company = companyTexts.insert(companyId, companyRow < 0 ? QString()
                                                                     : companyDisplayText(companyModel, companyRow,
-                                                                                         QStringLiteral(",")));
+                                                                                         QStringLiteral(" ")));
         }
         int kind = 0;
         row.deadline = effectiveDeadline(storedDate(query.value(3)), storedDate(query.value(4)),
