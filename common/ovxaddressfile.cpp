@@ -36,7 +36,8 @@ bool isUtf8(const QByteArray &bytes)
 }
 
 // Text bytes without a byte-order mark are UTF-8 or Windows-1252; bytes that are neither
-// (invalid UTF-8 holding one of the five bytes Windows-1252 leaves undefined) are no text.
+// (invalid UTF-8 holding one of the five bytes Windows-1252 leaves undefined) are in an
+// encoding the import does not know.
 bool isTextInBothCodePages(const QByteArray &bytes)
 {
     for (const char byte : bytes) {
@@ -83,8 +84,10 @@ OvxAddressFile::ReadResult OvxAddressFile::read(const QString &path, const QByte
     QString decoded = codec == chosen && codec->mibEnum() == 2252 ? fromWindows1252(bytes) : codec->toUnicode(bytes);
     if (!decoded.isEmpty() && decoded.at(0).unicode() == ByteOrderMark)
         decoded.remove(0, 1);
-    if (decoded.contains(QChar(0)) || (codec == chosen && !isTextInBothCodePages(bytes)))
+    if (decoded.contains(QChar(0)))
         return NotText;
+    if (codec == chosen && !isTextInBothCodePages(bytes))
+        return UnknownEncoding;
     normalizeInPlace(decoded);
     text = decoded;
     return Text;

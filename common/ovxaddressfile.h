@@ -15,11 +15,11 @@ public:
     enum Origin { WindowsOrigin = 0, AppleOrigin = 1 };
     static QByteArray codecName(int origin);
 
-    enum ReadResult { Unreadable, Text, NotText };
+    enum ReadResult { Unreadable, Text, NotText, UnknownEncoding };
     // The whole file decoded with the codec (a byte-order mark of UTF-8, -16 or -32 wins) and
     // its line ends normalised. NotText (and an empty text) for a file that holds NUL
-    // characters, or bytes that are neither UTF-8 nor defined in Windows-1252: a spreadsheet
-    // archive or another binary file.
+    // characters: a spreadsheet archive or another binary file; UnknownEncoding for text bytes
+    // that are neither UTF-8 nor defined in Windows-1252.
     static ReadResult read(const QString &path, const QByteArray &codecName, QString &text);
     // read() as a yes or no: false when the file cannot be read or is not text.
     static bool readText(const QString &path, const QByteArray &codecName, QString &text);

@@ -107,6 +107,14 @@ bool OvxAddressImportDialog::readAddressFile(QWidget *messageParent)
                          .arg(QDir::toNativeSeparators(m_fileName)),
                      QMessageBox::Ok);
         return false;
+    case OvxAddressFile::UnknownEncoding:
+        ovx::warning(messageParent, tr("Dateifehler"),
+                     tr("Die Zeichenkodierung der Datei %1 wurde nicht erkannt: sie ist weder UTF-8 noch Windows-1252. "
+                        "Speichern Sie die Adressen als CSV- oder Textdatei in einer dieser Kodierungen. Es wird nichts "
+                        "importiert.")
+                         .arg(QDir::toNativeSeparators(m_fileName)),
+                     QMessageBox::Ok);
+        return false;
     case OvxAddressFile::Unreadable:
         break;
     }

@@ -11520,6 +11520,10 @@ If the first line holds column names, you can start the import at the second lin
         <translation>The file %1 is not a text file of addresses (it holds binary data, such as a spreadsheet). Save the addresses as a CSV or text file. Nothing is imported.</translation>
     </message>
     <message>
+        <source>Die Zeichenkodierung der Datei %1 wurde nicht erkannt: sie ist weder UTF-8 noch Windows-1252. Speichern Sie die Adressen als CSV- oder Textdatei in einer dieser Kodierungen. Es wird nichts importiert.</source>
+        <translation>The character encoding of the file %1 was not recognised: it is neither UTF-8 nor Windows-1252. Save the addresses as a CSV or text file in one of these encodings. Nothing is imported.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>

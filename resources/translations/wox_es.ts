@@ -1352,6 +1352,10 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <translation>El archivo %1 no es un archivo de texto con direcciones (contiene datos binarios, por ejemplo una hoja de cálculo). Guarde las direcciones como archivo CSV o de texto. No se importa nada.</translation>
     </message>
     <message>
+        <source>Die Zeichenkodierung der Datei %1 wurde nicht erkannt: sie ist weder UTF-8 noch Windows-1252. Speichern Sie die Adressen als CSV- oder Textdatei in einer dieser Kodierungen. Es wird nichts importiert.</source>
+        <translation>No se ha reconocido la codificación de caracteres del archivo %1: no es ni UTF-8 ni Windows-1252. Guarde las direcciones como archivo CSV o de texto en una de estas codificaciones. No se importa nada.</translation>
+    </message>
+    <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
     </message>

@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(split.unclosedQuoteLine, unclosedLine);
     }
 
-    // Text in either code page, or with a byte-order mark, is read; a file with NUL bytes or with
-    // bytes that are neither UTF-8 nor Windows-1252 is no text.
+    // Text in either code page, or with a byte-order mark, is read; a file with NUL bytes is no
+    // text, one with bytes that are neither UTF-8 nor Windows-1252 in an unknown encoding.
     void textOrNot_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("M\xc3\xbcller\n") << windows << text;
         QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe" "a\0\n\0", 6) << windows << text;
         QTest::newRow("NUL byte") << QByteArray("PK\x03\x04\0\0a;b\n", 10) << windows << notText;
-        QTest::newRow("undefined in Windows-1252, invalid UTF-8") << QByteArray("a;\x81\xff\n") << apple << notText;
+        QTest::newRow("undefined in Windows-1252, invalid UTF-8")
+            << QByteArray("a;\x81\xff\n") << apple << int(OvxAddressFile::UnknownEncoding);
         QTest::newRow("undefined in Windows-1252, valid UTF-8") << QByteArray("\xc3\x81rea\n") << windows << text;
     }
     void textOrNot()

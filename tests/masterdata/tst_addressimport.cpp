@@ -191,7 +191,8 @@ private slots:
             archive += QByteArray("\x8d\x90\xc3\x28\0\x01,;\n", 10) + QByteArray::number(i);
         QTest::newRow("spreadsheet archive") << archive << "keine Textdatei" << "" << 0 << 1 << false;
         QTest::newRow("no NUL, neither UTF-8 nor Windows-1252")
-            << QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n") << "keine Textdatei" << "" << 0 << 1 << false;
+            << QByteArray("Name;Firma\n\x81\x8d\xc3\x28;\x9d\x90\n") << "Zeichenkodierung der Datei" << "" << 0 << 1
+            << false;
         QTest::newRow("empty file") << QByteArray() << "" << "keine Adressen" << 0 << 1 << false;
         QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << "" << "keine Adressen" << 0 << 1 << false;
         QTest::newRow("only column names") << QByteArray("Vorname;Nachname;Firma;PLZ\r\n") << ""
