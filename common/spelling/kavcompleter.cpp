@@ -6,10 +6,12 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStringListModel>
+#include <QWindow>
 
 KAVCompleter::KAVCompleter(int regIdx, const QString &tableName, int tableId, const QString &columnName,
                            int columnId, QObject *parent)
@@ -224,8 +226,37 @@ void KAVCompleter::updateFromWidget()
         appendEntry(lineEdit->text());
 }
 
+bool KAVCompleter::passOnPressOutsidePopup(QAbstractItemView *list, QMouseEvent *press)
+{
+    if (list->rect().contains(press->pos()))
+        return false;
+    // The popup shows up unasked while the user types: a click beside it goes where it was
+    // aimed (the next field, a button) once the popup is closed, on every platform alike.
+    list->setAttribute(Qt::WA_NoMouseReplay);
+    list->hide();
+    QWidget *target = QApplication::widgetAt(press->globalPos());
+    QWindow *window = target && widget() && target->window() == widget()->window()
+                          ? target->window()->windowHandle()
+                          : nullptr;
+    if (window) {
+        // Sent at once, before the release of the same click reaches the window.
+        const QPointF local = window->mapFromGlobal(press->globalPos());
+        QMouseEvent again(QEvent::MouseButtonPress, local, local, press->screenPos(), press->button(), press->buttons(),
+                          press->modifiers(), Qt::MouseEventSynthesizedByApplication);
+        again.setTimestamp(press->timestamp());
+        QCoreApplication::sendEvent(window, &again);
+    }
+    return true;
+}
+
 bool KAVCompleter::eventFilter(QObject *watched, QEvent *event)
 {
+    // (popup() is not called here: it makes the popup when there is none, which sends events.)
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *list = qobject_cast<QAbstractItemView *>(watched);
+        if (list && list->isWindow() && passOnPressOutsidePopup(list, static_cast<QMouseEvent *>(event)))
+            return true;
+    }
     if (event->type() != QEvent::KeyPress || watched == this
         || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Delete)
         return QCompleter::eventFilter(watched, event);

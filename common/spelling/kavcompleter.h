@@ -7,6 +7,8 @@
 #include <QVector>
 
 struct CompleterProfile;
+class QAbstractItemView;
+class QMouseEvent;
 class QStringListModel;
 
 class KAVCompleter : public QCompleter
@@ -61,6 +63,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A press outside the popup: the popup closes and the press goes on to the widget of the
+    // field's window under it. False for a press inside the popup.
+    bool passOnPressOutsidePopup(QAbstractItemView *list, QMouseEvent *press);
     // The profile's factory list of this field, written when the field has no stored words yet.
     void writeFieldFactoryList();
     // Changes made here since the last write. They are applied to the stored list as it is at

@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -448,6 +450,31 @@ class TestDefectPlanAssignment : public QObject
 private slots:
     void init() { startGerman(); }
     void cleanup() { resetServices(); }
+
+    // Mend: while the room name's completion list is open, a click on the plan box opens the
+    // plan box; it used to close the list only, and the defect was kept without a plan.
+    void clickBesideTheCompletionListReachesThePlanBox()
+    {
+        ovxtest::ScriptedAsker asker; // whatever the editor asks on its way out
+        Window w;
+        addPlan(w.project(), "EG", "b");
+        const int id = addDefect(w.project());
+        Editor e(w, id);
+        e.dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.data()));
+        auto *room = e.child<QLineEdit>("leRoomName");
+        room->setFocus();
+        QTest::keyClick(room, Qt::Key_K);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QComboBox *plans = e.combo("cbxPlan");
+        // Through the window, as a click of the mouse comes.
+        QTest::mouseClick(e.dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          plans->mapTo(e.dialog.data(), plans->rect().center()));
+        QTRY_VERIFY(plans->view()->isVisible());
+        QCOMPARE(room->text(), QStringLiteral("k"));
+        plans->hidePopup();
+        e.cancel();
+    }
 
     void defectOnNoPlan()
     {

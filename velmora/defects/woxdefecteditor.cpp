@@ -226,6 +226,11 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
 
 WOXDefectEditor::~WOXDefectEditor()
 {
+    // The fields go after the editor's own members; one that loses the focus as it goes must
+    // not reach the editor then.
+    for (QLineEdit *field : {static_cast<QLineEdit *>(leType), static_cast<QLineEdit *>(leRoomName),
+                             static_cast<QLineEdit *>(leRoomBookNo), static_cast<QLineEdit *>(lePriority)})
+        disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     delete m_photoAction;
 }
 
