@@ -1,8 +1,9 @@
 #include "ovxpdfjpegs.h"
 
+#include "ovxoutputfile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtEndian>
@@ -64,12 +65,12 @@ int exifOrientation(const uchar *segment, int length)
     return 1;
 }
 
-bool writeAll(QSaveFile &out, const QByteArray &bytes)
+bool writeAll(QFileDevice &out, const QByteArray &bytes)
 {
     return out.write(bytes) == bytes.size();
 }
 
-bool copyRange(QFile &in, qint64 from, qint64 length, QSaveFile &out)
+bool copyRange(QFile &in, qint64 from, qint64 length, QFileDevice &out)
 {
     if (!in.seek(from))
         return false;
@@ -318,9 +319,10 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
         return fail(QStringLiteral("no objects"));
     std::sort(objects.begin(), objects.end(), [](const Object &a, const Object &b) { return a.offset < b.offset; });
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
+    ovx::OutputFile file(target);
+    if (!file.open() || !file.device())
+        return fail(file.errorString());
+    QFileDevice &out = *file.device();
     QVector<qint64> offsets(size, -1);
     QVector<bool> used(m_entries.size(), false);
     bool ok = copyRange(in, 0, objects.first().offset, out);
@@ -373,7 +375,7 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
          && writeAll(out, "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n");
     if (!ok)
         return fail(out.errorString());
-    if (!out.commit())
-        return fail(out.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ovxprintsupport.h"
 
 #include "asker.h"
+#include "ovxoutputfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,16 +65,6 @@ QString withPdfSuffix(const QString &path)
     return path + QStringLiteral(".pdf");
 }
 
-bool clearPdfTarget(const QString &path)
-{
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return true;
-    QFile file(path);
-    if (!file.remove())
-        return false;
-    return !QFileInfo::exists(path);
-}
-
 void showPdfFileError(QWidget *parent, const QString &path, const char *translationContext)
 {
     critical(parent, QCoreApplication::translate(translationContext, "Dateifehler"),
@@ -94,7 +85,7 @@ QString choosePdfPath(const std::function<QString(const QString &)> &ask, const 
         if (path.isEmpty())
             return QString();
         path = withPdfSuffix(path);
-        if (clearPdfTarget(path))
+        if (isReplaceableFile(path))
             return path;
         showPdfFileError(errorParent, path, translationContext);
         proposed = path;

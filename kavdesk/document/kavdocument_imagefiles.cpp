@@ -3,13 +3,12 @@
 // and are written once per image id for the layout and photo-album scripts.
 #include "kavdocument.h"
 
-#include "savefile.h"
+#include "ovxoutputfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 QString pictureFileName(bool thumbnail, int imageId)
@@ -49,14 +48,13 @@ int KAVDocument::saveImageToFile(int imageId, const QString &path)
     const QPixmap pixmap = imagePixmap(imageId);
     if (pixmap.isNull())
         return 1;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside its name, which it takes when complete; an old picture stays until then.
+    ovx::OutputFile file(path);
+    if (!file.open() || !file.device())
         return 2;
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
-    if (!writer.write(pixmap.toImage())) {
-        file.cancelWriting();
+    QImageWriter writer(file.device(), QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(pixmap.toImage()))
         return 2;
-    }
     return file.commit() ? 0 : 2;
 }
 
@@ -73,7 +71,7 @@ QString KAVDocument::writtenPictureFile(PictureKind kind, int imageId)
     if (bytes.isNull())
         return QString();
     const QString path = QDir(m_imageFolder).filePath(pictureFileName(thumbnail, imageId));
-    if (!ovx::saveWholeFile(path, bytes))
+    if (!ovx::writeOutputFile(path, bytes))
         return QString();
     written.insert(imageId, path);
     return path;

@@ -2,7 +2,6 @@
 
 #include "kavcompanyformat.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QSqlError>
@@ -92,9 +91,8 @@ void COvxListPrintout::discardOutput(QPainter &painter)
         printer->abort();
     painter.end();
     open_pdf_when_done = false;
-    finish_output();
-    if (output_mode == PdfMode && !pdf_file.isEmpty())
-        QFile::remove(pdf_file);
+    // A PDF begun is dropped; an old file of its name stays.
+    finish_output(false);
 }
 
 void COvxListPrintout::drawTotalsColumns(QPainter &painter, const COvxSectionColumn &col1,

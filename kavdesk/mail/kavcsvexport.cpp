@@ -8,6 +8,7 @@
 #include "kavhelpers.h"
 #include "ovxdates.h"
 #include "ovxhelpers.h"
+#include "ovxoutputfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -414,16 +414,10 @@ int KAVCDataExport::askEncoding(const QString &characters) const
 
 bool KAVCDataExport::writeFile(const QString &path, const QByteArray &bytes) const
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    written = written && file.commit();
-    if (written)
+    QString reason;
+    if (ovx::writeOutputFile(path, bytes, &reason))
         return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    ovx::warning(parentWidget(), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Dateifehler")),
-                 text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Datei %1 konnte nicht geschrieben werden.\n%2"))
-                     .arg(QDir::toNativeSeparators(path), reason));
+    ovx::showFileWriteError(parentWidget(), path, reason);
     return false;
 }
 

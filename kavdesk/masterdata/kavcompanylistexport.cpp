@@ -4,7 +4,7 @@
 #include "kavdocument.h"
 #include "kavfiledialogs.h"
 #include "kavsqltablemodel.h"
-#include "savefile.h"
+#include "ovxoutputfile.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -204,7 +204,7 @@ QByteArray kavCompanyListMobile(KAVDocument *document)
 
 bool kavWriteExportFile(QWidget *parent, const QString &path, const QByteArray &bytes)
 {
-    if (ovx::saveWholeFile(path, bytes))
+    if (ovx::writeOutputFile(path, bytes))
         return true;
     ovx::warning(parent, QCoreApplication::translate("KAVExportoptionsDialog", "Dateifehler"),
                  QCoreApplication::translate("KAVExportoptionsDialog", "Die Datei %1 konnte nicht geschrieben werden.")

@@ -11,6 +11,7 @@
 #include "opener.h"
 #include "ovxfonts.h"
 #include "ovxhelpers.h"
+#include "ovxoutputfile.h"
 #include "ovxpdfjpegs.h"
 #include "ovxprintsupport.h"
 #include "privatetemp.h"
@@ -73,8 +74,9 @@ COvxPrintout::~COvxPrintout()
     COvxConfig *config = COvxConfig::instance();
     config->pdf_directory = pdf_directory;
     config->save();
+    // An output left unfinished keeps no part of a PDF.
     if (printer)
-        finish_output();
+        finish_output(false);
 }
 
 void COvxPrintout::setMessageParent(QWidget *parent)
@@ -107,16 +109,24 @@ bool COvxPrintout::begin_output(int mode, const QString &filePath, bool ask)
     return create_printer() && setup_output(filePath, ask);
 }
 
-void COvxPrintout::set_pdf_target(const QString &path)
+bool COvxPrintout::set_pdf_target(const QString &path)
 {
     pdf_directory = QFileInfo(path).absolutePath();
     pdf_file = path;
+    pdf_output = std::make_unique<ovx::OutputFile>(path);
+    if (!pdf_output->open()) {
+        ovx::showFileWriteError(messageParent(), path, pdf_output->errorString());
+        pdf_output.reset();
+        pdf_file.clear();
+        return false;
+    }
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
+    printer->setOutputFileName(pdf_output->temporaryPath());
     pdf_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(KAVDocument::database())));
     printer->setResolution(150);
     printer->setPageSize(QPageSize(QPageSize::A4));
     compute_margins();
+    return true;
 }
 
 bool COvxPrintout::setup_output(const QString &filePath, bool ask)
@@ -149,12 +159,11 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
         if (path.isEmpty())
             return false;
         path = ovx::withPdfSuffix(path);
-        if (!ovx::clearPdfTarget(path)) {
+        if (!ovx::isReplaceableFile(path)) {
             ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
             return false;
         }
-        set_pdf_target(path);
-        return true;
+        return set_pdf_target(path);
     }
     case PreviewMode: {
         printer->setResolution(150);
@@ -201,13 +210,12 @@ bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, int kind, 
         if (filePath.isEmpty())
             return false;
         path = ovx::withPdfSuffix(QFileInfo(filePath).absoluteFilePath());
-        if (!ovx::clearPdfTarget(path)) {
+        if (!ovx::isReplaceableFile(path)) {
             ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
             return false;
         }
     }
-    set_pdf_target(path);
-    return true;
+    return set_pdf_target(path);
 }
 
 void COvxPrintout::compute_margins()
@@ -289,25 +297,39 @@ bool COvxPrintout::save_preview_page()
     return true;
 }
 
-void COvxPrintout::finish_output()
+void COvxPrintout::finish_output(bool complete)
 {
     if (!printer)
         return;
     ovx::waitForPrinter(printer, 30000);
+    const bool failed = printer->printerState() == QPrinter::Error;
     delete printer;
     printer = nullptr;
     restoreCursor();
-    if (output_mode == PdfMode) {
-        // The printer is gone, so the file is complete; the stored JPEGs go into it in one copy.
+    if (pdf_output) {
+        // The printer is gone, so the painted file is complete. Unless the printer failed or was
+        // never painted on, it takes the chosen name now, or the stored JPEGs go into it in one
+        // copy written under that name.
+        const std::unique_ptr<ovx::OutputFile> output = std::move(pdf_output);
         const std::unique_ptr<OvxPdfJpegs> jpegs = std::move(pdf_jpegs);
         QString error;
-        if (jpegs && jpegs->placeholders() > 0 && !pdf_file.isEmpty() && !jpegs->rewrite(pdf_file, pdf_file, &error)) {
-            qWarning("COvxPrintout: %s", qPrintable(error));
-            QFile::remove(pdf_file);
-            ovx::critical(messageParent(), tr("Dateifehler"),
-                          tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdf_file)));
-            return;
+        if (!complete || failed || QFileInfo(output->temporaryPath()).size() == 0) {
+            output->discard();
+            pdf_file.clear();
+        } else if (jpegs && jpegs->placeholders() > 0) {
+            if (!jpegs->rewrite(output->temporaryPath(), pdf_file, &error)) {
+                qWarning("COvxPrintout: %s", qPrintable(error));
+                ovx::critical(messageParent(), tr("Dateifehler"),
+                              tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdf_file)));
+                pdf_file.clear();
+            }
+            output->discard();
+        } else if (!output->commit()) {
+            ovx::showFileWriteError(messageParent(), pdf_file, output->errorString());
+            pdf_file.clear();
         }
+    }
+    if (output_mode == PdfMode) {
         if (open_pdf_when_done && !pdf_file.isEmpty() && QFileInfo(pdf_file).size() > 0)
             ovx::Opener::instance()->openFile(pdf_file);
     } else if (output_mode == PreviewMode) {

@@ -16,6 +16,11 @@
 #include <memory>
 
 class OvxPdfJpegs;
+
+namespace ovx {
+class OutputFile;
+}
+
 class QDate;
 class QPainter;
 class QPrinter;
@@ -49,7 +54,9 @@ public:
     void draw_page_footer(QPainter &painter);
     void new_page(QPainter &painter);
     bool save_preview_page();
-    void finish_output();
+    // Ends the output: the printer goes, a PDF takes its name when complete is set (else it is
+    // dropped and an old file of the name stays), and it or the preview is shown as chosen.
+    void finish_output(bool complete = true);
     void clip_to_page(QPainter &painter);
     void read_page_info();
     void read_image(int imageId, QImage &target);
@@ -81,6 +88,9 @@ public:
     std::unique_ptr<OvxPdfJpegs> pdf_jpegs;
 
 private:
-    // PDF output on the printer for a chosen path (suffix added, old file removed).
-    void set_pdf_target(const QString &path);
+    // PDF output on the printer for a chosen path, written beside it until complete; false
+    // (and the user told) when no file can be made there.
+    bool set_pdf_target(const QString &path);
+
+    std::unique_ptr<ovx::OutputFile> pdf_output;
 };

@@ -73,7 +73,7 @@ void COvxPrintoutReport::print(int mode, const QString &filePath, bool ask, cons
     const bool started = mode == PreviewMode ? painter.begin(&preview_page) : painter.begin(printer);
     if (!started) {
         pdf_file.clear();
-        finish_output();
+        finish_output(false);
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing);

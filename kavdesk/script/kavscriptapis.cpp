@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavfiledialogs.h"
 #include "opener.h"
+#include "ovxoutputfile.h"
 #include "privatetemp.h"
 
 #include <QDir>
@@ -141,16 +142,43 @@ void KAVScriptGuiAPI::shellExec(const QString &file)
 
 KAVScriptIoStream::KAVScriptIoStream(const QString &filepath, int mode, QObject *parent)
     : QObject(parent)
-    , m_file(new QFile(filepath, this))
 {
-    if (m_file->open(QIODevice::OpenMode(mode)))
+    const QIODevice::OpenMode openMode(mode);
+    if ((openMode & QIODevice::WriteOnly) && !(openMode & (QIODevice::ReadOnly | QIODevice::Append))) {
+        m_output = std::make_unique<ovx::OutputFile>(filepath);
+        if (m_output->open() && m_output->device())
+            m_stream = new QTextStream(m_output->device());
+        else
+            m_output.reset();
+        return;
+    }
+    m_file = new QFile(filepath, this);
+    if (m_file->open(openMode))
         m_stream = new QTextStream(m_file);
 }
 
 KAVScriptIoStream::~KAVScriptIoStream()
 {
-    // Writes what is still buffered before the file (a child) closes.
+    // Writes what is still buffered before the file (a child) closes; a file written anew takes
+    // its name now if it has not yet.
     delete m_stream;
+    if (m_output)
+        m_output->commit();
+}
+
+void KAVScriptIoStream::putInPlace()
+{
+    const QString target = m_output->target();
+    m_stream->setDevice(nullptr);
+    const bool placed = m_output->commit();
+    m_output.reset();
+    m_file = new QFile(target, this);
+    if (placed && m_file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_stream->setDevice(m_file);
+    } else {
+        delete m_stream;
+        m_stream = nullptr;
+    }
 }
 
 void KAVScriptIoStream::write(const QString &text)
@@ -191,8 +219,11 @@ bool KAVScriptIoStream::atEnd()
 
 void KAVScriptIoStream::flush()
 {
-    if (m_stream)
-        m_stream->flush();
+    if (!m_stream)
+        return;
+    m_stream->flush();
+    if (m_output)
+        putInPlace();
 }
 
 KAVScriptIoAPI::KAVScriptIoAPI(const KAVScriptFileGrants *grants, QObject *parent)

@@ -9,9 +9,15 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class QFile;
 class QScriptEngine;
 class QTextStream;
+
+namespace ovx {
+class OutputFile;
+}
 
 // What the scripts of one run may open: the files the user chose in this run's dialogs, and
 // everything inside the process's private temporary folder (the document's temporary and
@@ -53,7 +59,9 @@ private:
     KAVScriptFileGrants *m_grants;
 };
 
-// One text file of a script, open from openFileStream until the end of the run.
+// One text file of a script, open from openFileStream until the end of the run. A file written
+// anew (write-only, not appended to) is written beside its name and takes it at the first
+// flush or at the end of the run; later writes go on at its end.
 class KAVScriptIoStream : public QObject, protected QScriptable
 {
     Q_OBJECT
@@ -73,7 +81,10 @@ public:
     Q_INVOKABLE void flush();
 
 private:
-    QFile *m_file;
+    void putInPlace();
+
+    QFile *m_file = nullptr;
+    std::unique_ptr<ovx::OutputFile> m_output;
     QTextStream *m_stream = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
 #include "opener.h"
+#include "ovxoutputfile.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 #include "printscriptenv.h"
@@ -83,10 +84,17 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
     if (mode == PdfChosenMode)
         pdfPath = fileDialogGetSaveFileName(nullptr, tr("PDF erzeugen"), proposedPdfName(kind, document, entryIds),
                                             tr("PDF (*.pdf)"), nullptr, QFileDialog::Options(), FileDialogNoPurpose);
+    // A PDF is written beside its name and takes it when complete.
+    std::unique_ptr<ovx::OutputFile> pdf;
     if (mode == PdfFileMode || mode == PdfChosenMode) {
         if (pdfPath.isEmpty())
             return false;
-        printer->setOutputFileName(pdfPath);
+        pdf = std::make_unique<ovx::OutputFile>(pdfPath);
+        if (!pdf->open()) {
+            ovx::showFileWriteError(nullptr, pdfPath, pdf->errorString());
+            return false;
+        }
+        printer->setOutputFileName(pdf->temporaryPath());
         printer->setOutputFormat(QPrinter::PdfFormat);
     }
     if (mode == PrinterMode) {
@@ -141,7 +149,12 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
     }
     if (picture)
         savePicture(*picture, document, pictureFiles);
+    const bool printed = !printer || printer->printerState() != QPrinter::Error;
     printer.reset();
+    if (pdf && (!printed || !pdf->commit())) {
+        ovx::showFileWriteError(nullptr, pdfPath, printed ? pdf->errorString() : QString());
+        return false;
+    }
     if (mode == PdfChosenMode)
         ovx::Opener::instance()->openFile(pdfPath);
     return true;

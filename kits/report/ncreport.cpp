@@ -4,6 +4,7 @@
 #include "ncreportdata.h"
 #include "ncreportdefinition.h"
 #include "ncreportrenderer.h"
+#include "ovxoutputfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 class NCReport::Run
 {
@@ -176,15 +176,15 @@ bool NCReport::runReportToPDF(const QString &fileName)
     std::unique_ptr<Run> run;
     if (!prepare(run))
         return false;
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+    ovx::OutputFile file(fileName);
+    if (fileName.isEmpty() || !file.open() || !file.device()) {
         setError(tr("Die PDF-Datei %1 konnte nicht geschrieben werden:\n%2")
                      .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setResolution(m_resolution);
         writer.setPageSize(run->definition.pageSize);
         writer.setPageOrientation(run->definition.orientation);
@@ -196,7 +196,6 @@ bool NCReport::runReportToPDF(const QString &fileName)
     if (!painted || !file.commit()) {
         setError(tr("Die PDF-Datei %1 konnte nicht geschrieben werden:\n%2")
                      .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        file.cancelWriting();
         return false;
     }
     return true;

@@ -1790,16 +1790,6 @@ Should the file be saved as UTF-8, which represents every character, or should t
         <translation>Replace characters</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.
-%2</source>
-        <translation>The file %1 could not be written.
-%2</translation>
-    </message>
-    <message>
         <source>Die Auswahl enthält keine Datensätze.</source>
         <translation>The selection contains no records.</translation>
     </message>
@@ -11858,6 +11848,19 @@ cannot be overwritten because it is being edited.</translation>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>The file %1 is incomplete: the picture ends early and its lower part is missing. The logo was not taken.</translation>
+    </message>
+</context>
+<context>
+    <name>OvxOutputFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 could not be written.
+%2</translation>
     </message>
 </context>
 <context>

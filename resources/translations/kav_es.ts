@@ -1789,16 +1789,6 @@ Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, o
         <translation>Sustituir caracteres</translation>
     </message>
     <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.
-%2</source>
-        <translation>No se ha podido escribir el archivo %1.
-%2</translation>
-    </message>
-    <message>
         <source>Die Auswahl enthält keine Datensätze.</source>
         <translation>La selección no contiene registros.</translation>
     </message>
@@ -11853,6 +11843,19 @@ no se puede sobrescribir porque se está editando.</translation>
     <message>
         <source>Die Datei %1 ist unvollständig: das Bild endet vorzeitig, sein unterer Teil fehlt. Das Logo wurde nicht übernommen.</source>
         <translation>El archivo %1 está incompleto: la imagen termina antes de tiempo y falta su parte inferior. No se ha adoptado el logotipo.</translation>
+    </message>
+</context>
+<context>
+    <name>OvxOutputFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir el archivo %1.
+%2</translation>
     </message>
 </context>
 <context>

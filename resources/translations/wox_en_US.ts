@@ -1693,6 +1693,19 @@ cannot be overwritten because it is being edited.</translation>
     </message>
 </context>
 <context>
+    <name>OvxOutputFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 could not be written.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OvxPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>

@@ -1693,6 +1693,19 @@ no se puede sobrescribir porque se está editando.</translation>
     </message>
 </context>
 <context>
+    <name>OvxOutputFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir el archivo %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OvxPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>

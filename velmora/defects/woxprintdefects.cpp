@@ -7,6 +7,7 @@
 #include "opener.h"
 #include "ovxfonts.h"
 #include "ovxhelpers.h"
+#include "ovxoutputfile.h"
 #include "ovxprintsupport.h"
 #include "ovxstate.h"
 #include "woxconfig.h"
@@ -25,7 +26,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -173,7 +173,7 @@ bool WOXPrintDefects::savePdf(bool ask)
     } else {
         chosen = ovx::withPdfSuffix(proposed);
         m_openPdfAfterWriting = false;
-        if (!ovx::clearPdfTarget(chosen)) {
+        if (!ovx::isReplaceableFile(chosen)) {
             ovx::showPdfFileError(ovxMainWindow(), chosen, "WOXPrintDefects");
             chosen.clear();
         }
@@ -277,19 +277,18 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
         }
     };
     // A PDF file is painted beside the chosen name with placeholders for the stored JPEGs and
-    // then written under that name with the JPEGs in their places.
-    QTemporaryFile painted;
+    // then written under that name with the JPEGs in their places; the painted file is never
+    // kept.
+    ovx::OutputFile painted(m_pdfPath);
     const bool pdf = m_outputMode == PdfOutput && printer->outputFormat() == QPrinter::PdfFormat
                      && !m_pdfPath.isEmpty();
     if (pdf) {
-        painted.setFileTemplate(m_pdfPath + QStringLiteral(".XXXXXX"));
         if (!painted.open()) {
             cannotWrite();
             waitForPrinter();
             return;
         }
-        painted.close();
-        printer->setOutputFileName(painted.fileName());
+        printer->setOutputFileName(painted.temporaryPath());
         printer->setOutputFormat(QPrinter::PdfFormat);
         m_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(projectDatabase())));
     }
@@ -305,7 +304,7 @@ void WOXPrintDefects::sl_PrintPreview(QPrinter *printer)
     if (pdf) {
         const std::unique_ptr<OvxPdfJpegs> jpegs = std::move(m_jpegs);
         QString error;
-        if (!paintedOk || !jpegs->rewrite(painted.fileName(), m_pdfPath, &error)) {
+        if (!paintedOk || !jpegs->rewrite(painted.temporaryPath(), m_pdfPath, &error)) {
             qWarning("WOXPrintDefects: %s", qPrintable(error));
             cannotWrite();
         }

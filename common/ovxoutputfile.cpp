@@ -1,0 +1,221 @@
+#include "ovxoutputfile.h"
+
+#include "asker.h"
+#include "filelock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ovx {
+
+namespace {
+const QString Suffix = QStringLiteral(".ovxpart");
+// Room for the dot, the random part and the suffix within a file name of 255 bytes.
+constexpr int MaxNameBytes = 200;
+constexpr int Attempts = 100;
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+const QRegularExpression &leftoverPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.ovxpart$"));
+    return pattern;
+}
+
+// Leftovers are looked for once per folder in a run: a folder that takes thousands of exported
+// pictures is read once, not once per picture.
+void removeLeftoversOnce(const QString &folder)
+{
+    static QMutex mutex;
+    static QSet<QString> cleaned;
+    {
+        const QMutexLocker lock(&mutex);
+        if (cleaned.contains(folder))
+            return;
+        cleaned.insert(folder);
+    }
+    removeLeftoverOutputFiles(folder);
+}
+
+QString temporaryName(const QString &fileName)
+{
+    QString name = fileName;
+    while (QFile::encodeName(name).size() > MaxNameBytes)
+        name.chop(1);
+    return QLatin1Char('.') + name + QLatin1Char('.')
+           + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + Suffix;
+}
+} // namespace
+
+OutputFile::OutputFile(const QString &target)
+{
+    const QFileInfo info(target);
+    m_target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+OutputFile::~OutputFile()
+{
+    discard();
+}
+
+bool OutputFile::open()
+{
+    discard();
+    m_error.clear();
+    const QFileInfo target(m_target);
+    const QString folder = target.absolutePath();
+    removeLeftoversOnce(folder);
+    struct stat existing;
+    const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const QString path = folder + QLatin1Char('/') + temporaryName(target.fileName());
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            m_error = systemError(errno);
+            return false;
+        }
+        // Locked at once; a file that a leftover search took away in between is not ours any more.
+        struct stat opened;
+        struct stat named;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 || ::stat(name.constData(), &named) != 0
+            || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        if (replacing)
+            ::fchmod(fd, existing.st_mode & 07777);
+        m_fd = fd;
+        m_temporary = path;
+        return true;
+    }
+    m_error = systemError(EEXIST);
+    return false;
+}
+
+QFileDevice *OutputFile::device()
+{
+    if (m_fd < 0)
+        return nullptr;
+    if (!m_device) {
+        auto file = std::make_unique<QFile>();
+        if (!file->open(m_fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return nullptr;
+        m_device = std::move(file);
+    }
+    return m_device.get();
+}
+
+bool OutputFile::commit()
+{
+    if (m_fd < 0) {
+        if (m_error.isEmpty())
+            m_error = systemError(EBADF);
+        return false;
+    }
+    if (m_device) {
+        // A writer may have closed the device itself, which flushed it.
+        const bool flushed = (!m_device->isOpen() || m_device->flush()) && m_device->error() == QFileDevice::NoError;
+        if (!flushed) {
+            m_error = m_device->errorString();
+            discard();
+            return false;
+        }
+        m_device.reset();
+    }
+    if (::fsync(m_fd) != 0 || ::rename(QFile::encodeName(m_temporary).constData(),
+                                        QFile::encodeName(m_target).constData())
+                                  != 0) {
+        m_error = systemError(errno);
+        discard();
+        return false;
+    }
+    // The lock goes with the descriptor, once the file has its name.
+    ::close(m_fd);
+    m_fd = -1;
+    m_temporary.clear();
+    return true;
+}
+
+void OutputFile::discard()
+{
+    m_device.reset();
+    if (m_fd < 0)
+        return;
+    ::unlink(QFile::encodeName(m_temporary).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_temporary.clear();
+}
+
+bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *error)
+{
+    OutputFile out(target);
+    QFileDevice *device = out.open() ? out.device() : nullptr;
+    QString reason;
+    if (!device)
+        reason = out.errorString();
+    else if (device->write(bytes) != bytes.size())
+        reason = device->errorString();
+    else if (out.commit())
+        return true;
+    else
+        reason = out.errorString();
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool isReplaceableFile(const QString &path)
+{
+    const QFileInfo given(path);
+    const QFileInfo info(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
+    if (!info.exists())
+        return true;
+    return info.isFile() && ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0;
+}
+
+void showFileWriteError(QWidget *parent, const QString &path, const QString &reason)
+{
+    warning(parent, QCoreApplication::translate("OvxOutputFile", "Dateifehler"),
+            QCoreApplication::translate("OvxOutputFile", "Die Datei %1 konnte nicht geschrieben werden.\n%2")
+                .arg(QDir::toNativeSeparators(path), reason));
+}
+
+int removeLeftoverOutputFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString &entry :
+         dir.entryList({QStringLiteral(".*") + Suffix}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!leftoverPattern().match(entry).hasMatch())
+            continue;
+        // Only a file no program holds: one being written is locked by its writer.
+        const QString path = dir.absoluteFilePath(entry);
+        FileLock lock;
+        if (lock.lock(path) == FileLock::Result::Locked && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace ovx

@@ -1,0 +1,75 @@
+#pragma once
+// A file written for the user (a PDF, a CSV file, an exported picture, an album page) appears
+// whole or not at all: it is written to a temporary file beside the target, which takes the
+// target's name only when complete; until then the old file stays as it was. The temporary
+// file ".<name>.<8 hex digits>.ovxpart" is locked (flock) while it is written, so a killed
+// run leaves an unlocked one behind; the first output into a folder in a run of the program
+// removes such leftovers there.
+//
+//     ovx::OutputFile out(target);
+//     if (!out.open())
+//         return fail(out.errorString());
+//     printer.setOutputFileName(out.temporaryPath());  // or write through out.device()
+//     ... paint or write ...
+//     if (!out.commit())                               // the target now holds the new file
+//         return fail(out.errorString());
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QFileDevice;
+class QWidget;
+
+namespace ovx {
+
+class OutputFile
+{
+public:
+    explicit OutputFile(const QString &target);
+    // A temporary file not committed is removed.
+    ~OutputFile();
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // Creates and locks the empty temporary file beside the target, with the permissions of an
+    // existing target; false (errorString says why) when the folder takes no new file.
+    bool open();
+    bool isOpen() const { return m_fd >= 0; }
+    // The path of the real target (a link's target for a link), as given otherwise.
+    QString target() const { return m_target; }
+    // Where a writer that opens files by name writes.
+    QString temporaryPath() const { return m_temporary; }
+    // The temporary file, open for writing; null before open.
+    QFileDevice *device();
+    // Flushes the temporary file to the disk and renames it over the target; false (the target
+    // as it was, the temporary file removed) when that fails.
+    bool commit();
+    // Removes the temporary file; the target stays as it was.
+    void discard();
+    QString errorString() const { return m_error; }
+
+private:
+    QString m_target;
+    QString m_temporary;
+    QString m_error;
+    int m_fd = -1;
+    std::unique_ptr<QFileDevice> m_device;
+};
+
+// The bytes as the whole new content of the target, through an OutputFile; false and the
+// reason when it cannot be written (the target then stays as it was).
+bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *error = nullptr);
+
+// A file of the name may take the target's place: it does not exist, or it is a file (or a
+// link to one) in a folder that takes new files.
+bool isReplaceableFile(const QString &path);
+
+// Tells the user that the file could not be written, and why.
+void showFileWriteError(QWidget *parent, const QString &path, const QString &reason);
+
+// Removes the temporary output files of killed runs in the folder (those no program holds);
+// the number removed. OutputFile::open calls it once per folder and run.
+int removeLeftoverOutputFiles(const QString &folder);
+
+} // namespace ovx
