@@ -220,15 +220,28 @@ bool moveSideFilesAside(const QString &path)
     return ok;
 }
 
+namespace {
+// The names our programs make temporary files under beside documents of either program, their
+// attached documents, working copies and backups, and beside the document named (whatever its
+// name): "<name>.<8 hex digits>.tmp", or "<name>.<6 letters and digits>.tmp" of the copies
+// earlier versions made in the synchronisation (never six small letters: that is a word). Its
+// first group is the temporary file, its second the file it was made for.
+QRegularExpression temporaryFilePattern(const QString &documentName)
+{
+    const QString owner = documentName.isEmpty()
+                              ? QStringLiteral(".+\\.(?i:qk2|fxp|qkb)")
+                              : QStringLiteral("%1|.+\\.(?i:qk2|fxp|qkb)").arg(QRegularExpression::escape(documentName));
+    return QRegularExpression(
+        QStringLiteral("^(((%1)(\\.workingcopy|\\.bak|\\.[0-9]{2,}\\.bak)?)"
+                       "\\.(?:[0-9a-f]{8}|(?=[A-Za-z0-9]{0,5}[A-Z0-9])[A-Za-z0-9]{6})\\.tmp)(-journal|-wal|-shm)?$")
+            .arg(owner));
+}
+} // namespace
+
 QStringList leftoverTemporaryFiles(const QString &path, const QString &companionPath)
 {
     const QFileInfo document(path);
-    // The names our programs make temporary files beside: documents of either program, their
-    // attached documents, working copies and backups, and the document itself whatever its name.
-    const QRegularExpression pattern(
-        QStringLiteral("^(((%1|.+\\.(?i:qk2|fxp|qkb))(\\.workingcopy|\\.bak|\\.[0-9]{2,}\\.bak)?)\\.[0-9a-f]{8}\\.tmp)"
-                       "(-journal|-wal|-shm)?$")
-            .arg(QRegularExpression::escape(document.fileName())));
+    const QRegularExpression pattern = temporaryFilePattern(document.fileName());
     const QRegularExpression ownerSuffix(QStringLiteral("(\\.workingcopy|\\.bak|\\.[0-9]{2,}\\.bak)$"));
     const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-LeftoverSettleSeconds);
     QStringList files;
@@ -251,6 +264,20 @@ QStringList leftoverTemporaryFiles(const QString &path, const QString &companion
                 continue;
         }
         files << folder.absoluteFilePath(entry);
+    }
+    return files;
+}
+
+QStringList leftoverCopies(const QString &folder)
+{
+    const QRegularExpression pattern = temporaryFilePattern(QString());
+    QStringList files;
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = pattern.match(entry);
+        // A copy on its way is locked by the program that writes it.
+        if (match.hasMatch() && !ovx::FileLock::isHeldElsewhere(dir.absoluteFilePath(match.captured(1))))
+            files << dir.absoluteFilePath(entry);
     }
     return files;
 }

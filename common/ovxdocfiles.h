@@ -55,13 +55,17 @@ bool removeSideFiles(const QString &path);
 // could not be moved (it is then still in place).
 bool moveSideFilesAside(const QString &path);
 
-// Temporary files that saving, opening or restoring make beside documents and that a program
-// killed in between leaves behind, in the folder of path: "<name>.<8 hex digits>.tmp" (with
+// Temporary files that saving, opening, restoring or synchronising make beside documents and
+// that a program killed in between leaves behind, in the folder of path: "<name>.<8 hex
+// digits>.tmp" (or the "<name>.<6 letters and digits>.tmp" of earlier versions' copies; with
 // SQLite's side files) of a diary, a project or an attached-documents database, their working
 // copies and backups, and of path itself and its companion (the attached documents). Those of
 // other documents are named only when no program holds that document (its lock on the file
 // itself) and they were not changed in the last two minutes.
 QStringList leftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
+// The same temporary files of any document in a folder that only receives copies (the cloud
+// folder), which no running program holds locked: what copies cut short left there.
+QStringList leftoverCopies(const QString &folder);
 
 // Both name one file: the same absolute path, or the same file once links are resolved.
 bool isSameFile(const QString &a, const QString &b);

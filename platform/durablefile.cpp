@@ -125,7 +125,7 @@ bool bufferCopy(int in, int out, WriteBehind &behind, qint64 *offset)
 }
 } // namespace
 
-QString createFileBeside(const QString &path, QString *errorText)
+QString createFileBeside(const QString &path, QString *errorText, int *descriptor, int *errorNumber)
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const QString candidate =
@@ -133,11 +133,16 @@ QString createFileBeside(const QString &path, QString *errorText)
         // Private until its content and the permissions of its source are in place.
         const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            ::close(fd);
+            if (descriptor)
+                *descriptor = fd;
+            else
+                ::close(fd);
             return candidate;
         }
         const int error = errno;
         setError(errorText, systemError(error));
+        if (errorNumber)
+            *errorNumber = error;
         if (error != EEXIST)
             break;
     }

@@ -11,8 +11,11 @@
 namespace ovx {
 
 // A new, empty file of a fresh name beside path ("<path>.<8 hex digits>.tmp"), created
-// exclusively with mode 0600; empty on failure, with the reason in *errorText.
-QString createFileBeside(const QString &path, QString *errorText = nullptr);
+// exclusively with mode 0600; empty on failure, with the reason in *errorText and the system's
+// error number in *errorNumber. With descriptor the file stays open for writing, its descriptor
+// in *descriptor (the caller closes it).
+QString createFileBeside(const QString &path, QString *errorText = nullptr, int *descriptor = nullptr,
+                         int *errorNumber = nullptr);
 
 // Copies the bytes of source into target (created or truncated); target takes the permission
 // bits of source. With sync the target is flushed to the disk (fsync) before the call

@@ -5,7 +5,10 @@
 #include "kavcompletersync.h"
 #include "kavdocumentcontroller.h"
 #include "kavmainwindow.h"
+#include "durablefile.h"
+#include "filelock.h"
 #include "ovxdocfiles.h"
+#include "ovxdocumentlifecycle.h"
 #include "ovxworkingcopy.h"
 
 #include <QAction>
@@ -17,18 +20,210 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QSettings>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 int g_copyRetries = 200;
 int g_retryInterval = 300;
+KAVAutoSync::CopyHooks g_copyHooks;
+
+// What a second attempt can mend: a file held for a moment by another program (the cloud
+// client reading or uploading it). A full disk, missing rights or a read-only medium stay so.
+bool retryMends(int error)
+{
+    return error == EBUSY || error == ETXTBSY || error == EAGAIN || error == EINTR;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A copy of src beside dst that belongs to nobody until it takes dst's place: a file without a
+// name where the file system has such files (a program killed meanwhile leaves nothing), else
+// one under the programs' temporary name, locked while it exists so that no synchronisation
+// takes it for a leftover of a killed run. It carries src's permission bits and modification
+// time; whatever did not take dst's place goes again.
+class SyncCopy
+{
+public:
+    SyncCopy(const QString &src, const QString &dst, QWidget *progress);
+    ~SyncCopy();
+    SyncCopy(const SyncCopy &) = delete;
+    SyncCopy &operator=(const SyncCopy &) = delete;
+
+    bool isComplete() const { return m_complete; }
+    // Puts the copy in dst's place in one rename; false with the system's error.
+    bool replaceTarget();
+
+    // The system's error number (ECANCELED when the user cancelled) and its text.
+    int errorNumber = 0;
+    QString errorText;
+
+private:
+    bool fail(int error)
+    {
+        errorNumber = error;
+        errorText = systemError(error);
+        return false;
+    }
+    bool create();
+    bool copyFrom(int in, const struct stat &source, QWidget *progress, const QString &name);
+    bool giveName();
+
+    QString m_dst;
+    QString m_name; // the temporary name while the copy has one
+    int m_fd = -1;
+    bool m_complete = false;
+};
+
+SyncCopy::SyncCopy(const QString &src, const QString &dst, QWidget *progress)
+    : m_dst(dst)
+{
+    const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        fail(errno);
+        return;
+    }
+    struct stat source;
+    if (::fstat(in, &source) != 0)
+        fail(errno);
+    else if (!S_ISREG(source.st_mode))
+        fail(S_ISDIR(source.st_mode) ? EISDIR : EINVAL);
+    else if (create())
+        m_complete = copyFrom(in, source, progress, QFileInfo(src).fileName());
+    ::close(in);
+}
+
+SyncCopy::~SyncCopy()
+{
+    // Removed while still locked.
+    if (!m_name.isEmpty())
+        ::unlink(QFile::encodeName(m_name).constData());
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool SyncCopy::create()
+{
+    const QString folder = QFileInfo(m_dst).absolutePath();
+    m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (m_fd < 0) {
+        // Not every file system has files without a name (FUSE, network and FAT file systems).
+        QString text;
+        int error = 0;
+        m_name = ovx::createFileBeside(m_dst, &text, &m_fd, &error);
+        if (m_name.isEmpty())
+            return fail(error);
+    }
+    int locked;
+    do
+        locked = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 || fail(errno);
+}
+
+bool SyncCopy::copyFrom(int in, const struct stat &source, QWidget *progress, const QString &name)
+{
+    const qint64 size = source.st_size;
+    std::unique_ptr<QProgressDialog> dialog;
+    if (progress && KAVAutoSync::isLarge(size)) {
+        dialog = std::make_unique<QProgressDialog>(
+            QCoreApplication::translate("KAVAutoSync", "Das Dokument %1 wird kopiert.").arg(name),
+            QCoreApplication::translate("KAVAutoSync", "Abbrechen"), 0, 1000, progress);
+        dialog->setWindowTitle(QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation"));
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setMinimumDuration(0);
+        dialog->setValue(0);
+    }
+    QByteArray buffer(4 << 20, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return fail(errno);
+        if (got == 0)
+            break;
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t put = ::write(m_fd, buffer.constData() + written, size_t(got - written));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return fail(errno);
+            written += put;
+        }
+        done += got;
+        if (g_copyHooks.written)
+            g_copyHooks.written(m_dst, done);
+        if (dialog) {
+            dialog->setValue(int(done * 1000 / qMax<qint64>(size, 1)));
+            QCoreApplication::processEvents();
+            if (dialog->wasCanceled()) {
+                errorNumber = ECANCELED;
+                errorText = QCoreApplication::translate("KAVAutoSync", "Der Vorgang wurde abgebrochen.");
+                return false;
+            }
+        }
+    }
+    if (done != size) {
+        errorNumber = EIO;
+        errorText = QCoreApplication::translate("KAVAutoSync", "Die Kopie stimmt nicht mit der Datei überein.");
+        return false;
+    }
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    if (::fchmod(m_fd, source.st_mode & 07777) != 0 || ::fsync(m_fd) != 0 || ::futimens(m_fd, times) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool SyncCopy::giveName()
+{
+    if (!m_name.isEmpty())
+        return true;
+    // A file without a name gets one beside dst just before it takes dst's place.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = QStringLiteral("%1.%2.tmp")
+                                      .arg(m_dst)
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(candidate).constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0) {
+            m_name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    return fail(EEXIST);
+}
+
+bool SyncCopy::replaceTarget()
+{
+    if (!m_complete || !giveName())
+        return false;
+    const int injected = g_copyHooks.beforeRename ? g_copyHooks.beforeRename(m_dst) : 0;
+    if (injected != 0)
+        return fail(injected);
+    if (std::rename(QFile::encodeName(m_name).constData(), QFile::encodeName(m_dst).constData()) != 0)
+        return fail(errno);
+    m_name.clear();
+    ovx::syncFolder(QFileInfo(m_dst).absolutePath());
+    return true;
+}
 
 
 QString native(const QString &path)
@@ -416,6 +611,8 @@ int KAVAutoSync::syncOneFile(const QString &path, const QString &cloudFolder)
 {
     if (path.isEmpty())
         return 0;
+    // What copies of killed runs left of this diary goes first.
+    removeLeftoverCopies(path, cloudFolder);
     switch (syncFile(path, cloudFolder)) {
     case 1:
         return -2;
@@ -489,92 +686,35 @@ QString KAVAutoSync::cloudBackupName(const QString &folder, const QString &fileN
 
 // ---- the copies
 
-QString KAVAutoSync::copyToTemporary(const QString &src, const QString &dst, QWidget *progress, QString *error,
-                                     int *errorNumber)
-{
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        *errorNumber = in.error();
-        return QString();
-    }
-    QTemporaryFile out(dst + QStringLiteral(".XXXXXX.tmp"));
-    out.setAutoRemove(true);
-    if (!out.open() || !out.setPermissions(in.permissions())) {
-        *error = out.errorString();
-        *errorNumber = out.error();
-        return QString();
-    }
-    const qint64 size = in.size();
-    std::unique_ptr<QProgressDialog> dialog;
-    if (progress && isLarge(size)) {
-        dialog = std::make_unique<QProgressDialog>(
-            QCoreApplication::translate("KAVAutoSync", "Das Dokument %1 wird kopiert.").arg(QFileInfo(src).fileName()),
-            QCoreApplication::translate("KAVAutoSync", "Abbrechen"), 0, 1000, progress);
-        dialog->setWindowTitle(QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation"));
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setMinimumDuration(0);
-        dialog->setValue(0);
-    }
-    QByteArray buffer(4 << 20, Qt::Uninitialized);
-    qint64 done = 0;
-    for (;;) {
-        const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read < 0) {
-            *error = in.errorString();
-            *errorNumber = in.error();
-            return QString();
-        }
-        if (read == 0)
-            break;
-        if (out.write(buffer.constData(), read) != read) {
-            *error = out.errorString();
-            *errorNumber = out.error();
-            return QString();
-        }
-        done += read;
-        if (dialog) {
-            dialog->setValue(int(done * 1000 / qMax<qint64>(size, 1)));
-            QCoreApplication::processEvents();
-            if (dialog->wasCanceled()) {
-                *error = QCoreApplication::translate("KAVAutoSync", "Der Vorgang wurde abgebrochen.");
-                *errorNumber = QFileDevice::AbortError;
-                return QString();
-            }
-        }
-    }
-    const QDateTime modified = QFileInfo(src).lastModified();
-    if (!out.flush() || ::fsync(out.handle()) != 0 || !out.setFileTime(modified, QFileDevice::FileModificationTime)) {
-        *error = out.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
-        *errorNumber = out.error() != QFileDevice::NoError ? out.error() : QFileDevice::WriteError;
-        return QString();
-    }
-    out.close();
-    const QFileInfo written(out.fileName());
-    if (written.size() != done || done != size || written.lastModified() != modified) {
-        *error = QCoreApplication::translate("KAVAutoSync", "Die Kopie stimmt nicht mit der Datei überein.");
-        *errorNumber = QFileDevice::CopyError;
-        return QString();
-    }
-    out.setAutoRemove(false);
-    return out.fileName();
-}
-
-bool KAVAutoSync::replaceWith(const QString &temporary, const QString &dst, QString *error, int *errorNumber)
-{
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(dst).constData()) == 0)
-        return true;
-    *errorNumber = errno;
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    QFile::remove(temporary);
-    return false;
-}
-
 bool KAVAutoSync::copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
                                   int *errorNumber)
 {
-    const QString temporary = copyToTemporary(src, dst, progress, error, errorNumber);
-    return !temporary.isEmpty() && replaceWith(temporary, dst, error, errorNumber);
+    SyncCopy copy(src, dst, progress);
+    const bool done = copy.isComplete() && copy.replaceTarget();
+    *error = copy.errorText;
+    *errorNumber = copy.errorNumber;
+    return done;
+}
+
+bool KAVAutoSync::keepCloudBackup(const QString &cloudCopy, const QString &backup, QWidget *parent)
+{
+    QString error;
+    int number = 0;
+    const QString title = QCoreApplication::translate("KAVAutoSync", "Backup der Cloud-Datei");
+    if (!backup.isEmpty() && copyKeepingTime(cloudCopy, backup, parent, &error, &number)) {
+        ovx::information(parent, title,
+                         QCoreApplication::translate("KAVAutoSync",
+                                                     "Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt "
+                                                     "unter\n%2.")
+                             .arg(native(cloudCopy), native(backup)));
+        return true;
+    }
+    critical(parent, title,
+             QCoreApplication::translate("KAVAutoSync",
+                                         "Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
+                                         "nach\n%2\nkopiert werden.")
+                 .arg(native(cloudCopy), native(backup)));
+    return false;
 }
 
 int KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber)
@@ -615,6 +755,16 @@ bool KAVAutoSync::isDiaryOpen(const QString &path) const
     return true;
 }
 
+bool KAVAutoSync::hasUnfinishedRun(const QString &path) const
+{
+    if (window() && OvxDocFiles::isSameFile(window()->documentPath(), path))
+        return false;
+    const QString workingCopy = OvxDocFiles::workingCopyPath(path);
+    return QFileInfo::exists(workingCopy)
+           && OvxWorkingCopy::checkLeftover(workingCopy, OvxDocFiles::lockFilePath(path)).kind
+                  == OvxWorkingCopy::Leftover::Reopen;
+}
+
 int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
                                       QString *backupName)
 {
@@ -629,28 +779,50 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
                                                            "Kopieren des Dokuments %1 in den Ordner\n%2\n"
                                                            "fehlgeschlagen.\n\n")
                                    .arg(QFileInfo(cloudPath).fileName(), native(localPath));
-    if (isDiaryOpen(localPath)) {
+    // The work of a run that ended without closing the diary (a crash) waits in its working copy:
+    // its next opening brings it back, and its save then asks which version counts.
+    if (hasUnfinishedRun(localPath)) {
+        const QString told = absolute(localPath);
+        if (!silent && !m_toldUnfinished.contains(told)) {
+            m_toldUnfinished.insert(told);
+            QApplication::restoreOverrideCursor();
+            ovx::information(
+                parentWidget(), QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation"),
+                QCoreApplication::translate(
+                    "KAVAutoSync",
+                    "Für das Dokument\n%1\nwurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm "
+                    "wurde nicht ordnungsgemäß beendet).\nDie neuere Cloud-Version wird deshalb jetzt nicht übernommen. "
+                    "Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern "
+                    "wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.")
+                    .arg(native(localPath)));
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        return 1;
+    }
+    // Held while the diary is replaced: no program opens it meanwhile.
+    ovx::FileLock diaryLock;
+    if (isDiaryOpen(localPath)
+        || (QFileInfo::exists(localPath)
+            && diaryLock.lock(localPath) == ovx::FileLock::Result::HeldElsewhere)) {
         if (!silent)
             critical(parentWidget(), title,
                      copyFailed
                          + QCoreApplication::translate("KAVAutoSync", "Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
         return 1;
     }
-    QString error;
-    int number = 0;
     // The cloud copy lies complete beside the diary before anything of the diary changes.
-    const QString temporary =
-        copyToTemporary(cloudPath, localPath, silent ? nullptr : parentWidget(), &error, &number);
-    if (temporary.isEmpty()) {
+    SyncCopy copy(cloudPath, localPath, silent ? nullptr : parentWidget());
+    if (!copy.isComplete()) {
         if (!silent)
-            critical(parentWidget(), title, copyFailed + errorLines(number, error));
+            critical(parentWidget(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
         return 4;
     }
     if (QFileInfo::exists(localPath)) {
         QString backup;
+        QString error;
+        int number = 0;
         const int kept = keepAsBackup(localPath, &backup, &error, &number);
         if (kept != 0) {
-            QFile::remove(temporary);
             if (!silent)
                 critical(parentWidget(), title,
                          (kept == 2 ? QCoreApplication::translate("KAVAutoSync",
@@ -664,9 +836,9 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
         if (backupName)
             *backupName = backup;
     }
-    if (!replaceWith(temporary, localPath, &error, &number)) {
+    if (!copy.replaceTarget()) {
         if (!silent)
-            critical(parentWidget(), title, copyFailed + errorLines(number, error));
+            critical(parentWidget(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
         return 4;
     }
     updateLastSync(localPath);
@@ -684,15 +856,23 @@ int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &c
                                                            "Kopieren des Dokuments %1 in den Cloud Ordner\n%2\n"
                                                            "fehlgeschlagen.\n\n")
                                    .arg(QFileInfo(localPath).fileName(), native(cloudPath));
-    QString error;
-    int number = 0;
     QWidget *progress = silent ? nullptr : parentWidget();
-    QString temporary = copyToTemporary(localPath, cloudPath, progress, &error, &number);
-    bool replaced = !temporary.isEmpty() && replaceWith(temporary, cloudPath, &error, &number);
-    // The cloud client may hold the file for a while: retried on a timer, the user may cancel.
+    const auto attempt = [&](int *number, QString *error, bool *copied) {
+        SyncCopy copy(localPath, cloudPath, progress);
+        *copied = copy.isComplete();
+        const bool replaced = *copied && copy.replaceTarget();
+        *number = copy.errorNumber;
+        *error = copy.errorText;
+        return replaced;
+    };
+    int number = 0;
+    QString error;
+    bool copied = false;
+    bool replaced = attempt(&number, &error, &copied);
+    // The cloud client may hold the file for a moment: retried on a timer, the user may cancel.
+    // Whatever a retry cannot mend (a full disk, missing rights, a read-only medium) is told at once.
     std::unique_ptr<QProgressDialog> wait;
-    bool cancelled = number == QFileDevice::AbortError;
-    for (int retry = 0; !replaced && !cancelled && retry < g_copyRetries; ++retry) {
+    for (int retry = 0; !replaced && retryMends(number) && retry < g_copyRetries; ++retry) {
         if (!wait && !silent) {
             wait = std::make_unique<QProgressDialog>(
                 QCoreApplication::translate("KAVAutoSync", "Die Cloud-Datei %1 ist gesperrt.\nNeuer Versuch ...")
@@ -709,22 +889,33 @@ int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &c
         if (wait)
             QObject::connect(wait.get(), &QProgressDialog::canceled, &loop, &QEventLoop::quit);
         loop.exec();
-        if (wait && wait->wasCanceled()) {
-            cancelled = true;
+        if (wait && wait->wasCanceled())
             break;
-        }
-        temporary = copyToTemporary(localPath, cloudPath, progress, &error, &number);
-        replaced = !temporary.isEmpty() && replaceWith(temporary, cloudPath, &error, &number);
-        cancelled = number == QFileDevice::AbortError;
+        replaced = attempt(&number, &error, &copied);
     }
     wait.reset();
     if (!replaced) {
         if (!silent)
             critical(parentWidget(), title, copyFailed + errorLines(number, error));
-        return temporary.isEmpty() ? 2 : 1;
+        return copied ? 1 : 2;
     }
     updateLastSync(localPath);
     return 0;
+}
+
+void KAVAutoSync::removeLeftoverCopies(const QString &path, const QString &cloudFolder)
+{
+    for (const QString &file : OvxDocFiles::leftoverCopies(cloudFolder))
+        QFile::remove(file);
+    // Beside the diary, as its opening does, only while no program holds it.
+    ovx::FileLock diaryLock;
+    if (QFileInfo::exists(path) && diaryLock.lock(path) == ovx::FileLock::Result::Locked)
+        OvxDocumentLifecycle::removeLeftoverTemporaryFiles(path);
+}
+
+void KAVAutoSync::setCopyHooks(const CopyHooks &hooks)
+{
+    g_copyHooks = hooks;
 }
 
 // ---- the runs

@@ -7,7 +7,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -74,9 +77,12 @@ public:
     int checkSyncFileExists(const QString &path, const QString &cloudFolder);
     bool needsSync(const QString &path, const QString &cloudFolder) const;
     // 0 done, 1 the cloud copy cannot be replaced, 2 the copy failed (also when cancelled).
+    // Only a file held for a moment is tried again; every other failure is told at once with
+    // the system's reason.
     int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent);
-    // 0 done, 1 the diary is open, 2 the oldest backup cannot be removed, 3 the backup failed,
-    // 4 the local file was not replaced (it is then unchanged).
+    // 0 done, 1 the diary is open or its unfinished earlier run waits in its working copy (told
+    // once per program run), 2 the oldest backup cannot be removed, 3 the backup failed, 4 the
+    // local file was not replaced (it is then unchanged).
     int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
                              QString *backupName = nullptr);
     // Moves the files of the synchronised diaries (qk2, qkm, qkz) and Completer.xml into the
@@ -87,14 +93,12 @@ public:
     // the window's document.
     bool isDiaryOpen(const QString &path) const;
 
-    // Copies src to a temporary file in the folder of dst carrying src's modification time,
-    // checked against src; the path of that file, or empty with the system's error in *error.
-    // With progress (a widget parent) a progress dialog with Cancel shows for a large file.
-    static QString copyToTemporary(const QString &src, const QString &dst, QWidget *progress, QString *error,
-                                   int *errorNumber);
-    // Renames a temporary file over dst; false with the error.
-    static bool replaceWith(const QString &temporary, const QString &dst, QString *error, int *errorNumber);
-    // src copied over dst through a temporary file, keeping src's time.
+    // src copied over dst, keeping src's modification time and permission bits: the copy is
+    // written beside dst where no one takes it for a file of its own (without a name where the
+    // file system allows, else under a locked temporary name) and takes dst's place in one
+    // rename; nothing of it stays after a failure or Cancel. With progress (a widget parent) a
+    // progress dialog with Cancel shows for a large file. False with the system's error number
+    // (ECANCELED after Cancel) and text.
     static bool copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
                                 int *errorNumber);
     // Keeps path as its newest backup ("%1.bak", the older ones moved up by one, as many as
@@ -102,10 +106,27 @@ public:
     // backup cannot be removed, 3 the backup could not be made; *backup, *error and
     // *errorNumber name what failed.
     static int keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber);
+    // Keeps the cloud copy under the backup name (keeping its time) and says so, or that it
+    // failed; false when it failed.
+    static bool keepCloudBackup(const QString &cloudCopy, const QString &backup, QWidget *parent);
     // A file is large when its size in millions of bytes exceeds 200.
     static bool isLarge(qint64 bytes) { return bytes / 1000000 > 200; }
     // The retries of a copy up: their number and the pause in ms.
     static void setCopyRetries(int retries, int intervalMs);
+    // Watches the copies: written after each piece written (the target, bytes so far);
+    // beforeRename may make the rename into the target fail with an error number (0: none).
+    struct CopyHooks {
+        std::function<void(const QString &target, qint64 written)> written;
+        std::function<int(const QString &target)> beforeRename;
+    };
+    static void setCopyHooks(const CopyHooks &hooks);
+
+    // The diary has a working copy of a run of this user that ended without closing it (a
+    // crash): its unsaved work comes back when it is opened.
+    bool hasUnfinishedRun(const QString &path) const;
+    // Removes the temporary files that copies of killed runs left in the cloud folder (none
+    // that a running program writes) and beside the diary (while no program holds it).
+    void removeLeftoverCopies(const QString &path, const QString &cloudFolder);
 
 private:
     QWidget *parentWidget() const;
@@ -114,4 +135,6 @@ private:
 
     QList<SyncFileEntry> m_syncFileEntries;
     QStringList m_manualSyncFilePaths;
+    // Diaries whose unfinished earlier run was told about in this program run.
+    QSet<QString> m_toldUnfinished;
 };

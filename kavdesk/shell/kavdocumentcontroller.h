@@ -119,7 +119,6 @@ private:
     void checkCloudBeforeSave(SavePlan &plan);
     // Cloud steps after a successful save; false when the diary could not be opened again.
     bool runCloudSteps(SavePlan &plan);
-    void keepLocalBackup(const QString &cloudCopy, const QString &backup);
     bool keepCloudCopy(const QString &localPath, const QString &cloudCopy);
 
     KAVDocumentControllerHost *m_host;

@@ -241,8 +241,11 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
     }
     if (plan.choice == KeepCloud)
         return keepCloudCopy(local, plan.cloudCopy);
-    if (plan.choice == KeepLocal)
-        keepLocalBackup(plan.cloudCopy, plan.cloudBackup);
+    // The cloud copy is replaced only once it is kept as a backup: its changes are then still
+    // somewhere.
+    if (plan.choice == KeepLocal
+        && !KAVAutoSync::keepCloudBackup(plan.cloudCopy, plan.cloudBackup, m_host->dialogParent()))
+        return true;
     const QString name = QFileInfo(local).fileName();
     if (m_sync->copyLocalFileToCloud(local, QDir::toNativeSeparators(plan.cloud + QLatin1Char('/') + name)) != 0)
         ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),
@@ -252,22 +255,6 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
     if (m_document->masterDataChanged() || m_document->companyOrderChanged() || m_document->reportsClosed())
         writeMasterDataFile();
     return true;
-}
-
-void KAVDocumentController::keepLocalBackup(const QString &cloudCopy, const QString &backup)
-{
-    QString error;
-    int number = 0;
-    // The backup keeps the cloud copy's time, as every copy of the synchronisation does.
-    if (!backup.isEmpty() && KAVAutoSync::copyKeepingTime(cloudCopy, backup, nullptr, &error, &number))
-        ovx::information(m_host->dialogParent(), tr("Backup der Cloud-Datei"),
-                         tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
-                             .arg(QDir::toNativeSeparators(cloudCopy), QDir::toNativeSeparators(backup)));
-    else
-        ovx::critical(m_host->dialogParent(), tr("Backup der Cloud-Datei"),
-                      tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht nach\n%2\n"
-                         "kopiert werden.")
-                          .arg(QDir::toNativeSeparators(cloudCopy), QDir::toNativeSeparators(backup)));
 }
 
 bool KAVDocumentController::keepCloudCopy(const QString &local, const QString &cloudCopy)

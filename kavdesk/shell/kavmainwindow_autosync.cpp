@@ -284,23 +284,9 @@ bool KAVMainWindow::settleExistingCloudCopy(const QString &path, const QString &
     request.customButtons = QStringList{tr("Lokales Dokument behalten"), tr("Cloud-Version behalten"), tr("Abbrechen")};
     request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole, QMessageBox::RejectRole};
     const int answer = ovx::Asker::instance()->ask(request).customButton;
-    if (answer == 0) {
-        QString error;
-        int number = 0;
-        const QString backupTitle = tr("Backup der Cloud-Datei");
-        // The local document wins only once the cloud version is kept beside it.
-        if (!KAVAutoSync::copyKeepingTime(cloudCopy.filePath(), cloudBackup, this, &error, &number)) {
-            ovx::critical(this, backupTitle,
-                          tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht nach\n%2\n"
-                             "kopiert werden.")
-                              .arg(native(cloudCopy.filePath()), cloudBackup));
-            return false;
-        }
-        ovx::information(this, backupTitle,
-                         tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
-                             .arg(native(cloudCopy.filePath()), cloudBackup));
-        return true;
-    }
+    // The local document wins only once the cloud version is kept beside it.
+    if (answer == 0)
+        return KAVAutoSync::keepCloudBackup(cloudCopy.filePath(), cloudBackup, this);
     if (answer != 1)
         return false;
     if (!closeDocument(false)) {
@@ -437,11 +423,16 @@ bool KAVMainWindow::stopCloudSync(bool askUser)
         }
     }
 
+    // Each side counts as changed by its time against the last synchronisation, as at the start
+    // and at a save; without a stored time the newer side counts as the changed one.
     const QDateTime localTime = OvxDocFiles::modifiedSeconds(path);
     const QDateTime cloudTime = OvxDocFiles::modifiedSeconds(cloudPath);
-    if (localTime < cloudTime) {
+    const QDateTime lastSync = sync->lastSyncTime(path);
+    const bool cloudChanged = lastSync.isValid() ? lastSync < cloudTime : localTime < cloudTime;
+    const bool localChanged = userInputModified() || (lastSync.isValid() && localTime != lastSync);
+    if (cloudChanged) {
         int choice = 0; // take the cloud version
-        if (userInputModified()) {
+        if (localChanged) {
             ovx::AskRequest request;
             request.icon = QMessageBox::Critical;
             request.parent = this;
@@ -458,6 +449,10 @@ bool KAVMainWindow::stopCloudSync(bool askUser)
                 return false;
         }
         if (choice == 1) {
+            // The mobile device's changes stay in a backup beside the diary.
+            if (!KAVAutoSync::keepCloudBackup(cloudPath, sync->cloudBackupName(local.absolutePath(), local.fileName()),
+                                              this))
+                return false;
             ovx::AskRequest request;
             request.icon = QMessageBox::Question;
             request.parent = this;
@@ -466,7 +461,8 @@ bool KAVMainWindow::stopCloudSync(bool askUser)
             request.buttons = QMessageBox::NoButton;
             request.customButtons = QStringList{tr("Änderungen jetzt speichern"), tr("Änderungen später speichern")};
             request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
-            if (ovx::Asker::instance()->ask(request).customButton == 0) {
+            // Changes saved before need no question.
+            if (userInputModified() && ovx::Asker::instance()->ask(request).customButton == 0) {
                 const int saved = askForSubmit() ? m_lifecycle->save(QString()) : 1;
                 documentStateChanged();
                 if (saved == 2)

@@ -1416,6 +1416,26 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
 <context>
     <name>KAVAutoSync</name>
     <message>
+        <source>Das Dokument %1 wird kopiert.</source>
+        <translation>The document %1 is being copied.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronization</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde abgebrochen.</source>
+        <translation>The operation was canceled.</translation>
+    </message>
+    <message>
+        <source>Die Kopie stimmt nicht mit der Datei überein.</source>
+        <translation>The copy does not match the file.</translation>
+    </message>
+    <message>
         <source>Fehler %1
 %2</source>
         <translation>Error %1
@@ -1576,24 +1596,32 @@ The backup of the cloud file failed.
 The cloud synchronization was canceled.</translation>
     </message>
     <message>
-        <source>Das Dokument %1 wird kopiert.</source>
-        <translation>The document %1 is being copied.</translation>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Backup of the cloud file</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup copy of the cloud file
+%1
+has been made under
+%2.</translation>
     </message>
     <message>
-        <source>Cloud Synchronisation</source>
-        <translation>Cloud synchronization</translation>
-    </message>
-    <message>
-        <source>Der Vorgang wurde abgebrochen.</source>
-        <translation>The operation was canceled.</translation>
-    </message>
-    <message>
-        <source>Die Kopie stimmt nicht mit der Datei überein.</source>
-        <translation>The copy does not match the file.</translation>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>The backup of the cloud file failed.
+The file
+%1
+could not be copied to
+%2
+.</translation>
     </message>
     <message>
         <source>Dateifehler</source>
@@ -1610,6 +1638,16 @@ fehlgeschlagen.
 failed.
 
 </translation>
+    </message>
+    <message>
+        <source>Für das Dokument
+%1
+wurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm wurde nicht ordnungsgemäß beendet).
+Die neuere Cloud-Version wird deshalb jetzt nicht übernommen. Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.</source>
+        <translation>For the document
+%1
+an unfinished earlier editing session was found (the program was not closed properly).
+The newer cloud version is therefore not taken over now. When you open the document, the last state of editing is restored; when you save it, you then choose whether your changes or the cloud version count.</translation>
     </message>
     <message>
         <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
@@ -6814,34 +6852,6 @@ Das Dokument %1 konnte nicht in den Cloud Ordner
 kopiert werden.</source>
         <translation>Automatic synchronization failed.
 The document %1 could not be copied to the cloud folder
-%2
-.</translation>
-    </message>
-    <message>
-        <source>Backup der Cloud-Datei</source>
-        <translation>Backup of the cloud file</translation>
-    </message>
-    <message>
-        <source>Von der Cloud-Datei
-%1
-wurde eine Sicherungskopie erstellt unter
-%2.</source>
-        <translation>A backup copy of the cloud file
-%1
-has been made under
-%2.</translation>
-    </message>
-    <message>
-        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
-Die Datei
-%1
-konte nicht nach
-%2
-kopiert werden.</source>
-        <translation>The backup of the cloud file failed.
-The file
-%1
-could not be copied to
 %2
 .</translation>
     </message>

@@ -1416,6 +1416,26 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
 <context>
     <name>KAVAutoSync</name>
     <message>
+        <source>Das Dokument %1 wird kopiert.</source>
+        <translation>Se está copiando el documento %1.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde abgebrochen.</source>
+        <translation>Se ha cancelado la operación.</translation>
+    </message>
+    <message>
+        <source>Die Kopie stimmt nicht mit der Datei überein.</source>
+        <translation>La copia no coincide con el archivo.</translation>
+    </message>
+    <message>
         <source>Fehler %1
 %2</source>
         <translation>Error %1
@@ -1575,24 +1595,32 @@ La copia de seguridad del archivo de la nube ha fallado.
 Se ha cancelado la sincronización con la nube.</translation>
     </message>
     <message>
-        <source>Das Dokument %1 wird kopiert.</source>
-        <translation>Se está copiando el documento %1.</translation>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Copia de seguridad del archivo de la nube</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo de la nube
+%1
+en
+%2.</translation>
     </message>
     <message>
-        <source>Cloud Synchronisation</source>
-        <translation>Sincronización en la nube</translation>
-    </message>
-    <message>
-        <source>Der Vorgang wurde abgebrochen.</source>
-        <translation>Se ha cancelado la operación.</translation>
-    </message>
-    <message>
-        <source>Die Kopie stimmt nicht mit der Datei überein.</source>
-        <translation>La copia no coincide con el archivo.</translation>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>La copia de seguridad del archivo de la nube ha fallado.
+No se ha podido copiar el archivo
+%1
+en
+%2
+.</translation>
     </message>
     <message>
         <source>Dateifehler</source>
@@ -1609,6 +1637,16 @@ fehlgeschlagen.
 ha fallado.
 
 </translation>
+    </message>
+    <message>
+        <source>Für das Dokument
+%1
+wurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm wurde nicht ordnungsgemäß beendet).
+Die neuere Cloud-Version wird deshalb jetzt nicht übernommen. Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.</source>
+        <translation>Para el documento
+%1
+se ha encontrado una edición anterior no terminada (el programa no se cerró correctamente).
+Por eso la versión más reciente de la nube no se adopta ahora. Al abrir el documento se restaura el último estado de edición; al guardarlo, elige si valen sus cambios o la versión de la nube.</translation>
     </message>
     <message>
         <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
@@ -6811,34 +6849,6 @@ Das Dokument %1 konnte nicht in den Cloud Ordner
 kopiert werden.</source>
         <translation>La sincronización automática ha fallado.
 No se ha podido copiar el documento %1 en la carpeta de la nube
-%2
-.</translation>
-    </message>
-    <message>
-        <source>Backup der Cloud-Datei</source>
-        <translation>Copia de seguridad del archivo de la nube</translation>
-    </message>
-    <message>
-        <source>Von der Cloud-Datei
-%1
-wurde eine Sicherungskopie erstellt unter
-%2.</source>
-        <translation>Se ha creado una copia de seguridad del archivo de la nube
-%1
-en
-%2.</translation>
-    </message>
-    <message>
-        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
-Die Datei
-%1
-konte nicht nach
-%2
-kopiert werden.</source>
-        <translation>La copia de seguridad del archivo de la nube ha fallado.
-No se ha podido copiar el archivo
-%1
-en
 %2
 .</translation>
     </message>

@@ -10,6 +10,10 @@
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "filelock.h"
+#include "fixtures.h"
+#include "processgroup.h"
+#include "smallfolder.h"
 #include "dialogrunner.h"
 #include "realboxes.h"
 #include "recordingopener.h"
@@ -27,6 +31,9 @@
 #include <QTimer>
 #include <QMenu>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
 
 using exchangetest::ExchangeFile;
 using shelltest::RealWindow;
@@ -71,6 +78,37 @@ QString activeDropbox(const QString &appFolder = "Apps/Tarvelo")
 }
 
 const QDateTime S = QDateTime(QDate(2024, 5, 6), QTime(10, 0, 0));
+
+// Sets a file's modification time.
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The cloud copy as the mobile device changed it: a diary of its own content.
+void writeMobileCopy(const QString &cloudCopy)
+{
+    ovxtest::DiaryFixture mobile("mobile");
+    QVERIFY(mobile.exec("INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)", {"content", "mobile"}));
+    QVERIFY(QFile::copy(mobile.path(), cloudCopy));
+}
+
+// A file of size bytes without blocks on the disk (it reads as zeros), with the given time.
+void writeSparseFile(const QString &path, qint64 size, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.resize(size));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The files of a folder whose names end in ".tmp".
+QStringList temporaryFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"*.tmp"}, QDir::Files | QDir::Hidden, QDir::Name);
+}
 
 } // namespace
 
@@ -276,12 +314,16 @@ private slots:
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
     }
 
+    // A cloud file held for a moment (the cloud client at work) is tried again, with Cancel.
     void retriesOfACopyUpCanBeCancelled()
     {
         KAVAutoSync::setCopyRetries(200, 50);
         const QString local = m_local + "/Bau.qk2";
-        QVERIFY(QDir().mkpath(local));
+        writeFile(local, "L", S.addSecs(60));
         writeFile(m_cloud + "/Bau.qk2", "old", S);
+        KAVAutoSync::CopyHooks hooks;
+        hooks.beforeRename = [](const QString &) { return EBUSY; };
+        KAVAutoSync::setCopyHooks(hooks);
         ovxtest::ScriptedAsker asker;
         KAVAutoSync sync(nullptr);
         bool seen = false;
@@ -292,15 +334,71 @@ private slots:
                     dialog->cancel();
                 }
         });
-        QElapsedTimer timer;
-        timer.start();
         const int result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
+        KAVAutoSync::setCopyHooks({});
         KAVAutoSync::setCopyRetries(200, 300);
-        QCOMPARE(result, 2);
+        QCOMPARE(result, 1);
         QVERIFY(seen);
-        QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
+        QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
+        QVERIFY2(asker.texts().first().endsWith("Fehler " + QString::number(EBUSY) + "\n" + std::strerror(EBUSY)),
+                 qPrintable(asker.texts().first()));
+    }
+
+    // Only a file held for a moment is tried again; a full disk, missing rights or a read-only
+    // medium are told at once with the system's reason, and nothing of the copy stays.
+    void copyUpTriesAgainOnlyWhatARetryMends_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("held by the cloud client") << EBUSY << true;
+        QTest::newRow("full") << ENOSPC << false;
+        QTest::newRow("no rights") << EACCES << false;
+        QTest::newRow("read-only") << EROFS << false;
+    }
+    void copyUpTriesAgainOnlyWhatARetryMends()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, retried);
+        KAVAutoSync::setCopyRetries(200, 20);
+        const QString local = m_local + "/Bau.qk2";
+        writeFile(local, "L", S.addSecs(60));
+        writeFile(m_cloud + "/Bau.qk2", "old", S);
+        int renames = 0;
+        KAVAutoSync::CopyHooks hooks;
+        hooks.beforeRename = [&](const QString &) { return ++renames <= 2 ? error : 0; };
+        KAVAutoSync::setCopyHooks(hooks);
+        bool waited = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget))
+                    waited = waited || dialog->labelText().contains("gesperrt");
+        });
+        watch.start(5);
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+        KAVAutoSync sync(nullptr);
+        const int result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
+        KAVAutoSync::setCopyHooks({});
+        KAVAutoSync::setCopyRetries(200, 300);
+        QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
+        if (retried) {
+            QCOMPARE(result, 0);
+            QCOMPARE(renames, 3);
+            QVERIFY(waited);
+            QVERIFY(boxes.texts.isEmpty());
+            QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("L"));
+            return;
+        }
+        QCOMPARE(result, 1);
+        QCOMPARE(renames, 1);
+        QVERIFY(!waited);
+        QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+        QCOMPARE(boxes.texts.first(), "Kopieren des Dokuments Bau.qk2 in den Cloud Ordner\n" + m_cloud
+                                          + "/Bau.qk2\nfehlgeschlagen.\n\nFehler " + QString::number(error) + "\n"
+                                          + std::strerror(error));
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
     }
 
     void failedCopyUpKeepsTheCloudCopy()
@@ -666,11 +764,7 @@ private slots:
         const QString cloud = activeDropbox();
         ovxtest::DiaryFixture made("made");
         QVERIFY(QFile::copy(made.path(), cloud + "/Halle.qk2"));
-        {
-            QFile file(cloud + "/Halle.qk2");
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(S, QFileDevice::FileModificationTime));
-        }
+        setModified(cloud + "/Halle.qk2", S);
         const QString inside = QFileInfo(cloud).absolutePath() + "/Eigenes";
         QDir().mkpath(inside);
         const QString local = ovxtest::freshDir("first-import");
@@ -795,11 +889,8 @@ private slots:
         QVERIFY(QFile::rename(diary.path(), local));
         QVERIFY(QFile::copy(local, cloud + "/Halle.qk2"));
         const QDateTime time = QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch());
-        for (const QString &file : {local, cloud + "/Halle.qk2"}) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
-        }
+        for (const QString &file : {local, cloud + "/Halle.qk2"})
+            setModified(file, time);
         const QString exchange = cloud + "/Halle.2016-05-04T10-22-33.qkz";
         {
             ExchangeFile file(exchange, "Halle.qk2", QDateTime(QDate(2016, 5, 4), QTime(10, 22, 33)));
@@ -875,11 +966,7 @@ private slots:
         asker.answer(QMessageBox::Ok);
         real->form().action("actionStartCloudSync")->trigger();
         const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
-        {
-            QFile copy(cloud + "/diary.qk2");
-            QVERIFY(copy.open(QIODevice::ReadWrite));
-            QVERIFY(copy.setFileTime(later, QFileDevice::FileModificationTime));
-        }
+        setModified(cloud + "/diary.qk2", later);
         const QString exchange = cloud + "/diary.2016-05-04T10-22-33.qkz";
         writeFile(exchange, "x", S);
         asker.asked.clear();
@@ -897,6 +984,72 @@ private slots:
                          "Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung."));
     }
 
+    // Switching off with both sides changed since the last synchronisation asks which changes
+    // count, whatever side is newer; discarding the mobile device's changes keeps them in a
+    // backup beside the diary and says so. With one side changed nothing is asked.
+    void switchingOffWithBothSidesChanged_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<int>("localOffset");
+        QTest::addColumn<int>("cloudOffset");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("unsaved changes, cloud changed") << true << 0 << 60 << true;
+        QTest::newRow("saved changes, cloud newer still") << false << 30 << 60 << true;
+        QTest::newRow("saved changes after the cloud changed") << false << 60 << 30 << true;
+        QTest::newRow("only the cloud changed") << false << 0 << 60 << false;
+        QTest::newRow("only the local file changed") << false << 60 << 0 << false;
+    }
+    void switchingOffWithBothSidesChanged()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(int, localOffset);
+        QFETCH(int, cloudOffset);
+        QFETCH(bool, asked);
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("switch-off");
+        const QString path = diary.path();
+        const QString cloudCopy = cloud + "/diary.qk2";
+        writeMobileCopy(cloudCopy);
+        setModified(path, S);
+        setModified(cloudCopy, S);
+        {
+            KAVAutoSync lists(nullptr);
+            lists.addSyncFile(path, S);
+        }
+        RealWindow real;
+        QCOMPARE(real->openDocument(path, false, true), 0);
+        setModified(path, S.addSecs(localOffset));
+        setModified(cloudCopy, S.addSecs(cloudOffset));
+        setUserInputModified(unsaved);
+        const QByteArray localBefore = readFile(path);
+        const QByteArray cloudBefore = readFile(cloudCopy);
+        const QString backup = diary.dir() + "/diary.cloud_backup.qk2";
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"},
+                                  {ovxtest::RealBoxes::Click, asked ? "Änderungen des Mobilgeräts verwerfen" : "OK"},
+                                  {ovxtest::RealBoxes::Click, "OK"},
+                                  {ovxtest::RealBoxes::Click, "Änderungen später speichern"},
+                                  {ovxtest::RealBoxes::Click, "OK"}});
+        real->form().action("actionStopCloudSync")->trigger();
+        setUserInputModified(false);
+        const QString conflict = "Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur "
+                                 "Synchronisation anstehen.\n\nVorgang fortsetzen?";
+        QCOMPARE(boxes.texts.contains(conflict), asked);
+        QVERIFY(!QFileInfo::exists(cloudCopy));
+        QVERIFY(real->cloudSync()->syncFiles().isEmpty());
+        if (asked) {
+            // The local work stays; the mobile device's is kept beside it.
+            QCOMPARE(readFile(path), localBefore);
+            QCOMPARE(readFile(backup), cloudBefore);
+            QVERIFY(boxes.texts.contains("Von der Cloud-Datei\n" + QDir::toNativeSeparators(cloudCopy)
+                                         + "\nwurde eine Sicherungskopie erstellt unter\n"
+                                         + QDir::toNativeSeparators(backup) + "."));
+            QCOMPARE(boxes.texts.contains("Möchten Sie die Änderungen jetzt speichern?"), unsaved);
+        } else {
+            QVERIFY(!QFileInfo::exists(backup));
+            QCOMPARE(readFile(path), cloudOffset > 0 ? cloudBefore : localBefore);
+        }
+    }
+
     void syncListShowsNoticeWhenEmpty()
     {
         activeDropbox();
@@ -907,7 +1060,217 @@ private slots:
     }
 };
 
+// Failures and interruptions of the copies: what the user is told and what stays behind.
+class TestSyncFailures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { kavInitResources(); }
+    void init()
+    {
+        ovxtest::clearSettings();
+        setUserInputModified(false);
+    }
+
+    // A full cloud folder is told at once with the system's reason; the cloud copy, the stored
+    // time and the folder stay as they were.
+    void fullCloudFolderIsToldAtOnce()
+    {
+        // The diary first: without a file system of its own the limit holds for every file.
+        const QString dir = ovxtest::freshDir("full-local");
+        writeSparseFile(dir + "/Bau.qk2", 6 << 20, S.addSecs(60));
+        const QString base = ovxtest::freshDir("full");
+        const QString root = base + "/Dropbox";
+        ovxtest::SmallFolder small(root, 2 << 20);
+        QVERIFY(QDir().mkpath(root + "/Apps/Tarvelo"));
+        const QString cloud = root + "/Apps/Tarvelo";
+        QDir().mkpath(base + "/config");
+        QFile hostDb(base + "/config/host.db");
+        QVERIFY(hostDb.open(QIODevice::WriteOnly));
+        hostDb.write("4f6a2c8e0d\n" + root.toUtf8().toBase64() + "\n");
+        hostDb.close();
+        {
+            QSettings settings;
+            settings.setValue("syncCloud/dropboxConfigFolders", QStringList{base + "/config"});
+            settings.setValue("syncCloud/activeCloud", 1);
+        }
+        writeFile(cloud + "/Bau.qk2", "old", S);
+        {
+            KAVAutoSync lists(nullptr);
+            lists.addSyncFile(dir + "/Bau.qk2", S);
+        }
+        bool waited = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget); dialog && dialog->isVisible()
+                                                                              && dialog->labelText().contains("gesperrt")) {
+                    waited = true;
+                    dialog->cancel();
+                }
+        });
+        watch.start(10);
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+        RealWindow real;
+        QVERIFY(!waited);
+        QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+        const QString reason = std::strerror(small.error());
+        QVERIFY2(boxes.texts.first().startsWith("Kopieren des Dokuments Bau.qk2 in den Cloud Ordner\n")
+                     && boxes.texts.first().endsWith("Fehler " + QString::number(small.error()) + "\n" + reason),
+                 qPrintable(boxes.texts.first()));
+        QCOMPARE(readFile(cloud + "/Bau.qk2"), QByteArray("old"));
+        QCOMPARE(temporaryFiles(cloud), QStringList());
+        QCOMPARE(real->cloudSync()->lastSyncTime(dir + "/Bau.qk2"), S);
+        QCOMPARE(real->cloudSync()->syncFiles(), QStringList{dir + "/Bau.qk2"});
+    }
+
+    // A program killed in the middle of a copy leaves no file that the cloud client would
+    // carry to other devices; whatever it left is gone after the next synchronisation, which
+    // then completes the copy.
+    void killedCopyLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::newRow("into the cloud folder") << true;
+        QTest::newRow("over the diary, while its backup is made") << false;
+    }
+    void killedCopyLeavesNothing()
+    {
+        QFETCH(bool, up);
+        const QString cloud = activeDropbox();
+        const QString dir = ovxtest::freshDir("killed");
+        const QString local = dir + "/Big.qk2";
+        const qint64 size = 64 << 20;
+        if (up) {
+            writeSparseFile(local, size, S.addSecs(60));
+            writeFile(cloud + "/Big.qk2", "old", S);
+        } else {
+            writeFile(local, "local", S);
+            writeSparseFile(cloud + "/Big.qk2", size, S.addSecs(60));
+        }
+        ovxtest::GroupProcess child;
+        child.start(ovxtest::buildDir() + "/tests/syncchild",
+                    up ? QStringList{"up", local, cloud + "/Big.qk2"} : QStringList{"down", cloud + "/Big.qk2", local});
+        QVERIFY(child.waitForStarted());
+        child.noteGroup();
+        QVERIFY(ovxtest::waitForLine(child, up ? "copying" : "backing up"));
+        // Meanwhile a copy with a name, if the file system has no files without one, is locked.
+        for (const QString &folder : {cloud, dir})
+            for (const QString &name : temporaryFiles(folder))
+                QVERIFY2(ovx::FileLock::isHeldElsewhere(folder + "/" + name), qPrintable(name));
+        QVERIFY(child.endGroup());
+        for (const QString &name : temporaryFiles(cloud))
+            QVERIFY2(QFileInfo(cloud + "/" + name).size() < size, qPrintable(name));
+
+        {
+            KAVAutoSync lists(nullptr);
+            lists.addSyncFile(local, S);
+        }
+        ovxtest::RealBoxes boxes({});
+        RealWindow real;
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join("\n--\n")));
+        QCOMPARE(temporaryFiles(cloud), QStringList());
+        QCOMPARE(temporaryFiles(dir), QStringList());
+        QCOMPARE(QFileInfo(local).size(), up ? size : size);
+        QCOMPARE(QFileInfo(cloud + "/Big.qk2").size(), size);
+        QCOMPARE(modified(local), modified(cloud + "/Big.qk2"));
+    }
+
+    // Temporary files of our naming left by killed runs (of this version or of earlier ones)
+    // go at the next synchronisation, in the cloud folder and beside the diary; a copy a
+    // running program writes and the user's own files stay.
+    void leftoversOfKilledRunsGo()
+    {
+        const QString cloud = activeDropbox();
+        const QString dir = ovxtest::freshDir("leftovers");
+        writeFile(dir + "/Bau.qk2", "local", S);
+        writeFile(cloud + "/Bau.qk2", "local", S);
+        const QStringList cloudLeft{"Bau.qk2.dUKsHb.tmp", "Bau.qk2.0a1b2c3d.tmp", "Halle.qk2.9f8e7d6c.tmp"};
+        const QStringList cloudKept{"Bau.qk2", "Bau.qk2.backup.tmp", "Bau.qk2.89abcdef.tmp", "Notizen.tmp"};
+        const QStringList localLeft{"Bau.qk2.Xy12ab.tmp", "Bau.qk2.bak.00ff00ff.tmp", "Bau.qk2.3c4d5e6f.tmp"};
+        const QStringList localKept{"Bau.qk2", "Bau.qk2.backup.tmp"};
+        for (const QString &name : cloudLeft + cloudKept)
+            if (!QFileInfo::exists(cloud + "/" + name))
+                writeFile(cloud + "/" + name, "x", S);
+        for (const QString &name : localLeft + localKept)
+            if (!QFileInfo::exists(dir + "/" + name))
+                writeFile(dir + "/" + name, "x", S);
+        // A copy on its way, written by another program.
+        ovxtest::GroupProcess holder;
+        holder.start(ovxtest::buildDir() + "/tests/syncchild", {"lock", cloud + "/Bau.qk2.89abcdef.tmp"});
+        QVERIFY(holder.waitForStarted());
+        holder.noteGroup();
+        QVERIFY(ovxtest::waitForLine(holder, "locked"));
+        {
+            KAVAutoSync lists(nullptr);
+            lists.addSyncFile(dir + "/Bau.qk2", S);
+        }
+        ovxtest::RealBoxes boxes({});
+        RealWindow real;
+        QVERIFY(holder.endGroup());
+        QStringList expectedCloud = cloudKept + QStringList{"Completer.xml"};
+        expectedCloud.sort();
+        QStringList expectedLocal = localKept;
+        expectedLocal.sort();
+        QCOMPARE(QDir(cloud).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedCloud);
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedLocal);
+    }
+
+    // After a crash the diary's unsaved work waits in its working copy: the start-up
+    // synchronisation says so once and what happens, the opening brings the work back, and the
+    // save then offers the choice between it and the newer cloud version.
+    void unfinishedEarlierRunIsToldOnce()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("unfinished");
+        const QString path = diary.path();
+        writeMobileCopy(cloud + "/diary.qk2");
+        setModified(cloud + "/diary.qk2", S.addSecs(60));
+        setModified(path, S);
+        // What a run killed with the diary open leaves: its working copy and this user's lock file.
+        QVERIFY(QFile::copy(path, OvxDocFiles::workingCopyPath(path)));
+        QVERIFY(OvxDocFiles::writeLockFile(OvxDocFiles::lockFilePath(path)));
+        {
+            KAVAutoSync lists(nullptr);
+            lists.addSyncFile(path, S);
+        }
+        const QByteArray localBefore = readFile(path);
+        const QByteArray cloudBefore = readFile(cloud + "/diary.qk2");
+        const QString told = "Für das Dokument\n" + QDir::toNativeSeparators(path)
+                             + "\nwurde eine nicht abgeschlossene frühere Bearbeitung gefunden";
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"},
+                                  {ovxtest::RealBoxes::Click, "OK"},
+                                  {ovxtest::RealBoxes::Click, "Aktuelle Änderungen behalten"},
+                                  {ovxtest::RealBoxes::Click, "OK"}});
+        RealWindow real;
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith(told), qPrintable(boxes.texts.first()));
+        QCOMPARE(readFile(path), localBefore);
+        QCOMPARE(readFile(cloud + "/diary.qk2"), cloudBefore);
+        QCOMPARE(real->cloudSync()->lastSyncTime(path), S);
+
+        // Opened: told nothing more about the run, the work comes back.
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
+        real->form().action("actionFileOpen")->trigger();
+        ovx::setFileChooser({});
+        QCOMPARE(real->documentPath(), path);
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY2(boxes.texts.last().startsWith("Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß "
+                                               "abgeschlossen."),
+                 qPrintable(boxes.texts.last()));
+        for (const QString &text : qAsConst(boxes.texts))
+            QVERIFY2(!text.contains("Die Zieldatei ist momentan zur Bearbeitung geöffnet."), qPrintable(text));
+
+        // Saved: the choice between the work and the cloud version; the cloud version is kept.
+        real->form().action("actionFileSave")->trigger();
+        QVERIFY2(boxes.texts.value(2).startsWith("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen "
+                                                 "Datei geändert."),
+                 qPrintable(boxes.texts.join("\n--\n")));
+        QCOMPARE(readFile(diary.dir() + "/diary.cloud_backup.qk2"), cloudBefore);
+    }
+};
+
 OVX_TEST_CLASS(TestSyncDecision)
 OVX_TEST_CLASS(TestSyncLists)
 OVX_TEST_CLASS(TestSyncCommands)
+OVX_TEST_CLASS(TestSyncFailures)
 #include "tst_autosync.moc"

@@ -562,6 +562,30 @@ private slots:
                  QStringList{QStringLiteral("copyUp:") + diary() + QStringLiteral("->") + cloud + QStringLiteral("/Baustelle.qk2")});
     }
 
+    // A cloud copy that cannot be kept as a backup is not replaced: the mobile device's changes
+    // stay in the cloud folder, and the save itself stands.
+    void keepLocalWithoutTheBackupLeavesTheCloudCopy()
+    {
+        const QString cloud = ovxtest::freshDir();
+        QFile cloudCopy(cloud + QStringLiteral("/Baustelle.qk2"));
+        QVERIFY(cloudCopy.open(QIODevice::WriteOnly));
+        cloudCopy.write("cloud");
+        cloudCopy.close();
+        m_doc.openAt(diary());
+        m_sync.synced = QStringList{diary()};
+        m_sync.folders = QStringList{cloud};
+        m_sync.lastSync = QDateTime::currentDateTime().addDays(-1);
+        m_sync.backupName = m_dir + QStringLiteral("/fehlt/Baustelle.cloud_backup.qk2");
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
+        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
+        QVERIFY(asker.texts().last().startsWith(QStringLiteral("Das Backup der Cloud-Datei ist fehlgeschlagen.")));
+        QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
+        QVERIFY(cloudCopy.open(QIODevice::ReadOnly));
+        QCOMPARE(cloudCopy.readAll(), QByteArray("cloud"));
+    }
+
     // A missing cloud folder is told on its own; the successful save stays a success.
     void missingCloudFolderDoesNotFailTheSave()
     {
