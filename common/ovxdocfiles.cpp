@@ -271,12 +271,15 @@ QStringList leftoverTemporaryFiles(const QString &path, const QString &companion
 QStringList leftoverCopies(const QString &folder)
 {
     const QRegularExpression pattern = temporaryFilePattern(QString());
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-LeftoverSettleSeconds);
     QStringList files;
     const QDir dir(folder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = pattern.match(entry);
-        // A copy on its way is locked by the program that writes it.
-        if (match.hasMatch() && !ovx::FileLock::isHeldElsewhere(dir.absoluteFilePath(match.captured(1))))
+        // A copy on its way is locked by the program that writes it here; one the cloud client
+        // brings from another computer while it is written there is not, but it still changes.
+        if (match.hasMatch() && !ovx::FileLock::isHeldElsewhere(dir.absoluteFilePath(match.captured(1)))
+            && QFileInfo(dir.absoluteFilePath(entry)).lastModified().toUTC() <= settled)
             files << dir.absoluteFilePath(entry);
     }
     return files;

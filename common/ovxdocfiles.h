@@ -64,7 +64,8 @@ bool moveSideFilesAside(const QString &path);
 // itself) and they were not changed in the last two minutes.
 QStringList leftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
 // The same temporary files of any document in a folder that only receives copies (the cloud
-// folder), which no running program holds locked: what copies cut short left there.
+// folder), which no running program holds locked and which were not changed in the last two
+// minutes: what copies cut short left there.
 QStringList leftoverCopies(const QString &folder);
 
 // Both name one file: the same absolute path, or the same file once links are resolved.

@@ -1170,14 +1170,14 @@ private slots:
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join("\n--\n")));
         QCOMPARE(temporaryFiles(cloud), QStringList());
         QCOMPARE(temporaryFiles(dir), QStringList());
-        QCOMPARE(QFileInfo(local).size(), up ? size : size);
+        QCOMPARE(QFileInfo(local).size(), size);
         QCOMPARE(QFileInfo(cloud + "/Big.qk2").size(), size);
         QCOMPARE(modified(local), modified(cloud + "/Big.qk2"));
     }
 
     // Temporary files of our naming left by killed runs (of this version or of earlier ones)
     // go at the next synchronisation, in the cloud folder and beside the diary; a copy a
-    // running program writes and the user's own files stay.
+    // running program writes, one still changing and the user's own files stay.
     void leftoversOfKilledRunsGo()
     {
         const QString cloud = activeDropbox();
@@ -1185,7 +1185,8 @@ private slots:
         writeFile(dir + "/Bau.qk2", "local", S);
         writeFile(cloud + "/Bau.qk2", "local", S);
         const QStringList cloudLeft{"Bau.qk2.dUKsHb.tmp", "Bau.qk2.0a1b2c3d.tmp", "Halle.qk2.9f8e7d6c.tmp"};
-        const QStringList cloudKept{"Bau.qk2", "Bau.qk2.backup.tmp", "Bau.qk2.89abcdef.tmp", "Notizen.tmp"};
+        const QStringList cloudKept{"Bau.qk2", "Bau.qk2.backup.tmp", "Bau.qk2.89abcdef.tmp", "Halle.qk2.7a7a7a7a.tmp",
+                                    "Notizen.tmp"};
         const QStringList localLeft{"Bau.qk2.Xy12ab.tmp", "Bau.qk2.bak.00ff00ff.tmp", "Bau.qk2.3c4d5e6f.tmp"};
         const QStringList localKept{"Bau.qk2", "Bau.qk2.backup.tmp"};
         for (const QString &name : cloudLeft + cloudKept)
@@ -1194,6 +1195,8 @@ private slots:
         for (const QString &name : localLeft + localKept)
             if (!QFileInfo::exists(dir + "/" + name))
                 writeFile(dir + "/" + name, "x", S);
+        // A copy the cloud client is still bringing from another computer.
+        writeFile(cloud + "/Halle.qk2.7a7a7a7a.tmp", "x", QDateTime::currentDateTime());
         // A copy on its way, written by another program.
         ovxtest::GroupProcess holder;
         holder.start(ovxtest::buildDir() + "/tests/syncchild", {"lock", cloud + "/Bau.qk2.89abcdef.tmp"});
