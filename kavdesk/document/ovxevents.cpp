@@ -3,22 +3,35 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+namespace {
+// An object travels as a guarded pointer: the event may arrive after the object is gone, and
+// reading it as QObject * then gives null instead of touching freed memory.
+QVariant guarded(const QVariant &value)
+{
+    if (QMetaType::typeFlags(value.userType()) & QMetaType::PointerToQObject)
+        return QVariant::fromValue(QPointer<QObject>(value.value<QObject *>()));
+    return value;
+}
+} // namespace
+
 OvxEvent::OvxEvent(int type, const QVariant &value)
     : QEvent(static_cast<QEvent::Type>(type))
 {
-    values << value;
+    values << guarded(value);
 }
 
 OvxEvent::OvxEvent(int type, const QVariant &first, const QVariant &second)
     : QEvent(static_cast<QEvent::Type>(type))
 {
-    values << first << second;
+    values << guarded(first) << guarded(second);
 }
 
 OvxEvent::OvxEvent(int type, const QVector<QVariant> &values)
     : QEvent(static_cast<QEvent::Type>(type))
-    , values(values)
 {
+    this->values.reserve(values.size());
+    for (const QVariant &value : values)
+        this->values << guarded(value);
 }
 
 OvxEvent::~OvxEvent() = default;

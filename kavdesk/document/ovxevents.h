@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide publish/subscribe bus: posts OvxEvent notifications through the receivers'
-// event queues (never delivered synchronously).
+// event queues (never delivered synchronously). A value that is a QObject pointer is carried
+// guarded: read with value<QObject *>() it is null once the object is gone.
 #include <QEvent>
 #include <QMap>
 #include <QObject>
@@ -12,7 +13,7 @@
 // Event types of the bus (1004 and 1005 are not used).
 enum OvxEventType {
     OvxGotoReport = 1001,         // row of the report in the report list
-    OvxCurrentRowChanged = 1002,  // current row, previous row, the posting view (QObject *)
+    OvxCurrentRowChanged = 1002,  // current row, previous row, the posting view (QObject *, null once gone)
     OvxSelectRow = 1003,          // row
     OvxEditableState = 1006,      // editable
     OvxSaveGridLayout = 1007,     // report id

@@ -91,6 +91,22 @@ private slots:
         QCOMPARE(r.got.at(0).values.at(1).toInt(), 2);
         QCOMPARE(r.got.at(0).values.at(2).value<QObject *>(), &sender);
     }
+    // An object posted on the bus may be gone when the event arrives: it reads as null then.
+    void objectGoneBeforeDeliveryReadsNull()
+    {
+        Receiver r;
+        auto *bus = OvxEventsController::instance();
+        bus->subscribe(&r, OvxCurrentRowChanged);
+        auto *sender = new QObject;
+        bus->postValues(OvxCurrentRowChanged, {4, 2, QVariant::fromValue(sender)});
+        bus->postPair(OvxCurrentRowChanged, QVariant::fromValue(sender), 1);
+        delete sender;
+        QCoreApplication::processEvents();
+        QCOMPARE(r.got.size(), 2);
+        QCOMPARE(r.got.at(0).values.at(2).value<QObject *>(), nullptr);
+        QCOMPARE(r.got.at(1).values.at(0).value<QObject *>(), nullptr);
+        QCOMPARE(r.got.at(1).values.at(1).toInt(), 1);
+    }
     void unsubscribe()
     {
         Receiver r, never;

@@ -9,8 +9,11 @@
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
+#include "kavtimerecordingwidget.h"
+#include "modaldialog.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "scriptedasker.h"
 
 #include <QAction>
@@ -18,7 +21,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTranslator>
 #include <QHeaderView>
 
@@ -121,6 +126,48 @@ private slots:
         QCOMPARE(runs.first(), 101);
         QVERIFY(!grid->indexWidget(cell));
         QCOMPARE(cell.data(Qt::EditRole), before);
+    }
+
+    // The time recording opened from the workforce's Σ with the mouse and left by Escape, or by
+    // Cancel after a new row with its question answered OK: the window and the report stay (the
+    // dialog's grid, gone by then, posted its row changes to the report list on the way out).
+    void timeRecordingLeftLeavesTheReport_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Cancel, OK") << false;
+    }
+    void timeRecordingLeftLeavesTheReport()
+    {
+        QFETCH(bool, escape);
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QVERIFY(showActive(d));
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
+        KAVTableView *grid = gridNamed(d, "entrydataWorkforce");
+        const QModelIndex comment = cellOf(grid, 0, "comment");
+        QVERIFY(tableOf(grid)->setData(comment, QStringLiteral("Rohbau Ost")));
+        const QModelIndex cell = cellOf(grid, 0, "person_count");
+        goTo(grid, cell);
+        ovxtest::ModalDialog<KAVTimeRecordingWidget> dialog([escape](KAVTimeRecordingWidget *shown) {
+            if (escape) {
+                QTest::keyClick(shown, Qt::Key_Escape);
+                return;
+            }
+            for (auto *button : shown->tableView()->findChildren<QToolButton *>()) {
+                if (button->toolTip() == QString::fromUtf8("Eintrag hinzufügen"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QTest::mouseClick(shown->findChild<QPushButton *>("pushButtonCancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QVERIFY(dialog.seen());
+        // The row changes posted on the way out arrive.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.texts, escape ? QStringList() : QStringList{"Sollen die Änderungen verworfen werden?"});
+        QCOMPARE(d.doc->modelEntryTimeRecording(1)->rowCount(), 0);
+        QCOMPARE(cellOf(grid, 0, "comment").data(Qt::EditRole).toString(), QStringLiteral("Rohbau Ost"));
     }
 
     // Return in a text cell starts a new line; the cell keeps the text without the line breaks

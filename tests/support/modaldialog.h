@@ -1,0 +1,41 @@
+#pragma once
+// Drives a dialog of our own that the program runs with exec() (not a message box: RealBoxes
+// answers those): once a modal dialog of type D comes up, the step runs on it, once, as a user
+// acts on it. Kept while the object lives.
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+namespace ovxtest {
+
+template <typename D> class ModalDialog
+{
+public:
+    explicit ModalDialog(std::function<void(D *)> step)
+        : m_step(std::move(step))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+            if (!dialog || m_seen)
+                return;
+            m_seen = true;
+            m_timer.stop();
+            m_step(dialog);
+        });
+        m_timer.start(10);
+    }
+    ModalDialog(const ModalDialog &) = delete;
+    ModalDialog &operator=(const ModalDialog &) = delete;
+
+    // The dialog came up and the step ran on it.
+    bool seen() const { return m_seen; }
+
+private:
+    std::function<void(D *)> m_step;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
+} // namespace ovxtest
