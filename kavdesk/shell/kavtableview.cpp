@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 const QString IconPrefix = QStringLiteral(":/KAVMainWindow/Resources/");
@@ -296,40 +297,82 @@ void KAVTableView::mousePressEvent(QMouseEvent *event)
         QTableView::mousePressEvent(event);
         return;
     }
-    const int row = index.row();
-    const int column = index.column();
+    const CellDialog dialog = cellDialog(index);
+    // Only defects have photos; the count of other rows takes no click at all.
+    if (dialog == CellDialog::None && table->tableName() == ProgressTable && index.column() == ImageCountColumn)
+        return;
+    QTableView::mousePressEvent(event);
+    if (dialog != CellDialog::None)
+        openCellDialog(index);
+}
+
+KAVTableView::CellDialog KAVTableView::cellDialog(const QModelIndex &index) const
+{
+    const KAVSqlTableModel *table = tableModel();
+    if (!table || !index.isValid())
+        return CellDialog::None;
     const QString name = table->tableName();
-    if (name == WorkforceTable && column >= PersonCountColumn && column <= ManHoursColumn) {
-        QTableView::mousePressEvent(event);
-        emit mouseClick4TimeRecording(row, table->valueAt(row, IdField, Qt::EditRole).toInt(),
-                                      table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
-    } else if (name == ProgressTable && column == ImageCountColumn) {
-        // Only defects have photos; the count of other rows takes no click at all.
-        if (table->valueAt(row, TypeField, Qt::EditRole).toInt() != DefectType)
-            return;
-        QTableView::mousePressEvent(event);
-        emit mouseClick4DeficienyImageDialog(row, table->valueAt(row, IdField, Qt::EditRole).toInt(),
-                                             table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
-    } else {
-        QTableView::mousePressEvent(event);
+    const int column = index.column();
+    if (name == WorkforceTable && column >= PersonCountColumn && column <= ManHoursColumn)
+        return CellDialog::TimeRecording;
+    if (name == ProgressTable && column == ImageCountColumn
+        && table->valueAt(index.row(), TypeField, Qt::EditRole).toInt() == DefectType)
+        return CellDialog::DefectPhotos;
+    return CellDialog::None;
+}
+
+void KAVTableView::openCellDialog(const QModelIndex &index)
+{
+    const KAVSqlTableModel *table = tableModel();
+    const CellDialog dialog = cellDialog(index);
+    if (dialog == CellDialog::None)
+        return;
+    const int row = index.row();
+    const int id = table->valueAt(row, IdField, Qt::EditRole).toInt();
+    const int entryId = table->valueAt(row, EntryIdField, Qt::EditRole).toInt();
+    if (dialog == CellDialog::TimeRecording)
+        emit mouseClick4TimeRecording(row, id, entryId);
+    else
+        emit mouseClick4DeficienyImageDialog(row, id, entryId);
+}
+
+void KAVTableView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex index = currentIndex();
+    const CellDialog dialog = state() == EditingState ? CellDialog::None : cellDialog(index);
+    if (dialog == CellDialog::None) {
+        QTableView::keyPressEvent(event);
+        return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && modifiers == Qt::NoModifier) {
+        event->accept();
+        openCellDialog(index);
+        return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && modifiers == Qt::NoModifier) {
+        event->accept();
+        const QRect cell = visualRect(index);
+        const QString hint = dialog == CellDialog::TimeRecording
+                                 ? tr("Σ, Personen und Mannstunden kommen aus der Zeiterfassung: Klick, "
+                                      "Eingabetaste oder F2 öffnet sie.")
+                                 : tr("Die Fotos des Mangels werden im Fotodialog zugeordnet: Klick, "
+                                      "Eingabetaste oder F2 öffnet ihn.");
+        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), hint, viewport(), cell);
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 bool KAVTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
-    KAVSqlTableModel *table = tableModel();
-    const int column = index.column();
-    if (!table || table->tableName() != WorkforceTable || column < PersonCountColumn || column > ManHoursColumn)
+    if (cellDialog(index) == CellDialog::None)
         return QTableView::edit(index, trigger, event);
-    if (trigger == AnyKeyPressed || trigger == EditKeyPressed) {
-        const int row = index.row();
-        emit mouseClick4TimeRecording(row, table->valueAt(row, IdField, Qt::EditRole).toInt(),
-                                      table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
-        return true;
-    }
-    // Asked to edit the cell (Tab from the cell before it): there is nothing to open, which is
-    // no failure.
-    return trigger == AllEditTriggers;
+    // Asked to edit the cell (Tab from the cell before it, a key the grid did not take): there
+    // is no editor to open, which is no failure.
+    return trigger == AllEditTriggers || trigger == AnyKeyPressed;
 }
 
 void KAVTableView::mouseDoubleClickEvent(QMouseEvent *event)

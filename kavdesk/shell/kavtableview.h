@@ -132,8 +132,12 @@ protected slots:
 protected:
     void customEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    // The workforce's person counts and man-hours come from the time recording: a key typed
-    // there opens it, as a click does, instead of an editor.
+    // A cell that opens a dialog (the workforce's person counts and man-hours: the time
+    // recording; a defect's photo count: its photos) opens it on a click, Return, Enter or F2
+    // only. A typed key starts nothing there: the cell takes no typed input and says so in a
+    // tool tip, so that no key is lost to a dialog that comes up in between.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Such a cell has no editor.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -143,6 +147,9 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    enum class CellDialog { None, TimeRecording, DefectPhotos };
+    CellDialog cellDialog(const QModelIndex &index) const;
+    void openCellDialog(const QModelIndex &index);
     QToolButton *createButton(const QString &icon, const QString &toolTip);
     void centreHintLabel(int width);
     void updateHintLabel();

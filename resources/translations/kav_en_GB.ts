@@ -10613,6 +10613,14 @@ The site management</translation>
         <translation>Double-click for a new row</translation>
     </message>
     <message>
+        <source>Σ, Personen und Mannstunden kommen aus der Zeiterfassung: Klick, Eingabetaste oder F2 öffnet sie.</source>
+        <translation>Σ, Persons and Man-hours come from the time recording: a click, Return or F2 opens it.</translation>
+    </message>
+    <message>
+        <source>Die Fotos des Mangels werden im Fotodialog zugeordnet: Klick, Eingabetaste oder F2 öffnet ihn.</source>
+        <translation>The defect&apos;s photos are assigned in the photo dialog: a click, Return or F2 opens it.</translation>
+    </message>
+    <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
         <translation>Do you really want to remove the chosen entry?</translation>
     </message>

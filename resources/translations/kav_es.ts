@@ -10608,6 +10608,14 @@ La dirección de obra</translation>
         <translation>Doble clic para una nueva fila</translation>
     </message>
     <message>
+        <source>Σ, Personen und Mannstunden kommen aus der Zeiterfassung: Klick, Eingabetaste oder F2 öffnet sie.</source>
+        <translation>Σ, Personas y Horas-hombre proceden del registro de horas: un clic, Intro o F2 lo abre.</translation>
+    </message>
+    <message>
+        <source>Die Fotos des Mangels werden im Fotodialog zugeordnet: Klick, Eingabetaste oder F2 öffnet ihn.</source>
+        <translation>Las fotos del defecto se asignan en el diálogo de fotos: un clic, Intro o F2 lo abre.</translation>
+    </message>
+    <message>
         <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
         <translation>¿Desea realmente quitar la entrada seleccionada?</translation>
     </message>

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <QHeaderView>
 
@@ -93,39 +94,96 @@ class TestGridInput : public EntryTestCase
 {
     Q_OBJECT
 private slots:
-    // The workforce's Σ, Personen and Mannstunden come from the time recording: moving there
-    // opens no editor, and typing there opens the time recording instead of vanishing.
-    void workforceCountsLeadToTheTimeRecording_data()
+    // The workforce's Σ, Personen and Mannstunden come from the time recording, a defect's
+    // photo count from its photos: moving there opens no editor, a typed key opens nothing and
+    // changes nothing (the cell says so), and the keys after it do not reach a dialog either.
+    void dialogCellsTakeNoTypedKeys_data()
     {
+        QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("Σ") << "person_count" << "54";
-        QTest::newRow("Personen") << "person_type" << "1 Polier, 3 Facharbeiter";
-        QTest::newRow("Mannstunden") << "man_hours" << "54";
+        QTest::addColumn<QString>("hint");
+        const QString recording = QString::fromUtf8("Σ, Personen und Mannstunden kommen aus der Zeiterfassung: "
+                                                    "Klick, Eingabetaste oder F2 öffnet sie.");
+        QTest::newRow("Σ") << "entrydataWorkforce" << "person_count" << recording;
+        QTest::newRow("Personen") << "entrydataWorkforce" << "person_type" << recording;
+        QTest::newRow("Mannstunden") << "entrydataWorkforce" << "man_hours" << recording;
+        QTest::newRow("Fotos") << "entrydataDfcy" << "image_cnt"
+                               << QString::fromUtf8("Die Fotos des Mangels werden im Fotodialog zugeordnet: "
+                                                    "Klick, Eingabetaste oder F2 öffnet ihn.");
     }
-    void workforceCountsLeadToTheTimeRecording()
+    void dialogCellsTakeNoTypedKeys()
     {
+        QFETCH(QString, grid);
         QFETCH(QString, field);
-        QFETCH(QString, typed);
+        QFETCH(QString, hint);
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
-        QList<int> runs;
-        kavShellHooks().runTimeRecording = [&runs](QWidget *, KAVDocument *, int workforceId, int, bool,
-                                                   KAVTimeRecordingResult *) {
-            runs << workforceId;
-            return false;
+        int photoRuns = 0;
+        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, int, int, const QString &) {
+            ++photoRuns;
         };
-        KAVTableView *grid = gridNamed(d, "entrydataWorkforce");
-        const QModelIndex cell = cellOf(grid, 0, field);
-        const QVariant before = cell.data(Qt::EditRole);
-        goTo(grid, cell);
-        QVERIFY(!grid->indexWidget(cell));
-        QTest::keyClicks(QApplication::focusWidget(), typed);
-        QVERIFY(!runs.isEmpty());
-        QCOMPARE(runs.first(), 101);
-        QVERIFY(!grid->indexWidget(cell));
-        QCOMPARE(cell.data(Qt::EditRole), before);
+        ovxtest::ModalDialog<KAVTimeRecordingWidget> recording(
+            [](KAVTimeRecordingWidget *shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+        KAVTableView *view = gridNamed(d, grid);
+        KAVSqlTableModel *table = tableOf(view);
+        const QModelIndex cell = cellOf(view, 0, field);
+        QStringList before;
+        for (int column = 0; column < table->columnCount(); ++column)
+            before << table->index(0, column).data(Qt::EditRole).toString();
+        goTo(view, cell);
+        QVERIFY(!view->indexWidget(cell));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6 54"));
+        QCoreApplication::processEvents();
+        QCOMPARE(recording.count(), 0);
+        QCOMPARE(photoRuns, 0);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), cell);
+        QVERIFY(!view->indexWidget(cell));
+        QStringList after;
+        for (int column = 0; column < table->columnCount(); ++column)
+            after << table->index(0, column).data(Qt::EditRole).toString();
+        QCOMPARE(after, before);
+        QCOMPARE(d.doc->modelEntryTimeRecording(1)->rowCount(), 0);
+        QTRY_COMPARE(QToolTip::text(), hint);
+    }
+
+    // Return, Enter and F2 open the cell's dialog, as a click does.
+    void dialogCellsOpenOnReturnAndF2_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Σ, Return") << "entrydataWorkforce" << "person_count" << int(Qt::Key_Return);
+        QTest::newRow("Personen, Enter") << "entrydataWorkforce" << "person_type" << int(Qt::Key_Enter);
+        QTest::newRow("Mannstunden, F2") << "entrydataWorkforce" << "man_hours" << int(Qt::Key_F2);
+        QTest::newRow("Fotos, Return") << "entrydataDfcy" << "image_cnt" << int(Qt::Key_Return);
+        QTest::newRow("Fotos, F2") << "entrydataDfcy" << "image_cnt" << int(Qt::Key_F2);
+    }
+    void dialogCellsOpenOnReturnAndF2()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        WindowDiary d(oneReport);
+        QVERIFY(d.isValid());
+        QVERIFY(showActive(d));
+        QList<int> photoRuns;
+        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, int, int entryId, const QString &) {
+            photoRuns << entryId;
+        };
+        ovxtest::ModalDialog<KAVTimeRecordingWidget> recording(
+            [](KAVTimeRecordingWidget *shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+        KAVTableView *view = gridNamed(d, grid);
+        goTo(view, cellOf(view, 0, field));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (field == QLatin1String("image_cnt")) {
+            QCOMPARE(photoRuns, QList<int>{1});
+            QCOMPARE(recording.count(), 0);
+        } else {
+            QCOMPARE(recording.count(), 1);
+            QVERIFY(photoRuns.isEmpty());
+        }
     }
 
     // The time recording opened from the workforce's Σ with the mouse and left by Escape, or by
@@ -161,7 +219,7 @@ private slots:
             QTest::mouseClick(shown->findChild<QPushButton *>("pushButtonCancel"), Qt::LeftButton);
         });
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-        QVERIFY(dialog.seen());
+        QCOMPARE(dialog.count(), 1);
         // The row changes posted on the way out arrive.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 #pragma once
 // Drives a dialog of our own that the program runs with exec() (not a message box: RealBoxes
-// answers those): once a modal dialog of type D comes up, the step runs on it, once, as a user
+// answers those): each time a modal dialog of type D comes up, the step runs on it, as a user
 // acts on it. Kept while the object lives.
 #include <QApplication>
 #include <QPointer>
@@ -18,10 +18,10 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-            if (!dialog || m_seen)
+            if (!dialog || dialog == m_last)
                 return;
-            m_seen = true;
-            m_timer.stop();
+            m_last = dialog;
+            ++m_count;
             m_step(dialog);
         });
         m_timer.start(10);
@@ -29,13 +29,14 @@ public:
     ModalDialog(const ModalDialog &) = delete;
     ModalDialog &operator=(const ModalDialog &) = delete;
 
-    // The dialog came up and the step ran on it.
-    bool seen() const { return m_seen; }
+    // How often such a dialog came up (and the step ran on it).
+    int count() const { return m_count; }
 
 private:
     std::function<void(D *)> m_step;
     QTimer m_timer;
-    bool m_seen = false;
+    QPointer<D> m_last;
+    int m_count = 0;
 };
 
 } // namespace ovxtest
