@@ -172,13 +172,16 @@ void kavExportImages(QWidget *window, KAVDocument *document)
                 write = false;
             } else {
                 // The progress stays above its window: it steps aside while the question is open.
+                // Its reset also stops the timer that would show it over the question after a
+                // few seconds, where it blocked the question's buttons.
                 const bool progressShown = progress.isVisible();
-                progress.hide();
+                progress.reset();
                 KAVFileExistsDialog exists(window, title,
                                            photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die "
                                               "Datei ersetzen?"))
                                                .arg(name));
                 write = ovx::execDialog(&exists) == QDialog::Accepted;
+                progress.setValue(found - 1);
                 if (progressShown)
                     progress.show();
                 if (exists.applyToAll()) {

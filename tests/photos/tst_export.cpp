@@ -15,6 +15,7 @@
 #include "kavshellhooks.h"
 #include "kavtableview.h"
 #include "managerfixture.h"
+#include "modaldialog.h"
 #include "ovxtest.h"
 #include "photofixture.h"
 #include "scriptedasker.h"
@@ -378,6 +379,61 @@ private slots:
         QCOMPARE(asked, 3);
         QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
         QCOMPARE(problems, QStringList());
+        window.closeDocument(false);
+    }
+
+    // The "file exists" question of a second export into the same folder stays in front and
+    // answerable for as long as the user takes: the progress of the export, which comes up by
+    // itself after its minimum duration, does not come up over it.
+    void fileExistsQuestionStaysInFront()
+    {
+        GermanCatalogue german;
+        ovxtest::ScriptedAsker asker;
+        ovxtest::DiaryFixture diary;
+        QVERIFY(diary.insert("entry", {{"id", 5}, {"number", "007"}, {"locked", 1}, {"user_id", "3"}}) > 0);
+        const QByteArray picture = markedJpeg(40, 30);
+        QVERIFY(diary.insert("image", {{"id", 9}, {"image", picture}, {"image_ct", "image/jpeg"}, {"thumbnail", picture}})
+                > 0);
+        for (int id : {42, 43})
+            QVERIFY(diary.insert("entry_photo", {{"id", id}, {"entry_id", 5}, {"pos", id}, {"type", 2},
+                                                 {"photo_image_id", 9}, {"relation_id", -1}})
+                    > 0);
+        diary.close();
+        kavWirePhotos();
+        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+        };
+        KAVMainWindow window;
+        QCOMPARE(window.openDocument(diary.path(), false, true), 0);
+        window.show();
+        const QString target = ovxtest::freshDir("again");
+        kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
+        // The selector is accepted at once; the question runs modally as in the program.
+        ovx::setDialogRunner([](QDialog *dialog) {
+            if (auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog)) {
+                selector->findChild<QPushButton *>("pbOk")->click();
+                return selector->result();
+            }
+            return dialog->exec();
+        });
+        window.form().action("actionImagesExport")->trigger();
+        QCOMPARE(asker.texts().last(), QStringLiteral("2 Bilder wurden exportiert."));
+
+        QStringList inFront;
+        ovxtest::ModalDialog<KAVFileExistsDialog> question([&window, &inFront](KAVFileExistsDialog *shown) {
+            auto *progress = window.findChild<QProgressDialog *>();
+            QVERIFY(progress);
+            QTest::qWait(progress->minimumDuration() + 1000);
+            inFront << (progress->isVisible() ? QStringLiteral("progress") : QString())
+                    << (QApplication::activeModalWidget() == shown ? QStringLiteral("question") : QString());
+            shown->findChild<QCheckBox *>()->setChecked(true);
+            QTest::mouseClick(shown->findChild<QPushButton *>("pushButtonKeepFile"), Qt::LeftButton);
+        });
+        window.form().action("actionImagesExport")->trigger();
+        ovx::setDialogRunner({});
+        QCOMPARE(question.count(), 1);
+        QCOMPARE(inFront, (QStringList{QString(), QStringLiteral("question")}));
+        QCOMPARE(asker.texts().last(), QStringLiteral("Es wurden keine Bilder exportiert."));
         window.closeDocument(false);
     }
 
