@@ -274,6 +274,11 @@ bool KAVProjectDataWidget::actionSubmit()
         }
     }
     if (ok) {
+        // A left header that still shows the former project name (a new diary's "Neues
+        // Ostrand") follows the new one; a header the user wrote stays.
+        const QString formerName = kav->valueById(ProjectRowId, NameField, Qt::EditRole).toString();
+        if (nameChanged && ui->lineEditHeadlineLeft->text() == formerName)
+            ui->lineEditHeadlineLeft->setText(ui->lineEditProjectname->text());
         kav->setValueById(ProjectRowId, NameField, ui->lineEditProjectname->text());
         for (const LineColumn &text : LineTexts)
             storeText(column(text.column), ((*ui).*(text.edit))->text());

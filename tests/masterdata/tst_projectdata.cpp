@@ -196,6 +196,40 @@ private slots:
             QCOMPARE(asker.titles(), QStringList{"Projektname"});
     }
 
+    // A new diary's left header ("Neues Ostrand") follows the project name typed for it, so
+    // that the printouts carry the name; a header the user wrote keeps its text.
+    void headlineFollowsTheProjectName_data()
+    {
+        QTest::addColumn<QString>("headline"); // typed into the left header first; empty: untouched
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("left as it was") << "" << "Halle 7 Ost";
+        QTest::newRow("written by the user") << "Bauleitung Nord" << "Bauleitung Nord";
+    }
+    void headlineFollowsTheProjectName()
+    {
+        QFETCH(QString, headline);
+        QFETCH(QString, stored);
+        ovxtest::ScriptedAsker asker;
+        WindowFixture f;
+        QCOMPARE(f.kav("headline_left").toString(), QString("Neues Ostrand"));
+        f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
+            d->show();
+            if (!headline.isEmpty()) {
+                auto *left = child<QLineEdit>(d, "lineEditHeadlineLeft");
+                left->selectAll();
+                QTest::keyClicks(left, headline);
+            }
+            auto *name = child<QLineEdit>(d, "lineEditProjectname");
+            name->selectAll();
+            QTest::keyClicks(name, "Halle 7 Ost");
+            QTest::mouseClick(child<QPushButton>(d, "pushButtonOk"), Qt::LeftButton);
+            return d->result();
+        });
+        QCOMPARE(f.kav("name").toString(), QString("Halle 7 Ost"));
+        QCOMPARE(f.kav("headline_left").toString(), stored);
+        QCOMPARE(f.projectData()->findChild<QLineEdit *>("lineEditHeadlineLeft")->text(), stored);
+    }
+
     // Cancel, Escape and the title bar's close button all read the form, the lists and the
     // formats back, and put the user-input mark back.
     void everyOtherWayOutReadsBack_data()
