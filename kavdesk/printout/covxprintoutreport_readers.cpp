@@ -560,8 +560,14 @@ QString COvxPrintoutReport::get_inspection_datime()
             {{QStringLiteral(":id"), current_report_id}}, QStringLiteral("get_inspection_datime"), __LINE__)
         && query.next()) {
         result = format_date_with_weekday(text(query, "inspection_date"));
-        const QString from = format_time(text(query, "inspection_time_from"));
-        const QString to = format_time(text(query, "inspection_time_to"));
+        QString from = format_time(text(query, "inspection_time_from"));
+        QString to = format_time(text(query, "inspection_time_to"));
+        // A span that ends where it begins is no span: both times are still the defaults of
+        // a new report (its creation time), never set, and print as no time.
+        if (from == to) {
+            from.clear();
+            to.clear();
+        }
         if (!from.isEmpty())
             result += QLatin1Char(' ') + from;
         if (!to.isEmpty())

@@ -144,6 +144,35 @@ private slots:
     // A file name wider than its column in a two-column section: the column takes the room the
     // other column can spare, and a name wider than both wraps between its letters; it stays
     // inside the page either way.
+    // The head's inspection times: a span as stored, one time alone, and no time for a span
+    // that ends where it begins (a new report's from and to both hold its creation time).
+    void inspectionTimesInTheHead_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("printed"); // after the date; empty: nothing
+        QTest::newRow("span") << "07:30" << "16:00" << "07:30-16:00";
+        QTest::newRow("end only") << "" << "16:00" << "16:00";
+        QTest::newRow("start and end alike") << "22:38" << "22:38" << "";
+    }
+    void inspectionTimesInTheHead()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, printed);
+        PrintDiary diary;
+        const qint64 id = addReport(diary, "001", {{"inspection_time_from", from}, {"inspection_time_to", to}});
+        const QString path = ovxtest::freshDir() + QStringLiteral("/zeiten.pdf");
+        COvxPrintoutReport printout(nullptr, {int(id)});
+        printout.print(COvxPrintout::PdfMode, path, false, QString());
+        const QString text = pdfText(path);
+        const int date = text.indexOf(QStringLiteral("15.03.2024"));
+        QVERIFY2(date >= 0, qPrintable(text));
+        const QString line = text.mid(date + 10).section(QLatin1Char('\n'), 0, 0).trimmed();
+        QVERIFY2(printed.isEmpty() ? !line.contains(QLatin1Char(':')) : line.startsWith(printed), qPrintable(line));
+        QVERIFY(!text.contains(QStringLiteral("22:38")));
+    }
+
     void longWordsStayInsideTwoColumns_data()
     {
         QTest::addColumn<int>("letters");
