@@ -34,6 +34,16 @@ int reportCount(const QString &path)
     KAVReportSynchronisation::closeExchangeFile(connection);
     return count;
 }
+
+// The file lies in the system's temporary folder or in a folder inside it (an attachment opened
+// from mail); a folder of the user that merely has "tmp" in its path does not count.
+bool inTemporaryFolder(const QString &filePath)
+{
+    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(filePath).absolutePath()).canonicalFilePath();
+    return !temp.isEmpty() && !folder.isEmpty()
+           && (folder == temp || folder.startsWith(temp + QLatin1Char('/')));
+}
 } // namespace
 
 KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(const QString &filePath,
@@ -250,7 +260,7 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
         text += tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n");
         // A file in the temporary folder (an attachment opened from mail) is never offered for
         // deletion, nor a file whose reports did not all come in.
-        const bool inTemp = filePath.contains(QDir::toNativeSeparators(QDir::tempPath()));
+        const bool inTemp = inTemporaryFolder(filePath);
         const bool deletable = !inTemp && outcome == Ok && !databaseErrors && !m_cancelled;
         ovx::AskRequest request;
         request.icon = QMessageBox::Information;

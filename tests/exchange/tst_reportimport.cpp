@@ -12,6 +12,7 @@
 #include "scriptedasker.h"
 
 #include <QDir>
+#include <QUuid>
 #include <QFile>
 #include <QProgressDialog>
 #include <QSqlError>
@@ -992,21 +993,39 @@ private slots:
         QCOMPARE(userInputModified(), modified);
     }
 
-    void oneFileInTemporaryFolderIsNeverOffered()
+    // A file in the temporary folder or a folder inside it (an attachment opened from mail) is
+    // never offered for deletion; one in a folder of the user named "tmp" is.
+    void deletionOfferedOutsideTheTemporaryFolder_data()
     {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("temporary folder") << QDir::tempPath() << false;
+        QTest::newRow("folder inside it") << QDir::tempPath() + "/anhang-" + QUuid::createUuid().toString(QUuid::Id128) << false;
+        QTest::newRow("user folder tmp") << folderOutsideTemp() + "/tmp" << true;
+        QTest::newRow("user folder beneath one named as the temporary folder")
+            << folderOutsideTemp() + QDir::tempPath() + "/baustelle" << true;
+    }
+    void deletionOfferedOutsideTheTemporaryFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, offered);
+        QVERIFY(QDir().mkpath(folder));
         OpenDiary diary;
-        const QString path = QDir::toNativeSeparators(QDir::tempPath()) + "/" + FileName;
+        const QString path = folder + "/" + FileName;
         {
             ExchangeFile file(path, "Baustelle.qk2", Creation);
             file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
         }
         ovxtest::ScriptedAsker asker;
+        asker.answerCustom(1, false);
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         engine.importExchangeFile(path, masterData);
-        QVERIFY(asker.asked.last().checkBoxText.isEmpty());
+        QCOMPARE(asker.asked.last().checkBoxText.isEmpty(), !offered);
         QVERIFY(QFile::exists(path));
         QFile::remove(path);
+        if (folder != QDir::tempPath())
+            QDir().rmdir(folder);
     }
 
     void cancelKeepsDiaryAsBeforeTheReport()
