@@ -11,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QTranslator>
 
+#include <csignal>
+
 QString ovxVersionFromBuildDate(const QString &buildDate)
 {
     static const QStringList months = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
@@ -24,6 +26,11 @@ QString ovxVersionFromBuildDate(const QString &buildDate)
     day.replace(QLatin1Char(' '), QLatin1Char('0'));
     return buildDate.mid(7, 4) + QLatin1Char('-') + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) +
            QLatin1Char('-') + day;
+}
+
+void ovxIgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 float ovxComputeDisplayScale()

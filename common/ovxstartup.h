@@ -15,6 +15,10 @@ constexpr int OvxRestartExitCode = 1000;
 // "unknown" when the month is none of the twelve abbreviations.
 QString ovxVersionFromBuildDate(const QString &buildDate);
 
+// A write beyond the file-size limit of the process fails with EFBIG, reported as any failed
+// write, instead of ending the program by SIGXFSZ with its working copies left behind.
+void ovxIgnoreFileSizeSignal();
+
 // Horizontal logical DPI of the primary screen divided by 96.
 float ovxComputeDisplayScale();
 bool ovxHasSqliteDriver();

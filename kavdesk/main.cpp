@@ -18,6 +18,7 @@
 #include "kavwiring.h"
 #include "keypresseater.h"
 #include "myproxystyle.h"
+#include "ovxstartup.h"
 
 #include "privatetemp.h"
 #ifdef OVX_TEST_HOOKS
@@ -31,6 +32,7 @@
 
 int main(int argc, char *argv[])
 {
+    ovxIgnoreFileSizeSignal();
     kavInitResources();
     QApplication app(argc, argv);
     app.setStyle(new MyProxyStyle);
@@ -43,6 +45,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
     // The settings are the user's own: private before the first value is written.
     ovx::makePrivateFile(QSettings().fileName());
+    // Private temporary folders that killed runs left behind.
+    ovx::removeStalePrivateTempDirs();
 
     const KAVLanguage language = kavLanguage(kavReadLanguageSetting());
     kavApplyLanguage(language, programDir);
@@ -80,6 +84,9 @@ int main(int argc, char *argv[])
     const KAVSilentUpdateCheck updateCheck(programDir);
     // The display-scaling notice concerns Windows builds only; on Linux there is none.
 
+#ifdef OVX_TEST_HOOKS
+    ovxApplyTestAnswers();
+#endif
     window.openStartDocument(kavTakeStartDocument(QCoreApplication::arguments()));
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 

@@ -62,6 +62,7 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
 
 int main(int argc, char *argv[])
 {
+    ovxIgnoreFileSizeSignal();
     woxInitResources();
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/WOXDatabase/Velmora.ico")));
@@ -73,6 +74,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(OvxInstall::velmoraApplicationName());
     // The settings are the user's own: private before the first value is written.
     ovx::makePrivateFile(QSettings().fileName());
+    // Private temporary folders that killed runs left behind.
+    ovx::removeStalePrivateTempDirs();
     QSettings().setValue(QStringLiteral("Messages/showFilterUncheckMsgOnce"), true);
 
     const WOXLanguage language = woxLanguage(woxReadLanguageSetting());

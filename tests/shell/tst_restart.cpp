@@ -1,5 +1,6 @@
 // Runs the real program as a child: the test-only start hook ends its event loop at once with
 // the exit code 1000, and the program must start itself again with the same arguments.
+#include "diaryfixture.h"
 #include "fixtures.h"
 #include "ovxtest.h"
 
@@ -8,6 +9,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 QList<QStringList> loggedStarts(const QString &log)
@@ -87,6 +91,31 @@ private slots:
                 QVERIFY2(tested.contains(variable), variable);
             }
         }
+    }
+
+    // A diary larger than the file-size limit of the process: its working copy cannot be
+    // written, which the program says with the reason, and it ends normally, leaving no part of
+    // the copy beside the diary (the limit's signal used to end it at once).
+    void fileSizeLimitFailsTheWriteWithItsReason()
+    {
+        ovxtest::DiaryFixture diary("limit");
+        QVERIFY(diary.insert("image", {{"id", 1}, {"image", QByteArray(400 * 1024, 'x')}, {"image_ct", "image/jpeg"}}) > 0);
+        diary.close();
+        const QStringList before = ovxtest::filesIn(diary.dir());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OVX_TEST_ANSWER_ALL"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("OVX_TEST_EXIT_CODES"), QStringLiteral("0"));
+        environment.insert(QStringLiteral("OVX_TEST_START_LOG"), ovxtest::freshDir() + QStringLiteral("/starts.log"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("prlimit"), {QStringLiteral("--fsize=%1").arg(150 * 1024), QStringLiteral("--"),
+                                                   ovxtest::buildDir() + QStringLiteral("/testbin/kavdesk"), diary.path()});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(process.waitForFinished(60000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(said.contains(QString::fromUtf8(strerror(EFBIG))), qPrintable(said));
+        QCOMPARE(ovxtest::filesIn(diary.dir()), before);
     }
 
     // The start gives the time recording's list of persons its factory words.
