@@ -174,6 +174,8 @@ bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const Bac
 }
 
 namespace {
+std::function<void(const QString &)> g_droppedBackupTaken;
+
 // The backup that keeping target as the newest one drops, when its file can take the new
 // content in place of a fresh one: a regular file of ours with no other name (which would see
 // the change) that we may write. Empty when there is none.
@@ -191,6 +193,11 @@ QString droppedBackup(const QString &target, int backups, bool rotate)
 }
 } // namespace
 
+void setDroppedBackupTakenHook(std::function<void(const QString &fresh)> hook)
+{
+    g_droppedBackupTaken = std::move(hook);
+}
+
 WriteResult writeOver(const QString &source, const QString &target, int backups, bool rotate,
                       const BackupWarning &warn, QString *errorText)
 {
@@ -201,9 +208,14 @@ WriteResult writeOver(const QString &source, const QString &target, int backups,
     // new content, so that no file is freed and another taken (which costs the disk as much
     // again). Until the new file is complete, target stays as it was.
     const QString dropped = droppedBackup(target, backups, rotate);
-    const bool written = !dropped.isEmpty() && ovx::replaceFile(dropped, fresh, nullptr, false)
-                             ? ovx::overwriteFileContent(source, fresh, errorText)
-                             : ovx::copyFileContent(source, fresh, true, errorText);
+    bool written;
+    if (!dropped.isEmpty() && ovx::replaceFile(dropped, fresh, nullptr, false)) {
+        if (g_droppedBackupTaken)
+            g_droppedBackupTaken(fresh);
+        written = ovx::overwriteFileContent(source, fresh, errorText);
+    } else {
+        written = ovx::copyFileContent(source, fresh, true, errorText);
+    }
     if (!written) {
         QFile::remove(fresh);
         return WriteResult::CopyFailed;

@@ -50,6 +50,11 @@ using BackupWarning = std::function<void(BackupStep step, const QString &path)>;
 bool keepAsNewestBackup(const QString &path, int backups, bool rotate, const BackupWarning &warn,
                         QString *errorText = nullptr);
 
+// Called by writeOver with the fresh file once the dropped backup's file has become it, before
+// the new content is written into it; a test child stops there to be killed at that moment.
+// None by default; an empty function removes it.
+void setDroppedBackupTakenHook(std::function<void(const QString &fresh)> hook);
+
 enum class WriteResult { Written, CopyFailed, BackupFailed };
 // Writes source over target at once: the bytes go to a fresh file beside target, are flushed
 // to the disk, the previous target is kept as backup (backups >= 1, see keepAsNewestBackup),

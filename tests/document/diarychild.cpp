@@ -1,8 +1,12 @@
 // A second program on a diary, started by the lifecycle tests:
 //   diarychild hold <diary>          opens the diary, prints "open" and keeps it open until its
 //                                    standard input closes, then closes it;
-//   diarychild save <diary> <value>  opens the diary, writes the value as the meta key
-//                                    "content", prints "saving" and saves; prints "saved".
+//   diarychild save <diary> <value> [stop]
+//                                    opens the diary, writes the value as the meta key
+//                                    "content", prints "saving" and saves; prints "saved". With
+//                                    stop, the save stops once the dropped backup's file has
+//                                    become the new diary's, prints "writing into backup" and
+//                                    waits there to be killed.
 //   diarychild limit <bytes> open|save|saveas <file> [<target>]
 //                                    the work once with writes beyond the size limit failing
 //                                    (ovxtest::runUnderSizeLimit), then again with room.
@@ -10,9 +14,14 @@
 #include "asker.h"
 #include "childprogram.h"
 #include "kavdocument.h"
+#include "ovxdocstore.h"
+#include "privatetemp.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSqlQuery>
+
+#include <unistd.h>
 
 
 using ovxtest::PrintingAsker;
@@ -51,6 +60,7 @@ int main(int argc, char **argv)
             return 3;
         if (mode == QLatin1String("hold")) {
             say("open");
+            say(QFile::encodeName(ovx::privateTempDir()).constData());
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("save") && argc > 3) {
@@ -60,6 +70,13 @@ int main(int argc, char **argv)
             if (!update.exec())
                 return 4;
             update.finish();
+            if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("stop")) {
+                OvxDocStore::setDroppedBackupTakenHook([](const QString &) {
+                    say("writing into backup");
+                    for (;;)
+                        ::pause();
+                });
+            }
             say("saving");
             result = document.save(QString());
             say("saved");

@@ -11,11 +11,14 @@
 #include <cerrno>
 #include <cstring>
 #include "oldlayouts.h"
+#include "privatetemp.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -27,6 +30,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/types.h>
 
 using namespace lifecycle;
@@ -587,6 +591,63 @@ private slots:
         qInfo("killed during the save in %d of 20 rounds (a save takes about %lld ms)", killedDuringSave, saveTime);
     }
 
+    // A run killed while it held a diary leaves its private temporary folder; a start removes
+    // it, and no folder of a run alive (this one, or a second program holding a diary) nor one
+    // without a lock that changed within a day.
+    void killedRunsLeavePrivateFoldersForTheNextStart()
+    {
+        const QString dir = ovxtest::freshDir();
+        const auto hold = [&dir](QProcess &holder, const QString &name, QString *folder) {
+            const QString path = dir + QLatin1Char('/') + name;
+            QVERIFY(makeDiary(path));
+            holder.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("hold"), path});
+            QVERIFY(holder.waitForStarted());
+            QVERIFY(ovxtest::waitForLine(holder, "open"));
+            while (!holder.canReadLine())
+                QVERIFY(holder.waitForReadyRead(30000));
+            *folder = QString::fromLocal8Bit(holder.readLine().trimmed());
+            QVERIFY(QFileInfo(*folder).isDir());
+        };
+        QProcess killed, alive;
+        QString killedFolder, aliveFolder;
+        hold(killed, QStringLiteral("A.qk2"), &killedFolder);
+        hold(alive, QStringLiteral("B.qk2"), &aliveFolder);
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        killed.waitForFinished(30000);
+        QVERIFY(QFileInfo(killedFolder).isDir());
+        // Folders without a lock, as runs before the lock left them.
+        const QString lockless = QDir::tempPath() + QStringLiteral("/ovx-");
+        QTemporaryDir oldLockless(lockless + QStringLiteral("XXXXXX")), newLockless(lockless + QStringLiteral("XXXXXX"));
+        QVERIFY(oldLockless.isValid() && newLockless.isValid());
+        QVERIFY(ovxtest::writeFile(oldLockless.path() + QStringLiteral("/ovx_temp.1.2"), "left"));
+        // Nothing changed in any of them for a while (two days).
+        const auto age = [](const QString &folder, qint64 seconds) {
+            const QDateTime then = QDateTime::currentDateTime().addSecs(-seconds);
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QStringList paths{folder};
+            while (it.hasNext())
+                paths << it.next();
+            for (const QString &path : paths) {
+                const struct timeval times[2] = {{then.toSecsSinceEpoch(), 0}, {then.toSecsSinceEpoch(), 0}};
+                QCOMPARE(::lutimes(QFile::encodeName(path).constData(), times), 0);
+            }
+        };
+        for (const QString &folder : {killedFolder, aliveFolder, ovx::privateTempDir(), oldLockless.path()})
+            age(folder, 2 * 24 * 3600);
+        age(newLockless.path(), 3600);
+
+        QVERIFY(ovx::removeStalePrivateTempDirs() >= 2);
+        QVERIFY(!QFileInfo::exists(killedFolder));
+        QVERIFY(!QFileInfo::exists(oldLockless.path()));
+        QVERIFY(QFileInfo(aliveFolder).isDir());
+        QVERIFY(QFileInfo(ovx::privateTempDir()).isDir());
+        QVERIFY(QFileInfo(newLockless.path()).isDir());
+        alive.closeWriteChannel();
+        QVERIFY(alive.waitForFinished(30000));
+        QCOMPARE(alive.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(aliveFolder));
+    }
+
     // Killed once the dropped backup has left its name, while the new diary is written into its
     // file: the diary is whole, the other backups are in place, and it opens.
     void killedWhileWritingIntoDroppedBackup()
@@ -596,32 +657,26 @@ private slots:
         QVERIFY(makeDiary(path, "0") && addBulk(path, 400, 20000) && writeBackupMarkers(path, 5));
         const ino_t dropped = fileOf(backup(path, 4));
         QProcess saver;
-        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("save"), path, QStringLiteral("1")});
+        // The child stops at that moment and says so.
+        saver.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                    {QStringLiteral("save"), path, QStringLiteral("1"), QStringLiteral("stop")});
         QVERIFY(saver.waitForStarted());
-        QVERIFY(ovxtest::waitForLine(saver, "saving"));
-        bool seen = false;
-        QElapsedTimer timer;
-        timer.start();
-        while (!seen && timer.elapsed() < 30000 && saver.state() == QProcess::Running) {
-            for (const QString &name : QDir(dir).entryList({QStringLiteral("K.qk2.*.tmp")}, QDir::Files)) {
-                if (fileOf(dir + QLatin1Char('/') + name) == dropped) {
-                    ::kill(pid_t(saver.processId()), SIGKILL);
-                    seen = true;
-                    break;
-                }
-            }
+        QVERIFY(ovxtest::waitForLine(saver, "writing into backup"));
+        QStringList taken;
+        for (const QString &name : QDir(dir).entryList({QStringLiteral("K.qk2.*.tmp")}, QDir::Files)) {
+            if (fileOf(dir + QLatin1Char('/') + name) == dropped)
+                taken << name;
         }
+        ::kill(pid_t(saver.processId()), SIGKILL);
         saver.waitForFinished(30000);
-        QVERIFY(seen);
+        QCOMPARE(taken.size(), 1);
 
         QCOMPARE(quickCheck(path), QStringLiteral("ok"));
-        const QString saved = contentOf(path);
-        QVERIFY2(saved == QLatin1String("0") || saved == QLatin1String("1"), qPrintable(saved));
-        if (saved == QLatin1String("0")) {
-            QVERIFY(!QFileInfo::exists(backup(path, 4)));
-            for (int i = 0; i < 4; ++i)
-                QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
-        }
+        // Killed before the new content was whole: the diary is the old one.
+        QCOMPARE(contentOf(path), QStringLiteral("0"));
+        QVERIFY(!QFileInfo::exists(backup(path, 4)));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(ovxtest::readFile(backup(path, i)), QByteArray("b") + QByteArray::number(i));
         {
             ovxtest::ScriptedAsker asker;
             Document d;
