@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +165,50 @@ private slots:
         help->trigger();
         QVERIFY(QSettings().value("TooltipHelpActive").toBool());
         QCOMPARE(w->action("actionSaveFile")->toolTip(), QStringLiteral("Speichert das Projekt."));
+    }
+
+    // Mend: the short format's columns fit the table whenever its width changes, and the room
+    // the table stretches its last column over is not kept as that column's width. A window
+    // shown small and then made large (as a window manager maximises it after the message of
+    // a recovery) kept its first columns squeezed ("Nr." as "…") and, once stored, kept them so.
+    void shortColumnsFitTheTableAtEveryWidth()
+    {
+        const QString key = QStringLiteral("TableView/Defect/ShortColumnWidths");
+        {
+            // Equal widths stored for the columns of the short format.
+            Window w;
+            WOXTableView *table = w->defectTable();
+            QStringList equal;
+            for (int column = 0; column < table->horizontalHeader()->count(); ++column)
+                equal << (table->isColumnHidden(column) ? "0" : "100");
+            QSettings().setValue(key, equal);
+        }
+        for (int run = 0; run < 3; ++run) {
+            Window w;
+            WOXTableView *table = w->defectTable();
+            const int columns = table->horizontalHeader()->count();
+            w->resize(800, 500);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+            const int small = table->viewport()->width();
+            w->resize(1600, 900);
+            QTRY_VERIFY(table->viewport()->width() > 1.5 * small);
+            QList<int> shown;
+            for (int column = 0; column < columns; ++column)
+                if (!table->isColumnHidden(column))
+                    shown << table->columnWidth(column);
+            QVERIFY(shown.size() > 3);
+            const double share = double(table->viewport()->width()) / shown.size();
+            for (int width : qAsConst(shown))
+                QVERIFY2(qAbs(width - share) <= 2, qPrintable(QStringLiteral("run %1: %2 of %3").arg(run).arg(width).arg(share)));
+        }
+        // Stored as fitted: the last column no wider than the others.
+        QList<int> stored;
+        for (const QString &entry : QSettings().value(key).toStringList())
+            if (entry.toInt() > 0)
+                stored << entry.toInt();
+        QVERIFY(!stored.isEmpty());
+        QVERIFY2(qAbs(stored.last() - stored.first()) <= 2, qPrintable(QSettings().value(key).toStringList().join(',')));
     }
 
     void defectTableFormatSwitch()

@@ -129,6 +129,9 @@ WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_defectTable, &WOXTableView::signalAddButtonClicked, this,
             &WOXMainWindow::slotDefectTableAddButtonClicked);
     connect(m_defectTable, &WOXTableView::doubleClicked, this, &WOXMainWindow::slotOpenDefectEditor);
+    connect(m_defectTable, &WOXTableView::viewportWidthChanged, this, &WOXMainWindow::refitShortColumns);
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &WOXMainWindow::defectColumnResized);
     connect(m_defectTable, &WOXTableView::signalCopyButtonClicked, this,
             &WOXMainWindow::slotDefectTableCopyButtonClicked);
     connect(m_defectTable, &WOXTableView::signalDeleteButtonClicked, this,

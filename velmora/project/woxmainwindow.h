@@ -75,7 +75,7 @@ public:
     // The question before an update import that is not automatic: the merge rules and the
     // choice "Nur neue Mängel und Firmen importieren" (onlyNew); false unless OK was chosen.
     static bool askUpdateImport(QWidget *parent, bool *onlyNew);
-    // Fits the widths stored for the short format to the space beside the preview.
+    // Fits the widths stored for the short format to the width of the table.
     void fitShortColumnWidths();
 
     // Plan preview.
@@ -186,6 +186,11 @@ private:
     // The preview's width for the table format, the plan fitted into it anew.
     void updatePlanPreviewWidth();
     void fitPlanHintLabel();
+    // Scales the column shares (0 for a hidden column) to the width of the table.
+    void fitColumnsToTable();
+    // The table got another width: the short format's columns are fitted to it again.
+    void refitShortColumns();
+    void defectColumnResized(int column);
     void updateTooltipAction();
     void updateSpellCheckAction();
     // Makes the defect of that id current and selected and scrolls it to the centre.
@@ -211,6 +216,11 @@ private:
     OvxRecentFilesWriter *m_recentFilesWriter = nullptr;
     WOXTableView *m_defectTable = nullptr;
     int m_defectTableFormat = 1;
+    // The short format's column widths as proportions (from the stored widths, then from the
+    // user's resizing), its last visible column, and whether a fitting sets the widths now.
+    QList<int> m_columnShares;
+    int m_fittedLastColumn = -1;
+    bool m_fittingColumns = false;
     WOXPlanGraphicsScene m_previewScene;
     WOXPlanGraphicsView *m_preview = nullptr;
     QLabel *m_noPlanLabel = nullptr;

@@ -391,35 +391,60 @@ void WOXMainWindow::fitShortColumnWidths()
         m_defectTable->applyColumnWidths();
         return;
     }
-    QList<int> widths;
+    m_columnShares.clear();
+    for (const QString &entry : settings.value(key).toStringList())
+        m_columnShares << entry.toInt();
+    fitColumnsToTable();
+}
+
+void WOXMainWindow::fitColumnsToTable()
+{
+    QList<int> widths = m_columnShares;
     int sum = 0;
-    for (const QString &entry : settings.value(key).toStringList()) {
-        widths << entry.toInt();
-        sum += widths.last();
-    }
-    if (sum == 0)
+    for (int width : qAsConst(widths))
+        sum += width;
+    // The table's own width: a later width fits the shares again, so that a table laid out
+    // late, or made wider, keeps the columns' proportions.
+    const int available = m_defectTable->viewport()->width();
+    if (sum <= 0 || available <= 0)
         return;
-    WOXSqlTableModel *defects = m_project->defectModel();
-    int header = 0;
-    if (defects) {
-        fetchAllRows(defects);
-        if (defects->rowCount() > 0)
-            header = m_defectTable->verticalHeader()->width();
-    }
-    const int available = width() - m_preview->width() - m_defectTable->verticalScrollBar()->width() - header - 26;
     const double factor = double(available) / sum;
     int last = -1;
+    int used = 0;
     for (int i = 0; i < widths.size(); ++i) {
         if (widths.at(i) != 0) {
-            widths[i] = int(widths.at(i) * factor + 0.5);
+            widths[i] = qMax(1, int(widths.at(i) * factor + 0.5));
+            used += widths.at(i);
             last = i;
         }
     }
-    // The header stretches its last section over the rest.
+    // The last visible column takes what the others leave (the table stretches it anyway).
     if (last >= 0)
-        widths[last] = 1;
+        widths[last] = qMax(1, available - (used - widths.at(last)));
+    m_fittedLastColumn = last;
+    m_fittingColumns = true;
     m_defectTable->setColumnList(widths);
     m_defectTable->applyColumnWidths();
+    m_fittingColumns = false;
+}
+
+void WOXMainWindow::refitShortColumns()
+{
+    WOXSqlTableModel *defects = m_project->defectModel();
+    if (m_defectTableFormat != 2 && defects && m_defectTable->model() == defects && !m_columnShares.isEmpty())
+        fitColumnsToTable();
+}
+
+void WOXMainWindow::defectColumnResized(int column)
+{
+    // A column the user widened or narrowed gives the proportions of the next fitting; the last
+    // one's width is the table's stretch over the rest, no choice of the user's.
+    if (m_fittingColumns || m_defectTableFormat == 2 || column == m_fittedLastColumn
+        || m_columnShares.size() != m_defectTable->horizontalHeader()->count())
+        return;
+    for (int i = 0; i < m_columnShares.size(); ++i)
+        if (i != m_fittedLastColumn)
+            m_columnShares[i] = m_defectTable->isColumnHidden(i) ? 0 : m_defectTable->columnWidth(i);
 }
 
 void WOXMainWindow::defectRowChanged(const QModelIndex &current, const QModelIndex &)

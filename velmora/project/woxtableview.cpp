@@ -81,6 +81,7 @@ WOXTableView::WOXTableView(QWidget *parent) : QTableView(parent)
     m_hint->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
     m_hint->installEventFilter(this);
     m_hint->hide();
+    viewport()->installEventFilter(this);
     connect(this, &WOXTableView::signalAddButtonClicked, this, &WOXTableView::slotHideMsgLabel);
 }
 
@@ -397,6 +398,10 @@ bool WOXTableView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_hint && event->type() == QEvent::MouseButtonDblClick)
         emit signalAddButtonClicked();
+    if (watched == viewport() && event->type() == QEvent::Resize && viewport()->width() != m_viewportWidth) {
+        m_viewportWidth = viewport()->width();
+        emit viewportWidthChanged();
+    }
     return QTableView::eventFilter(watched, event);
 }
 

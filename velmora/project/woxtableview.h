@@ -72,6 +72,9 @@ signals:
     void signalDeleteButtonClicked();
     void signalCopyButtonClicked();
     void mouseClickOnStatusColorField(const QModelIndex &index);
+    // The area that shows the columns got another width (the table was resized, or its
+    // vertical header came or went).
+    void viewportWidthChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +86,7 @@ protected:
 
 private:
     void placeHint();
+    int m_viewportWidth = -1;
     // The text of the delete question for the chosen row of that table.
     QString deleteQuestion(WOXSqlTableModel *table, int sourceRow) const;
 
