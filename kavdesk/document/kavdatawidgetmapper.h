@@ -44,6 +44,9 @@ public:
     int currentRow();
     // Fills the widgets from the row; a row the model lacks empties them and gives false.
     bool setCurrentRow(int row);
+    // The record shown stands in another row now (the model was sorted or read anew): the
+    // widgets stay bound to it, as they are, without being filled again.
+    void followRow(int row) { m_currentRow = row; }
     // Writes the changed widgets of the current row into the model.
     bool submit();
 

@@ -174,6 +174,11 @@ private:
     void setUpCompleters();
     // Binds the seventeen report-level fields to their columns of the model of all reports.
     void bindEntryFields();
+    // Points the five report texts at their cells of the row shown.
+    void bindReportTexts();
+    // After the report model was read anew (a sort): the row shown is the row of the report
+    // shown, found by its id; the fields keep what they hold.
+    void followShownReport();
     // Points the grids at the report's category models with their columns and width rules.
     void showReportInGrids(int entryId);
     // The report model and the models of a report's rows, in submit order.
@@ -201,6 +206,8 @@ private:
     KAVDocument *m_document = nullptr;
     KAVDataWidgetMapper *m_mapper = nullptr;
     int m_currentRow = -1;
+    // The id of the report shown, by which the form finds its row again after a sort.
+    int m_shownEntryId = 0;
     bool m_modified = false;
     // Whether the report shown is editable, as updateGui last found it.
     bool m_editable = false;

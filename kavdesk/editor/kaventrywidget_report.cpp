@@ -61,6 +61,7 @@ void KAVEntryWidget::actionGoto(int row, int tab)
     }
 
     m_currentRow = -1;
+    m_shownEntryId = 0;
     if (row >= -1 && reports) {
         reports->fetchAll();
         if (row < reports->rowCount())
@@ -90,26 +91,50 @@ void KAVEntryWidget::actionGoto(int row, int tab)
         if (tab >= 1 && tab <= 7)
             ui->tabWidget->setCurrentIndex(tab - 1);
 
-        const QList<QPair<KAVRichTextEdit *, QString>> texts{
-            {ui->entrydataProgress, QStringLiteral("progress")},
-            {ui->entrydataSpecialIncident, QStringLiteral("special_incidents")},
-            {ui->entrydataIntervention, QStringLiteral("interventions")},
-            {ui->entrydataTests, QStringLiteral("tests")},
-            {ui->entrydataNotice, QStringLiteral("notice")},
-        };
-        for (int position = 0; position < texts.size(); ++position) {
-            KAVSpellCheckerCompleterTextEdit *editor = texts[position].first->editor();
-            editor->setModel(reports);
-            editor->setModelIndex(reports->fieldCellIndex(m_currentRow, texts[position].second));
-            editor->setColumnName(texts[position].second);
-            editor->setTitleKind(position);
-        }
+        bindReportTexts();
+        // A sort of the report list reads the model anew: the form follows its report.
+        m_shownEntryId = entryId;
+        connect(reports, &QAbstractItemModel::modelReset, this, &KAVEntryWidget::followShownReport);
     }
 
     m_modified = false;
     updateGui();
     emit currentRowChanged(m_currentRow);
     setUserInputModified(userInput);
+}
+
+void KAVEntryWidget::bindReportTexts()
+{
+    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    const QList<QPair<KAVRichTextEdit *, QString>> texts{
+        {ui->entrydataProgress, QStringLiteral("progress")},
+        {ui->entrydataSpecialIncident, QStringLiteral("special_incidents")},
+        {ui->entrydataIntervention, QStringLiteral("interventions")},
+        {ui->entrydataTests, QStringLiteral("tests")},
+        {ui->entrydataNotice, QStringLiteral("notice")},
+    };
+    for (int position = 0; position < texts.size(); ++position) {
+        KAVSpellCheckerCompleterTextEdit *editor = texts[position].first->editor();
+        editor->setModel(reports);
+        editor->setModelIndex(reports->fieldCellIndex(m_currentRow, texts[position].second));
+        editor->setColumnName(texts[position].second);
+        editor->setTitleKind(position);
+    }
+}
+
+void KAVEntryWidget::followShownReport()
+{
+    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    if (!reports || m_currentRow == -1 || m_shownEntryId <= 0)
+        return;
+    // Edits not yet written stay in the fields, bound to the row the report stands in now.
+    const int row = reports->rowById(m_shownEntryId);
+    if (row < 0)
+        return;
+    m_currentRow = row;
+    if (m_mapper)
+        m_mapper->followRow(row);
+    bindReportTexts();
 }
 
 void KAVEntryWidget::showReportInGrids(int entryId)

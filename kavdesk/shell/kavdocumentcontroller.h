@@ -32,12 +32,15 @@ public:
                                     int purpose) = 0;
     virtual KAVFileSizeAnswer showFileSizeNotice(const QString &text) = 0;
 
-    // The report editor: commit pending edits (false when they could not be written), its
-    // current row, go to a row, show the first report and redraw.
+    // The report editor: commit pending edits (false when they could not be written), show the
+    // first report and redraw.
     virtual bool askForSubmit() = 0;
-    virtual int currentReportRow() = 0;
-    virtual void gotoReport(int row) = 0;
     virtual void showFirstReport() = 0;
+    // What the window shows of the reports, the report shown (by its id) and the report list's
+    // sort, kept while a save or a compaction reads the document anew: stored before, shown
+    // again after (the first report when the one shown is gone).
+    virtual void storeReportView() = 0;
+    virtual void restoreReportView() = 0;
 
     // True when the open document is synchronised automatically: switches the two cloud
     // commands (exactly one of them enabled).
@@ -88,9 +91,9 @@ public:
     // The master-data file of the open diary in the cloud folder, rebuilt; the previous one
     // comes back when that fails. True when it was built (master data no longer changed).
     bool writeMasterDataFile();
-    // After a save or discard: the report numbers, the report shown at row again, selected in
-    // every table view; the user-input-modified flag cleared.
-    void refreshAfterDecision(int row, bool syncSwitchedOff);
+    // After a save or discard: the report numbers, the report kept by storeReportView shown and
+    // selected again in the list's sort; the user-input-modified flag cleared.
+    void refreshAfterDecision(bool syncSwitchedOff);
     // A manually synchronised diary with changed master data, company order or closed reports:
     // the question about exporting the master data.
     void askMasterDataQuestion();

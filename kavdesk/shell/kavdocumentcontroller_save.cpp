@@ -123,14 +123,14 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
         askMasterDataQuestion();
         return Done;
     }
-    const int row = m_host->currentReportRow();
+    m_host->storeReportView();
     if (!explicitSave) {
         switch (askSaveQuestion(readOnly, plan.oldPath)) {
         case Cancel:
             return Cancelled;
         case Discard:
             m_document->setMasterDataChanged(false);
-            refreshAfterDecision(row, false);
+            refreshAfterDecision(false);
             askMasterDataQuestion();
             return Done;
         case Save:
@@ -175,7 +175,7 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
         return Failed;
     if (hasOpenDocument())
         m_host->addRecentFile(m_document->filepath());
-    refreshAfterDecision(row, plan.syncSwitchedOff);
+    refreshAfterDecision(plan.syncSwitchedOff);
     askMasterDataQuestion();
     return Done;
 }
@@ -330,12 +330,11 @@ bool KAVDocumentController::writeMasterDataFile()
     return built;
 }
 
-void KAVDocumentController::refreshAfterDecision(int row, bool syncSwitchedOff)
+void KAVDocumentController::refreshAfterDecision(bool syncSwitchedOff)
 {
     if (hasOpenDocument()) {
         m_document->refreshReportNumbers();
-        m_host->gotoReport(row);
-        OvxEventsController::instance()->post(OvxSelectRow, row);
+        m_host->restoreReportView();
         m_document->refreshReportNumbers();
     }
     setUserInputModified(false);

@@ -334,9 +334,12 @@ private:
                             int purpose) override;
     KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
     bool askForSubmit() override;
-    int currentReportRow() override;
-    void gotoReport(int row) override;
     void showFirstReport() override;
+    void storeReportView() override;
+    void restoreReportView() override;
+    // The report editor's row, and going to a row.
+    int currentReportRow();
+    void gotoReport(int row);
     void setCloudSyncState(bool synchronised) override;
     void documentStateChanged() override;
 
@@ -444,6 +447,10 @@ private:
     // The report list's current report is finished.
     bool m_shownReportFinished = false;
     KAVReportEditorPort *m_reportEditor = nullptr;
+    // What storeReportView kept: the id of the report shown, the report list's sort column and order.
+    int m_keptReportId = 0;
+    int m_keptListSortColumn = -1;
+    Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
     QDialog *m_projectData = nullptr;
     QDialog *m_mailDialog = nullptr;
     KAVDocument *m_document = nullptr;

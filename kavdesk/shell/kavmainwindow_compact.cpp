@@ -85,7 +85,7 @@ void KAVMainWindow::on_actionCompactDB_triggered()
                           {tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen")})
                 .customButton != 0)
             return;
-        const int row = currentReportRow();
+        storeReportView();
         if (!askForSubmit())
             return;
         const int saved = m_lifecycle->save(QString());
@@ -97,7 +97,7 @@ void KAVMainWindow::on_actionCompactDB_triggered()
             processPendingEvents();
             return;
         }
-        m_controller.refreshAfterDecision(row, false);
+        m_controller.refreshAfterDecision(false);
     }
     compactDatabase(true);
 }
@@ -151,7 +151,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
     m_document->compactDocumentsDatabase(false, false);
 
     if (saveAfter) {
-        const int row = currentReportRow();
+        storeReportView();
         const int saved = m_lifecycle ? m_lifecycle->save(QString()) : m_document->save(QString());
         if (saved != 0) {
             closeNotice();
@@ -162,7 +162,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
             return;
         }
         if (m_lifecycle)
-            m_controller.refreshAfterDecision(row, false);
+            m_controller.refreshAfterDecision(false);
         const QString path = m_document->filepath();
         const bool masterDataChanged = m_document->masterDataChanged() || m_document->companyOrderChanged()
                                        || m_document->lockedReportArchived();

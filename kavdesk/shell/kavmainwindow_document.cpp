@@ -1,5 +1,6 @@
 // The main window's side of the document's lifecycle: the file commands, the dialogs the
 // decisions ask through, the close of the window and the recent and synchronised file lists.
+#include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
 #include "kavfiledialogs.h"
@@ -7,11 +8,15 @@
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
 #include "kavstartup.h"
+#include "kavtableview.h"
+#include "ovxevents.h"
 #include "ovxrecentfileswriter.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSettings>
 
@@ -125,6 +130,50 @@ void KAVMainWindow::gotoReport(int row)
 {
     if (m_reportEditor)
         m_reportEditor->actionGoto(row, -1);
+}
+
+void KAVMainWindow::storeReportView()
+{
+    m_keptReportId = 0;
+    m_keptListSortColumn = -1;
+    KAVAllEntryTableModel *reports = documentIsOpen() ? m_document->modelEntryAll() : nullptr;
+    const int row = currentReportRow();
+    if (reports && row >= 0)
+        m_keptReportId = reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt();
+    if (KAVTableView *list = m_entryList ? m_entryList->findChild<KAVTableView *>() : nullptr) {
+        m_keptListSortColumn = list->horizontalHeader()->sortIndicatorSection();
+        m_keptListSortOrder = list->horizontalHeader()->sortIndicatorOrder();
+    }
+}
+
+void KAVMainWindow::restoreReportView()
+{
+    KAVAllEntryTableModel *reports = documentIsOpen() ? m_document->modelEntryAll() : nullptr;
+    if (!reports || !m_reportEditor)
+        return;
+    // What the list and the editor told each other about rows of the models read anew goes
+    // first: a row told later would stand for another report.
+    QCoreApplication::sendPostedEvents();
+    // The list's sort first: it orders the rows the report is looked up in. The model is
+    // sorted here, not through the list, which would make its own current report shown.
+    KAVTableView *list = m_entryList ? m_entryList->findChild<KAVTableView *>() : nullptr;
+    QHeaderView *header = list ? list->horizontalHeader() : nullptr;
+    if (header && m_keptListSortColumn >= 0 && m_keptListSortColumn < reports->columnCount()
+        && (header->sortIndicatorSection() != m_keptListSortColumn || header->sortIndicatorOrder() != m_keptListSortOrder)) {
+        {
+            const QSignalBlocker blocker(header);
+            header->setSortIndicator(m_keptListSortColumn, m_keptListSortOrder);
+        }
+        reports->sort(m_keptListSortColumn, m_keptListSortOrder);
+    }
+    reports->fetchAll();
+    const int row = m_keptReportId > 0 ? reports->rowById(m_keptReportId) : -1;
+    if (row < 0) {
+        showFirstReport();
+        return;
+    }
+    gotoReport(row);
+    OvxEventsController::instance()->post(OvxSelectRow, row);
 }
 
 void KAVMainWindow::showFirstReport()

@@ -6,15 +6,24 @@
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
 #include "kaveditorwiring.h"
+#include "kaventrylistwidget.h"
+#include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "kavshellhooks.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
+#include "kavtableview.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
+#include "windowdiary.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -345,6 +354,147 @@ private slots:
         QVERIFY(form->isModified());
         QCOMPARE(form->currentEntryId(), entryId);
         QCOMPARE(doc->modelEntryConcern(entryId)->rowCount(), 1);
+    }
+
+    // The report list sorted by a click on "Datum", a report clicked, then "Speichern" or
+    // "Datenbank bereinigen", which read the diary anew: the list keeps its sort and the report
+    // chosen stays shown and selected (found again by its id, not by the row it stood in).
+    void reportShownAcrossSave_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("buttons"); // clicked in the boxes the command shows, in order
+        QTest::newRow("Speichern") << "actionFileSave" << QStringList();
+        QTest::newRow("Datenbank bereinigen") << "actionCompactDB" << QStringList{"Datenbank bereinigen", "OK"};
+    }
+    void reportShownAcrossSave()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, buttons);
+        std::unique_ptr<WindowDiary> d = sortedByDate();
+        QVERIFY(d && d->isValid());
+        KAVTableView *table = reportList(*d);
+        KAVAllEntryTableModel *reports = d->doc->modelEntryAll();
+        QHeaderView *header = table->horizontalHeader();
+        const int dateColumn = header->sortIndicatorSection();
+        const Qt::SortOrder order = header->sortIndicatorOrder();
+        const QList<int> byDate = idsShown(*d);
+        // Report 002 in the row where another report stands in the number order.
+        const int row = byDate.indexOf(2);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(reports->index(row, reports->fieldIndex("number"))).center());
+        QTRY_COMPARE(d->form->currentEntryId(), 2);
+
+        QList<ovxtest::RealBoxes::Step> steps;
+        for (const QString &button : buttons)
+            steps << ovxtest::RealBoxes::Step{ovxtest::RealBoxes::Click, button};
+        {
+            ovxtest::RealBoxes boxes(steps);
+            d->action(qPrintable(command))->trigger();
+            QCOMPARE(boxes.texts.size(), buttons.size());
+        }
+        QTRY_COMPARE(d->form->currentEntryId(), 2);
+        table = reportList(*d);
+        header = table->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), dateColumn);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        QCOMPARE(idsShown(*d), byDate);
+        QTRY_COMPARE(table->currentIndex().row(), row);
+        QCOMPARE(d->doc->modelEntryAll()->valueAt(d->form->currentRow(), "id", Qt::EditRole).toInt(), 2);
+    }
+
+    // The report shown (003, first in the number order) moves to another row when the list is
+    // sorted by "Datum"; what the user then types into it and saves reaches report 003, not
+    // the report that took its row, and 003 stays shown.
+    void editAfterSortReachesReportShown()
+    {
+        std::unique_ptr<WindowDiary> d = sortedByDate();
+        QVERIFY(d && d->isValid());
+        QCOMPARE(d->form->currentEntryId(), 3);
+        QVERIFY(idsShown(*d).indexOf(3) != 0);
+        auto *weather = d->form->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"));
+        QVERIFY(weather);
+        QTest::mouseClick(weather, Qt::LeftButton);
+        QTRY_VERIFY(weather->hasFocus());
+        QTest::keyClick(weather, Qt::Key_End);
+        QTest::keyClicks(weather, " und windig");
+        d->action("actionFileSave")->trigger();
+        QTRY_COMPARE(d->form->currentEntryId(), 3);
+        QCOMPARE(weather->text(), QString("sonnig und windig"));
+        // The file as another reader sees it.
+        QProcess reader;
+        reader.start("python3", {"-c",
+                                 "import sqlite3, sys\n"
+                                 "for row in sqlite3.connect(sys.argv[1]).execute("
+                                 "'SELECT id, env_weather1 FROM entry ORDER BY id'):\n"
+                                 "    print('%d=%s' % row)",
+                                 d->doc->filepath()});
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"1=sonnig", "2=sonnig", "3=sonnig und windig"}));
+    }
+
+private:
+    // A shown window on a diary of three drafts whose numbers and dates run in different
+    // orders (003 of 5 May, 002 of 1 May, 001 of 10 May), its report list sorted by a click
+    // on "Datum".
+    static std::unique_ptr<WindowDiary> sortedByDate()
+    {
+        // The window saves through the program's own document lifecycle.
+        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+        };
+        auto d = std::make_unique<WindowDiary>([](ovxtest::DiaryFixture &diary) {
+            const struct {
+                int id;
+                const char *number;
+                const char *date;
+            } reports[] = {{1, "001 (Entwurf)", "2024-05-10"}, {2, "002 (Entwurf)", "2024-05-01"},
+                           {3, "003 (Entwurf)", "2024-05-05"}};
+            for (const auto &report : reports)
+                diary.insert("entry", {{"id", report.id}, {"number", report.number}, {"locked", 0},
+                                       {"user_id", ""}, {"inspection_date", report.date},
+                                       {"env_weather1", "sonnig"}});
+            diary.insert("id_generator", {{"id_table", "entry"}, {"id_counter", 3}});
+        });
+        if (!d->isValid())
+            return nullptr;
+        // Shown and active, so that the focus moves as for the user.
+        d->window->resize(1200, 800);
+        d->window->show();
+        QApplication::setActiveWindow(d->window.get());
+        if (!QTest::qWaitForWindowActive(d->window.get()))
+            return nullptr;
+        KAVTableView *table = reportList(*d);
+        QHeaderView *header = table->horizontalHeader();
+        const int dateColumn = d->doc->modelEntryAll()->fieldIndex("inspection_date");
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(dateColumn) + 10, header->height() / 2));
+        if (header->sortIndicatorSection() != dateColumn)
+            return nullptr;
+        // The list and the form tell each other, in turns, the report the sort kept, before the
+        // user's next click.
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::sendPostedEvents();
+        const QList<int> byDate = idsShown(*d);
+        if (byDate != (header->sortIndicatorOrder() == Qt::AscendingOrder ? QList<int>{2, 3, 1} : QList<int>{1, 3, 2}))
+            return nullptr;
+        return d;
+    }
+    static KAVTableView *reportList(const WindowDiary &d)
+    {
+        return qobject_cast<KAVEntryListWidget *>(
+                   d.window->findChild<QDockWidget *>(QStringLiteral("dockWidgetEntryList"))->widget())
+            ->tableView();
+    }
+    // The report ids in the order of the list's rows.
+    static QList<int> idsShown(const WindowDiary &d)
+    {
+        QList<int> ids;
+        KAVAllEntryTableModel *model = d.doc->modelEntryAll();
+        model->fetchAll();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->valueAt(row, "id", Qt::EditRole).toInt();
+        return ids;
     }
 };
 

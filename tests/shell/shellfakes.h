@@ -116,9 +116,9 @@ public:
         calls << QStringLiteral("submit");
         return submits;
     }
-    int currentReportRow() override { return row; }
-    void gotoReport(int r) override { calls << QStringLiteral("goto:%1").arg(r); }
     void showFirstReport() override { calls << QStringLiteral("first"); }
+    void storeReportView() override { calls << QStringLiteral("store"); }
+    void restoreReportView() override { calls << QStringLiteral("restore"); }
     void setCloudSyncState(bool synchronised) override { calls << QStringLiteral("cloudState:%1").arg(synchronised); }
     void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:") + path; }
     void documentStateChanged() override {}
@@ -128,7 +128,6 @@ public:
     // What askForSubmit answers: false when the report could not be written.
     bool submits = true;
     KAVFileSizeAnswer sizeAnswer;
-    int row = 3;
     QStringList calls;
     QStringList sizeNotices;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 using namespace shelltest;
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(m_controller->saveDocument(false, explicitSave), result);
         QCOMPARE(asker.titles(), boxes);
         QVERIFY(m_doc.operations().filter(QStringLiteral("save:")).isEmpty());
-        QCOMPARE(m_host.calls.contains(QStringLiteral("goto:%1").arg(m_host.row)), refreshed);
+        QCOMPARE(m_host.calls.contains(QStringLiteral("restore")), refreshed);
     }
 
     void saveQuestionTexts()
@@ -255,14 +256,14 @@ private slots:
     {
         m_doc.openAt(diary());
         m_doc.masterData = true;
-        m_host.row = 7;
         setUserInputModified(true);
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::Discard);
         QCOMPARE(m_controller->saveDocument(false, false), 0);
         QVERIFY(!m_doc.masterData);
         QCOMPARE(m_doc.calls.count(QStringLiteral("refresh")), 2);
-        QVERIFY(m_host.calls.contains(QStringLiteral("goto:7")));
+        // The report shown is kept before the question and shown again after.
+        QCOMPARE(m_host.calls.filter(QRegularExpression("^(store|restore)$")), (QStringList{"store", "restore"}));
         // Closing right after asks nothing.
         QVERIFY(m_controller->closeDocument(true));
         QCOMPARE(asker.asked.size(), 1);
