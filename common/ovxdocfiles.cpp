@@ -2,6 +2,7 @@
 
 #include "filelock.h"
 #include "identity.h"
+#include "ovxdates.h"
 #include "privatetemp.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ QByteArray lockFileContent(bool withProcessId)
     QString computer = ovx::computerName();
     if (computer.isEmpty())
         computer = unknown();
-    QStringList lines{user, computer, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+    QStringList lines{user, computer, ovx::shortDateText(QDate::currentDate()),
                             QTime::currentTime().toString(QStringLiteral("hh:mm"))};
     if (withProcessId)
         lines << QString::number(QCoreApplication::applicationPid());

@@ -12,7 +12,7 @@ namespace OvxDocFiles {
 QString workingCopyPath(const QString &path);
 // The path with its suffix replaced by "udf" (a path without a suffix gets "udf" appended).
 QString lockFilePath(const QString &path);
-// Writes the four lines user, computer, date (short format of the default locale) and time
+// Writes the four lines user, computer, date (ovx::shortDateText, four-digit year) and time
 // "hh:mm", and with withProcessId a fifth with this process's id, UTF-8, replacing what the
 // file held; the file takes the permission bits of the document (private without one). False
 // when it cannot be written.

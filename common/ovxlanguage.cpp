@@ -1,7 +1,12 @@
 #include "ovxlanguage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QSettings>
+#include <QTranslator>
+
+#include <memory>
 
 namespace {
 const QList<OvxLanguage> &languageTable()
@@ -68,4 +73,31 @@ void ovxApplyLanguage(const OvxLanguage &language, const QList<OvxTranslatorFile
 {
     QLocale::setDefault(language.locale());
     ovxInstallTranslators(translators);
+}
+
+QStringList ovxTextInEveryLanguage(const QString &catalogue, const char *context, const char *source,
+                                   const QString &programDir)
+{
+    // Each catalogue is read once, and only for this; the installed translators stay as they are.
+    static QHash<QString, std::shared_ptr<QTranslator>> catalogues;
+    QStringList texts{QString::fromUtf8(source), QCoreApplication::translate(context, source)};
+    const QString folder = ovxTranslationsFolder(programDir);
+    for (const OvxLanguage &row : languageTable()) {
+        const QString name = catalogue + QLatin1Char('_') + row.translation + row.suffix;
+        const QString key = folder + QLatin1Char('/') + name;
+        auto found = catalogues.find(key);
+        if (found == catalogues.end()) {
+            auto translator = std::make_shared<QTranslator>();
+            if (!translator->load(name, folder))
+                translator.reset();
+            found = catalogues.insert(key, translator);
+        }
+        if (found.value()) {
+            const QString text = found.value()->translate(context, source);
+            if (!text.isEmpty())
+                texts << text;
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
 }

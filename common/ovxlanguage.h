@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // One row of the language table.
 struct OvxLanguage {
@@ -36,3 +37,10 @@ QString ovxTranslationsFolder(const QString &programDir);
 QList<OvxTranslatorFile> ovxQtTranslatorFiles(const OvxLanguage &language, const QString &programDir);
 // The language for the whole program: the default locale and the translators.
 void ovxApplyLanguage(const OvxLanguage &language, const QList<OvxTranslatorFile> &translators);
+
+// A text in every language the program knows, for reading back what another language stored:
+// the source, its translation now, and its translation in each catalogue
+// "<catalogue>_<translation><suffix>" of the language table found in the translations folder
+// beside programDir; each text once, in that order.
+QStringList ovxTextInEveryLanguage(const QString &catalogue, const char *context, const char *source,
+                                   const QString &programDir);

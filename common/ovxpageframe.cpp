@@ -296,15 +296,7 @@ QImage OvxPageFrame::scale_image(int width, int height, const QImage &image)
 
 QString OvxPageFrame::format_date(const QDate &date)
 {
-    const QLocale locale;
-    switch (locale.language()) {
-    case QLocale::Spanish:
-        return locale.toString(date, QStringLiteral("dd/MM/yyyy"));
-    case QLocale::German:
-        return locale.toString(date, QStringLiteral("dd.MM.yyyy"));
-    default:
-        return ovx::shortDateText(date, locale);
-    }
+    return ovx::shortDateText(date);
 }
 
 QString OvxPageFrame::format_date_with_weekday(const QString &isoDate)

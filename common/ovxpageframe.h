@@ -79,7 +79,7 @@ public:
     // A portrait higher than 1.34 times its width, cut to 3:4 around its middle.
     static QImage crop_image(const QImage &image);
     static QImage scale_image(int width, int height, const QImage &image);
-    // "dd/MM/yyyy" (Spanish), "dd.MM.yyyy" (German), else the locale's short date.
+    // The date as both programs show it (ovx::shortDateText): "dd/MM/yyyy" (Spanish), "dd.MM.yyyy" (German).
     static QString format_date(const QDate &date);
     // The long weekday name, ", " and format_date; a null text for an empty or invalid ISO date.
     static QString format_date_with_weekday(const QString &isoDate);

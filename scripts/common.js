@@ -14,9 +14,11 @@ function htmlEscape(value) {
         .replace(/"/g, "&quot;").replace(/\n/g, "<br>");
 }
 
-// "2024-03-05" as "05.03.2024"; other texts as they are.
+// "2024-03-05" as the program shows dates ("05.03.2024" in German); other texts as they are.
 function dateText(iso) {
     var m = /^(\d{4})-(\d{2})-(\d{2})/.exec(textOf(iso));
+    if (m && typeof shortDate === "function")
+        return shortDate(m[0]);
     return m ? m[3] + "." + m[2] + "." + m[1] : textOf(iso);
 }
 

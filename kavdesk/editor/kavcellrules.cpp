@@ -3,6 +3,7 @@
 #include "kavdocument.h"
 #include "kavdocumentshell.h"
 #include "kavsqltablemodel.h"
+#include "ovxdates.h"
 
 #include <QtMath>
 
@@ -114,11 +115,8 @@ QString dateCellText(const QDate &date, const QLocale &locale)
 {
     if (!date.isValid())
         return QString();
-    switch (locale.language()) {
-    case QLocale::German: return date.toString(QStringLiteral("dd.MM.yyyy"));
-    case QLocale::Spanish: return date.toString(QStringLiteral("dd/MM/yyyy"));
-    default: return QString();
-    }
+    const QLocale::Language language = locale.language();
+    return language == QLocale::German || language == QLocale::Spanish ? ovx::shortDateText(date, locale) : QString();
 }
 
 bool isEmptyTime(const QTime &time)

@@ -34,7 +34,7 @@ bool parseDecimal(const QString &text, const QLocale &locale, double *value);
 // A number with two decimals in the locale's notation.
 QString decimalText(double value, const QLocale &locale);
 
-// A date as a cell shows it: "dd.MM.yyyy" under German, "dd/MM/yyyy" under Spanish; empty for
+// A date as a cell shows it (ovx::shortDateText) under German and Spanish; empty for
 // the other languages, whose cells the style draws.
 QString dateCellText(const QDate &date, const QLocale &locale);
 // Midnight (hour and minute 0) stands for an empty time.

@@ -6,6 +6,7 @@
 #include "kavreportsynchronisation.h"
 #include "kavuserinput.h"
 #include "mailhandoff.h"
+#include "ovxdates.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document
     setMinimumSize(DialogWidth, DialogHeight);
 
     m_fileName = QFileInfo(filePath).fileName();
-    m_dateText = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    m_dateText = ovx::shortDateTimeText(QDateTime::currentDateTime());
 
     QSettings settings;
     const QString subject = settings.value(subjectKey(mode)).toString();

@@ -7,13 +7,17 @@
 #include "kavdocument.h"
 #include "kavmailhandoffresult.h"
 #include "kavsqltablemodel.h"
+#include "ovxdates.h"
+#include "ovxlanguage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,10 +25,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -506,13 +513,37 @@ QString KAVMailDialog::attachmentName(const QString &filePath, const QStringList
     return name;
 }
 
-QString KAVMailDialog::fillPlaceholders(QString text, const QString &project, const QString &number,
-                                        const QString &date) const
+QString KAVMailDialog::fillPlaceholders(const QString &text, const QString &project, const QString &number,
+                                        const QString &date)
 {
-    text.replace(tr("$Projektname"), project);
-    text.replace(tr("$Nummer"), number);
-    text.replace(tr("$Datum"), date);
-    return text;
+    // The placeholders of every language the program knows: a subject or body stored while
+    // another language was chosen is filled as well.
+    static const char *const Placeholders[] = {QT_TR_NOOP("$Projektname"), QT_TR_NOOP("$Nummer"),
+                                               QT_TR_NOOP("$Datum")};
+    const QString values[] = {project, number, date};
+    QHash<QString, QString> valueOf;
+    QStringList words;
+    for (int i = 0; i < 3; ++i) {
+        for (const QString &word : ovxTextInEveryLanguage(QStringLiteral("kav"), "KAVMailDialog", Placeholders[i],
+                                                          QCoreApplication::applicationDirPath())) {
+            if (!valueOf.contains(word)) {
+                valueOf.insert(word, values[i]);
+                words << QRegularExpression::escape(word);
+            }
+        }
+    }
+    // One pass, longer words first: a filled value is not read again.
+    std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    const QRegularExpression placeholder(words.join(QLatin1Char('|')));
+    QString filled;
+    int done = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        filled += text.midRef(done, match.capturedStart() - done);
+        filled += valueOf.value(match.captured());
+        done = match.capturedEnd();
+    }
+    return filled + text.midRef(done);
 }
 
 bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QString *documentList)
@@ -534,7 +565,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
     const QString project = m_document->modelKav()->valueById(1, NameField, Qt::EditRole).toString();
     const QString number = m_document->entryNumberWithUserId(row);
     const QDate date = reports->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
-    const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
+    const QString dateText = ovx::shortDateText(date);
     message->subject = fillPlaceholders(m_subject->text(), project, number, dateText);
     message->body = fillPlaceholders(m_body->toPlainText(), project, number, dateText);
     message->attachments.clear();

@@ -86,7 +86,10 @@ private:
     void setupForm();
     void resetEntriesTable();
     void storeOptions();
-    QString fillPlaceholders(QString text, const QString &project, const QString &number, const QString &date) const;
+    // The text with "$Projektname", "$Nummer" and "$Datum" replaced, in any language the
+    // program knows (the English "$ProjectName" as well as the German).
+    static QString fillPlaceholders(const QString &text, const QString &project, const QString &number,
+                                    const QString &date);
     // An entry's name for the recipient: last name, else company, else type, else "Unbekannt".
     static QString recipientName(KAVSqlTableModel *entries, int row);
     // Adds an entry to the list: the first one direct, later ones BCC. Its row, -1 on failure.

@@ -9,6 +9,7 @@
 #include "kavmailserverdialog.h"
 #include "kavsqltablemodel.h"
 #include "opener.h"
+#include "ovxdates.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -168,7 +169,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         const QDateTime now = QDateTime::currentDateTime();
         KAVAllEntryTableModel *reports = m_document->modelEntryAll();
         const QString number = m_document->entryNumberWithUserId(reports->rowById(m_entryId));
-        QString text = tr("Versendet am %1 um %2 Uhr").arg(QLocale().toString(now.date(), QLocale::ShortFormat),
+        QString text = tr("Versendet am %1 um %2 Uhr").arg(ovx::shortDateText(now.date()),
                                                            now.toString(QStringLiteral("hh:mm")))
                        + QStringLiteral("\r\n\r\n");
         text += tr("Absender:") + QStringLiteral("\r\n%1 (%2)\r\n\r\n").arg(server.senderName(), server.mailAddress());

@@ -187,15 +187,7 @@ QString KAVDeficiencyAssignDialog::deficiencyDetails(int defectId) const
     const QString dateText = value("date").trimmed();
     if (!dateText.isEmpty()) {
         const QDate date = QDate::fromString(dateText, Qt::ISODate);
-        const QLocale::Language language = QLocale().language();
-        if (!date.isValid())
-            deadline = dateText;
-        else if (language == QLocale::Spanish)
-            deadline = date.toString(QStringLiteral("dd/MM/yyyy"));
-        else if (language == QLocale::German)
-            deadline = date.toString(QStringLiteral("dd.MM.yyyy"));
-        else
-            deadline = ovx::shortDateText(date);
+        deadline = date.isValid() ? ovx::shortDateText(date) : dateText;
     }
     return tr("\nBeschreibung:\n") + value("description") + tr("\nRaumname: ") + orDash(value("roomname"))
            + tr("\nRaumbuch-Nr.: ") + orDash(value("roombook_number")) + tr("\nFirma: ") + orDash(company)

@@ -8,8 +8,10 @@
 #include "kavdocument.h"
 #include "kavprinttextmodel.h"
 #include "kavscriptapis.h"
+#include "ovxdates.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +117,14 @@ void KAVScriptEnv::installTr(QScriptEngine *engine)
     QMap<QString, QString> &map = printTextMap();
     map = COvxTexts::instance()->model() ? COvxTexts::instance()->model()->printTextMap() : QMap<QString, QString>();
     engine->globalObject().setProperty(QStringLiteral("tr"), engine->newFunction(&KAVScriptEnv::scriptTr));
+    engine->globalObject().setProperty(QStringLiteral("shortDate"), engine->newFunction(&KAVScriptEnv::scriptShortDate));
+}
+
+QScriptValue KAVScriptEnv::scriptShortDate(QScriptContext *context, QScriptEngine *engine)
+{
+    const QString text = context->argumentCount() > 0 ? context->argument(0).toString() : QString();
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    return QScriptValue(engine, date.isValid() ? ovx::shortDateText(date) : text);
 }
 
 QScriptValue KAVScriptEnv::scriptTr(QScriptContext *context, QScriptEngine *engine)

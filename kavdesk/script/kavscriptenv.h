@@ -45,9 +45,12 @@ public:
     // Loads and evaluates one file of the scripts folder, or of folder when one is given; a
     // missing file or an uncaught exception is reported through scriptErrorOccured.
     void runScript(QScriptEngine *engine, const QString &name, const QString &folder = QString());
-    // The global "tr": translation in the context "Scripts", then the user's printout wording.
+    // The global "tr": translation in the context "Scripts", then the user's printout wording;
+    // and the global "shortDate": an ISO date ("2024-03-05") as the program shows dates
+    // (ovx::shortDateText), any other text as it is.
     static void installTr(QScriptEngine *engine);
     static QScriptValue scriptTr(QScriptContext *context, QScriptEngine *engine);
+    static QScriptValue scriptShortDate(QScriptContext *context, QScriptEngine *engine);
     // The global "task" with entry_id and entry_ids.
     static void setTaskObject(QScriptEngine *engine, const QList<int> &entryIds, int entryId);
 

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "ovxdates.h"
 #include "ovxtextmatch.h"
 
 #include <QCoreApplication>
@@ -86,33 +87,50 @@ QTime timeOf(const QString &text)
     return time.isValid() ? time : QTime::fromString(text, Qt::ISODate);
 }
 
-// Stored values as the texts they are matched as. Dates and times repeat from report to
-// report, so each stored form is converted once.
+// Stored values as the texts they are matched as: dates as the program shows them, with the
+// forms of a two-digit year beside them. Dates and times repeat from report to report, so each
+// stored form is converted once.
 class ValueTexts
 {
 public:
-    QString textOf(const QVariant &value, Kind kind)
+    struct Texts {
+        QString shown;
+        // The other accepted forms, one a line; empty for most values.
+        QString alternate;
+    };
+
+    Texts textsOf(const QVariant &value, Kind kind)
     {
         if (value.isNull())
-            return QString();
+            return Texts();
         const QString text = value.toString();
         if (kind == Kind::Text)
-            return Qt::mightBeRichText(text) ? KAVSearchIndex::plainText(text) : text;
-        QHash<QString, QString> &cache = m_caches[int(kind)];
+            return {Qt::mightBeRichText(text) ? KAVSearchIndex::plainText(text) : text, QString()};
+        QHash<QString, Texts> &cache = m_caches[int(kind)];
         const auto known = cache.constFind(text);
         if (known != cache.constEnd())
             return known.value();
-        QString converted;
+        Texts converted;
         switch (kind) {
-        case Kind::Date:
-            converted = m_locale.toString(QDate::fromString(text.left(10), Qt::ISODate), QLocale::ShortFormat);
+        case Kind::Date: {
+            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+            converted = {ovx::shortDateText(date, m_locale),
+                         ovx::twoDigitYearDateTexts(date, m_locale).join(QLatin1Char('\n'))};
             break;
+        }
         case Kind::Time:
-            converted = m_locale.toString(timeOf(text), QLocale::ShortFormat);
+            converted.shown = m_locale.toString(timeOf(text), QLocale::ShortFormat);
             break;
-        default:
-            converted = m_locale.toString(QDateTime::fromString(text, Qt::ISODate), QLocale::ShortFormat);
+        default: {
+            const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
+            converted.shown = ovx::shortDateTimeText(dateTime, m_locale);
+            const QString time = QLatin1Char(' ') + m_locale.toString(dateTime.time(), QLocale::ShortFormat);
+            QStringList others = ovx::twoDigitYearDateTexts(dateTime.date(), m_locale);
+            for (QString &other : others)
+                other += time;
+            converted.alternate = others.join(QLatin1Char('\n'));
             break;
+        }
         }
         cache.insert(text, converted);
         return converted;
@@ -120,7 +138,7 @@ public:
 
 private:
     QLocale m_locale;
-    QHash<QString, QString> m_caches[4];
+    QHash<QString, Texts> m_caches[4];
 };
 } // namespace
 
@@ -203,6 +221,12 @@ QString KAVSearchIndex::plainText(const QString &storedText)
     return text.trimmed();
 }
 
+QString KAVSearchIndex::shownForm(const QString &text)
+{
+    const QDate date = ovx::parseShortDate(text);
+    return date.isValid() && ovx::twoDigitYearDateTexts(date).contains(text.trimmed()) ? ovx::shortDateText(date) : text;
+}
+
 qint64 KAVSearchIndex::changeCount() const
 {
     QSqlQuery query(KAVDocument::database());
@@ -227,6 +251,7 @@ bool KAVSearchIndex::load()
     }
     QSqlDatabase db = KAVDocument::database();
     ValueTexts texts;
+    const auto valueOf = [](const ValueTexts::Texts &converted) { return Value{converted.shown, converted.alternate}; };
 
     // The report's own fields.
     {
@@ -252,8 +277,8 @@ bool KAVSearchIndex::load()
                 continue;
             Report &report = m_reports[index];
             for (int i = 0; i < columns.size(); ++i)
-                report.values[columns.at(i).first].append({texts.textOf(query.value(i + 2), columns.at(i).second), -1});
-            report.values[5].append({query.value(sampleColumn).toInt() != 0 ? sample : QString(), -1});
+                report.values[columns.at(i).first].append(valueOf(texts.textsOf(query.value(i + 2), columns.at(i).second)));
+            report.values[5].append({query.value(sampleColumn).toInt() != 0 ? sample : QString()});
         }
     }
 
@@ -279,9 +304,9 @@ bool KAVSearchIndex::load()
             for (int i = 0; i < fields.size(); ++i) {
                 const QVariant value = query.value(i + 1);
                 if (fields.at(i) == CompanyField)
-                    values.append({QString(), value.isNull() ? -1 : value.toInt()});
+                    values.append({QString(), QString(), value.isNull() ? -1 : value.toInt()});
                 else
-                    values.append({texts.textOf(value, kinds.value(fields.at(i))), -1});
+                    values.append(valueOf(texts.textsOf(value, kinds.value(fields.at(i)))));
             }
         }
     }
@@ -297,7 +322,7 @@ bool KAVSearchIndex::load()
         while (query.next()) {
             const int index = indexOfId.value(query.value(0).toInt(), -1);
             if (index >= 0)
-                m_reports[index].values[8].append({texts.textOf(query.value(1), Kind::Text), -1});
+                m_reports[index].values[8].append(valueOf(texts.textsOf(query.value(1), Kind::Text)));
         }
     }
 
@@ -315,12 +340,15 @@ QList<KAVSearchResult> KAVSearchIndex::search(const QString &text, bool caseSens
 {
     QList<KAVSearchResult> results;
     const qint64 version = changeCount();
-    if (version != m_version || version < 0) {
+    // Dates are read in the form of the language the program runs in.
+    const QString localeName = QLocale().name();
+    if (version != m_version || version < 0 || localeName != m_localeName) {
         if (!load()) {
             m_version = -1;
             return results;
         }
         m_version = version;
+        m_localeName = localeName;
     }
     const OvxTextMatch match(text, caseSensitive, wholeWord);
     auto matches = [&match](const QString &value) { return match.matches(value); };
@@ -340,7 +368,9 @@ QList<KAVSearchResult> KAVSearchIndex::search(const QString &text, bool caseSens
         for (int category = 0; category < CategoryCount; ++category) {
             int count = 0;
             for (const Value &value : report.values[category])
-                if (value.companyId >= 0 ? companyMatch(value.companyId) : (value.text.isEmpty() ? false : matches(value.text)))
+                if (value.companyId >= 0 ? companyMatch(value.companyId)
+                                         : !value.text.isEmpty()
+                                               && (matches(value.text) || (!value.alternate.isEmpty() && matches(value.alternate))))
                     ++count;
             result.counts.append(count);
             result.total += count;

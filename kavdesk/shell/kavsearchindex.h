@@ -34,15 +34,18 @@ public:
 
     // The translated title of a category (0 to 8).
     static QString categoryTitle(int category);
-    // The text a stored value is matched as (booleans "Ja"/"Nein", dates and times in the
-    // short format of the default locale, rich text as its plain text).
+    // Rich text as the text it shows, as stored values are matched.
     static QString plainText(const QString &storedText);
+    // The search text as the program shows it: a whole date typed with a two-digit year in the
+    // four-digit form (ovx::shortDateText), any other text unchanged.
+    static QString shownForm(const QString &text);
 
 private:
-    // One searched value: a text, or the id of a company (matched by its last name, company
-    // name or type).
+    // One searched value: a text (dates as shown, with the other accepted forms one a line in
+    // alternate), or the id of a company (matched by its last name, company name or type).
     struct Value {
         QString text;
+        QString alternate;
         int companyId = -1;
     };
     struct Report {
@@ -61,6 +64,8 @@ private:
 
     KAVDocument *m_document;
     qint64 m_version = -1;
+    // The language whose date forms were read.
+    QString m_localeName;
     QVector<Report> m_reports;
     QHash<int, Company> m_companies;
 };

@@ -137,8 +137,9 @@ void KAVSearchWidget::on_treeWidgetResult_itemDoubleClicked(QTreeWidgetItem *ite
 {
     if (!item || column == -1)
         return;
-    emit entryClicked(item->data(0, Qt::UserRole).toInt(), m_text->text(), m_case->isChecked(),
-                      m_wholeWord->isChecked());
+    // The preview marks a date typed with a two-digit year where it shows it.
+    emit entryClicked(item->data(0, Qt::UserRole).toInt(), KAVSearchIndex::shownForm(m_text->text()),
+                      m_case->isChecked(), m_wholeWord->isChecked());
 }
 
 void KAVSearchWidget::on_treeWidgetResult_itemClicked(QTreeWidgetItem *, int)

@@ -6,6 +6,7 @@
 #include "kavdocument.h"
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 
 #include <QDate>
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.at(0), ovx::userName());
         QCOMPARE(lines.at(1), ovx::computerName());
-        QCOMPARE(lines.at(2), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(lines.at(2), ovx::shortDateText(QDate::currentDate()));
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(lines.at(3)).hasMatch());
         QVERIFY(ovxtest::readFile(lock).endsWith('\n'));
         QVERIFY(!OvxDocFiles::readLockFile(lock + QStringLiteral("x"), &lines));

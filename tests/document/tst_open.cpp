@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.workingcopy", "Haus.udf"}));
         const QStringList lines = lockLines(d->lockFilePath());
         QCOMPARE(lines.mid(0, 3), QStringList({ovx::userName(), ovx::computerName(),
-                                               QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)}));
+                                               ovx::shortDateText(QDate::currentDate())}));
         QCOMPARE(lines.at(3).size(), 5);
         QCOMPARE(d.shell.syncButton, QList<bool>{true});
         QVERIFY(!userInputModified());
@@ -939,7 +939,13 @@ private slots:
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/Haus.qk2");
         QVERIFY(makeDiary(path));
+        // The holder runs in American English: the message gives its date with the whole year.
         QProcess holder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        holder.setProcessEnvironment(environment);
+        const QDate day = QDate::currentDate();
         holder.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"), {QStringLiteral("hold"), path});
         QVERIFY(holder.waitForStarted());
         QVERIFY(holder.waitForReadyRead(30000));
@@ -947,6 +953,9 @@ private slots:
         const QString lock = dir + QStringLiteral("/Haus.udf");
         const QStringList lines = lockLines(lock);
         QCOMPARE(lines.size(), 4);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        QVERIFY2(lines.at(2) == ovx::shortDateText(day, american) || lines.at(2) == ovx::shortDateText(day.addDays(1), american),
+                 qPrintable(lines.at(2)));
         if (!lockFile)
             QVERIFY(QFile::remove(lock));
         const QByteArray workingCopy = ovxtest::readFile(path + QStringLiteral(".workingcopy"));

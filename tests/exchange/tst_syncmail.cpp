@@ -8,6 +8,8 @@
 #include "kavresources.h"
 #include "kavsynchronisationmaildialog.h"
 #include "kavuserinput.h"
+#include "languagefixture.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 #include "realwindow.h"
 #include "recordingmailhandoff.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -218,6 +221,47 @@ private slots:
         QCOMPARE(handOff.attachmentContents.last().first(), ovxtest::readFile(diary.path()));
         QVERIFY(!real->document()->masterDataChanged());
         QCOMPARE(storedRecipients(), QString("a@b.de"));
+    }
+
+    // The mail of the diary export names the time of the export with the date's whole year, in
+    // the form of the program's language, in its subject and its text.
+    void mailDateHasTheWholeYear_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa";
+    }
+    void mailDateHasTheWholeYear()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        ovxtest::DiaryFixture diary;
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QDate day;
+        ovx::setDialogRunner([&day](QDialog *dialog) {
+            day = QDate::currentDate();
+            QTest::keyClicks(qobject_cast<KAVSynchronisationMailDialog *>(dialog)->recipientsField(), "a@b.de");
+            const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+            for (QPushButton *button : buttons)
+                if (button->text() == KAVSynchronisationMailDialog::tr("Senden"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            return dialog->result();
+        });
+        real->form().action("actionExportDatabaseByEmail")->trigger();
+        ovx::setDialogRunner({});
+        ovxtest::removeTranslators();
+        QCOMPARE(handOff.mails.size(), 1);
+        const ovx::MailMessage mail = handOff.mails.first();
+        const QString date = ovx::shortDateText(day, locale);
+        QVERIFY(date.contains(QString::number(day.year())));
+        QVERIFY2(mail.subject.contains("diary.qk2") && mail.subject.contains(" " + date + " "), qPrintable(mail.subject));
+        QVERIFY2(mail.body.contains(" " + date + " "), qPrintable(mail.body));
     }
 
     void masterDataExportByMail()

@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(asker.asked.size(), 0);
         QCOMPARE(handOff.mails.size(), 1);
         const ovx::MailMessage mail = handOff.mails.first();
-        QCOMPARE(mail.subject, QString("Halle 3, Bautagesbericht 12-MK vom 05.03.19"));
-        QVERIFY(mail.body.contains("den Bautagesbericht 12-MK vom 05.03.19 zur Kenntnisnahme"));
+        QCOMPARE(mail.subject, QString("Halle 3, Bautagesbericht 12-MK vom 05.03.2019"));
+        QVERIFY(mail.body.contains("den Bautagesbericht 12-MK vom 05.03.2019 zur Kenntnisnahme"));
         QVERIFY(mail.body.endsWith("Die Bauleitung\n\nDokumente im Anhang:\nPlan.pdf\nPlan.1.pdf\nPlan.2.pdf\n"));
         QStringList names;
         for (const ovx::MailAttachment &attachment : mail.attachments)

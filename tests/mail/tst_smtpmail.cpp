@@ -9,6 +9,8 @@
 #include "kavmaildialog.h"
 #include "kavmailserverdialog.h"
 #include "kavsqltablemodel.h"
+#include "languagefixture.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "testsmtpserver.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSslConfiguration>
 
@@ -122,7 +126,7 @@ private slots:
         QStringList headers;
         for (const QJsonValue &header : parsed.value("headers").toArray())
             headers << header.toArray().at(0).toString() + ": " + header.toArray().at(1).toString();
-        QVERIFY2(headers.contains("Subject: Halle 3, Bautagesbericht 12-MK vom 05.03.19"), qPrintable(headers.join('\n')));
+        QVERIFY2(headers.contains("Subject: Halle 3, Bautagesbericht 12-MK vom 05.03.2019"), qPrintable(headers.join('\n')));
         QStringList parts;
         for (const QJsonValue &part : parsed.value("parts").toArray()) {
             const QJsonObject p = part.toObject();
@@ -147,7 +151,7 @@ private slots:
         const QString receipt = QString::fromLocal8Bit(file.readAll());
         QVERIFY2(receipt.startsWith("Versendet am "), qPrintable(receipt));
         QVERIFY2(receipt.contains(" Uhr\r\n\r\nAbsender:\r\nBauleitung (bauleitung@example.org)\r\n\r\n"
-                                  "Betreff:\r\nHalle 3, Bautagesbericht 12-MK vom 05.03.19\r\n\r\n"
+                                  "Betreff:\r\nHalle 3, Bautagesbericht 12-MK vom 05.03.2019\r\n\r\n"
                                   "Empfänger:\r\nMaier (maier@bau.example)\r\nElektro Nord (nord@elektro.example)\r\n"
                                   "\r\nBCC:\r\nUnbekannt (still@ohne-an.example)\r\n"
                                   "\r\nAnhang:\r\nHalle 3 - 12-MK.pdf\r\n\r\nDokumente im Anhang:\r\nPlan.pdf\r\n\n\n"),
@@ -190,6 +194,105 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Unverschlüsselte Verbindung"});
         QVERIFY(server.mails().isEmpty());
         QVERIFY(!server.commands().join('\n').contains("AUTH"));
+    }
+
+    // The subject and body kept in the diary are filled whatever language they were written
+    // in, with the date's whole year, and the receipt gives the whole year too.
+    void storedTextsOfAnyLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("sentSubject");
+        QTest::addColumn<QString>("sentBody");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("Spanish texts, German program")
+            << german << QString() << "$Proyecto, parte diario $Numero del $Fecha" << "Parte $Numero"
+            << "Halle 3, parte diario 12-MK del 05.03.2019" << "Parte 12-MK";
+        QTest::newRow("German texts, English program")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+            << "$Projektname, Bautagesbericht $Nummer vom $Datum" << "Bericht $Nummer vom $Datum"
+            << "Halle 3, Bautagesbericht 12-MK vom 05/03/2019" << "Bericht 12-MK vom 05/03/2019";
+        QTest::newRow("English texts, Spanish program")
+            << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es"
+            << "$ProjectName, daily report $Number of $Date" << "$Nummer / $Number / $Numero"
+            << "Halle 3, daily report 12-MK of 05/03/2019" << "12-MK / 12-MK / 12-MK";
+        QTest::newRow("American program") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa"
+                                          << "$ProjectName $Date" << "$Datum"
+                                          << "Halle 3 03/05/2019" << "03/05/2019";
+    }
+    void storedTextsOfAnyLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
+        QFETCH(QString, sentSubject);
+        QFETCH(QString, sentBody);
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls);
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        CsvDiary diary;
+        const qint64 report = diary.report("12", "2019-03-05");
+        diary.diary.exec("UPDATE entry SET user_id = 'MK', locked = 1 WHERE id = ?", {report});
+        diary.diary.exec("UPDATE kav SET email_subject = ?, email_body = ? WHERE id = 1", {subject, body});
+        diary.doc->setFilepath(diary.diary.path());
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingOpener opener;
+        asker.answerCustom(1); // the receipt is not shown
+        KAVMailDialog dialog(nullptr);
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+        QString shownSubject;
+        ovx::setDialogRunner([&](QDialog *run) {
+            if (auto *settings = qobject_cast<KAVMailServerDialog *>(run)) {
+                settings->passwordEdit->setText("geheim");
+                settings->slotSendButton();
+                return settings->result();
+            }
+            auto *mail = qobject_cast<KAVMailDialog *>(run);
+            if (!mail)
+                return int(QDialog::Rejected);
+            shownSubject = mail->findChild<QLineEdit *>("lineEditMailSubject")->text();
+            makeAddressList(*mail, diary.doc, {{"1", "0", "Maier", "Bau GmbH", "", "maier@bau.example"}});
+            QTest::mouseClick(mail->findChild<QPushButton *>("pushButtonSend"), Qt::LeftButton);
+            return mail->result();
+        });
+        const int result = dialog.exec();
+        ovx::setDialogRunner({});
+        const QDate sentOn = QDate::currentDate();
+        ovxtest::removeTranslators();
+        QCOMPARE(result, int(QDialog::Accepted));
+        // The dialog shows the text as stored.
+        QCOMPARE(shownSubject, subject);
+
+        const QList<ovxtest::TestSmtpServer::Mail> mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        const QJsonObject parsed = ovxtest::TestSmtpServer::parse(mails.first().content);
+        QStringList headers;
+        for (const QJsonValue &header : parsed.value("headers").toArray())
+            headers << header.toArray().at(0).toString() + ": " + header.toArray().at(1).toString();
+        QVERIFY2(headers.contains("Subject: " + sentSubject), qPrintable(headers.join('\n')));
+        QString text;
+        for (const QJsonValue &part : parsed.value("parts").toArray())
+            if (part.toObject().value("filename").toString().isEmpty())
+                text = QString::fromUtf8(QByteArray::fromBase64(part.toObject().value("payload").toString().toLatin1()));
+        QCOMPARE(text.trimmed(), sentBody);
+
+        // The receipt names the day of sending with its whole year, in the program's language.
+        const QString folder = diary.diary.dir() + "/diary-Mail Logs";
+        const QStringList receipts = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(receipts.size(), 1);
+        QFile file(folder + "/" + receipts.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString firstLine = QString::fromLocal8Bit(file.readLine());
+        const QString day = ovx::shortDateText(sentOn, locale);
+        QVERIFY2(firstLine.contains(" " + day + " ") && day.contains(QString::number(sentOn.year())),
+                 qPrintable(firstLine));
     }
 
     // Receipt names: the minute in two digits, then " (1)" for a second receipt of that minute.

@@ -8,6 +8,7 @@
 #include "kavscriptenv.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "scriptdiary.h"
@@ -169,10 +170,12 @@ private slots:
         QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
         QVERIFY(errors.isEmpty());
         const QString text = ovxtest::pdfText(pdf).simplified();
-        for (const char *expected : {"Haus Sonnenhang", "Bautagesbericht Nr. 0001", "05.03.2024", "Die Decke wurde betoniert",
+        for (const char *expected : {"Haus Sonnenhang", "Bautagesbericht Nr. 0001", "Die Decke wurde betoniert",
                                      "Kran ausgefallen", "Verzüge", "Lieferung Beton verspätet", "Rohbau, Beton AG",
                                      "Maurer", "Foto 1", "Seite 1 von"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        // The date as the program shows it in its language.
+        QVERIFY2(text.contains(ovx::shortDateText(QDate(2024, 3, 5))), qPrintable(text));
     }
 
     void emptyFormAndCompanyList_data()

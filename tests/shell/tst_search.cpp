@@ -194,6 +194,59 @@ private slots:
         QVERIFY(!widget.isEnabled());
     }
 
+    // A date is found as the program shows it (four-digit year, day and month of two digits)
+    // and as it was shown before (two-digit year), typed into the dock in each language; the
+    // preview marks the form it shows.
+    void datesAsShown_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("marked");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("German as shown") << german << "05.03.2024" << "05.03.2024";
+        QTest::newRow("German two-digit year") << german << "05.03.24" << "05.03.2024";
+        QTest::newRow("Spanish as shown") << spanish << "05/03/2024" << "05/03/2024";
+        QTest::newRow("Spanish short form") << spanish << "5/3/24" << "05/03/2024";
+        QTest::newRow("Spanish two-digit year") << spanish << "05/03/24" << "05/03/2024";
+        QTest::newRow("American as shown") << american << "03/05/2024" << "03/05/2024";
+        QTest::newRow("American short form") << american << "3/5/24" << "03/05/2024";
+        QTest::newRow("British as shown") << british << "05/03/2024" << "05/03/2024";
+        QTest::newRow("British two-digit year") << british << "05/03/24" << "05/03/2024";
+        QTest::newRow("part of a date") << spanish << "05/03/2" << "05/03/2";
+    }
+    void datesAsShown()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, marked);
+        ovxtest::DiaryFixture diary;
+        KAVDocument *doc = openSearchDiary(diary);
+        QVERIFY(doc);
+        KAVSearchWidget widget;
+        widget.slotDocumentOpened(doc);
+        // A search run before the language changed read its dates in the other form.
+        widget.searchField()->setText("Beton");
+        QTest::mouseClick(widget.searchButton(), Qt::LeftButton);
+        QLocale::setDefault(locale);
+        widget.searchField()->clear();
+        QTest::keyClicks(widget.searchField(), typed);
+        QTest::mouseClick(widget.searchButton(), Qt::LeftButton);
+        QTreeWidget *tree = widget.resultTree();
+        QStringList found;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            found << tree->topLevelItem(i)->data(0, Qt::UserRole).toString() + ":" + tree->topLevelItem(i)->text(1);
+        QSignalSpy clicked(&widget, &KAVSearchWidget::entryClicked);
+        if (tree->topLevelItemCount() > 0)
+            emit tree->itemDoubleClicked(tree->topLevelItem(0), 0);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(found, QStringList{"1:1"});
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(1).toString(), marked);
+    }
+
     void emptyTextIsRefused()
     {
         ovxtest::DiaryFixture diary;

@@ -5,6 +5,7 @@
 #include "identity.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
+#include "ovxdates.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
 #include "scriptedasker.h"
@@ -70,7 +71,7 @@ private slots:
             QCOMPARE(lines.at(4), QString::number(QCoreApplication::applicationPid()));
             QCOMPARE(lines.at(0), ovx::userName());
             QCOMPARE(lines.at(1), ovx::computerName());
-            QCOMPARE(lines.at(2), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+            QCOMPARE(lines.at(2), ovx::shortDateText(QDate::currentDate()));
             QVERIFY(QFile::exists(path + ".workingcopy"));
             QVERIFY(p->closeProject());
         }

@@ -37,22 +37,23 @@ private slots:
         QTest::addColumn<QString>("december");
         QTest::addColumn<QStringList>("buttons"); // Qt's Save and Cancel
         QTest::addColumn<QString>("date");        // 18 December 2026
+        QTest::addColumn<QString>("early");       // 2 May 2024, as the diary program shows it
         const QStringList english{"File", "Print", "Help"};
         QTest::newRow("German") << 42 << QStringList{"Datei", "Drucken", "Hilfe"} << "Dezember"
-                                << QStringList{"Speichern", "Abbrechen"} << "18.12.2026";
+                                << QStringList{"Speichern", "Abbrechen"} << "18.12.2026" << "02.05.2024";
         QTest::newRow("British English") << 31 << english << "December" << QStringList{"Save", "Cancel"}
-                                         << "18/12/2026";
+                                         << "18/12/2026" << "02/05/2024";
         QTest::newRow("American English") << 51 << english << "December" << QStringList{"Save", "Cancel"}
-                                          << "12/18/2026";
+                                          << "12/18/2026" << "05/02/2024";
         QTest::newRow("Spanish") << 111 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre"
-                                 << QStringList{"Guardar", "Cancelar"} << "18/12/2026";
+                                 << QStringList{"Guardar", "Cancelar"} << "18/12/2026" << "02/05/2024";
         // The user-made Spanish keeps the Spanish texts and the Spanish locale.
         QTest::newRow("user-made Spanish") << 54 << QStringList{"Archivo", "Imprimir", "Ayuda"} << "diciembre"
-                                           << QStringList{"Guardar", "Cancelar"} << "18/12/2026";
+                                           << QStringList{"Guardar", "Cancelar"} << "18/12/2026" << "02/05/2024";
         // A code of no language of the table is British English throughout, as in the diary
         // program; it never mixes German texts with the buttons and dates of another language.
         QTest::newRow("unknown code") << 7 << english << "December" << QStringList{"Save", "Cancel"}
-                                      << "18/12/2026";
+                                      << "18/12/2026" << "02/05/2024";
     }
     void menusInTheLanguage()
     {
@@ -61,6 +62,7 @@ private slots:
         QFETCH(QString, december);
         QFETCH(QStringList, buttons);
         QFETCH(QString, date);
+        QFETCH(QString, early);
         QSettings().setValue(QStringLiteral("Language"), code);
         woxApplyLanguage(woxLanguage(woxReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         Window w;
@@ -85,6 +87,11 @@ private slots:
         setUserInputModified(false);
         QCOMPARE(WOXSqlTableModel::shortDateText(QDate(2026, 12, 18)), date);
         QCOMPARE(WOXSqlTableModel::parseShortDate(date), QDate(2026, 12, 18));
+        QCOMPARE(WOXSqlTableModel::shortDateText(QDate(2024, 5, 2)), early);
+        // Typed without the leading zeros, or with two digits of the year, it reads as well.
+        QCOMPARE(WOXSqlTableModel::parseShortDate(early), QDate(2024, 5, 2));
+        QCOMPARE(WOXSqlTableModel::parseShortDate(QString(early).remove(QLatin1Char('0')).replace("224", "24")),
+                 QDate(2024, 5, 2));
     }
 };
 

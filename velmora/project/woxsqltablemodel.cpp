@@ -242,16 +242,7 @@ QDate WOXSqlTableModel::dateOfValue(const QVariant &value)
 QDate WOXSqlTableModel::parseShortDate(const QString &text)
 {
     // The program language's short form, as it is shown; a two-digit year also reads.
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    QDate date = locale.toDate(text, format);
-    if (!date.isValid() && !format.contains(QLatin1String("yyyy"))) {
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        return locale.toDate(text, format);
-    }
-    if (date.isValid() && date.year() < 2000 && !format.contains(QLatin1String("yyyy")))
-        date = date.addYears(100);
-    return date;
+    return ovx::parseShortDate(text);
 }
 
 QString WOXSqlTableModel::shortDateText(const QDate &date)
