@@ -76,16 +76,17 @@ QString widened(const QString &stored, int width)
     return QString(width - n, QLatin1Char('0')) + stored;
 }
 
-QString withDraftMarkFor(const QString &stored, bool locked, const QString &draftMark)
+QString withoutDraftMark(const QString &stored)
 {
     const int n = prefixLength(stored);
-    if (n < 0)
+    return n < 0 ? stored : stored.left(numberTextLength(stored, n));
+}
+
+QString shown(const QString &stored, bool locked, const QString &draftMark)
+{
+    if (prefixLength(stored) < 0)
         return stored;
-    if (locked && stored.length() > n + 1)
-        return stored.left(numberTextLength(stored, n));
-    if (!locked && stored.length() <= n + 1)
-        return stored + draftMark;
-    return stored;
+    return locked ? withoutDraftMark(stored) : withoutDraftMark(stored) + draftMark;
 }
 
 int digitCount(qint64 value)

@@ -1,7 +1,9 @@
 #pragma once
-// The text form of a report number: zero-padded digits, an optional index letter and, while the
-// report is not locked, a draft mark. Every rule finds the pieces by position only, since the
-// draft mark is a translated text. Plain functions, no diary needed.
+// The text form of a report number: zero-padded digits and an optional index letter, as a diary
+// stores it; shown with the draft mark of the current language while the report is not locked.
+// Older diaries also store a draft mark, in the language they were written in: every rule finds
+// the pieces by position only, so any stored mark is read past. Plain functions, no diary needed:
+// Velmora shows the numbers of the diary it imports from with them.
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -23,7 +25,7 @@ QString numberText(const QString &stored);
 int value(const QString &stored);
 // The index letter after the digits, or the null character when there is none.
 QChar indexLetter(const QString &stored);
-// The stored number with the author's id worked in before the blank of the draft mark
+// A shown number with the author's id worked in before the blank of the draft mark
 // ("012 (Entwurf)" and "MB" give "012-MB (Entwurf)"), else at the end; unchanged for an empty id.
 QString withUserId(const QString &stored, const QString &userId);
 // The value in decimal, padded on the left with "0" to the width.
@@ -31,10 +33,13 @@ QString padded(int value, int width);
 // The stored number with its leading digits padded on the left with "0" to the width; a number
 // that has that many digits already, or none, is returned unchanged.
 QString widened(const QString &stored, int width);
-// The stored number brought in line with the locked flag: the draft mark cut off from a locked
-// number, appended to an unlocked one that has none. A number without leading digits is no
-// number of this program and is returned unchanged.
-QString withDraftMarkFor(const QString &stored, bool locked, const QString &draftMark);
+// The number as a diary stores it: digits and index letter, without the draft mark an older
+// diary stored after them. A number without leading digits is no number of this program and is
+// returned unchanged.
+QString withoutDraftMark(const QString &stored);
+// The number as it is shown: withoutDraftMark, followed by the draft mark (the translated
+// " (Entwurf)") while the report is not locked.
+QString shown(const QString &stored, bool locked, const QString &draftMark);
 
 // Count of decimal digits of a value of 0 or more.
 int digitCount(qint64 value);

@@ -1,6 +1,7 @@
 #pragma once
 // The model of every report row (table entry); it also tells the calendar on which dates
-// reports exist, and tells it again whenever an inspection date changes.
+// reports exist, and tells it again whenever an inspection date changes. The number shows the
+// draft mark of the current language while the report is not locked (the diary stores none).
 #include "kavsqltablemodel.h"
 
 #include <QDate>
@@ -11,6 +12,8 @@ class KAVAllEntryTableModel : public KAVSqlTableModel
     Q_OBJECT
 public:
     KAVAllEntryTableModel(int tableKind, QObject *parent, QSqlDatabase db);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     // The distinct valid inspection dates in row order, each where it first occurs.
     QList<QDate> reportDates();

@@ -225,17 +225,26 @@ public:
     // text is converted once, the results kept in the given table.
     static QString richTextOf(const QString &text, QHash<QString, QString> &converted);
 
-    // Report numbers of the rows of the all-reports model.
+    // Report numbers of the rows of the all-reports model. A diary stores a number without the
+    // draft mark (older diaries with one, in the language they were written in); the shown
+    // number carries the mark of the current language while the report is not locked.
     int entryNumberDigitCount(int row) const;
     static int numberPrefixLength(const QString &text);
     QString entryNumberText(int row) const;
     int entryNumberValue(int row) const;
     QChar entryNumberIndexLetter(int row) const;
     QString externalEntryNumberText(int row) const;
+    // The translated " (Entwurf)".
+    static QString draftMark();
+    // The number as shown, "012 (Entwurf)" for a draft, "012" for a locked report.
+    QString entryNumberShown(int row) const;
+    // The shown number with the author's id worked in: "012-MB (Entwurf)".
     QString entryNumberWithUserId(int row) const;
     int maxEntryNumber();
     // Row of the report with the highest number (letters break ties), -1 without reports.
     int highestEntry(int &maxNumber, QChar &maxLetter);
+    // Stores the row's number without a draft mark, when an older diary, an import or an edit
+    // left one in it.
     void updateEntryDraftMark(int row);
     // Pads every report number shorter than the width with leading "0"s and submits, showing a
     // notice meanwhile; only for width 4 or 5, and not when the first report has that many

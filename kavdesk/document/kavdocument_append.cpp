@@ -89,7 +89,7 @@ int KAVDocument::appendEntry()
         {QStringLiteral("locked"), 0},
         {QStringLiteral("persistent_document"), NullInt},
         {QStringLiteral("persistent_document_ct"), NullText},
-        {QStringLiteral("number"), tr("%0 (Entwurf)").arg(KavReportNumber::padded(highest + 1, width))},
+        {QStringLiteral("number"), KavReportNumber::padded(highest + 1, width)},
         {QStringLiteral("inspection_date"), QDate::currentDate()},
         {QStringLiteral("inspection_time_from"), QTime::currentTime()},
         {QStringLiteral("inspection_time_to"), QTime::currentTime()},

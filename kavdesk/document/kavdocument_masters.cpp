@@ -178,8 +178,8 @@ void KAVDocument::setupMasterModels()
     }
 }
 
-// Brings every draft mark in line with its locked flag and stores plain report texts as rich
-// text. Only the values that change are written, in one transaction; the model then reads the
+// Stores every report number without the draft mark an older diary wrote into it (the mark is
+// shown from the locked flag) and plain report texts as rich text. Only the values that change are written, in one transaction; the model then reads the
 // rows again.
 void KAVDocument::tidyEntryRows()
 {
@@ -194,18 +194,17 @@ void KAVDocument::tidyEntryRows()
         read.setForwardOnly(true);
         const QStringList &richFields = richTextFields();
         // The field names come from the fixed list, never from the file.
-        if (!read.exec(QStringLiteral("SELECT id, number, locked, %1 FROM entry").arg(richFields.join(QStringLiteral(", ")))))
+        if (!read.exec(QStringLiteral("SELECT id, number, %1 FROM entry").arg(richFields.join(QStringLiteral(", ")))))
             return;
-        const QString draftMark = tr(" (Entwurf)");
         QHash<QString, QString> richTexts;
         while (read.next()) {
             const QVariant id = read.value(0);
             const QString number = read.value(1).toString();
-            const QString tidied = KavReportNumber::withDraftMarkFor(number, read.value(2).toBool(), draftMark);
+            const QString tidied = KavReportNumber::withoutDraftMark(number);
             if (tidied != number)
                 changes << Change{id, QStringLiteral("number"), tidied};
             for (int i = 0; i < richFields.size(); ++i) {
-                const QString text = read.value(3 + i).toString();
+                const QString text = read.value(2 + i).toString();
                 if (Qt::mightBeRichText(text))
                     continue;
                 changes << Change{id, richFields.at(i), richTextOf(text, richTexts)};

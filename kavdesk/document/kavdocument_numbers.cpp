@@ -20,7 +20,7 @@ QString KAVDocument::storedEntryNumber(int row) const
 {
     if (!m_modelEntryAll)
         return QString();
-    return m_modelEntryAll->valueAt(row, NumberField).toString();
+    return m_modelEntryAll->valueAt(row, NumberField, Qt::EditRole).toString();
 }
 
 int KAVDocument::entryNumberDigitCount(int row) const
@@ -55,12 +55,24 @@ QString KAVDocument::externalEntryNumberText(int row) const
     return KavReportNumber::numberText(m_modelExternalEntryNumber->valueAt(row, NumberField).toString());
 }
 
+QString KAVDocument::draftMark()
+{
+    return tr(" (Entwurf)");
+}
+
+QString KAVDocument::entryNumberShown(int row) const
+{
+    if (!m_modelEntryAll)
+        return QString();
+    const bool locked = m_modelEntryAll->valueAt(row, LockedField, Qt::EditRole).toBool();
+    return KavReportNumber::shown(storedEntryNumber(row), locked, draftMark());
+}
+
 QString KAVDocument::entryNumberWithUserId(int row) const
 {
     if (!m_modelEntryAll)
         return QString();
-    return KavReportNumber::withUserId(storedEntryNumber(row),
-                                       m_modelEntryAll->valueAt(row, UserIdField).toString());
+    return KavReportNumber::withUserId(entryNumberShown(row), m_modelEntryAll->valueAt(row, UserIdField).toString());
 }
 
 int KAVDocument::maxEntryNumber()
@@ -105,9 +117,8 @@ void KAVDocument::updateEntryDraftMark(int row)
 {
     if (!m_modelEntryAll)
         return;
-    const bool locked = m_modelEntryAll->record(row).value(LockedField).toBool();
     const QString stored = storedEntryNumber(row);
-    const QString tidied = KavReportNumber::withDraftMarkFor(stored, locked, tr(" (Entwurf)"));
+    const QString tidied = KavReportNumber::withoutDraftMark(stored);
     if (tidied != stored)
         m_modelEntryAll->setValueAt(row, NumberField, tidied);
 }

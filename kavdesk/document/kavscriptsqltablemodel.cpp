@@ -1,5 +1,6 @@
 #include "kavscriptsqltablemodel.h"
 
+#include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavsqltablemodel.h"
 
@@ -9,6 +10,17 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTime>
+
+namespace {
+// The role a script reads a column in: the stored value, except the report number, which
+// scripts get as the program shows it (with the draft mark of its language), as they always
+// did when the diary stored the mark.
+int readRole(KAVSqlTableModel *model, const QString &field)
+{
+    return field == QLatin1String("number") && qobject_cast<KAVAllEntryTableModel *>(model) ? Qt::DisplayRole
+                                                                                            : Qt::EditRole;
+}
+} // namespace
 
 KAVScriptSqlTableModel::KAVScriptSqlTableModel(KAVSqlTableModel *model, QObject *parent)
     : QObject(parent)
@@ -76,7 +88,7 @@ bool KAVScriptSqlTableModel::setData(int row, const QString &field, const QScrip
 
 QScriptValue KAVScriptSqlTableModel::data(int row, const QString &field)
 {
-    return variantToScriptValue(engine(), m_model->valueAt(row, field, Qt::EditRole), isRichTextField(field));
+    return variantToScriptValue(engine(), m_model->valueAt(row, field, readRole(m_model, field)), isRichTextField(field));
 }
 
 bool KAVScriptSqlTableModel::setDataById(int id, const QString &field, const QScriptValue &value)
@@ -86,7 +98,7 @@ bool KAVScriptSqlTableModel::setDataById(int id, const QString &field, const QSc
 
 QScriptValue KAVScriptSqlTableModel::dataById(int id, const QString &field)
 {
-    return variantToScriptValue(engine(), m_model->valueById(id, field, Qt::EditRole), isRichTextField(field));
+    return variantToScriptValue(engine(), m_model->valueById(id, field, readRole(m_model, field)), isRichTextField(field));
 }
 
 bool KAVScriptSqlTableModel::submitAll()

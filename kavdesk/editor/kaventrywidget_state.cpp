@@ -79,7 +79,7 @@ QString KAVEntryWidget::entryInfoText(const QString &project, const QString &num
     if (!author.isEmpty())
         shown += QLatin1Char('-') + author;
     if (!finished)
-        shown += tr(" (Entwurf)");
+        shown += KAVDocument::draftMark();
     const QString dateText = ovx::shortDateText(date);
     // All placeholders at once: a value holding "%1" stays as it is.
     if (author.isEmpty())

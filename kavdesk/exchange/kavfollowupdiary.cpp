@@ -282,7 +282,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
         {QStringLiteral(":locked"), 0},
         {QStringLiteral(":persistent_document"), QByteArray("")},
         {QStringLiteral(":persistent_document_ct"), empty},
-        {QStringLiteral(":number"), tr("%0 (Entwurf)").arg(KavReportNumber::padded(highest + 1, KavReportNumber::MinWidth))},
+        {QStringLiteral(":number"), KavReportNumber::padded(highest + 1, KavReportNumber::MinWidth)},
         {QStringLiteral(":inspection_date"), QDate::currentDate()},
         {QStringLiteral(":inspection_time_from"), now},
         {QStringLiteral(":inspection_time_to"), now},

@@ -202,6 +202,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         turn.values.insert(QStringLiteral("exported_by_app"), 0);
         turn.values.insert(ImportVersionField, exchangeCreation);
         turn.number = turn.values.value(NumberField).toString();
+        // The diary stores no draft mark; the sender's, in its language, stays out.
+        turn.values.insert(NumberField, KavReportNumber::withoutDraftMark(turn.number));
         turn.userId = turn.values.value(UserIdField).toString();
         turn.exchangeAudioId = turn.values.value(AudioField).toInt();
 

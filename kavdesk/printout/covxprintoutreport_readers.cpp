@@ -6,6 +6,7 @@
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "kavreportnumber.h"
 
 #include <QLocale>
 #include <QSqlError>
@@ -533,15 +534,15 @@ QString COvxPrintoutReport::get_report_number()
     QString base;
     QString addition;
     QSqlQuery query(KAVDocument::database());
-    if (run(query, QStringLiteral("SELECT number, user_id FROM entry WHERE id=:id"),
+    if (run(query, QStringLiteral("SELECT number, user_id, locked FROM entry WHERE id=:id"),
             {{QStringLiteral(":id"), current_report_id}}, QStringLiteral("get_report_number"), __LINE__)
         && query.next()) {
+        // The draft mark of the current language; an older diary's stored one is passed over.
         const QString number = query.value(QStringLiteral("number")).toString();
         const QString author = query.value(QStringLiteral("user_id")).toString();
-        const int bracket = number.indexOf(QLatin1Char('('));
-        base = bracket >= 0 ? number.left(bracket) : number;
-        addition = bracket >= 0 ? number.mid(bracket) : QString();
-        base = base.trimmed();
+        base = KavReportNumber::withoutDraftMark(number).trimmed();
+        if (!query.value(QStringLiteral("locked")).toBool() && KAVDocument::numberPrefixLength(number) > 0)
+            addition = KAVDocument::draftMark().trimmed();
         if (!author.isEmpty())
             base += QLatin1Char('-') + author;
     }

@@ -45,8 +45,7 @@ QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entry
     if ((kind == 0 || kind == 1) && !entryIds.isEmpty() && reports) {
         const int row = reports->rowById(entryIds.first());
         if (row >= 0)
-            return KAVScriptEnv::tr("%1 - Bericht %2.pdf")
-                .arg(projectName, reports->valueAt(row, QStringLiteral("number"), Qt::EditRole).toString());
+            return KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->entryNumberShown(row));
     }
     if (kind == 2)
         return KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName);

@@ -3385,10 +3385,6 @@ Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.<
 Reduce the highest report number or create a new file.</translation>
     </message>
     <message>
-        <source>%0 (Entwurf)</source>
-        <translation>%0 (draft)</translation>
-    </message>
-    <message>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -4561,10 +4557,6 @@ Continue synchronizing?</translation>
         <translation>There are no import files.</translation>
     </message>
     <message>
-        <source> (Entwurf)</source>
-        <translation> (draft)</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
         <translation>&lt;b&gt;Project: %0, site report %1 of %2&lt;/b&gt;</translation>
     </message>
@@ -5437,10 +5429,6 @@ This keeps the file from growing too large.
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
-    </message>
-    <message>
-        <source>%0 (Entwurf)</source>
-        <translation>%0 (draft)</translation>
     </message>
 </context>
 <context>

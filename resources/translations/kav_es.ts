@@ -3382,10 +3382,6 @@ Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.<
 Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
     </message>
     <message>
-        <source>%0 (Entwurf)</source>
-        <translation>%0 (borrador)</translation>
-    </message>
-    <message>
         <source>Warnung</source>
         <translation>Advertencia</translation>
     </message>
@@ -4558,10 +4554,6 @@ Synchronisieren fortsetzen?</source>
         <translation>No hay archivos de importación.</translation>
     </message>
     <message>
-        <source> (Entwurf)</source>
-        <translation> (borrador)</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
         <translation>&lt;b&gt;Proyecto: %0, informe de obra %1 del %2&lt;/b&gt;</translation>
     </message>
@@ -5434,10 +5426,6 @@ Así se evita que el archivo crezca en exceso.
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
-    </message>
-    <message>
-        <source>%0 (Entwurf)</source>
-        <translation>%0 (borrador)</translation>
     </message>
 </context>
 <context>

@@ -4722,6 +4722,10 @@ The project has not been changed.</translation>
         <translation>&apos;No date&apos;</translation>
     </message>
     <message>
+        <source> (Entwurf)</source>
+        <translation> (draft)</translation>
+    </message>
+    <message>
         <source>Mangel %1: Foto &quot;%2&quot; vom %3</source>
         <translation>Defect %1: photo &quot;%2&quot; of %3</translation>
     </message>

@@ -4722,6 +4722,10 @@ El proyecto no se ha modificado.</translation>
         <translation>&apos;Sin fecha&apos;</translation>
     </message>
     <message>
+        <source> (Entwurf)</source>
+        <translation> (borrador)</translation>
+    </message>
+    <message>
         <source>Mangel %1: Foto &quot;%2&quot; vom %3</source>
         <translation>Defecto %1: foto &quot;%2&quot; del %3</translation>
     </message>

@@ -78,23 +78,23 @@ private slots:
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<int>("notices");
-        QTest::newRow("first report") << QStringList() << QStringList({"001 (Entwurf)"}) << 0;
-        QTest::newRow("after 042") << QStringList({"042"}) << QStringList({"042", "043 (Entwurf)"}) << 0;
+        QTest::newRow("first report") << QStringList() << QStringList({"001"}) << 0;
+        QTest::newRow("after 042") << QStringList({"042"}) << QStringList({"042", "043"}) << 0;
         QTest::newRow("letters do not count") << QStringList({"042b", "041"})
-                                              << QStringList({"042b", "041", "043 (Entwurf)"}) << 0;
+                                              << QStringList({"042b", "041", "043"}) << 0;
         QTest::newRow("999 widens to 4") << QStringList({"001", "012a", "999"})
-                                         << QStringList({"0001", "0012a", "0999", "1000 (Entwurf)"}) << 1;
+                                         << QStringList({"0001", "0012a", "0999", "1000"}) << 1;
         QTest::newRow("9999 widens to 5") << QStringList({"0001", "9999"})
-                                          << QStringList({"00001", "09999", "10000 (Entwurf)"}) << 1;
+                                          << QStringList({"00001", "09999", "10000"}) << 1;
         // Numbers that have the new width already keep their digits.
-        QTest::newRow("passed 999") << QStringList({"001", "1200"}) << QStringList({"0001", "1200", "1201 (Entwurf)"})
+        QTest::newRow("passed 999") << QStringList({"001", "1200"}) << QStringList({"0001", "1200", "1201"})
                                     << 1;
         QTest::newRow("passed 9999 in three digits")
-            << QStringList({"001", "10005"}) << QStringList({"00001", "10005", "10006 (Entwurf)"}) << 2;
+            << QStringList({"001", "10005"}) << QStringList({"00001", "10005", "10006"}) << 2;
         QTest::newRow("wide diary stays") << QStringList({"0001", "0999"})
-                                          << QStringList({"0001", "0999", "1000 (Entwurf)"}) << 0;
+                                          << QStringList({"0001", "0999", "1000"}) << 0;
         QTest::newRow("five digits stay") << QStringList({"00001", "00999"})
-                                          << QStringList({"00001", "00999", "01000 (Entwurf)"}) << 0;
+                                          << QStringList({"00001", "00999", "01000"}) << 0;
     }
     void numbering()
     {
@@ -164,7 +164,7 @@ private slots:
                        {{"locked", 0},
                         {"persistent_document", QVariant()},
                         {"persistent_document_ct", QVariant()},
-                        {"number", "001 (Entwurf)"},
+                        {"number", "001"},
                         {"inspection_date", Today},
                         {"inspection_time_from", Now},
                         {"inspection_time_to", Now},
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(storedNumbers(diary), QStringList({"042"}));
             QCOMPARE(diary.scalar("SELECT entrycounter FROM kav").toInt(), 1);
         } else {
-            QCOMPARE(storedNumbers(diary), QStringList({"042", "043 (Entwurf)"}));
+            QCOMPARE(storedNumbers(diary), QStringList({"042", "043"}));
             QCOMPARE(diary.scalar("SELECT entrycounter FROM kav").toInt(), 2);
         }
     }

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(column("SELECT category || ':' || type || ':' || pos || ':' || firstname || lastname || company || "
                         "street || plz || city || telephone || telefax || mobile || email FROM company ORDER BY pos"),
                  QStringList({"1:Bauherr:1:", "1:Bauleitung:2:", "1:Architekt:3:"}));
-        QCOMPARE(column("SELECT number FROM entry"), QStringList({"001 (Entwurf)"}));
+        QCOMPARE(column("SELECT number FROM entry"), QStringList({"001"}));
         QCOMPARE(scalar("SELECT locked FROM entry").toInt(), 0);
         QCOMPARE(column("SELECT id_table || '=' || id_counter FROM id_generator ORDER BY id_table"),
                  QStringList({"company=3", "entry=1", "kav=1"}));

@@ -205,7 +205,8 @@ private slots:
         QVERIFY(asker.texts().first().contains("injected"));
         QVERIFY(asker.texts().first().contains("Function name: setEntryLocked"));
         // The models show the file again, not the rolled-back edits.
-        QCOMPARE(doc->modelEntryAll()->valueById(1, "number", Qt::EditRole).toString(), QString("042 (Entwurf)"));
+        QCOMPARE(doc->modelEntryAll()->valueById(1, "locked", Qt::EditRole).toInt(), 0);
+        QCOMPARE(doc->modelEntryAll()->valueById(1, "number").toString(), QString("042 (Entwurf)"));
         QCOMPARE(doc->modelCompany2()->rowCount(), 3);
         QCOMPARE(doc->modelEntryAttendee(1)->valueById(2, "company_id", Qt::EditRole).toInt(), 2);
     }
@@ -300,7 +301,7 @@ private slots:
         QCOMPARE(column(diary, "SELECT id || '|' || number || '|' || locked || '|' || inspection_date || '|' || "
                                "env_weather1 || '|' || progress || '|' || quote(progress_audio_id) || '|' || user_id "
                                "FROM entry WHERE id = 3"),
-                 QStringList({"3|044 (Entwurf)|0|2021-04-05|sonnig|<p>Wände</p>|0|9"}));
+                 QStringList({"3|044|0|2021-04-05|sonnig|<p>Wände</p>|0|9"}));
         QCOMPARE(column(diary, "SELECT entrycounter FROM kav"), QStringList({"3"}));
         // Rows of every category with their companies, texts and positions.
         QCOMPARE(column(diary, "SELECT company_id || ':' || comment || ':' || pos FROM entry_attendee WHERE "

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(ids(doc->modelCompany2()), QList<int>({2, 5}));
     }
 
-    // Building the reports model brings draft marks in line and stores plain texts as rich
+    // Building the reports model stores numbers without the draft mark and plain texts as rich
     // text; deficiencies and texts that may be rich text stay as they are.
     void reportsTidied()
     {
@@ -171,7 +171,8 @@ private slots:
         for (int column = 4; column <= 6; ++column)
             QVERIFY2(Qt::mightBeRichText(query.value(column).toString()), qPrintable(query.value(column).toString()));
         QVERIFY(query.next());
-        QCOMPARE(query.value(0).toString(), QString("043 (Entwurf)"));
+        // The diary keeps the number alone; the mark is shown, not stored.
+        QCOMPARE(query.value(0).toString(), QString("043"));
         QCOMPARE(query.value(2).toString(), QString(""));
     }
 

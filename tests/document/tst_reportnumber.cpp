@@ -82,27 +82,32 @@ private slots:
         QCOMPARE(KavReportNumber::withUserId(stored, userId), expected);
     }
 
+    // A diary stores the number alone; the shown number carries the mark of the language while
+    // the report is not locked, whatever mark an older diary stored.
     void draftMark_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("locked");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("locking cuts the mark") << "042 (Entwurf)" << true << "042";
-        QTest::newRow("locking keeps the letter") << "042a (Entwurf)" << true << "042a";
-        QTest::newRow("locked stays") << "042" << true << "042";
-        QTest::newRow("locked with letter stays") << "042a" << true << "042a";
-        QTest::newRow("unlocking adds the mark") << "042" << false << "042 (Entwurf)";
-        QTest::newRow("unlocking with letter") << "042a" << false << "042a (Entwurf)";
-        QTest::newRow("draft stays") << "042 (Entwurf)" << false << "042 (Entwurf)";
-        QTest::newRow("foreign locked kept") << "Nr. 5 (Entwurf)" << true << "Nr. 5 (Entwurf)";
-        QTest::newRow("empty unlocked kept") << "" << false << "";
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("older draft") << "042 (Entwurf)" << false << "042" << "042 (draft)";
+        QTest::newRow("older draft of another language") << "042a (borrador)" << false << "042a" << "042a (draft)";
+        QTest::newRow("locked with an older mark") << "042 (Entwurf)" << true << "042" << "042";
+        QTest::newRow("draft") << "042" << false << "042" << "042 (draft)";
+        QTest::newRow("draft with letter") << "042a" << false << "042a" << "042a (draft)";
+        QTest::newRow("locked") << "042a" << true << "042a" << "042a";
+        QTest::newRow("no number of this program") << "Nr. 5 (Entwurf)" << false << "Nr. 5 (Entwurf)"
+                                                   << "Nr. 5 (Entwurf)";
+        QTest::newRow("empty") << "" << false << "" << "";
     }
     void draftMark()
     {
         QFETCH(QString, stored);
         QFETCH(bool, locked);
-        QFETCH(QString, expected);
-        QCOMPARE(KavReportNumber::withDraftMarkFor(stored, locked, " (Entwurf)"), expected);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        QCOMPARE(KavReportNumber::withoutDraftMark(stored), kept);
+        QCOMPARE(KavReportNumber::shown(stored, locked, " (draft)"), shown);
     }
 
     // The width after the highest number: widening from the diary's width one digit at a time
@@ -236,7 +241,8 @@ private slots:
         QCOMPARE(doc->maxEntryNumber(), qMax(0, maxNumber));
     }
 
-    // The draft mark follows the locked flag of the model's record, pending edits included.
+    // The shown draft mark follows the locked flag of the model's record, pending edits
+    // included; the diary keeps the numbers alone, an older mark dropped when it is opened.
     void draftMarkFollowsLock()
     {
         ovxtest::DiaryFixture diary;
@@ -244,15 +250,17 @@ private slots:
         diary.insert("entry", {{"number", "043"}, {"locked", 1}});
         KAVDocument *doc = diary.open();
         doc->setupMasterModels();
+        QCOMPARE(storedNumbers(diary), QStringList({"042", "043"}));
         KAVAllEntryTableModel *reports = doc->modelEntryAll();
+        QCOMPARE(reports->valueAt(0, "number").toString(), QString("042 (Entwurf)"));
         QVERIFY(reports->setValueAt(0, "locked", 1));
         QVERIFY(reports->setValueAt(1, "locked", 0));
         doc->updateEntryDraftMark(0);
         doc->updateEntryDraftMark(1);
         QCOMPARE(reports->valueAt(0, "number").toString(), QString("042"));
         QCOMPARE(reports->valueAt(1, "number").toString(), QString("043 (Entwurf)"));
-        // Nothing is submitted here.
-        QCOMPARE(storedNumbers(diary), QStringList({"042 (Entwurf)", "043"}));
+        QCOMPARE(reports->valueAt(1, "number", Qt::EditRole).toString(), QString("043"));
+        QCOMPARE(storedNumbers(diary), QStringList({"042", "043"}));
     }
 
     void userIds_data()
@@ -284,7 +292,7 @@ private slots:
         KAVDocument *doc = diary.open();
         doc->setupMasterModels();
         doc->widenEntryNumbers(4);
-        QCOMPARE(storedNumbers(diary), QStringList({"0001", "0012a", "0999", "0998b (Entwurf)"}));
+        QCOMPARE(storedNumbers(diary), QStringList({"0001", "0012a", "0999", "0998b"}));
         QCOMPARE(doc->entryNumberDigitCount(0), 4);
         QCOMPARE(asker.titles(), QStringList({"Umstellung der Datenbank"}));
         QCOMPARE(asker.texts(), QStringList({"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
@@ -298,7 +306,7 @@ private slots:
         diary.insert("entry", {{"number", "12000"}, {"locked", 1}});
         doc->modelEntryAll()->select();
         doc->widenEntryNumbers(5);
-        QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b (Entwurf)", "12000"}));
+        QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b", "12000"}));
         QVERIFY(asker.texts().last().startsWith("Der Baubericht Nr. 10000 wird angelegt. Die Datenbank wird jetzt "
                                                 "auf 5-stellige"));
     }

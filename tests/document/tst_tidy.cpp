@@ -16,8 +16,8 @@
 namespace {
 const char *const RichTextFields[] = {"progress", "tests", "interventions", "special_incidents", "notice"};
 
-// The pass as a table model does it: every draft mark, then every plain text, set row by row
-// and submitted.
+// The pass as a table model does it: every number without its draft mark, then every plain
+// text, set row by row and submitted.
 bool tidyThroughModel(QSqlDatabase db)
 {
     QSqlTableModel model(nullptr, db);
@@ -30,8 +30,7 @@ bool tidyThroughModel(QSqlDatabase db)
     const int number = model.fieldIndex(QStringLiteral("number"));
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString stored = model.data(model.index(row, number)).toString();
-        const QString tidied = KavReportNumber::withDraftMarkFor(
-            stored, model.record(row).value(QStringLiteral("locked")).toBool(), QStringLiteral(" (Entwurf)"));
+        const QString tidied = KavReportNumber::withoutDraftMark(stored);
         if (tidied != stored)
             model.setData(model.index(row, number), tidied);
     }
@@ -70,7 +69,7 @@ private slots:
             {{"locked", 0}, {"number", "001"}, {"progress", ""}, {"tests", null}, {"interventions", "Zeile 1\nZeile 2"},
              {"special_incidents", "a < b & c"}, {"notice", "<p>schon <b>formatiert</b></p>"}},
             {{"locked", 1}, {"number", "002 (Entwurf)"}, {"progress", "<b>fertig</b>"}, {"tests", "<i>x</i>"}},
-            {{"locked", 0}, {"number", "003 (Entwurf)"}, {"progress", "Text"}},
+            {{"locked", 0}, {"number", "003 (borrador)"}, {"progress", "Text"}},
             {{"locked", 0}, {"number", "Anhang"}, {"progress", "  "}},
             {{"locked", 1}, {"number", "004a"}, {"notice", null}, {"special_incidents", "Ende\n"}},
         };
@@ -103,7 +102,10 @@ private slots:
         const QStringList actual = openpass::dumpTable(KAVDocument::database(), QStringLiteral("entry"));
         QCOMPARE(actual.size(), rows.size() * 40);
         QCOMPARE(actual, expected);
-        QVERIFY(actual.at(0).contains(QLatin1String("'001 (Entwurf)'")));
+        // The diary keeps the number alone; the mark is the language's, when shown.
+        QVERIFY(actual.at(0).contains(QLatin1String("'001'")));
+        QVERIFY(!actual.join(QLatin1Char(' ')).contains(QLatin1String("Entwurf")));
+        QVERIFY(!actual.join(QLatin1Char(' ')).contains(QLatin1String("borrador")));
         QCOMPARE(doc->modelEntryAll()->rowCount(), rows.size() * 40);
 
         // A tidy diary is read, not written.

@@ -206,7 +206,7 @@ private slots:
         const int row = d.form->actionNew();
         QCOMPARE(d.shownNumber(), shown);
         QCOMPARE(row, d.form->currentRow());
-        QCOMPARE(d.storedNumbers().last(), shown + " (Entwurf)");
+        QCOMPARE(d.storedNumbers().last(), shown);
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = ?", {d.form->currentEntryId()}).toString(),
                  QStringLiteral("KM"));
         QCOMPARE(d.storedCounter(), 4);
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{text});
         QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
-        QCOMPARE(d.storedNumbers(), (QStringList{"011 (Entwurf)", "012b (Entwurf)", "013 (Entwurf)"}));
+        QCOMPARE(d.storedNumbers(), (QStringList{"011", "012b", "013"}));
         QCOMPARE(d.storedCounter(), 13);
     }
 
@@ -268,7 +268,7 @@ private slots:
             d.form->actionInsert();
         }
         QCOMPARE(d.storedNumbers().size(), 61);
-        QCOMPARE(d.storedNumbers().last(), QStringLiteral("100 (Entwurf)"));
+        QCOMPARE(d.storedNumbers().last(), QStringLiteral("100"));
         QCOMPARE(d.storedCounter(), 100);
         QCOMPARE(d.shownNumber(), QStringLiteral("100"));
 
@@ -279,7 +279,7 @@ private slots:
             d.form->actionInsert();
         }
         QCOMPARE(d.storedNumbers().size(), 62);
-        QCOMPARE(d.storedNumbers().last(), QStringLiteral("050a (Entwurf)"));
+        QCOMPARE(d.storedNumbers().last(), QStringLiteral("050a"));
         QCOMPARE(d.storedCounter(), 100);
         QCOMPARE(d.shownNumber(), QStringLiteral("050a"));
         QVERIFY(userInputModified());
@@ -297,7 +297,7 @@ private slots:
         DialogScript script(chooseNumber(12, 0));
         d.form->actionInsert();
         QCOMPARE(asker.titles(), QStringList{"Umstellung der Datenbank"});
-        QCOMPARE(d.storedNumbers(), (QStringList{"0998", "0999 (Entwurf)", "0012 (Entwurf)"}));
+        QCOMPARE(d.storedNumbers(), (QStringList{"0998", "0999", "0012"}));
         QCOMPARE(d.shownNumber(), QStringLiteral("0012"));
         // The number 1000 held only for the moment of the insertion is not counted.
         QCOMPARE(d.storedCounter(), 999);
@@ -309,7 +309,7 @@ private slots:
         d.form->actionToFirst();
         DialogScript script([](QDialog *) { return int(QDialog::Rejected); });
         d.form->actionInsert();
-        QCOMPARE(d.storedNumbers(), QStringList{"001 (Entwurf)"});
+        QCOMPARE(d.storedNumbers(), QStringList{"001"});
         QCOMPARE(d.shownNumber(), QStringLiteral("001"));
     }
 
@@ -319,13 +319,13 @@ private slots:
         QTest::addColumn<bool>("insert");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("insert, no") << true << int(QMessageBox::No) << QStringList{"001 (Entwurf)", "002 (Entwurf)"};
+        QTest::newRow("insert, no") << true << int(QMessageBox::No) << QStringList{"001", "002"};
         QTest::newRow("insert, yes") << true << int(QMessageBox::Yes)
-                                     << QStringList{"001 (Entwurf)", "002 (Entwurf)", "015 (Entwurf)"};
+                                     << QStringList{"001", "002", "015"};
         QTest::newRow("renumber, no") << false << int(QMessageBox::No)
-                                      << QStringList{"001 (Entwurf)", "002 (Entwurf)"};
+                                      << QStringList{"001", "002"};
         QTest::newRow("renumber, yes") << false << int(QMessageBox::Yes)
-                                       << QStringList{"015 (Entwurf)", "002 (Entwurf)"};
+                                       << QStringList{"015", "002"};
     }
     void predecessorNumbers()
     {
@@ -358,7 +358,7 @@ private slots:
         setUserInputModified(false);
         DialogScript script(chooseNumber(70, 0));
         d.form->actionAlterNumber();
-        QCOMPARE(d.storedNumbers(), (QStringList{"001 (Entwurf)", "070 (Entwurf)", "003"}));
+        QCOMPARE(d.storedNumbers(), (QStringList{"001", "070", "003"}));
         QCOMPARE(d.storedCounter(), 70);
         // Newest first: the renumbered report moved to the top.
         QCOMPARE(d.form->currentRow(), 0);
@@ -388,7 +388,7 @@ private slots:
         d.form->actionAlterNumber();
         QCOMPARE(shownValue, 2);
         QCOMPARE(shownLetter, 'b');
-        QCOMPARE(d.storedNumbers(), (QStringList{"001 (Entwurf)", "002b (Entwurf)"}));
+        QCOMPARE(d.storedNumbers(), (QStringList{"001", "002b"}));
         QCOMPARE(d.diary.scalar("SELECT env_weather1 FROM entry WHERE id = 2").toString(), QStringLiteral("Regen"));
         QCOMPARE(d.storedCounter(), 2);
         QVERIFY(!userInputModified());
@@ -426,7 +426,7 @@ private slots:
             d.form->actionAlterNumber();
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.asked.first().text.contains("refused"));
-        QCOMPARE(d.storedNumbers(), (QStringList{"001 (Entwurf)", "002 (Entwurf)", "003 (Entwurf)"}));
+        QCOMPARE(d.storedNumbers(), (QStringList{"001", "002", "003"}));
         QCOMPARE(d.storedCounter(), 3);
         QCOMPARE(d.doc->transactionDepth(), 0);
         QVERIFY(!userInputModified());

@@ -30,6 +30,7 @@
 #include "kavtableview.h"
 #include "kavshellglobals.h"
 #include "kavwiring.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
@@ -44,6 +45,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 #include <QPushButton>
+#include <QProcess>
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -533,7 +535,80 @@ private slots:
     }
 };
 
+// The draft mark is the program's, not the diary's: a diary stores the number alone, an older
+// diary's mark in whatever language is read past, and the report list and the report's heading
+// show the mark of the language the program runs in, for reports not yet finished.
+class TestDraftMark : public EntryTestCase
+{
+    Q_OBJECT
+private slots:
+    void markOfTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QString() << " (Entwurf)"
+                                << "Baubericht 005 (Entwurf) vom";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+                                         << " (draft)" << "site report 005 (draft) of";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es" << " (borrador)"
+                                 << "informe de obra 005 (borrador) del";
+    }
+    void markOfTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, mark);
+        QFETCH(QString, heading);
+        const struct GermanAgain {
+            ~GermanAgain() { ovxtest::removeTranslators(); }
+        } germanAgain;
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        ovxtest::ScriptedAsker asker;
+        // Written by earlier versions in Spanish, German and English (a finished report that
+        // kept its mark), and one as the diary stores it now.
+        WindowDiary d([](ovxtest::DiaryFixture &diary) {
+            const char *const numbers[] = {"001 (borrador)", "002 (Entwurf)", "003 (draft)", "004"};
+            for (int i = 0; i < 4; ++i)
+                diary.insert("entry", {{"id", i + 1}, {"number", numbers[i]}, {"locked", i == 2 ? 1 : 0},
+                                       {"user_id", ""}, {"inspection_date", "2024-03-04"}});
+        });
+        QVERIFY(d.isValid());
+        d.action("actionEntryNew")->trigger();
+
+        auto *list = d.window->findChild<KAVEntryListWidget *>();
+        QVERIFY(list);
+        const int column = d.doc->modelEntryAll()->fieldIndex("number");
+        const auto shownNumbers = [list, column] {
+            QAbstractItemModel *model = list->tableView()->model();
+            QStringList numbers;
+            for (int row = 0; row < model->rowCount(); ++row)
+                numbers << model->index(row, column).data().toString();
+            numbers.sort();
+            return numbers;
+        };
+        QCOMPARE(shownNumbers(), (QStringList{"001" + mark, "002" + mark, "003", "004" + mark, "005" + mark}));
+        const QString info = d.form->findChild<QLabel *>("labelEntryInfo")->text();
+        QVERIFY2(info.contains(heading), qPrintable(info));
+
+        // Finished by its button: the mark goes from the list.
+        asker.answer(QMessageBox::Yes);
+        QTest::mouseClick(d.form->findChild<QPushButton *>("pushButtonFinish"), Qt::LeftButton);
+        QCOMPARE(shownNumbers(), (QStringList{"001" + mark, "002" + mark, "003", "004" + mark, "005"}));
+
+        // The saved diary holds the numbers alone, as sqlite3 reads them.
+        d.action("actionFileSave")->trigger();
+        QProcess sqlite;
+        sqlite.start("sqlite3", {d.diary.path(), "SELECT number || '|' || locked FROM entry ORDER BY id"});
+        QVERIFY(sqlite.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"001|0", "002|0", "003|1", "004|0", "005|1"}));
+    }
+};
+
 OVX_TEST_CLASS(TestWindowNotices)
 OVX_TEST_CLASS(TestWindowCommands)
 OVX_TEST_CLASS(TestWindowWiring)
+OVX_TEST_CLASS(TestDraftMark)
 #include "tst_windowwiring.moc"

@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(rows(target, "SELECT number || '@' || filepath FROM external_entry_number ORDER BY rowid"),
                  QStringList({"001@/alt/Vorher.qk2", "040@" + diary.path, "041 (Entwurf)@" + diary.path,
                               "039@" + diary.path}));
-        QCOMPARE(rows(target, "SELECT id || ':' || number || ':' || locked FROM entry"), QStringList{"8:042 (Entwurf):0"});
+        QCOMPARE(rows(target, "SELECT id || ':' || number || ':' || locked FROM entry"), QStringList{"8:042:0"});
         QCOMPARE(rows(target, "SELECT id_counter FROM id_generator WHERE id_table = 'entry'"), QStringList{"8"});
         QCOMPARE(ovxtest::quickCheck(target), QString("ok"));
         // The old diary is marked only by the window, once the new file is in place.
@@ -283,7 +283,7 @@ private slots:
         const QString target = diary.dir() + "/Folge.qk2";
         ovxtest::ScriptedAsker asker;
         QVERIFY(buildInto(diary, target));
-        QCOMPARE(rows(target, "SELECT number FROM entry"), QStringList{"1000 (Entwurf)"});
+        QCOMPARE(rows(target, "SELECT number FROM entry"), QStringList{"1000"});
         QCOMPARE(rows(target, "SELECT number FROM external_entry_number"), QStringList{"0999"});
     }
 

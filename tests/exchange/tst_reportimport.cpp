@@ -538,7 +538,7 @@ private slots:
         // 005 is older than the highest report: no question, its number stays; the reports come
         // in by date.
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"),
-                 QStringList({"012", "005", "013 (Entwurf)", "003"}));
+                 QStringList({"012", "005", "013", "003"}));
         QCOMPARE(engine.resultGroupsText(),
                  QString("Folgende Bauberichte wurden erfolgreich importiert:\n\nBericht 005-AB als Bericht 005-AB \n"
                          "Bericht 004-AB als Bericht 013-AB \nBericht 003-AB als Bericht 003-AB \n\n"));
@@ -553,11 +553,11 @@ private slots:
         QTest::addColumn<QString>("highest");      // highest number named by the one question
         QTest::addColumn<QStringList>("stored");
         QTest::newRow("higher number") << QStringList({"020", "004"}) << -1 << "020"
-                                       << QStringList({"012", "020", "021 (Entwurf)"});
+                                       << QStringList({"012", "020", "021"});
         QTest::newRow("letter") << QStringList({"020", "020b", "004"}) << -1 << "020b"
-                                << QStringList({"012", "020", "020b", "021 (Entwurf)"});
+                                << QStringList({"012", "020", "020b", "021"});
         QTest::newRow("failed report taken back") << QStringList({"020", "030", "004"}) << 1 << "020"
-                                                  << QStringList({"012", "020", "021 (Entwurf)"});
+                                                  << QStringList({"012", "020", "021"});
     }
     void highestFollowsTheRun()
     {
@@ -602,7 +602,7 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("numbers");
-        QTest::newRow("rename all") << 0 << QStringList({"012", "013 (Entwurf)", "014 (Entwurf)", "015 (Entwurf)"});
+        QTest::newRow("rename all") << 0 << QStringList({"012", "013", "014", "015"});
         QTest::newRow("keep all") << 1 << QStringList({"012", "001", "002", "003"});
     }
     void sameAnswerForAllFurther()

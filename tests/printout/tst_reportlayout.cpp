@@ -93,11 +93,15 @@ private slots:
     void reportHead()
     {
         PrintDiary diary;
-        const qint64 id = addReport(diary, "012 (Nachtrag)", {{"user_id", "AB"}, {"inspection_time_from", "00:00"}});
+        // A draft of an older diary written in Spanish: the head gives the mark of the program's
+        // language; a locked report none.
+        const qint64 id = addReport(diary, "012 (borrador)", {{"user_id", "AB"}, {"inspection_time_from", "00:00"}});
+        const qint64 locked = addReport(diary, "013 (Entwurf)", {{"locked", 1}});
+        QCOMPARE(Layout(locked).get_report_number().trimmed(), QStringLiteral("Baubericht-Nr.: 013"));
         Layout layout(id);
-        QCOMPARE(layout.get_report_number(), QStringLiteral("Baubericht-Nr.: 012-AB (Nachtrag)"));
+        QCOMPARE(layout.get_report_number(), QStringLiteral("Baubericht-Nr.: 012-AB (Entwurf)"));
         QCOMPARE(layout.get_inspection_datime(), QStringLiteral("Freitag, 15.03.2024 16:00"));
-        QVERIFY(!layout.textsWith(QStringLiteral("Baubericht-Nr.: 012-AB (Nachtrag)")).isEmpty());
+        QVERIFY(!layout.textsWith(QStringLiteral("Baubericht-Nr.: 012-AB (Entwurf)")).isEmpty());
     }
 
     void materials()

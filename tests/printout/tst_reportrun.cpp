@@ -135,7 +135,7 @@ private slots:
             previous = at;
         }
         for (const char *content : {"Fortschritt gut", "Hochbau GmbH", "24,00 Mannstunden", "3 Personen",
-                                    "Baubericht-Nr.: 012-AB (Nachtrag)", "Einsatzzeiten:", "2:05 Stunden",
+                                    "Baubericht-Nr.: 012-AB (Entwurf)", "Einsatzzeiten:", "2:05 Stunden",
                                     "Notiz allgemein", "Anruf D", "14:30 Uhr", "Beton.", "Übergeben an:"})
             QVERIFY2(text.contains(QString::fromUtf8(content)), content);
     }

@@ -84,23 +84,22 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("project");
-        QTest::addColumn<QString>("draft");
         QTest::addColumn<QString>("roles");
         QTest::addColumn<QString>("footer");
-        QTest::newRow("German") << int(QLocale::German) << "Musterprojekt Neubau Kita Lindenweg" << "003 (Entwurf)"
+        QTest::newRow("German") << int(QLocale::German) << "Musterprojekt Neubau Kita Lindenweg"
                                 << "Bauherr,Bauleitung,Architekt" << "Ostrand";
         QTest::newRow("English") << int(QLocale::English) << "Sample project new day-care centre Linden Way"
-                                 << "003 (draft)" << "Client,Site management,Architect" << "Ostrel";
+                                 << "Client,Site management,Architect" << "Ostrel";
         QTest::newRow("Spanish") << int(QLocale::Spanish) << "Ejemplo guardería nueva Calle de los Tilos"
-                                 << "003 (borrador)" << "Promotor,Dirección de obra,Arquitecto" << "Ostrano";
+                                 << "Promotor,Dirección de obra,Arquitecto" << "Ostrano";
     }
-    // Every sample speaks its language, also in the texts the diary makes itself: the draft
-    // mark, the roles of the persons and the footer.
+    // Every sample speaks its language, also in the texts the diary makes itself: the roles of
+    // the persons and the footer. The draft is stored as its state alone (the mark is shown in
+    // the language the program runs in).
     void builtSample()
     {
         QFETCH(int, language);
         QFETCH(QString, project);
-        QFETCH(QString, draft);
         QFETCH(QString, roles);
         QFETCH(QString, footer);
         const QString folder = ovxtest::freshDir();
@@ -115,7 +114,7 @@ private slots:
         QCOMPARE(value(path, "SELECT value FROM meta WHERE key = 'fileversion'"), QStringLiteral("0.4"));
         QCOMPARE(value(path, "SELECT name FROM kav WHERE id = 1"), project);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT number || ':' || locked FROM entry ORDER BY number"),
-                 QStringList({"001:1", "002:1", draft + ":0"}));
+                 QStringList({"001:1", "002:1", "003:0"}));
         QCOMPARE(ovxtest::queryColumn(path, "SELECT type FROM company WHERE category = 1 ORDER BY pos").join(','), roles);
         QCOMPARE(value(path, "SELECT footer_center FROM kav WHERE id = 1"), footer);
         // Photos of three categories, the sketch among them, each with its picture.

@@ -139,7 +139,7 @@ private slots:
         // One imported_report row per report with defects.
         QCOMPARE(velmora.column("SELECT number || '|' || locked || '|' || user_id || '|' || delete_on_import FROM "
                                 "imported_report ORDER BY id"),
-                 QStringList({"002|1|cd|1", "001 (Entwurf)|0|ab|1"}));
+                 QStringList({"002|1|cd|1", "001|0|ab|1"}));
         QCOMPARE(velmora.column("SELECT COUNT(*) FROM defect d JOIN imported_report r ON d.imported_report_id = r.id"),
                  QStringList({"4"}));
         QCOMPARE(velmora.column("SELECT caption || '|' || comment || '|' || date || '|' || pos || '|' || "

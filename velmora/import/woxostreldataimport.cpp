@@ -6,6 +6,7 @@
 #include "asker.h"
 #include "dialogrunner.h"
 #include "identity.h"
+#include "kavreportnumber.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
@@ -292,6 +293,11 @@ QString WOXOstrelDataImport::photoDateText(const QDate &date)
 {
     const QString text = WOXSqlTableModel::shortDateText(date);
     return text.isEmpty() ? tr("'Ohne Datum'") : text;
+}
+
+QString WOXOstrelDataImport::shownReportNumber(const QString &stored, bool locked)
+{
+    return KavReportNumber::shown(stored, locked, tr(" (Entwurf)"));
 }
 
 void WOXOstrelDataImport::noteSkippedPhoto(int projectDefectId, const OstrelPhoto *photo)

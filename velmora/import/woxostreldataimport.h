@@ -141,6 +141,9 @@ private:
     static QString notADiaryText(const QString &path);
     static QString photoCaptionText(const QString &caption);
     static QString photoDateText(const QDate &date);
+    // A diary's report number as the diary program shows it: with the draft mark of the current
+    // language while the report is not locked, whatever mark an older diary stored.
+    static QString shownReportNumber(const QString &stored, bool locked);
     void noteSkippedPhoto(int projectDefectId, const OstrelPhoto *photo);
     QString skippedPhotosText() const;
     // How many companies of the source the run added, paired with the project's and left out.

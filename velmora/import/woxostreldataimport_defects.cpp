@@ -291,7 +291,7 @@ void WOXOstrelDataImport::listDefectsNotUpdated(const OstrelDefect *ostrel, cons
 OstrelDefectRecord WOXOstrelDataImport::defectRecord(const OstrelDefect *defect, const OstrelReport *report) const
 {
     OstrelDefectRecord record;
-    record.reportNumber = report ? report->number : QString();
+    record.reportNumber = report ? shownReportNumber(report->number, report->locked != 0) : QString();
     record.ostrelId = defect->id;
     record.description = defect->description;
     if (const OstrelCompany *company = m_source.companyById(defect->companyId)) {

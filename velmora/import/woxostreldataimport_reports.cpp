@@ -169,7 +169,7 @@ void WOXOstrelDataImport::handleReportsDeletedInOstrel(int reportIndex)
         return;
     if (!askToApply(tr("Der Bericht %1 wurde im Ostrand gelöscht.\nSollen die Mängel dieses Berichts im Fendrix "
                        "gelöscht werden?\n")
-                        .arg(report.number),
+                        .arg(report.locked < 0 ? report.number : shownReportNumber(report.number, report.locked > 0)),
                     tr("Alle weiteren im Ostrand gelöschten Berichte genauso behandeln"),
                     tr("Mängel im Fendrix löschen"), deleteReportAnswer))
         return;
