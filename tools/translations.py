@@ -46,6 +46,15 @@ PROGRAMS = {
     'wox': {'sources': ['velmora'] + SHARED, 'dictionaries': ['wox.tsv', 'kav.tsv']},
 }
 
+# The product names of each language: a translation names only those of its own language
+# (a German name in an English text, or the English one in a Spanish text, is a slip).
+PRODUCT_NAMES = {
+    'de': ['Ostrand', 'Rarovoriv'],
+    'en_GB': ['Ostrel'],
+    'en_US': ['Ostrel'],
+    'es': ['Ostrano'],
+}
+
 # British spellings and their American forms, matched as whole words or word stems.
 AMERICAN = [
     (r'colour', 'color'), (r'centre', 'center'), (r'centred', 'centered'), (r'licence', 'license'),
@@ -114,7 +123,7 @@ def read_dictionary(path, problems):
             row = {'en_GB': unescape(fields[1]), 'es': unescape(fields[2])}
             row['en_US'] = unescape(fields[3]) if len(fields) == 4 else american(row['en_GB'])
             for lang in LANGUAGES:
-                for problem in compare_forms(source, row[lang]):
+                for problem in compare_forms(source, row[lang]) + foreign_product_names(row[lang], lang):
                     problems.append('%s (%s): %s' % (where, lang, problem))
             entries[source] = row
     return entries
@@ -143,6 +152,17 @@ def read_source_dictionary(path, problems):
                 problems.append('%s (de): %s' % (where, problem))
             entries[source] = {SOURCE_LANGUAGE: text}
     return entries
+
+
+def foreign_product_names(text, lang):
+    """The product names of other languages that a translation into lang holds."""
+    own = set(PRODUCT_NAMES.get(lang, []))
+    found = []
+    for other, names in sorted(PRODUCT_NAMES.items()):
+        for name in names:
+            if name not in own and re.search(r'\b' + name, text):
+                found.append('product name "%s" of %s' % (name, other))
+    return found
 
 
 def compare_forms(source, text):

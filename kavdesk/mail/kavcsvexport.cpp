@@ -441,7 +441,7 @@ bool KAVCDataExport::exportRows(const Options &options)
 
     QString path = fileDialogGetSaveFileName(
         nullptr, text(QT_TRANSLATE_NOOP("KAVCDataExport", "Wählen Sie die Datei für den Datenexport")),
-        kavSafeFileName(options.proposedFileName), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Export-Dateien (*csv)")),
+        kavSafeFileName(options.proposedFileName), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Export-Dateien (*.csv)")),
         nullptr, QFileDialog::Options(), FileDialogImportExport);
     if (path.isEmpty())
         return true;

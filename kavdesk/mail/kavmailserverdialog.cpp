@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +31,18 @@ QHBoxLayout *row(QLabel *label, QWidget *field)
     return layout;
 }
 
+// The width of a line edit that shows the whole text, as QLineEdit measures its own hint.
+int widthFor(QLineEdit *edit, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    const QSize contents(edit->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right(),
+                         edit->sizeHint().height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
+}
+
 } // namespace
 
 KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
@@ -43,8 +57,9 @@ KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
     for (QLineEdit *edit : {senderNameEdit, mailAddressEdit, userNameEdit, passwordEdit, serverEdit})
         edit->setMinimumWidth(editWidth);
     portEdit = new QLineEdit(this);
-    portEdit->setFixedWidth(40);
-    portHint = new QLabel(QStringLiteral("Standard  587"), this);
+    // Any port number shows whole.
+    portEdit->setFixedWidth(qMax(40, widthFor(portEdit, QStringLiteral("65535"))));
+    portHint = new QLabel(tr("Standard: %1").arg(587), this);
     savePasswordBox = new QCheckBox(tr("Passwort speichern"), this);
     connectionTypeBox = new QComboBox(this);
     connectionTypeBox->addItem(tr("Keine"), 0);
@@ -119,9 +134,9 @@ KAVMailServerDialog::KAVMailServerDialog(QWidget *parent)
 void KAVMailServerDialog::slotConnectionTypeChanged(int index)
 {
     if (index == 0 || index == 1)
-        portHint->setText(QStringLiteral("Standard  587"));
+        portHint->setText(tr("Standard: %1").arg(587));
     else if (index == 2)
-        portHint->setText(QStringLiteral("Standard  465"));
+        portHint->setText(tr("Standard: %1").arg(465));
 }
 
 void KAVMailServerDialog::slotCancelButton()

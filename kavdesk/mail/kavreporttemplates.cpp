@@ -91,7 +91,7 @@ void KAVReportTemplates::printProjectDataSheet(QWidget *window, const QString &p
     if (templatePath.isEmpty())
         return;
     if (choice.outputChoice == 0) {
-        printReportTemplate(templatePath);
+        printReportTemplate(templatePath, tr("Projektdatenblatt"));
         return;
     }
     QString fileName = projectDataPdfName(projectDataPdfFolder(diaryFolder), projectName);
@@ -102,7 +102,7 @@ void KAVReportTemplates::printProjectDataSheet(QWidget *window, const QString &p
 NCReportPreviewWindow *KAVReportTemplates::previewProjectDataSheet(QWidget *window, const QString &programFolder)
 {
     const QString templatePath = locateProjectDataTemplate(window, programFolder);
-    return templatePath.isEmpty() ? nullptr : previewReportTemplate(templatePath);
+    return templatePath.isEmpty() ? nullptr : previewReportTemplate(templatePath, tr("Projektdatenblatt"));
 }
 
 void KAVReportTemplates::printOwnTemplate(QWidget *window, const QString &programFolder)
@@ -156,9 +156,10 @@ bool KAVReportTemplates::runReportToPdf(const QString &templatePath, QString &fi
     return true;
 }
 
-void KAVReportTemplates::printReportTemplate(const QString &templatePath)
+void KAVReportTemplates::printReportTemplate(const QString &templatePath, const QString &documentName)
 {
     const std::unique_ptr<NCReport> report = reportFor(templatePath);
+    report->setDocumentName(documentName);
     report->runReportToPreview();
     if (report->hasError()) {
         showTemplateError(*report);
@@ -169,9 +170,11 @@ void KAVReportTemplates::printReportTemplate(const QString &templatePath)
         ovx::critical(nullptr, tr("Fehler beim Drucken"), report->lastErrorMsg(), QMessageBox::Ok);
 }
 
-NCReportPreviewWindow *KAVReportTemplates::previewReportTemplate(const QString &templatePath)
+NCReportPreviewWindow *KAVReportTemplates::previewReportTemplate(const QString &templatePath,
+                                                                 const QString &documentName)
 {
     std::unique_ptr<NCReport> report = reportFor(templatePath);
+    report->setDocumentName(documentName);
     report->setPrintResolution(300);
     report->runReportToPreview();
     if (report->hasError()) {

@@ -40,9 +40,11 @@ public:
     // A template into a PDF file asked for from the proposed fileName; true when it was
     // written (fileName then its path, and the file is opened).
     static bool runReportToPdf(const QString &templatePath, QString &fileName);
-    // A template on a printer chosen in the print dialog.
-    static void printReportTemplate(const QString &templatePath);
+    // A template on a printer chosen in the print dialog; documentName names the document
+    // there (else the template's name).
+    static void printReportTemplate(const QString &templatePath, const QString &documentName = QString());
     // A template in a preview window of its own, application-modal, deleted when closed; null
     // when the template failed.
-    static NCReportPreviewWindow *previewReportTemplate(const QString &templatePath);
+    static NCReportPreviewWindow *previewReportTemplate(const QString &templatePath,
+                                                        const QString &documentName = QString());
 };

@@ -50,7 +50,7 @@ bool kavImportAddressFile(QWidget *parent, KAVDocument *document)
 {
     const QString file = ovx::getOpenFileName(
         parent, KAVImportSelectDialog::tr("Zu importierende Adressdatei auswählen"), documentsFolder(),
-        KAVImportSelectDialog::tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"));
+        KAVImportSelectDialog::tr("Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)"));
     if (file.isEmpty())
         return false;
     KAVCompanyImportDialog dialog(document, file, parent);

@@ -69,7 +69,6 @@ void KAVPhotoAlbumUploadDialog::setupUi()
 {
     setWindowTitle(tr("Fotoalbum hochladen"));
     setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/7 Ansicht/06-ansicht-fotoalbum-up.ico")));
-    resize(424, 461);
 
     auto *layoutFrame = new QFrame(this);
     layoutFrame->setObjectName(QStringLiteral("frame_2"));
@@ -115,7 +114,7 @@ void KAVPhotoAlbumUploadDialog::setupUi()
     plainFtp_ = new QCheckBox(tr("Unverschlüsselt übertragen (FTP ohne TLS)"), frame);
     auto *form = new QFormLayout(frame);
     form->addRow(tr("Host"), host_);
-    form->addRow(QString(), new QLabel(tr("z.B.: ") + QStringLiteral("ftp.meine-firma.example"), frame));
+    form->addRow(QString(), new QLabel(tr("z.B.: ftp.meine-firma.example"), frame));
     form->addRow(tr("User-ID"), userID_);
     form->addRow(tr("Passwort"), password_);
     form->addRow(tr("Ziel-Dateiname \n(inkl. Pfad)"), filename_);
@@ -152,6 +151,8 @@ void KAVPhotoAlbumUploadDialog::setupUi()
     layout->addWidget(lblProgressBar_);
     layout->addStretch();
     layout->addLayout(buttons);
+    // As large as the texts of the language need, and no smaller than the dialog always was.
+    resize(sizeHint().expandedTo(QSize(424, 461)));
 }
 
 void KAVPhotoAlbumUploadDialog::initDialog()
@@ -192,7 +193,7 @@ void KAVPhotoAlbumUploadDialog::initDialog()
             &KAVPhotoAlbumUploadDialog::fotoLayoutSelection);
 
     photoCount = countAlbumPhotos();
-    lblPhotoCnt->setText(tr("Das Fotoalbum umfasst %1 Fotos.").arg(photoCount));
+    lblPhotoCnt->setText(tr("Das Fotoalbum umfasst %n Fotos.", nullptr, photoCount));
     spinBoxPhotosPerPage->setValue(photoCount);
     if (document)
         document->setPhotoAlbumPhotosPerPage(photoCount);

@@ -157,7 +157,7 @@ bool NCReport::runReportToPrinter(int copies, bool showDialog, QWidget *parent)
     printer.setPageOrientation(run->definition.orientation);
     printer.setFullPage(true);
     printer.setCopyCount(std::max(1, copies));
-    printer.setDocName(run->definition.name);
+    printer.setDocName(m_documentName.isEmpty() ? run->definition.name : m_documentName);
     if (showDialog) {
         QPrintDialog dialog(&printer, parent);
         if (ovx::execDialog(&dialog) != QDialog::Accepted)

@@ -53,6 +53,9 @@ public:
     QString currentLanguage() const { return m_language; }
     // Dots per inch of printer and PDF output.
     void setPrintResolution(int dpi);
+    // The document's name for the printer (and its proposed output file); without one the
+    // template's name.
+    void setDocumentName(const QString &name) { m_documentName = name; }
 
     // Runs the whole report into the preview output.
     void runReportToPreview();
@@ -79,6 +82,7 @@ private:
     QByteArray m_source;
     bool m_useSource = false;
     QString m_language = QStringLiteral("de");
+    QString m_documentName;
     int m_resolution = 300;
     QString m_error;
     int m_errorLine = 0;

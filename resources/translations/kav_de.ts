@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>KAVPhotoAlbumUploadDialog</name>
+    <message numerus="yes">
+        <source>Das Fotoalbum umfasst %n Fotos.</source>
+        <translation>
+            <numerusform>Das Fotoalbum umfasst %n Foto.</numerusform>
+            <numerusform>Das Fotoalbum umfasst %n Fotos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KAVReportTemplates</name>
     <message>
         <source>Pdf files (*.pdf)</source>

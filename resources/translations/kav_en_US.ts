@@ -1836,8 +1836,8 @@ Should the file be saved as UTF-8, which represents every character, or should t
         <translation>Choose the file for the data export</translation>
     </message>
     <message>
-        <source>Export-Dateien (*csv)</source>
-        <translation>Export files (*csv)</translation>
+        <source>Export-Dateien (*.csv)</source>
+        <translation>Export files (*.csv)</translation>
     </message>
     <message>
         <source>Es wurden %1 Datensätze exportiert.</source>
@@ -3906,7 +3906,7 @@ The last state of editing is opened. Save the file if you want to keep this stat
 ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
         <translation>The file
 %1
-is not an Ostrand construction diary and cannot be opened.</translation>
+is not an Ostrel construction diary and cannot be opened.</translation>
     </message>
     <message>
         <source>Die interne Struktur der Datenbank ist beschädigt.
@@ -6167,8 +6167,8 @@ Do you really want to delete these pictures?</translation>
         <translation>Choose the address file to import</translation>
     </message>
     <message>
-        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
-        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;all files (*.*)</translation>
+        <source>Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Address files (*.csv *.txt *.asc *.tab *.prn);;all files (*.*)</translation>
     </message>
     <message>
         <source>Quelle wählen</source>
@@ -6514,6 +6514,10 @@ Send anyway?</translation>
 </context>
 <context>
     <name>KAVMailServerDialog</name>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Default: %1</translation>
+    </message>
     <message>
         <source>Passwort speichern</source>
         <translation>Keep password</translation>
@@ -8139,11 +8143,11 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
     </message>
     <message>
         <source>Wie synchronisiere ich Rarovoriv mit einem Mobilgerät?</source>
-        <translation>How do I synchronize Rarovoriv with a mobile device?</translation>
+        <translation>How do I synchronize Ostrel diaries with a mobile device?</translation>
     </message>
     <message>
         <source>Wie synchronisiere ich Rarovoriv mit einem Notebook?</source>
-        <translation>How do I synchronize Rarovoriv with a laptop?</translation>
+        <translation>How do I synchronize Ostrel diaries with a laptop?</translation>
     </message>
     <message>
         <source>Import von Bauberichten</source>
@@ -8589,8 +8593,8 @@ Message:
         <translation>Host</translation>
     </message>
     <message>
-        <source>z.B.: </source>
-        <translation>e.g.: </translation>
+        <source>z.B.: ftp.meine-firma.example</source>
+        <translation>e.g.: ftp.my-company.example</translation>
     </message>
     <message>
         <source>User-ID</source>
@@ -8634,9 +8638,12 @@ Message:
         <source>Eigenes Layout wählen</source>
         <translation>Choose own layout</translation>
     </message>
-    <message>
-        <source>Das Fotoalbum umfasst %1 Fotos.</source>
-        <translation>The photo album holds %1 photos.</translation>
+    <message numerus="yes">
+        <source>Das Fotoalbum umfasst %n Fotos.</source>
+        <translation>
+            <numerusform>The photo album holds %n photo.</numerusform>
+            <numerusform>The photo album holds %n photos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Layout-Datei auswählen</source>
@@ -9801,6 +9808,10 @@ Please delete this file by hand.</translation>
     <message>
         <source> Projektdatenblatt.pdf</source>
         <translation> Project data sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Project data sheet</translation>
     </message>
     <message>
         <source>Ostrand - Berichtseditor</source>

@@ -1835,8 +1835,8 @@ Soll die Datei im Format UTF-8 gespeichert werden, das alle Zeichen darstellt, o
         <translation>Seleccione el archivo para la exportación de datos</translation>
     </message>
     <message>
-        <source>Export-Dateien (*csv)</source>
-        <translation>Archivos de exportación (*csv)</translation>
+        <source>Export-Dateien (*.csv)</source>
+        <translation>Archivos de exportación (*.csv)</translation>
     </message>
     <message>
         <source>Es wurden %1 Datensätze exportiert.</source>
@@ -3903,7 +3903,7 @@ Se abre el último estado de edición. Guarde el archivo si desea conservar este
 ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
         <translation>El archivo
 %1
-no es un diario de obra de Ostrand y no se puede abrir.</translation>
+no es un diario de obra Ostrano y no se puede abrir.</translation>
     </message>
     <message>
         <source>Die interne Struktur der Datenbank ist beschädigt.
@@ -6164,8 +6164,8 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
         <translation>Seleccionar el archivo de direcciones para importar</translation>
     </message>
     <message>
-        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
-        <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;todos los archivos (*.*)</translation>
+        <source>Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Archivos de direcciones (*.csv *.txt *.asc *.tab *.prn);;todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Quelle wählen</source>
@@ -6511,6 +6511,10 @@ Trotzdem senden?</source>
 </context>
 <context>
     <name>KAVMailServerDialog</name>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Predeterminado: %1</translation>
+    </message>
     <message>
         <source>Passwort speichern</source>
         <translation>Guardar contraseña</translation>
@@ -8135,11 +8139,11 @@ ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o 
     </message>
     <message>
         <source>Wie synchronisiere ich Rarovoriv mit einem Mobilgerät?</source>
-        <translation>¿Cómo sincronizo Rarovoriv con un dispositivo móvil?</translation>
+        <translation>¿Cómo sincronizo diarios Ostrano con un dispositivo móvil?</translation>
     </message>
     <message>
         <source>Wie synchronisiere ich Rarovoriv mit einem Notebook?</source>
-        <translation>¿Cómo sincronizo Rarovoriv con un portátil?</translation>
+        <translation>¿Cómo sincronizo diarios Ostrano con un portátil?</translation>
     </message>
     <message>
         <source>Import von Bauberichten</source>
@@ -8585,8 +8589,8 @@ Mensaje:
         <translation>Servidor</translation>
     </message>
     <message>
-        <source>z.B.: </source>
-        <translation>p. ej.: </translation>
+        <source>z.B.: ftp.meine-firma.example</source>
+        <translation>p. ej.: ftp.mi-empresa.example</translation>
     </message>
     <message>
         <source>User-ID</source>
@@ -8630,9 +8634,12 @@ Mensaje:
         <source>Eigenes Layout wählen</source>
         <translation>Elegir diseño propio</translation>
     </message>
-    <message>
-        <source>Das Fotoalbum umfasst %1 Fotos.</source>
-        <translation>El álbum de fotos contiene %1 fotos.</translation>
+    <message numerus="yes">
+        <source>Das Fotoalbum umfasst %n Fotos.</source>
+        <translation>
+            <numerusform>El álbum de fotos contiene %n foto.</numerusform>
+            <numerusform>El álbum de fotos contiene %n fotos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Layout-Datei auswählen</source>
@@ -9795,7 +9802,11 @@ Elimine este archivo manualmente.</translation>
     </message>
     <message>
         <source> Projektdatenblatt.pdf</source>
-        <translation> Hoja de datos del proyecto.pdf</translation>
+        <translation> Ficha de datos del proyecto.pdf</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Ficha de datos del proyecto</translation>
     </message>
     <message>
         <source>Ostrand - Berichtseditor</source>

@@ -3191,8 +3191,8 @@ Fields not assigned are not imported.</translation>
         <translation>Choose the address file to import</translation>
     </message>
     <message>
-        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
-        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;all files (*.*)</translation>
+        <source>Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Address files (*.csv *.txt *.asc *.tab *.prn);;all files (*.*)</translation>
     </message>
     <message>
         <source>Ostrand-Datei auswählen</source>
@@ -3775,8 +3775,8 @@ Do you really want to replace the plan?</translation>
         <translation>By date recorded</translation>
     </message>
     <message>
-        <source>Nach  Fristablauf spätestens:</source>
-        <translation>By  deadline expiring at the latest on:</translation>
+        <source>Nach Fristablauf spätestens:</source>
+        <translation>By deadline passed on or before:</translation>
     </message>
     <message>
         <source>Nach Firma</source>

@@ -3191,8 +3191,8 @@ Los campos no asignados no se importan.</translation>
         <translation>Elegir el archivo de direcciones que se va a importar</translation>
     </message>
     <message>
-        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
-        <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;todos los archivos (*.*)</translation>
+        <source>Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Archivos de direcciones (*.csv *.txt *.asc *.tab *.prn);;todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Ostrand-Datei auswählen</source>
@@ -3775,8 +3775,8 @@ Soll der Plan tatsächlich ausgetauscht werden?</source>
         <translation>Por fecha de registro</translation>
     </message>
     <message>
-        <source>Nach  Fristablauf spätestens:</source>
-        <translation>Por  vencimiento del plazo a más tardar el:</translation>
+        <source>Nach Fristablauf spätestens:</source>
+        <translation>Por vencimiento del plazo a más tardar el:</translation>
     </message>
     <message>
         <source>Nach Firma</source>

@@ -2,6 +2,7 @@
 // password in the settings; in the keyring on request), and its connection types reaching a
 // real SMTP server.
 #include "kavmailserverdialog.h"
+#include "languagefixture.h"
 #include "ovxsecretstore.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -48,6 +49,43 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir::tempPath().toUtf8() + "/no-such-bus");
     }
     void init() { ovxtest::clearSettings(); }
+    void cleanup() { ovxtest::removeTranslators(); }
+
+    // In each language the hint of the port is the language's, every text shows whole, and
+    // the port field shows the longest port number whole.
+    void fitsInTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QString() << "Standard: 587";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+                                         << "Default: 587";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es" << "Predeterminado: 587";
+    }
+    void fitsInTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, hint);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        storeSettings(0);
+        KAVMailServerDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.portHint->text(), hint);
+        for (QLabel *label : d.findChildren<QLabel *>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        d.portEdit->setText(QStringLiteral("65535"));
+        d.portEdit->setCursorPosition(0);
+        const int start = d.portEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        d.portEdit->setCursorPosition(5);
+        const int end = d.portEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        QVERIFY2(end - start >= d.portEdit->fontMetrics().horizontalAdvance(QStringLiteral("65535")) - 1,
+                 qPrintable(QString("%1 of %2 pixels").arg(end - start)
+                                .arg(d.portEdit->fontMetrics().horizontalAdvance(QStringLiteral("65535")))));
+        QVERIFY(end < d.portEdit->width());
+    }
 
     // The stored values fill the fields; the hint reads 587 at opening whatever the type, and
     // follows the combo box afterwards. Without a keyring a kept password cannot be read.
@@ -66,13 +104,13 @@ private slots:
         QVERIFY(d.passwordEdit->text().isEmpty());
         QCOMPARE(d.passwordEdit->echoMode(), QLineEdit::Password);
         QCOMPARE(d.connectionTypeBox->currentText(), QStringLiteral("SSL/TLS"));
-        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  587"));
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard: 587"));
         d.connectionTypeBox->setCurrentIndex(1);
-        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  587"));
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard: 587"));
         d.connectionTypeBox->setCurrentIndex(2);
-        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  465"));
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard: 465"));
         d.connectionTypeBox->setCurrentIndex(0);
-        QCOMPARE(d.portHint->text(), QStringLiteral("Standard  587"));
+        QCOMPARE(d.portHint->text(), QStringLiteral("Standard: 587"));
         QCOMPARE(d.connectionType(), 0); // nothing confirmed yet
         QVERIFY(d.server().isEmpty());
     }

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "kavftphandler.h"
 #include "kavphotoalbumuploaddialog.h"
+#include "languagefixture.h"
 #include "ovxsecretstore.h"
 #include "ovxtest.h"
 #include "scriptdiary.h"
@@ -108,6 +109,49 @@ class TestPhotoAlbumUpload : public QObject
     Q_OBJECT
 private slots:
     void init() { ovxtest::clearSettings(); }
+    void cleanup() { ovxtest::removeTranslators(); }
+
+    // In every language each text of the dialog shows whole, the dialog as large as its texts
+    // need, and the examples are of the language.
+    void textsFit_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es";
+    }
+    void textsFit()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        ScriptDiary d(1);
+        QVERIFY(d.doc);
+        ovxtest::ScriptedAsker asker;
+        KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        int checked = 0;
+        for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap())
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            if (text.isEmpty() || !widget->isVisible())
+                continue;
+            ++checked;
+            QVERIFY2(widget->width() >= widget->sizeHint().width() && widget->height() >= widget->sizeHint().height(),
+                     qPrintable(QString("%1: %2x%3 of %4x%5").arg(text).arg(widget->width()).arg(widget->height())
+                                    .arg(widget->sizeHint().width()).arg(widget->sizeHint().height())));
+            if (!catalogue.isEmpty())
+                QVERIFY2(!text.contains("meine-firma") && !text.contains("projekt-1"), qPrintable(text));
+        }
+        QVERIFY(checked >= 10);
+        QVERIFY(dialog.width() >= 424 && dialog.height() >= 461);
+    }
 
     // Over explicit TLS with the server's certificate checked: the pages in order, then the
     // photo folder and its photos before their thumbnails; the missing folder made after one

@@ -5,10 +5,14 @@
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
 #include "kavstartup.h"
+#include "fixtures.h"
 #include "kavtipswidget.h"
 #include "languagefixture.h"
+#include "ovxdates.h"
+#include "ovxpageframe.h"
 #include "ovxtest.h"
 #include "realwindow.h"
+#include "scriptedasker.h"
 
 #include <QAbstractButton>
 #include <QSettings>
@@ -25,6 +29,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("december");
+        QTest::addColumn<QString>("date");
         const QStringList german = {"Datei", "Drucken", "Synchronisation", "Stammdaten", "Baubericht",
                                     "Einstellungen", "Ansicht", "Hilfe"};
         const QStringList british = {"File", "Print", "Synchronisation", "Master data", "Site report",
@@ -33,27 +38,35 @@ private slots:
         american[2] = "Synchronization";
         const QStringList spanish = {"Archivo", "Imprimir", "Sincronización", "Datos maestros", "Informe de obra",
                                      "Configuración", "Ver", "Ayuda"};
-        QTest::newRow("German") << 42 << german << "Dezember";
-        QTest::newRow("British English") << 31 << british << "December";
-        QTest::newRow("American English") << 51 << american << "December";
-        QTest::newRow("Spanish") << 111 << spanish << "diciembre";
+        // One form of a date per language, in both programs: 2 May 2024.
+        QTest::newRow("German") << 42 << german << "Dezember" << "02.05.2024";
+        QTest::newRow("British English") << 31 << british << "December" << "02/05/2024";
+        QTest::newRow("American English") << 51 << american << "December" << "05/02/2024";
+        QTest::newRow("Spanish") << 111 << spanish << "diciembre" << "02/05/2024";
         // The user-made variants fall back to the shipped translation of their language.
-        QTest::newRow("user-made Spanish") << 54 << spanish << "diciembre";
-        QTest::newRow("user-made English") << 55 << british << "December";
-        QTest::newRow("user-made German") << 53 << german << "Dezember";
+        QTest::newRow("user-made Spanish") << 54 << spanish << "diciembre" << "02/05/2024";
+        QTest::newRow("user-made English") << 55 << british << "December" << "02/05/2024";
+        QTest::newRow("user-made German") << 53 << german << "Dezember" << "02.05.2024";
         // A code outside the table is stored as British English.
-        QTest::newRow("unknown code") << 7 << british << "December";
+        QTest::newRow("unknown code") << 7 << british << "December" << "02/05/2024";
     }
     void menusInTheLanguage()
     {
         QFETCH(int, code);
         QFETCH(QStringList, menus);
         QFETCH(QString, december);
+        QFETCH(QString, date);
         QSettings().setValue(QStringLiteral("language"), code);
         kavApplyLanguage(kavLanguage(kavReadLanguageSetting()), ovxtest::buildDir() + QStringLiteral("/bin"));
         shelltest::RealWindow window;
         QCOMPARE(ovxtest::menuTitles(window.window.get()), menus);
         QCOMPARE(QLocale().monthName(12), december);
+        // As shown on screen and in printouts, and as the report form's date field writes it.
+        QCOMPARE(ovx::shortDateText(QDate(2024, 5, 2)), date);
+        QCOMPARE(OvxPageFrame::format_date(QDate(2024, 5, 2)), date);
+        QCOMPARE(QDate(2024, 5, 2).toString(QCoreApplication::translate(
+                     "KAVDateEdit", "dd.MM.yyyy", "Lang-Format zum Generieren eines Datum-Strings")),
+                 date);
     }
 
     // Qt's own texts come in the same language.
@@ -133,6 +146,32 @@ private slots:
         QCOMPARE(window->document()->modelKav()->valueById(1, QStringLiteral("footer_center"), Qt::EditRole).toString(),
                  product);
         QCOMPARE(window->form().action(QStringLiteral("actionStartSpellChecking"))->text(), spellCommand);
+
+        // No other language's product name in the synchronisation help of the menu, nor in the
+        // message about a file that is no diary.
+        const auto noOtherNames = [&product](const QString &text) {
+            const QStringList german{"Ostrand", "Rarovoriv"};
+            for (const char *name : {"Ostrand", "Rarovoriv", "Ostrel", "Ostrano"}) {
+                const QString own = german.contains(QLatin1String(name)) ? QStringLiteral("Ostrand") : QString(name);
+                if (own != product && text.contains(QLatin1String(name)))
+                    return false;
+            }
+            return true;
+        };
+        for (const char *name : {"actionCloudSyncShortHelpMobile", "actionCloudSyncShortHelpNotebook"}) {
+            const QString text = window->form().action(QLatin1String(name))->text();
+            QVERIFY2(noOtherNames(text), qPrintable(text));
+        }
+        const QString notADiary = ovxtest::freshDir() + QStringLiteral("/Notiz.qk2");
+        QVERIFY(ovxtest::writeFile(notADiary, "Keine Datenbank"));
+        {
+            ovxtest::ScriptedAsker asker;
+            window->openDocument(notADiary, false, true);
+            QVERIFY(!asker.texts().isEmpty());
+            const QString told = asker.texts().join('\n');
+            QVERIFY2(told.contains(QStringLiteral("Notiz.qk2")) && noOtherNames(told) && told.contains(product),
+                     qPrintable(told));
+        }
 
         const QList<KAVTipsWidget *> tips = window->findChildren<KAVTipsWidget *>();
         QCOMPARE(tips.size(), 2);

@@ -2,6 +2,8 @@
 // on OK, what Cancel keeps, the plan assignment, and the main window's defect commands.
 #include "defectfixture.h"
 #include "dialogrunner.h"
+#include "languagefixture.h"
+#include "woxfilterdialog.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
@@ -99,12 +101,73 @@ struct PlanEditorDouble {
 };
 } // namespace
 
+// The whole text of a date field is seen: not scrolled, and ending before its button.
+QString hiddenDatePart(WOXDateEdit *field)
+{
+    const int length = field->text().size();
+    field->setCursorPosition(0);
+    const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    field->setCursorPosition(length);
+    const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const int needed = field->fontMetrics().horizontalAdvance(field->text());
+    const QToolButton *button = field->findChild<QToolButton *>("toolButtonPopup");
+    if (end - start < needed - 1 || !button || end > button->x())
+        return QString("%1 (%2 of %3 pixels, text ends at %4, button at %5)")
+            .arg(field->text()).arg(end - start).arg(needed).arg(end).arg(button ? button->x() : -1);
+    return QString();
+}
+
 class TestDefectEditor : public QObject
 {
     Q_OBJECT
 private slots:
     void init() { startGerman(); }
-    void cleanup() { resetServices(); }
+    void cleanup()
+    {
+        resetServices();
+        ovxtest::removeTranslators();
+    }
+
+    // Four-digit dates show whole in the date fields of the defect editor and of the defect
+    // list's print dialog, in every language.
+    void datesShowWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QString();
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "wox_usa";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es";
+    }
+    void datesShowWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        Window w;
+        const int id = addDefect(w.project());
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        Editor e(w, id);
+        WOXFilterDialog filter(w.project(), 1, &w.window);
+        QStringList hidden;
+        for (QDialog *dialog : {static_cast<QDialog *>(e.dialog.data()), static_cast<QDialog *>(&filter)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QList<WOXDateEdit *> fields = dialog->findChildren<WOXDateEdit *>();
+            QVERIFY(fields.size() >= 3);
+            for (WOXDateEdit *field : fields) {
+                field->setEnabled(true);
+                for (const QDate &date : {QDate(2026, 12, 24), QDate(2028, 11, 28)}) {
+                    field->setDate(date);
+                    const QString part = hiddenDatePart(field);
+                    if (!part.isEmpty())
+                        hidden << field->objectName() + ": " + part;
+                }
+            }
+            dialog->hide();
+        }
+        ovxtest::removeTranslators();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join('\n')));
+    }
 
     void authorInitials()
     {

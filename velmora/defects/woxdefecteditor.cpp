@@ -322,7 +322,7 @@ void WOXDefectEditor::buildForm()
     deDeadline1 = named(new WOXDateEdit(management), "deDeadline1");
     deDeadline2 = named(new WOXDateEdit(management), "deDeadline2");
     for (WOXDateEdit *date : {deCorrectionDate, deDeadline1, deDeadline2})
-        date->setFixedWidth(90);
+        date->setFixedWidth(date->sizeHint().width());
     managementLayout->addWidget(fieldLabel(tr("Beseitigungsanweisung"), "lblCorrectionInstruction", management));
     managementLayout->addWidget(leCorrectionInstruction);
     auto *managementGrid = new QGridLayout;

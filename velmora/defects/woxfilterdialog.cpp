@@ -130,7 +130,7 @@ void WOXFilterDialog::buildForm()
     cbCreationDate = named(new QCheckBox(tr("Nach Erfassungsdatum"), selection), "cbCreationDate");
     deCreationDateFrom = named(new WOXDateEdit(selection), "deCreationDateFrom");
     deCreationDateTo = named(new WOXDateEdit(selection), "deCreationDateTo");
-    cbDeadline = named(new QCheckBox(tr("Nach  Fristablauf spätestens:"), selection), "cbDeadline");
+    cbDeadline = named(new QCheckBox(tr("Nach Fristablauf spätestens:"), selection), "cbDeadline");
     deDeadline = named(new WOXDateEdit(selection), "deDeadline");
     cbCompany = named(new QCheckBox(tr("Nach Firma"), selection), "cbCompany");
     cbDefectsWithoutCompany = named(new QCheckBox(tr("Mängel ohne Firmenzuordnung"), selection), "cbDefectsWithoutCompany");

@@ -22,7 +22,7 @@ QString askAddressFile(QWidget *parent)
                                                                  "Zu importierende Adressdatei auswählen"),
                              folder,
                              QCoreApplication::translate("WOXCompanyImportSelectDialog",
-                                                         "Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"));
+                                                         "Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)"));
 }
 
 WOXDatabaseImportResult runDatabaseCompanyImport(WOXProject *project, int kind, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "woxdateedit.h"
 
 #include "asker.h"
+#include "ovxdates.h"
 #include "woxsqltablemodel.h"
 
 #include <QApplication>
@@ -8,8 +9,16 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
+
+namespace {
+// The pop-up button at the right end: its width and its distance from the border.
+constexpr int ButtonWidth = 14;
+constexpr int ButtonGap = 1;
+}
 
 WOXDateEdit::WOXDateEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -20,6 +29,7 @@ WOXDateEdit::WOXDateEdit(QWidget *parent) : QLineEdit(parent)
     m_popupButton->setCursor(Qt::ArrowCursor);
     m_popupButton->show();
     connect(m_popupButton, &QToolButton::clicked, this, &WOXDateEdit::on_toolButtonPopup_clicked);
+    setTextMargins(0, 0, ButtonWidth + ButtonGap, 0);
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendarWidget"));
@@ -118,6 +128,32 @@ void WOXDateEdit::focusOutEvent(QFocusEvent *event)
 void WOXDateEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    m_popupButton->resize(14, height() - 2);
-    m_popupButton->move(width() - m_popupButton->width() - 1, 1);
+    m_popupButton->resize(ButtonWidth, height() - 2);
+    m_popupButton->move(width() - m_popupButton->width() - ButtonGap, 1);
+}
+
+QSize WOXDateEdit::sizeHint() const
+{
+    ensurePolished();
+    // The widest day and month of the language's form, the text margins (with the button) and
+    // the frame, as QLineEdit measures its own hint.
+    QString widest;
+    for (const QDate &date : {QDate(2088, 12, 28), QDate(2000, 10, 10), QDate(2044, 11, 24)}) {
+        const QString text = ovx::shortDateText(date);
+        if (fontMetrics().horizontalAdvance(text) > fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    }
+    const QMargins margins = textMargins() + contentsMargins();
+    const int cursorAndMargins = 2 * 2 + 1;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().horizontalAdvance(widest) + cursorAndMargins + margins.left() + margins.right(),
+                     QLineEdit::sizeHint().height());
+    const QSize framed = style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this);
+    return QSize(framed.width(), QLineEdit::sizeHint().height());
+}
+
+QSize WOXDateEdit::minimumSizeHint() const
+{
+    return QSize(sizeHint().width(), QLineEdit::minimumSizeHint().height());
 }

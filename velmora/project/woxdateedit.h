@@ -2,7 +2,8 @@
 // Velmora's one-line date field: a date in the system's short format with four digits of the
 // year (two typed digits are read as 2000 to 2099), or one picked from a calendar that a small
 // button inside the field opens. A text that is no date is answered once with "Format-Fehler"
-// and removed when the field loses the focus, so that nothing wrong is written.
+// and removed when the field loses the focus, so that nothing wrong is written. The field is as
+// wide as the widest date of the language needs beside the button, and no text runs under it.
 #include <QDate>
 #include <QLineEdit>
 
@@ -25,6 +26,9 @@ public:
     // since: whoever takes the field's value keeps the old one.
     bool refusedInput() const { return m_refused; }
     QCalendarWidget *calendarWidget() const { return m_calendar; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Where the calendar opens: 1 with its top-left corner at the mouse pointer, 2 with its
     // bottom edge at the pointer.

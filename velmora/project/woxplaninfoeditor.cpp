@@ -45,7 +45,7 @@ WOXPlanInfoEditor::WOXPlanInfoEditor(QWidget *parent)
     m_lePlanIndex->setObjectName(QStringLiteral("lePlanIndex"));
     m_deDate = new WOXDateEdit(this);
     m_deDate->setObjectName(QStringLiteral("deDate"));
-    m_deDate->setMaximumWidth(100);
+    m_deDate->setMaximumWidth(m_deDate->sizeHint().width());
     grid->addWidget(rowLabel(QStringLiteral("lblPlanName"), formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Plan-Name oder Nummer:")), Qt::AlignLeft, this), 0, 0);
     grid->addWidget(m_lePlanName, 0, 1);
     grid->addWidget(rowLabel(QStringLiteral("lblPlanIndex"), formText(QT_TRANSLATE_NOOP("WOXPlanInfoEditorClass", "Planindex:")), Qt::AlignRight, this), 1, 0);
