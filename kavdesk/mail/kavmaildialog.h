@@ -55,10 +55,14 @@ public:
     // documents after it. False after a message when the PDF could not be written. smtpForm
     // ends the lines of the appended document list with CR LF; documentList gets that list.
     bool prepareMail(ovx::MailMessage *message, bool smtpForm = false, QString *documentList = nullptr);
-    // Sends the report straight to the outgoing server asked for in the server settings, and
-    // writes a dispatch receipt beside the diary; a failed attempt shows the settings again.
-    // False when the user cancelled the settings or the receipt folder could not be made.
+    // Sends the report straight to the outgoing server asked for in the server settings, off
+    // the window's thread behind a progress dialog with Cancel, and writes a dispatch receipt
+    // beside the diary; a failed attempt shows the settings again, at most MaxSmtpAttempts
+    // times. False when the user cancelled the settings or the sending (then nothing counts
+    // as sent and no receipt is written), after the last failed attempt, or when the receipt
+    // folder could not be made.
     bool sendViaSmtp(int addresslistId);
+    static constexpr int MaxSmtpAttempts = 3;
     // The receipt's folder and free file name for a base path, report number and time.
     static QString receiptFolder(const QString &basePath);
     static QString receiptFileName(const QString &basePath, const QString &number, const QDateTime &time);
@@ -83,6 +87,9 @@ public slots:
     void slot_SmtpError(SmtpClient::SmtpError error);
 
 private:
+    enum class SmtpOutcome { Sent, Cancelled, ConnectFailed, LoginFailed, SendFailed };
+    // One conversation with the server behind the progress dialog.
+    SmtpOutcome runSmtpSending(SmtpClient *client, const MimeMessage &message, bool *loginAccepted);
     void setupForm();
     void resetEntriesTable();
     void storeOptions();

@@ -10,13 +10,16 @@
 #include "kavsqltablemodel.h"
 #include "opener.h"
 #include "ovxdates.h"
+#include "ovxsmtpsending.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -50,6 +53,10 @@ struct Receiver {
 
 void KAVMailDialog::slot_SmtpError(SmtpClient::SmtpError error)
 {
+    // The kit's reason follows the sentence of its code: the server's reply, the certificate
+    // problem, the file that could not be read.
+    const auto *client = qobject_cast<const SmtpClient *>(sender());
+    const QString reason = client ? client->errorString() : QString();
     switch (error) {
     case SmtpClient::ConnectionTimeoutError:
         m_smtpError = tr("Timeout bei der Verbindung zum Mailserver.\nÜberprüfen Sie die Serveradresse.");
@@ -70,6 +77,55 @@ void KAVMailDialog::slot_SmtpError(SmtpClient::SmtpError error)
     default:
         m_smtpError = tr("Unbekannter Fehler.");
         break;
+    }
+    if (!reason.isEmpty())
+        m_smtpError += QStringLiteral("\n\n") + reason;
+}
+
+KAVMailDialog::SmtpOutcome KAVMailDialog::runSmtpSending(SmtpClient *client, const MimeMessage &message,
+                                                         bool *loginAccepted)
+{
+    // The conversation runs on a thread of its own; the window shows its step and offers Cancel.
+    SmtpSending sending(client, message);
+    QProgressDialog progress(tr("Verbindung zum Mailserver wird hergestellt..."), tr("Abbrechen"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("smtpProgress"));
+    progress.setWindowTitle(tr("Mailversand"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QEventLoop loop;
+    connect(&sending, &SmtpSending::finished, &loop, &QEventLoop::quit);
+    connect(&sending, &SmtpSending::stepStarted, &progress, [&progress](SmtpSending::Step step) {
+        if (step == SmtpSending::LoggingIn)
+            progress.setLabelText(tr("Anmeldung auf dem Mailserver..."));
+        else if (step == SmtpSending::Sending)
+            progress.setLabelText(tr("Die Mail wird gesendet..."));
+    });
+    // Closing the progress dialog counts as a cancel too, which comes too late after the end.
+    connect(&progress, &QProgressDialog::canceled, &sending, [&sending, &progress] {
+        if (sending.isFinished())
+            return;
+        progress.setLabelText(tr("Der Versand wird abgebrochen..."));
+        sending.cancel();
+    });
+    sending.start();
+    progress.show();
+    if (!sending.isFinished())
+        loop.exec();
+    progress.close();
+    *loginAccepted = sending.loginAccepted();
+    if (sending.sent())
+        return SmtpOutcome::Sent;
+    if (sending.wasCancelled())
+        return SmtpOutcome::Cancelled;
+    switch (sending.failedStep()) {
+    case SmtpSending::Connecting:
+        return SmtpOutcome::ConnectFailed;
+    case SmtpSending::LoggingIn:
+        return SmtpOutcome::LoginFailed;
+    default:
+        return SmtpOutcome::SendFailed;
     }
 }
 
@@ -93,8 +149,12 @@ QString KAVMailDialog::receiptFileName(const QString &basePath, const QString &n
 
 bool KAVMailDialog::sendViaSmtp(int addresslistId)
 {
-    // Each attempt starts from the server settings; the user ends the cycle by cancelling them.
+    // Each attempt starts from the server settings with no error left from the one before; the
+    // user ends the cycle by cancelling them, a Cancel while sending ends it too, and after
+    // MaxSmtpAttempts failed attempts it ends by itself.
+    int failures = 0;
     for (;;) {
+        m_smtpError.clear();
         KAVMailServerDialog server(this);
         if (ovx::execDialog(&server) != QDialog::Accepted)
             return false;
@@ -151,19 +211,27 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
             message.addPart(MimeAttachment(documents.back().get()));
         }
 
-        if (!client.connectToHost()) {
-            ovx::critical(this, tr("Fehler"), tr("Die Verbindung zum Mailserver konnte nicht hergestellt werden.\n") + m_smtpError);
+        bool loginAccepted = false;
+        const SmtpOutcome result = runSmtpSending(&client, message, &loginAccepted);
+        // A password is kept only once the server took it.
+        if (loginAccepted)
+            server.keepPassword();
+        if (result == SmtpOutcome::Cancelled)
+            return false;
+        if (result != SmtpOutcome::Sent) {
+            QString text = result == SmtpOutcome::ConnectFailed
+                               ? tr("Die Verbindung zum Mailserver konnte nicht hergestellt werden.\n")
+                           : result == SmtpOutcome::LoginFailed ? tr("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n")
+                                                                 : tr("Das Senden der Mail ist fehlgeschlagen.\n");
+            text += m_smtpError;
+            const bool last = ++failures == MaxSmtpAttempts;
+            if (last)
+                text += QStringLiteral("\n\n") + tr("Der Versand wurde nach %1 Versuchen beendet.").arg(failures);
+            ovx::critical(this, tr("Fehler"), text);
+            if (last)
+                return false;
             continue;
         }
-        if (!client.login()) {
-            ovx::critical(this, tr("Fehler"), tr("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n") + m_smtpError);
-            continue;
-        }
-        if (!client.sendMail(message)) {
-            ovx::critical(this, tr("Fehler"), tr("Das Senden der Mail ist fehlgeschlagen.\n") + m_smtpError);
-            continue;
-        }
-        client.quit();
 
         // The dispatch receipt.
         const QDateTime now = QDateTime::currentDateTime();

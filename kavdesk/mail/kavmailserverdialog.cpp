@@ -164,20 +164,11 @@ void KAVMailServerDialog::slotSendButton()
         }
     }
 
-    // The password goes to the keyring only; when it cannot, the user is told and the box is
-    // kept unticked. Unticked, a password kept earlier for this login is removed.
-    bool savePassword = savePasswordBox->isChecked();
-    OvxSecretStore secrets(KavConst::SecretService);
-    const QString key = passwordKey(userNameEdit->text(), serverEdit->text());
-    if (savePassword) {
-        if (secrets.store(key, passwordEdit->text()) != OvxSecretStore::Ok) {
-            ovx::warning(this, tr("Hinweis"), secrets.userMessage());
-            savePassword = false;
-            savePasswordBox->setChecked(false);
-        }
-    } else if (QSettings().value(QStringLiteral("MailServer/SavePassword"), false).toBool()) {
-        secrets.remove(key);
-    }
+    // The password goes to the keyring only, and only once the server accepted it
+    // (keepPassword). Unticked, a password kept earlier for this login is removed.
+    const bool savePassword = savePasswordBox->isChecked();
+    if (!savePassword && QSettings().value(QStringLiteral("MailServer/SavePassword"), false).toBool())
+        OvxSecretStore(KavConst::SecretService).remove(passwordKey(userNameEdit->text(), serverEdit->text()));
 
     const int type = connectionTypeBox->currentData().toInt();
     QSettings settings;
@@ -201,6 +192,18 @@ void KAVMailServerDialog::slotSendButton()
     m_port = portEdit->text();
     m_connectionType = type;
     accept();
+}
+
+void KAVMailServerDialog::keepPassword()
+{
+    if (!savePasswordBox->isChecked() || m_userName.isEmpty())
+        return;
+    OvxSecretStore secrets(KavConst::SecretService);
+    if (secrets.store(passwordKey(m_userName, m_server), m_password) == OvxSecretStore::Ok)
+        return;
+    ovx::warning(parentWidget(), tr("Hinweis"), secrets.userMessage());
+    savePasswordBox->setChecked(false);
+    QSettings().setValue(QStringLiteral("MailServer/SavePassword"), false);
 }
 
 QString KAVMailServerDialog::passwordKey(const QString &userName, const QString &server)

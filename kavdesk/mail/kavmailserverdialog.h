@@ -3,7 +3,8 @@
 // asked before every sending over SMTP. Opens with the values kept in the settings group
 // MailServer, checks that every field is filled, keeps the values and hands them to the caller.
 // The password is never kept in the settings: with "Passwort speichern" it goes into the system
-// keyring (service "Ostrand", key passwordKey()), and when no keyring answers the user is told.
+// keyring (service "Ostrand", key passwordKey()) once the server accepted the login
+// (keepPassword), and when no keyring answers the user is told.
 // Use: KAVMailServerDialog d(parent); if (d.exec() == QDialog::Accepted) { SmtpClient c(d.server(),
 // d.portNumber(), d.smtpConnectionType()); c.setUser(d.userName()); c.setPassword(d.password()); ... }
 #include "ovxsmtp.h"
@@ -33,6 +34,10 @@ public:
 
     // The keyring key of the password of a login on a server.
     static QString passwordKey(const QString &userName, const QString &server);
+    // After the server accepted the confirmed login: with "Passwort speichern" ticked the
+    // password goes into the keyring; when that fails the user is told and the box is unticked
+    // in the settings. A typed password that was refused is never kept.
+    void keepPassword();
 
     // The port as a number; 0 for a text that is no decimal number.
     int portNumber() const;

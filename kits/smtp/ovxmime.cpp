@@ -1,7 +1,9 @@
 // MIME building of the SMTP kit: encoded headers, multipart/mixed, base64 bodies.
 #include "ovxsmtp.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -9,6 +11,13 @@
 #include <QUuid>
 
 namespace {
+
+// Why an attachment's file could not be read, naming the file.
+QString unreadable(const QFile &file)
+{
+    return QCoreApplication::translate("SmtpClient", "Die Datei %1 konnte nicht gelesen werden: %2")
+        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
 
 bool isPlainAscii(const QString &text)
 {
@@ -114,7 +123,7 @@ MimeAttachment::MimeAttachment(QFile *file)
     const bool wasOpen = file->isOpen();
     if (!wasOpen && !file->open(QIODevice::ReadOnly)) {
         m_valid = false;
-        m_errorString = file->errorString();
+        m_errorString = unreadable(*file);
         build(QByteArray(), name);
         return;
     }
@@ -123,7 +132,7 @@ MimeAttachment::MimeAttachment(QFile *file)
     const QByteArray bytes = file->readAll();
     if (file->error() != QFileDevice::NoError) {
         m_valid = false;
-        m_errorString = file->errorString();
+        m_errorString = unreadable(*file);
     }
     if (!wasOpen)
         file->close();

@@ -1,10 +1,13 @@
-// The SMTP conversation: blocking calls over one QSslSocket, each bounded by its time-out.
+// The SMTP conversation: blocking calls over one QSslSocket, each bounded by its time-out; a
+// cancel shuts the socket down, which ends any wait on it at once.
 #include "ovxsmtp.h"
 
 #include <QDeadlineTimer>
 #include <QHostInfo>
 #include <QSslConfiguration>
 #include <QSslSocket>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -41,9 +44,53 @@ SmtpClient::~SmtpClient() = default;
 
 bool SmtpClient::fail(SmtpError error, const QString &text)
 {
+    if (m_cancelled.load()) {
+        m_errorString = tr("Abgebrochen.");
+        return false;
+    }
     m_errorString = text;
     emit smtpError(error);
     return false;
+}
+
+void SmtpClient::publishDescriptor(qintptr descriptor)
+{
+    std::lock_guard<std::mutex> lock(m_descriptorMutex);
+    m_descriptor = descriptor;
+    if (m_descriptor >= 0 && m_cancelled.load())
+        ::shutdown(int(m_descriptor), SHUT_RDWR);
+}
+
+void SmtpClient::abortSocket()
+{
+    publishDescriptor(-1);
+    if (m_socket)
+        m_socket->abort();
+}
+
+void SmtpClient::cancel()
+{
+    m_cancelled.store(true);
+    std::lock_guard<std::mutex> lock(m_descriptorMutex);
+    if (m_descriptor >= 0)
+        ::shutdown(int(m_descriptor), SHUT_RDWR);
+}
+
+void SmtpClient::close()
+{
+    abortSocket();
+    m_socket.reset();
+}
+
+// The socket's own text and, for a refused certificate, what was wrong with it.
+QString SmtpClient::sslFailure() const
+{
+    QStringList certificate;
+    for (const QSslError &e : m_socket->sslHandshakeErrors())
+        certificate << e.errorString();
+    if (certificate.isEmpty())
+        return tr("Die verschlüsselte Verbindung kam nicht zustande: %1").arg(m_socket->errorString());
+    return tr("Das Zertifikat des Mailservers wird nicht anerkannt: %1").arg(certificate.join(QStringLiteral("; ")));
 }
 
 bool SmtpClient::encrypted() const
@@ -53,6 +100,9 @@ bool SmtpClient::encrypted() const
 
 bool SmtpClient::connectToHost()
 {
+    if (m_cancelled.load())
+        return fail(ConnectionTimeoutError, QString());
+    abortSocket();
     m_socket.reset(new QSslSocket);
     m_buffer.clear();
     m_capabilities.clear();
@@ -64,53 +114,56 @@ bool SmtpClient::connectToHost()
     m_socket->setPeerVerifyName(m_host);
 
     if (m_port <= 0 || m_port > 65535)
-        return fail(ConnectionTimeoutError, QStringLiteral("invalid port %1").arg(m_port));
+        return fail(ConnectionTimeoutError, tr("Die Portnummer %1 ist ungültig.").arg(m_port));
 
+    // A server given by its address has its socket at once; one given by name, once found.
     if (m_connectionType == SslConnection) {
         m_socket->connectToHostEncrypted(m_host, static_cast<quint16>(m_port));
+        publishDescriptor(m_socket->socketDescriptor());
         if (!m_socket->waitForEncrypted(m_connectionTimeout)) {
-            QString text = m_socket->errorString();
-            for (const QSslError &e : m_socket->sslHandshakeErrors())
-                text += QStringLiteral("; ") + e.errorString();
-            m_socket->abort();
+            const bool tls = !m_socket->sslHandshakeErrors().isEmpty()
+                             || m_socket->error() == QAbstractSocket::SslHandshakeFailedError;
+            const QString text = tls ? sslFailure() : tr("Keine Verbindung zu %1: %2").arg(m_host, m_socket->errorString());
+            abortSocket();
             return fail(ConnectionTimeoutError, text);
         }
     } else {
         m_socket->connectToHost(m_host, static_cast<quint16>(m_port));
+        publishDescriptor(m_socket->socketDescriptor());
         if (!m_socket->waitForConnected(m_connectionTimeout)) {
-            const QString text = m_socket->errorString();
-            m_socket->abort();
+            const QString text = tr("Keine Verbindung zu %1: %2").arg(m_host, m_socket->errorString());
+            abortSocket();
             return fail(ConnectionTimeoutError, text);
         }
     }
+    publishDescriptor(m_socket->socketDescriptor());
 
     if (!readResponse())
         return false;
     if (m_responseCode != 220)
-        return fail(ServerError, QStringLiteral("unexpected greeting: %1 %2").arg(m_responseCode).arg(m_responseText));
+        return fail(ServerError, tr("Unerwartete Begrüßung des Servers: %1 %2").arg(m_responseCode).arg(m_responseText));
     if (!ehlo())
         return false;
 
     if (m_connectionType == TlsConnection) {
         if (!m_capabilities.contains(QStringLiteral("STARTTLS"))) {
-            m_socket->abort();
-            return fail(ConnectionTimeoutError, QStringLiteral("the server does not offer STARTTLS"));
+            abortSocket();
+            return fail(ConnectionTimeoutError, tr("Der Mailserver bietet keine Verschlüsselung mit STARTTLS an."));
         }
         if (!sendCommand("STARTTLS") || !readResponse())
             return false;
         if (m_responseCode != 220) {
-            m_socket->abort();
-            return fail(ConnectionTimeoutError, QStringLiteral("STARTTLS refused: %1 %2").arg(m_responseCode).arg(m_responseText));
+            abortSocket();
+            return fail(ConnectionTimeoutError,
+                        tr("Der Mailserver lehnt STARTTLS ab: %1 %2").arg(m_responseCode).arg(m_responseText));
         }
         // Nothing the server sent in the clear after its go-ahead may count as an answer later.
         m_buffer.clear();
         m_socket->readAll();
         m_socket->startClientEncryption();
         if (!m_socket->waitForEncrypted(m_connectionTimeout)) {
-            QString text = m_socket->errorString();
-            for (const QSslError &e : m_socket->sslHandshakeErrors())
-                text += QStringLiteral("; ") + e.errorString();
-            m_socket->abort();
+            const QString text = sslFailure();
+            abortSocket();
             return fail(ConnectionTimeoutError, text);
         }
         // What was offered before the upgrade counts no more.
@@ -125,7 +178,7 @@ bool SmtpClient::ehlo()
     if (!sendCommand("EHLO " + m_name.toLatin1()) || !readResponse())
         return false;
     if (m_responseCode != 250)
-        return fail(ServerError, QStringLiteral("EHLO refused: %1 %2").arg(m_responseCode).arg(m_responseText));
+        return fail(ServerError, tr("Der Mailserver lehnt EHLO ab: %1 %2").arg(m_responseCode).arg(m_responseText));
     m_capabilities.clear();
     const QStringList lines = m_responseText.split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) // the first line is the server's name
@@ -140,10 +193,12 @@ bool SmtpClient::login()
 
 bool SmtpClient::login(const QString &user, const QString &password, AuthMethod method)
 {
+    if (m_cancelled.load())
+        return fail(ClientError, QString());
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return fail(ClientError, QStringLiteral("not connected"));
+        return fail(ClientError, tr("Keine Verbindung zum Mailserver."));
     if (!encrypted() && !m_allowUnencryptedLogin)
-        return fail(ClientError, QStringLiteral("login over an unencrypted connection refused"));
+        return fail(ClientError, tr("Die Anmeldung über eine unverschlüsselte Verbindung wird nicht vorgenommen."));
 
     // The first AUTH line of the capabilities lists the mechanisms.
     QStringList mechanisms;
@@ -170,7 +225,7 @@ bool SmtpClient::login(const QString &user, const QString &password, AuthMethod 
         }
     }
     if (m_responseCode != 235)
-        return fail(AuthenticationFailedError, QStringLiteral("login: %1 %2").arg(m_responseCode).arg(m_responseText));
+        return fail(AuthenticationFailedError, serverReply());
     return true;
 }
 
@@ -180,7 +235,7 @@ bool SmtpClient::expect(int code, SmtpError otherwise)
         return false;
     if (m_responseCode == code)
         return true;
-    const QString text = QStringLiteral("%1 %2").arg(m_responseCode).arg(m_responseText);
+    const QString text = serverReply();
     if (m_responseCode >= 400 && m_responseCode < 500)
         return fail(ServerError, text);
     if (m_responseCode >= 500)
@@ -190,22 +245,24 @@ bool SmtpClient::expect(int code, SmtpError otherwise)
 
 bool SmtpClient::sendMail(const MimeMessage &message)
 {
+    if (m_cancelled.load())
+        return fail(ClientError, QString());
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return fail(ClientError, QStringLiteral("not connected"));
+        return fail(ClientError, tr("Keine Verbindung zum Mailserver."));
     for (const MimePart &part : message.parts()) {
         if (!part.isValid())
-            return fail(ClientError, QStringLiteral("a part could not be read: %1").arg(part.errorString()));
+            return fail(ClientError, part.errorString());
     }
     QList<EmailAddress> recipients = message.recipients(MimeMessage::To);
     recipients += message.recipients(MimeMessage::Cc);
     recipients += message.recipients(MimeMessage::Bcc);
     if (recipients.isEmpty())
-        return fail(ClientError, QStringLiteral("no recipients"));
+        return fail(ClientError, tr("Die Mail hat keinen Empfänger."));
     if (!isSafeAddress(message.sender().address()))
-        return fail(ClientError, QStringLiteral("invalid sender address"));
+        return fail(ClientError, tr("Die Absenderadresse ist ungültig."));
     for (const EmailAddress &r : qAsConst(recipients)) {
         if (!isSafeAddress(r.address()))
-            return fail(ClientError, QStringLiteral("invalid recipient address"));
+            return fail(ClientError, tr("Eine Empfängeradresse ist ungültig."));
     }
 
     if (!sendCommand("MAIL FROM:<" + message.sender().address().toUtf8() + '>') || !expect(250, ServerError))
@@ -215,10 +272,8 @@ bool SmtpClient::sendMail(const MimeMessage &message)
             return false;
         if (!readResponse())
             return false;
-        if (m_responseCode != 250 && m_responseCode != 251) {
-            const QString text = QStringLiteral("%1 %2").arg(m_responseCode).arg(m_responseText);
-            return fail(m_responseCode >= 500 ? ClientError : ServerError, text);
-        }
+        if (m_responseCode != 250 && m_responseCode != 251)
+            return fail(m_responseCode >= 500 ? ClientError : ServerError, serverReply());
     }
     if (!sendCommand("DATA") || !expect(354, ServerError))
         return false;
@@ -238,7 +293,8 @@ bool SmtpClient::sendMail(const MimeMessage &message)
 
 void SmtpClient::quit()
 {
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+    publishDescriptor(-1);
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState && !m_cancelled.load()) {
         // A failing QUIT is no reason to report anything: the mail is out or it is not.
         m_socket->write("QUIT\r\n");
         if (m_socket->waitForBytesWritten(m_responseTimeout))
@@ -250,6 +306,26 @@ void SmtpClient::quit()
     m_socket.reset();
 }
 
+// Why a wait on the socket ended without what was waited for.
+QString SmtpClient::lostConnection() const
+{
+    switch (m_socket->error()) {
+    case QAbstractSocket::SocketTimeoutError:
+        return tr("Der Mailserver hat nicht rechtzeitig geantwortet.");
+    case QAbstractSocket::RemoteHostClosedError:
+        return tr("Der Mailserver hat die Verbindung beendet.");
+    default:
+        return m_socket->state() == QAbstractSocket::ConnectedState
+                   ? tr("Die Verbindung zum Mailserver ist abgebrochen: %1").arg(m_socket->errorString())
+                   : tr("Der Mailserver hat die Verbindung beendet.");
+    }
+}
+
+QString SmtpClient::serverReply() const
+{
+    return tr("Antwort des Mailservers: %1 %2").arg(m_responseCode).arg(m_responseText);
+}
+
 bool SmtpClient::sendCommand(const QByteArray &command)
 {
     return writeAll(command + "\r\n", m_responseTimeout);
@@ -258,13 +334,13 @@ bool SmtpClient::sendCommand(const QByteArray &command)
 bool SmtpClient::writeAll(const QByteArray &bytes, int timeout)
 {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return fail(SendDataTimeoutError, QStringLiteral("connection closed"));
+        return fail(SendDataTimeoutError, tr("Der Mailserver hat die Verbindung beendet."));
     m_socket->write(bytes);
     QDeadlineTimer deadline(timeout);
     while (m_socket->bytesToWrite() > 0) {
         if (deadline.hasExpired() || !m_socket->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) {
-            const QString text = m_socket->errorString();
-            m_socket->abort();
+            const QString text = lostConnection();
+            abortSocket();
             return fail(SendDataTimeoutError, text);
         }
     }
@@ -283,10 +359,8 @@ bool SmtpClient::readResponse()
                 continue;
             }
             if (deadline.hasExpired() || !m_socket->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-                const QString text = m_socket->state() == QAbstractSocket::ConnectedState
-                                         ? QStringLiteral("no answer from the server")
-                                         : QStringLiteral("connection closed by the server");
-                m_socket->abort();
+                const QString text = lostConnection();
+                abortSocket();
                 return fail(ResponseTimeoutError, text);
             }
             m_buffer += m_socket->readAll();
@@ -296,8 +370,8 @@ bool SmtpClient::readResponse()
         bool ok = false;
         const int code = line.left(3).toInt(&ok);
         if (!ok || line.size() < 3) {
-            m_socket->abort();
-            return fail(ServerError, QStringLiteral("malformed reply"));
+            abortSocket();
+            return fail(ServerError, tr("Der Mailserver hat eine unverständliche Antwort gesendet."));
         }
         lines << QString::fromUtf8(line.mid(4));
         if (line.size() == 3 || line.at(3) != '-') {

@@ -11,6 +11,8 @@
 // TLS always verifies the server's certificate; STARTTLS fails when the server does not offer
 // it; login over an unencrypted connection is refused unless setAllowUnencryptedLogin(true).
 // Parts and addresses are held by value; nothing has to outlive the message.
+// The calls may run on a thread of their own (SmtpSending does so); cancel() from any thread
+// stops the call under way.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -18,7 +20,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class QFile;
 class QSslSocket;
@@ -156,7 +160,8 @@ public:
     // The reply code and text of the server's last answer.
     int responseCode() const { return m_responseCode; }
     QString responseText() const { return m_responseText; }
-    // What went wrong last, in English, for logs and details (never holds the password).
+    // Why the last call failed, in the user's language: the server's reply line, the
+    // certificate problem, the file that could not be read... (never holds the password).
     QString errorString() const { return m_errorString; }
 
     // Greeting, EHLO and, for TlsConnection, STARTTLS and EHLO again.
@@ -167,6 +172,13 @@ public:
     bool sendMail(const MimeMessage &message);
     // QUIT and close.
     void quit();
+    // Closes the connection without a word to the server (after a failure).
+    void close();
+
+    // Stops the call under way from any thread: its connection is shut down and it returns
+    // false without smtpError; every later call fails at once. Thread-safe.
+    void cancel();
+    bool wasCancelled() const { return m_cancelled.load(); }
 
 signals:
     void smtpError(SmtpClient::SmtpError error);
@@ -179,6 +191,13 @@ private:
     bool expect(int code, SmtpError otherwise);
     bool ehlo();
     bool encrypted() const;
+    // The socket's descriptor made known to cancel(), or taken back (-1) before it closes.
+    void publishDescriptor(qintptr descriptor);
+    void abortSocket();
+    QString sslFailure() const;
+    // The last reply as the user reads it: "Antwort des Mailservers: " and its code and text.
+    QString serverReply() const;
+    QString lostConnection() const;
 
     QString m_host;
     int m_port;
@@ -199,4 +218,7 @@ private:
     int m_responseCode = 0;
     QString m_responseText;
     QString m_errorString;
+    std::atomic<bool> m_cancelled{false};
+    std::mutex m_descriptorMutex;
+    qintptr m_descriptor = -1;
 };

@@ -6413,6 +6413,26 @@ Please check the login data.</translation>
         <translation>Unknown error.</translation>
     </message>
     <message>
+        <source>Verbindung zum Mailserver wird hergestellt...</source>
+        <translation>Connecting to the mail server...</translation>
+    </message>
+    <message>
+        <source>Mailversand</source>
+        <translation>Mail dispatch</translation>
+    </message>
+    <message>
+        <source>Anmeldung auf dem Mailserver...</source>
+        <translation>Logging in to the mail server...</translation>
+    </message>
+    <message>
+        <source>Die Mail wird gesendet...</source>
+        <translation>Sending the mail...</translation>
+    </message>
+    <message>
+        <source>Der Versand wird abgebrochen...</source>
+        <translation>Cancelling the sending...</translation>
+    </message>
+    <message>
         <source>Unverschlüsselte Verbindung</source>
         <translation>Unencrypted connection</translation>
     </message>
@@ -6439,6 +6459,10 @@ Send anyway?</translation>
 </source>
         <translation>Sending the mail failed.
 </translation>
+    </message>
+    <message>
+        <source>Der Versand wurde nach %1 Versuchen beendet.</source>
+        <translation>Sending was given up after %1 attempts.</translation>
     </message>
     <message>
         <source>Versendet am %1 um %2 Uhr</source>
@@ -6475,10 +6499,6 @@ Send anyway?</translation>
     <message>
         <source>Der Versandbeleg (%1) konnte aufgrund eines Dateifehlers nicht gespeichert werden.</source>
         <translation>The dispatch receipt (%1) could not be saved because of a file error.</translation>
-    </message>
-    <message>
-        <source>Mailversand</source>
-        <translation>Mail dispatch</translation>
     </message>
     <message>
         <source>Die Nachricht wurde erfolgreich versandt.
@@ -12403,6 +12423,89 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>SmtpClient</name>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung kam nicht zustande: %1</source>
+        <translation>The encrypted connection could not be established: %1</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Mailservers wird nicht anerkannt: %1</source>
+        <translation>The mail server&apos;s certificate is not trusted: %1</translation>
+    </message>
+    <message>
+        <source>Die Portnummer %1 ist ungültig.</source>
+        <translation>The port number %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zu %1: %2</source>
+        <translation>No connection to %1: %2</translation>
+    </message>
+    <message>
+        <source>Unerwartete Begrüßung des Servers: %1 %2</source>
+        <translation>Unexpected greeting from the server: %1 %2</translation>
+    </message>
+    <message>
+        <source>Der Mailserver bietet keine Verschlüsselung mit STARTTLS an.</source>
+        <translation>The mail server does not offer encryption with STARTTLS.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt STARTTLS ab: %1 %2</source>
+        <translation>The mail server refuses STARTTLS: %1 %2</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt EHLO ab: %1 %2</source>
+        <translation>The mail server refuses EHLO: %1 %2</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Mailserver.</source>
+        <translation>No connection to the mail server.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung über eine unverschlüsselte Verbindung wird nicht vorgenommen.</source>
+        <translation>Logging in over an unencrypted connection is not done.</translation>
+    </message>
+    <message>
+        <source>Die Mail hat keinen Empfänger.</source>
+        <translation>The mail has no recipient.</translation>
+    </message>
+    <message>
+        <source>Die Absenderadresse ist ungültig.</source>
+        <translation>The sender address is not valid.</translation>
+    </message>
+    <message>
+        <source>Eine Empfängeradresse ist ungültig.</source>
+        <translation>A recipient address is not valid.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat nicht rechtzeitig geantwortet.</source>
+        <translation>The mail server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat die Verbindung beendet.</source>
+        <translation>The mail server closed the connection.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist abgebrochen: %1</source>
+        <translation>The connection to the mail server broke off: %1</translation>
+    </message>
+    <message>
+        <source>Antwort des Mailservers: %1 %2</source>
+        <translation>Reply of the mail server: %1 %2</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat eine unverständliche Antwort gesendet.</source>
+        <translation>The mail server sent a reply that cannot be understood.</translation>
     </message>
 </context>
 <context>

@@ -2923,6 +2923,89 @@ Los campos no asignados no se importan.</translation>
     </message>
 </context>
 <context>
+    <name>SmtpClient</name>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>No se ha podido leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung kam nicht zustande: %1</source>
+        <translation>No se ha podido establecer la conexión cifrada: %1</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Mailservers wird nicht anerkannt: %1</source>
+        <translation>El certificado del servidor de correo no es de confianza: %1</translation>
+    </message>
+    <message>
+        <source>Die Portnummer %1 ist ungültig.</source>
+        <translation>El número de puerto %1 no es válido.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zu %1: %2</source>
+        <translation>Sin conexión con %1: %2</translation>
+    </message>
+    <message>
+        <source>Unerwartete Begrüßung des Servers: %1 %2</source>
+        <translation>Saludo inesperado del servidor: %1 %2</translation>
+    </message>
+    <message>
+        <source>Der Mailserver bietet keine Verschlüsselung mit STARTTLS an.</source>
+        <translation>El servidor de correo no ofrece cifrado con STARTTLS.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt STARTTLS ab: %1 %2</source>
+        <translation>El servidor de correo rechaza STARTTLS: %1 %2</translation>
+    </message>
+    <message>
+        <source>Der Mailserver lehnt EHLO ab: %1 %2</source>
+        <translation>El servidor de correo rechaza EHLO: %1 %2</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Mailserver.</source>
+        <translation>Sin conexión con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>Die Anmeldung über eine unverschlüsselte Verbindung wird nicht vorgenommen.</source>
+        <translation>No se inicia sesión a través de una conexión sin cifrar.</translation>
+    </message>
+    <message>
+        <source>Die Mail hat keinen Empfänger.</source>
+        <translation>El correo no tiene destinatario.</translation>
+    </message>
+    <message>
+        <source>Die Absenderadresse ist ungültig.</source>
+        <translation>La dirección del remitente no es válida.</translation>
+    </message>
+    <message>
+        <source>Eine Empfängeradresse ist ungültig.</source>
+        <translation>Una dirección de destinatario no es válida.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat nicht rechtzeitig geantwortet.</source>
+        <translation>El servidor de correo no ha respondido a tiempo.</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat die Verbindung beendet.</source>
+        <translation>El servidor de correo ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Mailserver ist abgebrochen: %1</source>
+        <translation>Se ha interrumpido la conexión con el servidor de correo: %1</translation>
+    </message>
+    <message>
+        <source>Antwort des Mailservers: %1 %2</source>
+        <translation>Respuesta del servidor de correo: %1 %2</translation>
+    </message>
+    <message>
+        <source>Der Mailserver hat eine unverständliche Antwort gesendet.</source>
+        <translation>El servidor de correo ha enviado una respuesta incomprensible.</translation>
+    </message>
+</context>
+<context>
     <name>WOXCompanyDialog</name>
     <message>
         <source>Gewerk:</source>

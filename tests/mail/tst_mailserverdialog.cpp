@@ -178,8 +178,8 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("klartext")));
     }
 
-    // "Passwort speichern" without a keyring: the user is told, the password is used for this
-    // sending only, and the box is kept unticked.
+    // "Passwort speichern" without a keyring: once the server accepted the login the user is
+    // told, the password is used for this sending only, and the box is kept unticked.
     void noKeyringSaysSo()
     {
         storeSettings(1);
@@ -188,6 +188,8 @@ private slots:
         d.passwordEdit->setText(QStringLiteral("nur-jetzt-geheim"));
         d.savePasswordBox->setChecked(true);
         d.slotSendButton();
+        QVERIFY(asker.asked.isEmpty());
+        d.keepPassword();
         QCOMPARE(asker.titles(), QStringList{QStringLiteral("Hinweis")});
         QVERIFY2(asker.texts().first().startsWith(QStringLiteral("Der Schlüsselbund des Systems")),
                  qPrintable(asker.texts().first()));
@@ -262,6 +264,8 @@ private slots:
             d.savePasswordBox->setChecked(true);
             d.slotSendButton();
             QCOMPARE(d.result(), int(QDialog::Accepted));
+            // Kept once the server accepted the login.
+            d.keepPassword();
         }
         QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
         QString kept;

@@ -1,8 +1,11 @@
 // The report mail straight to the outgoing server: the recipients as the server's envelope
 // gets them, the attachments as a MIME parser reads them, a failed login leading back to the
-// server settings, and the dispatch receipt beside the diary.
+// server settings, the dispatch receipt beside the diary; the window staying responsive with
+// Cancel while the server is slow, every failure with its reason, the bounded retries, and a
+// password kept only once the server took it.
 #include "csvfixture.h"
 #include "dialogrunner.h"
+#include "filerights.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -11,6 +14,7 @@
 #include "kavsqltablemodel.h"
 #include "languagefixture.h"
 #include "ovxdates.h"
+#include "ovxsecretstore.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "testsmtpserver.h"
@@ -21,10 +25,14 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSslConfiguration>
+#include <QTimer>
+
+#include <functional>
 
 using namespace csvtest;
 
@@ -40,6 +48,54 @@ void storeServer(quint16 port, int connectionType)
     s.setValue("MailServer/ConnectionType", connectionType);
     s.setValue("MailDialog/SendMailViaSmtpClient", true);
 }
+
+// A report ready to go to one recipient from the mail dialog; send() runs the dialog, fills
+// every server dialog through the given function (its result ends the cycle when Rejected) and
+// returns the mail dialog's result.
+struct SmtpSend {
+    CsvDiary diary;
+    qint64 report = 0;
+    KAVMailDialog dialog{nullptr};
+    int serverDialogs = 0;
+    SmtpSend()
+    {
+        report = diary.report("12", "2019-03-05");
+        diary.doc->setFilepath(diary.diary.path());
+        diary.doc->setupMasterModels();
+        dialog.slotDocumentOpened(diary.doc);
+        dialog.setEntryId(int(report));
+    }
+    int send(const std::function<int(KAVMailServerDialog *)> &fill)
+    {
+        ovx::setDialogRunner([&](QDialog *run) {
+            if (auto *settings = qobject_cast<KAVMailServerDialog *>(run)) {
+                ++serverDialogs;
+                return fill(settings);
+            }
+            auto *mail = qobject_cast<KAVMailDialog *>(run);
+            if (!mail)
+                return int(QDialog::Rejected);
+            makeAddressList(*mail, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
+            mail->on_pushButtonSend_clicked();
+            return mail->result();
+        });
+        const int result = dialog.exec();
+        ovx::setDialogRunner({});
+        return result;
+    }
+    // The settings confirmed with this password on the first showing, cancelled afterwards.
+    static std::function<int(KAVMailServerDialog *)> once(const QString &password, int *shown)
+    {
+        return [password, shown](KAVMailServerDialog *settings) {
+            if ((*shown)++ > 0)
+                return int(QDialog::Rejected);
+            settings->passwordEdit->setText(password);
+            settings->slotSendButton();
+            return settings->result();
+        };
+    }
+    QString receiptFolder() const { return diary.diary.dir() + "/diary-Mail Logs"; }
+};
 
 } // namespace
 
@@ -111,9 +167,12 @@ private slots:
         QVERIFY(boxReady);
         QCOMPARE(serverDialogs, 2);
         QCOMPARE(asker.titles(), QStringList({"Fehler", "Mailversand"}));
-        QCOMPARE(asker.texts().first(), QString("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n"
-                                                "Login-Fehler.\nBitte überprüfen sie die Anmeldedaten."));
-        QCOMPARE(dialog.lastSmtpError(), QString("Login-Fehler.\nBitte überprüfen sie die Anmeldedaten."));
+        QVERIFY2(asker.texts().first().startsWith("Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\n"
+                                                  "Login-Fehler.\nBitte überprüfen sie die Anmeldedaten.\n\n"
+                                                  "Antwort des Mailservers: 535 "),
+                 qPrintable(asker.texts().first()));
+        // The attempt that went through left no error of the one before.
+        QCOMPARE(dialog.lastSmtpError(), QString());
 
         const QList<ovxtest::TestSmtpServer::Mail> mails = server.mails();
         QCOMPARE(mails.size(), 1);
@@ -295,6 +354,135 @@ private slots:
                  qPrintable(firstLine));
     }
 
+    // While the server keeps the mail waiting, the window goes on and offers Cancel in a
+    // progress dialog; Cancel ends the sending at once: nothing is reported as sent, no receipt
+    // is written, the settings do not come back.
+    void cancelWhileSendingSendsNothing()
+    {
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls, "bauleiter", "geheim",
+                                       ovxtest::TestSmtpServer::HoldData);
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        ovxtest::ScriptedAsker asker;
+        SmtpSend send;
+        QString shownStep;
+        bool clicked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *progress = send.dialog.findChild<QProgressDialog *>("smtpProgress");
+            if (clicked || !progress || !progress->isVisible() || !server.commands().contains("HOLD"))
+                return;
+            shownStep = progress->labelText();
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            clicked = true;
+        });
+        watch.start(20);
+        int shown = 0;
+        QCOMPARE(send.send(SmtpSend::once("geheim", &shown)), int(QDialog::Accepted));
+        QVERIFY(clicked);
+        QCOMPARE(shownStep, QString("Die Mail wird gesendet..."));
+        QCOMPARE(shown, 1);
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join("\n")));
+        QVERIFY(!QFileInfo::exists(send.receiptFolder()));
+        QVERIFY(server.mails().isEmpty());
+        QVERIFY(!send.dialog.findChild<QProgressDialog *>("smtpProgress"));
+    }
+
+    // Every failure shows the sentence of its kind and the reason the kit found.
+    void failuresSayWhy_data()
+    {
+        QTest::addColumn<int>("trouble");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("untrusted certificate")
+            << int(ovxtest::TestSmtpServer::NoTrouble) << "untrusted"
+            << "Die Verbindung zum Mailserver konnte nicht hergestellt werden.\nTimeout bei der Verbindung zum "
+               "Mailserver."
+            << "Das Zertifikat des Mailservers wird nicht anerkannt: ";
+        QTest::newRow("wrong password") << int(ovxtest::TestSmtpServer::NoTrouble) << "wrong password"
+                                        << "Die Anmeldung auf dem Mailserver ist fehlgeschlagen.\nLogin-Fehler."
+                                        << "Antwort des Mailservers: 535 ";
+        QTest::newRow("552 refusal") << int(ovxtest::TestSmtpServer::RefuseData) << ""
+                                     << "Das Senden der Mail ist fehlgeschlagen.\nUnbekannter Fehler."
+                                     << "Antwort des Mailservers: 552 5.3.4 Message size exceeds fixed maximum "
+                                        "message size";
+        QTest::newRow("dropped at DATA") << int(ovxtest::TestSmtpServer::DropData) << ""
+                                         << "Das Senden der Mail ist fehlgeschlagen.\nDer Mailserver antwortet nicht."
+                                         << "Der Mailserver hat die Verbindung beendet.";
+        QTest::newRow("unreadable document") << int(ovxtest::TestSmtpServer::NoTrouble) << "unreadable"
+                                             << "Das Senden der Mail ist fehlgeschlagen.\nUnbekannter Fehler."
+                                             << "Die Datei ";
+    }
+    void failuresSayWhy()
+    {
+        QFETCH(int, trouble);
+        QFETCH(QString, situation);
+        QFETCH(QString, sentence);
+        QFETCH(QString, reason);
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls, "bauleiter", "geheim",
+                                       ovxtest::TestSmtpServer::Trouble(trouble));
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+        if (situation == "untrusted") {
+            QSslConfiguration plain = trusted;
+            plain.setCaCertificates(QSslConfiguration::systemCaCertificates());
+            QSslConfiguration::setDefaultConfiguration(plain);
+        }
+        ovxtest::ScriptedAsker asker;
+        SmtpSend send;
+        if (situation == "unreadable") {
+            const QString files = send.diary.diary.dir() + "/diary_files";
+            QVERIFY(QDir().mkpath(files));
+            QVERIFY(ovxtest::writeFile(files + "/Plan_12.pdf", "plan"));
+            QVERIFY(QFile::setPermissions(files + "/Plan_12.pdf", QFileDevice::Permissions()));
+            send.diary.row("entry_constructionmaterial", {{"entry_id", send.report}, {"document", "Plan_12.pdf"}});
+            QSettings().setValue("MailDialog/AttachDocuments", true);
+        }
+        int shown = 0;
+        {
+            const ovxtest::FileRightsApply rights;
+            send.send(SmtpSend::once(situation == "wrong password" ? "falsch" : "geheim", &shown));
+        }
+        QSslConfiguration::setDefaultConfiguration(trusted);
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        const QString told = asker.texts().first();
+        QVERIFY2(told.startsWith(sentence), qPrintable(told));
+        QVERIFY2(told.contains("\n\n" + reason), qPrintable(told));
+        if (situation == "unreadable")
+            QVERIFY2(told.contains("/diary_files/Plan_12.pdf konnte nicht gelesen werden: "), qPrintable(told));
+        QVERIFY(!told.contains("geheim") && !told.contains("falsch"));
+        QCOMPARE(shown, 2);
+        QVERIFY(server.mails().isEmpty());
+        QVERIFY(!QFileInfo::exists(send.receiptFolder()));
+    }
+
+    // A password the server keeps refusing ends the attempts after the third, each told with
+    // its own reason and nothing of an earlier one.
+    void attemptsAreBounded()
+    {
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls);
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        ovxtest::ScriptedAsker asker;
+        SmtpSend send;
+        send.send([](KAVMailServerDialog *settings) {
+            settings->passwordEdit->setText("falsch");
+            settings->slotSendButton();
+            return settings->result();
+        });
+        QCOMPARE(send.serverDialogs, KAVMailDialog::MaxSmtpAttempts);
+        QCOMPARE(asker.titles(), QStringList({"Fehler", "Fehler", "Fehler"}));
+        const QString once = asker.texts().first();
+        QCOMPARE(once.count("Login-Fehler"), 1);
+        QCOMPARE(asker.texts().at(1), once);
+        QCOMPARE(asker.texts().last(), once + "\n\nDer Versand wurde nach 3 Versuchen beendet.");
+        QCOMPARE(server.commands().filter("AUTH").size(), KAVMailDialog::MaxSmtpAttempts);
+    }
+
     // Receipt names: the minute in two digits, then " (1)" for a second receipt of that minute.
     void receiptNames()
     {
@@ -312,5 +500,62 @@ private slots:
     }
 };
 
+// Runs inside a private D-Bus session with its own gnome-keyring: with "Passwort speichern"
+// a password is kept once the server accepted it, and a mistyped one never replaces it.
+class TestSmtpMailKeyring : public CsvTestCase
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CsvTestCase::initTestCase();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificates(ovxtest::TestSmtpServer::caCertificate());
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+
+    void refusedPasswordIsNotKept()
+    {
+        ovxtest::TestSmtpServer server(ovxtest::TestSmtpServer::StartTls);
+        QVERIFY(server.isRunning());
+        storeServer(server.port(), 1);
+        QSettings().setValue("MailServer/SavePassword", true);
+        const QString key = KAVMailServerDialog::passwordKey("bauleiter", ovxtest::TestSmtpServer::host());
+        OvxSecretStore keyring("Ostrand");
+        QVERIFY(keyring.remove(key) != OvxSecretStore::NoKeyring);
+        ovxtest::ScriptedAsker asker;
+        asker.answerCustom(1); // "OK" on the success box
+        QString kept;
+        {
+            SmtpSend send;
+            int shown = 0;
+            send.send(SmtpSend::once("geheim", &shown));
+            QCOMPARE(asker.titles(), QStringList{"Mailversand"});
+        }
+        QCOMPARE(keyring.read(key, &kept), OvxSecretStore::Ok);
+        QCOMPARE(kept, QString("geheim"));
+        {
+            // The kept password fills the dialog; typed over with a mistake and refused.
+            SmtpSend send;
+            int shown = 0;
+            QString offered;
+            send.send([&](KAVMailServerDialog *settings) {
+                if (shown++ > 0)
+                    return int(QDialog::Rejected);
+                offered = settings->passwordEdit->text();
+                settings->passwordEdit->setText("geheimx");
+                settings->slotSendButton();
+                return settings->result();
+            });
+            QCOMPARE(offered, QString("geheim"));
+            QCOMPARE(asker.titles().last(), QString("Fehler"));
+        }
+        QCOMPARE(keyring.read(key, &kept), OvxSecretStore::Ok);
+        QCOMPARE(kept, QString("geheim"));
+        QVERIFY(server.mails().size() == 1);
+    }
+};
+
 OVX_TEST_CLASS(TestSmtpMail)
+OVX_TEST_CLASS(TestSmtpMailKeyring)
 #include "tst_smtpmail.moc"

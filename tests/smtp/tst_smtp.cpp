@@ -2,6 +2,7 @@
 // type, the envelope for To and BCC recipients, attachments read back by an independent MIME
 // parser, and the error code of every failure.
 #include "ovxsmtp.h"
+#include "ovxsmtpsending.h"
 #include "ovxtest.h"
 #include "testsmtpserver.h"
 
@@ -258,6 +259,49 @@ private slots:
         if (situation.endsWith(QLatin1String("attachment")) || situation.endsWith(QLatin1String("address")))
             QVERIFY(!commands.join(QLatin1Char('\n')).contains(QLatin1String("MAIL")));
         QVERIFY(server.mails().isEmpty());
+    }
+
+    // A sending on its own thread: the message arrives as from the blocking calls; a cancel
+    // while the server says nothing ends the wait at once, with no smtpError and nothing sent.
+    void sendingOnItsOwnThread()
+    {
+        TestSmtpServer server(TestSmtpServer::StartTls);
+        QVERIFY(server.isRunning());
+        SmtpClient client(server.host(), server.port(), SmtpClient::TlsConnection);
+        client.addCaCertificates(TestSmtpServer::caCertificate());
+        client.setUser(QStringLiteral("bauleiter"));
+        client.setPassword(QStringLiteral("geheim"));
+        SmtpSending sending(&client, sampleMessage(writeFile(QStringLiteral("Plan.pdf"), "%PDF")));
+        QSignalSpy steps(&sending, &SmtpSending::stepStarted);
+        QSignalSpy finished(&sending, &SmtpSending::finished);
+        sending.start();
+        QVERIFY(finished.wait(30000));
+        QVERIFY2(sending.sent(), qPrintable(client.errorString()));
+        QVERIFY(sending.loginAccepted());
+        QCOMPARE(steps.size(), 3);
+        QCOMPARE(server.mails().size(), 1);
+        QVERIFY(server.commands().endsWith(QStringLiteral("QUIT")));
+    }
+    void cancelEndsTheWait()
+    {
+        QTcpServer silent; // accepts, never greets
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        SmtpClient client(QStringLiteral("127.0.0.1"), silent.serverPort(), SmtpClient::TcpConnection);
+        client.setResponseTimeout(600000);
+        QSignalSpy errors(&client, &SmtpClient::smtpError);
+        SmtpSending sending(&client, MimeMessage());
+        QSignalSpy finished(&sending, &SmtpSending::finished);
+        sending.start();
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QVERIFY(finished.isEmpty());
+        sending.cancel();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(sending.wasCancelled());
+        QVERIFY(!sending.sent());
+        QVERIFY(!sending.loginAccepted());
+        QCOMPARE(errors.count(), 0);
+        QVERIFY(!client.connectToHost());
+        QCOMPARE(errors.count(), 0);
     }
 };
 OVX_TEST_CLASS(TestSmtpClient)

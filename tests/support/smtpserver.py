@@ -8,6 +8,9 @@ tell that its connections are encrypted, so AUTH is offered there as well). Ever
 is appended to --dir/commands.log, one line each, AUTH without its data and with "ok" or
 "failed", EHLO with "tls" once the connection is encrypted. Each mail received is written to
 --dir as mail-<n>.eml with its envelope in mail-<n>.env (sender, then one recipient a line).
+Troubles on request: --refuse-data answers the message with "552 5.3.4 Message size exceeds
+fixed maximum message size" and keeps nothing; --drop-data closes the connection at DATA;
+--hold-data takes the message but never answers it (and keeps nothing).
 
 With --parse alone it reads a message from standard input and prints it as JSON through
 Python's own MIME parser: the headers decoded, and every leaf part with its type, transfer
@@ -21,6 +24,7 @@ import email.header
 import email.policy
 import json
 import os
+import socket
 import ssl
 import sys
 
@@ -53,6 +57,9 @@ def main():
     parser.add_argument("--starttls", nargs=2, metavar=("CERT", "KEY"))
     parser.add_argument("--ssl", nargs=2, metavar=("CERT", "KEY"))
     parser.add_argument("--plain-auth", action="store_true")
+    parser.add_argument("--refuse-data", action="store_true")
+    parser.add_argument("--drop-data", action="store_true")
+    parser.add_argument("--hold-data", action="store_true")
     args = parser.parse_args()
 
     log = open(os.path.join(args.dir, "commands.log"), "a", buffering=1)
@@ -67,6 +74,11 @@ def main():
 
     class Handler:
         async def handle_DATA(self, server, session, envelope):
+            if args.refuse_data:
+                return "552 5.3.4 Message size exceeds fixed maximum message size"
+            if args.hold_data:
+                log.write("HOLD\n")
+                await asyncio.sleep(3600)
             count[0] += 1
             base = os.path.join(args.dir, "mail-%d" % count[0])
             with open(base + ".eml", "wb") as f:
@@ -104,6 +116,13 @@ def main():
 
         async def smtp_DATA(self, arg):
             log.write("DATA\n")
+            if args.drop_data:
+                # Under TLS a close waits for the peer; the connection is cut instead.
+                raw = self.transport.get_extra_info("socket")
+                if raw is not None:
+                    raw.shutdown(socket.SHUT_RDWR)
+                self.transport.abort()
+                return
             return await super().smtp_DATA(arg)
 
         async def smtp_QUIT(self, arg):

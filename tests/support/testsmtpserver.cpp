@@ -21,7 +21,7 @@ const TestCa &authority()
 
 } // namespace
 
-TestSmtpServer::TestSmtpServer(Mode mode, const QString &user, const QString &password)
+TestSmtpServer::TestSmtpServer(Mode mode, const QString &user, const QString &password, Trouble trouble)
 {
     m_dir = freshDir(QStringLiteral("smtp"));
     QStringList arguments{QStringLiteral("--dir"), m_dir, QStringLiteral("--user"), user,
@@ -35,6 +35,10 @@ TestSmtpServer::TestSmtpServer(Mode mode, const QString &user, const QString &pa
     }
     if (mode == PlainWithAuth)
         arguments << QStringLiteral("--plain-auth");
+    if (trouble != NoTrouble)
+        arguments << (trouble == RefuseData ? QStringLiteral("--refuse-data")
+                      : trouble == DropData ? QStringLiteral("--drop-data")
+                                            : QStringLiteral("--hold-data"));
     m_server.start(QStringLiteral("smtpserver.py"), arguments);
 }
 

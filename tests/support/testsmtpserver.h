@@ -21,8 +21,11 @@ class TestSmtpServer
 public:
     // Plain offers no STARTTLS and no AUTH; PlainWithAuth offers AUTH in the clear.
     enum Mode { Plain, PlainWithAuth, StartTls, Ssl };
+    // What goes wrong with a message: nothing; a 552 reply to it; the connection closed at
+    // DATA; the message taken but never answered ("HOLD" in the commands once it is there).
+    enum Trouble { NoTrouble, RefuseData, DropData, HoldData };
     explicit TestSmtpServer(Mode mode = StartTls, const QString &user = QStringLiteral("bauleiter"),
-                            const QString &password = QStringLiteral("geheim"));
+                            const QString &password = QStringLiteral("geheim"), Trouble trouble = NoTrouble);
     TestSmtpServer(const TestSmtpServer &) = delete;
     TestSmtpServer &operator=(const TestSmtpServer &) = delete;
 
@@ -54,3 +57,4 @@ private:
 } // namespace ovxtest
 
 Q_DECLARE_METATYPE(ovxtest::TestSmtpServer::Mode)
+Q_DECLARE_METATYPE(ovxtest::TestSmtpServer::Trouble)
