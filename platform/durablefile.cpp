@@ -263,7 +263,7 @@ bool copyFileSafely(const QString &source, const QString &target, QString *error
     const QString fresh = createFileBeside(target, errorText);
     if (fresh.isEmpty())
         return false;
-    if (copyFileContent(source, fresh, true, errorText) && replaceFile(fresh, target, errorText))
+    if (copyFileContent(source, fresh, true, errorText) && replaceFile(fresh, target, errorText, false))
         return true;
     QFile::remove(fresh);
     return false;

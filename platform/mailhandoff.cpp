@@ -2,10 +2,14 @@
 
 #include "privatetemp.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QUuid>
 
 namespace ovx {
@@ -15,6 +19,38 @@ MailHandOff *g_handOff = nullptr;
 
 // xdg-email's exit codes: 3 no tool to open the mail with.
 constexpr int XdgToolMissing = 3;
+// A hand-off quicker than this shows no notice.
+constexpr int NoticeDelay = 400;
+
+void removeCopies(const QString &folder)
+{
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
+}
+
+// Waits in an event loop for the program's end, at most the given time: the window stays
+// drawn and a notice without buttons holds its input. True when the program ended.
+bool waitForEnd(QProcess *process, int milliseconds)
+{
+    QEventLoop loop;
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QProgressDialog notice(QCoreApplication::translate("MailHandOff", "Die Mail wird an das E-Mail-Programm übergeben..."),
+                           QString(), 0, 0);
+    notice.setObjectName(QStringLiteral("mailHandOffNotice"));
+    notice.setWindowTitle(QCoreApplication::translate("MailHandOff", "E-Mail"));
+    notice.setCancelButton(nullptr);
+    notice.setWindowModality(Qt::ApplicationModal);
+    notice.setMinimumDuration(NoticeDelay);
+    notice.setValue(0);
+    limit.start(milliseconds);
+    if (process->state() != QProcess::NotRunning)
+        loop.exec();
+    return process->state() == QProcess::NotRunning;
+}
 } // namespace
 
 const QString XdgEmailHandOff::DefaultProgram = QStringLiteral("/usr/bin/xdg-email");
@@ -73,11 +109,12 @@ MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
 
     // Each mail gets its own folder, so that two attachments of one name never meet.
     QStringList paths;
+    QString folder;
     if (!message.attachments.isEmpty()) {
         const QString base = privateTempDir();
         if (base.isEmpty())
             return Failed;
-        const QString folder = base + QStringLiteral("/mail-") + QUuid::createUuid().toString(QUuid::Id128);
+        folder = base + QStringLiteral("/mail-") + QUuid::createUuid().toString(QUuid::Id128);
         if (!QDir().mkdir(folder))
             return Failed;
         QStringList taken;
@@ -90,8 +127,10 @@ MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
                 name = QStringLiteral("%1 (%2)").arg(original).arg(n);
             taken << name;
             const QString copy = folder + QLatin1Char('/') + name;
-            if (!QFile::copy(attachment.path, copy))
+            if (!QFile::copy(attachment.path, copy)) {
+                removeCopies(folder);
                 return Failed;
+            }
             paths << copy;
         }
     }
@@ -104,13 +143,17 @@ MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
     process->start();
     if (!process->waitForStarted()) {
         delete process;
+        removeCopies(folder);
         return NoMailProgram;
     }
-    if (!process->waitForFinished(waitMilliseconds)) {
+    if (!waitForEnd(process, waitMilliseconds)) {
         // The mail program runs in the foreground: the mail is in front of the user. The
-        // process object goes once the program ends.
+        // process object and the copies go once the program ends.
         QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-                         &QObject::deleteLater);
+                         [process, folder] {
+                             removeCopies(folder);
+                             process->deleteLater();
+                         });
         return HandedOver;
     }
     const bool normal = process->exitStatus() == QProcess::NormalExit;
@@ -118,7 +161,8 @@ MailHandOff::Result XdgEmailHandOff::handOver(const MailMessage &message)
     delete process;
     if (normal && code == 0)
         return HandedOver;
-    return normal && code == XdgToolMissing ? NoMailProgram : Failed;
+    removeCopies(folder);
+    return normal && code == XdgToolMissing ? NoMailClient : Failed;
 }
 
 } // namespace ovx

@@ -2,7 +2,9 @@
 // Hands a prepared mail to the user's mail program, which shows it for editing and sending:
 // "xdg-email" started by absolute path with an argument list, the attachments copied under
 // their attachment names into a fresh folder inside the process's private temporary folder.
-// Tests replace the hand-off and record the mails.
+// The copies go as soon as no mail program can want them: at once when the hand-off failed,
+// when the mail program ends if it kept running, else with the private folder at the end of
+// the process. Tests replace the hand-off and record the mails.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,9 +33,10 @@ struct MailMessage {
 class MailHandOff
 {
 public:
-    // Handed over; the user cancelled in the mail program; no mail program to hand to; the
-    // mail program or the hand-off failed.
-    enum Result { HandedOver = 0, UserAbort = 1, NoMailProgram = 2, Failed = 3 };
+    // Handed over; the user cancelled in the mail program; no program to hand the mail to
+    // (xdg-email missing); the mail program or the hand-off failed; xdg-email found no mail
+    // program set up on the system.
+    enum Result { HandedOver = 0, UserAbort = 1, NoMailProgram = 2, Failed = 3, NoMailClient = 4 };
 
     virtual ~MailHandOff();
     virtual Result handOver(const MailMessage &message) = 0;
@@ -61,7 +64,8 @@ public:
     static QString safeFileName(const QString &name);
 
     // How long the hand-off waits for the program before it counts the mail as handed over
-    // (a mail program that stays in the foreground keeps the program running).
+    // (a mail program that stays in the foreground keeps the program running). The window
+    // goes on meanwhile, behind a notice that keeps its input.
     int waitMilliseconds = 15000;
 
 private:

@@ -17,6 +17,13 @@ bool kavReportMailHandOff(QWidget *parent, ovx::MailHandOff::Result result)
                                                   "installieren Sie es (Paket xdg-utils), da ein E-Mail-Versand "
                                                   "ansonsten nicht möglich ist!"));
         return false;
+    case ovx::MailHandOff::NoMailClient:
+        ovx::critical(parent, QCoreApplication::translate("KAVMailHandOff", "Fehler"),
+                      QCoreApplication::translate("KAVMailHandOff",
+                                                  "Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, an das die "
+                                                  "Mail übergeben werden kann.\nBitte richten Sie ein "
+                                                  "Standard-E-Mail-Programm ein."));
+        return false;
     case ovx::MailHandOff::Failed:
         break;
     }

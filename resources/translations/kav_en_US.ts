@@ -6528,6 +6528,12 @@ Send anyway?</translation>
         <translation>The program xdg-email could not be found. Please install it (package xdg-utils); e-mails cannot be sent without it!</translation>
     </message>
     <message>
+        <source>Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, an das die Mail übergeben werden kann.
+Bitte richten Sie ein Standard-E-Mail-Programm ein.</source>
+        <translation>No mail program is set up on this computer to hand the mail to.
+Please set up a default mail program.</translation>
+    </message>
+    <message>
         <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
         <translation>Sending failed! Please check that you have a default e-mail program and that an e-mail account is set up!</translation>
     </message>
@@ -11094,6 +11100,17 @@ The site management</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandOff</name>
+    <message>
+        <source>Die Mail wird an das E-Mail-Programm übergeben...</source>
+        <translation>Handing the mail to the mail program...</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>

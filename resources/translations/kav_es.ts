@@ -6525,6 +6525,12 @@ Trotzdem senden?</source>
         <translation>No se ha encontrado el programa xdg-email. ¡Instálelo (paquete xdg-utils); sin él no se pueden enviar correos!</translation>
     </message>
     <message>
+        <source>Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, an das die Mail übergeben werden kann.
+Bitte richten Sie ein Standard-E-Mail-Programm ein.</source>
+        <translation>En este ordenador no hay ningún programa de correo configurado al que entregar el correo.
+Configure un programa de correo predeterminado.</translation>
+    </message>
+    <message>
         <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
         <translation>¡El envío ha fallado! ¡Compruebe que tiene un programa de correo predeterminado y una cuenta de correo configurada!</translation>
     </message>
@@ -11089,6 +11095,17 @@ La dirección de obra</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandOff</name>
+    <message>
+        <source>Die Mail wird an das E-Mail-Programm übergeben...</source>
+        <translation>Entregando el correo al programa de correo...</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,17 @@ The word cannot be added!</translation>
     </message>
 </context>
 <context>
+    <name>MailHandOff</name>
+    <message>
+        <source>Die Mail wird an das E-Mail-Programm übergeben...</source>
+        <translation>Handing the mail to the mail program...</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Fehler</source>

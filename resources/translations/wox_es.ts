@@ -872,6 +872,17 @@ Hinzufügen des Wortes nicht möglich!</source>
     </message>
 </context>
 <context>
+    <name>MailHandOff</name>
+    <message>
+        <source>Die Mail wird an das E-Mail-Programm übergeben...</source>
+        <translation>Entregando el correo al programa de correo...</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Fehler</source>

@@ -199,12 +199,18 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), 0);
         asker.asked.clear();
         QVERIFY(ovxtest::writeFile(folder + "/diary.qk2", "an older export"));
+        // A private diary has a private copy, whatever the older export allowed.
+        QVERIFY(QFile::setPermissions(diary.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder + "/diary.qk2", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         ovx::setFileChooser([&](const ovx::FileChoice &) { return folder + "/diary.qk2"; });
         QAction *sdCard = real->form().action("actionExportDatabaseBySdCard");
         QVERIFY(sdCard->isEnabled());
         sdCard->trigger();
         QCOMPARE(asker.texts(), QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
         QCOMPARE(ovxtest::readFile(folder + "/diary.qk2"), ovxtest::readFile(diary.path()));
+        QCOMPARE(QFile::permissions(folder + "/diary.qk2"), QFile::permissions(diary.path()));
+        QVERIFY(!(QFile::permissions(folder + "/diary.qk2") & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
         // The diary itself is no target.
         asker.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &) { return diary.path(); });

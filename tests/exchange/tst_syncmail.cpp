@@ -127,6 +127,24 @@ private slots:
         QCOMPARE(storedRecipients(), QString());
     }
 
+    // No mail program set up: the user is told so, the dialog stays open.
+    void noMailProgramSetUpIsTold()
+    {
+        ovxtest::DiaryFixture diary;
+        QVERIFY(diary.open());
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        handOff.result = ovx::MailHandOff::NoMailClient;
+        KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
+        dialog.recipientsField()->setText("a@b.de");
+        dialog.slotSendButton();
+        QCOMPARE(handOff.mails.size(), 1);
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QVERIFY2(asker.texts().first().startsWith("Auf diesem Rechner ist kein E-Mail-Programm eingerichtet"),
+                 qPrintable(asker.texts().first()));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void recipientsAreKeptPerDiary()
     {
         ovxtest::RecordingMailHandOff handOff;

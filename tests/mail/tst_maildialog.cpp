@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -284,13 +285,26 @@ private slots:
         QVERIFY(!child<QCheckBox>(dialog, "cbSendMailViaSmtpClient")->isChecked());
     }
 
+    void failedHandOffIsTold_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("xdg-email missing") << int(ovx::MailHandOff::NoMailProgram)
+                                           << "Das Programm xdg-email konnte nicht gefunden werden.";
+        QTest::newRow("no mail program set up")
+            << int(ovx::MailHandOff::NoMailClient)
+            << "Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, an das die Mail übergeben werden kann.";
+        QTest::newRow("failed") << int(ovx::MailHandOff::Failed) << "Der Versand ist fehlgeschlagen!";
+    }
     void failedHandOffIsTold()
     {
+        QFETCH(int, result);
+        QFETCH(QString, told);
         CsvDiary diary;
         const qint64 report = diary.report("4", "2019-03-05");
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
-        handOff.result = ovx::MailHandOff::NoMailProgram;
+        handOff.result = ovx::MailHandOff::Result(result);
         KAVMailDialog dialog(nullptr);
         diary.doc->setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
@@ -298,7 +312,7 @@ private slots:
         const int list = makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
         QVERIFY(!dialog.sendReports(list));
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
-        QVERIFY(asker.texts().first().contains("xdg-email"));
+        QVERIFY2(asker.texts().first().startsWith(told), qPrintable(asker.texts().first()));
         handOff.result = ovx::MailHandOff::UserAbort;
         asker.asked.clear();
         QVERIFY(dialog.sendReports(list));
@@ -395,10 +409,68 @@ private slots:
         qputenv("FAKE_EXIT", "4");
         QCOMPARE(handOff.handOver(message), ovx::MailHandOff::Failed);
         qputenv("FAKE_EXIT", "3");
-        QCOMPARE(handOff.handOver(message), ovx::MailHandOff::NoMailProgram);
+        QCOMPARE(handOff.handOver(message), ovx::MailHandOff::NoMailClient);
         qunsetenv("FAKE_EXIT");
         QCOMPARE(ovx::XdgEmailHandOff(dir + "/missing").handOver(message), ovx::MailHandOff::NoMailProgram);
         QCOMPARE(ovx::XdgEmailHandOff("xdg-email").handOver(message), ovx::MailHandOff::NoMailProgram);
+    }
+
+    // The copies handed to the mail program: gone at once when it failed or found no mail
+    // program set up, gone when a mail program that kept running ends, kept after a quick
+    // hand-over (the mail program may read them when the mail goes out). Meanwhile the window
+    // goes on: a timer of the window's thread ends the program's wait.
+    void copiesGoWhenNoLongerNeeded_data()
+    {
+        QTest::addColumn<QString>("exit");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("handed over") << "0" << int(ovx::MailHandOff::HandedOver) << true;
+        QTest::newRow("no mail program set up") << "3" << int(ovx::MailHandOff::NoMailClient) << false;
+        QTest::newRow("failed") << "1" << int(ovx::MailHandOff::Failed) << false;
+        QTest::newRow("mail program keeps running") << "running" << int(ovx::MailHandOff::HandedOver) << false;
+    }
+    void copiesGoWhenNoLongerNeeded()
+    {
+        QFETCH(QString, exit);
+        QFETCH(int, result);
+        QFETCH(bool, kept);
+        const QString dir = ovxtest::freshDir("handoff");
+        const QString program = dir + "/xdg-email";
+        // Names the copy, then waits until the test lets it end.
+        QVERIFY(ovxtest::writeFile(program, QString("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\n"
+                                                    "printf '%s' \"$last\" > '%1/copy'\n"
+                                                    "while [ ! -e '%1/go' ]; do sleep 0.02; done\n"
+                                                    "exit %2\n")
+                                                .arg(dir, exit == "running" ? "0" : exit)
+                                                .toUtf8()));
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(ovxtest::writeFile(dir + "/Bau.qk2", QByteArray(4096, 'd')));
+        ovx::MailMessage message;
+        message.recipients = {{QString(), "bauleitung@example.org", false}};
+        message.attachments = {{dir + "/Bau.qk2", "Bau.qk2"}};
+        ovx::XdgEmailHandOff handOff(program);
+        handOff.waitMilliseconds = exit == "running" ? 0 : 60000;
+        bool letGo = false;
+        QTimer go;
+        go.setSingleShot(true);
+        QObject::connect(&go, &QTimer::timeout, [&] {
+            letGo = ovxtest::writeFile(dir + "/go", "");
+        });
+        if (exit != "running")
+            go.start(0);
+        QCOMPARE(int(handOff.handOver(message)), result);
+        QCOMPARE(letGo, exit != "running");
+        QTRY_VERIFY(ovxtest::readFile(dir + "/copy").endsWith("/Bau.qk2"));
+        const QString copy = QString::fromUtf8(ovxtest::readFile(dir + "/copy"));
+        QVERIFY(!copy.startsWith(dir));
+        if (exit == "running") {
+            QVERIFY(QFileInfo::exists(copy));
+            QVERIFY(ovxtest::writeFile(dir + "/go", ""));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QFileInfo(copy).absolutePath()), 30000);
+        } else {
+            QCOMPARE(QFileInfo::exists(copy), kept);
+            QCOMPARE(QFileInfo::exists(QFileInfo(copy).absolutePath()), kept);
+        }
     }
 };
 
