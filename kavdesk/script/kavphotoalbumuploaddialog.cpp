@@ -457,8 +457,8 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
     if (!host.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive))
         host.prepend(QStringLiteral("ftp://"));
     saveSettings();
-    if (!maker)
-        keepOwnPassword(password);
+    keepAfterLogin = !maker;
+    passwordToKeep = maker ? QString() : password;
 
     ftp->host = host;
     ftp->user = user;

@@ -154,6 +154,10 @@ private:
     QStringList putNames;
     // "Passwort speichern" was set when the dialog opened (a kept password may be in the keyring).
     bool passwordWasKept = false;
+    // The own server's password typed for this upload, kept (or its kept one removed) only
+    // once the server accepted the login.
+    QString passwordToKeep;
+    bool keepAfterLogin = false;
 };
 
 // The end of a successful upload: the album's address, with the offer to open it.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 const QString MakerServerAddress = QStringLiteral("PhotoAlbumUploadDialog/tarveloServerAddress");
@@ -171,6 +172,11 @@ void KAVPhotoAlbumUploadDialog::slot_ftpConnectFinished(bool error)
 void KAVPhotoAlbumUploadDialog::slot_ftpLoginFinished(bool error)
 {
     setStatus(error ? tr("Anmelden fehlgeschlagen.") : QString());
+    // A password the server refused never replaces the kept one.
+    if (!error && keepAfterLogin)
+        keepOwnPassword(passwordToKeep);
+    keepAfterLogin = false;
+    passwordToKeep.clear();
 }
 
 void KAVPhotoAlbumUploadDialog::slot_ftpListFinished(bool error, const QList<OvxFtpEntry> &dirList)
@@ -375,13 +381,14 @@ void KAVPhotoAlbumUploadDialog::slot_ftpDone(bool error)
             base.chop(1);
         address = base + QStringLiteral("/ostrand/fotos/%1/index.html").arg(folder);
     } else {
-        address = host;
-        if (address.leftRef(3).compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0)
-            address.replace(0, 3, QStringLiteral("http"));
-        else
-            address.prepend(QStringLiteral("http://"));
-        address += remoteDir == QLatin1String(".") ? QLatin1Char('/') + remoteHtmlName
-                                                   : QLatin1Char('/') + remoteDir + QLatin1Char('/') + remoteHtmlName;
+        // The web server of the album's host, without the FTP port.
+        QUrl web(host);
+        web.setScheme(QStringLiteral("http"));
+        web.setPort(-1);
+        web.setUserInfo(QString());
+        web.setPath(remoteDir == QLatin1String(".") ? QLatin1Char('/') + remoteHtmlName
+                                                    : QLatin1Char('/') + remoteDir + QLatin1Char('/') + remoteHtmlName);
+        address = web.toString();
     }
     KAVPhotoAlbumUploadSuccessDialog success(this, address);
     ovx::execDialog(&success);

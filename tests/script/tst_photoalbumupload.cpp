@@ -203,7 +203,8 @@ private slots:
         for (const QString &image : images)
             QVERIFY(QFileInfo(album + "/fotos_images/" + image).isFile());
 
-        QCOMPARE(success.addresses, QStringList{QString("http://%1/projekte/p1/fotos.html").arg(server.host())});
+        // The web address of the album's host, without the FTP port.
+        QCOMPARE(success.addresses, QStringList{"http://127.0.0.1/projekte/p1/fotos.html"});
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const QString localMain = d.doc->lastScriptTempFile();
         QVERIFY(!QFile::exists(localMain));
@@ -300,7 +301,7 @@ private slots:
         dialog.upload_->click();
         QVERIFY(uploadEnds(dialog));
         if (warning.isEmpty()) {
-            QCOMPARE(success.addresses, QStringList{QString("http://%1/fotos.html").arg(server.host())});
+            QCOMPARE(success.addresses, QStringList{QString("http://127.0.0.1/fotos.html")});
             QVERIFY(ovxtest::readFile(server.root() + "/fotos.html") != "alt");
             return;
         }
@@ -480,6 +481,44 @@ private slots:
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         QVERIFY(dialog.password_->text().isEmpty());
         QVERIFY(log.asked.isEmpty());
+    }
+
+    // A password the server refused never replaces the kept one.
+    void refusedPasswordIsNotKept()
+    {
+        ovxtest::TestFtpServer server;
+        QVERIFY(server.isRunning());
+        ScriptDiary d(1);
+        QVERIFY(d.doc);
+        d.doc->markOpened(d.diary.path(), d.diary.path());
+        UploadLog log;
+        SuccessRecorder success;
+        {
+            KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+            fillOwnServer(dialog, server, QStringLiteral("fotos.html"), true);
+            dialog.rememberPassword_->setChecked(true);
+            dialog.show();
+            dialog.upload_->click();
+            QVERIFY(uploadEnds(dialog));
+            QCOMPARE(success.addresses.size(), 1);
+        }
+        {
+            KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+            QCOMPARE(dialog.password_->text(), QString("geheim"));
+            fillOwnServer(dialog, server, QStringLiteral("fotos.html"), true, QStringLiteral("geheimx"));
+            QVERIFY(dialog.rememberPassword_->isChecked());
+            log.follow(&dialog);
+            dialog.show();
+            dialog.upload_->click();
+            QVERIFY(uploadEnds(dialog));
+            QVERIFY(dialog.isVisible());
+            QVERIFY(log.log.contains("Anmelden fehlgeschlagen."));
+        }
+        QString kept;
+        QCOMPARE(OvxSecretStore("Ostrand").read("PhotoAlbumUploadDialog/password", &kept), OvxSecretStore::Ok);
+        QCOMPARE(kept, QString("geheim"));
+        KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+        QCOMPARE(dialog.password_->text(), QString("geheim"));
     }
 
     // The maker's server as the settings configure it, over TLS, with its password from the
