@@ -79,8 +79,8 @@ inline void resetPeak()
         clear.write("5");
 }
 
-// Bytes of the picture streams of a PDF whose width or height is at least minEdge pixels (the
-// /Length of every image object's dictionary).
+// Bytes of the picture streams of a PDF whose width or height is at least minEdge pixels (from
+// "stream" to "endstream" of every image object, whether its /Length is given directly or not).
 inline qint64 pdfImageBytes(const QString &path, int minEdge)
 {
     QFile file(path);
@@ -103,11 +103,19 @@ inline qint64 pdfImageBytes(const QString &path, int minEdge)
     for (int at = pdf.indexOf("/Subtype /Image"); at >= 0; at = pdf.indexOf("/Subtype /Image", at + 1)) {
         const int start = pdf.lastIndexOf("<<", at);
         const int end = pdf.indexOf(">>", at);
-        if (start < 0 || end < 0)
+        const int stream = end < 0 ? -1 : pdf.indexOf("stream", end);
+        const int streamEnd = stream < 0 ? -1 : pdf.indexOf("endstream", stream);
+        if (start < 0 || streamEnd < 0)
             continue;
+        int data = stream + 6;
+        while (data < streamEnd && (pdf.at(data) == '\r' || pdf.at(data) == '\n'))
+            ++data;
+        int dataEnd = streamEnd;
+        while (dataEnd > data && (pdf.at(dataEnd - 1) == '\r' || pdf.at(dataEnd - 1) == '\n'))
+            --dataEnd;
         const QByteArray dict = pdf.mid(start, end - start);
         if (qMax(number(dict, "/Width"), number(dict, "/Height")) >= minEdge)
-            total += qMax<qint64>(0, number(dict, "/Length"));
+            total += dataEnd - data;
     }
     return total;
 }
