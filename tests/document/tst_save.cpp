@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(fileOf(path) == droppedFile, !secondName);
         if (secondName)
             QCOMPARE(ovxtest::readFile(kept), dropped);
-        QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
+        // The old file's blocks are freed off the saving thread, under its temporary name.
+        QTRY_COMPARE(filesIn(dir).filter(QStringLiteral(".tmp")), QStringList());
     }
 
     void backupCount_data()
