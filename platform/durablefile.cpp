@@ -46,12 +46,13 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// Chunks of the copy; with a flush, each chunk's writing to the disk starts at once, so that
-// the disk works while the next chunk is copied and the closing fsync finds little left.
-// Only chunks far behind are waited for: the disk keeps a deep queue, and the dirty pages of
-// the copy stay bounded (no writer is throttled for them).
+// Chunks of the copy; with a flush, the writing of each range of the copy to the disk starts
+// once it is copied, so that the disk works while the rest is copied, and nothing is waited
+// for until the closing fsync. Waiting for ranges on the way (to keep the dirty pages of
+// the copy few) made the copy crawl whenever other programs wrote to the same disk: each wait
+// queued behind their writes, where one flush at the end lets the kernel write in large runs.
 constexpr qint64 CopyChunk = 16 << 20;
-constexpr int ChunksInFlight = 8;
+constexpr qint64 WriteRange = 64 << 20;
 
 class WriteBehind
 {
@@ -65,21 +66,17 @@ public:
     {
         if (!m_enabled || length <= 0)
             return;
-        ::sync_file_range(m_fd, offset, length, SYNC_FILE_RANGE_WRITE);
-        m_end = offset + length;
-        const qint64 behind = m_end - CopyChunk * ChunksInFlight;
-        if (behind > m_waited) {
-            ::sync_file_range(m_fd, m_waited, behind - m_waited,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-            m_waited = behind;
-        }
+        const qint64 end = offset + length;
+        if (end - m_started < WriteRange)
+            return;
+        ::sync_file_range(m_fd, m_started, end - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = end;
     }
 
 private:
     int m_fd;
     bool m_enabled;
-    qint64 m_end = 0;
-    qint64 m_waited = 0;
+    qint64 m_started = 0;
 };
 
 // The kernel copies without a round trip through our memory; false (errno set) when it cannot
