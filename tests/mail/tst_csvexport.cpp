@@ -2,6 +2,7 @@
 // "Tabellen exportieren" of the main window.
 #include "csvfixture.h"
 #include "dialogrunner.h"
+#include "filedialoglisting.h"
 #include "fixtures.h"
 #include "kavcsvexportdialog.h"
 #include "kavdataexportwiring.h"
@@ -10,6 +11,8 @@
 #include "kavsqltablemodel.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "languagefixture.h"
+#include "modaldialog.h"
 #include "ovxtest.h"
 
 #include <QAction>
@@ -360,6 +363,45 @@ private slots:
         ovxtest::ScriptedAsker asker;
         QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
         QCOMPARE(save.starts.size(), 1);
+        QVERIFY(asker.asked.isEmpty());
+    }
+
+    // The save dialog offers the CSV files by their suffix in every language: a name that
+    // merely ends in "csv" is not among them.
+    void saveDialogOffersCsvFiles_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "kav_de" << "Export-Dateien";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+                                         << "Export files";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es" << "Archivos de exportación";
+    }
+    void saveDialogOffersCsvFiles()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, filter);
+        CsvDiary d;
+        const qint64 r1 = d.report("001", "2024-05-14");
+        d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
+        const QString folder = ovxtest::folderOfFiles({"Bedenken.csv", "Notizencsv", "Bedenken.csv.txt", "Liste.txt"});
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        QString chosenFilter;
+        QStringList listed;
+        ovxtest::ModalDialog<QFileDialog> dialog([&](QFileDialog *shown) {
+            chosenFilter = shown->selectedNameFilter();
+            listed = ovxtest::fileDialogListing(shown, folder, 1);
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        const bool done = kavRunCsvExport(9, nullptr, int(r1), allReports());
+        ovxtest::removeTranslators();
+        QVERIFY(done);
+        QCOMPARE(dialog.count(), 1);
+        QVERIFY2(chosenFilter.startsWith(filter), qPrintable(chosenFilter));
+        QCOMPARE(listed, QStringList{"Bedenken.csv"});
         QVERIFY(asker.asked.isEmpty());
     }
 

@@ -7,6 +7,7 @@
 #include "kavdataexportwiring.h"
 #include "kavdocument.h"
 #include "kavsqltablemodel.h"
+#include "languagefixture.h"
 #include "kavmainwindow.h"
 #include "kavoutputselectdialog.h"
 #include "kavreporttemplates.h"
@@ -19,7 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -264,6 +267,61 @@ private slots:
         action->trigger();
         QCOMPARE(save.starts.last(), out + "/Halle 3 -  Projektdatenblatt.pdf");
         QCOMPARE(QSettings().value("PDFExport/stdProjectDataPDFDir").toString(), out);
+    }
+
+    // The print dialog names the project data sheet in the language of the program, for the
+    // printer's job and the file it proposes, from the main window's command and from the
+    // preview of the project data dialog.
+    void projectDataSheetNamedInTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "kav_de" << "Projektdatenblatt";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
+                                         << "Project data sheet";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa"
+                                          << "Project data sheet";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es"
+                                 << "Ficha de datos del proyecto";
+    }
+    void projectDataSheetNamedInTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, name);
+        kavWireDataExport();
+        QSettings().setValue("Reports/stdReportDir", shippedReports());
+        KAVMainWindow window;
+        QVERIFY(window.document()->create(false));
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        QStringList named;
+        ovx::setDialogRunner([&](QDialog *dialog) {
+            if (auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog)) {
+                choice->outputChoice = 0;
+                return int(QDialog::Accepted);
+            }
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            named << print->printer()->docName() + QStringLiteral(".pdf");
+            // The file proposed in the dialog's own field, where the platform fills it in.
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                named << QFileInfo(print->findChild<QLineEdit *>(QStringLiteral("filename"))->text()).fileName();
+            return int(QDialog::Rejected);
+        });
+        ovxtest::ScriptedAsker asker;
+        window.form().action("actionProjektdatenblatt")->trigger();
+        QPointer<NCReportPreviewWindow> preview =
+            KAVReportTemplates::previewProjectDataSheet(&window, ovxtest::freshDir("program"));
+        QVERIFY(preview);
+        preview->printAction->trigger();
+        preview->close();
+        ovxtest::removeTranslators();
+        QTRY_VERIFY(!preview);
+        const int perDialog = QGuiApplication::platformName() == QLatin1String("xcb") ? 2 : 1;
+        QCOMPARE(named, QStringList(QVector<QString>(2 * perDialog, name + ".pdf").toList()));
+        QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
     }
 
     // "Eigene Berichte...": the file dialog starts in the folder of the last pick (the reports

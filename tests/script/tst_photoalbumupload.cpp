@@ -153,6 +153,43 @@ private slots:
         QVERIFY(dialog.width() >= 424 && dialog.height() >= 461);
     }
 
+    // The count of the album's photos in the number's form of each language.
+    void photoCountInItsForm_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QString>("shown");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+        QTest::newRow("German, one") << german << "kav_de" << 1 << "Das Fotoalbum umfasst 1 Foto.";
+        QTest::newRow("German, two") << german << "kav_de" << 2 << "Das Fotoalbum umfasst 2 Fotos.";
+        QTest::newRow("German, none") << german << "kav_de" << 0 << "Das Fotoalbum umfasst 0 Fotos.";
+        QTest::newRow("British English, one") << british << "kav_en" << 1 << "The photo album holds 1 photo.";
+        QTest::newRow("British English, three") << british << "kav_en" << 3 << "The photo album holds 3 photos.";
+        QTest::newRow("American English, one") << american << "kav_usa" << 1 << "The photo album holds 1 photo.";
+        QTest::newRow("Spanish, one") << spanish << "kav_es" << 1 << "El álbum de fotos contiene 1 foto.";
+        QTest::newRow("Spanish, two") << spanish << "kav_es" << 2 << "El álbum de fotos contiene 2 fotos.";
+    }
+    void photoCountInItsForm()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(int, photos);
+        QFETCH(QString, shown);
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        ScriptDiary d(photos);
+        QVERIFY(d.doc);
+        d.doc->markOpened(d.diary.path(), d.diary.path());
+        ovxtest::ScriptedAsker asker;
+        KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.lblPhotoCnt->text(), shown);
+    }
+
     // Over explicit TLS with the server's certificate checked: the pages in order, then the
     // photo folder and its photos before their thumbnails; the missing folder made after one
     // question; the status line step by step; the album's address; the local pages gone.

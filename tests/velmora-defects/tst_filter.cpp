@@ -2,6 +2,7 @@
 // values, the sort orders, the filter dialog with its stored state, and the print mode choice.
 #include "defectfixture.h"
 #include "dialogrunner.h"
+#include "languagefixture.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -309,6 +312,49 @@ private slots:
     {
         resetServices();
         setHelpToolTipsActive(true);
+    }
+
+    // The deadline choice in each language, and no text of the dialog with a doubled blank.
+    void textsOfTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("deadline");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "wox_de"
+                                << "Nach Fristablauf spätestens:";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en"
+                                         << "By deadline passed on or before:";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "wox_usa"
+                                          << "By deadline passed on or before:";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es"
+                                 << "Por vencimiento del plazo a más tardar el:";
+    }
+    void textsOfTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, deadline);
+        Window w;
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        WOXFilterDialog dialog(w.project(), 1, &w.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString shown = box(&dialog, "cbDeadline")->text();
+        QStringList doubled;
+        for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+            QString text;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            else if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                text = group->title();
+            if (text.contains(QStringLiteral("  ")))
+                doubled << text;
+        }
+        ovxtest::removeTranslators();
+        QCOMPARE(shown, deadline);
+        QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join('|')));
     }
 
     void emptyStateGivesTheDefaults()

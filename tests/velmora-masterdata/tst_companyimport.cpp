@@ -2,8 +2,11 @@
 // (read-only, persons and archived rows left out, the table checked), from an address file
 // (field assignment, cut texts) and the source chooser of the master data dialog; the main
 // window's three import commands.
+#include "filedialoglisting.h"
 #include "fixtures.h"
+#include "languagefixture.h"
 #include "masterdatafixture.h"
+#include "modaldialog.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -421,6 +424,50 @@ private slots:
         QCOMPARE(rows.at(1), QStringLiteral("Bau 1; Sohn|Maler|Köln|2"));
         QCOMPARE(rows.last(), QStringLiteral("Bau 20000; Sohn|Maler|Köln|20001"));
         QCOMPARE(column("SELECT COUNT(DISTINCT id) FROM company").value(0).toInt(), Records + 1);
+    }
+
+    // The file dialog of "Externe Adress-Datei" offers the address files by their suffixes,
+    // in every language: a name that merely ends in the letters of one is not among them.
+    void fileDialogOffersAddressFiles_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "wox_de" << "Adressdateien";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en"
+                                         << "Address files";
+        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "wox_usa"
+                                          << "Address files";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es" << "Archivos de direcciones";
+    }
+    void fileDialogOffersAddressFiles()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, filter);
+        const QStringList offered{"Adressen.csv", "Druck.prn", "Export.asc", "Kunden.txt", "Liste.tab"};
+        const QString folder = ovxtest::folderOfFiles(
+            offered + QStringList{"Notizencsv", "Datenasc", "Listetxt", "Bild.png", "Adressen.csv.bak"});
+        ovxtest::ScriptedAsker asker;
+        woxtest::Window w;
+        setFileChooser({});
+        QVERIFY(ovxtest::useLanguage(locale, catalogue));
+        QString chosenFilter;
+        QStringList listed;
+        ovxtest::ModalDialog<QFileDialog> dialog([&](QFileDialog *shown) {
+            chosenFilter = shown->selectedNameFilter();
+            listed = ovxtest::fileDialogListing(shown, folder, offered.size());
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        WOXCompanyImportSelectDialog chooser(w.project(), &w.window);
+        chooser.show();
+        QTest::mouseClick(chooser.findChild<QPushButton *>("pbImportExternalData"), Qt::LeftButton);
+        ovxtest::removeTranslators();
+        QCOMPARE(dialog.count(), 1);
+        QVERIFY2(chosenFilter.startsWith(filter), qPrintable(chosenFilter));
+        QCOMPARE(listed, offered);
+        QVERIFY(!chooser.isVisible());
+        QVERIFY(asker.asked.isEmpty());
     }
 
     void theSourceChooser_data()
