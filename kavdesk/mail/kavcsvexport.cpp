@@ -128,20 +128,43 @@ struct SortKey {
     qint64 date;
     qint64 second;
     bool hasSecond;
-    QString company;
+    // The place of the row's company, lower-cased, among all companies of the rows.
+    int company;
     int row;
 };
 
-int compareDays(qint64 a, qint64 b)
+int compareNumbers(qint64 a, qint64 b)
 {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-int compareTexts(const QString &a, const QString &b)
+// A cell a spreadsheet takes for a formula: one beginning with "=", "@", a tab or a carriage
+// return, or with "+" or "-" unless it is a number, a duration or a phone number (digits,
+// blanks and ". , : / ( ) -" after the sign).
+bool readAsFormula(const QString &cell)
 {
-    return a < b ? -1 : b < a ? 1 : 0;
+    const QChar first = cell.at(0);
+    if (first == QLatin1Char('=') || first == QLatin1Char('@') || first == QLatin1Char('\t')
+        || first == QLatin1Char('\r'))
+        return true;
+    if (first != QLatin1Char('+') && first != QLatin1Char('-'))
+        return false;
+    bool digits = false;
+    for (int i = 1; i < cell.size(); ++i) {
+        const QChar c = cell.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits = true;
+        else if (!QStringLiteral(" .,:/()-").contains(c))
+            return true;
+    }
+    return !digits;
 }
 } // namespace
+
+struct KAVCDataExport::CellTexts {
+    QHash<qint64, QString> companies;
+    QHash<QString, QString> dates;
+};
 
 KAVCDataExport::KAVCDataExport(QObject *parent, int id, const KAVCsvWriterSpec &spec)
     : QObject(parent)
@@ -160,14 +183,13 @@ QString KAVCDataExport::csvField(const QString &cell, const QString &separator)
 {
     if (cell.isEmpty())
         return cell;
-    if (cell.contains(QLatin1Char('"'))) {
-        QString inner = cell;
-        inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + inner + QLatin1Char('"');
-    }
-    if (cell.contains(QLatin1Char('\n')) || (!separator.isEmpty() && cell.contains(separator)))
-        return QLatin1Char('"') + cell + QLatin1Char('"');
-    return cell;
+    const bool formula = readAsFormula(cell);
+    if (!formula && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n'))
+        && !cell.contains(QLatin1Char('\r')) && (separator.isEmpty() || !cell.contains(separator)))
+        return cell;
+    QString inner = formula ? QLatin1Char('\'') + cell : cell;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
 QString KAVCDataExport::timeCell(const QString &storedTime)
@@ -193,6 +215,19 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
     if (sortMode < 0 || sortMode > 2)
         return;
     const bool ascending = bit(sortFlags, 1);
+    // The companies are ordered once; the rows compare their places.
+    QHash<QString, int> companies;
+    for (const QStringList &row : qAsConst(rows))
+        companies.insert(row.value(companyPosition), 0);
+    QVector<QString> lowered;
+    lowered.reserve(companies.size());
+    for (auto it = companies.cbegin(); it != companies.cend(); ++it)
+        lowered.append(it.key().toLower());
+    QVector<QString> order = lowered;
+    std::sort(order.begin(), order.end());
+    int index = 0;
+    for (auto it = companies.begin(); it != companies.end(); ++it, ++index)
+        it.value() = int(std::lower_bound(order.cbegin(), order.cend(), lowered.at(index)) - order.cbegin());
     DayKeys days;
     QVector<SortKey> keys;
     keys.reserve(rows.size());
@@ -202,7 +237,7 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
         key.date = days.of(row.value(datePosition));
         key.second = sortMode == 1 ? days.of(row.value(secondDatePosition)) : 0;
         key.hasSecond = key.second != std::numeric_limits<qint64>::min();
-        key.company = row.value(companyPosition).toLower();
+        key.company = companies.value(row.value(companyPosition));
         key.row = i;
         keys.append(key);
     }
@@ -210,24 +245,24 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
     switch (sortMode) {
     case 0:
         std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
-            const int d = compareDays(a.date, b.date);
-            return d != 0 ? directed(d) : compareTexts(a.company, b.company) < 0;
+            const int d = compareNumbers(a.date, b.date);
+            return d != 0 ? directed(d) : compareNumbers(a.company, b.company) < 0;
         });
         break;
     case 1:
         std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
             if (a.hasSecond != b.hasSecond)
                 return a.hasSecond;
-            int d = a.hasSecond ? compareDays(a.second, b.second) : 0;
+            int d = a.hasSecond ? compareNumbers(a.second, b.second) : 0;
             if (d == 0)
-                d = compareDays(a.date, b.date);
-            return d != 0 ? directed(d) : compareTexts(a.company, b.company) < 0;
+                d = compareNumbers(a.date, b.date);
+            return d != 0 ? directed(d) : compareNumbers(a.company, b.company) < 0;
         });
         break;
     default:
         std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
-            const int c = compareTexts(a.company, b.company);
-            return c != 0 ? directed(c) : compareDays(a.date, b.date) < 0;
+            const int c = compareNumbers(a.company, b.company);
+            return c != 0 ? directed(c) : compareNumbers(a.date, b.date) < 0;
         });
         break;
     }
@@ -260,6 +295,17 @@ QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
     }
     if (utf8)
         return QByteArrayLiteral("\xEF\xBB\xBF") + content.toUtf8();
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F: text without those characters and without
+    // characters beyond 0xFF needs no converter.
+    const bool latin1 = std::all_of(content.cbegin(), content.cend(), [](QChar c) {
+        const ushort code = c.unicode();
+        return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+    });
+    if (latin1) {
+        if (unencodable)
+            unencodable->clear();
+        return content.toLatin1();
+    }
     QTextCodec *codec = windowsCodec();
     QTextCodec::ConverterState state;
     const QByteArray bytes = codec->fromUnicode(content.constData(), content.size(), &state);
@@ -305,7 +351,7 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
     if (withCompany)
         sql += QStringLiteral(", company.type, company.firstname, company.lastname, company.company, company.street, "
                               "company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-                              "company.email");
+                              "company.email, company.id AS csv_company_id");
     sql += QStringLiteral(" FROM %1 JOIN entry ON entry.id = %1.entry_id").arg(table);
     if (withCompany)
         sql += QStringLiteral(" JOIN company ON company.id = %1.company_id").arg(table);
@@ -343,9 +389,11 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
             QList<int> columns;
             for (const QString &name : qAsConst(names))
                 columns << (name.isEmpty() ? -1 : record.indexOf(name));
+            const int companyIdColumn = withCompany ? record.indexOf(QStringLiteral("csv_company_id")) : -1;
+            CellTexts made;
             ReadProgress progress(parentWidget(), tr2(m_spec.title));
             while (query.next()) {
-                rows.append(rowCells(query, columns, withCompany));
+                rows.append(rowCells(query, columns, companyIdColumn, made));
                 if (!progress.step(rows.size())) {
                     *cancelled = true;
                     break;
@@ -357,7 +405,8 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
     return !(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError);
 }
 
-QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns, bool withCompany) const
+QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn,
+                                     CellTexts &made) const
 {
     QStringList cells;
     cells.reserve(m_spec.cells.size());
@@ -367,16 +416,30 @@ QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &c
         case KAVCsvCellKind::Text:
             cells << value.toString().trimmed();
             break;
-        case KAVCsvCellKind::Company:
-            cells << (withCompany ? COvxListPrintout::companyText(query, m_spec.companyFormat, false) : QString());
+        case KAVCsvCellKind::Company: {
+            if (companyIdColumn < 0) {
+                cells << QString();
+                break;
+            }
+            const qint64 id = query.value(companyIdColumn).toLongLong();
+            auto it = made.companies.constFind(id);
+            if (it == made.companies.constEnd())
+                it = made.companies.insert(id, COvxListPrintout::companyText(query, m_spec.companyFormat, false));
+            cells << it.value();
             break;
+        }
         case KAVCsvCellKind::ReportNumber:
             cells << value.toString();
             break;
         case KAVCsvCellKind::InspectionDate:
-        case KAVCsvCellKind::Date:
-            cells << dateCell(QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate));
+        case KAVCsvCellKind::Date: {
+            const QString stored = value.toString();
+            auto it = made.dates.constFind(stored);
+            if (it == made.dates.constEnd())
+                it = made.dates.insert(stored, dateCell(QDate::fromString(stored.trimmed().left(10), Qt::ISODate)));
+            cells << it.value();
             break;
+        }
         case KAVCsvCellKind::Time:
             cells << timeCell(value.toString().trimmed());
             break;
@@ -439,14 +502,13 @@ bool KAVCDataExport::exportRows(const Options &options)
     }
     sortRows(options.sortMode, options.sortFlags);
 
-    QString path = fileDialogGetSaveFileName(
+    const QString chosen = fileDialogGetSaveFileNameWithSuffix(
         nullptr, text(QT_TRANSLATE_NOOP("KAVCDataExport", "Wählen Sie die Datei für den Datenexport")),
         kavSafeFileName(options.proposedFileName), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Export-Dateien (*.csv)")),
-        nullptr, QFileDialog::Options(), FileDialogImportExport);
+        QStringLiteral("csv"), FileDialogImportExport);
+    const QString path = fileDialogPathWithSuffix(parentWidget(), title, chosen, QStringLiteral("csv"));
     if (path.isEmpty())
         return true;
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".csv");
 
     QString unencodable;
     QByteArray bytes = fileBytes(false, &unencodable);

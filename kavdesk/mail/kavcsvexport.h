@@ -63,9 +63,11 @@ public:
 
     ~KAVCDataExport() override;
 
-    // The cell as it goes into the file: a cell with a double quote gets its quotes doubled and
-    // is enclosed in quotes; one with a line feed or the separator is enclosed; every other cell
-    // (empty, or with blanks or a lone carriage return) stays as it is.
+    // The cell as it goes into the file: one with a double quote, a line feed, a carriage return
+    // or the separator is enclosed in quotes, its quotes doubled; one that a spreadsheet would
+    // take for a formula (beginning with "=", "+", "-" or "@", but not a number, a duration or a
+    // phone number such as "-2", "-0:05" or "+49 30 1234") is enclosed too, behind an apostrophe, so that it
+    // shows as the text it is. Every other cell (empty, or with blanks) stays as it is.
     static QString csvField(const QString &cell, const QString &separator);
     // Orders the rows: mode 0 by date, 1 by second date (rows without one last), 2 by company,
     // in the direction of bit 1 of the flags (set: ascending); ties by date or company as the
@@ -103,7 +105,10 @@ private:
     QWidget *parentWidget() const;
     QString tr2(const char *text) const;
     bool readRows(bool withCompany, const Options &options, bool *cancelled);
-    QStringList rowCells(const QSqlQuery &query, const QList<int> &columns, bool withCompany) const;
+    // Texts made once per export: a company's cell by its id, a date cell by its stored text.
+    struct CellTexts;
+    QStringList rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn,
+                         CellTexts &made) const;
     // Asks what to do with characters that Windows-1252 cannot hold: 0 UTF-8, 1 replaced, -1 cancel.
     int askEncoding(const QString &characters) const;
     bool writeFile(const QString &path, const QByteArray &bytes) const;

@@ -1,7 +1,9 @@
 #include "kavfiledialogs.h"
 
+#include "asker.h"
 #include "filechooser.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -100,6 +102,35 @@ QString fileDialogGetSaveFileName(QWidget *parent, const QString &caption, const
                                                       filter, selectedFilter, options);
     fileDialogRememberFolder(file, purpose, false);
     return file;
+}
+
+QString fileDialogGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &name,
+                                            const QString &filter, const QString &suffix, int purpose)
+{
+    const QString start = fileDialogStartLocation(purpose, name);
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    const QString file = ovx::runFileDialog(dialog, ovx::FileChoice::SaveFile, start);
+    fileDialogRememberFolder(file, purpose, false);
+    return file;
+}
+
+QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    const QString extended = path + QLatin1Char('.') + suffix;
+    if (!QFileInfo::exists(extended))
+        return extended;
+    const ovx::AskAnswer answer = ovx::askWithButtons(
+        QMessageBox::Warning, parent, title,
+        QCoreApplication::translate("KAVFileDialogs", "Die Datei\n%1\nexistiert bereits.\n")
+            .arg(QDir::toNativeSeparators(extended)),
+        {QCoreApplication::translate("KAVFileDialogs", "Datei ersetzen"),
+         QCoreApplication::translate("KAVFileDialogs", "Abbrechen")},
+        {QMessageBox::AcceptRole, QMessageBox::NoRole}, QString(), 1);
+    return answer.customButton == 0 ? extended : QString();
 }
 
 QString fileDialogGetExistingDirectory(QWidget *parent, const QString &caption, const QString &name,

@@ -36,6 +36,13 @@ QStringList fileDialogGetOpenFileNames(QWidget *parent, const QString &caption, 
 QString fileDialogGetSaveFileName(QWidget *parent, const QString &caption, const QString &name,
                                   const QString &filter, QString *selectedFilter, QFileDialog::Options options,
                                   int purpose);
+// A save dialog that gives a name typed without a suffix the suffix (without its dot), so that
+// the dialog's own question before replacing a file holds for that name too.
+QString fileDialogGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &name,
+                                            const QString &filter, const QString &suffix, int purpose);
+// The chosen path with "." and the suffix appended unless it has that suffix (in any case); when
+// a file of the appended name exists the user is asked whether to replace it: empty if not.
+QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QString &path, const QString &suffix);
 QString fileDialogGetExistingDirectory(QWidget *parent, const QString &caption, const QString &name,
                                        QFileDialog::Options options, int purpose);
 QString fileDialogGetExistingDirectoryAt(QWidget *parent, const QString &caption, QFileDialog::Options options,

@@ -5249,6 +5249,27 @@ Save the file as UTF-8? With &quot;No&quot; these characters are written as &quo
     </message>
 </context>
 <context>
+    <name>KAVFileDialogs</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>The file
+%1
+already exists.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KAVFileExistsDialogClass</name>
     <message>
         <source>Datei existiert</source>

@@ -5246,6 +5246,27 @@ Soll die Datei als UTF-8 gespeichert werden? Mit &quot;Nein&quot; werden diese Z
     </message>
 </context>
 <context>
+    <name>KAVFileDialogs</name>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>El archivo
+%1
+ya existe.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KAVFileExistsDialogClass</name>
     <message>
         <source>Datei existiert</source>

@@ -2,29 +2,36 @@
 // "Tabellen exportieren" of the main window.
 #include "csvfixture.h"
 #include "dialogrunner.h"
+#include "filechooser.h"
 #include "filedialoglisting.h"
 #include "fixtures.h"
 #include "kavcsvexportdialog.h"
 #include "kavdataexportwiring.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
-#include "kavsqltablemodel.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
+#include "kavsqltablemodel.h"
 #include "languagefixture.h"
 #include "modaldialog.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTimer>
 
 using namespace csvtest;
 
@@ -74,15 +81,101 @@ private slots:
         QTest::newRow("two quotes") << "\"\"" << "\"\"\"\"\"\"";
         QTest::newRow("quote and separator") << "a;\"b\"" << "\"a;\"\"b\"\"\"";
         QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return alone") << "a\rb" << "a\rb";
+        QTest::newRow("carriage return alone") << "a\rb" << "\"a\rb\"";
         QTest::newRow("separator") << "a;b" << "\"a;b\"";
         QTest::newRow("comma") << "a,b" << "a,b";
+        QTest::newRow("formula") << "=1+1" << "\"'=1+1\"";
+        QTest::newRow("formula with quotes") << "=\"a\"" << "\"'=\"\"a\"\"\"";
+        QTest::newRow("negative number") << "-2" << "-2";
+        QTest::newRow("phone number") << "+49 (30) 1234-5" << "+49 (30) 1234-5";
+        QTest::newRow("negative duration") << "-0:05" << "-0:05";
+        QTest::newRow("sign without digits") << "-" << "\"'-\"";
     }
     void quoting()
     {
         QFETCH(QString, cell);
         QFETCH(QString, field);
         QCOMPARE(KAVCDataExport::csvField(cell, QStringLiteral(";")), field);
+    }
+
+    // Cells that end a record, split a field or start a formula, read back by Python's csv
+    // module: the row stays one record and each cell reads as the text that was typed.
+    void cellsReadBackAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("carriage return alone") << "Riss\rim Putz" << "Riss\rim Putz";
+        QTest::newRow("line feed") << "Zeile 1\nZeile 2" << "Zeile 1\nZeile 2";
+        QTest::newRow("CR LF") << "Zeile 1\r\nZeile 2" << "Zeile 1\r\nZeile 2";
+        QTest::newRow("quotes") << "Dach \"Nord\" und \"Süd\"" << "Dach \"Nord\" und \"Süd\"";
+        QTest::newRow("separators") << "a;b;;c" << "a;b;;c";
+        QTest::newRow("equals sign") << "=HYPERLINK(\"http://example.com\";\"x\")"
+                                     << "'=HYPERLINK(\"http://example.com\";\"x\")";
+        QTest::newRow("plus") << "+A1*2" << "'+A1*2";
+        QTest::newRow("minus") << "-A1+cmd|' /C calc'!A0" << "'-A1+cmd|' /C calc'!A0";
+        QTest::newRow("at sign") << "@SUMME(A1:A9)" << "'@SUMME(A1:A9)";
+        QTest::newRow("minus and words") << "- Fugen nacharbeiten" << "'- Fugen nacharbeiten";
+        QTest::newRow("negative number") << "-2" << "-2";
+        QTest::newRow("decimal number") << "-2,5" << "-2,5";
+        QTest::newRow("phone number") << "+49 30 1234" << "+49 30 1234";
+    }
+    void cellsReadBackAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        CsvDiary d;
+        const qint64 r1 = d.report("001", "2024-05-14");
+        const qint64 firm = d.company("Hochbau GmbH", "Rohbau");
+        d.row("entry_progress", {{"entry_id", r1}, {"type", 4}, {"description", typed}, {"roomname", typed},
+                                 {"roombook_number", "R 1"}, {"company_id", firm}});
+        d.row("entry_progress", {{"entry_id", r1}, {"type", 4}, {"description", "danach"}, {"company_id", firm}});
+        const QString path = ovxtest::freshDir("out") + "/maengel.csv";
+        SaveAnswer save(path);
+        ovxtest::ScriptedAsker asker;
+        QVERIFY(kavRunCsvExport(2, nullptr, int(r1), allReports()));
+        const QList<QStringList> records = ovxtest::csvRecords(path);
+        QCOMPARE(records.size(), 3);
+        // Each line ends with ";", so Python reads one more, empty field.
+        QCOMPARE(records.at(1), QStringList({"001", "14.05.2024", read, read, "R 1", "Hochbau GmbH (Rohbau)", "",
+                                            "0", ""}));
+        QCOMPARE(records.at(2).value(2), QString("danach"));
+    }
+
+    // Thousands of rows with line breaks of every kind come back as exactly as many records.
+    void thirtyThousandRowsReadBackAsWritten()
+    {
+        CsvDiary d;
+        const qint64 firm = d.company("Hochbau GmbH", "Rohbau");
+        const int reports = 1000;
+        const int defects = 30008;
+        const QStringList breaks{"\r", "\n", "\r\n", "\"\r\"", ";"};
+        QVERIFY(d.diary.exec("BEGIN"));
+        QList<qint64> ids;
+        for (int i = 1; i <= reports; ++i)
+            ids << d.report(QString::number(i).rightJustified(4, '0'), QDate(2020, 1, 1).addDays(i).toString(Qt::ISODate));
+        for (int i = 1; i <= defects; ++i)
+            d.row("entry_progress", {{"entry_id", ids.at(i % reports)},
+                                     {"type", 4},
+                                     {"description", QString("Mangel %1%2Ende").arg(i).arg(breaks.at(i % breaks.size()))},
+                                     {"company_id", i % 10 == 0 ? QVariant(QVariant::LongLong) : QVariant(firm)}});
+        QVERIFY(d.diary.exec("COMMIT"));
+        const QString path = ovxtest::freshDir("out") + "/maengel.csv";
+        SaveAnswer save(path);
+        ovxtest::ScriptedAsker asker;
+        KAVCDataExport::Options options = allReports();
+        options.filter.setBit(1, true);
+        QVERIFY(kavRunCsvExport(2, nullptr, 1, options));
+        QCOMPARE(asker.texts(), QStringList{"Es wurden 30008 Datensätze exportiert."});
+        const QList<QStringList> records = ovxtest::csvRecords(path);
+        QCOMPARE(records.size(), 1 + defects);
+        QSet<QString> descriptions;
+        for (int i = 1; i < records.size(); ++i) {
+            QCOMPARE(records.at(i).size(), 9);
+            descriptions.insert(records.at(i).at(2));
+        }
+        QCOMPARE(descriptions.size(), defects);
+        QVERIFY(descriptions.contains("Mangel 30005\rEnde"));
+        QVERIFY(descriptions.contains("Mangel 30008\"\r\"Ende"));
     }
 
     void timeCells_data()
@@ -405,8 +498,9 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
     }
 
-    // ".csv" is appended when missing, and a file of that name is replaced as a whole.
-    void suffixAppendedAndOldFileReplaced()
+    // ".csv" is appended when missing; a file of that name is replaced as a whole, but only once
+    // the user said so.
+    void suffixAppendedAndOldFileReplacedWhenConfirmed()
     {
         CsvDiary d;
         const qint64 r1 = d.report("001", "2024-05-14");
@@ -414,8 +508,18 @@ private slots:
         const QString dir = ovxtest::freshDir("out");
         QVERIFY(ovxtest::writeFile(dir + "/bedenken.csv", QByteArray(10000, 'x')));
         SaveAnswer save(dir + "/bedenken");
+        const QString question = "Die Datei\n" + QDir::toNativeSeparators(dir + "/bedenken.csv") + "\nexistiert bereits.\n";
+        {
+            ovxtest::ScriptedAsker asker;
+            asker.answerCustom(1);
+            QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+            QCOMPARE(asker.texts(), QStringList{question});
+            QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"), QByteArray(10000, 'x'));
+        }
         ovxtest::ScriptedAsker asker;
+        asker.answerCustom(0);
         QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QCOMPARE(asker.texts(), QStringList({question, "Es wurden 1 Datensätze exportiert."}));
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"bedenken.csv"});
         QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"),
                  QByteArray("Baubericht;Erfassungsdatum;Beschreibung;Firma;\r\n001;14.05.2024;Bedenken;Alpha;\r\n"));
@@ -423,6 +527,61 @@ private slots:
         save.answer = dir + "/Bedenken.CSV";
         QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
         QCOMPARE(ovxtest::filesIn(dir), QStringList({"Bedenken.CSV", "bedenken.csv"}));
+    }
+
+    // A name typed without its suffix in the real save dialog, where that name with ".csv"
+    // exists: the user is asked before the file is replaced, and "No" keeps it.
+    void typedNameWithoutSuffixAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced") << true;
+    }
+    void typedNameWithoutSuffixAsksBeforeReplacing()
+    {
+        QFETCH(bool, replace);
+        CsvDiary d;
+        const qint64 r1 = d.report("001", "2024-05-14");
+        d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
+        const QString dir = ovxtest::freshDir("out");
+        QVERIFY(ovxtest::writeFile(dir + "/defects.csv", "alt"));
+        QSettings().setValue("fileDialogPaths/importExportPath", dir);
+        ovx::setFileChooser({});
+
+        // The save dialog: the name typed and Return pressed; when it comes back after the
+        // question, it is closed by Escape.
+        int seen = 0;
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            if (!name)
+                return;
+            if (seen++ == 0) {
+                name->selectAll();
+                QTest::keyClicks(name, "defects");
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        typist.start(20);
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, replace ? "&Yes" : "&No"}});
+        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        typist.stop();
+        QCOMPARE(boxes.texts.value(0), QString("defects.csv already exists.\nDo you want to replace it?"));
+        QCOMPARE(ovxtest::filesIn(dir), QStringList{"defects.csv"});
+        if (replace) {
+            QCOMPARE(seen, 1);
+            QCOMPARE(boxes.texts.value(1), QString("Es wurden 1 Datensätze exportiert."));
+            QCOMPARE(ovxtest::csvRecords(dir + "/defects.csv").value(1).value(2), QString("Bedenken"));
+        } else {
+            QCOMPARE(seen, 2);
+            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(ovxtest::readFile(dir + "/defects.csv"), QByteArray("alt"));
+        }
     }
 
     // A file that cannot be written is reported; no count message, the result false.
