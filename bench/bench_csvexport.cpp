@@ -1,8 +1,9 @@
-// Time of the CSV export of the defects of a large diary in every sort order, against plain SQL:
-// bench_csvexport [defects] [reports] [rounds] (default 100000 defects over 5000 reports, 3
-// rounds). The baseline is the same rows read by one SQLite statement that sorts them itself
-// (ORDER BY) and written as semicolon lines; the rounds alternate, medians and their ratio are
-// printed, with the peak memory.
+// Time of the CSV export of the defects of a large diary in every sort order, against Python:
+// bench_csvexport [defects] [reports] [rounds] (default 30000 defects over 10000 reports, 3
+// rounds). The baseline reads the same rows with Python's sqlite3 module, sorted by SQLite
+// (ORDER BY), and writes them with its csv writer, timed inside Python. The rounds alternate;
+// the medians of the export, of its part before the save dialog and of the baseline are printed
+// with the ratio, and the peak memory.
 #include "benchsupport.h"
 #include "filechooser.h"
 #include "asker.h"
@@ -14,7 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlError>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -87,37 +88,33 @@ bool fill(QSqlDatabase db, int defects, int reports)
     return query.exec("COMMIT");
 }
 
-// The baseline: SQLite reads and sorts, the lines go straight into the file.
-qint64 plainSql(const QString &path, const QString &orderBy)
+// The baseline: Python's sqlite3 reads the rows SQLite sorted, its csv writer writes them; the
+// milliseconds Python measured, -1 on failure.
+qint64 pythonCsv(const QString &diary, const QString &path, const QString &orderBy)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QSqlQuery query(KAVDocument::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
-                                   "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
-                                   "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
-                                   "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id JOIN company "
-                                   "ON company.id = entry_progress.company_id WHERE entry_progress.type = 4 ORDER BY ")
-                    + orderBy)) {
-        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+    static const char *const script = "import csv, sqlite3, sys, time\n"
+                                      "start = time.perf_counter()\n"
+                                      "db = sqlite3.connect(sys.argv[1])\n"
+                                      "with open(sys.argv[2], 'w', newline='', encoding='cp1252', errors='replace') as f:\n"
+                                      "    out = csv.writer(f, delimiter=';')\n"
+                                      "    for row in db.execute(sys.argv[3]):\n"
+                                      "        out.writerow(row)\n"
+                                      "print(int((time.perf_counter() - start) * 1000))\n";
+    const QString sql = QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
+                                       "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
+                                       "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
+                                       "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id JOIN company "
+                                       "ON company.id = entry_progress.company_id WHERE entry_progress.type = 4 ORDER BY ")
+                        + orderBy;
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QLatin1String(script), diary, path, sql});
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "%s\n", python.readAllStandardError().constData());
         return -1;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QByteArray line;
-    while (query.next()) {
-        line.clear();
-        for (int i = 0; i < 10; ++i) {
-            line += query.value(i).toString().toUtf8();
-            line += ';';
-        }
-        line += "\r\n";
-        file.write(line);
-    }
-    file.close();
-    return timer.elapsed();
+    bool ok = false;
+    const qint64 ms = python.readAllStandardOutput().trimmed().toLongLong(&ok);
+    return ok ? ms : -1;
 }
 
 qint64 median(QVector<qint64> values)
@@ -134,8 +131,8 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelo - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("OstrandBench"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const int reports = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
+    const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    const int reports = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
     const int rounds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.qk2"));
@@ -163,7 +160,12 @@ int main(int argc, char **argv)
     SilentAsker asker;
     ovx::Asker::setInstance(&asker);
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
-    ovx::setFileChooser([&csv](const ovx::FileChoice &) { return csv; });
+    // The time from the start of an export until its save dialog comes up.
+    qint64 beforeDialog = 0;
+    ovx::setFileChooser([&](const ovx::FileChoice &) {
+        beforeDialog = timer.elapsed();
+        return csv;
+    });
 
     struct Mode {
         const char *name;
@@ -184,9 +186,13 @@ int main(int argc, char **argv)
     };
     for (const Mode &mode : modes) {
         QVector<qint64> exports;
+        QVector<qint64> firstParts;
         QVector<qint64> baselines;
         qint64 bytes = 0;
         for (int round = 0; round < rounds; ++round) {
+            // The sides take turns to go first.
+            if (round % 2 == 1)
+                baselines << pythonCsv(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
             KAVCDataExport::Options options;
             options.filter.setBit(1, true);
             options.sortMode = mode.mode;
@@ -197,13 +203,16 @@ int main(int argc, char **argv)
             if (!kavRunCsvExport(2, nullptr, 1, options))
                 return 1;
             exports << timer.elapsed();
+            firstParts << beforeDialog;
             bytes = QFile(csv).size();
-            baselines << plainSql(dir.filePath(QStringLiteral("plain.csv")), QLatin1String(mode.orderBy));
+            if (round % 2 == 0)
+                baselines << pythonCsv(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
         }
         const qint64 exported = median(exports);
-        const qint64 plain = median(baselines);
-        out << mode.name << ": export " << exported << " ms (" << bytes / 1024 << " KB), plain SQL " << plain
-            << " ms, ratio " << QString::number(plain > 0 ? double(exported) / plain : 0.0, 'f', 2) << Qt::endl;
+        const qint64 python = median(baselines);
+        out << mode.name << ": export " << exported << " ms (" << median(firstParts) << " ms before the dialog, "
+            << bytes / 1024 << " KB), Python sqlite3 + csv " << python << " ms, ratio "
+            << QString::number(python > 0 ? double(exported) / python : 0.0, 'f', 2) << Qt::endl;
     }
     out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
     ovx::setFileChooser({});
