@@ -9,3 +9,9 @@ void setOvxMainWindow(QWidget *window);
 
 bool userInputModified();
 void setUserInputModified(bool modified);
+
+// An area whose keys edit nothing of the open document (a search field, a list to choose from,
+// a mail form): the key watcher leaves the user-input-modified flag alone for keys typed in it
+// or in its children. True for the widget when it or one of its ancestors is such an area.
+void setNoDocumentInput(QWidget *area);
+bool isNoDocumentInput(const QWidget *widget);

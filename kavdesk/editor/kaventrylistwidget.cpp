@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavuserinput.h"
 #include "ovxevents.h"
 #include "qtpiemenu.h"
 #include "ui_kaventrylistwidget.h"
@@ -49,6 +50,8 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
     , ui(std::make_unique<Ui::KAVEntryListWidgetClass>())
 {
     ui->setupUi(this);
+    // Keys here move between reports; the list has no editors.
+    setNoDocumentInput(this);
     KAVTableView *table = ui->tableViewEntriesAll;
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAddButtonVisible(false);

@@ -59,6 +59,8 @@ KAVSynchronisationMailDialog::KAVSynchronisationMailDialog(KAVDocument *document
     , m_filePath(filePath)
     , m_mode(mode)
 {
+    // The mail's texts are no part of the diary; changed recipients mark the diary themselves.
+    setNoDocumentInput(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_recipientsLabel);
     layout->addWidget(m_recipients);

@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavdocument.h"
 #include "kavsearchindex.h"
+#include "kavuserinput.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,6 +24,8 @@ KAVSearchWidget::KAVSearchWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("KAVSearchWidgetClass"));
+    // What is typed here is searched for, not written into the diary.
+    setNoDocumentInput(this);
     setWindowTitle(tr("Volltextsuche"));
     resize(340, 400);
     setMinimumSize(340, 400);

@@ -4,6 +4,7 @@
 #include "kavcloudsync.h"
 #include "kavdocumentcontroller.h"
 #include "kavmainwindow.h"
+#include "kavuserinput.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,8 @@ KAVSyncListDialog::KAVSyncListDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Automatische Synchronisation"));
+    // Keys here choose a file to open; they change nothing of the open diary.
+    setNoDocumentInput(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Für folgende Dateien ist die automatische Synchronisation eingeschaltet:\n"), this));
     layout->addStretch();

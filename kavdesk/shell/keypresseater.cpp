@@ -2,16 +2,49 @@
 
 #include "kavuserinput.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
 
 namespace {
 int g_ignoredDepth = 0;
+
+bool canEditDiary(const QWidget *widget)
+{
+    if (qobject_cast<const QMenu *>(widget) || qobject_cast<const QMenuBar *>(widget))
+        return false;
+    const QWidget *window = widget->window();
+    if (qobject_cast<const QMessageBox *>(window) || qobject_cast<const QFileDialog *>(window)
+        || qobject_cast<const QProgressDialog *>(window))
+        return false;
+    return !isNoDocumentInput(widget);
 }
+
+// The widget a key delivered to the receiver was typed into: the focus widget when the key
+// passes on to its parents or goes to a popup that serves it (a completer's list), else the
+// receiver itself.
+const QWidget *typedInto(const QWidget *receiver)
+{
+    if (qobject_cast<const QMenu *>(receiver))
+        return receiver;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus
+        && (focus == receiver || receiver->isAncestorOf(focus) || receiver->window()->windowType() == Qt::Popup))
+        return focus;
+    return receiver;
+}
+} // namespace
 
 bool KeyPressEater::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        if (!KAVKeyInputIgnored::active())
+        // Judged at the widgets it is delivered to, not at their window on the way there.
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (widget && !KAVKeyInputIgnored::active() && canEditDiary(typedInto(widget)))
             setUserInputModified(true);
         return false;
     }

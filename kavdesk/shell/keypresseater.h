@@ -1,6 +1,9 @@
 #pragma once
 // Watches every key press of the application and marks the diary as changed by the user; the
-// key still reaches its widget. Installed on the application object at start.
+// key still reaches its widget. Installed on the application object at start. Keys typed where
+// nothing of the diary can be edited do not count: in menus and the menu bar, message boxes,
+// file dialogs and progress boxes, and in the areas marked with setNoDocumentInput (the
+// full-text search, the report list, the list of synchronised files, the exchange mail).
 #include <QObject>
 
 class KeyPressEater : public QObject

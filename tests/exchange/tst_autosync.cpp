@@ -6,7 +6,11 @@
 #include "kavsynclistdialog.h"
 #include "kavautosync.h"
 #include "kavdocument.h"
+#include "kaveditorwiring.h"
 #include "kavresources.h"
+#include "kavtableview.h"
+#include "keypresseater.h"
+#include "modaldialog.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
@@ -16,8 +20,8 @@
 #include "smallfolder.h"
 #include "dialogrunner.h"
 #include "realboxes.h"
-#include "recordingopener.h"
 #include "realwindow.h"
+#include "recordingopener.h"
 #include "scriptedasker.h"
 
 #include <QAction>
@@ -25,8 +29,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QMenu>
@@ -909,6 +919,127 @@ private slots:
         QVERIFY(!QFileInfo::exists(exchange));
         QCOMPARE(modified(cloud + "/Halle.qk2"), modified(local));
         QCOMPARE(sync->lastSyncTime(local), QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch()));
+    }
+
+    // Keys that edit nothing of the diary (the full-text search, the report list, the file
+    // dialog and the message box of the export to an SD card) leave it unchanged: switching the
+    // synchronisation on afterwards asks no save question. Keys in a report field do.
+    void keysThatEditNothingAskNoSave_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("full-text search") << "search" << false;
+        QTest::newRow("report list") << "list" << false;
+        QTest::newRow("SD-card export") << "export" << false;
+        QTest::newRow("report field") << "field" << true;
+    }
+    void keysThatEditNothingAskNoSave()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, asked);
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture diary("keys");
+        for (int id : {1, 2})
+            diary.insert("entry", {{"id", id}, {"number", QStringLiteral("00%1 (Entwurf)").arg(id)}, {"locked", 0},
+                                   {"user_id", ""}, {"inspection_date", QStringLiteral("2024-03-0%1").arg(id)}});
+        diary.close();
+        ovxtest::RecordingOpener opener;
+        kavWireReportEditor();
+        RealWindow real;
+        KeyPressEater keys;
+        qApp->installEventFilter(&keys);
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!userInputModified());
+        // Keys as typed: into the focus widget, a shift key first, which the widget passes on
+        // to its parents.
+        const auto typeInto = [](QWidget *widget, const QList<int> &keys, const QString &text) {
+            widget->window()->show();
+            QApplication::setActiveWindow(widget->window());
+            widget->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(widget->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+            for (const int key : keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        };
+        real.window->show();
+        if (where == QLatin1String("search")) {
+            real->findChild<QDockWidget *>("dockWidgetSearch")->show();
+            typeInto(real->findChild<QLineEdit *>("lineEditSearchText"), {}, QStringLiteral("Beton"));
+            QTest::mouseClick(real->findChild<QPushButton *>("pushButtonSearch"), Qt::LeftButton);
+        } else if (where == QLatin1String("list")) {
+            typeInto(real->findChild<KAVTableView *>("tableViewEntriesAll"), {Qt::Key_Down, Qt::Key_Up}, QString());
+        } else if (where == QLatin1String("export")) {
+            const QString folder = ovxtest::freshDir("card");
+            writeFile(folder + "/copy-1.qk2", "an earlier export", S);
+            const QString target = folder + "/copy.qk2";
+            ovxtest::ModalDialog<QFileDialog> chooser([&folder](QFileDialog *dialog) {
+                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                QApplication::setActiveWindow(dialog);
+                name->setFocus(Qt::OtherFocusReason);
+                QTRY_VERIFY(name->hasFocus());
+                name->clear();
+                QTest::keyClicks(name, folder + "/cop");
+                // The name completes from the folder: the keys typed while its list is open go
+                // to the list, which hands them to the name.
+                QTRY_VERIFY(name->completer()->popup()->isVisible());
+                QTest::keyClicks(name->completer()->popup(), QStringLiteral("y.qk2"));
+                QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()}});
+            real->form().action("actionExportDatabaseBySdCard")->trigger();
+            QCOMPARE(chooser.count(), 1);
+            QCOMPARE(boxes.texts, QStringList{"Das Ostrand wurde erfolgreich in den Export-Ordner kopiert."});
+            QVERIFY(QFileInfo::exists(target));
+        } else {
+            typeInto(real->findChild<QWidget *>("entrydataEnvWeather1"), {}, QStringLiteral("sonnig"));
+        }
+        qApp->removeEventFilter(&keys);
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
+        real->form().action("actionStartCloudSync")->trigger();
+        QCOMPARE(boxes.texts.contains("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"), asked);
+        QCOMPARE(QFileInfo::exists(cloud + "/diary.qk2"), !asked);
+        setUserInputModified(false);
+    }
+
+    // A synchronised diary chosen from the list of synchronised files with the keyboard opens
+    // without a save question for the diary open before.
+    void syncListByKeyboardAsksNoSave()
+    {
+        const QString cloud = activeDropbox();
+        ovxtest::DiaryFixture first("first");
+        ovxtest::DiaryFixture second("second");
+        const QString chosen = second.dir() + "/Halle.qk2";
+        QVERIFY(QFile::rename(second.path(), chosen));
+        QVERIFY(QFile::copy(chosen, cloud + "/Halle.qk2"));
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(modified(chosen).toSecsSinceEpoch());
+        for (const QString &file : {chosen, cloud + "/Halle.qk2"}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        ovxtest::RealBoxes boxes({});
+        RealWindow real;
+        dynamic_cast<KAVAutoSync *>(real->cloudSync())->addSyncFile(chosen, time);
+        QCOMPARE(real->openDocument(first.path(), false, true), 0);
+        QVERIFY(!userInputModified());
+        KeyPressEater keys;
+        qApp->installEventFilter(&keys);
+        ovxtest::ModalDialog<KAVSyncListDialog> list([](KAVSyncListDialog *dialog) {
+            QTest::keyClick(dialog->fileList(), Qt::Key_Home);
+            QTest::keyClick(dialog->fileList(), Qt::Key_Space);
+            QTest::keyClick(dialog->findChild<QPushButton *>("openButton"), Qt::Key_Space);
+            // A list left open by a cancelled question closes.
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        real->form().action("actionShowCloudSyncFiles")->trigger();
+        qApp->removeEventFilter(&keys);
+        QCOMPARE(list.count(), 1);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+        QCOMPARE(real->documentPath(), chosen);
+        setUserInputModified(false);
     }
 
     void syncListShowsTheSynchronisedPaths()
