@@ -24,16 +24,19 @@ bool canEditDiary(const QWidget *widget)
     return !isNoDocumentInput(widget);
 }
 
-// The widget a key delivered to the receiver was typed into: the focus widget when the key
-// passes on to its parents or goes to a popup that serves it (a completer's list), else the
-// receiver itself.
+// The widget a key delivered to the receiver was typed into: the widget a popup serves (a
+// completer's list hands its keys to the field it completes, also while it closes), the focus
+// widget when the key passes on to its parents or goes to another popup, else the receiver.
 const QWidget *typedInto(const QWidget *receiver)
 {
     if (qobject_cast<const QMenu *>(receiver))
         return receiver;
+    const QWidget *window = receiver->window();
+    const bool popup = window->windowType() == Qt::Popup;
+    if (popup && window->focusProxy())
+        return window->focusProxy();
     const QWidget *focus = QApplication::focusWidget();
-    if (focus
-        && (focus == receiver || receiver->isAncestorOf(focus) || receiver->window()->windowType() == Qt::Popup))
+    if (focus && (focus == receiver || receiver->isAncestorOf(focus) || popup))
         return focus;
     return receiver;
 }

@@ -982,10 +982,18 @@ private slots:
                 name->clear();
                 QTest::keyClicks(name, folder + "/cop");
                 // The name completes from the folder: the keys typed while its list is open go
-                // to the list, which hands them to the name.
+                // to the list, which hands them to the name; once no file matches ("copy.") the
+                // list closes and the keys go to the name itself.
                 QTRY_VERIFY(name->completer()->popup()->isVisible());
-                QTest::keyClicks(name->completer()->popup(), QStringLiteral("y.qk2"));
-                QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
+                int throughList = 0;
+                for (const char key : QByteArray("y.qk2")) {
+                    QWidget *list = QApplication::activePopupWidget();
+                    throughList += list ? 1 : 0;
+                    QTest::keyClick(list ? list : name, key);
+                }
+                QVERIFY(throughList > 0);
+                if (QWidget *list = QApplication::activePopupWidget())
+                    QTest::keyClick(list, Qt::Key_Escape);
                 QTest::keyClick(name, Qt::Key_Return);
             });
             ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Escape, QString()}});
