@@ -353,6 +353,7 @@ private slots:
         QVERIFY(action->isEnabled());
         action->trigger();
         QCOMPARE(real->documentPath(), target);
+        QVERIFY(!userInputModified());
         QCOMPARE(rows(diary.path(), "SELECT value FROM meta WHERE key = 'exportedTo'"), QStringList{target});
         real->closeDocument(false);
         QCOMPARE(rows(target, "SELECT value FROM meta WHERE key = 'exportedFrom'"), QStringList{diary.path()});
