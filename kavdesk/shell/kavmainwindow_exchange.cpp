@@ -494,7 +494,13 @@ void KAVMainWindow::exportMasterDataToNewFile()
         return;
     }
     const QString path = m_document->filepath();
-    if (path.isEmpty() || !KAVDocument::isWritable(path)) {
+    // A diary that has no file yet has nothing to copy from and no name to give.
+    if (m_document->isNew() || path.isEmpty()) {
+        ovx::warning(this, tr("Stammdaten Export"),
+                     tr("Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor dem Export speichern."));
+        return;
+    }
+    if (!KAVDocument::isWritable(path)) {
         ovx::warning(this, tr("Stammdaten Export"),
                      tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda die Datei %1 "
                         "schreibgeschützt ist.")

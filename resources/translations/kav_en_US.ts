@@ -7736,6 +7736,12 @@ Export the master data now?
         <translation>A master data export is not possible for the sample project.</translation>
     </message>
     <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>The Ostrel has not been saved yet.
+You must save the document before the export.</translation>
+    </message>
+    <message>
         <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
 da die Datei %1 schreibgeschützt ist.</source>
         <translation>The master data export cannot be carried out for this document,

@@ -7732,6 +7732,12 @@ Si este cambio debe llegar a los dispositivos móviles, debe exportar manualment
         <translation>No es posible exportar los datos maestros del proyecto de ejemplo.</translation>
     </message>
     <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>El Ostrano todavía no se ha guardado.
+Debe guardar el documento antes de la exportación.</translation>
+    </message>
+    <message>
         <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
 da die Datei %1 schreibgeschützt ist.</source>
         <translation>La exportación de datos maestros no se puede realizar para este documento,

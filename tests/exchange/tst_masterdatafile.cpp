@@ -12,6 +12,7 @@
 #include "kavuserinput.h"
 #include "opener.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "realwindow.h"
 #include "recordingopener.h"
 #include "scriptedasker.h"
@@ -368,6 +369,25 @@ private slots:
                                                     "Export der Stammdaten fortsetzen?")
                                                 .arg(target)});
         QCOMPARE(real->documentPath(), diary.path());
+    }
+
+    // A new diary that was never saved is told so, through the real box, and no file is chosen.
+    void newDiaryAsksToBeSavedFirst()
+    {
+        RealWindow real;
+        QVERIFY(real->document()->isNew());
+        int chosen = 0;
+        ovx::setFileChooser([&](const ovx::FileChoice &) {
+            ++chosen;
+            return QString();
+        });
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, QStringLiteral("OK")}});
+        real->form().action("actionExportMasterData")->trigger();
+        QCOMPARE(boxes.titles, QStringList{"Stammdaten Export"});
+        QCOMPARE(boxes.texts, QStringList{"Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor "
+                                          "dem Export speichern."});
+        QCOMPARE(chosen, 0);
+        QVERIFY(real->document()->isNew());
     }
 
     // A diary of an earlier program version is saved in the current format first; Cancel ends
