@@ -549,8 +549,12 @@ void KAVMainWindow::exportMasterDataToNewFile()
                          QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
-    const QString target = ovx::getSaveFileName(this, tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
-                                                tr("Ostrand (*.qk2)"));
+    // A name typed without ".qk2" gets it in the dialog, whose question before replacing a file
+    // then holds for the diary written.
+    const QString chosen =
+        fileDialogGetSaveFileNameWithSuffix(this, tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
+                                            tr("Ostrand (*.qk2)"), QStringLiteral("qk2"), FileDialogNoPurpose);
+    const QString target = fileDialogPathWithSuffix(this, tr("Stammdaten Export"), chosen, QStringLiteral("qk2"));
     if (target.isEmpty())
         return;
     const QFileInfo targetInfo(target);

@@ -10,6 +10,7 @@
 #include "kavfollowupdiary.h"
 #include "kavresources.h"
 #include "kavuserinput.h"
+#include "modaldialog.h"
 #include "opener.h"
 #include "ovxtest.h"
 #include "realboxes.h"
@@ -20,6 +21,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -369,6 +373,29 @@ private slots:
                                                     "Export der Stammdaten fortsetzen?")
                                                 .arg(target)});
         QCOMPARE(real->documentPath(), diary.path());
+    }
+
+    // A name typed into the real save dialog without ".qk2" gets it: the follow-up diary is
+    // written and opened as Folge.qk2, no file without the suffix is left.
+    void nameTypedWithoutSuffixGetsIt()
+    {
+        ovxtest::DiaryFixture diary;
+        fillDiary(diary);
+        const QString folder = ovxtest::freshDir("suffix");
+        ovxtest::ScriptedAsker asker;
+        RealWindow real;
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        ovxtest::ModalDialog<QFileDialog> chooser([&folder](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            name->setText(folder + "/Folge");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        real->form().action("actionExportMasterData")->trigger();
+        QCOMPARE(chooser.count(), 1);
+        QCOMPARE(real->documentPath(), folder + "/Folge.qk2");
+        QVERIFY(!QFileInfo::exists(folder + "/Folge"));
+        QCOMPARE(rows(folder + "/Folge.qk2", "SELECT value FROM meta WHERE key = 'exportedFrom'"),
+                 QStringList{diary.path()});
     }
 
     // A new diary that was never saved is told so, through the real box, and no file is chosen.
