@@ -70,6 +70,24 @@ QString unencodableCharacters(const QString &text, QTextCodec *codec)
     return found;
 }
 
+// Appends the text to bytes as Windows-1252, which is Latin-1 but for 0x80 to 0x9F, as long as
+// it has no character of that range or beyond 0xFF; false (bytes as before) when it has.
+bool appendLatin1(QByteArray &bytes, const QString &text)
+{
+    const int start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code > 0xFF || (code >= 0x80 && code < 0xA0)) {
+            bytes.resize(start);
+            return false;
+        }
+        *out++ = char(code);
+    }
+    return true;
+}
+
 // The progress of reading the rows of a large diary: shown after a moment, with a cancel
 // button; the wait cursor while it lives.
 class ReadProgress
@@ -109,6 +127,11 @@ private:
 class DayKeys
 {
 public:
+    // known: days of cells already known.
+    explicit DayKeys(const QHash<QString, qint64> &known)
+        : m_cache(known)
+    {
+    }
     qint64 of(const QString &cell)
     {
         const auto it = m_cache.constFind(cell);
@@ -164,6 +187,9 @@ bool readAsFormula(const QString &cell)
 struct KAVCDataExport::CellTexts {
     QHash<qint64, QString> companies;
     QHash<QString, QString> dates;
+    // The form of a date cell (dateCell), read once.
+    QLocale locale;
+    QString dateFormat = ovx::shortDateFormat();
 };
 
 KAVCDataExport::KAVCDataExport(QObject *parent, int id, const KAVCsvWriterSpec &spec)
@@ -184,12 +210,21 @@ QString KAVCDataExport::csvField(const QString &cell, const QString &separator)
     if (cell.isEmpty())
         return cell;
     const bool formula = readAsFormula(cell);
-    if (!formula && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n'))
-        && !cell.contains(QLatin1Char('\r')) && (separator.isEmpty() || !cell.contains(separator)))
+    const bool quotes = cell.contains(QLatin1Char('"'));
+    if (!formula && !quotes && !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r'))
+        && (separator.isEmpty() || !cell.contains(separator)))
         return cell;
-    QString inner = formula ? QLatin1Char('\'') + cell : cell;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    QString field;
+    field.reserve(cell.size() + 4);
+    field += QLatin1Char('"');
+    if (formula)
+        field += QLatin1Char('\'');
+    if (quotes)
+        field += QString(cell).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    else
+        field += cell;
+    field += QLatin1Char('"');
+    return field;
 }
 
 QString KAVCDataExport::timeCell(const QString &storedTime)
@@ -228,7 +263,7 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
     int index = 0;
     for (auto it = companies.begin(); it != companies.end(); ++it, ++index)
         it.value() = int(std::lower_bound(order.cbegin(), order.cend(), lowered.at(index)) - order.cbegin());
-    DayKeys days;
+    DayKeys days(m_cellDays);
     QVector<SortKey> keys;
     keys.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
@@ -283,29 +318,39 @@ QStringList KAVCDataExport::headerTitles() const
 
 QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
 {
-    QString content;
-    content.reserve((rows.size() + 1) * 24 * m_spec.columns.size());
-    for (const QString &title : headerTitles())
-        content += title + Separator;
-    content += LineEnd;
-    for (const QStringList &row : rows) {
-        for (const KAVCsvColumn &column : m_spec.columns)
-            content += csvField(row.value(column.position), Separator) + Separator;
-        content += LineEnd;
+    // Hands each piece of the file's text to add, in order.
+    const QStringList titles = headerTitles();
+    const auto pieces = [&](const auto &add) {
+        for (const QString &title : titles) {
+            add(title);
+            add(Separator);
+        }
+        add(LineEnd);
+        for (const QStringList &row : rows) {
+            for (const KAVCsvColumn &column : m_spec.columns) {
+                add(csvField(row.value(column.position), Separator));
+                add(Separator);
+            }
+            add(LineEnd);
+        }
+    };
+    const int estimate = (rows.size() + 1) * 24 * m_spec.columns.size();
+    if (!utf8) {
+        QByteArray bytes;
+        bytes.reserve(estimate);
+        bool latin1 = true;
+        pieces([&](const QString &piece) { latin1 = latin1 && appendLatin1(bytes, piece); });
+        if (latin1) {
+            if (unencodable)
+                unencodable->clear();
+            return bytes;
+        }
     }
+    QString content;
+    content.reserve(estimate);
+    pieces([&](const QString &piece) { content += piece; });
     if (utf8)
         return QByteArrayLiteral("\xEF\xBB\xBF") + content.toUtf8();
-    // Windows-1252 is Latin-1 but for 0x80 to 0x9F: text without those characters and without
-    // characters beyond 0xFF needs no converter.
-    const bool latin1 = std::all_of(content.cbegin(), content.cend(), [](QChar c) {
-        const ushort code = c.unicode();
-        return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
-    });
-    if (latin1) {
-        if (unencodable)
-            unencodable->clear();
-        return content.toLatin1();
-    }
     QTextCodec *codec = windowsCodec();
     QTextCodec::ConverterState state;
     const QByteArray bytes = codec->fromUnicode(content.constData(), content.size(), &state);
@@ -348,10 +393,9 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
     }
     selected << QStringLiteral("entry.inspection_date") << QStringLiteral("entry.number");
     QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "));
+    // The company cells come from the texts made once per company.
     if (withCompany)
-        sql += QStringLiteral(", company.type, company.firstname, company.lastname, company.company, company.street, "
-                              "company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-                              "company.email, company.id AS csv_company_id");
+        sql += QStringLiteral(", company.id AS csv_company_id");
     sql += QStringLiteral(" FROM %1 JOIN entry ON entry.id = %1.entry_id").arg(table);
     if (withCompany)
         sql += QStringLiteral(" JOIN company ON company.id = %1.company_id").arg(table);
@@ -375,6 +419,9 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
     if (withCompany && bit(options.filter, 2))
         sql += appendCompanyFilter(table, options.companyIds);
 
+    CellTexts made;
+    if (withCompany && !readCompanyTexts(&made))
+        return false;
     QSqlQuery query(KAVDocument::database());
     query.setForwardOnly(true);
     if (query.prepare(sql)) {
@@ -390,7 +437,6 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
             for (const QString &name : qAsConst(names))
                 columns << (name.isEmpty() ? -1 : record.indexOf(name));
             const int companyIdColumn = withCompany ? record.indexOf(QStringLiteral("csv_company_id")) : -1;
-            CellTexts made;
             ReadProgress progress(parentWidget(), tr2(m_spec.title));
             while (query.next()) {
                 rows.append(rowCells(query, columns, companyIdColumn, made));
@@ -405,8 +451,22 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
     return !(query.lastError().isValid() && query.lastError().type() != QSqlError::NoError);
 }
 
+bool KAVCDataExport::readCompanyTexts(CellTexts *made) const
+{
+    QSqlQuery query(KAVDocument::database());
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT id, type, firstname, lastname, company, street, plz, city, telephone, "
+                                  "telefax, mobile, email FROM company"))) {
+        while (query.next())
+            made->companies.insert(query.value(0).toLongLong(),
+                                   COvxListPrintout::companyText(query, m_spec.companyFormat, false));
+    }
+    reportSqlError(query.lastError(), QLatin1String(m_spec.className), QStringLiteral("writeData2File"), __LINE__);
+    return !COvxListPrintout::failed(query);
+}
+
 QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn,
-                                     CellTexts &made) const
+                                     CellTexts &made)
 {
     QStringList cells;
     cells.reserve(m_spec.cells.size());
@@ -421,11 +481,7 @@ QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &c
                 cells << QString();
                 break;
             }
-            const qint64 id = query.value(companyIdColumn).toLongLong();
-            auto it = made.companies.constFind(id);
-            if (it == made.companies.constEnd())
-                it = made.companies.insert(id, COvxListPrintout::companyText(query, m_spec.companyFormat, false));
-            cells << it.value();
+            cells << made.companies.value(query.value(companyIdColumn).toLongLong());
             break;
         }
         case KAVCsvCellKind::ReportNumber:
@@ -435,8 +491,13 @@ QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &c
         case KAVCsvCellKind::Date: {
             const QString stored = value.toString();
             auto it = made.dates.constFind(stored);
-            if (it == made.dates.constEnd())
-                it = made.dates.insert(stored, dateCell(QDate::fromString(stored.trimmed().left(10), Qt::ISODate)));
+            if (it == made.dates.constEnd()) {
+                const QDate date = QDate::fromString(stored.trimmed().left(10), Qt::ISODate);
+                it = made.dates.insert(stored,
+                                       date.isValid() ? made.locale.toString(date, made.dateFormat) : QString());
+                m_cellDays.insert(it.value(),
+                                  date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min());
+            }
             cells << it.value();
             break;
         }

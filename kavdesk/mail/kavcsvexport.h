@@ -7,6 +7,7 @@
 // written completely.
 #include <QBitArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -107,13 +108,17 @@ private:
     bool readRows(bool withCompany, const Options &options, bool *cancelled);
     // Texts made once per export: a company's cell by its id, a date cell by its stored text.
     struct CellTexts;
-    QStringList rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn,
-                         CellTexts &made) const;
+    // The cell texts of all companies; false when the query failed (its error has been shown).
+    bool readCompanyTexts(CellTexts *made) const;
+    QStringList rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn, CellTexts &made);
     // Asks what to do with characters that Windows-1252 cannot hold: 0 UTF-8, 1 replaced, -1 cancel.
     int askEncoding(const QString &characters) const;
     bool writeFile(const QString &path, const QByteArray &bytes) const;
 
     const KAVCsvWriterSpec &m_spec;
+    // The day of each date cell made while reading (the lowest number for no date), so that
+    // sorting need not read the texts back.
+    QHash<QString, qint64> m_cellDays;
 };
 
 // One writer per category; writeData2File runs one export with the dialog's options (see
