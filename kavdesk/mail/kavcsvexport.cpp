@@ -70,23 +70,37 @@ QString unencodableCharacters(const QString &text, QTextCodec *codec)
     return found;
 }
 
-// Appends the text to bytes as Windows-1252, which is Latin-1 but for 0x80 to 0x9F, as long as
-// it has no character of that range or beyond 0xFF; false (bytes as before) when it has.
-bool appendLatin1(QByteArray &bytes, const QString &text)
+// Windows-1252 text written straight into bytes: Windows-1252 is Latin-1 but for 0x80 to 0x9F,
+// so while the text has no character of that range or beyond 0xFF, each character is its byte.
+class Latin1Bytes
 {
-    const int start = bytes.size();
-    bytes.resize(start + text.size());
-    char *out = bytes.data() + start;
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (code > 0xFF || (code >= 0x80 && code < 0xA0)) {
-            bytes.resize(start);
-            return false;
+public:
+    explicit Latin1Bytes(int estimate) { m_bytes.resize(estimate); }
+    // Appends the text; false (nothing appended) when it has a character that needs more.
+    bool append(const QString &text)
+    {
+        if (m_used + text.size() > m_bytes.size())
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_used + text.size()));
+        char *out = m_bytes.data() + m_used;
+        for (const QChar c : text) {
+            const ushort code = c.unicode();
+            if (code > 0xFF || (code >= 0x80 && code < 0xA0))
+                return false;
+            *out++ = char(code);
         }
-        *out++ = char(code);
+        m_used += text.size();
+        return true;
     }
-    return true;
-}
+    QByteArray take()
+    {
+        m_bytes.resize(m_used);
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    int m_used = 0;
+};
 
 // The progress of reading the rows of a large diary: shown after a moment, with a cancel
 // button; the wait cursor while it lives.
@@ -187,6 +201,7 @@ bool readAsFormula(const QString &cell)
 struct KAVCDataExport::CellTexts {
     QHash<qint64, QString> companies;
     QHash<QString, QString> dates;
+    QHash<int, QString> counts;
     // The form of a date cell (dateCell), read once.
     QLocale locale;
     QString dateFormat = ovx::shortDateFormat();
@@ -336,14 +351,13 @@ QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
     };
     const int estimate = (rows.size() + 1) * 24 * m_spec.columns.size();
     if (!utf8) {
-        QByteArray bytes;
-        bytes.reserve(estimate);
+        Latin1Bytes bytes(estimate);
         bool latin1 = true;
-        pieces([&](const QString &piece) { latin1 = latin1 && appendLatin1(bytes, piece); });
+        pieces([&](const QString &piece) { latin1 = latin1 && bytes.append(piece); });
         if (latin1) {
             if (unencodable)
                 unencodable->clear();
-            return bytes;
+            return bytes.take();
         }
     }
     QString content;
@@ -507,9 +521,14 @@ QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &c
         case KAVCsvCellKind::Duration:
             cells << COvxPrintoutEquipment::formatDuration(value.toInt());
             break;
-        case KAVCsvCellKind::ImageCount:
-            cells << QString::number(value.toInt());
+        case KAVCsvCellKind::ImageCount: {
+            const int count = value.toInt();
+            auto it = made.counts.constFind(count);
+            if (it == made.counts.constEnd())
+                it = made.counts.insert(count, QString::number(count));
+            cells << it.value();
             break;
+        }
         case KAVCsvCellKind::Quantity: {
             const QString stored = value.toString().trimmed();
             cells << (stored.contains(QLatin1Char('.')) ? QLocale().toString(value.toDouble(), 'f', 2) : stored);

@@ -106,7 +106,8 @@ private:
     QWidget *parentWidget() const;
     QString tr2(const char *text) const;
     bool readRows(bool withCompany, const Options &options, bool *cancelled);
-    // Texts made once per export: a company's cell by its id, a date cell by its stored text.
+    // Texts made once per export: a company's cell by its id, a date cell by its stored text, an
+    // image count by its number.
     struct CellTexts;
     // The cell texts of all companies; false when the query failed (its error has been shown).
     bool readCompanyTexts(CellTexts *made) const;
