@@ -1,6 +1,9 @@
 // Time of showing one plan with its markers and of opening the plan editor on it, in a project
-// with many defects: bench_plans [defects] [markers on the plan] [repaints] (default 3000, 300 and 3). Every
-// defect has a marker; those of the plan also a text. Prints milliseconds per step.
+// with many defects: bench_plans [defects] [markers on the plan] [repaints] (default 3000, 300 and 30).
+// Every defect has a marker; those of the plan also a text. Prints milliseconds per step; the
+// repaints of the view as median and maximum beside the baseline, a bare QPainter::drawPixmap of the
+// same plan picture, already in the screen's format, to the same place in a widget of the same
+// size, repainted as often in the same run, and their ratio.
 #include "woxmarkeritem.h"
 #include "woxplaneditor.h"
 #include "woxplangraphicsscene.h"
@@ -15,8 +18,12 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 bool fill(WOXProject &project, int defects, int onPlan, int &planInfoId, int &planId)
@@ -83,6 +90,56 @@ bool fill(WOXProject &project, int defects, int onPlan, int &planInfoId, int &pl
     return true;
 }
 
+// The baseline: the plan picture drawn as it is, smoothly scaled into place, and nothing else.
+class BarePlan : public QWidget
+{
+public:
+    BarePlan(const QPixmap &plan, const QRectF &target) : m_plan(plan), m_target(target) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(m_target, m_plan, QRectF(m_plan.rect()));
+    }
+
+private:
+    QPixmap m_plan;
+    QRectF m_target;
+};
+
+// Until the window is on the screen (a window system maps it some time after show()).
+void waitForExposure(QWidget *widget)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget->windowHandle() && widget->windowHandle()->isExposed()) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+struct Spread {
+    double median = 0;
+    double max = 0;
+};
+
+// Median and maximum of the times of repaints of widget, each into the window's backing store.
+Spread repaintTimes(QWidget *widget, int repaints)
+{
+    std::vector<double> times;
+    QElapsedTimer timer;
+    for (int round = 0; round < repaints; ++round) {
+        timer.start();
+        widget->repaint();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty())
+        return {};
+    return {times[times.size() / 2], times.back()};
+}
+
 double elapsed(QElapsedTimer &timer)
 {
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -97,7 +154,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
     const int onPlan = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 300;
-    const int repaints = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3;
+    const int repaints = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30;
     WOXProject project;
     int planInfoId = 0, planId = 0;
     if (!project.createProject() || !fill(project, defects, onPlan, planInfoId, planId)) {
@@ -131,11 +188,41 @@ int main(int argc, char **argv)
     view.fitPlan();
     elapsed(timer);
     view.show();
-    QCoreApplication::processEvents();
+    waitForExposure(&view);
+    view.viewport()->repaint();
     std::printf("show the view (first paint): %.1f ms\n", elapsed(timer));
-    for (int round = 0; round < repaints; ++round) {
-        view.viewport()->repaint();
-        std::printf("repaint %d through the view: %.1f ms\n", round + 1, elapsed(timer));
+    const Spread shown = repaintTimes(view.viewport(), repaints);
+    std::printf("%d repaints through the view: median %.1f ms, max %.1f ms\n", repaints, shown.median, shown.max);
+    {
+        const QPixmap converted = QPixmap::fromImage(plan.toImage().convertToFormat(QImage::Format_RGB32),
+                                                     Qt::NoFormatConversion);
+        BarePlan bare(converted, view.mapFromScene(QRectF(plan.rect())).boundingRect());
+        bare.resize(view.viewport()->size());
+        bare.show();
+        waitForExposure(&bare);
+        bare.repaint();
+        const Spread baseline = repaintTimes(&bare, repaints);
+        std::printf("baseline, %d repaints of the bare picture: median %.1f ms, max %.1f ms\n", repaints,
+                    baseline.median, baseline.max);
+        std::printf("ratio to the baseline: median %.2f, max %.2f\n", shown.median / baseline.median,
+                    shown.max / baseline.max);
+    }
+    timer.restart();
+    {
+        // Zooming in step by step, as the mouse wheel does: each step repaints at a new scale.
+        std::vector<double> steps;
+        for (int step = 0; step < 10; ++step) {
+            view.scale(1.15, 1.15);
+            QElapsedTimer zoom;
+            zoom.start();
+            view.viewport()->repaint();
+            steps.push_back(zoom.nsecsElapsed() / 1e6);
+        }
+        std::sort(steps.begin(), steps.end());
+        std::printf("10 zoom steps through the view: median %.1f ms, max %.1f ms\n", steps[steps.size() / 2],
+                    steps.back());
+        view.fitPlan();
+        timer.restart();
     }
     view.updateMarkerColors();
     std::printf("status colours of every marker: %.1f ms\n", elapsed(timer));

@@ -4,10 +4,126 @@
 #include "woxmarkertextitem.h"
 #include "woxplangraphicsscene.h"
 
-#include <QGraphicsPathItem>
+#include <QCache>
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QThread>
+
+namespace {
+// Larger parts (a plan zoomed far in) are drawn directly: few of them are in sight then.
+constexpr int LargestCachedSide = 384;
+
+// The pictures of marker parts by name, at most 24 MB of them.
+QCache<QString, QPixmap> &partPictures()
+{
+    static QCache<QString, QPixmap> pictures(24 * 1024);
+    return pictures;
+}
+
+// A number for each shape drawn so far, the same for the same path.
+int shapeNumber(const QPainterPath &path)
+{
+    static QHash<QByteArray, int> numbers;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << path;
+    const auto found = numbers.constFind(bytes);
+    if (found != numbers.constEnd())
+        return found.value();
+    const int number = numbers.size();
+    numbers.insert(bytes, number);
+    return number;
+}
+
+// The name of a part's look apart from the view: shape, pen and brush.
+QString lookKey(const QPainterPath &path, const QPen &pen, const QBrush &brush)
+{
+    QString penText = QStringLiteral("-");
+    if (pen.style() != Qt::NoPen)
+        penText = QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                      .arg(pen.color().name(QColor::HexArgb), QString::number(pen.widthF(), 'g', 17))
+                      .arg(int(pen.style()))
+                      .arg(int(pen.capStyle()))
+                      .arg(int(pen.joinStyle()))
+                      .arg(pen.miterLimit(), 0, 'g', 17)
+                      .arg(int(pen.isCosmetic()));
+    return QStringLiteral("%1:%2:%3")
+        .arg(shapeNumber(path))
+        .arg(penText, brush.style() == Qt::NoBrush ? QStringLiteral("-") : brush.color().name(QColor::HexArgb));
+}
+} // namespace
+
+void WOXMarkerPartItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    const QTransform world = painter->worldTransform();
+    const QBrush fill = brush();
+    const bool plainBrush = (fill.style() == Qt::NoBrush || fill.style() == Qt::SolidPattern)
+                            && (pen().style() == Qt::NoPen || pen().brush().style() == Qt::SolidPattern);
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
+        || world.type() > QTransform::TxRotate || !plainBrush || (option->state & QStyle::State_Selected)
+        || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QGraphicsPathItem::paint(painter, option, widget);
+        return;
+    }
+    // The picture is made without the position, which only places it to the nearest pixel.
+    const QTransform turn(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
+    const QRect area = turn.mapRect(boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (area.isEmpty() || area.width() > LargestCachedSide || area.height() > LargestCachedSide) {
+        QGraphicsPathItem::paint(painter, option, widget);
+        return;
+    }
+    const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_look.isEmpty() || m_keyBrush != fill || m_keyPen != pen() || m_keyPath != path()) {
+        m_keyPath = path();
+        m_keyPen = pen();
+        m_keyBrush = fill;
+        m_look = lookKey(m_keyPath, m_keyPen, m_keyBrush);
+        m_key.clear();
+    }
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    if (m_key.isEmpty() || m_keyRatio != pixelRatio || m_keyTurn != turn || m_keySmooth != smooth) {
+        m_keyTurn = turn;
+        m_keyRatio = pixelRatio;
+        m_keySmooth = smooth;
+        m_key = QStringLiteral("%1@%2,%3,%4,%5,%6,%7")
+                    .arg(m_look)
+                    .arg(int(smooth))
+                    .arg(turn.m11(), 0, 'g', 17)
+                    .arg(turn.m12(), 0, 'g', 17)
+                    .arg(turn.m21(), 0, 'g', 17)
+                    .arg(turn.m22(), 0, 'g', 17)
+                    .arg(pixelRatio, 0, 'g', 17);
+    }
+    QPixmap *picture = partPictures().object(m_key);
+    if (!picture) {
+        picture = new QPixmap(area.size() * pixelRatio);
+        picture->setDevicePixelRatio(pixelRatio);
+        picture->fill(Qt::transparent);
+        QPainter draw(picture);
+        draw.setRenderHint(QPainter::Antialiasing, smooth);
+        draw.setTransform(turn * QTransform::fromTranslate(-area.left(), -area.top()));
+        draw.setPen(pen());
+        draw.setBrush(fill);
+        draw.drawPath(path());
+        draw.end();
+        // The cache owns the picture from here (and deletes it at once when it is too large).
+        if (!partPictures().insert(m_key, picture, qMax(1, area.width() * area.height() * 4 / 1024))) {
+            QGraphicsPathItem::paint(painter, option, widget);
+            return;
+        }
+    }
+    const QPointF origin = world.map(QPointF(0, 0));
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(QPoint(qRound(origin.x()), qRound(origin.y())) + area.topLeft(), *picture);
+    painter->restore();
+}
 
 WOXMarkerItem::WOXMarkerItem(int defectId, int kind, QGraphicsItem *parent)
     : QGraphicsItemGroup(parent), defectId(defectId), kind(kind)
@@ -18,7 +134,7 @@ WOXMarkerItem *WOXMarkerItem::buildNew(int defectId, int kind, const QColor &fil
                                        double outlineWidth, double crosshairWidth)
 {
     const QBrush fillBrush(fill, Qt::SolidPattern);
-    auto *outer = new QGraphicsPathItem(markerOuterPath(kind));
+    auto *outer = new WOXMarkerPartItem(markerOuterPath(kind));
     outer->setBrush(fillBrush);
     switch (kind) {
     case 2:
@@ -32,12 +148,12 @@ WOXMarkerItem *WOXMarkerItem::buildNew(int defectId, int kind, const QColor &fil
         outer->setPen(markerPen(QBrush(Qt::black), outlineWidth, Qt::SolidLine));
         break;
     }
-    auto *inner = new QGraphicsPathItem(markerInnerPath(kind));
+    auto *inner = new WOXMarkerPartItem(markerInnerPath(kind));
     inner->setPen(Qt::NoPen);
     inner->setBrush(QBrush(status, Qt::SolidPattern));
     QGraphicsPathItem *crosshair = nullptr;
     if (kind == 4) {
-        crosshair = new QGraphicsPathItem(markerCrosshairPath(kind));
+        crosshair = new WOXMarkerPartItem(markerCrosshairPath(kind));
         crosshair->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         crosshair->setPen(markerPen(QBrush(Qt::black), crosshairWidth, Qt::SolidLine));
     }

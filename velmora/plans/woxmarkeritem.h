@@ -1,12 +1,40 @@
 #pragma once
 // One marker on a plan: the group of its outer shape, the area in the defect's status colour
 // and, for a target, the crosshair, with the change flags the plan editor writes from.
+#include <QBrush>
 #include <QColor>
 #include <QGraphicsItemGroup>
+#include <QGraphicsPathItem>
+#include <QPen>
 #include <QPointer>
 
-class QGraphicsPathItem;
 class WOXMarkerTextItem;
+
+// A part of a marker. On the screen it is drawn from a picture of the part at the view's scale
+// and rotation, made once and shared by every part of the same shape, colours and pen: a plan
+// shows hundreds of markers of a few kinds, and drawing each outline and area anew made every
+// repaint slow. Printers and PDF files get the shape itself.
+class WOXMarkerPartItem : public QGraphicsPathItem
+{
+public:
+    explicit WOXMarkerPartItem(const QPainterPath &path, QGraphicsItem *parent = nullptr)
+        : QGraphicsPathItem(path, parent)
+    {
+    }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    // The picture's name, kept with what it was made from until one of them changes: the look
+    // (shape, pen, brush) and the view's scale and rotation.
+    QString m_look;
+    QString m_key;
+    QPainterPath m_keyPath;
+    QPen m_keyPen;
+    QBrush m_keyBrush;
+    QTransform m_keyTurn;
+    qreal m_keyRatio = 0;
+    bool m_keySmooth = false;
+};
 
 class WOXMarkerItem : public QGraphicsItemGroup
 {

@@ -99,18 +99,18 @@ WOXMarkerItem *WOXPlanGraphicsView::createMarkerItem(int markerId)
     auto *marker = new WOXMarkerItem(defectId, kind);
     QGraphicsPathItem *crosshair = nullptr;
     if (kind == 4) {
-        crosshair = new QGraphicsPathItem(markerCrosshairPath(kind));
+        crosshair = new WOXMarkerPartItem(markerCrosshairPath(kind));
         crosshair->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         crosshair->setPen(markerPen(QBrush(Qt::black), lineWidth * 0.5, Qt::SolidLine));
     }
-    auto *outer = new QGraphicsPathItem(markerOuterPath(kind));
+    auto *outer = new WOXMarkerPartItem(markerOuterPath(kind));
     outer->setBrush(QBrush(fill, Qt::SolidPattern));
     if (kind == 2 || kind == 4)
         outer->setPen(markerPen(QBrush(outline), 0, Qt::NoPen));
     else
         outer->setPen(markerPen(QBrush(outline), markers->fieldData(row, QStringLiteral("linewidth")).toDouble(),
                                 Qt::SolidLine));
-    auto *inner = new QGraphicsPathItem(markerInnerPath(kind));
+    auto *inner = new WOXMarkerPartItem(markerInnerPath(kind));
     inner->setPen(Qt::NoPen);
     inner->setBrush(QBrush(QColor(m_project->statusColorOfDefect(defectId)), Qt::SolidPattern));
 
