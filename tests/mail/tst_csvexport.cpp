@@ -13,7 +13,6 @@
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
 #include "languagefixture.h"
-#include "modaldialog.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 
@@ -482,19 +481,14 @@ private slots:
         const QString folder = ovxtest::folderOfFiles({"Bedenken.csv", "Notizencsv", "Bedenken.csv.txt", "Liste.txt"});
         ovxtest::ScriptedAsker asker;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        QString chosenFilter;
-        QStringList listed;
-        ovxtest::ModalDialog<QFileDialog> dialog([&](QFileDialog *shown) {
-            chosenFilter = shown->selectedNameFilter();
-            listed = ovxtest::fileDialogListing(shown, folder, 1);
-            QTest::keyClick(shown, Qt::Key_Escape);
-        });
-        const bool done = kavRunCsvExport(9, nullptr, int(r1), allReports());
+        bool done = false;
+        const ovxtest::FileDialogSight sight = ovxtest::watchFileDialog(
+            folder, 1, [&] { done = kavRunCsvExport(9, nullptr, int(r1), allReports()); });
         ovxtest::removeTranslators();
         QVERIFY(done);
-        QCOMPARE(dialog.count(), 1);
-        QVERIFY2(chosenFilter.startsWith(filter), qPrintable(chosenFilter));
-        QCOMPARE(listed, QStringList{"Bedenken.csv"});
+        QCOMPARE(sight.dialogs, 1);
+        QVERIFY2(sight.filter.startsWith(filter), qPrintable(sight.filter));
+        QCOMPARE(sight.listed, QStringList{"Bedenken.csv"});
         QVERIFY(asker.asked.isEmpty());
     }
 

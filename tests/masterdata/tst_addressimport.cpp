@@ -21,7 +21,6 @@
 #include "fixtures.h"
 #include "kavuserinput.h"
 #include "languagefixture.h"
-#include "modaldialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -140,40 +139,21 @@ class TestAddressImport : public mdtest::MasterDataTestCase
 private slots:
     // The file dialog of the command offers the address files by their suffixes, in every
     // language: a name that merely ends in the letters of one is not among them.
-    void fileDialogOffersAddressFiles_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<QString>("filter");
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "kav_de" << "Adressdateien";
-        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "kav_en"
-                                         << "Address files";
-        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "kav_usa"
-                                          << "Address files";
-        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "kav_es" << "Archivos de direcciones";
-    }
+    void fileDialogOffersAddressFiles_data() { ovxtest::addressFileLanguages(QStringLiteral("kav")); }
     void fileDialogOffersAddressFiles()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, catalogue);
         QFETCH(QString, filter);
-        const QStringList offered{"Adressen.csv", "Druck.prn", "Export.asc", "Kunden.txt", "Liste.tab"};
-        const QString folder = ovxtest::folderOfFiles(
-            offered + QStringList{"Notizencsv", "Datenasc", "Listetxt", "Bild.png", "Adressen.csv.bak"});
+        const QString folder = ovxtest::addressFileFolder();
         WindowFixture f;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        QString chosenFilter;
-        QStringList listed;
-        ovxtest::ModalDialog<QFileDialog> dialog([&](QFileDialog *shown) {
-            chosenFilter = shown->selectedNameFilter();
-            listed = ovxtest::fileDialogListing(shown, folder, offered.size());
-            QTest::keyClick(shown, Qt::Key_Escape);
-        });
-        f.trigger("actionImportExternalCompanies");
+        const ovxtest::FileDialogSight sight = ovxtest::watchFileDialog(
+            folder, ovxtest::offeredAddressFiles().size(), [&f] { f.trigger("actionImportExternalCompanies"); });
         ovxtest::removeTranslators();
-        QCOMPARE(dialog.count(), 1);
-        QVERIFY2(chosenFilter.startsWith(filter), qPrintable(chosenFilter));
-        QCOMPARE(listed, offered);
+        QCOMPARE(sight.dialogs, 1);
+        QVERIFY2(sight.filter.startsWith(filter), qPrintable(sight.filter));
+        QCOMPARE(sight.listed, ovxtest::offeredAddressFiles());
         QVERIFY(!f.doc->masterDataChanged());
     }
 

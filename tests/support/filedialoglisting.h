@@ -9,7 +9,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "modaldialog.h"
 #include "ovxtest.h"
+
+#include <functional>
 
 namespace ovxtest {
 
@@ -54,6 +57,60 @@ inline QStringList fileDialogListing(QFileDialog *dialog, const QString &folder,
     if (!ready)
         return {QStringLiteral("(not loaded: ") + names().join(QLatin1Char(' ')) + QLatin1Char(')')};
     return names();
+}
+
+// What the user saw of the file dialog that a command opened: the name filter chosen, the names
+// listed in a folder (see fileDialogListing) and how many such dialogs came up; each was cancelled.
+struct FileDialogSight {
+    QString filter;
+    QStringList listed;
+    int dialogs = 0;
+};
+
+inline FileDialogSight watchFileDialog(const QString &folder, int atLeast, const std::function<void()> &command)
+{
+    FileDialogSight sight;
+    ModalDialog<QFileDialog> dialog([&](QFileDialog *shown) {
+        sight.filter = shown->selectedNameFilter();
+        sight.listed = fileDialogListing(shown, folder, atLeast);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    command();
+    sight.dialogs = dialog.count();
+    return sight;
+}
+
+// The address files both programs offer by their suffixes, sorted.
+inline QStringList offeredAddressFiles()
+{
+    return {QStringLiteral("Adressen.csv"), QStringLiteral("Druck.prn"), QStringLiteral("Export.asc"),
+            QStringLiteral("Kunden.txt"), QStringLiteral("Liste.tab")};
+}
+
+// A folder with the address files and, beside them, names that merely end in the letters of a
+// suffix or carry another one after it.
+inline QString addressFileFolder()
+{
+    return folderOfFiles(offeredAddressFiles() + QStringList{QStringLiteral("Notizencsv"), QStringLiteral("Datenasc"),
+                                                             QStringLiteral("Listetxt"), QStringLiteral("Bild.png"),
+                                                             QStringLiteral("Adressen.csv.bak")});
+}
+
+// The rows of an address-file dialog's test in each language: the locale, the catalogue of the
+// program (prefix "kav" or "wox") and the start of the filter's name.
+inline void addressFileLanguages(const QString &program)
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << program + QStringLiteral("_de")
+                            << QStringLiteral("Adressdateien");
+    QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                     << program + QStringLiteral("_en") << QStringLiteral("Address files");
+    QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                      << program + QStringLiteral("_usa") << QStringLiteral("Address files");
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << program + QStringLiteral("_es")
+                             << QStringLiteral("Archivos de direcciones");
 }
 
 } // namespace ovxtest

@@ -6,7 +6,6 @@
 #include "fixtures.h"
 #include "languagefixture.h"
 #include "masterdatafixture.h"
-#include "modaldialog.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -428,44 +427,27 @@ private slots:
 
     // The file dialog of "Externe Adress-Datei" offers the address files by their suffixes,
     // in every language: a name that merely ends in the letters of one is not among them.
-    void fileDialogOffersAddressFiles_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<QString>("filter");
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "wox_de" << "Adressdateien";
-        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "wox_en"
-                                         << "Address files";
-        QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "wox_usa"
-                                          << "Address files";
-        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "wox_es" << "Archivos de direcciones";
-    }
+    void fileDialogOffersAddressFiles_data() { ovxtest::addressFileLanguages(QStringLiteral("wox")); }
     void fileDialogOffersAddressFiles()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, catalogue);
         QFETCH(QString, filter);
-        const QStringList offered{"Adressen.csv", "Druck.prn", "Export.asc", "Kunden.txt", "Liste.tab"};
-        const QString folder = ovxtest::folderOfFiles(
-            offered + QStringList{"Notizencsv", "Datenasc", "Listetxt", "Bild.png", "Adressen.csv.bak"});
+        const QString folder = ovxtest::addressFileFolder();
         ovxtest::ScriptedAsker asker;
         woxtest::Window w;
         setFileChooser({});
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
-        QString chosenFilter;
-        QStringList listed;
-        ovxtest::ModalDialog<QFileDialog> dialog([&](QFileDialog *shown) {
-            chosenFilter = shown->selectedNameFilter();
-            listed = ovxtest::fileDialogListing(shown, folder, offered.size());
-            QTest::keyClick(shown, Qt::Key_Escape);
-        });
         WOXCompanyImportSelectDialog chooser(w.project(), &w.window);
         chooser.show();
-        QTest::mouseClick(chooser.findChild<QPushButton *>("pbImportExternalData"), Qt::LeftButton);
+        const ovxtest::FileDialogSight sight =
+            ovxtest::watchFileDialog(folder, ovxtest::offeredAddressFiles().size(), [&chooser] {
+                QTest::mouseClick(chooser.findChild<QPushButton *>("pbImportExternalData"), Qt::LeftButton);
+            });
         ovxtest::removeTranslators();
-        QCOMPARE(dialog.count(), 1);
-        QVERIFY2(chosenFilter.startsWith(filter), qPrintable(chosenFilter));
-        QCOMPARE(listed, offered);
+        QCOMPARE(sight.dialogs, 1);
+        QVERIFY2(sight.filter.startsWith(filter), qPrintable(sight.filter));
+        QCOMPARE(sight.listed, ovxtest::offeredAddressFiles());
         QVERIFY(!chooser.isVisible());
         QVERIFY(asker.asked.isEmpty());
     }
