@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -36,6 +38,35 @@ Asker::~Asker() = default;
 void Asker::showNotice(const AskRequest & /*request*/) {}
 
 void Asker::closeNotice() {}
+
+namespace {
+int &pauseMilliseconds()
+{
+    static int milliseconds = 5000;
+    return milliseconds;
+}
+} // namespace
+
+int noticePause()
+{
+    return pauseMilliseconds();
+}
+
+void setNoticePause(int milliseconds)
+{
+    pauseMilliseconds() = milliseconds;
+}
+
+void showNoticeWithPause(const AskRequest &notice)
+{
+    Asker::instance()->showNotice(notice);
+    QCoreApplication::processEvents();
+    if (noticePause() <= 0)
+        return;
+    QEventLoop pause;
+    QTimer::singleShot(noticePause(), &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 AskAnswer PrintingAsker::ask(const AskRequest &request)
 {

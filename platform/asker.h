@@ -56,6 +56,14 @@ public:
     static void setInstance(Asker *asker);
 };
 
+// Shows the notice through the asker before long blocking work (the database compaction) and
+// keeps it on screen for noticePause() milliseconds first, with events running so that it
+// paints; what the user types waits until the end.
+void showNoticeWithPause(const AskRequest &notice);
+// 5000 ms unless set; the tests set 0.
+int noticePause();
+void setNoticePause(int milliseconds);
+
 // Shows real message boxes.
 class MessageBoxAsker : public Asker
 {

@@ -20,7 +20,6 @@ namespace {
 constexpr qint64 ProgramMB = 1024000;
 constexpr qint64 OfferMinimumMB = 30;
 constexpr double OfferMinimumFreeShare = 0.05;
-constexpr int NoticePause = 5000;
 
 // The tables whose rows hold attached documents; the clean-up looks at no other.
 const char *const DocumentTables[] = {"entry_constructionmaterial", "entry_scheduleddelivery"};
@@ -142,10 +141,7 @@ bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
                          "Datenbanken mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten "
                          "Sie den Computer nicht aus.\n");
         notice.buttons = QMessageBox::NoButton;
-        ovx::Asker::instance()->showNotice(notice);
-        processPendingEvents();
-        if (m_shell)
-            m_shell->sleep(NoticePause);
+        ovx::showNoticeWithPause(notice);
     }
     const auto fail = [&](const QString &text) {
         if (interactive) {

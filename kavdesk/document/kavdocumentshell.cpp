@@ -21,4 +21,3 @@ bool KAVDocumentShell::canCompactDatabase() const
 
 void KAVDocumentShell::compactDatabase(bool) {}
 
-void KAVDocumentShell::sleep(int) {}

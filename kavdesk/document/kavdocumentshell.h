@@ -22,7 +22,4 @@ public:
     virtual bool canCompactDatabase() const;
     // The main window's database clean-up, followed by a save when asked; nothing by default.
     virtual void compactDatabase(bool saveAfterwards);
-    // Blocks the calling thread for the given milliseconds while a notice is on screen; no
-    // pause by default.
-    virtual void sleep(int milliseconds);
 };

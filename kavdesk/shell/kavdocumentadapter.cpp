@@ -8,7 +8,6 @@
 #include "kavreporteditorport.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 KAVDocumentAdapter::KAVDocumentAdapter(KAVDocument *document, KAVMainWindow *window)
     : m_document(document)
@@ -161,12 +160,6 @@ void KAVDocumentAdapter::compactDatabase(bool saveAfterwards)
 {
     if (m_window)
         m_window->compactDatabase(saveAfterwards);
-}
-
-void KAVDocumentAdapter::sleep(int milliseconds)
-{
-    if (milliseconds > 0)
-        QThread::msleep(ulong(milliseconds));
 }
 
 int KAVDocumentAdapter::defectPhotoEntryId() const

@@ -49,7 +49,6 @@ public:
     // The window's "Datenbank bereinigen", offered by the save after many deletions.
     bool canCompactDatabase() const override;
     void compactDatabase(bool saveAfterwards) override;
-    void sleep(int milliseconds) override;
 
 private:
     KAVDocument *m_document;

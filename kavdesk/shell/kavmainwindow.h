@@ -132,8 +132,6 @@ public:
     // Pictures that no photo and no logo refers to, deleted once per diary (meta
     // "imageDeletion" = "done"); 0 when done now or before, non-zero when it could not run.
     int deleteUnreferencedImages();
-    // The pause while the compaction's notice is read (5000 ms).
-    static void setCompactionNoticePause(int milliseconds);
 
     // The sample diary for the program folder and a language (kavmainwindow_sample.cpp): in the
     // folder of the installation's edition, under the language's name; empty when the

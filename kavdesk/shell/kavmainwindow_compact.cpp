@@ -16,20 +16,12 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace {
 const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-datei-datenbank.ico");
 const QString SqlErrorTitle = QStringLiteral("SQL Error");
 const QString ImageDeletionKey = QStringLiteral("imageDeletion");
 const QString Done = QStringLiteral("done");
-
-int &noticePause()
-{
-    static int milliseconds = 5000;
-    return milliseconds;
-}
 
 ovx::AskAnswer askCompaction(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                              const QStringList &buttons = QStringList(),
@@ -48,11 +40,6 @@ ovx::AskAnswer askCompaction(QWidget *parent, QMessageBox::Icon icon, const QStr
     return ovx::Asker::instance()->ask(request);
 }
 } // namespace
-
-void KAVMainWindow::setCompactionNoticePause(int milliseconds)
-{
-    noticePause() = milliseconds;
-}
 
 void KAVMainWindow::on_actionCompactDB_triggered()
 {
@@ -115,14 +102,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
                      "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht "
                      "aus.\n");
     notice.buttons = QMessageBox::NoButton;
-    ovx::Asker::instance()->showNotice(notice);
-    processPendingEvents();
-    if (noticePause() > 0) {
-        // The notice paints itself meanwhile; what the user does waits until the end.
-        QEventLoop pause;
-        QTimer::singleShot(noticePause(), &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    ovx::showNoticeWithPause(notice);
     const auto closeNotice = [] {
         ovx::Asker::instance()->closeNotice();
         processPendingEvents();

@@ -170,7 +170,6 @@ private slots:
         QAction *command = w.action("actionDictationManager");
         QVERIFY(command->isEnabled());
         // The window's clean-up is offered; "Datenbank bereinigen" compacts and saves.
-        KAVMainWindow::setCompactionNoticePause(0);
         asker.answerCustom(0);
         command->trigger();
         QVERIFY(currentChecked);

@@ -105,7 +105,6 @@ private slots:
         QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank bereinigen", "Dokumente-Datenbank komprimieren",
                                               "Dokumente-Datenbank bereinigen"}));
         QCOMPARE(asker.openNotices, 0);
-        QCOMPARE(d.shell.pauses, QList<int>{5000});
         QCOMPARE(asker.texts().at(2), KAVDocument::compactionReport(before, after));
         QVERIFY(!d->documentsChanged);
         QCOMPARE(documentNames(diary.documents).size(), 28);

@@ -299,7 +299,6 @@ private slots:
     void compactionUnderTheReportEditor()
     {
         ovxtest::ScriptedAsker asker;
-        KAVMainWindow::setCompactionNoticePause(0);
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.exec("INSERT INTO meta (key, value) VALUES ('fileversion', '0.4')");
             diary.exec("UPDATE kav SET entrycounter = 300 WHERE id = 1");

@@ -93,7 +93,6 @@ private slots:
     void initTestCase()
     {
         kavInitResources();
-        KAVMainWindow::setCompactionNoticePause(0);
     }
     void init()
     {
@@ -352,11 +351,11 @@ private slots:
         QVERIFY(makeDiary(diary));
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), 0);
-        KAVMainWindow::setCompactionNoticePause(300);
+        ovx::setNoticePause(300);
         int noticesAtTick = -1;
         QTimer::singleShot(50, [&asker, &noticesAtTick] { noticesAtTick = asker.openNotices; });
         real->compactDatabase(false);
-        KAVMainWindow::setCompactionNoticePause(0);
+        ovx::setNoticePause(0);
         QCOMPARE(noticesAtTick, 1);
         QCOMPARE(asker.openNotices, 0);
     }

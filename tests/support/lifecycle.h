@@ -51,14 +51,12 @@ public:
     void removeRecentFile(const QString &path) override { removedRecent << path; }
     bool canCompactDatabase() const override { return compaction; }
     void compactDatabase(bool saveAfterwards) override { compactions << saveAfterwards; }
-    void sleep(int milliseconds) override { pauses << milliseconds; }
 
     QList<bool> syncButton;
     QStringList syncFiles;
     QStringList removedRecent;
     bool compaction = false;
     QList<bool> compactions;
-    QList<int> pauses;
 };
 
 // A document for one test; the destructor closes a diary that is still open and leaves no

@@ -60,6 +60,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
 
     ovxtest::UnexpectedBoxAsker unexpectedBoxes;
+    // No test waits while a notice is read.
+    ovx::setNoticePause(0);
     const auto &tests = ovxtest::registry();
     if (argc >= 2 && argv[1][0] != '-') {
         const QString name = QString::fromLocal8Bit(argv[1]);

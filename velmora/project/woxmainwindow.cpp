@@ -32,7 +32,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -600,10 +599,4 @@ void WOXMainWindow::fitPlanHintLabel()
     m_noPlanLabel->setMinimumSize(label);
     m_noPlanLabel->setMaximumSize(label);
     m_noPlanLabel->setGeometry(QRect(QPoint(2, 2), label));
-}
-
-void WOXMainWindow::sleep(int milliseconds)
-{
-    if (milliseconds > 0)
-        QThread::msleep(ulong(milliseconds));
 }

@@ -100,7 +100,6 @@ public:
     void removeRecentFile(const QString &path) override;
     void storeSelectedRows() override;
     void restoreSelectedRows() override;
-    void sleep(int milliseconds) override;
     void runAutomaticImport(bool onlyNew) override;
 
 public slots:

@@ -53,10 +53,7 @@ void WOXProject::compactDatabase(bool silent)
         notice.text = tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken mehrere "
                          "Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer "
                          "nicht aus.\n");
-        ovx::Asker::instance()->showNotice(notice);
-        processPendingEvents();
-        if (m_shell)
-            m_shell->sleep(5000);
+        ovx::showNoticeWithPause(notice);
     }
     const qint64 before = QFileInfo(filepathWorkingCopy()).size();
     QSqlQuery vacuum(projectDatabase());

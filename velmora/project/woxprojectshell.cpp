@@ -7,7 +7,6 @@ void WOXProjectShell::restoreSelectedRows() {}
 void WOXProjectShell::updateProjectLabel() {}
 void WOXProjectShell::updateAutomaticImportActions() {}
 void WOXProjectShell::runAutomaticImport(bool) {}
-void WOXProjectShell::sleep(int) {}
 int WOXProjectShell::currentDefectPlanInfoId() const
 {
     return -1;

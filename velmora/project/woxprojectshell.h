@@ -20,8 +20,6 @@ public:
     // The update import from the linked diary that an open runs in automatic-import mode 1
     // (only new records) or 2; nothing while the import is not there.
     virtual void runAutomaticImport(bool onlyNew);
-    // Blocks for the given milliseconds while a notice is on screen; no pause by default.
-    virtual void sleep(int milliseconds);
     // The plan entry of the defect that the main window shows, -1 for none, and showing its
     // plan preview again.
     virtual int currentDefectPlanInfoId() const;
