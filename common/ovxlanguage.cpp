@@ -12,19 +12,19 @@ namespace {
 const QList<OvxLanguage> &languageTable()
 {
     static const QList<OvxLanguage> table = {
-        {31, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QString(),
+        {ovx::LanguageCode::BritishEnglish, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QString(),
          QStringLiteral("../Dictionaries/kav_EN"), QStringLiteral("kav_userDict_EN.txt")},
-        {42, QLocale::German, QLocale::Germany, QStringLiteral("de"), QString(),
+        {ovx::LanguageCode::German, QLocale::German, QLocale::Germany, QStringLiteral("de"), QString(),
          QStringLiteral("../Dictionaries/kav_DE"), QStringLiteral("kav_userDict_DE.txt")},
-        {51, QLocale::English, QLocale::UnitedStates, QStringLiteral("usa"), QString(),
+        {ovx::LanguageCode::AmericanEnglish, QLocale::English, QLocale::UnitedStates, QStringLiteral("usa"), QString(),
          QStringLiteral("../Dictionaries/kav_USA"), QStringLiteral("kav_userDict_USA.txt")},
-        {53, QLocale::German, QLocale::Germany, QStringLiteral("de"), QStringLiteral("_user"),
+        {ovx::LanguageCode::GermanUser, QLocale::German, QLocale::Germany, QStringLiteral("de"), QStringLiteral("_user"),
          QStringLiteral("../Dictionaries/kav_DE"), QStringLiteral("kav_userDict_DE.txt")},
-        {54, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QStringLiteral("_user"),
+        {ovx::LanguageCode::SpanishUser, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QStringLiteral("_user"),
          QStringLiteral("../Dictionaries/kav_ES"), QStringLiteral("kav_userDict_ES.txt")},
-        {55, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QStringLiteral("_user"),
+        {ovx::LanguageCode::BritishEnglishUser, QLocale::English, QLocale::UnitedKingdom, QStringLiteral("en"), QStringLiteral("_user"),
          QStringLiteral("../Dictionaries/kav_EN"), QStringLiteral("kav_userDict_EN.txt")},
-        {111, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QString(),
+        {ovx::LanguageCode::Spanish, QLocale::Spanish, QLocale::Spain, QStringLiteral("es"), QString(),
          QStringLiteral("../Dictionaries/kav_ES"), QStringLiteral("kav_userDict_ES.txt")},
     };
     return table;
@@ -50,11 +50,11 @@ OvxLanguage ovxLanguage(int code)
 int ovxReadLanguageSetting(const QString &key)
 {
     QSettings settings;
-    const int code = settings.value(key, int(QLocale::system().language())).toInt();
+    const int code = ovx::storedLanguageCode(settings, key);
     if (ovxIsLanguageCode(code))
         return code;
-    settings.setValue(key, 31);
-    return 31;
+    settings.setValue(key, int(ovx::LanguageCode::BritishEnglish));
+    return ovx::LanguageCode::BritishEnglish;
 }
 
 QString ovxTranslationsFolder(const QString &programDir)

@@ -2,6 +2,7 @@
 // The program language of both Qt programs: the language codes kept in the settings, the
 // locale each makes the default (dates, numbers, month and day names) and the translators of
 // Qt's own texts (buttons, file dialogs), written once for kavdesk and Velmora.
+#include "ovxlanguagecode.h"
 #include "ovxstartup.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 
 // One row of the language table.
 struct OvxLanguage {
-    int code = 31;
+    int code = ovx::LanguageCode::BritishEnglish;
     QLocale::Language language = QLocale::English;
     QLocale::Country country = QLocale::UnitedKingdom;
     QString translation;     // "en", "de", "usa", "es"
@@ -22,13 +23,13 @@ struct OvxLanguage {
     QLocale locale() const { return QLocale(language, country); }
 };
 
-// 31 British English, 42 German, 51 American English, 111 Spanish; 53 to 55 user-made
-// translations of German, Spanish and British English.
+// British English, German, American English, Spanish and the user-made translations of German,
+// Spanish and British English (ovx::LanguageCode).
 bool ovxIsLanguageCode(int code);
-// The row of a code; a code outside the table gives the row of 31.
+// The row of a code; a code outside the table gives British English's.
 OvxLanguage ovxLanguage(int code);
 // The language code under the settings key (default: the system's language); a code outside
-// the table is written back as 31 and returned as 31.
+// the table is written back and returned as British English.
 int ovxReadLanguageSetting(const QString &key);
 
 // The folder "../Translations" beside the program folder.

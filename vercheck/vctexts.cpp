@@ -1,5 +1,6 @@
 #include "vctexts.h"
 
+#include "ovxlanguagecode.h"
 #include "vcsites.h"
 
 #include <QSettings>
@@ -59,17 +60,12 @@ Language detect_language(bool velmoraMode)
         return German;
     const QSettings diarySettings(QSettings::NativeFormat, QSettings::UserScope,
                                   QStringLiteral("Tarvelo - Software"), QStringLiteral("Ostrand"));
-    switch (diarySettings.value(QStringLiteral("language")).toInt()) {
-    case 31:
-    case 51:
-    case 55:
+    const int code = ovx::storedLanguageCode(diarySettings, QStringLiteral("language"), 0);
+    if (ovx::isEnglish(code))
         return English;
-    case 54:
-    case 111:
+    if (ovx::isSpanish(code))
         return Spanish;
-    default:
-        return German;
-    }
+    return German;
 }
 
 QString error_text(int errorBits, Language language)

@@ -18,7 +18,7 @@ enum ErrorBit {
     ServerFileInvalid = 32,
 };
 
-// From the diary program's "language" setting: 31, 51, 55 English; 54, 111 Spanish; else German.
+// From the diary program's "language" setting: English, Spanish, else German.
 Language detect_language(bool velmoraMode);
 
 // One line ("- ...\r\n") per set bit, in the order of the bits.

@@ -2,6 +2,7 @@
 
 #include "completereditor.h"
 #include "kavcompleter.h"
+#include "ovxlanguagecode.h"
 #include "ovxstate.h"
 
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ const CompleterProfile &CompleterProfile::kavdesk()
 
 int completerLanguage(const CompleterProfile &profile)
 {
-    return QSettings().value(profile.languageKey, int(QLocale::system().language())).toInt();
+    return ovx::storedLanguageCode(QSettings(), profile.languageKey);
 }
 
 QString completerLanguageGroup(const CompleterProfile &profile)

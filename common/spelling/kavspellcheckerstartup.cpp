@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavspellchecker.h"
+#include "ovxlanguagecode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,17 +44,17 @@ SpellCheckerProfile SpellCheckerProfile::velmora()
 QString SpellCheckerProfile::dictionaryLanguage(int code) const
 {
     switch (code) {
-    case 42:
+    case ovx::LanguageCode::German:
         return QStringLiteral("DE");
-    case 111:
+    case ovx::LanguageCode::Spanish:
         return QStringLiteral("ES");
-    case 51:
+    case ovx::LanguageCode::AmericanEnglish:
         return QStringLiteral("USA");
-    case 53:
+    case ovx::LanguageCode::GermanUser:
         return forVelmora ? QStringLiteral("EN") : QStringLiteral("DE");
-    case 54:
+    case ovx::LanguageCode::SpanishUser:
         return forVelmora ? QStringLiteral("EN") : QStringLiteral("ES");
-    case 52:
+    case ovx::LanguageCode::AmericanEnglishUser:
         return forVelmora ? QStringLiteral("EN") : QStringLiteral("USA");
     default:
         return QStringLiteral("EN");
@@ -93,7 +94,7 @@ SpellCheckerStartup setupSpellChecker(const SpellCheckerProfile &profile, const 
         }
     }
 
-    const int language = settings.value(profile.languageKey, int(QLocale::system().language())).toInt();
+    const int language = ovx::storedLanguageCode(settings, profile.languageKey);
     const QString lang = profile.dictionaryLanguage(language);
     const QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
     result.dictionaryBase = QDir::cleanPath(dir + QStringLiteral("/../Dictionaries/kav_") + lang);

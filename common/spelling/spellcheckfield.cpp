@@ -4,6 +4,7 @@
 #include "kavspellchecker.h"
 #include "kavspellcheckerdialog.h"
 #include "kavspellcheckerhighlighter.h"
+#include "ovxlanguagecode.h"
 
 #include <QLocale>
 #include <QMenu>
@@ -136,7 +137,7 @@ void SpellCheckField::rehighlight()
 
 int SpellCheckField::language() const
 {
-    return QSettings().value(m_profile.languageKey, int(QLocale::system().language())).toInt();
+    return ovx::storedLanguageCode(QSettings(), m_profile.languageKey);
 }
 
 QTextCursor SpellCheckField::wordUnderContextMenu() const

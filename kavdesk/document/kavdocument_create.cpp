@@ -8,6 +8,7 @@
 #include "kavschema.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
+#include "ovxlanguagecode.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,7 +157,7 @@ void KAVDocument::writeFactoryCompleterLists()
           QT_TRANSLATE_NOOP("KAVDocument", "OG-001"), QT_TRANSLATE_NOOP("KAVDocument", "DG-001")}},
     };
     QSettings settings;
-    const int language = settings.value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    const int language = ovx::storedLanguageCode(settings, QStringLiteral("language"));
     const QString root = QStringLiteral("completer_%1").arg(language);
     for (const FactoryList &list : lists) {
         const QString group = tr(list.group);

@@ -2,17 +2,15 @@
 #include "kavdocument.h"
 
 #include "asker.h"
+#include "ovxlanguagecode.h"
 
 #include <QLocale>
 #include <QSettings>
 #include <QWidget>
 
 namespace {
-const QString LanguageKey = QStringLiteral("language");
 const QString DontShowKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
 const QString ConsentUrl = QStringLiteral("https://www.tarvelo.de/datenschutz/muster-einwilligungserklaerung.html");
-constexpr int LanguageGerman = 42;
-constexpr int LanguageGermanUser = 53;
 
 QString noticeText()
 {
@@ -39,8 +37,7 @@ void KAVDocument::showDataProtectionNotice()
 void KAVDocument::showDataProtectionNotice(QWidget *parent)
 {
     QSettings settings;
-    const int language = settings.value(LanguageKey, int(QLocale::system().language())).toInt();
-    if (language != LanguageGerman && language != LanguageGermanUser)
+    if (!ovx::isGerman(ovx::storedLanguageCode(settings, QStringLiteral("language"))))
         return;
     if (settings.value(DontShowKey, false).toBool())
         return;

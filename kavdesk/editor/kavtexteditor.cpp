@@ -1,11 +1,12 @@
 #include "kavtexteditor.h"
 
+#include "ovxlanguagecode.h"
+
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 
 namespace {
-const QString LanguageKey = QStringLiteral("language");
 const QString IconPath = QStringLiteral(":/KAVMainWindow/Resources/icon-texteditor-%1%2.png");
 } // namespace
 
@@ -16,8 +17,7 @@ KAVTextEditor::KAVTextEditor(const QColor &colour, int mode, QWidget *parent)
     static_cast<QPushButton *>(formWidget("pushButtonOk"))->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png")));
     static_cast<QPushButton *>(formWidget("pushButtonCancel"))
         ->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")));
-    const int language = QSettings().value(LanguageKey, int(QLocale::system().language())).toInt();
-    const bool spanish = language == 111 || language == 54;
+    const bool spanish = ovx::isSpanish(ovx::storedLanguageCode(QSettings(), QStringLiteral("language")));
     const QString suffix = spanish ? QStringLiteral(".spanisch") : QString();
     static_cast<QPushButton *>(formWidget("pushButtonTextBold"))->setIcon(QIcon(IconPath.arg(QStringLiteral("fett"), suffix)));
     static_cast<QPushButton *>(formWidget("pushButtonTextItalic"))

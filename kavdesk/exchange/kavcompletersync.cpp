@@ -4,6 +4,7 @@
 #include "completerlists.h"
 #include "kavcompleterxml.h"
 #include "ovxdocfiles.h"
+#include "ovxlanguagecode.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +54,14 @@ QStringList cloudArray(const QSettings::SettingsMap &map, const QString &prefix)
 const QVector<QPair<int, QString>> &KAVCompleterSync::languages()
 {
     static const QVector<QPair<int, QString>> list = {
-        {31, QStringLiteral("English")}, {36, QStringLiteral("Finnish")}, {42, QStringLiteral("German")},
-        {43, QStringLiteral("Greek")},   {51, QStringLiteral("USA")},     {95, QStringLiteral("Romanian")},
-        {96, QStringLiteral("Russian")}, {111, QStringLiteral("Spanish")},
+        {ovx::LanguageCode::BritishEnglish, QStringLiteral("English")},
+        {QLocale::Finnish, QStringLiteral("Finnish")},
+        {ovx::LanguageCode::German, QStringLiteral("German")},
+        {QLocale::Greek, QStringLiteral("Greek")},
+        {ovx::LanguageCode::AmericanEnglish, QStringLiteral("USA")},
+        {QLocale::Romanian, QStringLiteral("Romanian")},
+        {QLocale::Russian, QStringLiteral("Russian")},
+        {ovx::LanguageCode::Spanish, QStringLiteral("Spanish")},
     };
     return list;
 }

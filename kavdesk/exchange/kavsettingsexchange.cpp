@@ -6,6 +6,7 @@
 #include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavhelpers.h"
+#include "ovxlanguagecode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +87,10 @@ QString completerTypeName(const QString &key, const QVariant &value)
 
 const QList<int> &settingsExchangeLanguageCodes()
 {
-    static const QList<int> codes{42, 31, 111, 95, 53, 54, 55, 51, 43, 96, 36};
+    using namespace ovx::LanguageCode;
+    static const QList<int> codes{German,     BritishEnglish, Spanish,         QLocale::Romanian,
+                                  GermanUser, SpanishUser,    BritishEnglishUser, AmericanEnglish,
+                                  QLocale::Greek, QLocale::Russian, QLocale::Finnish};
     return codes;
 }
 

@@ -1,6 +1,7 @@
 #include "kavprinttextmodel.h"
 
 #include "asker.h"
+#include "ovxlanguagecode.h"
 
 #include <QBrush>
 #include <QLocale>
@@ -33,7 +34,7 @@ KAVPrintTextModel::KAVPrintTextModel(const QStringList &defaults, QObject *paren
 
 QString KAVPrintTextModel::settingsGroup()
 {
-    const int language = QSettings().value(QStringLiteral("language"), int(QLocale::system().language())).toInt();
+    const int language = ovx::storedLanguageCode(QSettings(), QStringLiteral("language"));
     return QStringLiteral("printTexts_%1").arg(language);
 }
 

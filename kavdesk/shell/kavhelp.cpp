@@ -1,6 +1,7 @@
 #include "kavhelp.h"
 
 #include "kavsites.h"
+#include "ovxlanguagecode.h"
 #include "ovxstartup.h"
 
 #include <QDir>
@@ -47,17 +48,11 @@ QString kavProgramVersion()
 
 QString kavUpdatePagePath(int languageCode)
 {
-    switch (languageCode) {
-    case 31:
-    case 51:
-    case 55:
+    if (ovx::isEnglish(languageCode))
         return QStringLiteral("/ostrel/update.php");
-    case 54:
-    case 111:
+    if (ovx::isSpanish(languageCode))
         return QStringLiteral("/ostrano/update.php");
-    default:
-        return QStringLiteral("/update.php");
-    }
+    return QStringLiteral("/update.php");
 }
 
 QUrl kavUpdateServer()

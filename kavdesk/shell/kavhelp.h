@@ -18,8 +18,8 @@ QString kavHelpPagePath(const QString &programDir, const QLocale &locale, const 
 // The version text of this build (ovxVersionFromBuildDate of the build date).
 QString kavProgramVersion();
 
-// The page on the update server by the stored language code: English codes 31, 51, 55
-// "/ostrel/update.php", Spanish 54, 111 "/ostrano/update.php", anything else "/update.php".
+// The page on the update server by the stored language code: English "/ostrel/update.php",
+// Spanish "/ostrano/update.php", anything else "/update.php".
 QString kavUpdatePagePath(int languageCode);
 // The update server (scheme and host, no path): the build's, unless replaced.
 QUrl kavUpdateServer();

@@ -2,6 +2,7 @@
 
 #include "kavconstants.h"
 #include "kavmainwindow.h"
+#include "ovxlanguagecode.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -27,13 +28,13 @@ struct Choice {
 // The seven choices at their places: the languages in the first row, the user-made
 // translations of German, Spanish and English under them.
 const Choice Choices[] = {
-    {"radioButtonLangGerman", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Deutsch"), true, 42, 20, 30},
-    {"radioButtonLangSpanish", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Spanisch"), true, 111, 120, 30},
-    {"radioButtonLangEnglish", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Englisch"), true, 31, 230, 30},
-    {"radioButtonLangEnglishUS", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Englisch USA"), true, 51, 340, 30},
-    {"radioButtonLangGerman_2", "Anwender", false, 53, 20, 50},
-    {"radioButtonLangSpanish_2", "Usuario", false, 54, 120, 50},
-    {"radioButtonLangEnglish_2", "User", false, 55, 230, 50},
+    {"radioButtonLangGerman", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Deutsch"), true, ovx::LanguageCode::German, 20, 30},
+    {"radioButtonLangSpanish", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Spanisch"), true, ovx::LanguageCode::Spanish, 120, 30},
+    {"radioButtonLangEnglish", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Englisch"), true, ovx::LanguageCode::BritishEnglish, 230, 30},
+    {"radioButtonLangEnglishUS", QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Englisch USA"), true, ovx::LanguageCode::AmericanEnglish, 340, 30},
+    {"radioButtonLangGerman_2", "Anwender", false, ovx::LanguageCode::GermanUser, 20, 50},
+    {"radioButtonLangSpanish_2", "Usuario", false, ovx::LanguageCode::SpanishUser, 120, 50},
+    {"radioButtonLangEnglish_2", "User", false, ovx::LanguageCode::BritishEnglishUser, 230, 50},
 };
 
 QString formText(const char *text)

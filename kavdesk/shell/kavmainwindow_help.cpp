@@ -15,6 +15,7 @@
 #include "kavstartup.h"
 #include "kavtipswidget.h"
 #include "opener.h"
+#include "ovxlanguagecode.h"
 #include "ovxupdatetest.h"
 #include "dialogrunner.h"
 
@@ -144,7 +145,7 @@ void KAVMainWindow::on_actionUpdateTest_triggered()
 {
     // The language setting chooses the edition's page.
     QUrl page = kavUpdateServer();
-    page.setPath(kavUpdatePagePath(QSettings().value(QStringLiteral("language"), 0).toInt()));
+    page.setPath(kavUpdatePagePath(ovx::storedLanguageCode(QSettings(), QStringLiteral("language"), 0)));
     if (QNetworkAccessManager *manager = OvxUpdateTest::start(this, programFolder(), page))
         connect(manager, &QNetworkAccessManager::finished, this, &KAVMainWindow::networkReplyFinished);
 }

@@ -21,13 +21,13 @@ inline bool kavIsLanguageCode(int code)
 {
     return ovxIsLanguageCode(code);
 }
-// The row of a code; a code outside the table gives the row of 31.
+// The row of a code; a code outside the table gives British English's.
 inline KAVLanguage kavLanguage(int code)
 {
     return ovxLanguage(code);
 }
 // "language" from the settings (default: the system's language); a code outside the table is
-// written back as 31 and returned as 31.
+// written back and returned as British English.
 inline int kavReadLanguageSetting()
 {
     return ovxReadLanguageSetting(QStringLiteral("language"));

@@ -1,6 +1,7 @@
 #include "woxcompanydialog.h"
 
 #include "asker.h"
+#include "ovxlanguagecode.h"
 #include "woxkeys.h"
 #include "woxtooltips.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 constexpr int HelpText = 67;
-constexpr int LanguageGerman = 42;
-constexpr int LanguageGermanUser = 53;
 const QString ConsentUrl = QStringLiteral("https://www.tarvelo.example/einwilligung");
 
 QString formText(const char *text)
@@ -140,8 +139,7 @@ void WOXCompanyDialog::on_pbCancel_clicked()
 void WOXCompanyDialog::showDataProtectionNotice()
 {
     QSettings settings;
-    const int language = settings.value(WoxKeys::Language, int(QLocale::system().language())).toInt();
-    if (language != LanguageGerman && language != LanguageGermanUser)
+    if (!ovx::isGerman(ovx::storedLanguageCode(settings, WoxKeys::Language)))
         return;
     if (settings.value(WoxKeys::DontShowDataProtectionMsg, false).toBool())
         return;

@@ -20,7 +20,7 @@ public:
     QString firstname() const { return m_firstname; }
     QString type() const { return m_type; }
 
-    // The once-only notice on personal data, for the German languages 42 and 53 only.
+    // The once-only notice on personal data, for the German languages only (the translation and the user-made one).
     void showDataProtectionNotice();
 
 protected:

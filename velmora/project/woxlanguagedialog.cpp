@@ -1,5 +1,6 @@
 #include "woxlanguagedialog.h"
 
+#include "ovxlanguagecode.h"
 #include "woxkeys.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
@@ -20,10 +21,10 @@ struct Choice {
 };
 
 const Choice Choices[] = {
-    {"radioButtonLangGerman", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Deutsch"), 42},
-    {"radioButtonLangSpanish", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Spanisch"), 111},
-    {"radioButtonLangEnglish", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Englisch"), 31},
-    {"radioButtonLangEnglishUS", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Englisch USA"), 51},
+    {"radioButtonLangGerman", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Deutsch"), ovx::LanguageCode::German},
+    {"radioButtonLangSpanish", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Spanisch"), ovx::LanguageCode::Spanish},
+    {"radioButtonLangEnglish", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Englisch"), ovx::LanguageCode::BritishEnglish},
+    {"radioButtonLangEnglishUS", QT_TRANSLATE_NOOP("WOXLanguageDialogClass", "Englisch USA"), ovx::LanguageCode::AmericanEnglish},
 };
 
 QString formText(const char *text)

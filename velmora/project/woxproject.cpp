@@ -5,6 +5,7 @@
 #include "asker.h"
 #include "ovxdocstore.h"
 #include "ovxidgenerator.h"
+#include "ovxlanguagecode.h"
 #include "ovxstate.h"
 #include "woxkeys.h"
 #include "woxsqltablemodel.h"
@@ -231,7 +232,7 @@ void WOXProject::setAutomaticImportMode(int mode)
 void WOXProject::showDataProtectionNotice()
 {
     QSettings settings;
-    if (settings.value(WoxKeys::Language, int(QLocale::system().language())).toInt() != int(QLocale::German))
+    if (ovx::storedLanguageCode(settings, WoxKeys::Language) != ovx::LanguageCode::German)
         return;
     if (settings.value(WoxKeys::DontShowDataProtectionMsg, false).toBool())
         return;

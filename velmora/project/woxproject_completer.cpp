@@ -2,6 +2,7 @@
 // project's models are made in a language.
 #include "woxproject.h"
 
+#include "ovxlanguagecode.h"
 #include "woxkeys.h"
 
 #include <QLocale>
@@ -53,7 +54,7 @@ void WOXProject::initDefaultCompleterLists()
     if (m_completerFields.isEmpty())
         return;
     QSettings settings;
-    const int language = settings.value(WoxKeys::Language, int(QLocale::system().language())).toInt();
+    const int language = ovx::storedLanguageCode(settings, WoxKeys::Language);
     const QString group = QStringLiteral("Completer_%1").arg(language);
     if (settings.contains(group + QLatin1Char('/') + m_completerFields.first().second + QStringLiteral("/Enabled")))
         return;

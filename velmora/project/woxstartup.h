@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-// The language table is the diary program's: a code outside it is written back as 31.
+// The language table is the diary program's: a code outside it is written back as British English.
 using WOXLanguage = OvxLanguage;
 inline WOXLanguage woxLanguage(int code)
 {
