@@ -3,7 +3,7 @@
 #include "dialogrunner.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "woxdefectservices.h"
+#include "woxbuiltinservices.h"
 #include "woxfiledialogs.h"
 #include "woxproject.h"
 #include "woxrecords.h"

@@ -10,11 +10,11 @@
 #include "woxdateedit.h"
 #include "woxdefectservices.h"
 #include "woxhelpers.h"
-#include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtextinputdialog.h"
 #include "woxtooltips.h"
+#include "woxwindowport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -167,10 +167,8 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
     const QString table = defectModel->objectName();
     const int tableId = defectModel->tableKind();
     teDescription->setCompleter(new WOXCompleter(table, tableId, tr("Beschreibung"), 2, teDescription));
-    auto *mainWindow = qobject_cast<WOXMainWindow *>(ovxMainWindow());
-    if (mainWindow)
-        connect(mainWindow, &WOXMainWindow::rehighlightAllSpellCheckerWidgets, teDescription,
-                &WOXSpellCheckerCompleterTextEdit::slot_rehighlight);
+    if (WOXWindowPort *window = woxWindowPort())
+        window->onSpellCheckRehighlight(teDescription, [field = teDescription] { field->slot_rehighlight(); });
     leType->createCompleter(table, tableId, tr("Typ"), 4);
     leUserId->createCompleter(table, tableId, tr("Autor"), 5);
     leRoomName->createCompleter(table, tableId, tr("Raumname"), 7);

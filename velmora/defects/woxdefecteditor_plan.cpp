@@ -9,21 +9,14 @@
 #include "woxdefectservices.h"
 #include "woxfiledialogs.h"
 #include "woxhelpers.h"
-#include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
+#include "woxwindowport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-
-namespace {
-WOXMainWindow *mainWindow()
-{
-    return qobject_cast<WOXMainWindow *>(ovxMainWindow());
-}
-} // namespace
 
 void WOXDefectEditor::selectCurrentPlan()
 {
@@ -45,13 +38,13 @@ void WOXDefectEditor::removeMarkersOfDefect()
 
 void WOXDefectEditor::loadPreview(int planId)
 {
-    if (WOXMainWindow *window = mainWindow())
+    if (WOXWindowPort *window = woxWindowPort())
         window->loadPlanPreview(planId, defectRow());
 }
 
 void WOXDefectEditor::showPreviewOfRow()
 {
-    if (WOXMainWindow *window = mainWindow())
+    if (WOXWindowPort *window = woxWindowPort())
         window->showPlanPreview(defectRow());
 }
 
@@ -154,7 +147,7 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         setDefectValue(QStringLiteral("plan_id"), -1);
         cbxPlan->setCurrentIndex(-1);
         removeMarkersOfDefect();
-        if (WOXMainWindow *window = mainWindow())
+        if (WOXWindowPort *window = woxWindowPort())
             window->clearPlanPreview();
         m_planRemoved = 1;
         m_newMarker = true;

@@ -1,9 +1,9 @@
 #pragma once
 // The doors through which the defect editor and the defect list filter reach dialogs and views
-// that other parts of the program provide: the company dialog, the photo list of a defect,
+// that the libraries above provide: the company dialog, the photo list of a defect,
 // plan management, the plan data dialog and the plan editor, two operations of the main
-// window's plan preview, and the defect list printout. Each door is empty until its part is
-// built; the dialogs leave the command behind an empty door disabled.
+// window's plan preview, and the defect list printout. Each door is empty until it is filled;
+// the dialogs leave the command behind an empty door disabled.
 #include <QDate>
 #include <QPixmap>
 #include <QString>
@@ -80,9 +80,6 @@ struct WOXDefectServices {
     std::function<void(const WOXDefectPrintJob &job)> printDefects;
 };
 
-// The process-wide doors, filled with the dialogs this build has (woxBuiltInDefectServices).
+// The process-wide doors, empty until the main window fills them with the dialogs of the
+// libraries above this one (woxBuiltInDefectServices).
 WOXDefectServices &woxDefectServices();
-// The doors of the parts built so far: the company dialog, the photo list, plan management,
-// the plan data dialog with the capture date of a picture file, the plan editor and the main
-// window's plan preview.
-WOXDefectServices woxBuiltInDefectServices();

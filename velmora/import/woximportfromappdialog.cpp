@@ -1,7 +1,6 @@
 #include "woximportfromappdialog.h"
 
 #include "woxostreldataimport.h"
-#include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 
@@ -60,7 +59,7 @@ void WOXImportFromAppDialog::slotImportClicked()
         import.initialImport(WOXOstrelDataImport::AppSource, QString());
     } else {
         bool onlyNew = false;
-        if (!WOXMainWindow::askUpdateImport(this, &onlyNew)) {
+        if (!WOXOstrelDataImport::askUpdateImport(this, &onlyNew)) {
             reject();
             return;
         }

@@ -46,6 +46,10 @@ public:
     WOXOstrelDataImport(WOXProject *project, QWidget *parent);
     ~WOXOstrelDataImport() override;
 
+    // The question before an update import that is not automatic: the merge rules and the
+    // choice "Nur neue Mängel und Firmen importieren" (onlyNew); false unless OK was chosen.
+    static bool askUpdateImport(QWidget *parent, bool *onlyNew);
+
     // The stored path of a source kind; a null text when the project stores none.
     QString readSourcePath(int sourceKind);
     // Stores the path under the kind's key (one row per key); false when it was not written.

@@ -10,9 +10,9 @@
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
 #include "woxinitialimportdialog.h"
-#include "woxmainwindow.h"
 #include "woxpicturecopy.h"
 #include "woxproject.h"
+#include "woxwindowport.h"
 
 #include <QFileInfo>
 
@@ -45,8 +45,8 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
             ovx::critical(window, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
         if (saved != 0)
             return false;
-        if (auto *main = qobject_cast<WOXMainWindow *>(window))
-            main->addRecentFile(project->filepath());
+        if (WOXWindowPort *port = woxWindowPort(window))
+            port->addRecentFile(project->filepath());
         setUserInputModified(false);
         return true;
     }
@@ -97,7 +97,7 @@ void WOXOstrelDataImport::initialImport(int sourceKind, const QString &givenPath
     }
     restoreCursor();
 
-    auto *window = qobject_cast<WOXMainWindow *>(mainWindow());
+    WOXWindowPort *window = woxWindowPort(mainWindow());
     int mode = -1;
     if (sourceKind == DiarySource) {
         WOXInitialImportDialog dialog(
@@ -340,7 +340,7 @@ void WOXOstrelDataImport::showInitialResult()
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
     if (ovx::Asker::instance()->ask(request).customButton != 0)
         return;
-    auto *window = qobject_cast<WOXMainWindow *>(mainWindow());
+    WOXWindowPort *window = woxWindowPort(mainWindow());
     if (project->isNewProject() && window)
         window->maybeSaveProject(true, true);
     else

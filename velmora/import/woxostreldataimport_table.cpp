@@ -3,10 +3,10 @@
 // the import the table gets the project's model back with its sort order and current defect.
 #include "woxostreldataimport.h"
 
-#include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
+#include "woxwindowport.h"
 
 #include <QHeaderView>
 
@@ -56,7 +56,7 @@ const Registered Columns[] = {
 
 WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
 {
-    auto *window = qobject_cast<WOXMainWindow *>(mainWindow());
+    WOXWindowPort *window = woxWindowPort(mainWindow());
     WOXTableView *table = window ? window->defectTable() : nullptr;
     if (!table || !project || !project->defectModel() || m_importDefectModel)
         return table;
@@ -102,7 +102,7 @@ WOXTableView *WOXOstrelDataImport::attachImportDefectModel()
 
 void WOXOstrelDataImport::detachImportDefectModel()
 {
-    auto *window = qobject_cast<WOXMainWindow *>(mainWindow());
+    WOXWindowPort *window = woxWindowPort(mainWindow());
     WOXTableView *table = window ? window->defectTable() : nullptr;
     if (!table || !m_importDefectModel)
         return;

@@ -8,8 +8,8 @@
 #include "ovxstate.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
-#include "woxmainwindow.h"
 #include "woxproject.h"
+#include "woxwindowport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,8 +84,8 @@ void WOXOstrelDataImport::updateImport(bool onlyNew, int resultMode, int sourceK
                              || done.deletedPhotos > 0;
         if (changed || pathStored)
             setUserInputModified(true);
-        if (auto *main = qobject_cast<WOXMainWindow *>(window))
-            main->updateAutomaticImportActions();
+        if (WOXWindowPort *port = woxWindowPort(window))
+            port->updateAutomaticImportActions();
     }
     detachImportDefectModel();
     unmatchedDefects.clear();

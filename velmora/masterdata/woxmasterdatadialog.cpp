@@ -6,11 +6,11 @@
 #include "ovxstate.h"
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
-#include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtableview.h"
 #include "woxtooltips.h"
+#include "woxwindowport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -394,7 +394,7 @@ bool WOXMasterDataDialog::actionSubmit()
         written = false;
     }
     if (nameChanged) {
-        if (auto *window = qobject_cast<WOXMainWindow *>(ovxMainWindow()))
+        if (WOXWindowPort *window = woxWindowPort())
             window->updateProjectLabel();
     }
     return written;

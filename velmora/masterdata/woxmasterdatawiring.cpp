@@ -6,7 +6,6 @@
 #include "woxcompanyimportselectdialog.h"
 #include "woxhelpers.h"
 #include "woxlogodialog.h"
-#include "woxmainwindow.h"
 #include "woxmasterdatadialog.h"
 #include "woxsettingsimagesizedialog.h"
 #include "woxstatusdialog.h"
@@ -15,6 +14,7 @@
 #include "woxsizesettingsport.h"
 #include "woxtexteditor.h"
 #include "woxtexteditorport.h"
+#include "woxwindowport.h"
 
 void woxWireMasterData()
 {
@@ -37,7 +37,7 @@ void woxWireMasterData()
         WOXStatusDialog dialog(project, parent);
         dialog.loadStatusTable();
         ovx::execDialog(&dialog);
-        if (auto *window = qobject_cast<WOXMainWindow *>(parent))
+        if (WOXWindowPort *window = woxWindowPort(parent))
             window->defectTable()->viewport()->update();
     };
     hooks.runMasterDataDialog = [](QWidget *parent, WOXProject *project, int tab) {

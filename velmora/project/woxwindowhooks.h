@@ -1,8 +1,8 @@
 #pragma once
-// Where Velmora's main window meets the dialogs and the import of the subsystems above it that
-// it does not link (diary import and master data). The program's main fills the
-// hooks before it builds the window; an empty hook means the subsystem is not there, and the
-// commands that need it stay disabled.
+// Where Velmora's main window meets the dialogs of master data and the diary import: each of
+// those libraries fills its hooks, which the program's main has them do before it builds the
+// window; an empty hook means the subsystem is not there, and the commands that need it stay
+// disabled.
 #include <functional>
 
 class QWidget;

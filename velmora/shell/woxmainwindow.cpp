@@ -7,6 +7,7 @@
 #include "myproxystyle.h"
 #include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
+#include "woxbuiltinservices.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"
 #include "woxplangraphicsview.h"
@@ -101,6 +102,7 @@ double WOXMainWindow::markerScaleForPlanHeight(int height)
 WOXMainWindow::WOXMainWindow(QWidget *parent) : QMainWindow(parent)
 {
     woxInitResources();
+    woxFillEmptyDefectServices();
     setObjectName(QStringLiteral("WOXMainWindowClass"));
     QSettings settings;
     m_recentFiles = settings.value(WoxKeys::RecentFileList).toStringList();
@@ -599,4 +601,9 @@ void WOXMainWindow::fitPlanHintLabel()
     m_noPlanLabel->setMinimumSize(label);
     m_noPlanLabel->setMaximumSize(label);
     m_noPlanLabel->setGeometry(QRect(QPoint(2, 2), label));
+}
+
+void WOXMainWindow::onSpellCheckRehighlight(QObject *receiver, std::function<void()> function)
+{
+    connect(this, &WOXMainWindow::rehighlightAllSpellCheckerWidgets, receiver, std::move(function));
 }

@@ -6,6 +6,7 @@
 #include "asker.h"
 #include "ovxstate.h"
 #include "woxfiledialogs.h"
+#include "woxostreldataimport.h"
 #include "woxproject.h"
 #include "woxwindowhooks.h"
 
@@ -80,36 +81,13 @@ void WOXMainWindow::on_actionInitialDataImport_triggered()
         woxWindowHooks().runInitialImport(this, m_project);
 }
 
-bool WOXMainWindow::askUpdateImport(QWidget *parent, bool *onlyNew)
-{
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = parent;
-    request.title = tr("Mängel und Firmen aus dem Ostrand aktualisieren");
-    request.windowIcon = QStringLiteral(":/WOXMainWindow/Resources/icon-datenimport-update-import.ico");
-    request.text = tr("\nMängel und Firmen aus dem Ostrand werden aktualisiert:\n\n- neue Mängel / Firmen werden in "
-                      "den Fendrix übernommen\n")
-                   + tr("- Änderungen an Mängeln / Firmen werden in den Fendrix übernommen, \n  wenn der betroffene "
-                        "Datensatz im Fendrix nicht geändert wurde\n")
-                   + tr("- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden\n- im Fendrix "
-                        "gelöschte Mängel / Firmen können erneut importiert werden\n");
-    request.checkBoxText = tr("Nur neue Mängel und Firmen importieren");
-    request.minimumWidth = 550;
-    request.buttons = QMessageBox::NoButton;
-    request.customButtons = QStringList{tr("OK"), tr("Abbrechen")};
-    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
-    *onlyNew = answer.checkBoxChecked;
-    return answer.customButton == 0;
-}
-
 void WOXMainWindow::on_actionUpdateDataImport_triggered()
 {
     if (!woxWindowHooks().runUpdateImport)
         return;
     const int mode = m_project->automaticImportMode();
     bool onlyNew = mode == 1;
-    if (mode != 1 && mode != 2 && !askUpdateImport(this, &onlyNew))
+    if (mode != 1 && mode != 2 && !WOXOstrelDataImport::askUpdateImport(this, &onlyNew))
         return;
     woxWindowHooks().runUpdateImport(this, m_project, onlyNew, true);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Velmora's one main window: the project's defects in a table on the left, the plan of the
 // current defect on the right, the menus and the tool bar. It owns the open project and answers
-// what the project asks of it (WOXProjectShell).
+// what the project asks of it (WOXProjectShell) and what the libraries below ask of it
+// (WOXWindowPort).
 #include "woxplangraphicsscene.h"
 #include "woxprojectshell.h"
+#include "woxwindowport.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -23,7 +25,7 @@ class WOXPlanGraphicsView;
 class WOXProject;
 class WOXTableView;
 
-class WOXMainWindow : public QMainWindow, public WOXProjectShell
+class WOXMainWindow : public QMainWindow, public WOXProjectShell, public WOXWindowPort
 {
     Q_OBJECT
 public:
@@ -31,7 +33,7 @@ public:
     ~WOXMainWindow() override;
 
     WOXProject *project() const { return m_project; }
-    WOXTableView *defectTable() const { return m_defectTable; }
+    WOXTableView *defectTable() const override { return m_defectTable; }
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
     QList<QAction *> actionsInOrder() const { return m_actionOrder; }
     // Whether the command of an action can be used in this build; the others are shown disabled.
@@ -49,8 +51,8 @@ public:
     // does without the save question; when that fails the window shows a new untitled project.
     int openStartProject(const QString &path);
     bool closeProject(bool askToSave);
-    int maybeSaveProject(bool saveAs, bool explicitSave);
-    void addRecentFile(const QString &path);
+    int maybeSaveProject(bool saveAs, bool explicitSave) override;
+    void addRecentFile(const QString &path) override;
 
     void updateWindowTitle();
     void updateProjectLabel() override;
@@ -68,20 +70,17 @@ public:
     void setUpdatePage(const QUrl &page) { m_updatePage = page; }
 
     // Defect selection and sort kept across an import (by the defects' ids).
-    void storeDefectSelection();
-    void restoreDefectSelection();
+    void storeDefectSelection() override;
+    void restoreDefectSelection() override;
     // The columns and widths of the format, set again after the defect table got a model.
-    void applyDefectTableLayout();
-    // The question before an update import that is not automatic: the merge rules and the
-    // choice "Nur neue Mängel und Firmen importieren" (onlyNew); false unless OK was chosen.
-    static bool askUpdateImport(QWidget *parent, bool *onlyNew);
+    void applyDefectTableLayout() override;
     // Fits the widths stored for the short format to the width of the table.
     void fitShortColumnWidths();
 
     // Plan preview.
-    void showPlanPreview(int row);
-    int loadPlanPreview(int planId, int row);
-    void clearPlanPreview();
+    void showPlanPreview(int row) override;
+    int loadPlanPreview(int planId, int row) override;
+    void clearPlanPreview() override;
     int currentDefectRow() const override;
     int currentDefectPlanInfoId() const override;
     void showCurrentPlanPreview() override;
@@ -101,6 +100,9 @@ public:
     void storeSelectedRows() override;
     void restoreSelectedRows() override;
     void runAutomaticImport(bool onlyNew) override;
+
+    // WOXWindowPort
+    void onSpellCheckRehighlight(QObject *receiver, std::function<void()> function) override;
 
 public slots:
     void slotOpenDefectEditor(const QModelIndex &index);

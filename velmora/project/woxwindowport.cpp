@@ -1,0 +1,17 @@
+#include "woxwindowport.h"
+
+#include "ovxstate.h"
+
+#include <QWidget>
+
+WOXWindowPort::~WOXWindowPort() = default;
+
+WOXWindowPort *woxWindowPort(QWidget *window)
+{
+    return dynamic_cast<WOXWindowPort *>(window);
+}
+
+WOXWindowPort *woxWindowPort()
+{
+    return woxWindowPort(ovxMainWindow());
+}
