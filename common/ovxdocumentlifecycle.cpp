@@ -105,6 +105,20 @@ QString OvxDocumentLifecycle::withExtension(const QString &path, const QString &
     return path.endsWith(QLatin1Char('.')) ? path + extension : path + QLatin1Char('.') + extension;
 }
 
+QString OvxDocumentLifecycle::saveNameProposal(QString name, const QString &oldPath, const QString &fallback,
+                                               const QString &extension)
+{
+    // A name, not a path: separators and the names of folders do not make one.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name = name.trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = oldPath.isEmpty() ? fallback : QFileInfo(oldPath).completeBaseName();
+    if (name.isEmpty())
+        return oldPath;
+    const QString proposal = withExtension(name, extension);
+    return oldPath.isEmpty() ? proposal : QFileInfo(oldPath).dir().filePath(proposal);
+}
+
 void OvxDocumentLifecycle::markCreated(const QString &workingFile)
 {
     m_valid = true;

@@ -163,6 +163,12 @@ public:
     // The name a user typed for "Speichern unter" with the program's extension appended when it
     // does not end in it.
     static QString withExtension(const QString &path, const QString &extension);
+    // What "Speichern unter" proposes: the document's name made a file name (separators become
+    // "-"; an empty name, "." and ".." give way to the base name of the old file, else to
+    // fallback) with the extension, in the folder of the old file; the old path itself when no
+    // name is left.
+    static QString saveNameProposal(QString name, const QString &oldPath, const QString &fallback,
+                                    const QString &extension);
     // Our own temporary files beside documents in the folder of path that no program holds.
     static void removeLeftoverTemporaryFiles(const QString &path, const QString &companionPath = QString());
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests that

@@ -38,15 +38,8 @@ struct KAVDocumentController::SavePlan {
 // none, so that the open dialog shows the file and the lock file is named right.
 QString KAVDocumentController::askDiarySaveName(const QString &oldPath)
 {
-    // A name, not a path: separators and the names of folders do not make one.
-    QString name = m_document->diaryName();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name = name.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = oldPath.isEmpty() ? QString() : QFileInfo(oldPath).completeBaseName();
-    QString proposal = name.isEmpty() ? oldPath : OvxDocumentLifecycle::withExtension(name, QStringLiteral("qk2"));
-    if (!oldPath.isEmpty() && !name.isEmpty())
-        proposal = QFileInfo(oldPath).dir().filePath(proposal);
+    const QString proposal =
+        OvxDocumentLifecycle::saveNameProposal(m_document->diaryName(), oldPath, QString(), QStringLiteral("qk2"));
     const QString chosen = m_host->askSaveFileName(tr("Datei speichern"), proposal, tr("Ostrand (*.qk2)"),
                                                    FileDialogDBSave);
     return OvxDocumentLifecycle::withExtension(chosen, QStringLiteral("qk2"));

@@ -158,14 +158,8 @@ QString WOXMainWindow::askProjectSaveName()
     QString name;
     if (WOXSqlTableModel *model = m_project->projectModel(); model && model->rowCount() > 0)
         name = model->fieldData(0, QStringLiteral("projectname")).toString();
-    // A name, not a path: separators and the names of folders do not make one.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name = name.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = m_project->filepath().isEmpty() ? tr("Neues Projekt") : QFileInfo(m_project->filepath()).completeBaseName();
-    QString proposal = OvxDocumentLifecycle::withExtension(name, WOXProject::fileExtension());
-    if (!m_project->filepath().isEmpty())
-        proposal = QFileInfo(m_project->filepath()).dir().filePath(proposal);
+    const QString proposal = OvxDocumentLifecycle::saveNameProposal(name, m_project->filepath(), tr("Neues Projekt"),
+                                                                    WOXProject::fileExtension());
     const QString chosen = askSaveFileName(this, tr("Datei speichern"), proposal, ProjectFilter, nullptr,
                                            QFileDialog::Options(), FileDialogPurpose::DBSavePath);
     return OvxDocumentLifecycle::withExtension(chosen, WOXProject::fileExtension());
