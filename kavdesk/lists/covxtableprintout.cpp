@@ -93,19 +93,19 @@ bool COvxTablePrintout::renderTable(QPainter &painter, const QVector<double> &sh
         fontReduced = true;
         const qreal size = body_font.pointSizeF() - 1;
         if (size < SmallestFontSize) {
-            ovx::critical(nullptr, tr("Fehler"), cannotFormat, QMessageBox::Ok);
+            ovx::critical(messageParent(), tr("Fehler"), cannotFormat, QMessageBox::Ok);
             return false;
         }
         body_font.setPointSizeF(size);
         painter.setFont(body_font);
     }
     if (fontReduced)
-        ovx::warning(nullptr, tr("Warnung"),
+        ovx::warning(messageParent(), tr("Warnung"),
                      tr("Die Tabelle konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt."),
                      QMessageBox::Ok);
     QVector<int> widths;
     if (!fitColumns(available, minima, shares, widths)) {
-        ovx::critical(nullptr, tr("Fehler"), cannotFormat, QMessageBox::Ok);
+        ovx::critical(messageParent(), tr("Fehler"), cannotFormat, QMessageBox::Ok);
         return false;
     }
     for (int k = 0; k < 4; ++k)

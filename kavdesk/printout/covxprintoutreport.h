@@ -69,9 +69,16 @@ public:
     // Section tables.
     bool draw_two_column_section(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
                                  const COvxSectionColumn &b, int type);
-    int draw_three_column_section(QPainter &painter, const QString &caption, const QString &hint,
-                                  const COvxSectionColumn &a, const COvxSectionColumn &b, const COvxSectionColumn &c,
-                                  double shareA, double shareB, double shareC);
+    // How a three-column section was fitted to its columns: at the body font, at a smaller
+    // one, or (not even at 6 pt) at the body font with its words broken anywhere.
+    enum class SectionFit { NotPrinted, Fits, SmallerFont, WrappedAnywhere };
+    // Sections that did not fit at the body font are told once the run is done
+    // (tellFitNotices), not while it draws.
+    SectionFit draw_three_column_section(QPainter &painter, const QString &caption, const QString &hint,
+                                         const COvxSectionColumn &a, const COvxSectionColumn &b,
+                                         const COvxSectionColumn &c, double shareA, double shareB, double shareC);
+    // One box, with the window as parent, for the sections of the run that did not fit.
+    void tellFitNotices();
     int draw_three_column_table(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
                                 const COvxSectionColumn &b, const COvxSectionColumn &c, double shareA,
                                 double shareB, double shareC);
@@ -198,6 +205,12 @@ public:
     };
 
 private:
+    struct FitNotice {
+        SectionFit fit;
+        QString caption;
+    };
+    QList<FitNotice> m_fitNotices;
+
     // The parts of a text block list as the layout walks them: each block's text split at "\n".
     QStringList parts_of(const QString &text) const { return text.split(QLatin1Char('\n')); }
     // The box of a part laid out in the width with the flags (left 0, top 0); a word wider than

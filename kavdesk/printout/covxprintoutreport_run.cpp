@@ -95,6 +95,7 @@ void COvxPrintoutReport::print(int mode, const QString &filePath, bool ask, cons
             new_page(painter);
     }
     painter.end();
+    tellFitNotices();
     finish_output();
 }
 

@@ -9,6 +9,14 @@
 #include <QPainter>
 
 namespace {
+// Text flags of the table cells: wrapped at words, or on one line at the top or centred
+// vertically.
+constexpr int TopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr int WrappedTopLeft = TopLeft | Qt::TextWordWrap;
+constexpr int LineTopLeft = TopLeft | Qt::TextDontClip;
+constexpr int LineTopRight = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
+constexpr int LineCentredLeft = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+constexpr int LineCentredRight = Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip;
 int cellFlags(bool wrapAnywhere)
 {
     return COvxPrintout::WrappedCellFlags | (wrapAnywhere ? int(Qt::TextWrapAnywhere) : 0);
@@ -504,53 +512,65 @@ int COvxPrintoutReport::draw_three_column_table(QPainter &painter, const COvxTex
     return 0;
 }
 
-int COvxPrintoutReport::draw_three_column_section(QPainter &painter, const QString &captionText,
-                                                  const QString &hint, const COvxSectionColumn &a,
-                                                  const COvxSectionColumn &b, const COvxSectionColumn &c,
-                                                  double shareA, double shareB, double shareC)
+COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
+    QPainter &painter, const QString &captionText, const QString &hint, const COvxSectionColumn &a,
+    const COvxSectionColumn &b, const COvxSectionColumn &c, double shareA, double shareB, double shareC)
 {
     COvxTextBlockList caption{COvxTextBlock(captionText)};
     if (!hint.isEmpty())
         caption << COvxTextBlock(hint, small_font);
     const QFont original = body_font;
-    const qreal size0 = body_font.pointSizeF();
-    qreal size = size0;
-    bool reduced = false;
+    qreal size = body_font.pointSizeF();
+    SectionFit fit = SectionFit::Fits;
     int result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
     while (result == -2) {
         size -= 1;
-        reduced = true;
+        fit = SectionFit::SmallerFont;
         if (size < 6) {
-            if (drawing)
-                ovx::critical(nullptr, tr("Fehler"),
-                              tr("Der Bereich %1 konnte nicht formatiert werden.\nBitte wählen Sie eine "
-                                 "Schriftgröße kleiner als 6-Punktschrift.")
-                                  .arg(captionText));
             // The section is printed all the same, in the normal size, its words broken
             // anywhere: no part of a report is left out.
+            fit = SectionFit::WrappedAnywhere;
             body_font = original;
             wrap_anywhere = true;
             result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
             wrap_anywhere = false;
-            if (result == 0)
-                section_printed = true;
-            return result == 0 ? 1 : 0;
+            break;
         }
         body_font.setPointSizeF(size);
         result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
     }
     body_font = original;
     if (result != 0)
-        return 0;
+        return SectionFit::NotPrinted;
     section_printed = true;
-    if (reduced) {
-        if (drawing)
-            ovx::warning(nullptr, tr("Warnung"),
-                         tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt.")
-                             .arg(captionText));
-        return 2;
+    if (drawing && fit != SectionFit::Fits)
+        m_fitNotices.append({fit, captionText});
+    return fit;
+}
+
+void COvxPrintoutReport::tellFitNotices()
+{
+    if (m_fitNotices.isEmpty())
+        return;
+    QStringList texts;
+    bool failed = false;
+    for (const FitNotice &notice : qAsConst(m_fitNotices)) {
+        if (notice.fit == SectionFit::WrappedAnywhere) {
+            failed = true;
+            texts << tr("Der Bereich %1 konnte nicht formatiert werden.\nBitte wählen Sie eine "
+                        "Schriftgröße kleiner als 6-Punktschrift.")
+                         .arg(notice.caption);
+        } else {
+            texts << tr("Der Bereich %1 konnte nicht formatiert werden.\n Die Schriftgröße wurde herabgesetzt.")
+                         .arg(notice.caption);
+        }
     }
-    return 1;
+    m_fitNotices.clear();
+    const QString text = texts.join(QStringLiteral("\n\n"));
+    if (failed)
+        ovx::critical(messageParent(), tr("Fehler"), text);
+    else
+        ovx::warning(messageParent(), tr("Warnung"), text);
 }
 
 namespace {
@@ -609,7 +629,7 @@ bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextB
         separator_top = separator_bottom = cursor_y;
         const int xs[3] = {xA, xB, xC};
         const int ws[3] = {wA, wB, wC};
-        const int flags[3] = {0x1021, 0x221, 0x1021};
+        const int flags[3] = {WrappedTopLeft, LineTopLeft, WrappedTopLeft};
         const COvxSectionColumn *columns[3] = {&a, &b, &c};
         for (int i = 0; i < rows; ++i) {
             int tallest = 0;
@@ -686,8 +706,8 @@ bool COvxPrintoutReport::draw_workforce_table(QPainter &painter, const COvxTextB
         separator_top = separator_bottom = cursor_y;
         painter.setFont(body_font);
         const int lh = ovx::lineHeight(painter);
-        const int measureFlags[6] = {0x21, 0x222, 0x221, 0x281, 0x282, 0x222};
-        const int drawFlags[6] = {0x1421, 0x222, 0x221, 0x281, 0x282, 0x222};
+        const int measureFlags[6] = {TopLeft, LineTopRight, LineTopLeft, LineCentredLeft, LineCentredRight, LineTopRight};
+        const int drawFlags[6] = {WrappedTopLeft | Qt::TextExpandTabs, LineTopRight, LineTopLeft, LineCentredLeft, LineCentredRight, LineTopRight};
         for (int i = 0; i < rows; ++i) {
             int tallest = 0;
             for (int k = 0; k < 6; ++k)

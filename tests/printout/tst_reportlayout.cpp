@@ -257,7 +257,8 @@ private slots:
         Layout layout(id);
         const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
         COvxSectionColumn a{cell(word)}, b{cell("Beschreibung")}, c{cell("Frist")};
-        QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2), 1);
+        QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
+                 COvxPrintoutReport::SectionFit::Fits);
         const int j = layout.content_width - layout.gap - layout.caption_width - 2 * layout.gap;
         const int mA = layout.measure_text_blocks(layout.painter, layout.body_font, 1, a.first()).width();
         QVERIFY(mA > int(j * 0.2));
@@ -281,16 +282,23 @@ private slots:
         while (layout.single_line_text_rect(layout.painter, word).width() * 3 < j * 1.05)
             word += QLatin1Char('W');
         COvxSectionColumn a{cell(word)}, b{cell(word)}, c{cell(word)};
-        QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2), 2);
-        QCOMPARE(asker.titles(), QStringList{"Warnung"});
+        QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
+                 COvxPrintoutReport::SectionFit::SmallerFont);
         QCOMPARE(layout.body_font.pointSize(), 9);
 
-        // Words that do not fit even at 6 pt: one error, and the section is printed all the same.
+        // Words that do not fit even at 6 pt: the section is printed all the same.
         const QString huge = word.repeated(3);
         COvxSectionColumn d{cell(huge)}, e{cell("kurz")}, f{cell(huge)};
-        QCOMPARE(layout.draw_three_column_section(layout.painter, "Verzüge:", QString(), d, e, f, 0.2, 0.6, 0.2), 1);
-        QCOMPARE(asker.titles(), (QStringList{"Warnung", "Fehler"}));
-        QVERIFY(asker.texts().last().startsWith(QStringLiteral("Der Bereich Verzüge: konnte nicht formatiert werden.")));
+        QCOMPARE(layout.draw_three_column_section(layout.painter, "Verzüge:", QString(), d, e, f, 0.2, 0.6, 0.2),
+                 COvxPrintoutReport::SectionFit::WrappedAnywhere);
+        // Nothing is asked while the layout draws; the run tells both sections once at its end.
+        QVERIFY(asker.asked.isEmpty());
+        layout.tellFitNotices();
+        QCOMPARE(asker.titles(), QStringList{"Fehler"});
+        QCOMPARE(asker.texts().first(),
+                 QStringLiteral("Der Bereich Mängel: konnte nicht formatiert werden.\n Die Schriftgröße wurde "
+                                "herabgesetzt.\n\nDer Bereich Verzüge: konnte nicht formatiert werden.\nBitte wählen "
+                                "Sie eine Schriftgröße kleiner als 6-Punktschrift."));
         QVERIFY(!layout.textsWith(QStringLiteral("kurz")).isEmpty());
         QVERIFY(!layout.textsWith(QStringLiteral("Verzüge:")).isEmpty());
         QCOMPARE(layout.body_font.pointSize(), 9);
