@@ -655,24 +655,24 @@ cannot be written.</translation>
         <translation>/Ostrel.pdf</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Der Bereich %1 konnte nicht formatiert werden.
 Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
         <translation>The section %1 could not be laid out.
 Please choose a font size smaller than 6 points.</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Der Bereich %1 konnte nicht formatiert werden.
  Die Schriftgröße wurde herabgesetzt.</source>
         <translation>The section %1 could not be laid out.
  The font size has been reduced.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

@@ -655,24 +655,24 @@ no se puede escribir.</translation>
         <translation>/Ostrano.pdf</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Der Bereich %1 konnte nicht formatiert werden.
 Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
         <translation>No se ha podido maquetar el apartado %1.
 Elija un tamaño de letra inferior a 6 puntos.</translation>
     </message>
     <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
         <source>Der Bereich %1 konnte nicht formatiert werden.
  Die Schriftgröße wurde herabgesetzt.</source>
         <translation>No se ha podido maquetar el apartado %1.
  Se ha reducido el tamaño de letra.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>

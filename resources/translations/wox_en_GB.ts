@@ -4407,46 +4407,6 @@ Double-click on a defect to edit it.
         <translation>Switch off automatic import of new defects and companies</translation>
     </message>
     <message>
-        <source>
-Mängel und Firmen aus dem Ostrand werden aktualisiert:
-
-- neue Mängel / Firmen werden in den Fendrix übernommen
-</source>
-        <translation>
-Defects and companies are updated from the Ostrel diary:
-
-- new defects / companies are taken over into Fendrix
-</translation>
-    </message>
-    <message>
-        <source>- Änderungen an Mängeln / Firmen werden in den Fendrix übernommen, 
-  wenn der betroffene Datensatz im Fendrix nicht geändert wurde
-</source>
-        <translation>- changes to defects / companies are taken over into Fendrix, 
-  if the record concerned has not been changed in Fendrix
-</translation>
-    </message>
-    <message>
-        <source>- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden
-- im Fendrix gelöschte Mängel / Firmen können erneut importiert werden
-</source>
-        <translation>- defects / companies deleted in the Ostrel diary can be deleted in Fendrix
-- defects / companies deleted in Fendrix can be imported again
-</translation>
-    </message>
-    <message>
-        <source>Nur neue Mängel und Firmen importieren</source>
-        <translation>Import only new defects and companies</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -4461,6 +4421,10 @@ Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
 is write-protected.
 
 Do you want to save the changes in a new file?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Projekt geändert</source>
@@ -4746,6 +4710,50 @@ The database could not be compacted.
         <translation>Data import from the Ostrel diary</translation>
     </message>
     <message>
+        <source>Mängel und Firmen aus dem Ostrand aktualisieren</source>
+        <translation>Update defects and companies from the Ostrel diary</translation>
+    </message>
+    <message>
+        <source>
+Mängel und Firmen aus dem Ostrand werden aktualisiert:
+
+- neue Mängel / Firmen werden in den Fendrix übernommen
+</source>
+        <translation>
+Defects and companies are updated from the Ostrel diary:
+
+- new defects / companies are taken over into Fendrix
+</translation>
+    </message>
+    <message>
+        <source>- Änderungen an Mängeln / Firmen werden in den Fendrix übernommen, 
+  wenn der betroffene Datensatz im Fendrix nicht geändert wurde
+</source>
+        <translation>- changes to defects / companies are taken over into Fendrix, 
+  if the record concerned has not been changed in Fendrix
+</translation>
+    </message>
+    <message>
+        <source>- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden
+- im Fendrix gelöschte Mängel / Firmen können erneut importiert werden
+</source>
+        <translation>- defects / companies deleted in the Ostrel diary can be deleted in Fendrix
+- defects / companies deleted in Fendrix can be imported again
+</translation>
+    </message>
+    <message>
+        <source>Nur neue Mängel und Firmen importieren</source>
+        <translation>Import only new defects and companies</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Zum Projekt gehöriges Ostrand auswählen</source>
         <translation>Choose the Ostrel diary belonging to the project</translation>
     </message>
@@ -5016,10 +5024,6 @@ The changes will be saved before the data import.
     <message>
         <source>Speichern und Starten des Imports</source>
         <translation>Save and start the import</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!

@@ -4407,46 +4407,6 @@ Con un doble clic en un defecto puede editarlo.
         <translation>Desactivar la importación automática de defectos y empresas nuevos</translation>
     </message>
     <message>
-        <source>
-Mängel und Firmen aus dem Ostrand werden aktualisiert:
-
-- neue Mängel / Firmen werden in den Fendrix übernommen
-</source>
-        <translation>
-Se actualizan los defectos y las empresas desde el diario Ostrano:
-
-- los defectos / empresas nuevos se incorporan a Fendrix
-</translation>
-    </message>
-    <message>
-        <source>- Änderungen an Mängeln / Firmen werden in den Fendrix übernommen, 
-  wenn der betroffene Datensatz im Fendrix nicht geändert wurde
-</source>
-        <translation>- los cambios en defectos / empresas se incorporan a Fendrix, 
-  si el registro afectado no se ha modificado en Fendrix
-</translation>
-    </message>
-    <message>
-        <source>- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden
-- im Fendrix gelöschte Mängel / Firmen können erneut importiert werden
-</source>
-        <translation>- los defectos / empresas borrados en el diario Ostrano se pueden borrar en Fendrix
-- los defectos / empresas borrados en Fendrix se pueden volver a importar
-</translation>
-    </message>
-    <message>
-        <source>Nur neue Mängel und Firmen importieren</source>
-        <translation>Importar solo defectos y empresas nuevos</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Projekt speichern</source>
         <translation>Guardar proyecto</translation>
     </message>
@@ -4461,6 +4421,10 @@ Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
 está protegido contra escritura.
 
 ¿Desea guardar los cambios en un archivo nuevo?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Projekt geändert</source>
@@ -4746,6 +4710,50 @@ No se ha podido compactar la base de datos.
         <translation>Importación de datos del diario Ostrano</translation>
     </message>
     <message>
+        <source>Mängel und Firmen aus dem Ostrand aktualisieren</source>
+        <translation>Actualizar defectos y empresas desde el diario Ostrano</translation>
+    </message>
+    <message>
+        <source>
+Mängel und Firmen aus dem Ostrand werden aktualisiert:
+
+- neue Mängel / Firmen werden in den Fendrix übernommen
+</source>
+        <translation>
+Se actualizan los defectos y las empresas desde el diario Ostrano:
+
+- los defectos / empresas nuevos se incorporan a Fendrix
+</translation>
+    </message>
+    <message>
+        <source>- Änderungen an Mängeln / Firmen werden in den Fendrix übernommen, 
+  wenn der betroffene Datensatz im Fendrix nicht geändert wurde
+</source>
+        <translation>- los cambios en defectos / empresas se incorporan a Fendrix, 
+  si el registro afectado no se ha modificado en Fendrix
+</translation>
+    </message>
+    <message>
+        <source>- im Ostrand gelöschte Mängel / Firmen können im Fendrix gelöscht werden
+- im Fendrix gelöschte Mängel / Firmen können erneut importiert werden
+</source>
+        <translation>- los defectos / empresas borrados en el diario Ostrano se pueden borrar en Fendrix
+- los defectos / empresas borrados en Fendrix se pueden volver a importar
+</translation>
+    </message>
+    <message>
+        <source>Nur neue Mängel und Firmen importieren</source>
+        <translation>Importar solo defectos y empresas nuevos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Zum Projekt gehöriges Ostrand auswählen</source>
         <translation>Elegir el diario Ostrano del proyecto</translation>
     </message>
@@ -5016,10 +5024,6 @@ Los cambios se guardarán antes de la importación de datos.
     <message>
         <source>Speichern und Starten des Imports</source>
         <translation>Guardar e iniciar la importación</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
