@@ -83,12 +83,6 @@ bool hookedCommandAvailable(const QString &name)
 
 } // namespace
 
-WOXWindowHooks &woxWindowHooks()
-{
-    static WOXWindowHooks hooks;
-    return hooks;
-}
-
 bool WOXMainWindow::isCommandAvailable(const QString &objectName)
 {
     return ownCommands().contains(objectName) || hookedCommandAvailable(objectName);

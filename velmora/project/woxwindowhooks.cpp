@@ -1,0 +1,7 @@
+#include "woxwindowhooks.h"
+
+WOXWindowHooks &woxWindowHooks()
+{
+    static WOXWindowHooks hooks;
+    return hooks;
+}
