@@ -168,7 +168,7 @@ WOXDefectEditor::WOXDefectEditor(const QModelIndex &index, WOXProject *project, 
     const int tableId = defectModel->tableKind();
     teDescription->setCompleter(new WOXCompleter(table, tableId, tr("Beschreibung"), 2, teDescription));
     if (WOXWindowPort *window = woxWindowPort())
-        window->onSpellCheckRehighlight(teDescription, [field = teDescription] { field->slot_rehighlight(); });
+        window->connectSpellCheckField(teDescription);
     leType->createCompleter(table, tableId, tr("Typ"), 4);
     leUserId->createCompleter(table, tableId, tr("Autor"), 5);
     leRoomName->createCompleter(table, tableId, tr("Raumname"), 7);

@@ -4,9 +4,7 @@
 // tested alone) there is no port and these calls are left out.
 #include <QString>
 
-#include <functional>
-
-class QObject;
+class KAVSpellCheckerCompleterTextEdit;
 class QWidget;
 class WOXTableView;
 
@@ -31,9 +29,8 @@ public:
     virtual void addRecentFile(const QString &path) = 0;
     // The window's save (0 done, 1 cancelled, 2 failed).
     virtual int maybeSaveProject(bool saveAs, bool explicitSave) = 0;
-    // Calls the function, in the receiver's thread and for its lifetime, whenever the window
-    // asks every spell-checked field to check again.
-    virtual void onSpellCheckRehighlight(QObject *receiver, std::function<void()> function) = 0;
+    // Has the field check its text again whenever the window switches the spell checker.
+    virtual void connectSpellCheckField(KAVSpellCheckerCompleterTextEdit *field) = 0;
 };
 
 // The port of the window, by default the program's main window; nullptr when it has none.

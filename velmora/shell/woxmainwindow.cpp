@@ -3,7 +3,9 @@
 #include "woxmainwindow.h"
 
 #include "asker.h"
+#include "kavcompleter.h"
 #include "kavspellchecker.h"
+#include "kavspellcheckercompletertextedit.h"
 #include "myproxystyle.h"
 #include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
@@ -597,7 +599,8 @@ void WOXMainWindow::fitPlanHintLabel()
     m_noPlanLabel->setGeometry(QRect(QPoint(2, 2), label));
 }
 
-void WOXMainWindow::onSpellCheckRehighlight(QObject *receiver, std::function<void()> function)
+void WOXMainWindow::connectSpellCheckField(KAVSpellCheckerCompleterTextEdit *field)
 {
-    connect(this, &WOXMainWindow::rehighlightAllSpellCheckerWidgets, receiver, std::move(function));
+    connect(this, &WOXMainWindow::rehighlightAllSpellCheckerWidgets, field,
+            &KAVSpellCheckerCompleterTextEdit::slot_rehighlight);
 }

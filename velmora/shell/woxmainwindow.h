@@ -102,7 +102,7 @@ public:
     void runAutomaticImport(bool onlyNew) override;
 
     // WOXWindowPort
-    void onSpellCheckRehighlight(QObject *receiver, std::function<void()> function) override;
+    void connectSpellCheckField(KAVSpellCheckerCompleterTextEdit *field) override;
 
 public slots:
     void slotOpenDefectEditor(const QModelIndex &index);
