@@ -379,8 +379,9 @@ public:
     // The image folder, where the picture files for scripts are written.
     QString imageTempDir() const { return m_imageFolder; }
     // kavscriptdocument.cpp: publishes the script view of this document (KAVScriptDocument,
-    // owned by the engine) as the engine's global "document".
-    void registerScriptDocument(QScriptEngine *engine);
+    // owned by the engine) as the engine's global "document". It reads only the files that
+    // mayRead allows (the script run's file grants); without it, none.
+    void registerScriptDocument(QScriptEngine *engine, std::function<bool(const QString &)> mayRead = {});
     // The recorded upload files: the pictures by id, then the thumbnails by id.
     QStringList photoAlbumImageNames() const;
 

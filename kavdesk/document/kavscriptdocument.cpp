@@ -42,16 +42,18 @@ const char *const Captions[] = {
 constexpr int CaptionCount = int(sizeof(Captions) / sizeof(Captions[0]));
 } // namespace
 
-void KAVDocument::registerScriptDocument(QScriptEngine *engine)
+void KAVDocument::registerScriptDocument(QScriptEngine *engine, std::function<bool(const QString &)> mayRead)
 {
-    auto *view = new KAVScriptDocument(this);
+    auto *view = new KAVScriptDocument(this, std::move(mayRead));
     engine->globalObject().setProperty(QStringLiteral("document"),
                                        engine->newQObject(view, QScriptEngine::ScriptOwnership));
 }
 
-KAVScriptDocument::KAVScriptDocument(KAVDocument *document, QObject *parent)
+KAVScriptDocument::KAVScriptDocument(KAVDocument *document, std::function<bool(const QString &)> mayRead,
+                                     QObject *parent)
     : QObject(parent)
     , m_document(document)
+    , m_mayRead(std::move(mayRead))
 {
 }
 
@@ -62,6 +64,8 @@ QObject *KAVScriptDocument::wrap(KAVSqlTableModel *model)
 
 int KAVScriptDocument::createImage(const QString &imagepath)
 {
+    if (!m_mayRead || !m_mayRead(imagepath))
+        return -1;
     return m_document->insertImageFromFile(imagepath);
 }
 

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class KAVDocument;
 class KAVSqlTableModel;
 
@@ -17,7 +19,8 @@ class KAVScriptDocument : public QObject, protected QScriptable
 {
     Q_OBJECT
 public:
-    explicit KAVScriptDocument(KAVDocument *document, QObject *parent = nullptr);
+    // mayRead tells which files createImage may read (none without it).
+    KAVScriptDocument(KAVDocument *document, std::function<bool(const QString &)> mayRead, QObject *parent = nullptr);
 
     Q_INVOKABLE int createImage(const QString &imagepath);
     Q_INVOKABLE bool deleteImage(int id);
@@ -100,4 +103,5 @@ private:
     QObject *wrap(KAVSqlTableModel *model);
 
     KAVDocument *m_document;
+    std::function<bool(const QString &)> m_mayRead;
 };

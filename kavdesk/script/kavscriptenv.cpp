@@ -168,7 +168,7 @@ void KAVScriptEnv::installCommon(QScriptEngine &engine, KAVDocument *document, K
 {
     installTr(&engine);
     if (document)
-        document->registerScriptDocument(&engine);
+        document->registerScriptDocument(&engine, [grants](const QString &path) { return grants && grants->allows(path); });
     KAVScriptGuiAPI::install(&engine, grants);
     KAVScriptIoAPI::install(&engine, grants);
 }

@@ -2,49 +2,152 @@
 
 #include "ncreportdefinition.h"
 #include "ovxdates.h"
+#include "ovxsqlite.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <limits>
+#include <thread>
 
 namespace {
-// Switches a connection to read-only for its lifetime and back to what it was.
-class ReadOnlyConnection
-{
-public:
-    explicit ReadOnlyConnection(const QSqlDatabase &db)
-        : m_db(db)
-    {
-        QSqlQuery query(m_db);
-        if (query.exec(QStringLiteral("PRAGMA query_only")) && query.next()) {
-            m_before = query.value(0).toInt();
-            QSqlQuery set(m_db);
-            m_on = set.exec(QStringLiteral("PRAGMA query_only = 1"));
-            QSqlQuery check(m_db);
-            m_on = m_on && check.exec(QStringLiteral("PRAGMA query_only")) && check.next() && check.value(0).toInt();
-        }
-    }
-    ~ReadOnlyConnection()
-    {
-        if (m_on && !m_before)
-            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA query_only = 0"));
-    }
-    bool isOn() const { return m_on; }
+// The query of a data source stops when the user cancels it or when it runs past its limit.
+int queryTimeLimit = 60000;
+// More rows than any printout holds: a query that goes on making rows stops there rather than
+// filling the memory before its time is up.
+constexpr int MaxRows = 1000000;
+// How long a read goes on before its progress dialog shows (milliseconds).
+constexpr int ProgressDelay = 400;
 
-private:
-    QSqlDatabase m_db;
-    int m_before = 0;
-    bool m_on = false;
+struct QueryStop {
+    std::atomic<bool> cancelled{false};
+    bool tooManyRows = false;
+    QElapsedTimer clock;
+    qint64 limit = 0;
+    bool timedOut() const { return limit > 0 && clock.hasExpired(limit); }
 };
+
+int stopRequested(void *data)
+{
+    const auto *stop = static_cast<const QueryStop *>(data);
+    return stop->cancelled.load() || stop->timedOut() ? 1 : 0;
+}
+
+// The file of an SQLite connection the program has open; empty for any other connection.
+QString databaseFile(const QSqlDatabase &db)
+{
+    if (db.driverName() != QLatin1String("QSQLITE"))
+        return QString();
+    const QString name = db.databaseName();
+    if (name.isEmpty() || name == QLatin1String(":memory:") || name.startsWith(QLatin1String("file:")))
+        return QString();
+    return QFileInfo(name).absoluteFilePath();
+}
 
 QString textOf(const QVariant &value)
 {
     if (value.isNull() || value.type() == QVariant::ByteArray)
         return QString();
     return value.toString();
+}
+
+// Reads the rows of a query through a connection of its own to the file, opened read-only on
+// the calling thread. The program's connection holds the file locked while the program waits
+// for the rows, so this one reads without locking.
+bool readTable(const QString &file, const QString &sql, QueryStop *stop, NCReportTable *table, QString *error)
+{
+    const QString name = QStringLiteral("NCREPORT-") + QUuid::createUuid().toString(QUuid::Id128);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QUrl url = QUrl::fromLocalFile(file);
+        url.setQuery(QStringLiteral("mode=ro&nolock=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        sqlite3 *handle = db.open() ? ovx::sqliteHandle(db) : nullptr;
+        if (!handle) {
+            *error = db.lastError().text();
+        } else {
+            sqlite3_progress_handler(handle, 1000, stopRequested, stop);
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (query.exec(sql)) {
+                const QSqlRecord record = query.record();
+                for (int i = 0; i < record.count(); ++i)
+                    table->columns << record.fieldName(i);
+                while (!stop->tooManyRows && query.next()) {
+                    if (table->rows.size() == MaxRows) {
+                        stop->tooManyRows = true;
+                        break;
+                    }
+                    QStringList row;
+                    for (int i = 0; i < table->columns.size(); ++i)
+                        row << textOf(query.value(i));
+                    table->rows << row;
+                }
+            }
+            ok = !stop->tooManyRows && (!query.lastError().isValid() || query.lastError().type() == QSqlError::NoError);
+            if (!ok)
+                *error = query.lastError().text();
+            query.finish();
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// Reads the rows on a thread of their own. The window is drawn meanwhile; a short read keeps
+// the user's input for later, a longer one shows a progress dialog with Cancel that holds it.
+bool readStoppable(const QString &file, const QString &sql, QueryStop *stop, NCReportTable *table, QString *error)
+{
+    stop->limit = queryTimeLimit;
+    stop->clock.start();
+    QEventLoop loop;
+    bool ok = false;
+    std::atomic<bool> finished{false};
+    std::thread reader([&] {
+        ok = readTable(file, sql, stop, table, error);
+        finished = true;
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    {
+        QProgressDialog progress(NCReportData::tr("Die Daten der Berichtsvorlage werden gelesen..."),
+                                 NCReportData::tr("Abbrechen"), 0, 0, QApplication::activeWindow());
+        progress.setObjectName(QStringLiteral("reportDataProgress"));
+        progress.setWindowTitle(NCReportData::tr("Bericht"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(std::numeric_limits<int>::max());
+        QObject::connect(&progress, &QProgressDialog::canceled, [stop] { stop->cancelled = true; });
+        QTimer showLater;
+        showLater.setSingleShot(true);
+        QObject::connect(&showLater, &QTimer::timeout, &loop, &QEventLoop::quit);
+        showLater.start(ProgressDelay);
+        if (!finished)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!finished) {
+            progress.show();
+            loop.exec();
+        }
+    }
+    reader.join();
+    return ok;
 }
 
 void collectReferences(const QVector<NCReportItem> &items, QVector<QPair<QString, QString>> &references)
@@ -58,6 +161,11 @@ void collectReferences(const QVector<NCReportItem> &items, QVector<QPair<QString
     }
 }
 } // namespace
+
+void NCReportData::setQueryTimeLimit(int milliseconds)
+{
+    queryTimeLimit = milliseconds;
+}
 
 bool NCReportData::isQuery(const QString &sql)
 {
@@ -99,30 +207,29 @@ bool NCReportData::read(const NCReportDefinition &definition, QString *error)
                          .arg(source.id);
             return false;
         }
-        const QSqlDatabase db = QSqlDatabase::database(source.connection, false);
-        const ReadOnlyConnection readOnly(db);
-        if (!readOnly.isOn()) {
+        const QString file = databaseFile(QSqlDatabase::database(source.connection, false));
+        if (file.isEmpty()) {
             *error = tr("Die Datenbankverbindung \"%1\" der Datenquelle \"%2\" lässt sich nicht schreibgeschützt "
                         "öffnen.")
                          .arg(source.connection, source.id);
             return false;
         }
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
         NCReportTable table;
-        if (query.exec(source.sql)) {
-            const QSqlRecord record = query.record();
-            for (int i = 0; i < record.count(); ++i)
-                table.columns << record.fieldName(i);
-            while (query.next()) {
-                QStringList row;
-                for (int i = 0; i < table.columns.size(); ++i)
-                    row << textOf(query.value(i));
-                table.rows << row;
-            }
-        }
-        if (query.lastError().isValid() && query.lastError().type() != QSqlError::NoError) {
-            *error = tr("Die Datenquelle \"%1\" konnte nicht gelesen werden:\n%2").arg(source.id, query.lastError().text());
+        QString reason;
+        QueryStop stop;
+        if (!readStoppable(file, source.sql, &stop, &table, &reason)) {
+            if (stop.cancelled)
+                *error = tr("Das Lesen der Datenquelle \"%1\" wurde abgebrochen.").arg(source.id);
+            else if (stop.tooManyRows)
+                *error = tr("Die Datenquelle \"%1\" wurde nach %2 Zeilen angehalten: Ihre Abfrage endet nicht.")
+                             .arg(source.id)
+                             .arg(MaxRows);
+            else if (stop.timedOut())
+                *error = tr("Die Datenquelle \"%1\" wurde nach %2 Sekunden angehalten: Ihre Abfrage endet nicht.")
+                             .arg(source.id)
+                             .arg((stop.limit + 999) / 1000);
+            else
+                *error = tr("Die Datenquelle \"%1\" konnte nicht gelesen werden:\n%2").arg(source.id, reason);
             return false;
         }
         m_tables.insert(source.id, table);

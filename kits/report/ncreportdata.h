@@ -1,8 +1,9 @@
 #pragma once
 // The rows of a report's data sources and the texts filled from them. A data source reads
 // through a database connection that the program has open under the name the template gives;
-// the kit opens none of its own. It only reads: the statement must be a query (SELECT or WITH),
-// and the connection is switched to read-only (PRAGMA query_only) while it runs.
+// the kit reads its file through a connection of its own, opened read-only on a thread of its own
+// while the program waits with a progress dialog. The statement must be a query (SELECT or
+// WITH); the user's Cancel or the time limit stops it.
 #include <QCoreApplication>
 #include <QHash>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     QString fill(const QString &text, int page = 0, int pages = 0) const;
     // An item's visible text: true when it is empty or fills to anything but "" and "0".
     bool isVisible(const QString &visible) const;
+
+    // How long a data source's query may run before it is stopped (0: no limit).
+    static void setQueryTimeLimit(int milliseconds);
 
     // True when the statement begins (after blanks and comments) with SELECT or WITH.
     static bool isQuery(const QString &sql);

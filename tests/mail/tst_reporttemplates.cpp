@@ -11,10 +11,13 @@
 #include "kavmainwindow.h"
 #include "kavoutputselectdialog.h"
 #include "kavreporttemplates.h"
+#include "modaldialog.h"
 #include "ncrdmainwindow.h"
 #include "ncreport.h"
+#include "ncreportdata.h"
 #include "ncreportpreviewwindow.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "recordingopener.h"
 
 #include <QAction>
@@ -26,9 +29,12 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTimer>
 
 using namespace csvtest;
 
@@ -171,20 +177,74 @@ private slots:
         QCOMPARE(d.diary.scalar("SELECT name FROM kav WHERE id = 1").toString(), QString("Halle 3"));
     }
 
-    // Templates read with the diary's connection switched to read-only, and it is writable again
-    // afterwards.
+    // Templates read through a connection of their own: the diary's connection is never switched
+    // to read-only, and it is writable afterwards.
     void templatesOnlyRead()
     {
         CsvDiary d;
         const QString path = ovxtest::freshDir("templates") + "/pragma.xml";
-        QVERIFY(ovxtest::writeFile(path, smallTemplate("SELECT query_only FROM pragma_query_only", "{d.query_only}")));
+        QVERIFY(ovxtest::writeFile(path, smallTemplate("SELECT name FROM kav WHERE id = 1", "{d.name}")));
         NCReport report;
         report.setReportFile(path);
         report.runReportToPreview();
         QVERIFY2(!report.hasError(), qPrintable(report.lastErrorMsg()));
-        QCOMPARE(report.output()->pageTexts(0), QStringList{"1"});
+        QCOMPARE(report.output()->pageTexts(0), QStringList{"Halle 3"});
         QCOMPARE(d.diary.scalar("PRAGMA query_only").toInt(), 0);
         QVERIFY(d.diary.exec("UPDATE kav SET name = 'Halle 4' WHERE id = 1"));
+        report.runReportToPreview();
+        QCOMPARE(report.output()->pageTexts(0), QStringList{"Halle 4"});
+    }
+
+    // A query without end ("Eigene Berichte...") stops, at the Cancel of its progress dialog or
+    // at the time limit, with the reason in a box; the window goes on meanwhile (the dialog
+    // takes input), nothing is printed, and the diary stays writable.
+    void endlessQueryStops_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancel") << true << "Das Lesen der Datenquelle \"d\" wurde abgebrochen.";
+        QTest::newRow("time limit") << false
+                                    << "Die Datenquelle \"d\" wurde nach 1 Sekunden angehalten: Ihre Abfrage endet nicht.";
+    }
+    void endlessQueryStops()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(QString, message);
+        kavWireDataExport();
+        KAVMainWindow window;
+        QVERIFY(window.document()->create(false));
+        QVERIFY(QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1"));
+        const QString path = ovxtest::freshDir("templates") + "/endless.xml";
+        QVERIFY(ovxtest::writeFile(path, smallTemplate("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                                                       "SELECT count(*) AS n FROM r",
+                                                       "{d.n}")));
+        struct Limit {
+            explicit Limit(int limit) { NCReportData::setQueryTimeLimit(limit); }
+            ~Limit() { NCReportData::setQueryTimeLimit(60000); }
+        } limit(cancel ? 60000 : 1000);
+        int printDialogs = 0;
+        ovx::setDialogRunner([&](QDialog *) {
+            ++printDialogs;
+            return int(QDialog::Rejected);
+        });
+        ovxtest::ModalDialog<QProgressDialog> progress([cancel](QProgressDialog *dialog) {
+            QCOMPARE(dialog->labelText(), QString("Die Daten der Berichtsvorlage werden gelesen..."));
+            if (cancel)
+                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+        SaveAnswer pick{path};
+        window.form().action("actionEigene_Berichte")->trigger();
+        // The time limit may come before the dialog shows; a Cancel comes only through it.
+        if (cancel)
+            QCOMPARE(progress.count(), 1);
+        QCOMPARE(boxes.titles, QStringList{"Fehler bei Berichtsvorlage"});
+        QCOMPARE(boxes.texts, QStringList{message});
+        QCOMPARE(printDialogs, 0);
+        QVERIFY(QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 4' WHERE id = 1"));
+        QSqlQuery name(KAVDocument::database());
+        QVERIFY(name.exec("SELECT name FROM kav WHERE id = 1") && name.next());
+        QCOMPARE(name.value(0).toString(), QString("Halle 4"));
     }
 
     // No settings: "ProjectDataReport.xml" in "reports" beside the program; missing there, the

@@ -8,14 +8,16 @@
 #include "privatetemp.h"
 #include "recordingopener.h"
 #include "scriptedasker.h"
+#include "scriptdiary.h"
 #include "scriptfolder.h"
 
 #include <QScriptEngine>
 #include <QSignalSpy>
 
 namespace {
-// Runs the text as common.js of a named run; the error reports are returned.
-QStringList runCommon(const QString &text)
+// Runs the text as common.js of a named run (with the document, if any); the error reports
+// are returned.
+QStringList runCommon(const QString &text, KAVDocument *document = nullptr)
 {
     ScriptFolder scripts;
     scripts.write("common.js", text);
@@ -26,7 +28,7 @@ QStringList runCommon(const QString &text)
                      [&](const QString &, int line, const QString &message) {
                          errors << QString::number(line) + ": " + message;
                      });
-    env.runNamedScript(nullptr, "empty.js", QString());
+    env.runNamedScript(document, "empty.js", QString());
     return errors;
 }
 
@@ -129,6 +131,35 @@ private slots:
         QCOMPARE(seen.caption, QString("Datei speichern"));
         QCOMPARE(seen.filter, QString("Text (*.txt)"));
         QCOMPARE(ovxtest::readFile(home), QByteArray("vom Script"));
+    }
+
+    // document.createImage reads a picture only where streams may: a picture elsewhere is not
+    // read into the diary; one the user chose in the run's open dialog is.
+    void createImageReachesOnlyGrantedFiles()
+    {
+        ScriptDiary d;
+        QVERIFY(d.doc);
+        const QString home = ovxtest::freshDir("home") + "/privat.png";
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(home));
+        const int images = d.diary.scalar("SELECT count(*) FROM image").toInt();
+        const QString out = tempPath("ids.txt");
+        // A link in the temporary folder leads to the picture outside it.
+        const QString link = tempPath("link.png");
+        QVERIFY(QFile::link(home, link));
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return home; });
+        QCOMPARE(runCommon(QString("var ids = [document.createImage('%1'), document.createImage('%2')];\n"
+                                   "ids.push(document.createImage(gui.api.getOpenFileName('Bilder (*.png)')));\n"
+                                   "io.api.openFileStream('%3', io.flags.WriteOnly).write(ids.map(function(id) {\n"
+                                   "    return id > 0 ? 'neu' : String(id); }).join());\n")
+                               .arg(home, link, out),
+                           d.doc),
+                 QStringList());
+        ovx::setFileChooser({});
+        QFile::remove(link);
+        QCOMPARE(ovxtest::readFile(out), QByteArray("-1,-1,neu"));
+        QCOMPARE(d.diary.scalar("SELECT count(*) FROM image").toInt(), images + 1);
     }
 
     // Documents open with the desktop; programs and scripts are refused with a warning.

@@ -1,18 +1,11 @@
 #include "woxpicturecopy.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "ovxsqlite.h"
 
 #include <sqlite3.h>
 
 namespace {
-sqlite3 *sqliteHandle(QSqlDatabase db)
-{
-    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
+using ovx::sqliteHandle;
 
 sqlite3_stmt *prepare(sqlite3 *db, const char *sql)
 {

@@ -1,0 +1,14 @@
+#pragma once
+// SQLite's own calls on a connection the Qt SQL driver opened.
+#include <QSqlDatabase>
+
+struct sqlite3;
+
+namespace ovx {
+// The SQLite handle of an open QSQLITE connection; null for a closed one or another driver.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+// True when a transaction is open on the connection (SQLite is out of autocommit mode).
+bool inTransaction(const QSqlDatabase &db);
+// SQLite's message for the connection's last call when that call failed; empty after a success.
+QString lastFailure(const QSqlDatabase &db);
+} // namespace ovx
