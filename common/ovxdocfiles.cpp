@@ -286,6 +286,16 @@ QStringList leftoverCopies(const QString &folder)
     return files;
 }
 
+bool readDenied(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 bool isSameFile(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())

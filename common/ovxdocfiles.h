@@ -68,6 +68,9 @@ QStringList leftoverTemporaryFiles(const QString &path, const QString &companion
 // minutes: what copies cut short left there.
 QStringList leftoverCopies(const QString &folder);
 
+// Whether opening the file for reading is refused for lack of rights (its own or its folder's).
+bool readDenied(const QString &path);
+
 // Both name one file: the same absolute path, or the same file once links are resolved.
 bool isSameFile(const QString &a, const QString &b);
 

@@ -6,6 +6,8 @@
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
+#include "ovxsqlite.h"
 #include "ovxstate.h"
 #include "ovxworkingcopy.h"
 
@@ -157,6 +159,13 @@ bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailur
     if (!QFileInfo(requestedPath).isFile()) {
         ovx::critical(parent, tr("Dateifehler"),
                       tr("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht geöffnet werden.")
+                          .arg(native(requestedPath)));
+        reportFailure = false;
+        return false;
+    }
+    if (OvxDocFiles::readDenied(requestedPath)) {
+        ovx::critical(parent, tr("Dateifehler"),
+                      tr("Die Datei\n%1\nkann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.")
                           .arg(native(requestedPath)));
         reportFailure = false;
         return false;
@@ -317,10 +326,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     const Attach attached = attach(workingCopy, error);
     if (attached != Attach::Ok) {
         restoreCursor();
-        if (attached == Attach::OpenFailed)
-            ovx::warning(nullptr, tr("Datenbankfehler"), error.text());
-        else
-            ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+        showDatabaseError(nullptr, tr("Die Working Copy des Dokuments konnte nicht geöffnet werden."), error);
         abandonOpen(path, workingCopy, !recovered);
         return false;
     }
@@ -563,12 +569,18 @@ bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &
 // could be made, with the system's reason.
 QString OvxDocumentLifecycle::makeWorkingCopy(const QString &path, const QString &workingCopy, QString *errorText)
 {
-    if (isWritable(QFileInfo(workingCopy).absolutePath())) {
-        // Not flushed while opening (see the pending lock file): written as fast as it is read.
-        const QString fresh = OvxWorkingCopy::makeFreshCopy(path, workingCopy, false, errorText);
-        if (!fresh.isEmpty())
-            return fresh;
+    const QString folder = QFileInfo(workingCopy).absolutePath();
+    // Only the sample document is worked on elsewhere: a folder that takes no file ends the open.
+    if (!isWritable(folder)) {
+        *errorText = tr("Der Ordner\n%1\nist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, "
+                        "in dem Sie schreiben dürfen.")
+                         .arg(native(folder));
+        return QString();
     }
+    // Not flushed while opening (see the pending lock file): written as fast as it is read.
+    const QString fresh = OvxWorkingCopy::makeFreshCopy(path, workingCopy, false, errorText);
+    if (!fresh.isEmpty())
+        return fresh;
     QString otherReason;
     const QString copy = makePrivateCopy(path, &otherReason);
     if (copy.isEmpty() && errorText->isEmpty())
@@ -725,10 +737,21 @@ int OvxDocumentLifecycle::save(const QString &requestedPath)
 
     m_valid = false;
     m_kind->tearDown(true);
-    m_kind->connection().commit();
+    // A transaction still open is committed; one that cannot be leaves the file as it was.
+    QSqlDatabase db = m_kind->connection();
+    const bool commitFailed = ovx::inTransaction(db) && !db.commit();
+    const QString commitFailure = commitFailed ? db.lastError().text() : QString();
+    if (commitFailed)
+        db.rollback();
     m_kind->closeConnection();
     // The open's flush of the working copy is done before saving moves its lock file.
     m_workingCopyFlush.finish();
+    if (commitFailed)
+        return failSave(withReason(tr("Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. "
+                                      "Die Datei\n%1\nwurde nicht gespeichert.")
+                                       .arg(native(newPath.isEmpty() ? m_filePath : newPath)),
+                                   commitFailure),
+                        true);
 
     const int written = newPath.isEmpty() ? saveToOwnFile() : saveUnderNewName(newPath);
     return written == 0 ? finishSave() : written;

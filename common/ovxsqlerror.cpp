@@ -2,6 +2,21 @@
 
 #include "asker.h"
 
+#include <QCoreApplication>
+
+QString databaseErrorText(const QString &doing, const QSqlError &error)
+{
+    const QString detail = error.type() == QSqlError::NoError ? QString() : error.text().trimmed();
+    if (detail.isEmpty() || doing.isEmpty())
+        return doing.isEmpty() ? detail : doing;
+    return doing + QStringLiteral("\n\n") + detail;
+}
+
+void showDatabaseError(QWidget *parent, const QString &doing, const QSqlError &error)
+{
+    ovx::warning(parent, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"), databaseErrorText(doing, error));
+}
+
 QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName,
                            int line)
 {

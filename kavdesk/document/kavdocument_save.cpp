@@ -40,7 +40,6 @@ int KAVDocument::checkSave()
         return 1;
     }
     offerDatabaseCompaction();
-    setFileVersion(FormatVersion);
     return 0;
 }
 
@@ -53,6 +52,8 @@ int KAVDocument::confirmSave()
                         "dann nicht mehr mit früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return 1;
+    // The file takes the current format only with a save that goes ahead.
+    setFileVersion(FormatVersion);
     return 0;
 }
 

@@ -12,6 +12,8 @@
 #include "ovxtest.h"
 #include "ovxworkingcopy.h"
 #include "privatetemp.h"
+#include "filerights.h"
+#include "realboxes.h"
 #include "scriptedasker.h"
 
 #include <QDate>
@@ -246,6 +248,30 @@ private slots:
                                                            "geöffnet werden.")
                                                 .arg(path)});
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Rohr.qk2"});
+        QVERIFY(connections().isEmpty());
+    }
+
+    // A diary the user may not read says so in plain words (not SQLite's "unable to open"), and
+    // nothing is made beside it.
+    void unreadableDiarySaysSo()
+    {
+        ovxtest::RealBoxes boxes({});
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Gesperrt.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        {
+            ovxtest::FileRightsApply rights;
+            Document d;
+            QVERIFY(!d.open(path));
+            QVERIFY(!d.reportFailure);
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden: Sie haben keine "
+                                                         "Leserechte für diese Datei.")
+                                              .arg(path)});
+        QCOMPARE(filesIn(dir), QStringList{"Gesperrt.qk2"});
         QVERIFY(connections().isEmpty());
     }
 
@@ -811,7 +837,10 @@ private slots:
         Document d;
         QVERIFY(!d.open(path));
         QVERIFY(d.reportFailure);
-        QCOMPARE(asker.texts(), QStringList{"Die Working Copy Datei konnte nicht erstellt werden."});
+        QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Working Copy Datei konnte nicht erstellt werden.\n\nDer "
+                                                           "Ordner\n%1\nist schreibgeschützt. Kopieren Sie die Datei "
+                                                           "zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.")
+                                                .arg(dir)});
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
     }
 

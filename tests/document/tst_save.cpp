@@ -14,6 +14,7 @@
 #include "privatetemp.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "scriptedasker.h"
 
 #include <QDir>
@@ -211,23 +212,35 @@ private slots:
         QCOMPARE(d->save(QString()), 2);
     }
 
-    // An upgraded file asks once before it is written in the current format.
+    // An upgraded file asks once before it is written in the current format; a cancelled save
+    // leaves the working copy in the old one.
     void upgradedFileAsksBeforeSaving()
     {
         ovxtest::ScriptedAsker asker;
         const QString path = ovxtest::freshDir() + QStringLiteral("/Alt.qk2");
         QVERIFY(oldlayouts::createFile(path, oldlayouts::firstLayout()));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.1')")}));
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(d->isUpgraded());
+        const auto fileVersion = [] {
+            QSqlQuery query(KAVDocument::database());
+            return query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) && query.next()
+                       ? query.value(0).toString()
+                       : QStringLiteral("(none)");
+        };
+        const QString before = fileVersion();
+        QCOMPARE(before, QStringLiteral("0.1"));
         asker.asked.clear();
         asker.answer(QMessageBox::Cancel);
         QCOMPARE(d->save(QString()), 1);
         QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
         QVERIFY(asker.texts().at(0).endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
+        QCOMPARE(fileVersion(), before);
         asker.answer(QMessageBox::Ok);
         QCOMPARE(d->save(QString()), 0);
         QVERIFY(!d->isUpgraded());
+        QVERIFY(fileVersion() != before);
         QCOMPARE(asker.asked.size(), 2);
         QCOMPARE(d->save(QString()), 0);
         QCOMPARE(asker.asked.size(), 2);
@@ -390,7 +403,10 @@ private slots:
         QVERIFY(d.open(path));
         QVERIFY(setOpenContent("new"));
         QCOMPARE(d->save(QString()), 2);
-        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        // Said through the one path of database errors: what was being done, then the reason.
+        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
+        QVERIFY2(asker.texts().at(0).startsWith(QLatin1String("Die Dokumente-Datenbank konnte nicht geändert werden.\n\n")),
+                 qPrintable(asker.texts().at(0)));
         QVERIFY(asker.texts().at(0).contains(QLatin1String("commit refused")));
         QVERIFY(d->isValid());
         QCOMPARE(contentOf(path), QStringLiteral("new"));
@@ -401,6 +417,35 @@ private slots:
         QVERIFY(d.open(path));
         QCOMPARE(d->save(QString()), 0);
         QCOMPARE(documentNames(documents), QStringList({"kept:0", "pending:0"}));
+    }
+
+    // A transaction left open that cannot be committed fails the save with SQLite's reason in a
+    // box: the file stays as it was, and the document stays open.
+    void failedCommitFailsTheSave()
+    {
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "old"));
+        Document d;
+        QVERIFY(d.open(path));
+        QVERIFY(setOpenContent("new"));
+        QSqlQuery query(KAVDocument::database());
+        QVERIFY(query.exec("CREATE TABLE later (kav_id INTEGER REFERENCES kav(id) DEFERRABLE INITIALLY DEFERRED)"));
+        QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
+        QVERIFY(d->beginTransaction());
+        QVERIFY(query.exec("INSERT INTO later VALUES (999)"));
+        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
+        QVERIFY2(boxes.texts.value(0).startsWith(
+                     QStringLiteral("Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die "
+                                    "Datei\n%1\nwurde nicht gespeichert.")
+                         .arg(path)),
+                 qPrintable(boxes.texts.value(0)));
+        QVERIFY2(boxes.texts.value(0).contains("FOREIGN KEY constraint failed"), qPrintable(boxes.texts.value(0)));
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        QVERIFY(d->isValid());
+        QVERIFY(d->close());
     }
 
     // The own name chosen in "Speichern unter" is a plain save: backups rotate, the attached
