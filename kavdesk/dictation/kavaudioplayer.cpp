@@ -3,8 +3,9 @@
 #include "asker.h"
 #include "kavaudiowidgets.h"
 #include "kavdocument.h"
-#include "ovxdates.h"
 #include "kavmediaplayer.h"
+#include "ovxdates.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
 
 #include <QAbstractItemModel>
@@ -225,7 +226,7 @@ bool KAVAudioPlayer::openDictation(QAbstractItemModel *model, const QModelIndex 
                                  "WHERE id = :id;"));
     query.bindValue(QStringLiteral(":id"), dictationId());
     if (!query.exec()) {
-        ovx::warning(this, QStringLiteral("SQL Error"), query.lastError().text());
+        showDatabaseError(this, tr("Das Diktat konnte nicht gelesen werden."), query.lastError());
         return false;
     }
     if (!query.next())
@@ -369,7 +370,7 @@ bool KAVAudioPlayer::deleteDictation()
 {
     QSqlError error;
     if (!m_document->deleteAudio(dictationId(), &error)) {
-        ovx::warning(this, QStringLiteral("SQL Error"), error.text());
+        showDatabaseError(this, tr("Das Diktat konnte nicht gelöscht werden."), error);
         return false;
     }
     m_model->setData(m_audioIdIndex, 0, Qt::EditRole);
@@ -388,7 +389,7 @@ void KAVAudioPlayer::finishWithOk()
             update.bindValue(QStringLiteral(":newStatus"), int(Completed));
             update.bindValue(QStringLiteral(":audioId"), dictationId());
             if (!update.exec())
-                ovx::warning(this, QStringLiteral("SQL Error"), update.lastError().text());
+                showDatabaseError(this, tr("Der Zustand des Diktats konnte nicht gespeichert werden."), update.lastError());
         }
         if (!m_deleted
             && ovx::warning(this, tr("Diktat"), tr("Soll das %1gelöscht werden?").arg(dictationName()),

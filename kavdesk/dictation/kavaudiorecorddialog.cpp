@@ -8,6 +8,7 @@
 #include "kavhelp.h"
 #include "launcher.h"
 #include "opener.h"
+#include "ovxsqlerror.h"
 
 #include <QDate>
 #include <QDir>
@@ -156,13 +157,12 @@ void KAVAudioRecordDialog::slotAddAudioRecord()
     const int id = insert.exec() ? insert.lastInsertId().toInt() : 0;
     if (id < 1) {
         // Nothing is attached: the report keeps no link to a row that is not there.
-        ovx::warning(this, QStringLiteral("SQL Error"),
-                     tr("Das Diktat konnte nicht gespeichert werden.\n%1").arg(insert.lastError().text()));
+        showDatabaseError(this, tr("Das Diktat konnte nicht gespeichert werden."), insert.lastError());
         return;
     }
     if (!reports->setValueAt(m_row, QStringLiteral("progress_audio_id"), id, Qt::EditRole)) {
         m_document->deleteAudio(id);
-        ovx::warning(this, QStringLiteral("SQL Error"), tr("Das Diktat konnte dem Bericht nicht zugeordnet werden."));
+        showDatabaseError(this, tr("Das Diktat konnte dem Bericht nicht zugeordnet werden."), reports->lastError());
         return;
     }
     ovx::information(this, tr("Diktat hinzufügen"), tr("Das Dikat wurde dem Ostrand hinzugefügt."));

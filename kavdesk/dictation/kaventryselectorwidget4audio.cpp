@@ -10,6 +10,7 @@
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
 
 #include <QCheckBox>
@@ -34,7 +35,8 @@ const QString UserIdField = QStringLiteral("user_id");
 
 void showSqlError(QWidget *parent, const QSqlError &error)
 {
-    ovx::warning(parent, QStringLiteral("SQL Error"), error.text());
+    showDatabaseError(parent, KAVEntrySelectorWidget4Audio::tr("Die Diktate der gewählten Berichte konnten nicht bearbeitet werden."),
+                      error);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "kavdocumentshell.h"
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -53,12 +54,13 @@ QString KAVDocument::compactionReport(qint64 bytesBefore, qint64 bytesAfter)
 
 void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
 {
+    const auto cleaningFailed = [] { return tr("Die Dokumente-Datenbank konnte nicht bereinigt werden."); };
     QList<DocumentRow> rows;
     {
         QSqlQuery select(db);
         if (!select.exec(QStringLiteral("SELECT id, entry_id, tablename, record_id FROM documents;"))) {
             if (select.lastError().type() != QSqlError::NoError)
-                ovx::warning(nullptr, QStringLiteral("SQL Error"), select.lastError().text());
+                showDatabaseError(nullptr, cleaningFailed(), select.lastError());
             return;
         }
         const QSqlRecord record = select.record();
@@ -70,7 +72,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
             rows << DocumentRow{select.value(id).toInt(), select.value(entryId).toInt(), select.value(table).toString(),
                                 select.value(recordId).toInt()};
         if (select.lastError().type() != QSqlError::NoError)
-            ovx::warning(nullptr, QStringLiteral("SQL Error"), select.lastError().text());
+            showDatabaseError(nullptr, cleaningFailed(), select.lastError());
     }
     // The record is looked for among the rows of its report; the clean-up runs right after a
     // save, when the working copy holds every row the models hold.
@@ -84,7 +86,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         lookup.bindValue(QStringLiteral(":id"), row.recordId);
         lookup.bindValue(QStringLiteral(":entry_id"), row.entryId);
         if (!lookup.exec()) {
-            ovx::warning(nullptr, QStringLiteral("SQL Error"), lookup.lastError().text());
+            showDatabaseError(nullptr, cleaningFailed(), lookup.lastError());
             continue;
         }
         if (lookup.next())
@@ -93,7 +95,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         remove.prepare(QStringLiteral("DELETE FROM documents WHERE id = :id"));
         remove.bindValue(QStringLiteral(":id"), row.id);
         if (!remove.exec())
-            ovx::warning(nullptr, QStringLiteral("SQL Error"), remove.lastError().text());
+            showDatabaseError(nullptr, cleaningFailed(), remove.lastError());
     }
 }
 

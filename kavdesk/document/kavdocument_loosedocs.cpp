@@ -6,6 +6,7 @@
 #include "asker.h"
 #include "kavdocumentsdb.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -188,7 +189,8 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             }
             if (error.type() != QSqlError::NoError) {
                 restoreCursor();
-                ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+                showDatabaseError(nullptr, tr("Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden."),
+                                  error);
                 return false;
             }
             moved = true;

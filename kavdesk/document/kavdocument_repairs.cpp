@@ -8,6 +8,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 
 bool KAVDocument::repairData()
 {
@@ -40,6 +41,6 @@ bool KAVDocument::repairData()
     if (done)
         return true;
     restoreCursor();
-    ovx::warning(nullptr, QStringLiteral("SQL Error"), m_operationError.text());
+    showDatabaseError(nullptr, tr("Die Daten des Dokuments konnten nicht berichtigt werden."), m_operationError);
     return false;
 }

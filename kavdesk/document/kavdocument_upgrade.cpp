@@ -7,6 +7,7 @@
 #include "kavschema.h"
 #include "kavschemaupgrade.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 
 #include <QSqlQuery>
 
@@ -119,7 +120,8 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
     }
     if (result == KavSchemaUpgrade::Result::StepFailed) {
         restoreCursor();
-        ovx::warning(nullptr, QStringLiteral("SQL Error"), upgrade.error().text());
+        showDatabaseError(nullptr, tr("Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden."),
+                          upgrade.error());
         return false;
     }
     QString missingColumn;

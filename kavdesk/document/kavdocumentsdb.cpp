@@ -4,6 +4,7 @@
 #include "durablefile.h"
 #include "kavdocument.h"
 #include "kavsqlexec.h"
+#include "ovxsqlerror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,13 +43,12 @@ bool Transaction::commit()
 }
 
 namespace {
-const QString SqlErrorTitle = QStringLiteral("SQL Error");
 const QString TableNameKey = QStringLiteral(":tablename");
 const QString RecordIdKey = QStringLiteral(":record_id");
 
 void showSqlError(const QSqlError &error)
 {
-    ovx::warning(nullptr, SqlErrorTitle, error.text());
+    showDatabaseError(nullptr, KAVDocument::tr("Die Dokumente-Datenbank konnte nicht geändert werden."), error);
 }
 
 void showInitialisationFailure(QWidget *parent)

@@ -83,7 +83,7 @@ QVariant KAVEntryReportActions::dictationStatus(int audioId) const
     if (ran && query.next())
         return query.value(0);
     if (!ran || query.lastError().isValid())
-        ovx::warning(nullptr, tr("SQL Error"), query.lastError().text());
+        showDatabaseError(nullptr, tr("Der Zustand des Diktats konnte nicht gelesen werden."), query.lastError());
     return QVariant();
 }
 

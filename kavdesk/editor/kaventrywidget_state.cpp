@@ -6,8 +6,9 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavdocument.h"
-#include "ovxdates.h"
 #include "kavspellcheckercompletertextedit.h"
+#include "ovxdates.h"
+#include "ovxsqlerror.h"
 #include "ui_kaventrywidget.h"
 
 #include <QLocale>
@@ -132,8 +133,8 @@ void KAVEntryWidget::updateGui()
             if (query.exec() && query.next()) {
                 status = query.value(0).toInt();
                 if (query.lastError().isValid())
-                    ovx::warning(nullptr, tr("SQL Error"), KAVDocument::database().lastError().text(),
-                                 QMessageBox::Ok);
+                    showDatabaseError(nullptr, tr("Der Zustand des Diktats konnte nicht gelesen werden."),
+                                      query.lastError());
             }
         }
         ui->pbAudio->setIcon(QIcon(dictationIcon(status)));

@@ -5,6 +5,7 @@
 #include "kavdocumentsdb.h"
 #include "kavfiledialogs.h"
 #include "opener.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
 
@@ -22,9 +23,11 @@ const QString DocumentsTable = QStringLiteral("documents");
 const QString IconFolder = QStringLiteral(":/KAVMainWindow/Resources/");
 constexpr int ButtonWidth = 14;
 
-void showSqlError(const QSqlError &error)
+// A failed write of the documents database while a document is attached.
+void showStoreError(const QSqlError &error)
 {
-    ovx::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+    showDatabaseError(nullptr, KAVFileLineEdit::tr("Das Dokument konnte nicht in der Dokumente-Datenbank gespeichert werden."),
+                      error);
 }
 
 // "<base><separator><n>.<suffix>" around the last dot; without a dot no suffix follows.
@@ -268,7 +271,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
         // The earlier document of the record goes only together with the new one's insert.
         KavDocuments::Transaction transaction(db);
         if (!transaction.isOpen()) {
-            showSqlError(transaction.error());
+            showStoreError(transaction.error());
             return false;
         }
         if (!KAVDocument::removeDocumentOfRecord(db, m_tableName, m_recordId))
@@ -282,7 +285,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
         names.bindValue(QStringLiteral(":status1"), KavDocuments::Saved);
         names.bindValue(QStringLiteral(":status2"), KavDocuments::Added);
         if (!names.exec()) {
-            showSqlError(names.lastError());
+            showStoreError(names.lastError());
             return false;
         }
         QStringList taken;
@@ -315,7 +318,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
         } else {
             error = transaction.error();
         }
-        showSqlError(error);
+        showStoreError(error);
     }
     return false;
 }
@@ -342,7 +345,8 @@ bool KAVFileLineEdit::readDocument(QByteArray *content)
     query.bindValue(QStringLiteral(":status1"), KavDocuments::Saved);
     query.bindValue(QStringLiteral(":status2"), KavDocuments::Added);
     if (!query.exec()) {
-        showSqlError(query.lastError());
+        showDatabaseError(nullptr, tr("Das Dokument konnte nicht aus der Dokumente-Datenbank gelesen werden."),
+                          query.lastError());
         return false;
     }
     if (query.next())

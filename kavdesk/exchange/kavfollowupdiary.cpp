@@ -5,6 +5,7 @@
 #include "kavreportnumber.h"
 #include "kavschema.h"
 #include "kavsqltablemodel.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
 
 #include <QDate>
@@ -18,13 +19,9 @@ namespace {
 const QString ExportedToKey = QStringLiteral("exportedTo");
 const QString ExportedFromKey = QStringLiteral("exportedFrom");
 
-void sqlError(const QString &text)
+void sqlError(const QSqlError &error)
 {
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Warning;
-    request.title = QStringLiteral("SQL Error");
-    request.text = text;
-    ovx::Asker::instance()->ask(request);
+    showDatabaseError(ovxMainWindow(), KAVFollowUpDiary::tr("Die Export-Datenbank konnte nicht geschrieben werden."), error);
 }
 
 bool notCreated()
@@ -34,17 +31,17 @@ bool notCreated()
     return false;
 }
 
-// Runs a prepared statement with named values; false after the "SQL Error" box.
+// Runs a prepared statement with named values; false after the box that says why not.
 bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values)
 {
     if (!query.prepare(sql)) {
-        sqlError(query.lastError().text());
+        sqlError(query.lastError());
         return false;
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         query.bindValue(it.key(), it.value());
     if (!query.exec()) {
-        sqlError(query.lastError().text());
+        sqlError(query.lastError());
         return false;
     }
     return true;
@@ -84,20 +81,20 @@ bool KAVFollowUpDiary::copyTableRows(QSqlDatabase source, QSqlDatabase target, c
     QSqlQuery select(source);
     select.setForwardOnly(true);
     if (!select.exec(QStringLiteral("SELECT %1 FROM %2 %3").arg(quoted.join(QStringLiteral(", ")), name, condition))) {
-        sqlError(select.lastError().text());
+        sqlError(select.lastError());
         return false;
     }
     QSqlQuery insert(target);
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(name, quoted.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))))) {
-        sqlError(insert.lastError().text());
+        sqlError(insert.lastError());
         return false;
     }
     while (select.next()) {
         for (int i = 0; i < columns.size(); ++i)
             insert.bindValue(i, select.value(i));
         if (!insert.exec()) {
-            sqlError(insert.lastError().text());
+            sqlError(insert.lastError());
             return false;
         }
     }
@@ -109,12 +106,12 @@ QString KAVFollowUpDiary::exportedToPath(bool &found)
     found = false;
     QSqlQuery query(KAVDocument::database());
     if (!query.prepare(QStringLiteral("SELECT key, value FROM meta WHERE key=:key"))) {
-        sqlError(query.lastError().text());
+        sqlError(query.lastError());
         return QString();
     }
     query.bindValue(QStringLiteral(":key"), ExportedToKey);
     if (!query.exec()) {
-        sqlError(query.lastError().text());
+        sqlError(query.lastError());
         return QString();
     }
     if (!query.next())
@@ -155,11 +152,11 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
     if (schema == KavSchema::ScriptResult::ResourceMissing)
         return notCreated();
     if (schema != KavSchema::ScriptResult::Ok) {
-        sqlError(error.text());
+        sqlError(error);
         return false;
     }
     if (!target.commit()) {
-        sqlError(target.lastError().text());
+        sqlError(target.lastError());
         return false;
     }
 
@@ -182,7 +179,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             insert.bindValue(QStringLiteral(":value"),
                              key == QLatin1String("fileversion") ? QVariant(QStringLiteral("0.4")) : meta.value(1));
             if (!insert.exec()) {
-                sqlError(insert.lastError().text());
+                sqlError(insert.lastError());
                 ++failed;
             }
         }
@@ -230,7 +227,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
         QSqlQuery numbers(source);
         numbers.setForwardOnly(true);
         if (!numbers.exec(QStringLiteral("SELECT number FROM entry"))) {
-            sqlError(numbers.lastError().text());
+            sqlError(numbers.lastError());
             return false;
         }
         QSqlQuery insert(target);
@@ -239,7 +236,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             insert.bindValue(QStringLiteral(":number"), numbers.value(0).toString());
             insert.bindValue(QStringLiteral(":filepath"), document->filepath());
             if (!insert.exec()) {
-                sqlError(insert.lastError().text());
+                sqlError(insert.lastError());
                 return false;
             }
         }
@@ -251,7 +248,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             return false;
     }
     if (!target.commit()) {
-        sqlError(target.lastError().text());
+        sqlError(target.lastError());
         return false;
     }
 
@@ -304,7 +301,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
              report))
         return false;
     if (!target.commit()) {
-        sqlError(target.lastError().text());
+        sqlError(target.lastError());
         return false;
     }
     return true;

@@ -57,6 +57,9 @@ public:
     bool replacedExisting() const { return m_replacedExisting; }
     int status() const { return m_status; }
     void setStatus(int status) { m_status = status; }
+    // Why the report was not imported (the database's message), where known.
+    QString reason() const { return m_reason; }
+    void setReason(const QString &reason) { m_reason = reason; }
 
 private:
     QString m_exchangeFile;
@@ -65,6 +68,7 @@ private:
     QString m_userId;
     bool m_replacedExisting = false;
     int m_status = 0;
+    QString m_reason;
 };
 
 class KAVReportSynchronisation : public QObject

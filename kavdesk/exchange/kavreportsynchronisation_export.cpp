@@ -3,19 +3,20 @@
 // another is written beside it under a temporary name first and renamed when complete.
 #include "kavreportsynchronisation.h"
 
+#include "dialogrunner.h"
 #include "durablefile.h"
+#include "filechooser.h"
 #include "kavdocument.h"
 #include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
 #include "kavschema.h"
 #include "kavsynchronisationmaildialog.h"
-#include "dialogrunner.h"
-#include "privatetemp.h"
-#include "filechooser.h"
 #include "opener.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
+#include "privatetemp.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,13 +31,9 @@ const QString SdIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/12-sync
 const QString UsbIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico");
 const QString SdCardKey = QStringLiteral("manualSynch/sdCardExportDir");
 
-void sqlError(const QString &text)
+void sqlError(const QSqlError &error)
 {
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Warning;
-    request.title = QStringLiteral("SQL Error");
-    request.text = text;
-    ovx::Asker::instance()->ask(request);
+    showDatabaseError(nullptr, KAVReportSynchronisation::tr("Die Austauschdatei konnte nicht geschrieben werden."), error);
 }
 } // namespace
 
@@ -48,11 +45,7 @@ bool KAVReportSynchronisation::writeDatabaseNameMeta(QSqlDatabase db, const QStr
     query.exec();
     if (query.lastError().type() == QSqlError::NoError)
         return true;
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Warning;
-    request.title = QStringLiteral("Datenbankfehler");
-    request.text = query.lastError().text();
-    ovx::Asker::instance()->ask(request);
+    sqlError(query.lastError());
     return false;
 }
 
@@ -70,7 +63,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
     if (schema == KavSchema::ScriptResult::ResourceMissing)
         return notCreated();
     if (schema != KavSchema::ScriptResult::Ok || !db.commit()) {
-        sqlError(schema != KavSchema::ScriptResult::Ok ? error.text() : db.lastError().text());
+        sqlError(schema != KavSchema::ScriptResult::Ok ? error : db.lastError());
         return false;
     }
 
@@ -100,7 +93,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
             continue;
         QSqlQuery insert(db);
         if (!insert.prepare(QString::fromLatin1(copy.insert))) {
-            sqlError(insert.lastError().text());
+            sqlError(insert.lastError());
             return false;
         }
         while (select.next()) {
@@ -108,13 +101,13 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
             for (int i = 0; i < row.count(); ++i)
                 insert.bindValue(QLatin1Char(':') + row.fieldName(i), row.value(i));
             if (!insert.exec()) {
-                sqlError(insert.lastError().text());
+                sqlError(insert.lastError());
                 return false;
             }
         }
     }
     if (!db.commit()) {
-        sqlError(db.lastError().text());
+        sqlError(db.lastError());
         return false;
     }
     return true;

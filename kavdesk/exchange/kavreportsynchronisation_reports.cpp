@@ -10,6 +10,8 @@
 #include "kavdocumentsdb.h"
 #include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
+#include "ovxsqlerror.h"
+#include "ovxsqlite.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -296,6 +298,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         }
         ok = ok && document->releaseSavepoint(ReportSavepoint);
         if (!ok) {
+            // The statement that failed was the last one; going back would replace its message.
+            const QString reason = ovx::lastFailure(KAVDocument::database());
             if (!savepointSet || !document->rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
@@ -306,9 +310,11 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 break;
             if (!turn.rowWritten)
                 record(turn.number, turn.replacing ? turn.localNumber : QString(), turn.userId, turn.replacing,
-                       KAVReportSynchronisationResult::DatabaseError);
+                       KAVReportSynchronisationResult::DatabaseError)
+                    ->setReason(reason);
             else
-                record(turn.number, turn.writtenNumber, turn.userId, false, KAVReportSynchronisationResult::DatabaseError);
+                record(turn.number, turn.writtenNumber, turn.userId, false, KAVReportSynchronisationResult::DatabaseError)
+                    ->setReason(reason);
             if (transactionLost)
                 break;
             continue;
@@ -336,16 +342,20 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // The file's check ran beside the run: nothing of a damaged file is kept, nor reported as met.
     const bool damaged = !fileIntact();
     bool committed = false;
+    QString commitFailure;
     if (!transactionLost && damaged) {
         document->rollbackTransaction();
     } else if (!transactionLost) {
         committed = document->endTransaction();
+        commitFailure = committed ? QString() : ovx::lastFailure(KAVDocument::database());
         if (!committed && document->transactionDepth() == 0)
             QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
     if (!committed) {
-        for (KAVReportSynchronisationResult *result : qAsConst(importedHere))
+        for (KAVReportSynchronisationResult *result : qAsConst(importedHere)) {
             result->setStatus(KAVReportSynchronisationResult::DatabaseError);
+            result->setReason(commitFailure);
+        }
         relinks.clear();
         reloadReportModels(-1);
     }
@@ -781,13 +791,9 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
         return;
     QSqlDatabase db = connection.database();
     const auto report = [](const QSqlQuery &query) {
-        if (query.lastError().type() != QSqlError::NoError) {
-            ovx::AskRequest request;
-            request.icon = QMessageBox::Warning;
-            request.title = QStringLiteral("SQL Error");
-            request.text = query.lastError().text();
-            ovx::Asker::instance()->ask(request);
-        }
+        if (query.lastError().type() != QSqlError::NoError)
+            showDatabaseError(nullptr, tr("Die Dokumente des importierten Berichts konnten nicht zugeordnet werden."),
+                              query.lastError());
     };
     const auto run = [&](const QString &sql, const QVariantMap &values) {
         QSqlQuery query(db);

@@ -349,6 +349,9 @@ QString KAVReportSynchronisation::resultGroupsText() const
             if (group.status == KAVReportSynchronisationResult::Imported)
                 lines += user.isEmpty() ? tr("Bericht %1 als Bericht %2 \n").arg(number, newNumber)
                                         : tr("Bericht %1-%2 als Bericht %3-%4 \n").arg(number, user, newNumber, user);
+            else if (!result->reason().isEmpty())
+                lines += user.isEmpty() ? tr("Bericht %1: %2\n").arg(number, result->reason())
+                                        : tr("Bericht %1-%2: %3\n").arg(number, user, result->reason());
             else
                 lines += user.isEmpty() ? tr("Bericht %1\n").arg(number) : tr("Bericht %1-%2\n").arg(number, user);
         }

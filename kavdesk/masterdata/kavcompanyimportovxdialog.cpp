@@ -9,6 +9,7 @@
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 #include "ui_kavcompanyimportovxdialog.h"
 
 #include <QCheckBox>
@@ -193,7 +194,7 @@ bool KAVCompanyImportOvxDialog::readCompanyList(const QString &connection, int c
     if (!ok) {
         if (query.lastError().type() == QSqlError::NoError)
             return true;
-        ovx::warning(nullptr, tr("SQL Error"), query.lastError().text());
+        showDatabaseError(nullptr, tr("Die Firmen konnten nicht aus der Datei gelesen werden."), query.lastError());
         return false;
     }
     const QSqlRecord record = query.record();

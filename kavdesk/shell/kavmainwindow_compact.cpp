@@ -12,6 +12,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -19,7 +20,6 @@
 
 namespace {
 const QString WindowIcon = QStringLiteral(":/KAVMainWindow/Resources/1 Datei/08-datei-datenbank.ico");
-const QString SqlErrorTitle = QStringLiteral("SQL Error");
 const QString ImageDeletionKey = QStringLiteral("imageDeletion");
 const QString Done = QStringLiteral("done");
 
@@ -122,7 +122,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
         if (!vacuum.exec(QStringLiteral("VACUUM"))) {
             closeNotice();
             restoreCursor();
-            ovx::warning(nullptr, SqlErrorTitle, vacuum.lastError().text());
+            showDatabaseError(nullptr, tr("Die Datenbank konnte nicht bereinigt werden."), vacuum.lastError());
             askCompaction(this, QMessageBox::Critical, sqlFailure);
             return;
         }
@@ -165,6 +165,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
 
 int KAVMainWindow::deleteUnreferencedImages()
 {
+    const QString failed = tr("Die nicht mehr verwendeten Bilder konnten nicht gelöscht werden.");
     KAVSqlTableModel *meta = m_document->modelMeta();
     if (!meta)
         return 1;
@@ -177,7 +178,7 @@ int KAVMainWindow::deleteUnreferencedImages()
     // One statement over one set of referenced ids: the photos' pictures and the two logos
     // (an id of 0 or below refers to nothing). All of it or nothing.
     if (!m_document->beginTransaction()) {
-        ovx::warning(this, SqlErrorTitle, KAVDocument::database().lastError().text());
+        showDatabaseError(this, failed, KAVDocument::database().lastError());
         m_document->rollbackTransaction();
         return 1;
     }
@@ -186,7 +187,7 @@ int KAVMainWindow::deleteUnreferencedImages()
                                    "SELECT photo_image_id FROM entry_photo WHERE photo_image_id IS NOT NULL "
                                    "UNION SELECT logo_image_id FROM kav WHERE logo_image_id > 0 "
                                    "UNION SELECT logo2_image_id FROM kav WHERE logo2_image_id > 0)"))) {
-        ovx::warning(this, SqlErrorTitle, query.lastError().text());
+        showDatabaseError(this, failed, query.lastError());
         m_document->rollbackTransaction();
         return 1;
     }
@@ -197,12 +198,12 @@ int KAVMainWindow::deleteUnreferencedImages()
     const bool marked = mark.exec();
     const QSqlError markError = mark.lastError();
     if (!m_document->endTransaction()) {
-        ovx::warning(this, SqlErrorTitle, KAVDocument::database().lastError().text());
+        showDatabaseError(this, failed, KAVDocument::database().lastError());
         QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
         return 1;
     }
     if (!marked)
-        ovx::warning(this, SqlErrorTitle, markError.text());
+        showDatabaseError(this, failed, markError);
     meta->select();
     return 0;
 }

@@ -1260,6 +1260,10 @@ You can also use the key combination Ctrl + Right arrow</translation>
   Ctrl + Right arrow	= skip forward 5 seconds</translation>
     </message>
     <message>
+        <source>Das Diktat konnte nicht gelesen werden.</source>
+        <translation>The dictation could not be read.</translation>
+    </message>
+    <message>
         <source>aufgenommen am %1 um %2 Uhr</source>
         <translation>recorded on %1 at %2</translation>
     </message>
@@ -1268,6 +1272,14 @@ You can also use the key combination Ctrl + Right arrow</translation>
 Die Aufnahme kann nicht abgespielt werden.</source>
         <translation>No sound output device was found.
 The recording cannot be played.</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gelöscht werden.</source>
+        <translation>The dictation could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Der Zustand des Diktats konnte nicht gespeichert werden.</source>
+        <translation>The state of the dictation could not be saved.</translation>
     </message>
     <message>
         <source>Diktat</source>
@@ -1373,10 +1385,8 @@ For this you can register your preferred recording program and start it directly
         <translation>The file %1 could not be read.</translation>
     </message>
     <message>
-        <source>Das Diktat konnte nicht gespeichert werden.
-%1</source>
-        <translation>The dictation could not be saved.
-%1</translation>
+        <source>Das Diktat konnte nicht gespeichert werden.</source>
+        <translation>The dictation could not be saved.</translation>
     </message>
     <message>
         <source>Das Diktat konnte dem Bericht nicht zugeordnet werden.</source>
@@ -2836,8 +2846,8 @@ Continue?</translation>
         <translation>Table company invalid</translation>
     </message>
     <message>
-        <source>SQL Error</source>
-        <translation>SQL Error</translation>
+        <source>Die Firmen konnten nicht aus der Datei gelesen werden.</source>
+        <translation>The companies could not be read from the file.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -3411,6 +3421,10 @@ The file size has been reduced from %1 to %2.</translation>
 </translation>
     </message>
     <message>
+        <source>Die Dokumente-Datenbank konnte nicht bereinigt werden.</source>
+        <translation>The documents database could not be cleaned up.</translation>
+    </message>
+    <message>
         <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
 Dadurch werden ca. %1 MB freigegeben.</source>
         <translation>You can now compact the documents database to save storage space.
@@ -3797,6 +3811,10 @@ The largest file size for importing documents is %3 MB.
         <translation>The next document id could not be read.</translation>
     </message>
     <message>
+        <source>Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden.</source>
+        <translation>The documents could not be taken into the documents database.</translation>
+    </message>
+    <message>
         <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
 
 </source>
@@ -3971,6 +3989,10 @@ You will then no longer be able to edit the document with earlier versions of th
         <translation>A step of the editing failed.</translation>
     </message>
     <message>
+        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
+        <translation>The document&apos;s data could not be corrected.</translation>
+    </message>
+    <message>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
@@ -4047,6 +4069,10 @@ for saving the settings could not be created!</translation>
         <translation>Table %1: column %2 missing</translation>
     </message>
     <message>
+        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
+        <translation>The document could not be converted to the current file format.</translation>
+    </message>
+    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -4083,6 +4109,10 @@ You will then no longer be able to edit the document with earlier versions of th
 
 If you want to synchronise the document with a mobile device, you must install the newest version of the Ostrel app on the mobile device!
 </translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank konnte nicht geändert werden.</source>
+        <translation>The documents database could not be changed.</translation>
     </message>
     <message>
         <source>Datenbankfehler Dokumente-DB</source>
@@ -4204,6 +4234,10 @@ with a mobile device (smartphone, tablet PC, notebook).
 </context>
 <context>
     <name>KAVEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Die Diktate der gewählten Berichte konnten nicht bearbeitet werden.</source>
+        <translation>The dictations of the chosen reports could not be processed.</translation>
+    </message>
     <message>
         <source>Diktate verwalten</source>
         <translation>Manage dictations</translation>
@@ -4405,8 +4439,8 @@ The report contains a dictation. This dictation is deleted when the report is co
         <translation> Continue?</translation>
     </message>
     <message>
-        <source>SQL Error</source>
-        <translation>SQL Error</translation>
+        <source>Der Zustand des Diktats konnte nicht gelesen werden.</source>
+        <translation>The state of the dictation could not be read.</translation>
     </message>
     <message>
         <source>Bericht abschließen</source>
@@ -5297,6 +5331,10 @@ Do you want to replace the file?</translation>
 <context>
     <name>KAVFileLineEdit</name>
     <message>
+        <source>Das Dokument konnte nicht in der Dokumente-Datenbank gespeichert werden.</source>
+        <translation>The document could not be saved in the documents database.</translation>
+    </message>
+    <message>
         <source>Dokument auswählen</source>
         <translation>Choose document</translation>
     </message>
@@ -5355,6 +5393,10 @@ The largest file size for importing documents is %2 MB.
     <message>
         <source>Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht existiert.</source>
         <translation>The document cannot be shown because the documents database %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht aus der Dokumente-Datenbank gelesen werden.</source>
+        <translation>The document could not be read from the documents database.</translation>
     </message>
     <message>
         <source>Dokument anzeigen</source>
@@ -5443,6 +5485,10 @@ This keeps the file from growing too large.
 </context>
 <context>
     <name>KAVFollowUpDiary</name>
+    <message>
+        <source>Die Export-Datenbank konnte nicht geschrieben werden.</source>
+        <translation>The export database could not be written.</translation>
+    </message>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
@@ -7478,6 +7524,10 @@ Do not interrupt this process and do not switch off the computer.
         <translation>The database could not be cleaned up because of an SQL error.</translation>
     </message>
     <message>
+        <source>Die Datenbank konnte nicht bereinigt werden.</source>
+        <translation>The database could not be cleaned up.</translation>
+    </message>
+    <message>
         <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while saving the cleaned-up database!</translation>
     </message>
@@ -7492,6 +7542,10 @@ Do not interrupt this process and do not switch off the computer.
 Die Dateigröße wurde von %1 auf %2 reduziert.</source>
         <translation>The database has been cleaned up.
 The file size has been reduced from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die nicht mehr verwendeten Bilder konnten nicht gelöscht werden.</source>
+        <translation>The pictures no longer used could not be deleted.</translation>
     </message>
     <message>
         <source>Bautagesberichte</source>
@@ -9380,6 +9434,10 @@ Please note that for this reason Ostrel files must not be renamed while synchron
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Die Austauschdatei konnte nicht geschrieben werden.</source>
+        <translation>The exchange file could not be written.</translation>
+    </message>
+    <message>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
@@ -9628,6 +9686,10 @@ Shall it be numbered consecutively and renamed to %3?</translation>
         <translation>Treat all further ones the same way</translation>
     </message>
     <message>
+        <source>Die Dokumente des importierten Berichts konnten nicht zugeordnet werden.</source>
+        <translation>The documents of the imported report could not be assigned.</translation>
+    </message>
+    <message>
         <source>Das Erstelldatum der Austauschdatei fehlt.
 Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
 </source>
@@ -9811,6 +9873,18 @@ Please delete this file by hand.</translation>
         <source>Bericht %1-%2 als Bericht %3-%4 
 </source>
         <translation>Report %1-%2 as report %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2
+</source>
+        <translation>Report %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2: %3
+</source>
+        <translation>Report %1-%2: %3
 </translation>
     </message>
     <message>
@@ -11358,6 +11432,18 @@ Do you want to save the changes?</translation>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Die Daten der Berichtsvorlage werden gelesen...</source>
+        <translation>Reading the report template&apos;s data...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
         <translation>The data source &quot;%1&quot; names the database connection &quot;%2&quot;, which is not open.</translation>
     </message>
@@ -11368,6 +11454,18 @@ Do you want to save the changes?</translation>
     <message>
         <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
         <translation>The database connection &quot;%1&quot; of the data source &quot;%2&quot; cannot be made read-only.</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Datenquelle &quot;%1&quot; wurde abgebrochen.</source>
+        <translation>Reading the data source &quot;%1&quot; was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Zeilen angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>The data source &quot;%1&quot; was stopped after %2 rows: its query does not end.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Sekunden angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>The data source &quot;%1&quot; was stopped after %2 seconds: its query does not end.</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
@@ -11641,6 +11739,14 @@ ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
 is not a regular file and cannot be opened.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
+        <translation>The file
+%1
+cannot be read: you have no permission to read this file.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
@@ -11659,6 +11765,10 @@ Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unt
         <translation>You have no write permission for the file %1.
 If you want to save the file, you can only do so under another name or in another folder.
 To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
+        <translation>The document&apos;s working copy could not be opened.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -11727,6 +11837,14 @@ Die beschädigte Datei wurde umbenannt in %2.</source>
 The damaged file has been renamed to %2.</translation>
     </message>
     <message>
+        <source>Der Ordner
+%1
+ist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.</source>
+        <translation>The folder
+%1
+is read-only. To edit the file, copy it to a folder you may write to.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
         <translation>The file %1 could not be renamed to %2.</translation>
     </message>
@@ -11771,6 +11889,14 @@ kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
         <translation>The file
 %1
 cannot be overwritten because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
+%1
+wurde nicht gespeichert.</source>
+        <translation>The latest changes could not be written to the working copy. The file
+%1
+was not saved.</translation>
     </message>
     <message>
         <source>Löschen der Backup-Datei
@@ -11992,6 +12118,13 @@ cannot be overwritten because it is being edited.</translation>
     <message>
         <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
         <translation>The system keyring reports an error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlError</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,10 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
   Ctrl + flecha derecha	= avanzar 5 segundos</translation>
     </message>
     <message>
+        <source>Das Diktat konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer el dictado.</translation>
+    </message>
+    <message>
         <source>aufgenommen am %1 um %2 Uhr</source>
         <translation>grabado el %1 a las %2</translation>
     </message>
@@ -1268,6 +1272,14 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
 Die Aufnahme kann nicht abgespielt werden.</source>
         <translation>No se ha encontrado ningún dispositivo de salida de sonido.
 No se puede reproducir la grabación.</translation>
+    </message>
+    <message>
+        <source>Das Diktat konnte nicht gelöscht werden.</source>
+        <translation>No se pudo eliminar el dictado.</translation>
+    </message>
+    <message>
+        <source>Der Zustand des Diktats konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el estado del dictado.</translation>
     </message>
     <message>
         <source>Diktat</source>
@@ -1373,10 +1385,8 @@ Para ello puede registrar su programa de grabación preferido e iniciarlo en ade
         <translation>No se ha podido leer el archivo %1.</translation>
     </message>
     <message>
-        <source>Das Diktat konnte nicht gespeichert werden.
-%1</source>
-        <translation>No se ha podido guardar el dictado.
-%1</translation>
+        <source>Das Diktat konnte nicht gespeichert werden.</source>
+        <translation>No se pudo guardar el dictado.</translation>
     </message>
     <message>
         <source>Das Diktat konnte dem Bericht nicht zugeordnet werden.</source>
@@ -2835,8 +2845,8 @@ Fortsetzen?</source>
         <translation>Tabla company no válida</translation>
     </message>
     <message>
-        <source>SQL Error</source>
-        <translation>Error SQL</translation>
+        <source>Die Firmen konnten nicht aus der Datei gelesen werden.</source>
+        <translation>No se pudieron leer las empresas del archivo.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -3408,6 +3418,10 @@ El tamaño del archivo se ha reducido de %1 a %2.</translation>
 </translation>
     </message>
     <message>
+        <source>Die Dokumente-Datenbank konnte nicht bereinigt werden.</source>
+        <translation>No se pudo depurar la base de datos de documentos.</translation>
+    </message>
+    <message>
         <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
 Dadurch werden ca. %1 MB freigegeben.</source>
         <translation>Ahora puede compactar la base de datos de documentos para ahorrar espacio.
@@ -3794,6 +3808,10 @@ El tamaño máximo para importar documentos es de %3 MB.
         <translation>No se ha podido leer el siguiente identificador de documento.</translation>
     </message>
     <message>
+        <source>Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden.</source>
+        <translation>Los documentos no se pudieron incorporar a la base de datos de documentos.</translation>
+    </message>
+    <message>
         <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
 
 </source>
@@ -3968,6 +3986,10 @@ Después ya no podrá editar el documento con versiones anteriores del programa.
         <translation>Ha fallado un paso de la edición.</translation>
     </message>
     <message>
+        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
+        <translation>No se pudieron corregir los datos del documento.</translation>
+    </message>
+    <message>
         <source>Speichern</source>
         <translation>Guardar</translation>
     </message>
@@ -4044,6 +4066,10 @@ para guardar la configuración!</translation>
         <translation>Tabla %1: falta la columna %2</translation>
     </message>
     <message>
+        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
+        <translation>El documento no se pudo convertir al formato de archivo actual.</translation>
+    </message>
+    <message>
         <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
 Die Struktur des Dokuments wird jetzt erweitert.
 
@@ -4080,6 +4106,10 @@ Después ya no podrá editar el documento con versiones anteriores del programa.
 
 Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
 </translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank konnte nicht geändert werden.</source>
+        <translation>No se pudo modificar la base de datos de documentos.</translation>
     </message>
     <message>
         <source>Datenbankfehler Dokumente-DB</source>
@@ -4201,6 +4231,10 @@ con un dispositivo móvil (smartphone, tableta, portátil).
 </context>
 <context>
     <name>KAVEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Die Diktate der gewählten Berichte konnten nicht bearbeitet werden.</source>
+        <translation>No se pudieron procesar los dictados de los informes elegidos.</translation>
+    </message>
     <message>
         <source>Diktate verwalten</source>
         <translation>Gestionar dictados</translation>
@@ -4402,8 +4436,8 @@ El informe contiene un dictado. Este dictado se eliminará al cerrar el informe.
         <translation> ¿Continuar?</translation>
     </message>
     <message>
-        <source>SQL Error</source>
-        <translation>Error SQL</translation>
+        <source>Der Zustand des Diktats konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer el estado del dictado.</translation>
     </message>
     <message>
         <source>Bericht abschließen</source>
@@ -5294,6 +5328,10 @@ Möchten Sie die Datei ersetzen?</source>
 <context>
     <name>KAVFileLineEdit</name>
     <message>
+        <source>Das Dokument konnte nicht in der Dokumente-Datenbank gespeichert werden.</source>
+        <translation>El documento no se pudo guardar en la base de datos de documentos.</translation>
+    </message>
+    <message>
         <source>Dokument auswählen</source>
         <translation>Seleccionar documento</translation>
     </message>
@@ -5352,6 +5390,10 @@ El tamaño máximo para importar documentos es de %2 MB.
     <message>
         <source>Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht existiert.</source>
         <translation>No se puede mostrar el documento porque la base de datos de documentos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht aus der Dokumente-Datenbank gelesen werden.</source>
+        <translation>El documento no se pudo leer de la base de datos de documentos.</translation>
     </message>
     <message>
         <source>Dokument anzeigen</source>
@@ -5440,6 +5482,10 @@ Así se evita que el archivo crezca en exceso.
 </context>
 <context>
     <name>KAVFollowUpDiary</name>
+    <message>
+        <source>Die Export-Datenbank konnte nicht geschrieben werden.</source>
+        <translation>No se pudo escribir la base de datos de exportación.</translation>
+    </message>
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
@@ -7474,6 +7520,10 @@ No interrumpa este proceso ni apague el ordenador.
         <translation>No se ha podido depurar la base de datos debido a un error SQL.</translation>
     </message>
     <message>
+        <source>Die Datenbank konnte nicht bereinigt werden.</source>
+        <translation>No se pudo depurar la base de datos.</translation>
+    </message>
+    <message>
         <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al guardar la base de datos depurada!</translation>
     </message>
@@ -7488,6 +7538,10 @@ No interrumpa este proceso ni apague el ordenador.
 Die Dateigröße wurde von %1 auf %2 reduziert.</source>
         <translation>La base de datos se ha depurado correctamente.
 El tamaño del archivo se ha reducido de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die nicht mehr verwendeten Bilder konnten nicht gelöscht werden.</source>
+        <translation>No se pudieron eliminar las imágenes que ya no se usan.</translation>
     </message>
     <message>
         <source>Bautagesberichte</source>
@@ -9375,6 +9429,10 @@ Tenga en cuenta que por este motivo los archivos Ostrano no se deben renombrar s
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Die Austauschdatei konnte nicht geschrieben werden.</source>
+        <translation>No se pudo escribir el archivo de intercambio.</translation>
+    </message>
+    <message>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
@@ -9623,6 +9681,10 @@ Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
         <translation>Tratar igual todos los siguientes</translation>
     </message>
     <message>
+        <source>Die Dokumente des importierten Berichts konnten nicht zugeordnet werden.</source>
+        <translation>No se pudieron asignar los documentos del informe importado.</translation>
+    </message>
+    <message>
         <source>Das Erstelldatum der Austauschdatei fehlt.
 Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
 </source>
@@ -9806,6 +9868,18 @@ Elimine este archivo manualmente.</translation>
         <source>Bericht %1-%2 als Bericht %3-%4 
 </source>
         <translation>Informe %1-%2 como informe %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1: %2
+</source>
+        <translation>Informe %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2: %3
+</source>
+        <translation>Informe %1-%2: %3
 </translation>
     </message>
     <message>
@@ -11353,6 +11427,18 @@ Sollen die Änderungen gespeichert werden?</source>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Die Daten der Berichtsvorlage werden gelesen...</source>
+        <translation>Leyendo los datos de la plantilla de informe...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
         <translation>El origen de datos &quot;%1&quot; indica la conexión de base de datos &quot;%2&quot;, que no está abierta.</translation>
     </message>
@@ -11363,6 +11449,18 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
         <translation>La conexión de base de datos &quot;%1&quot; del origen de datos &quot;%2&quot; no se puede abrir en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Datenquelle &quot;%1&quot; wurde abgebrochen.</source>
+        <translation>Se ha cancelado la lectura del origen de datos &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Zeilen angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>El origen de datos &quot;%1&quot; se detuvo tras %2 filas: su consulta no termina.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Sekunden angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>El origen de datos &quot;%1&quot; se detuvo tras %2 segundos: su consulta no termina.</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
@@ -11636,6 +11734,14 @@ ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
 no es un archivo normal y no se puede abrir.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
+        <translation>El archivo
+%1
+no se puede leer: no tiene permiso de lectura para este archivo.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -11654,6 +11760,10 @@ Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unt
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
 Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la copia de trabajo del documento.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -11722,6 +11832,14 @@ Die beschädigte Datei wurde umbenannt in %2.</source>
 Se ha cambiado el nombre del archivo dañado a %2.</translation>
     </message>
     <message>
+        <source>Der Ordner
+%1
+ist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.</source>
+        <translation>La carpeta
+%1
+es de solo lectura. Para editar el archivo, cópielo a una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
         <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
     </message>
@@ -11766,6 +11884,14 @@ kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
         <translation>El archivo
 %1
 no se puede sobrescribir porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
+%1
+wurde nicht gespeichert.</source>
+        <translation>Los últimos cambios no se pudieron escribir en la copia de trabajo. El archivo
+%1
+no se ha guardado.</translation>
     </message>
     <message>
         <source>Löschen der Backup-Datei
@@ -11987,6 +12113,13 @@ no se puede sobrescribir porque se está editando.</translation>
     <message>
         <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
         <translation>El llavero del sistema informa de un error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlError</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
     </message>
 </context>
 <context>

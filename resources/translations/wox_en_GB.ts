@@ -1130,6 +1130,18 @@ Do you want to save the changes?</translation>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Die Daten der Berichtsvorlage werden gelesen...</source>
+        <translation>Reading the report template&apos;s data...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
         <translation>The data source &quot;%1&quot; names the database connection &quot;%2&quot;, which is not open.</translation>
     </message>
@@ -1140,6 +1152,18 @@ Do you want to save the changes?</translation>
     <message>
         <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
         <translation>The database connection &quot;%1&quot; of the data source &quot;%2&quot; cannot be made read-only.</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Datenquelle &quot;%1&quot; wurde abgebrochen.</source>
+        <translation>Reading the data source &quot;%1&quot; was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Zeilen angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>The data source &quot;%1&quot; was stopped after %2 rows: its query does not end.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Sekunden angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>The data source &quot;%1&quot; was stopped after %2 seconds: its query does not end.</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
@@ -1413,6 +1437,14 @@ ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
 is not a regular file and cannot be opened.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
+        <translation>The file
+%1
+cannot be read: you have no permission to read this file.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
@@ -1431,6 +1463,10 @@ Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unt
         <translation>You do not have write permission for the file %1.
 If you want to save the file, you can only do so under a different name or in a different folder.
 To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
+        <translation>The document&apos;s working copy could not be opened.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -1499,6 +1535,14 @@ Die beschädigte Datei wurde umbenannt in %2.</source>
 The damaged file was renamed to %2.</translation>
     </message>
     <message>
+        <source>Der Ordner
+%1
+ist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.</source>
+        <translation>The folder
+%1
+is read-only. To edit the file, copy it to a folder you may write to.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
         <translation>The file %1 could not be renamed to %2.</translation>
     </message>
@@ -1543,6 +1587,14 @@ kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
         <translation>The file
 %1
 cannot be overwritten because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
+%1
+wurde nicht gespeichert.</source>
+        <translation>The latest changes could not be written to the working copy. The file
+%1
+was not saved.</translation>
     </message>
     <message>
         <source>Löschen der Backup-Datei
@@ -1764,6 +1816,13 @@ cannot be overwritten because it is being edited.</translation>
     <message>
         <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
         <translation>The system keyring reports an error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlError</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>
@@ -3125,6 +3184,10 @@ Fields not assigned are not imported.</translation>
     <message>
         <source>Tabelle company ungültig</source>
         <translation>Table company is invalid</translation>
+    </message>
+    <message>
+        <source>Die Firmen konnten nicht aus der Datei gelesen werden.</source>
+        <translation>The companies could not be read from the file.</translation>
     </message>
     <message>
         <source>Gewerk</source>
@@ -5759,6 +5822,10 @@ For larger databases this can take several minutes.
 
 Do not interrupt this process and do not switch off the computer.
 </translation>
+    </message>
+    <message>
+        <source>Die Datenbank konnte nicht bereinigt werden.</source>
+        <translation>The database could not be cleaned up.</translation>
     </message>
     <message>
         <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>

@@ -1130,6 +1130,18 @@ Sollen die Änderungen gespeichert werden?</source>
 <context>
     <name>NCReportData</name>
     <message>
+        <source>Die Daten der Berichtsvorlage werden gelesen...</source>
+        <translation>Leyendo los datos de la plantilla de informe...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
         <source>Die Datenquelle &quot;%1&quot; nennt die Datenbankverbindung &quot;%2&quot;, die nicht geöffnet ist.</source>
         <translation>El origen de datos &quot;%1&quot; indica la conexión de base de datos &quot;%2&quot;, que no está abierta.</translation>
     </message>
@@ -1140,6 +1152,18 @@ Sollen die Änderungen gespeichert werden?</source>
     <message>
         <source>Die Datenbankverbindung &quot;%1&quot; der Datenquelle &quot;%2&quot; lässt sich nicht schreibgeschützt öffnen.</source>
         <translation>La conexión de base de datos &quot;%1&quot; del origen de datos &quot;%2&quot; no se puede abrir en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Das Lesen der Datenquelle &quot;%1&quot; wurde abgebrochen.</source>
+        <translation>Se ha cancelado la lectura del origen de datos &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Zeilen angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>El origen de datos &quot;%1&quot; se detuvo tras %2 filas: su consulta no termina.</translation>
+    </message>
+    <message>
+        <source>Die Datenquelle &quot;%1&quot; wurde nach %2 Sekunden angehalten: Ihre Abfrage endet nicht.</source>
+        <translation>El origen de datos &quot;%1&quot; se detuvo tras %2 segundos: su consulta no termina.</translation>
     </message>
     <message>
         <source>Die Datenquelle &quot;%1&quot; konnte nicht gelesen werden:
@@ -1413,6 +1437,14 @@ ist keine gewöhnliche Datei und kann nicht geöffnet werden.</source>
 no es un archivo normal y no se puede abrir.</translation>
     </message>
     <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.</source>
+        <translation>El archivo
+%1
+no se puede leer: no tiene permiso de lectura para este archivo.</translation>
+    </message>
+    <message>
         <source>Datei öffnen</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -1431,6 +1463,10 @@ Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unt
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
 Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy des Dokuments konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la copia de trabajo del documento.</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
@@ -1499,6 +1535,14 @@ Die beschädigte Datei wurde umbenannt in %2.</source>
 Se ha cambiado el nombre del archivo dañado a %2.</translation>
     </message>
     <message>
+        <source>Der Ordner
+%1
+ist schreibgeschützt. Kopieren Sie die Datei zum Bearbeiten in einen Ordner, in dem Sie schreiben dürfen.</source>
+        <translation>La carpeta
+%1
+es de solo lectura. Para editar el archivo, cópielo a una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
         <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
     </message>
@@ -1543,6 +1587,14 @@ kann nicht überschrieben werden, da sie in Bearbeitung ist.</source>
         <translation>El archivo
 %1
 no se puede sobrescribir porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die Datei
+%1
+wurde nicht gespeichert.</source>
+        <translation>Los últimos cambios no se pudieron escribir en la copia de trabajo. El archivo
+%1
+no se ha guardado.</translation>
     </message>
     <message>
         <source>Löschen der Backup-Datei
@@ -1764,6 +1816,13 @@ no se puede sobrescribir porque se está editando.</translation>
     <message>
         <source>Der Schlüsselbund des Systems meldet einen Fehler: %1</source>
         <translation>El llavero del sistema informa de un error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OvxSqlError</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
     </message>
 </context>
 <context>
@@ -3125,6 +3184,10 @@ Los campos no asignados no se importan.</translation>
     <message>
         <source>Tabelle company ungültig</source>
         <translation>La tabla company no es válida</translation>
+    </message>
+    <message>
+        <source>Die Firmen konnten nicht aus der Datei gelesen werden.</source>
+        <translation>No se pudieron leer las empresas del archivo.</translation>
     </message>
     <message>
         <source>Gewerk</source>
@@ -5759,6 +5822,10 @@ En bases de datos grandes este proceso puede tardar varios minutos.
 
 No interrumpa este proceso ni apague el ordenador.
 </translation>
+    </message>
+    <message>
+        <source>Die Datenbank konnte nicht bereinigt werden.</source>
+        <translation>No se pudo depurar la base de datos.</translation>
     </message>
     <message>
         <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>

@@ -350,7 +350,7 @@ private slots:
         KAVAudioRecordDialog dialog(d.doc, d.rowOf(10));
         dialog.slotAddAudioRecord();
         QVERIFY(!dialog.isAttached());
-        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
         QCOMPARE(d.reports()->valueAt(d.rowOf(10), "progress_audio_id", Qt::EditRole).toInt(), 0);
         QCOMPARE(d.audioCount(), 0);
     }

@@ -280,7 +280,7 @@ private slots:
         dialog.findChild<QRadioButton *>("radioButtonEntry1")->setChecked(true);
         dialog.findChild<QCheckBox *>("cbCompletedDictationsOnly")->setChecked(false);
         click(dialog, "pbDeleteDictations");
-        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
         QVERIFY(asker.asked.first().text.contains("gesperrt"));
         QCOMPARE(d.audioCount(), 3);
         for (int id : {1, 2, 3}) {

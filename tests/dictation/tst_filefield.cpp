@@ -184,7 +184,7 @@ private slots:
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("alt.pdf"));
         field.edit.completer_clicked();
-        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
         QVERIFY(asker.asked.first().text.contains(QStringLiteral("kein Platz")));
         QCOMPARE(lifecycle::documentNames(d.documentsPath()), QStringList{"alt.pdf:0"});
         QCOMPARE(field.edit.text(), QStringLiteral("alt.pdf"));

@@ -352,13 +352,13 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
     }
 
-    // A failing statement rolls the whole operation back and is told as "SQL Error", except
+    // A failing statement rolls the whole operation back and is told as "Datenbankfehler", except
     // by the discard, which writes it to the debug output.
     void failedStatementChangesNothing_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("save") << "save" << QStringList({"SQL Error"});
+        QTest::newRow("save") << "save" << QStringList({"Datenbankfehler"});
         QTest::newRow("close") << "close" << QStringList();
     }
     void failedStatementChangesNothing()
@@ -389,8 +389,8 @@ private slots:
         const int warning = QMessageBox::Warning;
         const int critical = QMessageBox::Critical;
         const QString openError = "Datenbankfehler Dokumente-Datenbank";
-        QTest::newRow("damaged, report deleted") << "delete report" << true << "SQL Error" << warning << false;
-        QTest::newRow("damaged, save") << "save" << true << "SQL Error" << warning << false;
+        QTest::newRow("damaged, report deleted") << "delete report" << true << "Datenbankfehler" << warning << false;
+        QTest::newRow("damaged, save") << "save" << true << "Datenbankfehler" << warning << false;
         QTest::newRow("folder, report deleted") << "delete report" << false << openError << critical << true;
         QTest::newRow("folder, save") << "save" << false << openError << critical << true;
         QTest::newRow("folder, close") << "close" << false << openError << critical << true;
@@ -430,7 +430,7 @@ private slots:
             QCOMPARE(KAVDocument::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted), 1);
             QCOMPARE(KAVDocument::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved), 1);
         }
-        QCOMPARE(asker.titles(), QStringList({"SQL Error", "SQL Error", "SQL Error"}));
+        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Datenbankfehler", "Datenbankfehler"}));
         for (const ovx::AskRequest &request : qAsConst(asker.asked)) {
             QCOMPARE(request.icon, QMessageBox::Warning);
             QVERIFY(request.text.contains("documents"));

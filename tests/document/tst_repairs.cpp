@@ -293,7 +293,7 @@ private slots:
             QVERIFY(!pass.setUpAndRepair());
             QCOMPARE(pass.doc->transactionDepth(), 0);
         }
-        QCOMPARE(asker.titles(), QStringList({"SQL Error"}));
+        QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
         QVERIFY(asker.texts().first().contains("injected"));
         QCOMPARE(ovxtest::queryColumn(path, photos), before);
         QCOMPARE(ovxtest::queryColumn(path, "SELECT COUNT(*) FROM entry_progress"), QStringList({"3"}));

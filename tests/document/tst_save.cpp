@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(d->save(QString()), 2);
         // Said through the one path of database errors: what was being done, then the reason.
         QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
-        QVERIFY2(asker.texts().at(0).startsWith(QLatin1String("Die Dokumente-Datenbank konnte nicht geändert werden.\n\n")),
+        QVERIFY2(asker.texts().at(0).startsWith(QStringLiteral("Die Dokumente-Datenbank konnte nicht geändert werden.\n\n")),
                  qPrintable(asker.texts().at(0)));
         QVERIFY(asker.texts().at(0).contains(QLatin1String("commit refused")));
         QVERIFY(d->isValid());

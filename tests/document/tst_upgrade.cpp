@@ -416,7 +416,7 @@ private slots:
         }
         QCOMPARE(asker.asked.size(), boxes);
         if (boxes) {
-            QCOMPARE(asker.titles(), QStringList({"SQL Error"}));
+            QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
             QVERIFY(asker.texts().first().contains("injected"));
         }
         QVERIFY(ovxtest::readFile(path) == before);

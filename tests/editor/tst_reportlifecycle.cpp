@@ -144,7 +144,7 @@ private slots:
         asker.answer(QMessageBox::Ok);
         asker.answer(QMessageBox::No);
         f.widget<QPushButton>("pushButtonFinish")->click();
-        QCOMPARE(asker.titles(), (QStringList{"SQL Error", "Bericht abschließen"}));
+        QCOMPARE(asker.titles(), (QStringList{"Datenbankfehler", "Bericht abschließen"}));
         QVERIFY(asker.asked.first().parent == nullptr);
         QVERIFY(asker.texts().last().contains("enthält ein Diktat."));
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);

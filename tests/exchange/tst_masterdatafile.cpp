@@ -305,7 +305,7 @@ private slots:
         diary.reload();
         ovxtest::ScriptedAsker asker;
         QVERIFY(!buildInto(diary, diary.dir() + "/Folge.qk2"));
-        QCOMPARE(asker.titles(), QStringList{"SQL Error"});
+        QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
     }
 
     void markOnlyOnce()

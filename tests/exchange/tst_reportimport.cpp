@@ -946,6 +946,29 @@ private slots:
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
+    // A report the diary refuses says why in the result list: the database's own message.
+    void failedReportSaysWhy()
+    {
+        OpenDiary diary;
+        QVERIFY(QSqlQuery(diary.db()).exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_task BEGIN "
+                                           "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        const QString folder = ovxtest::freshDir();
+        {
+            ExchangeFile file(folder + "/" + FileName, "Baustelle.qk2", Creation);
+            file.addReport(1, "001", QDate(2016, 5, 2), QTime(8, 0), "AB", stamp(1));
+            file.addReport(2, "002", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(2));
+            file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 1}, {"description", "Weisung"}, {"pos", 1}});
+        }
+        ovxtest::ScriptedAsker asker;
+        KAVReportSynchronisation engine(diary.doc);
+        bool masterData = false;
+        engine.importAllExchangeFiles(folder, {FileName}, masterData);
+        QVERIFY2(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: "
+                                               "database or disk is full\n"),
+                 qPrintable(asker.texts().last()));
+        QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
+    }
+
     void oneFile_data()
     {
         QTest::addColumn<int>("button");      // 0 Jetzt speichern, 1 Später speichern

@@ -252,8 +252,8 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("picture clean-up") << "cleanup" << QStringList({Title, Title, "SQL Error", Title});
-        QTest::newRow("VACUUM") << "vacuum" << QStringList({Title, Title, "SQL Error", Title});
+        QTest::newRow("picture clean-up") << "cleanup" << QStringList({Title, Title, "Datenbankfehler", Title});
+        QTest::newRow("VACUUM") << "vacuum" << QStringList({Title, Title, "Datenbankfehler", Title});
     }
     void failures()
     {

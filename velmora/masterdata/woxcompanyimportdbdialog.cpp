@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
@@ -198,7 +199,7 @@ bool WOXCompanyImportDBDialog::readCompanies(int kind)
     if (!query.prepare(sql) || !query.exec()) {
         if (query.lastError().type() == QSqlError::NoError)
             return true;
-        ovx::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+        showDatabaseError(nullptr, tr("Die Firmen konnten nicht aus der Datei gelesen werden."), query.lastError());
         return false;
     }
     m_sourceCompanies.clear();
@@ -215,7 +216,7 @@ bool WOXCompanyImportDBDialog::readCompanies(int kind)
         m_sourceCompanies << row;
     }
     if (query.lastError().type() != QSqlError::NoError) {
-        ovx::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+        showDatabaseError(nullptr, tr("Die Firmen konnten nicht aus der Datei gelesen werden."), query.lastError());
         m_sourceCompanies.clear();
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "asker.h"
 #include "ovxhelpers.h"
+#include "ovxsqlerror.h"
 #include "ovxstate.h"
 #include "woxprojectshell.h"
 
@@ -64,7 +65,7 @@ void WOXProject::compactDatabase(bool silent)
     if (!vacuumed) {
         restoreCursor();
         if (!silent) {
-            ovx::warning(nullptr, QStringLiteral("SQL Error"), vacuum.lastError().text());
+            showDatabaseError(nullptr, tr("Die Datenbank konnte nicht bereinigt werden."), vacuum.lastError());
             ovx::critical(window, title, tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
         }
         // Nothing was written: the project keeps its state and its modified flag.
