@@ -6,6 +6,7 @@
 #include "kavmediaplayer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 
 class KAVAllEntryTableModel;
@@ -41,13 +42,14 @@ public:
     bool output = true;
 };
 
-// Installs a factory of fake players for its lifetime; last is the player made last.
+// Installs a factory of fake players for its lifetime; last is the player made last, null once
+// its owner has deleted it.
 class FakePlayers
 {
 public:
     FakePlayers();
     ~FakePlayers();
-    FakeMediaPlayer *last = nullptr;
+    QPointer<FakeMediaPlayer> last;
 };
 
 // The diary with the project "Halle" and the reports given (each a map of entry columns).

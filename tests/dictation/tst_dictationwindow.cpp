@@ -123,12 +123,15 @@ private slots:
         ovxtest::ScriptedAsker asker;
         QStringList shown;
         QString caption;
+        QUrl played;
         ovx::setDialogRunner([&](QDialog *dialog) {
             shown << dialog->objectName();
             if (qobject_cast<KAVAudioRecordDialog *>(dialog)) {
                 clickChild(dialog, "pbAddAudioRecord");
             } else if (qobject_cast<KAVAudioPlayer *>(dialog)) {
                 caption = dialog->findChild<QLabel *>("lblTitle")->text();
+                // The player belongs to the dialog and goes with it.
+                played = players.last ? players.last->source : QUrl();
                 clickChild(dialog, "pbCancel");
             }
             return dialog->result();
@@ -145,7 +148,8 @@ private slots:
         QCOMPARE(w.value(QStringLiteral("SELECT recording_status FROM audio WHERE id = %1").arg(audioId)).toInt(), 1);
         QCOMPARE(w.value(QStringLiteral("SELECT recording FROM audio WHERE id = %1").arg(audioId)).toByteArray(),
                  QByteArray("ID3 Aufnahme"));
-        QCOMPARE(players.last->source.isLocalFile(), true);
+        QVERIFY(played.isLocalFile());
+        QVERIFY(!players.last);
     }
 
     // "Diktate verwalten" is there with an open diary and starts from the report shown; the
