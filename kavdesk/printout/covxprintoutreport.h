@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QSet>
+#include <QVector>
 
 class QTextDocument;
 
@@ -79,9 +80,15 @@ public:
                                          const COvxSectionColumn &c, double shareA, double shareB, double shareC);
     // One box, with the window as parent, for the sections of the run that did not fit.
     void tellFitNotices();
-    int draw_three_column_table(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
-                                const COvxSectionColumn &b, const COvxSectionColumn &c, double shareA,
-                                double shareB, double shareC);
+    // A table of three columns; one or two of them empty make it a narrower section.
+    enum class TableResult { Printed, NotPrinted, TooNarrow };
+    TableResult draw_three_column_table(QPainter &painter, const COvxTextBlockList &caption,
+                                        const COvxSectionColumn &a, const COvxSectionColumn &b,
+                                        const COvxSectionColumn &c, double shareA, double shareB, double shareC);
+    // The widths of columns sharing total by their shares (parts of the whole), none narrower
+    // than its minimum: a column below its minimum gets it and the others share the rest, in
+    // column order, until all fit; empty when the minimums do not fit into total.
+    static QVector<int> fit_column_widths(int total, const QVector<double> &shares, const QVector<int> &minimums);
     bool draw_equipment_table(QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a,
                               const COvxSectionColumn &b, const COvxSectionColumn &c);
     bool draw_workforce_table(QPainter &painter, const COvxTextBlockList &caption, const QList<COvxSectionColumn> &columns);

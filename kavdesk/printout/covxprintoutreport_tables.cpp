@@ -408,28 +408,80 @@ bool COvxPrintoutReport::draw_two_column_section(QPainter &painter, const COvxTe
     return drawRows(*this, painter, caption, {&a, &b}, geometry);
 }
 
-int COvxPrintoutReport::draw_three_column_table(QPainter &painter, const COvxTextBlockList &caption,
-                                                const COvxSectionColumn &a, const COvxSectionColumn &b,
-                                                const COvxSectionColumn &c, double shareA, double shareB,
-                                                double shareC)
+QVector<int> COvxPrintoutReport::fit_column_widths(int total, const QVector<double> &shares,
+                                                  const QVector<int> &minimums)
+{
+    const int count = shares.size();
+    int needed = 0;
+    for (int minimum : minimums)
+        needed += minimum;
+    if (minimums.size() != count || total < needed)
+        return {};
+    QVector<int> widths(count);
+    QVector<bool> fixed(count, false);
+    int fixedCount = 0;
+    int rest = total;
+    // The first round takes the shares as parts of the whole; later rounds share what the
+    // fixed columns left among the others in proportion to their shares.
+    double shareSum = 1.0;
+    for (;;) {
+        if (count - fixedCount == 1) {
+            for (int i = 0; i < count; ++i) {
+                if (!fixed[i])
+                    widths[i] = rest;
+            }
+            break;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (!fixed[i])
+                widths[i] = int(rest * shares[i] / shareSum);
+        }
+        bool fixedOne = false;
+        for (int i = 0; i < count && count - fixedCount > 1; ++i) {
+            if (!fixed[i] && widths[i] < minimums[i]) {
+                fixed[i] = true;
+                widths[i] = minimums[i];
+                rest -= minimums[i];
+                ++fixedCount;
+                fixedOne = true;
+            }
+        }
+        if (!fixedOne)
+            break;
+        shareSum = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!fixed[i])
+                shareSum += shares[i];
+        }
+    }
+    int sum = 0;
+    for (int width : widths)
+        sum += width;
+    return sum > total ? QVector<int>() : widths;
+}
+
+COvxPrintoutReport::TableResult COvxPrintoutReport::draw_three_column_table(
+    QPainter &painter, const COvxTextBlockList &caption, const COvxSectionColumn &a, const COvxSectionColumn &b,
+    const COvxSectionColumn &c, double shareA, double shareB, double shareC)
 {
     separator_top = separator_bottom = 0;
     const bool aEmpty = columnEmpty(a), bEmpty = columnEmpty(b), cEmpty = columnEmpty(c);
-    auto fallback = [](bool printed) { return printed ? 0 : -1; };
+    auto fallback = [](bool printed) { return printed ? TableResult::Printed : TableResult::NotPrinted; };
     if (!aEmpty && !bEmpty && cEmpty)
         return fallback(draw_two_column_section(painter, caption, a, b, 0));
     if (!aEmpty && bEmpty)
         return fallback(cEmpty ? draw_one_column_section(painter, caption, a)
                                : draw_two_column_section(painter, caption, a, c, 0));
     if (aEmpty && bEmpty)
-        return (!cEmpty || display_empty) ? fallback(draw_one_column_section(painter, caption, c)) : -1;
+        return (!cEmpty || display_empty) ? fallback(draw_one_column_section(painter, caption, c))
+                                          : TableResult::NotPrinted;
     if (aEmpty && !bEmpty)
         return fallback(cEmpty ? draw_one_column_section(painter, caption, b)
                                : draw_two_column_section(painter, caption, b, c, 0));
     page_broken = false;
     const int w = content_width - gap - caption_width;
     const int j = w - 2 * gap;
-    int wA = int(j * shareA), wB = int(j * shareB), wC = int(j * shareC);
+    QVector<int> widths{int(j * shareA), int(j * shareB), int(j * shareC)};
     if (!wrap_anywhere) {
         auto minimum = [&](const COvxSectionColumn &column) {
             int widest = 0;
@@ -437,79 +489,16 @@ int COvxPrintoutReport::draw_three_column_table(QPainter &painter, const COvxTex
                 widest = qMax(widest, measure_text_blocks(painter, body_font, 1, cell).width());
             return widest;
         };
-        const int mA = minimum(a), mB = minimum(b), mC = minimum(c);
-        if (j < mA + mB + mC)
-            return -2;
-        if (wA < mA && wB < mB) {
-            wA = mA;
-            wB = mB;
-            wC = qMax(j - mA - mB, mC);
-        } else if (wA < mA && wC < mC) {
-            wA = mA;
-            wC = mC;
-            wB = qMax(j - mA - mC, mB);
-        } else if (wB < mB && wC < mC) {
-            wB = mB;
-            wC = mC;
-            wA = qMax(j - mB - mC, mA);
-        } else if (wA < mA) {
-            wA = mA;
-            const int r = j - mA;
-            wB = int(r * shareB / (shareB + shareC));
-            wC = int(r * shareC / (shareB + shareC));
-            if (wB < mB) {
-                wB = mB;
-                wC = j - mA - mB;
-                if (wC < mC)
-                    return -2;
-            } else if (wC < mC) {
-                wC = mC;
-                wB = j - mA - mC;
-                if (wB < mB)
-                    return -2;
-            }
-        } else if (wB < mB) {
-            wB = mB;
-            const int r = j - mB;
-            wA = int(r * shareA / (shareA + shareC));
-            wC = int(r * shareC / (shareA + shareC));
-            if (wA < mA) {
-                wA = mA;
-                wC = j - mA - mB;
-                if (wC < mC)
-                    return -2;
-            } else if (wC < mC) {
-                wC = mC;
-                wA = j - mB - mC;
-                if (wA < mA)
-                    return -2;
-            }
-        } else if (wC < mC) {
-            wC = mC;
-            const int r = j - mC;
-            wA = int(r * shareA / (shareA + shareB));
-            wB = int(r * shareB / (shareA + shareB));
-            if (wA < mA) {
-                wA = mA;
-                wB = j - mA - mC;
-                if (wB < mB)
-                    return -2;
-            } else if (wB < mB) {
-                wB = mB;
-                wA = j - mB - mC;
-                if (wA < mA)
-                    return -2;
-            }
-        }
-        if (wA + wB + wC > j)
-            return -2;
+        widths = fit_column_widths(j, {shareA, shareB, shareC}, {minimum(a), minimum(b), minimum(c)});
+        if (widths.isEmpty())
+            return TableResult::TooNarrow;
     }
     const int xA = left_margin + gap + caption_width;
-    const int xB = xA + wA + gap;
-    const int xC = xB + wB + gap;
-    TableGeometry geometry{{xA, xB, xC}, {wA, wB, wC}, xA, w};
+    const int xB = xA + widths[0] + gap;
+    const int xC = xB + widths[1] + gap;
+    TableGeometry geometry{{xA, xB, xC}, {widths[0], widths[1], widths[2]}, xA, w};
     drawRows(*this, painter, caption, {&a, &b, &c}, geometry);
-    return 0;
+    return TableResult::Printed;
 }
 
 COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
@@ -522,8 +511,8 @@ COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
     const QFont original = body_font;
     qreal size = body_font.pointSizeF();
     SectionFit fit = SectionFit::Fits;
-    int result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
-    while (result == -2) {
+    TableResult result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
+    while (result == TableResult::TooNarrow) {
         size -= 1;
         fit = SectionFit::SmallerFont;
         if (size < 6) {
@@ -540,7 +529,7 @@ COvxPrintoutReport::SectionFit COvxPrintoutReport::draw_three_column_section(
         result = draw_three_column_table(painter, caption, a, b, c, shareA, shareB, shareC);
     }
     body_font = original;
-    if (result != 0)
+    if (result != TableResult::Printed)
         return SectionFit::NotPrinted;
     section_printed = true;
     if (drawing && fit != SectionFit::Fits)

@@ -269,6 +269,28 @@ private slots:
         QCOMPARE(int(layout.textsWith("Frist").first().rect.left()), xC);
     }
 
+    // Columns below their narrowest word take its width; the others share the rest by their
+    // shares, the last one left takes what remains.
+    void columnWidthsByShareAndMinimum_data()
+    {
+        QTest::addColumn<QVector<int>>("minimums");
+        QTest::addColumn<QVector<int>>("widths");
+        // 1000 pixels shared 0.2 / 0.6 / 0.2.
+        QTest::newRow("all fit") << QVector<int>{100, 100, 100} << QVector<int>{200, 600, 200};
+        QTest::newRow("first too narrow") << QVector<int>{400, 100, 100} << QVector<int>{400, 450, 150};
+        QTest::newRow("last too narrow") << QVector<int>{100, 100, 300} << QVector<int>{175, 525, 300};
+        QTest::newRow("two too narrow") << QVector<int>{300, 100, 300} << QVector<int>{300, 400, 300};
+        QTest::newRow("then another") << QVector<int>{500, 100, 200} << QVector<int>{500, 300, 200};
+        QTest::newRow("all at their minimum") << QVector<int>{300, 400, 300} << QVector<int>{300, 400, 300};
+        QTest::newRow("too wide together") << QVector<int>{300, 401, 300} << QVector<int>();
+    }
+    void columnWidthsByShareAndMinimum()
+    {
+        QFETCH(QVector<int>, minimums);
+        QFETCH(QVector<int>, widths);
+        QCOMPARE(COvxPrintoutReport::fit_column_widths(1000, {0.2, 0.6, 0.2}, minimums), widths);
+    }
+
     void fontReductionAndItsLimit()
     {
         PrintDiary diary;
