@@ -165,34 +165,6 @@ public:
     void draw_photo_page(QPainter &painter, int code, const QList<COvxPhotoIdent> &photos, int category,
                          int captionHeight);
 
-    QList<int> report_ids;
-    int current_report_id = -1;
-    int gap = 0;
-    int half_gap = 0;
-    int line_spacing = 0;
-    int half_spacing = 0;
-    int caption_width = 0;
-    QFont caption_font;
-    QFont small_font;
-    int head_height = 0;
-    bool drawing = false;
-    bool section_printed = false;
-    int cursor_y = 0;
-    int separator_top = 0;
-    int separator_bottom = 0;
-    bool page_broken = false;
-    // Photos of the report being rendered, by category 1 to 5 (index 0 to 4).
-    QSet<int> photo_ids[5];
-    // The memory of the pictures of a photo page, taken again by the next page's.
-    OvxPicture::DecodeBuffers photo_buffers{4};
-    // The three-column section being printed cannot be fitted even at 6 pt: its text wraps
-    // anywhere.
-    bool wrap_anywhere = false;
-    // Cell texts whose words are wider than their column wrap anywhere (off for captions).
-    bool fit_words = true;
-    // Mode of compose_photo_caption for the compact captions of defect photos.
-    int defect_caption_mode = 1;
-
     // The caption text of a photo slot and whether its tail after "$" is always shown.
     void photo_slot_caption(QPainter &painter, int code, int slot, int category, const COvxTextBlockList &parts,
                             QString &text, bool &withTail);
@@ -211,7 +183,56 @@ public:
         bool m_broken, m_drawing, m_printed;
     };
 
+protected:
+    // The layout state of a run, shared with the list printouts, which lay out their pages with it.
+    int current_report_id = -1;
+    int gap = 0;
+    int half_gap = 0;
+    int line_spacing = 0;
+    int half_spacing = 0;
+    int caption_width = 0;
+    QFont caption_font;
+    QFont small_font;
+    int head_height = 0;
+    bool drawing = false;
+    int cursor_y = 0;
+    bool page_broken = false;
+    // The memory of the pictures of a photo page, taken again by the next page's.
+    OvxPicture::DecodeBuffers photo_buffers{4};
+    // The three-column section being printed cannot be fitted even at 6 pt: its text wraps
+    // anywhere.
+    bool wrap_anywhere = false;
+    // Mode of compose_photo_caption for the compact captions of defect photos.
+    int defect_caption_mode = 1;
+
 private:
+    // Where the columns of a table and its lines lie.
+    struct TableGeometry {
+        QList<int> xs;
+        QList<int> widths;
+        int lineFrom = 0;
+        int lineWidth = 0;
+    };
+    // The rows of a table with their page breaks, orphan and widow checks, as the two- and
+    // three-column sections share them.
+    bool draw_table_rows(QPainter &painter, const COvxTextBlockList &caption,
+                         const QList<const COvxSectionColumn *> &columns, const TableGeometry &geometry);
+    // Draws a table's caption, on a new page if it does not fit there; the y below the
+    // caption and its line spacing.
+    int caption_start(QPainter &painter, const COvxTextBlockList &caption);
+    // Reads one photo row (with or without its company) and its picture; parts in the order
+    // of the photo kind.
+    bool read_photo(int photoId, bool defect, ovx::PhotoSlot &slot, COvxTextBlockList &parts);
+
+    QList<int> report_ids;
+    bool section_printed = false;
+    int separator_top = 0;
+    int separator_bottom = 0;
+    // Photos of the report being rendered, by category 1 to 5 (index 0 to 4).
+    QSet<int> photo_ids[5];
+    // Cell texts whose words are wider than their column wrap anywhere (off for captions).
+    bool fit_words = true;
+
     struct FitNotice {
         SectionFit fit;
         QString caption;

@@ -52,10 +52,7 @@ void COvxPrintoutReport::get_photo_idents(int entryId, COvxPhotoIdentMap maps[5]
     }
 }
 
-namespace {
-// Reads one photo row (with or without its company) and its picture; parts in the order of
-// the photo kind.
-bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
+bool COvxPrintoutReport::read_photo(int photoId, bool defect, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
     const QString defectColumn = defect ? QStringLiteral(", entry_progress.description AS defect") : QString();
     const QString defectJoin =
@@ -95,8 +92,8 @@ bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, ovx::PhotoS
                     const QString title = texts->text(TitleTexts[type - 1])
                                               .replace(QStringLiteral("%1"), QString::number(pos))
                                               .replace(QStringLiteral("%2"),
-                                                       QString::number(report.photo_ids[type - 1].contains(photoId)
-                                                                           ? report.photo_ids[type - 1].size()
+                                                       QString::number(photo_ids[type - 1].contains(photoId)
+                                                                           ? photo_ids[type - 1].size()
                                                                            : 0));
                     const QString caption = query.value(QStringLiteral("caption")).toString().trimmed();
                     const QString photoTitle = caption.isEmpty() ? QString() : texts->text(90) + caption;
@@ -133,16 +130,15 @@ bool readPhoto(COvxPrintoutReport &report, int photoId, bool defect, ovx::PhotoS
     slot.stored.clear();
     return false;
 }
-} // namespace
 
 bool COvxPrintoutReport::get_photo(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
-    return readPhoto(*this, photoId, false, slot, parts);
+    return read_photo(photoId, false, slot, parts);
 }
 
 bool COvxPrintoutReport::getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts)
 {
-    return readPhoto(*this, photoId, true, slot, parts);
+    return read_photo(photoId, true, slot, parts);
 }
 
 QList<int> COvxPrintoutReport::group_photo_pages(const QList<COvxPhotoIdent> &photos,

@@ -268,32 +268,22 @@ int COvxPrintoutReport::draw_table_row(QPainter &painter, const QFont &font, con
     return y;
 }
 
-namespace {
-// The rows of a table with their page breaks, orphan and widow checks, as the two- and
-// three-column sections share them.
-struct TableGeometry {
-    QList<int> xs;
-    QList<int> widths;
-    int lineFrom = 0;
-    int lineWidth = 0;
-};
-} // namespace
-
-static bool drawRows(COvxPrintoutReport &report, QPainter &painter, const COvxTextBlockList &caption,
-                     const QList<const COvxSectionColumn *> &columns, const TableGeometry &geometry)
+bool COvxPrintoutReport::draw_table_rows(QPainter &painter, const COvxTextBlockList &caption,
+                                         const QList<const COvxSectionColumn *> &columns,
+                                         const TableGeometry &geometry)
 {
     QList<int> separators;
     for (int i = 1; i < geometry.xs.size(); ++i)
-        separators << geometry.xs.at(i) - report.half_gap;
+        separators << geometry.xs.at(i) - half_gap;
     auto drawSeparators = [&](int top, int bottom) {
-        if (!report.drawing || top >= bottom)
+        if (!drawing || top >= bottom)
             return;
-        report.clip_to_page(painter);
+        clip_to_page(painter);
         for (int x : separators)
             painter.drawLine(x, top, x, bottom);
     };
     const int rows = rowCount(columns);
-    report.separator_top = report.separator_bottom = report.cursor_y;
+    separator_top = separator_bottom = cursor_y;
     int captionEnd = 0;
     for (int i = 0; i < rows; ++i) {
         QList<COvxPrintoutReport::RowColumn> row;
@@ -302,52 +292,52 @@ static bool drawRows(COvxPrintoutReport &report, QPainter &painter, const COvxTe
         int e = 0;
         if (i == 0) {
             const int hc =
-                report.measure_text_blocks(painter, report.caption_font, report.caption_width, caption).height();
-            const bool breakFirst = report.cursor_y + hc - 1 > report.page_bottom
-                                    || report.first_lines_overflow(painter, report.body_font, row)
-                                    || report.row_starts_with_orphan(painter, report.body_font, row);
+                measure_text_blocks(painter, caption_font, caption_width, caption).height();
+            const bool breakFirst = cursor_y + hc - 1 > page_bottom
+                                    || first_lines_overflow(painter, body_font, row)
+                                    || row_starts_with_orphan(painter, body_font, row);
             if (breakFirst) {
-                report.break_page(painter);
-                report.separator_top = report.separator_bottom = report.cursor_y;
+                break_page(painter);
+                separator_top = separator_bottom = cursor_y;
             } else {
-                e = report.row_widow_break_line(painter, report.body_font, row);
+                e = row_widow_break_line(painter, body_font, row);
                 if (e == 0) {
-                    report.break_page(painter);
-                    report.separator_top = report.separator_bottom = report.cursor_y;
+                    break_page(painter);
+                    separator_top = separator_bottom = cursor_y;
                 }
             }
-            captionEnd = report.cursor_y + hc - 1 + report.line_spacing;
-            report.draw_caption(painter, caption);
+            captionEnd = cursor_y + hc - 1 + line_spacing;
+            draw_caption(painter, caption);
             if (breakFirst)
-                e = report.row_widow_break_line(painter, report.body_font, row);
-        } else if (report.first_lines_overflow(painter, report.body_font, row)
-                   || report.row_starts_with_orphan(painter, report.body_font, row)) {
-            drawSeparators(report.separator_top, report.separator_bottom);
-            report.break_page(painter);
-            report.separator_top = report.separator_bottom = report.cursor_y;
-            e = report.row_widow_break_line(painter, report.body_font, row);
+                e = row_widow_break_line(painter, body_font, row);
+        } else if (first_lines_overflow(painter, body_font, row)
+                   || row_starts_with_orphan(painter, body_font, row)) {
+            drawSeparators(separator_top, separator_bottom);
+            break_page(painter);
+            separator_top = separator_bottom = cursor_y;
+            e = row_widow_break_line(painter, body_font, row);
         } else {
-            e = report.row_widow_break_line(painter, report.body_font, row);
+            e = row_widow_break_line(painter, body_font, row);
             if (e == 0) {
-                drawSeparators(report.separator_top, report.separator_bottom);
-                report.break_page(painter);
-                report.separator_top = report.separator_bottom = report.cursor_y;
+                drawSeparators(separator_top, separator_bottom);
+                break_page(painter);
+                separator_top = separator_bottom = cursor_y;
             }
         }
-        const int y = report.draw_table_row(painter, report.body_font, row, e, separators);
-        report.cursor_y = report.separator_bottom = y;
-        if (i < rows - 1 && report.drawing) {
-            const int ly = y + report.half_spacing;
-            if (ly < report.page_bottom) {
-                report.clip_to_page(painter);
+        const int y = draw_table_row(painter, body_font, row, e, separators);
+        cursor_y = separator_bottom = y;
+        if (i < rows - 1 && drawing) {
+            const int ly = y + half_spacing;
+            if (ly < page_bottom) {
+                clip_to_page(painter);
                 painter.drawLine(geometry.lineFrom, ly, geometry.lineFrom + geometry.lineWidth - 1, ly);
             }
         }
-        report.cursor_y += report.line_spacing;
+        cursor_y += line_spacing;
     }
-    drawSeparators(report.separator_top, report.separator_bottom);
-    if (!report.page_broken && report.cursor_y < captionEnd)
-        report.cursor_y = captionEnd;
+    drawSeparators(separator_top, separator_bottom);
+    if (!page_broken && cursor_y < captionEnd)
+        cursor_y = captionEnd;
     return true;
 }
 
@@ -405,7 +395,7 @@ bool COvxPrintoutReport::draw_two_column_section(QPainter &painter, const COvxTe
     const int xA = left_margin + caption_width + gap;
     const int xB = xA + wA + gap;
     TableGeometry geometry{{xA, xB}, {wA, wB}, xA, w};
-    return drawRows(*this, painter, caption, {&a, &b}, geometry);
+    return draw_table_rows(painter, caption, {&a, &b}, geometry);
 }
 
 QVector<int> COvxPrintoutReport::fit_column_widths(int total, const QVector<double> &shares,
@@ -497,7 +487,7 @@ COvxPrintoutReport::TableResult COvxPrintoutReport::draw_three_column_table(
     const int xB = xA + widths[0] + gap;
     const int xC = xB + widths[1] + gap;
     TableGeometry geometry{{xA, xB, xC}, {widths[0], widths[1], widths[2]}, xA, w};
-    drawRows(*this, painter, caption, {&a, &b, &c}, geometry);
+    draw_table_rows(painter, caption, {&a, &b, &c}, geometry);
     return TableResult::Printed;
 }
 
@@ -562,18 +552,16 @@ void COvxPrintoutReport::tellFitNotices()
         ovx::warning(messageParent(), tr("Warnung"), text);
 }
 
-namespace {
-int captionStart(COvxPrintoutReport &report, QPainter &painter, const COvxTextBlockList &caption)
+int COvxPrintoutReport::caption_start(QPainter &painter, const COvxTextBlockList &caption)
 {
-    const int hc = report.measure_text_blocks(painter, report.caption_font, report.caption_width, caption).height();
-    if (report.cursor_y + hc - 1 > report.page_bottom)
-        report.break_page(painter);
-    const int captionEnd = report.cursor_y + hc - 1 + report.line_spacing;
-    report.draw_caption(painter, caption);
-    report.page_broken = false;
+    const int hc = measure_text_blocks(painter, caption_font, caption_width, caption).height();
+    if (cursor_y + hc - 1 > page_bottom)
+        break_page(painter);
+    const int captionEnd = cursor_y + hc - 1 + line_spacing;
+    draw_caption(painter, caption);
+    page_broken = false;
     return captionEnd;
 }
-} // namespace
 
 bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextBlockList &caption,
                                               const COvxSectionColumn &a, const COvxSectionColumn &b,
@@ -584,7 +572,7 @@ bool COvxPrintoutReport::draw_equipment_table(QPainter &painter, const COvxTextB
     const bool aEmpty = columnEmpty(a), bEmpty = columnEmpty(b), cEmpty = columnEmpty(c);
     if (aEmpty && bEmpty && cEmpty && !display_empty)
         return false;
-    const int captionEnd = captionStart(*this, painter, caption);
+    const int captionEnd = caption_start(painter, caption);
     if (rows > 0) {
         const int w = content_width - gap - caption_width;
         int wA = 0, wB = 0, wC = 0;
@@ -668,7 +656,7 @@ bool COvxPrintoutReport::draw_workforce_table(QPainter &painter, const COvxTextB
     const int rows = rowCount(pointers);
     if (allEmpty && !display_empty)
         return false;
-    const int captionEnd = captionStart(*this, painter, caption);
+    const int captionEnd = caption_start(painter, caption);
     if (rows > 0 && columns.size() == 6) {
         const int w = content_width - gap - caption_width;
         int widths[6] = {0, 0, 0, 0, 0, 0};

@@ -11,6 +11,8 @@ using namespace listtest;
 
 namespace {
 struct Table : COvxTablePrintout {
+    using COvxTablePrintout::drawing;
+
     Table()
         : COvxTablePrintout(nullptr, 0, QStringLiteral("Liste"))
     {

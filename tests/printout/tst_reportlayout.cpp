@@ -14,6 +14,12 @@ using namespace printtest;
 namespace {
 // A report printout laid out on the recording device: an A4 body at 150 dpi.
 struct Layout : COvxPrintoutReport {
+    using COvxPrintoutReport::caption_width;
+    using COvxPrintoutReport::cursor_y;
+    using COvxPrintoutReport::gap;
+    using COvxPrintoutReport::line_spacing;
+    using COvxPrintoutReport::wrap_anywhere;
+
     explicit Layout(int id)
         : COvxPrintoutReport(nullptr, {id})
     {
