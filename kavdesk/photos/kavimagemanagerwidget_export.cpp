@@ -6,6 +6,7 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavfiledialogs.h"
 #include "kavfileexistsdialog.h"
 #include "kavimageexportdialogs.h"
 #include "kavphotoexport.h"
@@ -37,17 +38,9 @@ QString KAVImageManagerWidget::checkExportFilePath(const QString &path, const QS
     const int format = filters.indexOf(filter);
     if (format < 0)
         return path;
-    const QString extension = kavImageFormatExtension(format + 1);
-    if (QFileInfo(path).suffix() == extension.mid(1))
-        return path;
-    const QString extended = path + extension;
-    if (!QFileInfo::exists(extended))
-        return extended;
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Warning, this, tr("Bilder Export"),
-        tr("Die Datei\n%1\nexistiert bereits.\n").arg(QDir::toNativeSeparators(extended)),
-        {tr("Datei ersetzen"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::NoRole});
-    return answer.customButton == 0 ? extended : QString();
+    // "bild.PNG" saved as png becomes "bild.PNG.png": the suffix is compared as written.
+    return fileDialogPathWithSuffix(this, tr("Bilder Export"), path, kavImageFormatExtension(format + 1).mid(1),
+                                    Qt::CaseSensitive);
 }
 
 void KAVImageManagerWidget::on_toolButtonExportImages_clicked()

@@ -116,9 +116,10 @@ QString fileDialogGetSaveFileNameWithSuffix(QWidget *parent, const QString &capt
     return file;
 }
 
-QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QString &path, const QString &suffix)
+QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QString &path, const QString &suffix,
+                                 Qt::CaseSensitivity sensitivity)
 {
-    if (path.isEmpty() || QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+    if (path.isEmpty() || QFileInfo(path).suffix().compare(suffix, sensitivity) == 0)
         return path;
     const QString extended = path + QLatin1Char('.') + suffix;
     if (!QFileInfo::exists(extended))

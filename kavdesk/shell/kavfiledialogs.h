@@ -40,9 +40,11 @@ QString fileDialogGetSaveFileName(QWidget *parent, const QString &caption, const
 // the dialog's own question before replacing a file holds for that name too.
 QString fileDialogGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &name,
                                             const QString &filter, const QString &suffix, int purpose);
-// The chosen path with "." and the suffix appended unless it has that suffix (in any case); when
-// a file of the appended name exists the user is asked whether to replace it: empty if not.
-QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QString &path, const QString &suffix);
+// The chosen path with "." and the suffix appended unless it has that suffix (in any case, or
+// as written); when a file of the appended name exists the user is asked whether to replace
+// it: empty if not.
+QString fileDialogPathWithSuffix(QWidget *parent, const QString &title, const QString &path, const QString &suffix,
+                                 Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
 QString fileDialogGetExistingDirectory(QWidget *parent, const QString &caption, const QString &name,
                                        QFileDialog::Options options, int purpose);
 QString fileDialogGetExistingDirectoryAt(QWidget *parent, const QString &caption, QFileDialog::Options options,

@@ -6036,20 +6036,6 @@ Note: your photos are then publicly accessible, so in the long run you should us
         <translation>Picture export</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert bereits.
-</source>
-        <translation>The file
-%1
-already exists.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Replace file</translation>
-    </message>
-    <message>
         <source>Sie haben kein Bild ausgewählt!</source>
         <translation>You have not chosen a picture!</translation>
     </message>

@@ -6033,20 +6033,6 @@ Nota: sus fotos serán entonces de acceso público, por lo que a largo plazo deb
         <translation>Exportación de imágenes</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert bereits.
-</source>
-        <translation>El archivo
-%1
-ya existe.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Reemplazar archivo</translation>
-    </message>
-    <message>
         <source>Sie haben kein Bild ausgewählt!</source>
         <translation>¡No ha seleccionado ninguna imagen!</translation>
     </message>
