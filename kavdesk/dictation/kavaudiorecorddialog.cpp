@@ -4,7 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavaudioplayer.h"
 #include "kavdocument.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavhelp.h"
 #include "launcher.h"
 #include "opener.h"
@@ -135,8 +135,8 @@ void KAVAudioRecordDialog::slotAddAudioRecord()
     if (!reports || m_row < 0)
         return;
     const QString start = QSettings().value(RecordPathKey, musicFolder()).toString();
-    const QString path = fileDialogGetOpenFileName(this, tr("Diktat auswählen"), start, tr("Diktate (*.mp3)"), nullptr,
-                                                   QFileDialog::Options(), FileDialogNoPurpose);
+    const QString path = ovx::chooseOpenFile(this, tr("Diktat auswählen"), start, tr("Diktate (*.mp3)"),
+                                             ovx::FolderPurpose::None);
     if (path.isEmpty())
         return;
     QSettings().setValue(RecordPathKey, QFileInfo(path).absolutePath());
@@ -174,10 +174,9 @@ void KAVAudioRecordDialog::slotAddAudioRecord()
 void KAVAudioRecordDialog::slotSetAudioRecordApp()
 {
     const QString start = QFileInfo(QSettings().value(RecordAppKey).toString()).absolutePath();
-    const QString path = fileDialogGetOpenFileName(this, tr("Aufnahmeprogramm auswählen"),
-                                                   QFileInfo(start).isDir() ? start : QStringLiteral("/usr/bin"),
-                                                   tr("Alle Dateien (*)"), nullptr, QFileDialog::Options(),
-                                                   FileDialogNoPurpose);
+    const QString path = ovx::chooseOpenFile(this, tr("Aufnahmeprogramm auswählen"),
+                                             QFileInfo(start).isDir() ? start : QStringLiteral("/usr/bin"),
+                                             tr("Alle Dateien (*)"), ovx::FolderPurpose::None);
     if (path.isEmpty())
         return;
     QSettings().setValue(RecordAppKey, path);

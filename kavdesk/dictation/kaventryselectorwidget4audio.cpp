@@ -6,7 +6,7 @@
 #include "kavaudioplayer.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
@@ -222,8 +222,7 @@ void KAVEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
     else
         startFolder = QSettings().value(QStringLiteral("currentDirectory"), QDir::homePath()).toString();
     const QString start = QDir::toNativeSeparators(QSettings().value(KavKeys::AudioExportPath, startFolder).toString());
-    const QString folder = fileDialogGetExistingDirectory(this, tr("Export-Ordner wählen"), start,
-                                                          QFileDialog::ShowDirsOnly, FileDialogNoPurpose);
+    const QString folder = ovx::chooseFolder(this, tr("Export-Ordner wählen"), start, ovx::FolderPurpose::None);
     if (folder.isEmpty())
         return;
     QSettings().setValue(KavKeys::AudioExportPath, QDir::fromNativeSeparators(folder));

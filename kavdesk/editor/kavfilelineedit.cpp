@@ -3,7 +3,7 @@
 #include "asker.h"
 #include "kavdocument.h"
 #include "kavdocumentsdb.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "opener.h"
 #include "ovxsqlerror.h"
 #include "ovxstate.h"
@@ -211,8 +211,8 @@ void KAVFileLineEdit::completer_clicked()
     m_busy = true;
     QString path;
     for (;;) {
-        path = fileDialogGetOpenFileName(nullptr, tr("Dokument auswählen"), QString(), QString(), nullptr,
-                                         QFileDialog::Options(), FileDialogDocumentAdd);
+        path = ovx::chooseOpenFile(nullptr, tr("Dokument auswählen"), QString(), QString(),
+                                   ovx::FolderPurpose::DocumentAdd);
         if (path.isEmpty()) {
             finish();
             return;

@@ -5,7 +5,7 @@
 #include "identity.h"
 #include "kavdocument.h"
 #include "kaventrywidget.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavmainwindow.h"
 #include "kavshellglobals.h"
 #include "ovxinstall.h"
@@ -69,15 +69,8 @@ QString native(const QString &path)
 QString chooseProjectFile(QWidget *parent, const QString &caption, const QString &folder, const QString &name,
                           bool create)
 {
-    QFileDialog dialog(parent, caption, folder, KAVEntryWidget::tr("Fendrix Projekt (*.fxp)"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setViewMode(QFileDialog::List);
-    dialog.setAcceptMode(create ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, create ? KAVEntryWidget::tr("Datei erstellen") : KAVEntryWidget::tr("Datei wählen"));
-    if (!name.isEmpty())
-        dialog.selectFile(name);
-    const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
-    return ovx::runFileDialog(dialog, create ? ovx::FileChoice::SaveFile : ovx::FileChoice::OpenFile, start);
+    return ovx::getAnyFileName(parent, caption, folder, name, KAVEntryWidget::tr("Fendrix Projekt (*.fxp)"), create,
+                               create ? KAVEntryWidget::tr("Datei erstellen") : KAVEntryWidget::tr("Datei wählen"));
 }
 
 // Velmora starts in the diary program's language.
@@ -261,9 +254,9 @@ void start(QWidget *form, KAVDocument *document)
         request.buttons = QMessageBox::Save | QMessageBox::Cancel;
         if (ovx::Asker::instance()->ask(request).button != QMessageBox::Save)
             return;
-        const QString name = fileDialogGetSaveFileName(window, KAVEntryWidget::tr("Datei speichern"), document->filepath(),
-                                                       KAVEntryWidget::tr("Ostrand (*.qk2)"), nullptr, QFileDialog::Options(),
-                                                       FileDialogDBSave);
+        const QString name = ovx::chooseSaveFile(window, KAVEntryWidget::tr("Datei speichern"), document->filepath(),
+                                                 KAVEntryWidget::tr("Ostrand (*.qk2)"),
+                                                 ovx::FolderPurpose::DiarySave);
         if (name.isEmpty())
             return;
         const int saved = document->save(name);

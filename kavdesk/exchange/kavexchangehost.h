@@ -3,6 +3,8 @@
 // editor's refresh, the recent-file list, the manual synchronisation list and the save dialog
 // with a remembered folder. Without a host the engine saves nothing and asks the window
 // nothing; the operations that need it then end as cancelled.
+#include "ovxfiledialogs.h"
+
 #include <QString>
 
 class KAVExchangeHost
@@ -24,5 +26,5 @@ public:
     // The save dialog of diary files in the folder remembered for the purpose; empty when
     // cancelled.
     virtual QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
-                                    int purpose) = 0;
+                                    ovx::FolderPurpose purpose) = 0;
 };

@@ -5,6 +5,7 @@
 #include "covxprintoutequipment.h"
 #include "kavdocument.h"
 #include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavhelpers.h"
 #include "ovxdates.h"
 #include "ovxhelpers.h"
@@ -582,10 +583,10 @@ bool KAVCDataExport::exportRows(const Options &options)
     }
     sortRows(options.sortMode, options.sortFlags);
 
-    const QString chosen = fileDialogGetSaveFileNameWithSuffix(
+    const QString chosen = ovx::chooseSaveFileWithSuffix(
         nullptr, text(QT_TRANSLATE_NOOP("KAVCDataExport", "Wählen Sie die Datei für den Datenexport")),
         kavSafeFileName(options.proposedFileName), text(QT_TRANSLATE_NOOP("KAVCDataExport", "Export-Dateien (*.csv)")),
-        QStringLiteral("csv"), FileDialogImportExport);
+        QStringLiteral("csv"), ovx::FolderPurpose::ImportExport);
     const QString path = fileDialogPathWithSuffix(parentWidget(), title, chosen, QStringLiteral("csv"));
     if (path.isEmpty())
         return true;

@@ -2,7 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavsqltablemodel.h"
 #include "ovxoutputfile.h"
 
@@ -216,10 +216,10 @@ bool exportCompanyListToMobile(QWidget *parent, KAVDocument *document)
 {
     if (!document)
         return false;
-    const QString file = fileDialogGetSaveFileName(
+    const QString file = ovx::chooseSaveFile(
         parent, QCoreApplication::translate("KAVExportoptionsDialog", "Firmenliste nach Pocket PC exportieren"),
-        QString(), QCoreApplication::translate("KAVExportoptionsDialog", "Export-Dateien (*.qkx)"), nullptr,
-        QFileDialog::Options(), FileDialogImportExport);
+        QString(), QCoreApplication::translate("KAVExportoptionsDialog", "Export-Dateien (*.qkx)"),
+        ovx::FolderPurpose::ImportExport);
     if (file.isEmpty())
         return false;
     if (!kavWriteExportFile(parent, file, kavCompanyListMobile(document)))

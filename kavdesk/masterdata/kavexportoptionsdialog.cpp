@@ -2,7 +2,7 @@
 
 #include "asker.h"
 #include "kavcompanylistexport.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "ui_kavexportoptionsdialog.h"
 
 #include <QSettings>
@@ -118,9 +118,9 @@ void KAVExportoptionsDialog::on_ok_clicked()
 
 bool KAVExportoptionsDialog::exportCompanyList()
 {
-    const QString file = fileDialogGetSaveFileName(this, tr("Firmenliste exportieren"), QString(),
-                                                   tr("Export-Dateien (*.txt *.csv)"), nullptr,
-                                                   QFileDialog::Options(), FileDialogImportExport);
+    const QString file = ovx::chooseSaveFile(this, tr("Firmenliste exportieren"), QString(),
+                                             tr("Export-Dateien (*.txt *.csv)"),
+                                             ovx::FolderPurpose::ImportExport);
     if (file.isEmpty())
         return false;
     KAVCompanyExportOptions options;

@@ -5,7 +5,7 @@
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportovxdialog.h"
 #include "kavdocument.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -35,9 +35,8 @@ QPushButton *addButton(QDialog *dialog, QVBoxLayout *layout, const QString &name
 bool kavImportCompaniesFromDiary(QWidget *parent, KAVDocument *document)
 {
     const QString file =
-        fileDialogGetOpenFileName(parent, KAVImportSelectDialog::tr("Ostrand-Datei auswählen"), QString(),
-                                  KAVImportSelectDialog::tr("Ostrand (*.qk2)"), nullptr, QFileDialog::Options(),
-                                  FileDialogDBOpen);
+        ovx::chooseOpenFile(parent, KAVImportSelectDialog::tr("Ostrand-Datei auswählen"), QString(),
+                            KAVImportSelectDialog::tr("Ostrand (*.qk2)"), ovx::FolderPurpose::DiaryOpen);
     if (file.isEmpty())
         return false;
     KAVCompanyImportOvxDialog dialog(document, parent);

@@ -1,25 +1,23 @@
 #include "kavphotofiledialogs.h"
 
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 
 namespace {
 KAVPhotoFileDialogs realDialogs()
 {
     KAVPhotoFileDialogs dialogs;
     dialogs.openFiles = [](QWidget *parent, const QString &title, const QString &filter) {
-        return fileDialogGetOpenFileNames(parent, title, QString(), filter, nullptr, QFileDialog::Options(),
-                                          FileDialogImageAdd);
+        return ovx::chooseOpenFiles(parent, title, QString(), filter, ovx::FolderPurpose::ImageAdd);
     };
     dialogs.addFolder = [](QWidget *parent, const QString &title) {
-        return fileDialogGetExistingDirectoryAt(parent, title, QFileDialog::ShowDirsOnly, FileDialogImageAddDirectory);
+        return ovx::chooseFolder(parent, title, QString(), ovx::FolderPurpose::ImageAddFolder);
     };
     dialogs.exportFolder = [](QWidget *parent, const QString &title, const QString &start) {
-        return fileDialogGetExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly, FileDialogNoPurpose);
+        return ovx::chooseFolder(parent, title, start, ovx::FolderPurpose::None);
     };
     dialogs.saveFile = [](QWidget *parent, const QString &title, const QString &proposed, const QString &filter,
                           QString *selectedFilter) {
-        return fileDialogGetSaveFileName(parent, title, proposed, filter, selectedFilter, QFileDialog::Options(),
-                                         FileDialogNoPurpose);
+        return ovx::chooseSaveFile(parent, title, proposed, filter, ovx::FolderPurpose::None, selectedFilter);
     };
     return dialogs;
 }

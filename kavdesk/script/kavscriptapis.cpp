@@ -1,7 +1,7 @@
 #include "kavscriptapis.h"
 
 #include "asker.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "opener.h"
 #include "ovxoutputfile.h"
 #include "privatetemp.h"
@@ -94,8 +94,7 @@ QString KAVScriptGuiAPI::getOpenFileName(const QString &filter)
 
 QString KAVScriptGuiAPI::getOpenFileName2(const QString &filter, const QString &filename)
 {
-    return chosen(fileDialogGetOpenFileName(nullptr, tr("Datei öffnen"), filename, filter, nullptr,
-                                            QFileDialog::Options(), FileDialogNoPurpose));
+    return chosen(ovx::chooseOpenFile(nullptr, tr("Datei öffnen"), filename, filter, ovx::FolderPurpose::None));
 }
 
 QString KAVScriptGuiAPI::getSaveFileName(const QString &filter)
@@ -105,8 +104,7 @@ QString KAVScriptGuiAPI::getSaveFileName(const QString &filter)
 
 QString KAVScriptGuiAPI::getSaveFileName2(const QString &filter, const QString &filename)
 {
-    return chosen(fileDialogGetSaveFileName(nullptr, tr("Datei speichern"), filename, filter, nullptr,
-                                            QFileDialog::Options(), FileDialogNoPurpose));
+    return chosen(ovx::chooseSaveFile(nullptr, tr("Datei speichern"), filename, filter, ovx::FolderPurpose::None));
 }
 
 int KAVScriptGuiAPI::critical(const QString &title, const QString &text, int buttons)

@@ -4,7 +4,7 @@
 
 #include "dialogrunner.h"
 #include "kavdocument.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
 #include "opener.h"
@@ -81,8 +81,8 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
         printer->setPageOrientation(QPageLayout::Portrait);
     }
     if (mode == PdfChosenMode)
-        pdfPath = fileDialogGetSaveFileName(nullptr, tr("PDF erzeugen"), proposedPdfName(kind, document, entryIds),
-                                            tr("PDF (*.pdf)"), nullptr, QFileDialog::Options(), FileDialogNoPurpose);
+        pdfPath = ovx::chooseSaveFile(nullptr, tr("PDF erzeugen"), proposedPdfName(kind, document, entryIds),
+                                      tr("PDF (*.pdf)"), ovx::FolderPurpose::None);
     // A PDF is written beside its name and takes it when complete.
     std::unique_ptr<ovx::OutputFile> pdf;
     if (mode == PdfFileMode || mode == PdfChosenMode) {

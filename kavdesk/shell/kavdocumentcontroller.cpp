@@ -3,7 +3,7 @@
 #include "asker.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ int KAVDocumentController::openDocument(const QString &requested, bool fromFileL
     }
     QString path = requested;
     if (path.isNull())
-        path = m_host->askOpenFileName(tr("Dokument öffnen"), tr("Ostrand (*.qk2)"), FileDialogDBOpen);
+        path = m_host->askOpenFileName(tr("Dokument öffnen"), tr("Ostrand (*.qk2)"), ovx::FolderPurpose::DiaryOpen);
     if (path.isEmpty())
         return Failed;
 

@@ -2,6 +2,8 @@
 // The main window's decisions about the one diary: new, open, the save question, save as,
 // close and the window's close. It reaches the document, the cloud synchronisation and the
 // window through narrow interfaces, so every decision runs without a screen.
+#include "ovxfiledialogs.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
@@ -27,9 +29,9 @@ public:
 
     virtual QWidget *dialogParent() = 0;
     // File dialogs with a remembered folder per purpose; empty when cancelled.
-    virtual QString askOpenFileName(const QString &caption, const QString &filter, int purpose) = 0;
+    virtual QString askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose) = 0;
     virtual QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
-                                    int purpose) = 0;
+                                    ovx::FolderPurpose purpose) = 0;
     virtual KAVFileSizeAnswer showFileSizeNotice(const QString &text) = 0;
 
     // The report editor: commit pending edits (false when they could not be written), show the

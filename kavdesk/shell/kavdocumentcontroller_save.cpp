@@ -6,7 +6,7 @@
 #include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"
@@ -41,7 +41,7 @@ QString KAVDocumentController::askDiarySaveName(const QString &oldPath)
     const QString proposal =
         OvxDocumentLifecycle::saveNameProposal(m_document->diaryName(), oldPath, QString(), QStringLiteral("qk2"));
     const QString chosen = m_host->askSaveFileName(tr("Datei speichern"), proposal, tr("Ostrand (*.qk2)"),
-                                                   FileDialogDBSave);
+                                                   ovx::FolderPurpose::DiarySave);
     return OvxDocumentLifecycle::withExtension(chosen, QStringLiteral("qk2"));
 }
 

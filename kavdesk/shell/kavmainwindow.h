@@ -327,9 +327,9 @@ private slots:
 private:
     // KAVDocumentControllerHost
     QWidget *dialogParent() override { return this; }
-    QString askOpenFileName(const QString &caption, const QString &filter, int purpose) override;
+    QString askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose) override;
     QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
-                            int purpose) override;
+                            ovx::FolderPurpose purpose) override;
     KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
     bool askForSubmit() override;
     void showFirstReport() override;

@@ -7,7 +7,7 @@
 #include "kavautosync.h"
 #include "kavcloudfolders.h"
 #include "kavdocumentlifecycle.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavreporteditorport.h"
 #include "kavsynclistdialog.h"
 #include "ovxdocfiles.h"
@@ -137,7 +137,8 @@ bool KAVMainWindow::startCloudSync(bool quiet)
         request.buttons = QMessageBox::Save | QMessageBox::Cancel;
         if (ovx::Asker::instance()->ask(request).button != QMessageBox::Save)
             return false;
-        const QString chosen = askSaveFileName(tr("Datei speichern"), path, tr("Ostrand (*.qk2)"), FileDialogDBSave);
+        const QString chosen = askSaveFileName(tr("Datei speichern"), path, tr("Ostrand (*.qk2)"),
+                                               ovx::FolderPurpose::DiarySave);
         if (chosen.isEmpty())
             return false;
         const int saved = m_lifecycle->save(chosen);
@@ -551,8 +552,8 @@ void KAVMainWindow::on_actionSyncNewCloudFile_triggered()
     const QString cloud = cloudFolder(false);
     if (cloud.isEmpty())
         return;
-    const QString chosen = fileDialogGetOpenFileName(this, tr("Datei auswählen"), cloud, tr("Ostrand (*.qk2 *.qkz)"),
-                                                     nullptr, QFileDialog::Options(), FileDialogNoPurpose);
+    const QString chosen = ovx::chooseOpenFile(this, tr("Datei auswählen"), cloud, tr("Ostrand (*.qk2 *.qkz)"),
+                                               ovx::FolderPurpose::None);
     if (chosen.isEmpty())
         return;
     const QFileInfo file(chosen);
@@ -601,7 +602,7 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
         tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.\n"),
         QMessageBox::Ok);
     const auto chooseFolder = [this, &title] {
-        return fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBOpen);
+        return ovx::chooseFolder(this, title, QString(), ovx::FolderPurpose::DiaryOpen);
     };
     QString folder;
     for (;;) {

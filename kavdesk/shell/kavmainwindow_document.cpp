@@ -3,7 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavfilesizedialog.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
@@ -94,15 +94,15 @@ void KAVMainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-QString KAVMainWindow::askOpenFileName(const QString &caption, const QString &filter, int purpose)
+QString KAVMainWindow::askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose)
 {
-    return fileDialogGetOpenFileName(this, caption, QString(), filter, nullptr, QFileDialog::Options(), purpose);
+    return ovx::chooseOpenFile(this, caption, QString(), filter, purpose);
 }
 
 QString KAVMainWindow::askSaveFileName(const QString &caption, const QString &name, const QString &filter,
-                                       int purpose)
+                                       ovx::FolderPurpose purpose)
 {
-    return fileDialogGetSaveFileName(this, caption, name, filter, nullptr, QFileDialog::Options(), purpose);
+    return ovx::chooseSaveFile(this, caption, name, filter, purpose);
 }
 
 KAVFileSizeAnswer KAVMainWindow::showFileSizeNotice(const QString &text)

@@ -14,6 +14,7 @@
 #include "kavexchangehost.h"
 #include "kavexchangenames.h"
 #include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavfollowupdiary.h"
 #include "kavreportsynchronisation.h"
 #include "kavallentrytablemodel.h"
@@ -40,9 +41,10 @@ public:
     void refreshEntryWidget() override { m_window->refreshEntryWidget(); }
     void addRecentFile(const QString &path) override { m_window->addRecentFile(path); }
     bool switchToManualSync(const QString &path) override { return m_window->cloudSync()->switchToManualSync(path); }
-    QString askSaveFileName(const QString &caption, const QString &name, const QString &filter, int purpose) override
+    QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
+                            ovx::FolderPurpose purpose) override
     {
-        return fileDialogGetSaveFileName(m_window, caption, name, filter, nullptr, QFileDialog::Options(), purpose);
+        return ovx::chooseSaveFile(m_window, caption, name, filter, purpose);
     }
 
 private:
@@ -177,9 +179,8 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
     QString path = chosenPath;
     if (path.isEmpty()) {
         bool cancelled = false;
-        path = fileDialogGetSaveFileNameWithFilter(&cancelled, this, tr("Austausch-Datei wählen"),
-                                                   tr("Austauschdatei (*.qkz)"), QFileDialog::Options(),
-                                                   FileDialogReportExchangeFile);
+        path = ovx::chooseExistingFile(&cancelled, this, tr("Austausch-Datei wählen"), tr("Austauschdatei (*.qkz)"),
+                                       ovx::FolderPurpose::ReportExchangeFile);
         if (cancelled)
             return;
         if (path.isEmpty()) {
@@ -274,8 +275,8 @@ void KAVMainWindow::chooseOwningDiary(const QString &exchangePath, const QString
 {
     QString diary;
     for (;;) {
-        diary = fileDialogGetOpenFileName(this, tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"), nullptr,
-                                          QFileDialog::Options(), FileDialogDBOpen);
+        diary = ovx::chooseOpenFile(this, tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"),
+                                    ovx::FolderPurpose::DiaryOpen);
         if (diary.isEmpty())
             return;
         if (QFileInfo(diary).fileName() == owner)
@@ -307,7 +308,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
     ovx::Asker::instance()->ask(notice);
     QString folder;
     for (;;) {
-        folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
+        folder = ovx::chooseFolder(this, title, QString(), ovx::FolderPurpose::DiarySave);
         if (folder.isEmpty())
             return false;
         if (!cloud)
@@ -356,7 +357,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
         }
         if (answer != 1)
             return false;
-        folder = fileDialogGetExistingDirectoryAt(this, title, QFileDialog::ShowDirsOnly, FileDialogDBSave);
+        folder = ovx::chooseFolder(this, title, QString(), ovx::FolderPurpose::DiarySave);
         if (folder.isEmpty())
             return false;
         target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
@@ -552,8 +553,8 @@ void KAVMainWindow::exportMasterDataToNewFile()
     // A name typed without ".qk2" gets it in the dialog, whose question before replacing a file
     // then holds for the diary written.
     const QString chosen =
-        fileDialogGetSaveFileNameWithSuffix(this, tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
-                                            tr("Ostrand (*.qk2)"), QStringLiteral("qk2"), FileDialogNoPurpose);
+        ovx::chooseSaveFileWithSuffix(this, tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
+                                      tr("Ostrand (*.qk2)"), QStringLiteral("qk2"), ovx::FolderPurpose::None);
     const QString target = fileDialogPathWithSuffix(this, tr("Stammdaten Export"), chosen, QStringLiteral("qk2"));
     if (target.isEmpty())
         return;

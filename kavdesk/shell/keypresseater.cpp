@@ -1,10 +1,10 @@
 #include "keypresseater.h"
 
+#include "filechooser.h"
 #include "kavuserinput.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,7 +18,7 @@ bool canEditDiary(const QWidget *widget)
     if (qobject_cast<const QMenu *>(widget) || qobject_cast<const QMenuBar *>(widget))
         return false;
     const QWidget *window = widget->window();
-    if (qobject_cast<const QMessageBox *>(window) || qobject_cast<const QFileDialog *>(window)
+    if (qobject_cast<const QMessageBox *>(window) || ovx::isFileDialog(window)
         || qobject_cast<const QProgressDialog *>(window))
         return false;
     return !isNoDocumentInput(widget);

@@ -79,7 +79,8 @@ public:
         manual << path;
         return true;
     }
-    QString askSaveFileName(const QString &, const QString &, const QString &, int) override { return QString(); }
+    QString askSaveFileName(const QString &, const QString &, const QString &,
+                            ovx::FolderPurpose) override { return QString(); }
     int saves = 0;
     QStringList manual;
 };

@@ -46,7 +46,8 @@ public:
         calls << QStringLiteral("manual:") + path;
         return manualSync;
     }
-    QString askSaveFileName(const QString &, const QString &, const QString &, int) override { return saveName; }
+    QString askSaveFileName(const QString &, const QString &, const QString &,
+                            ovx::FolderPurpose) override { return saveName; }
 
     int saveResult = 0;
     bool manualSync = true;

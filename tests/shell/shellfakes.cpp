@@ -128,15 +128,16 @@ void FakeCloudSync::askMasterDataExport(bool companyOrderChanged, bool reportsCl
     calls << QStringLiteral("askMasterDataExport:%1,%2").arg(companyOrderChanged).arg(reportsClosed);
 }
 
-QString FakeHost::askOpenFileName(const QString &caption, const QString &filter, int purpose)
+QString FakeHost::askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose)
 {
-    calls << QStringLiteral("openDialog:%1|%2|%3").arg(caption, filter).arg(purpose);
+    calls << QStringLiteral("openDialog:%1|%2|%3").arg(caption, filter).arg(int(purpose));
     return openAnswer;
 }
 
-QString FakeHost::askSaveFileName(const QString &caption, const QString &name, const QString &filter, int purpose)
+QString FakeHost::askSaveFileName(const QString &caption, const QString &name, const QString &filter,
+                                  ovx::FolderPurpose purpose)
 {
-    calls << QStringLiteral("saveDialog:%1|%2|%3|%4").arg(caption, name, filter).arg(purpose);
+    calls << QStringLiteral("saveDialog:%1|%2|%3|%4").arg(caption, name, filter).arg(int(purpose));
     return saveAnswer;
 }
 

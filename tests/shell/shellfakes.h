@@ -107,9 +107,9 @@ class FakeHost : public KAVDocumentControllerHost
 {
 public:
     QWidget *dialogParent() override { return nullptr; }
-    QString askOpenFileName(const QString &caption, const QString &filter, int purpose) override;
+    QString askOpenFileName(const QString &caption, const QString &filter, ovx::FolderPurpose purpose) override;
     QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
-                            int purpose) override;
+                            ovx::FolderPurpose purpose) override;
     KAVFileSizeAnswer showFileSizeNotice(const QString &text) override;
     bool askForSubmit() override
     {

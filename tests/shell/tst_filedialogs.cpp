@@ -1,8 +1,11 @@
-#include "kavfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "ovxtest.h"
 
 #include <QSettings>
 #include <QStandardPaths>
+
+using ovx::FolderPurpose;
+Q_DECLARE_METATYPE(FolderPurpose)
 
 class TestFileDialogs : public QObject
 {
@@ -19,70 +22,75 @@ private slots:
 
     void keys_data()
     {
-        QTest::addColumn<int>("purpose");
+        QTest::addColumn<FolderPurpose>("purpose");
         QTest::addColumn<QString>("key");
-        QTest::newRow("0") << 0 << QString();
-        QTest::newRow("1") << 1 << "DBOpenPath";
-        QTest::newRow("2") << 2 << "DBSavePath";
-        QTest::newRow("3") << 3 << "documentAddPath";
-        QTest::newRow("4") << 4 << "importExportPath";
-        QTest::newRow("5") << 5 << "imageAddPath";
-        QTest::newRow("6") << 6 << "imageAddDirectoryPath";
-        QTest::newRow("7") << 7 << "reportExchangeFilePath";
-        QTest::newRow("8") << 8 << QString();
+        QTest::newRow("none") << FolderPurpose::None << QString();
+        QTest::newRow("diary open") << FolderPurpose::DiaryOpen << "fileDialogPaths/DBOpenPath";
+        QTest::newRow("diary save") << FolderPurpose::DiarySave << "fileDialogPaths/DBSavePath";
+        QTest::newRow("document") << FolderPurpose::DocumentAdd << "fileDialogPaths/documentAddPath";
+        QTest::newRow("import export") << FolderPurpose::ImportExport << "fileDialogPaths/importExportPath";
+        QTest::newRow("image") << FolderPurpose::ImageAdd << "fileDialogPaths/imageAddPath";
+        QTest::newRow("image folder") << FolderPurpose::ImageAddFolder << "fileDialogPaths/imageAddDirectoryPath";
+        QTest::newRow("exchange file") << FolderPurpose::ReportExchangeFile
+                                       << "fileDialogPaths/reportExchangeFilePath";
+        QTest::newRow("project open") << FolderPurpose::ProjectOpen << "FileDialogPaths/DBOpenPath";
+        QTest::newRow("project save") << FolderPurpose::ProjectSave << "FileDialogPaths/DBSavePath";
+        QTest::newRow("project image") << FolderPurpose::ProjectImageAdd << "FileDialogPaths/ImageAddPath";
+        QTest::newRow("plan") << FolderPurpose::PlanAdd << "FileDialogPaths/PlanAddPath";
+        QTest::newRow("logo") << FolderPurpose::LogoAdd << "FileDialogPaths/LogoAddPath";
+        QTest::newRow("pdf") << FolderPurpose::ProjectPdf << "FileDialogPaths/PDFPath";
     }
     void keys()
     {
-        QFETCH(int, purpose);
+        QFETCH(FolderPurpose, purpose);
         QFETCH(QString, key);
-        QCOMPARE(fileDialogPurposeKey(purpose), key);
+        QCOMPARE(ovx::folderPurposeKey(purpose), key);
     }
 
     void firstUseOpensTheDocumentsFolder()
     {
-        QCOMPARE(fileDialogStartFolder(FileDialogDBOpen).absolutePath(), QDir::homePath());
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiaryOpen).absolutePath(), QDir::homePath());
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::ProjectOpen).absolutePath(), QDir::homePath());
         QVERIFY(QDir().mkpath(documents()));
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
-        for (int purpose = 0; purpose <= 8; ++purpose)
-            QCOMPARE(fileDialogStartFolder(purpose).absolutePath(), documents());
+        for (int purpose = int(FolderPurpose::None); purpose <= int(FolderPurpose::ProjectPdf); ++purpose)
+            QCOMPARE(ovx::rememberedFolder(FolderPurpose(purpose)).absolutePath(), documents());
     }
 
     void choicesAreRememberedPerPurpose()
     {
         const QString open = ovxtest::freshDir(QStringLiteral("oeffnen"));
         const QString save = ovxtest::freshDir(QStringLiteral("speichern"));
-        fileDialogRememberFolder(open + QStringLiteral("/Bau.qk2"), FileDialogDBOpen, false);
-        fileDialogRememberFolder(save + QStringLiteral("/Kopie.qk2"), FileDialogDBSave, false);
-        QCOMPARE(fileDialogStartFolder(FileDialogDBOpen).absolutePath(), open);
-        QCOMPARE(fileDialogStartFolder(FileDialogDBSave).absolutePath(), save);
+        ovx::rememberFolder(FolderPurpose::DiaryOpen, open + QStringLiteral("/Bau.qk2"));
+        ovx::rememberFolder(FolderPurpose::DiarySave, save + QStringLiteral("/Kopie.qk2"));
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiaryOpen).absolutePath(), open);
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiarySave).absolutePath(), save);
         QCOMPARE(QSettings().value(QStringLiteral("fileDialogPaths/DBOpenPath")).toString(), open);
+        // Velmora's folder of the same name is its own.
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::ProjectOpen).absolutePath(), QDir::homePath());
+        ovx::rememberFolder(FolderPurpose::ProjectOpen, save + QStringLiteral("/Projekt.fxp"));
+        QCOMPARE(QSettings().value(QStringLiteral("FileDialogPaths/DBOpenPath")).toString(), save);
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiaryOpen).absolutePath(), open);
 
         // A chosen folder is stored itself.
-        fileDialogRememberFolder(save, FileDialogImageAddDirectory, true);
+        ovx::rememberFolder(FolderPurpose::ImageAddFolder, save, true);
         QCOMPARE(QSettings().value(QStringLiteral("fileDialogPaths/imageAddDirectoryPath")).toString(), save);
 
         // A cancelled dialog stores nothing.
-        fileDialogRememberFolder(QString(), FileDialogDBOpen, false);
-        QCOMPARE(fileDialogStartFolder(FileDialogDBOpen).absolutePath(), open);
+        ovx::rememberFolder(FolderPurpose::DiaryOpen, QString());
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiaryOpen).absolutePath(), open);
     }
 
-    void purposesWithoutKeyRememberNothing_data()
+    void noPurposeRemembersNothing()
     {
-        QTest::addColumn<int>("purpose");
-        QTest::newRow("0") << 0;
-        QTest::newRow("8") << 8;
-        QTest::newRow("-1") << -1;
-    }
-    void purposesWithoutKeyRememberNothing()
-    {
-        QFETCH(int, purpose);
-        fileDialogRememberFolder(ovxtest::freshDir() + QStringLiteral("/x.png"), purpose, false);
+        const FolderPurpose purpose = FolderPurpose::None;
+        ovx::rememberFolder(purpose, ovxtest::freshDir() + QStringLiteral("/x.png"));
         QSettings settings;
         settings.beginGroup(QStringLiteral("fileDialogPaths"));
         QVERIFY(settings.childKeys().isEmpty());
         settings.endGroup();
         QVERIFY(!settings.contains(QStringLiteral("currentDirectory")));
-        QCOMPARE(fileDialogStartFolder(purpose).absolutePath(), QDir::homePath());
+        QCOMPARE(ovx::rememberedFolder(purpose).absolutePath(), QDir::homePath());
     }
 
     void currentDirectoryIsTheBase()
@@ -90,13 +98,16 @@ private slots:
         const QString base = ovxtest::freshDir(QStringLiteral("basis"));
         const QString open = ovxtest::freshDir(QStringLiteral("oeffnen"));
         QSettings().setValue(QStringLiteral("currentDirectory"), base);
-        fileDialogRememberFolder(open + QStringLiteral("/Bau.qk2"), FileDialogDBOpen, false);
-        QCOMPARE(fileDialogStartFolder(FileDialogDBOpen).absolutePath(), open);
-        QCOMPARE(fileDialogStartFolder(FileDialogDBSave).absolutePath(), base);
-        QCOMPARE(fileDialogStartFolder(0).absolutePath(), base);
+        ovx::rememberFolder(FolderPurpose::DiaryOpen, open + QStringLiteral("/Bau.qk2"));
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiaryOpen).absolutePath(), open);
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::DiarySave).absolutePath(), base);
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::None).absolutePath(), base);
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::LogoAdd).absolutePath(), base);
 
+        // An empty one is the working folder for Ostrand; Velmora passes over it.
         QSettings().setValue(QStringLiteral("currentDirectory"), QString());
-        QCOMPARE(fileDialogStartFolder(0).absolutePath(), QDir::currentPath());
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::None).absolutePath(), QDir::currentPath());
+        QCOMPARE(ovx::rememberedFolder(FolderPurpose::LogoAdd).absolutePath(), QDir::homePath());
     }
 
     void startLocation_data()
@@ -112,9 +123,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, location);
         const QString save = ovxtest::freshDir(QStringLiteral("speichern"));
-        fileDialogRememberFolder(save + QStringLiteral("/x.qk2"), FileDialogDBSave, false);
+        ovx::rememberFolder(FolderPurpose::DiarySave, save + QStringLiteral("/x.qk2"));
         location.replace(QStringLiteral("<start>"), save);
-        QCOMPARE(fileDialogStartLocation(FileDialogDBSave, name), location);
+        QCOMPARE(ovx::folderStartLocation(FolderPurpose::DiarySave, name), location);
     }
 };
 
