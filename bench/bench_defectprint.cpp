@@ -6,7 +6,7 @@
 // counting pass found next to the pages pdfinfo reads from the PDF.
 #include "benchsupport.h"
 #include "opener.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxdefectfilter.h"
 #include "woxprintdefects.h"
 #include "woxproject.h"
@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
     const QString pdf = folder.filePath(QStringLiteral("bench.pdf"));
     NoOpener opener;
     ovx::Opener::setInstance(&opener);
-    setFileChooser([&](const QString &, const QString &) { return QStringList(pdf); });
+    ovx::setFileChooser([&](const ovx::FileChoice &) { return pdf; });
 
     QElapsedTimer timer;
     timer.start();

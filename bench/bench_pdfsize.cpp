@@ -16,7 +16,7 @@
 #include "opener.h"
 #include "ovxpicture.h"
 #include "woxdefectfilter.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxprintdefects.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -218,7 +218,7 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
     const QString pdf = folder + QStringLiteral("/defects.pdf");
     NoOpener opener;
     ovx::Opener::setInstance(&opener);
-    setFileChooser([&](const QString &, const QString &) { return QStringList(pdf); });
+    ovx::setFileChooser([&](const ovx::FileChoice &) { return pdf; });
     WOXProject project;
     bool ok = project.createProject();
     QSqlQuery query(projectDatabase());
@@ -277,7 +277,7 @@ Figures defectListPdf(const QString &folder, int count, const QList<OvxPicture::
     figures.printMs = timer.elapsed();
     figures.peakMB = bench::peakMB();
     project.closeProject();
-    setFileChooser({});
+    ovx::setFileChooser({});
     ovx::Opener::setInstance(nullptr);
     readPdf(pdf, figures);
     return figures;

@@ -4,7 +4,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "woxbuiltinservices.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxproject.h"
 #include "woxrecords.h"
 #include "woxsqltablemodel.h"
@@ -28,7 +28,7 @@ void resetServices()
 {
     woxDefectServices() = woxBuiltInDefectServices();
     ovx::setDialogRunner({});
-    setFileChooser({});
+    ovx::setFileChooser({});
 }
 
 Window::Window()

@@ -12,7 +12,7 @@
 #include "woxdateedit.h"
 #include "woxdefecteditor.h"
 #include "woxdefectservices.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxmarkerlabel.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -730,7 +730,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("no picture");
         }
-        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         QString proposedName;
         QDate proposedDate;
         woxDefectServices().captureDate = [](const QString &) { return QDate(2023, 7, 14); };
@@ -778,7 +778,7 @@ private slots:
         file.flush();
         QVERIFY(file.setFileTime(QDateTime(QDate(2022, 8, 9), QTime(12, 0)), QFileDevice::FileModificationTime));
         file.close();
-        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         int exifReads = 0;
         woxDefectServices().captureDate = [&](const QString &) {
             ++exifReads;
@@ -819,7 +819,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ovxtest::jpegWithExif(jpeg, 0, exif));
         file.close();
-        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         QString shownName;
         QDate shownDate;
         ovx::setDialogRunner([&](QDialog *d) {

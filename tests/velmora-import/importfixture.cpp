@@ -232,16 +232,17 @@ QStringList VelmoraWindow::rows(const QString &table, const QString &order) cons
 
 ChosenFiles::ChosenFiles(const QString &chosen) : path(chosen)
 {
-    setFileChooser([this](const QString &kind, const QString &start) {
-        kinds << kind;
-        starts << start;
-        return path.isEmpty() ? QStringList() : QStringList{path};
+    ovx::setFileChooser([this](const ovx::FileChoice &choice) {
+        const char *const names[] = {"open", "openMany", "save", "folder"};
+        kinds << QLatin1String(names[choice.kind]);
+        starts << choice.start;
+        return path;
     });
 }
 
 ChosenFiles::~ChosenFiles()
 {
-    setFileChooser({});
+    ovx::setFileChooser({});
 }
 
 DialogAnswers::DialogAnswers(std::function<int(QDialog *)> answer)

@@ -4,7 +4,7 @@
 // companies), and Velmora's real main window with a saved project to import into.
 #include "diaryfixture.h"
 #include "dialogrunner.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 
 #include <QColor>
 #include <QDate>

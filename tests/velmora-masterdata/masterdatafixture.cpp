@@ -1,7 +1,7 @@
 #include "masterdatafixture.h"
 
 #include "ovxstate.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxmasterdatawiring.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -28,7 +28,7 @@ Window::~Window()
 {
     setUserInputModified(false);
     window.closeProject(false);
-    setFileChooser({});
+    ovx::setFileChooser({});
     setOvxMainWindow(nullptr);
 }
 

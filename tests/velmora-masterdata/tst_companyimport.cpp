@@ -13,7 +13,7 @@
 #include "woxcompanyimportdialog.h"
 #include "woxcompanyimportfieldassigndialog.h"
 #include "woxcompanyimportselectdialog.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxproject.h"
 #include "woxresources.h"
 #include "woxsqltablemodel.h"
@@ -262,9 +262,9 @@ private slots:
         // An SQL NULL of the diary becomes an empty field.
         QVERIFY(ovxtest::execSql(path, {"UPDATE company SET city = NULL WHERE id = 3"}));
         QStringList starts;
-        setFileChooser([&](const QString &, const QString &start) {
-            starts << start;
-            return QStringList{path};
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            starts << choice.start;
+            return path;
         });
         woxtest::DialogScript script([](QDialog *d) {
             d->findChild<QPushButton *>("pbImport")->click();
@@ -349,9 +349,9 @@ private slots:
         file += "Lang GmbH;Dach;12345678901234567890\nKurz\n";
         const QString path = writeAddresses(file);
         QString start;
-        setFileChooser([&](const QString &, const QString &folder) {
-            start = folder;
-            return QStringList{path};
+        ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+            start = choice.start;
+            return path;
         });
         woxtest::DialogScript script([](QDialog *d) {
             if (auto *file = qobject_cast<WOXCompanyImportDialog *>(d)) {
@@ -397,7 +397,7 @@ private slots:
             file += "\"Bau " + QByteArray::number(n) + "; Sohn\";Maler;" + QByteArray::number(10000 + n % 80000) +
                     ";K\xf6ln\r\n";
         const QString path = writeAddresses(file);
-        setFileChooser([&](const QString &, const QString &) { return QStringList{path}; });
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return path; });
         int shown = -1;
         woxtest::DialogScript script([&](QDialog *d) {
             if (auto *file = qobject_cast<WOXCompanyImportDialog *>(d)) {
@@ -436,7 +436,7 @@ private slots:
         const QString folder = ovxtest::addressFileFolder();
         ovxtest::ScriptedAsker asker;
         woxtest::Window w;
-        setFileChooser({});
+        ovx::setFileChooser({});
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         WOXCompanyImportSelectDialog chooser(w.project(), &w.window);
         chooser.show();
@@ -478,7 +478,7 @@ private slots:
         } else if (file == "csv") {
             path = writeAddresses("a;b\n");
         }
-        setFileChooser([path](const QString &, const QString &) { return QStringList{path}; });
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         woxtest::DialogScript script([](QDialog *d) {
             d->findChild<QPushButton *>("pbCancel")->click();
             return d->result();

@@ -6,7 +6,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxlogodialog.h"
 #include "woxproject.h"
 #include "woxresources.h"
@@ -32,7 +32,7 @@ QString pictureFile(const QSize &size)
 
 void insertLogo(WOXLogoDialog &dialog, int index, const QString &file)
 {
-    setFileChooser([file](const QString &, const QString &) { return QStringList{file}; });
+    ovx::setFileChooser([file](const ovx::FileChoice &) { return file; });
     dialog.panel(index)->findChild<QPushButton *>("pbAppend")->click();
 }
 
@@ -76,7 +76,7 @@ private slots:
         ovxtest::clearSettings();
         QSettings().setValue("Language", 31);
     }
-    void cleanup() { setFileChooser({}); }
+    void cleanup() { ovx::setFileChooser({}); }
 
     void aProjectWithoutLogos()
     {
@@ -197,9 +197,9 @@ private slots:
         QString start;
         woxtest::DialogScript script([&](QDialog *d) {
             auto *dialog = qobject_cast<WOXLogoDialog *>(d);
-            setFileChooser([&](const QString &, const QString &location) {
-                start = location;
-                return QStringList{file};
+            ovx::setFileChooser([&](const ovx::FileChoice &choice) {
+                start = choice.start;
+                return file;
             });
             dialog->panel(0)->findChild<QPushButton *>("pbAppend")->click();
             d->findChild<QSpinBox *>("spinBoxLogoHeight")->setValue(40);

@@ -7,7 +7,7 @@
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxphotoeditor.h"
 #include "woxphotoinfodialog.h"
 #include "woxrecords.h"
@@ -41,7 +41,7 @@ void press(QWidget *dialog, const char *name)
 
 void choose(const QStringList &files)
 {
-    setFileChooser([files](const QString &, const QString &) { return files; });
+    ovx::setFileChooser([files](const ovx::FileChoice &) { return files.join(QLatin1Char('\n')); });
 }
 
 // A photo of the defect stored as its picture and photo row; the row's id.
@@ -82,7 +82,7 @@ private slots:
     }
     void cleanup()
     {
-        setFileChooser({});
+        ovx::setFileChooser({});
         ovx::setDialogRunner({});
         setHelpToolTipsActive(true);
     }

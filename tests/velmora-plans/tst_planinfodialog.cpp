@@ -5,7 +5,7 @@
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxmainwindow.h"
 #include "woxmarkeritem.h"
 #include "woxplaneditor.h"
@@ -35,7 +35,7 @@ void click(QWidget *dialog, const char *name)
 // The files the next file dialogs choose.
 void choose(const QStringList &files)
 {
-    setFileChooser([files](const QString &, const QString &) { return files; });
+    ovx::setFileChooser([files](const ovx::FileChoice &) { return files.join(QLatin1Char('\n')); });
 }
 
 QSize storedSize(PlanProject &p, int planId)
@@ -73,7 +73,7 @@ private slots:
     }
     void cleanup()
     {
-        setFileChooser({});
+        ovx::setFileChooser({});
         ovx::setDialogRunner({});
         WOXProject::setConverterPath(QString());
     }

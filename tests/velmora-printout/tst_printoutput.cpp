@@ -6,7 +6,7 @@
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxfilterdialog.h"
 #include "woxkeys.h"
 #include "woxprintdefects.h"
@@ -42,13 +42,13 @@ struct SaveAnswers {
     explicit SaveAnswers(const QStringList &paths)
         : answers(paths)
     {
-        setFileChooser([this](const QString &kind, const QString &start) {
-            if (kind == QLatin1String("save"))
-                starts << start;
-            return answers.isEmpty() ? QStringList() : QStringList(answers.takeFirst());
+        ovx::setFileChooser([this](const ovx::FileChoice &choice) {
+            if (choice.kind == ovx::FileChoice::SaveFile)
+                starts << choice.start;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
         });
     }
-    ~SaveAnswers() { setFileChooser({}); }
+    ~SaveAnswers() { ovx::setFileChooser({}); }
     QStringList answers;
     QStringList starts;
 };

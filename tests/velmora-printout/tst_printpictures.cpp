@@ -7,7 +7,7 @@
 #include "ovxtest.h"
 #include "recordingopener.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "ovxpdfjpegs.h"
 #include "woxprintdefects.h"
 #include "woxproject.h"
@@ -125,10 +125,10 @@ bool qpdfAccepts(const QString &pdf)
 // The defect list with photos in the list and as annex through the PDF route; the page count.
 int printPdf(WOXProject *project, const QString &path)
 {
-    setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+    ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
     WOXPrintDefects printout(project, nullptr);
     printout.print(WOXPrintDefects::PdfOutput, allRecords(project), WOXPrintDefects::DetailedList, true, true, false);
-    setFileChooser({});
+    ovx::setFileChooser({});
     return printout.pageCount();
 }
 } // namespace
@@ -141,7 +141,7 @@ private slots:
     void cleanup()
     {
         resetServices();
-        setFileChooser({});
+        ovx::setFileChooser({});
     }
 
     void jpegsThatMayPass_data()
@@ -329,7 +329,7 @@ private slots:
         addPhoto(w.project(), id, 400, 300);
         const QString folder = ovxtest::freshDir();
         const QString path = folder + QStringLiteral("/liste.pdf");
-        setFileChooser([path](const QString &, const QString &) { return QStringList(path); });
+        ovx::setFileChooser([path](const ovx::FileChoice &) { return path; });
         ovxtest::RecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         WOXPrintDefects printout(w.project(), nullptr);

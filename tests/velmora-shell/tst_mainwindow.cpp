@@ -7,7 +7,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -321,9 +321,9 @@ private slots:
         Window w;
         QCOMPARE(w->openProjectFile(path, false, true), 0);
         QString start;
-        setFileChooser([&start](const QString &, const QString &location) {
-            start = location;
-            return QStringList();
+        ovx::setFileChooser([&start](const ovx::FileChoice &choice) {
+            start = choice.start;
+            return QString();
         });
         w->action("actionOpenFile")->trigger();
         QVERIFY(w->project()->isValid());
@@ -338,8 +338,8 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString path = savedProject("A.fxp");
         Window w;
-        setFileChooser([&path](const QString &kind, const QString &) {
-            return kind == QLatin1String("open") ? QStringList{path} : QStringList();
+        ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::OpenFile ? path : QString();
         });
         w->action("actionOpenFile")->trigger();
         QCOMPARE(w->project()->filepath(), path);
@@ -373,8 +373,8 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString path = ovxtest::freshDir() + "/Neu.fxp";
         Window w;
-        setFileChooser([&path](const QString &kind, const QString &) {
-            return kind == QLatin1String("save") ? QStringList{path} : QStringList();
+        ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
         });
         w->action("actionSaveFile")->trigger();
         QCOMPARE(w->project()->filepath(), path);
@@ -442,9 +442,9 @@ private slots:
         project->setFieldData(0, "projectname", "Neubau Kita Sonnenweg");
         QVERIFY(project->submitChanges(false));
         QString start;
-        setFileChooser([&start, &dir](const QString &kind, const QString &location) {
-            start = location;
-            return kind == QLatin1String("save") ? QStringList{dir + "/Projekt1"} : QStringList();
+        ovx::setFileChooser([&start, &dir](const ovx::FileChoice &choice) {
+            start = choice.start;
+            return choice.kind == ovx::FileChoice::SaveFile ? dir + "/Projekt1" : QString();
         });
         w->action("actionFileSaveAs")->trigger();
         QCOMPARE(start, dir + "/Neubau Kita Sonnenweg.fxp");

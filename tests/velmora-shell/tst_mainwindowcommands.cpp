@@ -10,7 +10,7 @@
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "testhttpserver.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxlanguagedialog.h"
 #include "woxplaninfodialog.h"
 #include "woxmainwindow.h"

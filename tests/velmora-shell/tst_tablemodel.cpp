@@ -5,7 +5,7 @@
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "scriptedasker.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxhelpers.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
@@ -309,8 +309,8 @@ private slots:
         WOXTableView *table = window.defectTable();
         table->selectRowAndFocus(project->defectModel()->rowOfId(ids.at(1)));
         const QString path = ovxtest::freshDir() + "/Sel.fxp";
-        setFileChooser([&path](const QString &kind, const QString &) {
-            return kind == QLatin1String("save") ? QStringList{path} : QStringList();
+        ovx::setFileChooser([&path](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::SaveFile ? path : QString();
         });
         window.action("actionSaveFile")->trigger();
         QCOMPARE(window.project()->filepath(), path);
@@ -328,7 +328,7 @@ private slots:
             kept << left.value(0).toInt();
         QCOMPARE(kept, (QList<int>{ids.at(0), ids.at(2)}));
         setUserInputModified(false);
-        setFileChooser({});
+        ovx::setFileChooser({});
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }
@@ -389,8 +389,8 @@ private slots:
         QVERIFY(project->photoInfoModel()->submitChanges(false) && project->markerModel()->submitChanges(false));
         const QString folder = ovxtest::freshDir();
         QCOMPARE(project->saveProject(folder + "/Sortiert.fxp"), 0);
-        setFileChooser([&folder](const QString &kind, const QString &) {
-            return kind == QLatin1String("save") ? QStringList{folder + "/Kopie.fxp"} : QStringList();
+        ovx::setFileChooser([&folder](const ovx::FileChoice &choice) {
+            return choice.kind == ovx::FileChoice::SaveFile ? folder + "/Kopie.fxp" : QString();
         });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -456,7 +456,7 @@ private slots:
         expected.removeOne(ids.at(chosen));
         QCOMPARE(kept, expected);
         setUserInputModified(false);
-        setFileChooser({});
+        ovx::setFileChooser({});
         window.closeProject(false);
         setOvxMainWindow(nullptr);
     }

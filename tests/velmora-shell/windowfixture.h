@@ -2,7 +2,7 @@
 // A real main window for one test, and saved projects to open in it.
 #include "ovxstate.h"
 #include "ovxtest.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
 #include "woxmainwindow.h"
 #include "woxproject.h"
 #include "woxwindowhooks.h"
@@ -23,7 +23,7 @@ struct Window {
     {
         setUserInputModified(false);
         window->closeProject(false);
-        setFileChooser({});
+        ovx::setFileChooser({});
         setOvxMainWindow(nullptr);
         window.reset();
         woxWindowHooks() = WOXWindowHooks();

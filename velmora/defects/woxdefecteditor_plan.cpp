@@ -7,7 +7,7 @@
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "woxdefectservices.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -166,9 +166,9 @@ void WOXDefectEditor::slotSelectedPlanChanged(int index)
         }
         const QString path =
             services.planDataDialog && services.captureDate
-                ? askOpenFileName(this, tr("Plan auswählen"), QString(),
-                                  tr("Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"), nullptr,
-                                  QFileDialog::Options(), FileDialogPurpose::PlanAddPath)
+                ? ovx::chooseOpenFile(this, tr("Plan auswählen"), QString(),
+                                      tr("Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
+                                      ovx::FolderPurpose::PlanAdd)
                 : QString();
         if (path.isEmpty() || !m_planInfoModel) {
             selectCurrentPlan();

@@ -11,7 +11,7 @@
 #include "ovxprintsupport.h"
 #include "ovxstate.h"
 #include "woxconfig.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxprinttexts.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
@@ -150,7 +150,7 @@ bool WOXPrintDefects::savePdf(bool ask)
     const QString projectFile = m_project ? m_project->filepath() : QString();
     const QString startFolder = ovx::pdfDefaultFolder(projectFile.isEmpty() ? QString()
                                                                              : QFileInfo(projectFile).absolutePath());
-    m_pdfFolder = QSettings().value(QStringLiteral("FileDialogPaths/PDFPath"), startFolder).toString();
+    m_pdfFolder = QSettings().value(ovx::folderPurposeKey(ovx::FolderPurpose::ProjectPdf), startFolder).toString();
     if (m_pdfFolder.isEmpty())
         m_pdfFolder = QFileInfo(defaultName).absolutePath();
     const QString proposed = ovx::joinFolderAndFileName(m_pdfFolder, defaultName);
@@ -162,8 +162,8 @@ bool WOXPrintDefects::savePdf(bool ask)
             [&](const QString &start) {
                 // The file dialog shows the normal cursor.
                 restoreCursor();
-                const QString path = askSaveFileName(ovxMainWindow(), caption, start, filter, nullptr, {},
-                                                     FileDialogPurpose::PDFPath);
+                const QString path =
+                    ovx::chooseSaveFile(ovxMainWindow(), caption, start, filter, ovx::FolderPurpose::ProjectPdf);
                 QCoreApplication::processEvents();
                 setWaitCursor();
                 return path;

@@ -10,7 +10,7 @@
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxwindowhooks.h"
 #include "woximportfromappdialog.h"
 #include "woximportproject.h"
@@ -168,8 +168,8 @@ int WOXOstrelDataImport::openOstrelDatabase(QString &path, int sourceKind)
         if (start.isEmpty())
             start = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
         restoreCursor();
-        path = askOpenFileName(mainWindow(), tr("Zum Projekt gehöriges Ostrand auswählen"), start,
-                               tr("Rarovoriv (*.qk2)"), nullptr, QFileDialog::Options(), FileDialogPurpose::DBOpenPath);
+        path = ovx::chooseOpenFile(mainWindow(), tr("Zum Projekt gehöriges Ostrand auswählen"), start,
+                                   tr("Rarovoriv (*.qk2)"), ovx::FolderPurpose::ProjectOpen);
         if (path.isEmpty())
             return -1;
     }

@@ -6,7 +6,7 @@
 #include "dialogrunner.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woximportproject.h"
 #include "woximportprogressdialog.h"
 #include "woxinitialimportdialog.h"
@@ -33,9 +33,8 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
             *cancelledByUser = true;
             return false;
         }
-        const QString file = askSaveFileName(window, tr("Projekt speichern"), project->filepath(),
-                                             tr("Fendrix Projekt (*.fxp)"), nullptr, QFileDialog::Options(),
-                                             FileDialogPurpose::DBSavePath);
+        const QString file = ovx::chooseSaveFile(window, tr("Projekt speichern"), project->filepath(),
+                                                 tr("Fendrix Projekt (*.fxp)"), ovx::FolderPurpose::ProjectSave);
         if (file.isEmpty()) {
             *cancelledByUser = true;
             return false;

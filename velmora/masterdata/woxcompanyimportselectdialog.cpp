@@ -3,7 +3,8 @@
 #include "dialogrunner.h"
 #include "woxcompanyimportdbdialog.h"
 #include "woxcompanyimportdialog.h"
-#include "woxfiledialogs.h"
+#include "filechooser.h"
+#include "ovxfiledialogs.h"
 #include "woxproject.h"
 #include "woxtooltips.h"
 
@@ -18,11 +19,11 @@ QString askAddressFile(QWidget *parent)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return askOpenFileNameIn(parent, QCoreApplication::translate("WOXCompanyImportSelectDialog",
-                                                                 "Zu importierende Adressdatei auswählen"),
-                             folder,
-                             QCoreApplication::translate("WOXCompanyImportSelectDialog",
-                                                         "Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)"));
+    return ovx::getOpenFileName(parent, QCoreApplication::translate("WOXCompanyImportSelectDialog",
+                                                                    "Zu importierende Adressdatei auswählen"),
+                                folder,
+                                QCoreApplication::translate("WOXCompanyImportSelectDialog",
+                                                            "Adressdateien (*.csv *.txt *.asc *.tab *.prn);;alle Dateien (*.*)"));
 }
 
 WOXDatabaseImportResult runDatabaseCompanyImport(WOXProject *project, int kind, QWidget *parent)
@@ -32,10 +33,10 @@ WOXDatabaseImportResult runDatabaseCompanyImport(WOXProject *project, int kind, 
         return QCoreApplication::translate("WOXCompanyImportSelectDialog", source);
     };
     const QString path =
-        askOpenFileName(parent, diary ? text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Ostrand-Datei auswählen")) : text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Fendrix-Datei auswählen")),
-                        project ? project->filepath() : QString(),
-                        diary ? text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Ostrand (*.qk2)")) : text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Fendrix Projekt (*.fxp)")), nullptr,
-                        QFileDialog::Options(), FileDialogPurpose::DBOpenPath);
+        ovx::chooseOpenFile(parent, diary ? text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Ostrand-Datei auswählen")) : text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Fendrix-Datei auswählen")),
+                            project ? project->filepath() : QString(),
+                            diary ? text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Ostrand (*.qk2)")) : text(QT_TRANSLATE_NOOP("WOXCompanyImportSelectDialog", "Fendrix Projekt (*.fxp)")),
+                            ovx::FolderPurpose::ProjectOpen);
     if (path.isEmpty())
         return WOXDatabaseImportResult::NoFile;
     WOXCompanyImportDBDialog import(project, parent);

@@ -1,7 +1,7 @@
 #include "woxlogodialog.h"
 
 #include "ovxstate.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxtooltips.h"
@@ -38,10 +38,10 @@ public:
     }
     QString chooseLogoFile(QWidget *parent) override
     {
-        return askOpenFileName(parent, QCoreApplication::translate("WOXLogoPanel", "Logo auswählen"), QString(),
-                               QCoreApplication::translate("WOXLogoPanel",
-                                                           "Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
-                               nullptr, QFileDialog::Options(), FileDialogPurpose::LogoAddPath);
+        return ovx::chooseOpenFile(parent, QCoreApplication::translate("WOXLogoPanel", "Logo auswählen"), QString(),
+                                   QCoreApplication::translate("WOXLogoPanel",
+                                                               "Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
+                                   ovx::FolderPurpose::LogoAdd);
     }
     void reportError(const QSqlError &error, const QString &operation, int line) override
     {

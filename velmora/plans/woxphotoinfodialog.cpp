@@ -5,7 +5,7 @@
 #include "ovxexif.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxphotoeditor.h"
 #include "woxproject.h"
 #include "woxrecords.h"
@@ -230,8 +230,9 @@ void WOXPhotoInfoDialog::on_pbAddImages_clicked()
     if (!m_model)
         return;
     const QStringList files =
-        askOpenFileNames(this, tr("Fotos auswählen"), QString(), tr("Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
-                         nullptr, {}, FileDialogPurpose::ImageAddPath);
+        ovx::chooseOpenFiles(this, tr("Fotos auswählen"), QString(),
+                             tr("Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"),
+                             ovx::FolderPurpose::ProjectImageAdd);
     setWaitCursor();
     int lastId = -1;
     bool portrait = false;

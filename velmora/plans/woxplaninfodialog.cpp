@@ -5,7 +5,7 @@
 #include "ovxhelpers.h"
 #include "ovxstate.h"
 #include "ovxexif.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxplaneditor.h"
 #include "woxplangraphicsview.h"
@@ -235,8 +235,8 @@ void WOXPlanInfoDialog::on_pbAddPlans_clicked()
 {
     if (!m_model)
         return;
-    const QStringList files = askOpenFileNames(this, tr("Plan auswählen"), QString(), planFilter(), nullptr, {},
-                                               FileDialogPurpose::PlanAddPath);
+    const QStringList files = ovx::chooseOpenFiles(this, tr("Plan auswählen"), QString(), planFilter(),
+                                                   ovx::FolderPurpose::PlanAdd);
     setWaitCursor();
     int lastId = -1;
     for (const QString &path : files) {
@@ -294,8 +294,8 @@ void WOXPlanInfoDialog::on_pbNewPlanVersion_clicked()
     if (m_previewPixmap.isNull() || m_lastPlanId != planId)
         oldSize = storedPlanSize(planId);
     const int limit = qMax(oldSize.width(), oldSize.height());
-    const QString path = askOpenFileName(this, tr("neue Planversion auswählen"), QString(), planFilter(), nullptr, {},
-                                         FileDialogPurpose::PlanAddPath);
+    const QString path = ovx::chooseOpenFile(this, tr("neue Planversion auswählen"), QString(), planFilter(),
+                                             ovx::FolderPurpose::PlanAdd);
     if (path.isEmpty())
         return;
     setWaitCursor();

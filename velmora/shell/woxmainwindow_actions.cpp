@@ -5,13 +5,11 @@
 
 #include "asker.h"
 #include "ovxstate.h"
-#include "woxfiledialogs.h"
 #include "woxostreldataimport.h"
 #include "woxproject.h"
 #include "woxwindowhooks.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 
 void WOXMainWindow::on_actionEditStatusTable_triggered()

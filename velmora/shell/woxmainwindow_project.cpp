@@ -7,7 +7,7 @@
 #include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
 #include "woxdefectcolumns.h"
-#include "woxfiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "woxkeys.h"
 #include "woxplangraphicsview.h"
 #include "woxproject.h"
@@ -132,8 +132,8 @@ int WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFi
     }
     QString path = requestedPath;
     if (path.isNull())
-        path = askOpenFileName(this, tr("Projekt öffnen"), QString(), ProjectFilter, nullptr, QFileDialog::Options(),
-                               FileDialogPurpose::DBOpenPath);
+        path = ovx::chooseOpenFile(this, tr("Projekt öffnen"), QString(), ProjectFilter,
+                                   ovx::FolderPurpose::ProjectOpen);
     // A cancelled dialog keeps the project that is open.
     if (path.isEmpty())
         return 1;
@@ -160,8 +160,8 @@ QString WOXMainWindow::askProjectSaveName()
         name = model->fieldData(0, QStringLiteral("projectname")).toString();
     const QString proposal = OvxDocumentLifecycle::saveNameProposal(name, m_project->filepath(), tr("Neues Projekt"),
                                                                     WOXProject::fileExtension());
-    const QString chosen = askSaveFileName(this, tr("Datei speichern"), proposal, ProjectFilter, nullptr,
-                                           QFileDialog::Options(), FileDialogPurpose::DBSavePath);
+    const QString chosen = ovx::chooseSaveFile(this, tr("Datei speichern"), proposal, ProjectFilter,
+                                               ovx::FolderPurpose::ProjectSave);
     return OvxDocumentLifecycle::withExtension(chosen, WOXProject::fileExtension());
 }
 
