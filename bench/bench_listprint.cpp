@@ -4,7 +4,8 @@
 // third argument says). Baseline: decoding every picture of the diary once (photos and
 // thumbnails) with QImage, in the same run. Three rounds, the two taking turns to go first;
 // prints each round, the medians and their ratio (goal at most 2), the peak memory of the
-// printout alone (goal: the same whatever the number of photos), the PDF's bytes and those of
+// printout next to that of the same list with a tenth of the photos, printed first, and the
+// resident size before each (goal: the same whatever the number of photos), the PDF's bytes and those of
 // the photos in it next to the stored bytes of the photos (goal at most 1.0) and the pages
 // counted next to those pdfinfo reads.
 #include "benchsupport.h"
@@ -99,6 +100,25 @@ bool fill(QSqlDatabase db, int defects, int photos)
     }
     return query.exec("COMMIT");
 }
+
+// A diary at path with the defects and photos; stored gets the bytes of its photos.
+bool buildDiary(const QString &path, int defects, int photos, qint64 *stored)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        ok = db.open() && KavSchema::runScript(db, KavSchema::DiaryCreateScript) == KavSchema::ScriptResult::Ok &&
+             fill(db, defects, photos);
+        QSqlQuery sum(db);
+        if (ok && stored && sum.exec(QStringLiteral("SELECT total(length(image)) FROM image")) && sum.next())
+            *stored = qint64(sum.value(0).toDouble());
+        sum.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ok;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,26 +132,18 @@ int main(int argc, char **argv)
     const int photos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.qk2"));
+    const QString fewPath = dir.filePath(QStringLiteral("few.qk2"));
+    const int fewPhotos = qMax(1, photos / 10);
     QTextStream out(stdout);
     QElapsedTimer timer;
     timer.start();
     qint64 storedPhotoBytes = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(path);
-        if (!db.open() || KavSchema::runScript(db, KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok ||
-            !fill(db, defects, photos)) {
-            std::fprintf(stderr, "cannot build the diary\n");
-            return 1;
-        }
-        QSqlQuery sum(db);
-        if (sum.exec(QStringLiteral("SELECT total(length(image)) FROM image")) && sum.next())
-            storedPhotoBytes = qint64(sum.value(0).toDouble());
-        db.close();
+    if (!buildDiary(path, defects, photos, &storedPhotoBytes) || !buildDiary(fewPath, defects, fewPhotos, nullptr)) {
+        std::fprintf(stderr, "cannot build the diary\n");
+        return 1;
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    out << "diary with " << defects << " defects and " << photos << " photos built in " << timer.restart() << " ms"
-        << Qt::endl;
+    out << "diaries with " << defects << " defects and " << photos << " or " << fewPhotos << " photos built in "
+        << timer.restart() << " ms" << Qt::endl;
 
     // Baseline: every picture the printout may draw, decoded once.
     const auto decodeAll = [&]() -> qint64 {
@@ -162,11 +174,13 @@ int main(int argc, char **argv)
     const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
     int counted = 0;
     qint64 peak = 0;
-    const auto printList = [&]() -> qint64 {
+    qint64 base = 0;
+    const auto printList = [&](const QString &diary) -> qint64 {
         KAVDocument document;
-        if (!document.openDocumentConnection(path))
+        if (!document.openDocumentConnection(diary))
             return -1;
         QFile::remove(pdf);
+        base = bench::residentMB();
         bench::resetPeak();
         timer.restart();
         {
@@ -187,10 +201,20 @@ int main(int argc, char **argv)
             counted = printout.page_count;
         }
         const qint64 ms = timer.elapsed();
-        peak = qMax(peak, bench::peakMB());
+        peak = bench::peakMB();
         KAVDocument::closeDocumentConnection();
         return ms;
     };
+
+    // The smaller diary first, while the process has not yet held the larger one's pages.
+    if (printList(fewPath) < 0) {
+        std::fprintf(stderr, "a step failed\n");
+        return 1;
+    }
+    const qint64 fewPeak = peak;
+    const qint64 fewBase = base;
+    qint64 manyPeak = 0;
+    qint64 manyBase = 0;
 
     constexpr int Rounds = 3;
     QList<qint64> decodings;
@@ -199,11 +223,15 @@ int main(int argc, char **argv)
         qint64 decoding = 0;
         qint64 printing = 0;
         if (round % 2 == 0) {
-            printing = printList();
+            printing = printList(path);
             decoding = decodeAll();
         } else {
             decoding = decodeAll();
-            printing = printList();
+            printing = printList(path);
+        }
+        if (peak > manyPeak) {
+            manyPeak = peak;
+            manyBase = base;
         }
         if (printing < 0 || decoding < 0) {
             std::fprintf(stderr, "a step failed\n");
@@ -219,7 +247,9 @@ int main(int argc, char **argv)
     const qint64 decoding = bench::median(decodings);
     out << "medians of " << Rounds << ": defect list to PDF " << printing << " ms, decoding " << decoding << " ms, ratio "
         << bench::ratio(printing, decoding) << " (goal at most 2)" << Qt::endl;
-    out << "peak memory of the printout: " << peak << " MB" << Qt::endl;
+    out << "peak memory of the printout (resident before it): " << fewPeak << " MB (" << fewBase << " MB) with "
+        << fewPhotos << " photos, " << manyPeak << " MB (" << manyBase << " MB) with " << photos
+        << " photos (goal: the same)" << Qt::endl;
     const qint64 pdfBytes = QFileInfo(pdf).size();
     // The photos are 1600 x 1200; the thumbnails in the rows are drawn at the size of their box.
     const qint64 photoBytes = bench::pdfImageBytes(pdf, 1000);

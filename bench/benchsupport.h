@@ -59,16 +59,28 @@ inline long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// The largest resident size since the last resetPeak(), in MB (-1 when it cannot be read).
-inline qint64 peakMB()
+// A size of /proc/self/status (key with its colon) in MB, -1 when it cannot be read.
+inline qint64 statusMB(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() / 1024;
     return -1;
+}
+
+// The largest resident size since the last resetPeak(), in MB (-1 when it cannot be read).
+inline qint64 peakMB()
+{
+    return statusMB("VmHWM:");
+}
+
+// The present resident size in MB (-1 when it cannot be read).
+inline qint64 residentMB()
+{
+    return statusMB("VmRSS:");
 }
 
 // Starts peakMB() anew from the present resident size.
