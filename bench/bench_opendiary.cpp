@@ -2,8 +2,9 @@
 // bench_opendiary [reports] (default 5000; ten photos and five defects each, some with the
 // old free-text defects). Prints milliseconds per step next to opening the same diary in plain
 // SQLite (a connection of its own, its schema read and every row of every table read once) in
-// the same run, and the ratio of the three steps together to that. Three rounds, the two taking
-// turns to go first; the medians compared.
+// the same run, and the ratio of the three steps together to that: for the diary as built, whose
+// repairs have work to do, and for the same diary opened a second time, repaired by the first
+// open. Three rounds, the two taking turns to go first; the medians compared.
 #include "benchsupport.h"
 #include "kavdocument.h"
 #include "kavschema.h"
@@ -164,37 +165,62 @@ int main(int argc, char **argv)
     constexpr int Rounds = 3;
     QList<qint64> plains;
     QList<qint64> totals;
+    QList<qint64> repairedPlains;
+    QList<qint64> repairedTotals;
+    const QString plainPath = dir.filePath(QStringLiteral("plain.qk2"));
+    const auto fresh = [&](const QString &copy) {
+        return (!QFile::exists(copy) || QFile::remove(copy)) && QFile::copy(built, copy);
+    };
     for (int round = 0; round < Rounds; ++round) {
-        // Each round opens the diary as built, whose repairs have work to do.
-        QFile::remove(path);
-        if (!QFile::copy(built, path)) {
+        // The first open of each round is of the diary as built, whose repairs have work to do;
+        // the second one opens the same file again, repaired by the first. Plain SQLite reads a
+        // copy as built next to the first and the repaired file next to the second.
+        if (!fresh(path) || !fresh(plainPath)) {
             std::fprintf(stderr, "cannot copy the diary\n");
             return 1;
         }
-        Steps steps;
+        const bool programFirst = round % 2 == 0;
+        Steps first;
+        Steps second;
         qint64 plain = 0;
-        if (round % 2 == 0) {
-            steps = openSteps(path);
-            plain = plainOpen(path);
+        qint64 repairedPlain = 0;
+        if (programFirst) {
+            first = openSteps(path);
+            plain = plainOpen(plainPath);
+            second = openSteps(path);
+            repairedPlain = plainOpen(path);
         } else {
-            plain = plainOpen(path);
-            steps = openSteps(path);
+            plain = plainOpen(plainPath);
+            first = openSteps(path);
+            repairedPlain = plainOpen(path);
+            second = openSteps(path);
         }
-        if (steps.upgrade < 0 || plain < 0) {
+        if (first.upgrade < 0 || second.upgrade < 0 || plain < 0 || repairedPlain < 0) {
             std::fprintf(stderr, "a step failed\n");
             return 1;
         }
-        out << "round " << round + 1 << (round % 2 == 0 ? " (program first)" : " (baseline first)")
-            << ": schema upgrade pass " << steps.upgrade << " ms, master models " << steps.masters
-            << " ms, data repairs " << steps.repairs << " ms, together " << steps.total()
-            << " ms; plain SQLite open and read of every table " << plain << " ms\n";
+        const auto line = [&](const char *what, const Steps &steps, qint64 baseline) {
+            out << "  " << what << ": schema upgrade pass " << steps.upgrade << " ms, master models " << steps.masters
+                << " ms, data repairs " << steps.repairs << " ms, together " << steps.total()
+                << " ms; plain SQLite open and read of every table " << baseline << " ms, "
+                << bench::ratio(steps.total(), baseline) << " x\n";
+        };
+        out << "round " << round + 1 << (programFirst ? " (program first)" : " (baseline first)") << "\n";
+        line("diary as built", first, plain);
+        line("the same diary opened again", second, repairedPlain);
         out.flush();
-        totals << steps.total();
+        totals << first.total();
         plains << plain;
+        repairedTotals << second.total();
+        repairedPlains << repairedPlain;
     }
-    const qint64 total = bench::median(totals);
-    const qint64 plain = bench::median(plains);
-    out << "the three steps " << total << " ms, plain SQLite " << plain << " ms (medians of " << Rounds << "), "
-        << bench::ratio(total, plain) << " x\n";
+    const auto summary = [&](const char *what, const QList<qint64> &steps, const QList<qint64> &baselines) {
+        const qint64 total = bench::median(steps);
+        const qint64 plain = bench::median(baselines);
+        out << what << ": the three steps " << total << " ms, plain SQLite " << plain << " ms (medians of " << Rounds
+            << "), " << bench::ratio(total, plain) << " x\n";
+    };
+    summary("diary as built", totals, plains);
+    summary("opened again", repairedTotals, repairedPlains);
     return 0;
 }

@@ -23,6 +23,20 @@ bool run(QSqlDatabase db, QSqlError *error, const QString &sql, const QVariantMa
     return true;
 }
 
+// Whether the query gives a row; false with the error when it fails.
+bool anyRow(QSqlDatabase db, QSqlError *error, const QString &sql, bool *found)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!KavSql::execPrepared(query, sql)) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    *found = query.next();
+    return true;
+}
+
 bool runAll(QSqlDatabase db, QSqlError *error, const QStringList &statements)
 {
     for (const QString &sql : statements) {
@@ -63,6 +77,19 @@ namespace KavDataRepair {
 
 bool renumberPhotoPositions(QSqlDatabase db, QSqlError *error)
 {
+    // A report's photos of a kind numbered 1, 2, 3 ... already have the positions the ranking
+    // gives them: one grouping finds whether any report's are otherwise, where the ranking
+    // sorts every photo and looks each one up again.
+    bool unnumbered = true;
+    if (!anyRow(db, error,
+                QStringLiteral("SELECT 1 FROM entry_photo p JOIN entry e ON e.id = p.entry_id "
+                               "WHERE p.type IN (1, 2, 3, 4, 5) GROUP BY p.entry_id, p.type "
+                               "HAVING MIN(p.pos) <> 1 OR MAX(p.pos) <> COUNT(*) OR COUNT(DISTINCT p.pos) <> COUNT(*) "
+                               "OR SUM(typeof(p.pos) <> 'integer') > 0 LIMIT 1"),
+                &unnumbered))
+        return false;
+    if (!unnumbered)
+        return true;
     return run(db, error,
                QStringLiteral("UPDATE entry_photo SET pos = ranked.position "
                               "FROM (SELECT p.id AS photo_id, ROW_NUMBER() OVER "
@@ -151,6 +178,14 @@ bool linkDefectPhotos(QSqlDatabase db, QSqlError *error)
 
 bool convertDeficienciesText(QSqlDatabase db, QSqlError *error)
 {
+    // Most diaries have no old text left; the conversion would still rank every report's defects.
+    bool found = true;
+    if (!anyRow(db, error,
+                QStringLiteral("SELECT 1 FROM entry WHERE deficiencies IS NOT NULL AND deficiencies <> '' LIMIT 1"),
+                &found))
+        return false;
+    if (!found)
+        return true;
     const int base = idBase(db, error);
     if (base < 0)
         return false;

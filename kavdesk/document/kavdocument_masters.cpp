@@ -179,8 +179,8 @@ void KAVDocument::setupMasterModels()
 }
 
 // Stores every report number without the draft mark an older diary wrote into it (the mark is
-// shown from the locked flag) and plain report texts as rich text. Only the values that change are written, in one transaction; the model then reads the
-// rows again.
+// shown from the locked flag) and plain report texts as rich text. Only the values that change
+// are written, in one transaction; the model then reads the rows again.
 void KAVDocument::tidyEntryRows()
 {
     struct Change {
@@ -193,8 +193,15 @@ void KAVDocument::tidyEntryRows()
         QSqlQuery read(database());
         read.setForwardOnly(true);
         const QStringList &richFields = richTextFields();
-        // The field names come from the fixed list, never from the file.
-        if (!read.exec(QStringLiteral("SELECT id, number, %1 FROM entry").arg(richFields.join(QStringLiteral(", ")))))
+        // Only rows that may need a change are read: a number of digits alone keeps its text,
+        // and a text that begins with an HTML document type is rich text already (the editor
+        // stores it so). The rows read are checked in full. The field names come from the
+        // fixed list, never from the file.
+        QStringList stored;
+        for (const QString &field : richFields)
+            stored << QStringLiteral("IFNULL(%1, '') LIKE '<!doctype%'").arg(field);
+        if (!read.exec(QStringLiteral("SELECT id, number, %1 FROM entry WHERE number GLOB '*[^0-9]*' OR NOT (%2)")
+                           .arg(richFields.join(QStringLiteral(", ")), stored.join(QStringLiteral(" AND ")))))
             return;
         QHash<QString, QString> richTexts;
         while (read.next()) {
