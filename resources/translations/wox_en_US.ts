@@ -5824,10 +5824,6 @@ Do not interrupt this process and do not switch off the computer.
 </translation>
     </message>
     <message>
-        <source>Die Datenbank konnte nicht bereinigt werden.</source>
-        <translation>The database could not be cleaned up.</translation>
-    </message>
-    <message>
         <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
         <translation>The database could not be compacted because of an SQL error.</translation>
     </message>

@@ -5824,10 +5824,6 @@ No interrumpa este proceso ni apague el ordenador.
 </translation>
     </message>
     <message>
-        <source>Die Datenbank konnte nicht bereinigt werden.</source>
-        <translation>No se pudo depurar la base de datos.</translation>
-    </message>
-    <message>
         <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
         <translation>No se ha podido compactar la base de datos debido a un error de SQL.</translation>
     </message>

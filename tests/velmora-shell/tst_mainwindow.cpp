@@ -6,6 +6,7 @@
 #include "ovxrecentfileswriter.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
+#include "realboxes.h"
 #include "scriptedasker.h"
 #include "filechooser.h"
 #include "woxmainwindow.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QToolBar>
 
 
@@ -469,6 +471,27 @@ private slots:
         QVERIFY(w->close());
         QVERIFY(!w->project()->isValid());
         QVERIFY(QSettings().contains("MainWindow/Geometry"));
+    }
+
+    // A compaction that the database refuses is told in one box, with SQLite's reason; the
+    // project stays open and unchanged.
+    void refusedCompactionIsToldOnce()
+    {
+        const QString path = savedProject("A.fxp");
+        const QByteArray before = ovxtest::readFile(path);
+        Window w;
+        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        // VACUUM cannot run inside a transaction.
+        QVERIFY(QSqlQuery(projectDatabase()).exec("BEGIN"));
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Datenbank bereinigen"}});
+        w->action("actionCompactDB")->trigger();
+        QVERIFY(QSqlQuery(projectDatabase()).exec("ROLLBACK"));
+        QCOMPARE(boxes.titles, QStringList({"Datenbank bereinigen", "Datenbank bereinigen"}));
+        QVERIFY2(boxes.texts.last().startsWith("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt "
+                                               "werden.\n\ncannot VACUUM from within a transaction"),
+                 qPrintable(boxes.texts.last()));
+        QVERIFY(w->project()->isValid());
+        QCOMPARE(ovxtest::readFile(path), before);
     }
 };
 

@@ -64,10 +64,11 @@ void WOXProject::compactDatabase(bool silent)
     processPendingEvents();
     if (!vacuumed) {
         restoreCursor();
-        if (!silent) {
-            showDatabaseError(nullptr, tr("Die Datenbank konnte nicht bereinigt werden."), vacuum.lastError());
-            ovx::critical(window, title, tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
-        }
+        // One box: what failed, and SQLite's reason below it.
+        if (!silent)
+            ovx::critical(window, title,
+                          databaseErrorText(tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."),
+                                            vacuum.lastError()));
         // Nothing was written: the project keeps its state and its modified flag.
         return;
     }
