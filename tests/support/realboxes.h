@@ -1,13 +1,16 @@
 #pragma once
 // Real message boxes for a test, answered as a user answers them: the asker that shows real
 // boxes is installed while the object lives, and every box that comes up is closed by Escape,
-// by its close box, or by clicking the button with a given text, in the order given.
+// by its close box, or by clicking the button with a given text, in the order given. What each
+// box showed is recorded first: its title, text, details, buttons and whether it fitted its
+// screen.
 #include "asker.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +41,10 @@ public:
     QStringList texts;
     // The button texts of each box, in the box's order.
     QList<QStringList> buttons;
+    // The text of each box's scrollable details area (empty for a box without one).
+    QStringList detailedTexts;
+    // Whether each box, every button of it included, lay within the free area of its screen.
+    QList<bool> onScreen;
 
 private:
     void answerOpenBox()
@@ -52,6 +59,12 @@ private:
         for (QAbstractButton *button : box->buttons())
             shown << button->text();
         buttons << shown;
+        detailedTexts << box->detailedText();
+        const QRect room = box->screen()->availableGeometry();
+        bool inside = room.contains(box->frameGeometry());
+        for (QAbstractButton *button : box->buttons())
+            inside = inside && room.contains(QRect(button->mapToGlobal(QPoint()), button->size()));
+        onScreen << inside;
         const Step step = m_steps.isEmpty() ? Step{Escape, QString()} : m_steps.takeFirst();
         switch (step.action) {
         case Escape:

@@ -1,9 +1,11 @@
 // Plan management: adding image and PDF plans, new plan versions, removing plans with their
 // defects' locations, assigning a plan to a defect, and the plan commands of the main window.
 #include "dialogrunner.h"
+#include "fixtures.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
+#include "realboxes.h"
 #include "scriptedasker.h"
 #include "filechooser.h"
 #include "woxmainwindow.h"
@@ -179,8 +181,38 @@ private slots:
         click(&dialog, "pbAddPlans");
         QVERIFY2(!asker.titles().isEmpty() && asker.titles().first() == "PDF-Fehler", qPrintable(asker.titles().join('|')));
         QVERIFY2(asker.texts().first().contains(path), qPrintable(asker.texts().first()));
-        QVERIFY2(asker.texts().first().contains("compression"), qPrintable(asker.texts().first()));
+        QVERIFY2(asker.asked.first().detailedText.contains("compression"), qPrintable(asker.asked.first().detailedText));
         QCOMPARE(p.storedCount("plan_info"), 0);
+        QCOMPARE(p.storedCount("plan"), 0);
+    }
+
+    // A damaged page with a complaint of the converter for each of its 200 drawing commands: the
+    // real box keeps its button on the screen and holds every line in its details.
+    void damagedPdfBoxFitsTheScreen()
+    {
+        PlanProject p;
+        const QString path = ovxtest::freshDir() + "/Unlesbar.pdf";
+        QByteArray content;
+        for (int i = 0; i < 200; ++i)
+            content += "zz" + QByteArray::number(i) + "\n";
+        QVERIFY(ovxtest::writeFile(path, "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                         "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                                         "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 100]/Contents 4 0 R>>endobj\n"
+                                         "4 0 obj<</Length "
+                                             + QByteArray::number(content.size()) + ">>stream\n" + content
+                                             + "endstream endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n"));
+        choose({path});
+        ovxtest::RealBoxes boxes({});
+        WOXPlanInfoDialog dialog(&p.project, -1);
+        dialog.initTableView();
+        dialog.show();
+        click(&dialog, "pbAddPlans");
+        QCOMPARE(boxes.titles.value(0), QString("PDF-Fehler"));
+        QVERIFY2(boxes.texts.at(0).contains(path), qPrintable(boxes.texts.at(0)));
+        QVERIFY2(boxes.onScreen.at(0), qPrintable(boxes.texts.at(0)));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY2(boxes.detailedTexts.at(0).contains(QString("Unknown operator 'zz%1'").arg(i)),
+                     qPrintable(boxes.detailedTexts.at(0)));
         QCOMPARE(p.storedCount("plan"), 0);
     }
 

@@ -177,16 +177,18 @@ int WOXProject::importPdfPlan(const QString &pdfPath, int maxSize, bool scale, b
         return -1;
     }
     // A damaged page renders as one plain colour with exit code 0; what the converter said
-    // about it goes into the message.
+    // about it (a line for every fault it met) goes into the box's scrollable details.
     if (isBlankPicture(page)) {
         removeConverterFiles(pdfCopy, base);
-        const QString said = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
-        QString text = tr("Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.\nDie PDF-Datei wurde nicht "
+        ovx::AskRequest request;
+        request.icon = QMessageBox::Critical;
+        request.parent = window;
+        request.title = tr("PDF-Fehler");
+        request.text = tr("Die erste Seite der PDF-Datei %1 ist leer oder beschädigt.\nDie PDF-Datei wurde nicht "
                           "importiert.")
                            .arg(pdfPath);
-        if (!said.isEmpty())
-            text += QStringLiteral("\n\n") + said;
-        ovx::critical(window, tr("PDF-Fehler"), text);
+        request.detailedText = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
+        ovx::Asker::instance()->ask(request);
         return -1;
     }
     setWaitCursor();
