@@ -142,8 +142,13 @@ public:
     static void removeImportedFiles(const QStringList &paths);
     // The user cancelled the run; the report being imported then was left out.
     bool wasCancelled() const { return m_cancelled; }
-    // Result text of the records of results (the report groups), used by both runs.
-    QString resultGroupsText() const;
+    // Result text of the records of results (the report groups), used by both runs; with counts,
+    // one line per group with its number of reports instead of the list.
+    QString resultGroupsText(bool counts = false) const;
+    // The text of a run's result box: lead, list and tail; a list too long for a box on a small
+    // screen goes into the box's scrollable details, the text giving the groups' numbers instead.
+    void setResultText(ovx::AskRequest &request, const QString &lead, const QString &list,
+                       const QString &tail) const;
     QList<KAVReportSynchronisationResult *> results() const { return m_results; }
     void clearResults();
 
@@ -315,4 +320,6 @@ private:
     // and reports until its import ended; null outside.
     KAVExchangeFileCheck *m_fileCheck = nullptr;
     bool m_fileDamaged = false;
+    // Why the import's own checks refused the report being written; empty when they did not.
+    QString m_reportRefusal;
 };

@@ -261,6 +261,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             && !KavReportNumber::wideningSteps(qMax(0, turn.highestNumber), document->entryNumberDigitCount(0)).isEmpty())
             refreshWrittenModels(written, newReports);
 
+        m_reportRefusal.clear();
         bool ok = document->setSavepoint(ReportSavepoint);
         const bool savepointSet = ok;
         ok = ok && writeReport(turn, exchangeDb, filePath);
@@ -299,7 +300,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         ok = ok && document->releaseSavepoint(ReportSavepoint);
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
-            const QString reason = ovx::lastFailure(KAVDocument::database());
+            const QString reason =
+                m_reportRefusal.isEmpty() ? ovx::lastFailure(KAVDocument::database()) : m_reportRefusal;
             if (!savepointSet || !document->rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;

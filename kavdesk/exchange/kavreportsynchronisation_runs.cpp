@@ -187,29 +187,30 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
     hideProgress();
     restoreCursor();
 
-    QString text;
+    QString lead;
     if (m_cancelled)
-        text += tr("Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren "
+        lead += tr("Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren "
                    "wurden nicht importiert.\n\n");
+    QString list;
     if (!failed.isEmpty()) {
-        text += tr("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n");
+        lead += tr("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n");
         if (!imported.isEmpty()) {
-            text += tr("Folgende Austauschdateien wurden importiert:\n\n");
+            list += tr("Folgende Austauschdateien wurden importiert:\n\n");
             for (const QString &name : qAsConst(imported))
-                text += QStringLiteral("%1\n").arg(name);
-            text += QLatin1Char('\n');
+                list += QStringLiteral("%1\n").arg(name);
+            list += QLatin1Char('\n');
         }
-        text += tr("\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n");
+        list += tr("\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n");
         for (const QString &name : qAsConst(failed))
-            text += QStringLiteral("%1\n").arg(name);
-        text += QStringLiteral("\n\n");
+            list += QStringLiteral("%1\n").arg(name);
+        list += QStringLiteral("\n\n");
     }
-    text += resultGroupsText();
-    if (!text.isEmpty()) {
+    list += resultGroupsText();
+    if (!lead.isEmpty() || !list.isEmpty()) {
         ovx::AskRequest request;
         request.icon = QMessageBox::Information;
         request.title = tr("Ergebnis der Synchronisation");
-        request.text = text;
+        setResultText(request, lead, list, QString());
         request.windowIcon = AutoIcon;
         ask(request);
     }
@@ -250,14 +251,13 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
         databaseErrors = databaseErrors || result->status() == KAVReportSynchronisationResult::DatabaseError;
         reportsIn = reportsIn || result->status() == KAVReportSynchronisationResult::Imported;
     }
-    QString text;
+    QString lead;
     if (m_cancelled)
-        text += tr("Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren "
+        lead += tr("Der Import wurde abgebrochen. Der Baubericht, der gerade importiert wurde, und alle weiteren "
                    "wurden nicht importiert.\n\n");
-    text += resultGroupsText();
+    const QString list = resultGroupsText();
     bool saved = false;
-    if (!text.isEmpty()) {
-        text += tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n");
+    if (!lead.isEmpty() || !list.isEmpty()) {
         // A file in the temporary folder (an attachment opened from mail) is never offered for
         // deletion, nor a file whose reports did not all come in.
         const bool inTemp = inTemporaryFolder(filePath);
@@ -265,7 +265,7 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
         ovx::AskRequest request;
         request.icon = QMessageBox::Information;
         request.title = tr("Ergebnis der Synchronisation");
-        request.text = text;
+        setResultText(request, lead, list, tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n"));
         request.windowIcon = ManualIcon;
         request.buttons = QMessageBox::NoButton;
         request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
@@ -317,31 +317,55 @@ void KAVReportSynchronisation::removeImportedFiles(const QStringList &paths)
     }
 }
 
-QString KAVReportSynchronisation::resultGroupsText() const
+void KAVReportSynchronisation::setResultText(ovx::AskRequest &request, const QString &lead, const QString &list,
+                                             const QString &tail) const
+{
+    // More lines than this would push the box's buttons off a small screen.
+    const int linesInBox = 20;
+    if (list.count(QLatin1Char('\n')) <= linesInBox) {
+        request.text = lead + list + tail;
+        return;
+    }
+    request.text = lead + resultGroupsText(true) + tr("\nDie vollständige Liste steht in den Details.\n") + tail;
+    request.detailedText = list.trimmed();
+}
+
+QString KAVReportSynchronisation::resultGroupsText(bool counts) const
 {
     const struct {
         int status;
         const char *heading;
+        const char *count;
     } groups[] = {
         {KAVReportSynchronisationResult::Imported,
-         QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
+         QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n"),
+         QT_TR_NOOP("Erfolgreich importierte Bauberichte: %1\n")},
         {KAVReportSynchronisationResult::SkippedClosed,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n"),
+         QT_TR_NOOP("Nicht importiert, da der Baubericht abgeschlossen ist: %1\n")},
         {KAVReportSynchronisationResult::DatabaseError,
-         QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
+         QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n"),
+         QT_TR_NOOP("Aufgrund von Datenbankfehlern nicht importiert: %1\n")},
         {KAVReportSynchronisationResult::SkippedAlreadyImported,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:\n\n")},
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:\n\n"),
+         QT_TR_NOOP("Nicht importiert, da bereits importiert: %1\n")},
         {KAVReportSynchronisationResult::SkippedNewerVersion,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts "
-                    "importiert wurde:\n\n")},
+                    "importiert wurde:\n\n"),
+         QT_TR_NOOP("Nicht importiert, da bereits eine aktuellere Version importiert wurde: %1\n")},
         {KAVReportSynchronisationResult::SkippedDeleted,
-         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")},
+         QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n"),
+         QT_TR_NOOP("Nicht importiert, da bereits gelöscht: %1\n")},
     };
     QString text;
     for (const auto &group : groups) {
         QString lines;
+        int count = 0;
         for (const KAVReportSynchronisationResult *result : m_results) {
             if (result->status() != group.status)
+                continue;
+            ++count;
+            if (counts)
                 continue;
             const QString number = trimReportNumber(result->number());
             const QString newNumber = result->newNumber().isEmpty() ? number : trimReportNumber(result->newNumber());
@@ -355,7 +379,9 @@ QString KAVReportSynchronisation::resultGroupsText() const
             else
                 lines += user.isEmpty() ? tr("Bericht %1\n").arg(number) : tr("Bericht %1-%2\n").arg(number, user);
         }
-        if (!lines.isEmpty())
+        if (counts && count > 0)
+            text += tr(group.count).arg(count);
+        else if (!lines.isEmpty())
             text += tr(group.heading) + lines + QLatin1Char('\n');
     }
     return text;

@@ -155,9 +155,12 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
                 if (typed.type == type)
                     getter = typed.model;
             }
-            // A type outside the table's codes fails the report.
-            if (!getter)
+            // A type outside the table's codes fails the report, with the reason for its result line.
+            if (!getter) {
+                m_reportRefusal = tr("Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.")
+                                      .arg(row.value(TypeField).toString(), QString::fromLatin1(copy.table));
                 return -1;
+            }
         }
         QHash<QString, QVariant> fields;
         fields.insert(EntryIdField, newId);

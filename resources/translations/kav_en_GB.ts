@@ -9802,11 +9802,25 @@ could not be deleted.
 Please delete this file by hand.</translation>
     </message>
     <message>
+        <source>
+Die vollständige Liste steht in den Details.
+</source>
+        <translation>
+The full list is in the details.
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden erfolgreich importiert:
 
 </source>
         <translation>The following site reports were imported successfully:
 
+</translation>
+    </message>
+    <message>
+        <source>Erfolgreich importierte Bauberichte: %1
+</source>
+        <translation>Site reports imported successfully: %1
 </translation>
     </message>
     <message>
@@ -9818,11 +9832,23 @@ Please delete this file by hand.</translation>
 </translation>
     </message>
     <message>
+        <source>Nicht importiert, da der Baubericht abgeschlossen ist: %1
+</source>
+        <translation>Not imported because the site report is closed: %1
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
 
 </source>
         <translation>The following site reports were not imported because of database errors:
 
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Datenbankfehlern nicht importiert: %1
+</source>
+        <translation>Not imported because of database errors: %1
 </translation>
     </message>
     <message>
@@ -9834,6 +9860,12 @@ Please delete this file by hand.</translation>
 </translation>
     </message>
     <message>
+        <source>Nicht importiert, da bereits importiert: %1
+</source>
+        <translation>Not imported because already imported: %1
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
 
 </source>
@@ -9842,11 +9874,23 @@ Please delete this file by hand.</translation>
 </translation>
     </message>
     <message>
+        <source>Nicht importiert, da bereits eine aktuellere Version importiert wurde: %1
+</source>
+        <translation>Not imported because a newer version was imported before: %1
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
 
 </source>
         <translation>The following site reports were not imported because they have been deleted:
 
+</translation>
+    </message>
+    <message>
+        <source>Nicht importiert, da bereits gelöscht: %1
+</source>
+        <translation>Not imported because already deleted: %1
 </translation>
     </message>
     <message>
@@ -9894,6 +9938,10 @@ Please delete this file by hand.</translation>
 %2
  could not be imported.
 %3</translation>
+    </message>
+    <message>
+        <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
+        <translation>The report holds an entry of an unknown kind (%1) in the table %2.</translation>
     </message>
 </context>
 <context>

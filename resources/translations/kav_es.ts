@@ -9797,11 +9797,25 @@ Bitte löschen Sie diese Datei manuell.</source>
 Elimine este archivo manualmente.</translation>
     </message>
     <message>
+        <source>
+Die vollständige Liste steht in den Details.
+</source>
+        <translation>
+La lista completa está en los detalles.
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden erfolgreich importiert:
 
 </source>
         <translation>Los siguientes informes de obra se han importado correctamente:
 
+</translation>
+    </message>
+    <message>
+        <source>Erfolgreich importierte Bauberichte: %1
+</source>
+        <translation>Informes de obra importados correctamente: %1
 </translation>
     </message>
     <message>
@@ -9813,11 +9827,23 @@ Elimine este archivo manualmente.</translation>
 </translation>
     </message>
     <message>
+        <source>Nicht importiert, da der Baubericht abgeschlossen ist: %1
+</source>
+        <translation>No importados porque el informe de obra está cerrado: %1
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
 
 </source>
         <translation>Los siguientes informes de obra no se han importado debido a errores de base de datos:
 
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Datenbankfehlern nicht importiert: %1
+</source>
+        <translation>No importados debido a errores de base de datos: %1
 </translation>
     </message>
     <message>
@@ -9829,6 +9855,12 @@ Elimine este archivo manualmente.</translation>
 </translation>
     </message>
     <message>
+        <source>Nicht importiert, da bereits importiert: %1
+</source>
+        <translation>No importados porque ya se importaron: %1
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
 
 </source>
@@ -9837,11 +9869,23 @@ Elimine este archivo manualmente.</translation>
 </translation>
     </message>
     <message>
+        <source>Nicht importiert, da bereits eine aktuellere Version importiert wurde: %1
+</source>
+        <translation>No importados porque ya se importó una versión más reciente: %1
+</translation>
+    </message>
+    <message>
         <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
 
 </source>
         <translation>Los siguientes informes de obra no se han importado porque ya se eliminaron:
 
+</translation>
+    </message>
+    <message>
+        <source>Nicht importiert, da bereits gelöscht: %1
+</source>
+        <translation>No importados porque ya se eliminaron: %1
 </translation>
     </message>
     <message>
@@ -9889,6 +9933,10 @@ Elimine este archivo manualmente.</translation>
 %2
 .
 %3</translation>
+    </message>
+    <message>
+        <source>Der Bericht enthält einen Eintrag unbekannter Art (%1) in der Tabelle %2.</source>
+        <translation>El informe contiene una entrada de un tipo desconocido (%1) en la tabla %2.</translation>
     </message>
 </context>
 <context>

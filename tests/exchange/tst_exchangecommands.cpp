@@ -328,6 +328,78 @@ private slots:
         real->closeDocument(false);
         QCOMPARE(storedNumbers(diary.path()), QStringList{"009"});
     }
+
+    // The result of a file of 60 reports, imported from the File menu or waiting at opening,
+    // keeps its box and its buttons on the screen: the list of reports is in the box's details.
+    void longResultFitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("File menu") << false;
+        QTest::newRow("waiting at opening") << true;
+    }
+    void longResultFitsTheScreen()
+    {
+        QFETCH(bool, waiting);
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString folder = waiting ? ovxtest::freshDir() : folderOutsideTemp();
+        const QString exchange = folder + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            for (int i = 1; i <= 60; ++i)
+                file.addReport(i, QString("%1").arg(i, 3, 10, QChar('0')), QDate(2016, 5, 4), QTime(8, 0), "AB",
+                               QDateTime(QDate(2016, 5, 4), QTime(7, 0).addSecs(i)));
+        }
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
+        FolderSync *sync = waiting ? new FolderSync : nullptr;
+        if (sync) {
+            sync->diary = diary.path();
+            sync->folder = folder;
+        }
+        RealWindow real([sync](KAVShellHooks &hooks) {
+            if (sync)
+                hooks.cloudSync = [sync]() { return sync; };
+        });
+        if (sync)
+            sync->setWindow(real.window.get());
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        if (!waiting)
+            real->form().action("actionExchangeReport")->trigger();
+        const int result = boxes.titles.indexOf("Ergebnis der Synchronisation");
+        QVERIFY2(result >= 0, qPrintable(boxes.titles.join('|')));
+        QVERIFY2(boxes.onScreen.at(result), qPrintable(boxes.texts.at(result)));
+        QVERIFY2(boxes.texts.at(result).contains("60"), qPrintable(boxes.texts.at(result)));
+        for (int i = 1; i <= 60; ++i)
+            QVERIFY2(boxes.detailedTexts.at(result).contains(QString("Bericht %1-AB als Bericht").arg(i, 3, 10, QChar('0'))),
+                     qPrintable(boxes.detailedTexts.at(result)));
+        QCOMPARE(real->document()->modelEntryAll()->rowCount(), 60);
+    }
+
+    // A report the import refuses for an entry of a kind it does not know says why in the result.
+    void refusedReportSaysWhy()
+    {
+        ovxtest::DiaryFixture diary;
+        prepareDiary(diary);
+        const QString exchange = folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz";
+        {
+            ExchangeFile file(exchange, "diary.qk2", Creation);
+            for (int i = 1; i <= 2; ++i)
+                file.addReport(i, QString("00%1").arg(i), QDate(2016, 5, i), QTime(8, 0), "AB",
+                               QDateTime(QDate(2016, 5, 4), QTime(7, i)));
+            file.insert("entry_task", {{"id", 1}, {"entry_id", 2}, {"type", 9}, {"description", "?"}, {"pos", 1}});
+        }
+        ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
+        RealWindow real;
+        ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
+        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        real->form().action("actionExchangeReport")->trigger();
+        QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
+        QVERIFY2(boxes.texts.first().contains("nicht importiert:\n\nBericht 002-AB: Der Bericht enthält einen Eintrag "
+                                              "unbekannter Art (9) in der Tabelle entry_task.\n"),
+                 qPrintable(boxes.texts.first()));
+        QCOMPARE(real->document()->modelEntryAll()->rowCount(), 1);
+    }
 };
 
 // The exchange file's owner and the diary it reaches: invalid files, the lookup by exact file

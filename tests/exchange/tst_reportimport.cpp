@@ -943,7 +943,10 @@ private slots:
         engine.importAllExchangeFiles(folder, {FileName}, masterData);
         QVERIFY(engine.importedFiles().isEmpty());
         QVERIFY(asker.texts().last().contains("nicht oder nur teilweise importiert:\n\n" + FileName));
-        QVERIFY(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB\n"));
+        QVERIFY2(asker.texts().last().contains("aufgrund von Datenbankfehlern nicht importiert:\n\nBericht 002-AB: Der "
+                                               "Bericht enthält einen Eintrag unbekannter Art (9) in der Tabelle "
+                                               "entry_task.\n"),
+                 qPrintable(asker.texts().last()));
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});
     }
 
