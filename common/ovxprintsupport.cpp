@@ -1,13 +1,13 @@
 #include "ovxprintsupport.h"
 
 #include "asker.h"
+#include "filechooser.h"
 #include "ovxoutputfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -17,24 +17,9 @@
 
 namespace ovx {
 
-namespace {
-PdfFileAsker &pdfAsker()
-{
-    static PdfFileAsker asker;
-    return asker;
-}
-} // namespace
-
 QString askPdfFileName(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter)
 {
-    if (pdfAsker())
-        return pdfAsker()(parent, caption, startPath, filter);
-    return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
-}
-
-void setPdfFileAsker(PdfFileAsker asker)
-{
-    pdfAsker() = std::move(asker);
+    return getSaveFileName(parent, caption, startPath, filter);
 }
 
 QString pdfDefaultFolder(const QString &callerFolder)

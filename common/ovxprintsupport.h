@@ -15,12 +15,8 @@ class QWidget;
 
 namespace ovx {
 
-// The save dialog of a PDF: (parent, caption, start path, filter) -> chosen path, empty when
-// cancelled. A QFileDialog unless a test replaced it.
-using PdfFileAsker = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+// The save dialog of a PDF, through the file-dialog seam: the chosen path, empty when cancelled.
 QString askPdfFileName(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter);
-// Replaces the save dialog; an empty function restores QFileDialog.
-void setPdfFileAsker(PdfFileAsker asker);
 
 // The folder a PDF is proposed in: the caller's folder, else the documents folder, else (when
 // that is empty or missing) the home folder.

@@ -50,16 +50,11 @@ SaveAnswer::SaveAnswer(const QString &path)
         starts << choice.start;
         return answer;
     });
-    ovx::setPdfFileAsker([this](QWidget *, const QString &, const QString &start, const QString &) {
-        starts << start;
-        return answer;
-    });
 }
 
 SaveAnswer::~SaveAnswer()
 {
     ovx::setFileChooser({});
-    ovx::setPdfFileAsker({});
 }
 
 KAVCDataExport::Options allReports()

@@ -2,6 +2,7 @@
 
 #include "covxconfig.h"
 #include "dialogrunner.h"
+#include "filechooser.h"
 #include "kavresources.h"
 #include "ovxprintsupport.h"
 #include "ovxtest.h"
@@ -20,15 +21,15 @@ namespace printtest {
 PdfAnswer::PdfAnswer(const QString &path)
     : answer(path)
 {
-    ovx::setPdfFileAsker([this](QWidget *, const QString &, const QString &start, const QString &) {
-        startPaths << start;
+    ovx::setFileChooser([this](const ovx::FileChoice &choice) {
+        startPaths << choice.start;
         return answer;
     });
 }
 
 PdfAnswer::~PdfAnswer()
 {
-    ovx::setPdfFileAsker({});
+    ovx::setFileChooser({});
 }
 
 PrintDiary::PrintDiary(const QVariantMap &kav)
@@ -265,7 +266,7 @@ void PrintTestCase::init()
 
 void PrintTestCase::cleanup()
 {
-    ovx::setPdfFileAsker({});
+    ovx::setFileChooser({});
     ovx::setDialogRunner({});
     QLocale::setDefault(QLocale::c());
 }

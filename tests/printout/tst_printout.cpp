@@ -4,6 +4,7 @@
 #include "covxprintout.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
+#include "filechooser.h"
 #include "ovxtest.h"
 #include "printfixture.h"
 #include "ovxprintsupport.h"
@@ -135,7 +136,7 @@ private slots:
         const QString dir = ovxtest::freshDir();
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/locked.pdf/inside")));
         int asked = 0;
-        ovx::setPdfFileAsker([&](QWidget *, const QString &, const QString &, const QString &) {
+        ovx::setFileChooser([&](const ovx::FileChoice &) {
             ++asked;
             return asked == 1 ? dir + QStringLiteral("/locked.pdf") : dir + QStringLiteral("/frei.pdf");
         });
