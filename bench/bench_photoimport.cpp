@@ -4,9 +4,10 @@
 // them): bench_photoimport [photos] (default 200, 12 megapixels each, every third turned by
 // EXIF). Prints seconds, the threads each side uses, the ratios and the peak memory of the
 // import itself.
+#include "filechooser.h"
 #include "kavdocument.h"
 #include "kavimagemanagerwidget.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
 #include "kavresources.h"
 #include "kavschema.h"
 
@@ -143,7 +144,7 @@ int main(int argc, char **argv)
         manager.slotDocumentOpened(&document);
         manager.setCategoryAndEntry(1, 1);
         manager.show();
-        kavPhotoFileDialogs().openFiles = [&files](QWidget *, const QString &, const QString &) { return files; };
+        ovx::setFileChooser([&files](const ovx::FileChoice &) { return files.join(QLatin1Char('\n')); });
         // The peak from here on is the import's, not the making of the photos'.
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         if (clear.open(QIODevice::WriteOnly))

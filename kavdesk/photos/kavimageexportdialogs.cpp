@@ -6,7 +6,7 @@
 #include "kavimagemanagerwidget.h"
 #include "kavmainwindow.h"
 #include "kavphotoexport.h"
-#include "kavphotofiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavshellglobals.h"
 
 #include <QCheckBox>
@@ -219,7 +219,7 @@ void KAVImageExportSelectorDialog::on_pbExportFolder_clicked()
     if (!m_document)
         return;
     const QString start = kavImageExportStartFolder(QFileInfo(m_document->filepath()).absolutePath());
-    const QString folder = kavPhotoFileDialogs().exportFolder(this, tr("Export-Ordner wählen"), start);
+    const QString folder = ovx::chooseFolder(this, tr("Export-Ordner wählen"), start, ovx::FolderPurpose::None);
     if (folder.isNull())
         return;
     m_folder = QDir::fromNativeSeparators(folder);

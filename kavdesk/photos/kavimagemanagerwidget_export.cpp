@@ -10,7 +10,7 @@
 #include "kavfileexistsdialog.h"
 #include "kavimageexportdialogs.h"
 #include "kavphotoexport.h"
-#include "kavphotofiledialogs.h"
+#include "ovxfiledialogs.h"
 #include "kavsqltablemodel.h"
 #include "ovxhelpers.h"
 
@@ -60,8 +60,9 @@ void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
         const QString proposed =
             kavImageExportStartFolder(diaryFolder) + QLatin1Char('/') + exportFileName(diaryPath, row);
         QString filter;
-        const QString chosen = kavPhotoFileDialogs().saveFile(this, tr("Bild exportieren"), proposed,
-                                                              kavImageFormatFilters().join(QStringLiteral(";;")), &filter);
+        const QString chosen =
+            ovx::chooseSaveFile(this, tr("Bild exportieren"), proposed, kavImageFormatFilters().join(QStringLiteral(";;")),
+                                ovx::FolderPurpose::None, &filter);
         if (chosen.isEmpty())
             return;
         const QString path = checkExportFilePath(chosen, filter);
@@ -78,8 +79,8 @@ void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
     KAVImageFileFormatDialog formats(this);
     ovx::execDialog(&formats);
     const QString extension = kavImageFormatExtension(formats.fileFormat());
-    QString folder = kavPhotoFileDialogs().exportFolder(this, tr("Export-Ordner wählen"),
-                                                        kavImageExportStartFolder(diaryFolder));
+    QString folder = ovx::chooseFolder(this, tr("Export-Ordner wählen"), kavImageExportStartFolder(diaryFolder),
+                                       ovx::FolderPurpose::None);
     if (folder.isNull())
         return;
     folder = QDir::fromNativeSeparators(folder);

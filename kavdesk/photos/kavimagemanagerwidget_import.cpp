@@ -6,7 +6,8 @@
 #include "asker.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
+#include "ovxfiledialogs.h"
 #include "kavphototransaction.h"
 #include "kavphotoreader.h"
 #include "kavsqltablemodel.h"
@@ -77,7 +78,8 @@ void KAVImageManagerWidget::on_toolButtonAddImages_clicked()
 {
     if (!m_model || !m_document || m_readOnly)
         return;
-    const QStringList files = kavPhotoFileDialogs().openFiles(this, tr("Fotos auswählen"), kavPhotoFileFilter());
+    const QStringList files = ovx::chooseOpenFiles(this, tr("Fotos auswählen"), QString(), kavPhotoFileFilter(),
+                                                   ovx::FolderPurpose::ImageAdd);
     if (files.isEmpty())
         return;
     importFiles(files, true);
@@ -87,7 +89,8 @@ void KAVImageManagerWidget::on_toolButtonAddFolder_clicked()
 {
     if (!m_model || !m_document || m_readOnly)
         return;
-    const QString folder = kavPhotoFileDialogs().addFolder(this, tr("Fotos-Ordner wählen"));
+    const QString folder =
+        ovx::chooseFolder(this, tr("Fotos-Ordner wählen"), QString(), ovx::FolderPurpose::ImageAddFolder);
     if (folder.isEmpty())
         return;
     importFiles(kavPhotoFilesOfFolder(folder), false);

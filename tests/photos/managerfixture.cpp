@@ -1,8 +1,9 @@
 #include "managerfixture.h"
 
+#include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 
@@ -28,7 +29,7 @@ ManagerFixture::ManagerFixture(int category)
 ManagerFixture::~ManagerFixture()
 {
     manager.reset();
-    kavResetPhotoFileDialogs();
+    ovx::setFileChooser({});
 }
 
 int ManagerFixture::addPhoto(const QString &caption, const QSize &size, int imageId)

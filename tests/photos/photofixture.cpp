@@ -1,6 +1,7 @@
 #include "photofixture.h"
 
 #include "dialogrunner.h"
+#include "filechooser.h"
 #include "kavimageeditorgraphicsview.h"
 #include "kavresources.h"
 #include "kavshellhooks.h"
@@ -142,6 +143,7 @@ void PhotoTestCase::init()
 void PhotoTestCase::cleanup()
 {
     ovx::setDialogRunner({});
+    ovx::setFileChooser({});
     kavShellHooks() = KAVShellHooks();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();

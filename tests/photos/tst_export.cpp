@@ -1,5 +1,6 @@
 #include "dialogrunner.h"
 #include "diaryfixture.h"
+#include "filechooser.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
@@ -10,7 +11,7 @@
 #include "kavimagemanagerwidget.h"
 #include "kavmainwindow.h"
 #include "kavphotoexport.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
 #include "kavphotoswiring.h"
 #include "kavshellhooks.h"
 #include "kavtableview.h"
@@ -131,12 +132,11 @@ private slots:
         QCOMPARE(m->exportFileName(f.doc->filepath(), 0), QStringLiteral("Schule_Bericht_007-MK_Mängel_%1").arg(id, 4, 10, QLatin1Char('0')));
         const QString dir = ovxtest::freshDir("single");
         QString proposed;
-        kavPhotoFileDialogs().saveFile = [&proposed, dir](QWidget *, const QString &, const QString &suggested,
-                                                          const QString &, QString *filter) {
-            proposed = suggested;
-            *filter = kavImageFormatFilters().first();
+        ovx::setFileChooser([&proposed, dir](const ovx::FileChoice &choice) {
+            proposed = choice.start;
+            *choice.selectedFilter = kavImageFormatFilters().first();
             return dir + "/bild.PNG";
-        };
+        });
         ovxtest::ScriptedAsker asker;
         f.select({0}, 0);
         m->findChild<QToolButton *>("toolButtonExportImages")->click();
@@ -163,7 +163,7 @@ private slots:
         f.addPhoto("c.jpg");
         KAVImageManagerWidget *m = f.open();
         const QString dir = ovxtest::freshDir("several");
-        kavPhotoFileDialogs().exportFolder = [dir](QWidget *, const QString &, const QString &) { return dir; };
+        ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir; });
         ovxtest::ScriptedAsker asker;
         int asked = 0;
         answerFileExists(false, true, &asked);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(asker.texts(), QStringList{"Sie haben keine Foto-Kategorie ausgewählt."});
         dialog.findChild<QCheckBox *>("cbxDeficiencies")->setChecked(true);
         const QString dir = ovxtest::freshDir("selected");
-        kavPhotoFileDialogs().exportFolder = [dir](QWidget *, const QString &, const QString &) { return dir; };
+        ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir; });
         dialog.findChild<QRadioButton *>("rbFormatJPG")->setChecked(true);
         dialog.findChild<QPushButton *>("pbOk")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -256,9 +256,7 @@ private slots:
         const QString dir = ovxtest::freshDir("window");
         QVERIFY(writeBytes(dir + "/a.jpg", markedJpeg(200, 150)));
         QVERIFY(writeBytes(dir + "/b.jpg", markedJpeg(200, 150)));
-        kavPhotoFileDialogs().openFiles = [dir](QWidget *, const QString &, const QString &) {
-            return QStringList{dir + "/a.jpg", dir + "/b.jpg"};
-        };
+        ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir + "/a.jpg\n" + dir + "/b.jpg"; });
         int runs = 0;
         ovx::setDialogRunner([&runs, entryId](QDialog *dialog) {
             auto *manager = qobject_cast<KAVImageManagerWidget *>(dialog);
@@ -281,7 +279,7 @@ private slots:
 
         // "Bilder exportieren": all reports, all categories, into a folder.
         const QString target = ovxtest::freshDir("exported");
-        kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
+        ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog);
             if (!selector)
@@ -326,7 +324,7 @@ private slots:
         KAVMainWindow window;
         QCOMPARE(window.openDocument(path, false, true), 0);
         const QString target = ovxtest::freshDir("named");
-        kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
+        ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });
         int asked = 0;
         QStringList problems;
         const auto run = [&](bool replace) {
@@ -407,7 +405,7 @@ private slots:
         QCOMPARE(window.openDocument(diary.path(), false, true), 0);
         window.show();
         const QString target = ovxtest::freshDir("again");
-        kavPhotoFileDialogs().exportFolder = [target](QWidget *, const QString &, const QString &) { return target; };
+        ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });
         // The selector is accepted at once; the question runs modally as in the program.
         ovx::setDialogRunner([](QDialog *dialog) {
             if (auto *selector = qobject_cast<KAVImageExportSelectorDialog *>(dialog)) {

@@ -1,9 +1,10 @@
 #include "dialogrunner.h"
+#include "filechooser.h"
 #include "fixtures.h"
 #include "kavdeficiencyassigndialog.h"
 #include "kavdocument.h"
 #include "kavimagemanagerwidget.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
 #include "kavphotoreader.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -27,12 +28,12 @@ using namespace phototest;
 namespace {
 void answerFiles(const QStringList &files)
 {
-    kavPhotoFileDialogs().openFiles = [files](QWidget *, const QString &, const QString &) { return files; };
+    ovx::setFileChooser([files](const ovx::FileChoice &) { return files.join(QLatin1Char('\n')); });
 }
 
 void answerFolder(const QString &folder)
 {
-    kavPhotoFileDialogs().addFolder = [folder](QWidget *, const QString &) { return folder; };
+    ovx::setFileChooser([folder](const ovx::FileChoice &) { return folder; });
 }
 
 bool isRed(const QColor &c)

@@ -1,7 +1,7 @@
 #include "fixtures.h"
 #include "kavdocument.h"
 #include "kavimagemanagerwidget.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
 #include "kavshellhooks.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"

@@ -5,6 +5,7 @@
 #include "debuglines.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
+#include "filechooser.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
@@ -15,7 +16,7 @@
 #include "kavimagemanagerwidget.h"
 #include "kavlanguagewidget.h"
 #include "kavmainwindow.h"
-#include "kavphotofiledialogs.h"
+#include "kavphotofiles.h"
 #include "kavphotoswiring.h"
 #include "kavshellglobals.h"
 #include "kavshellhooks.h"
@@ -266,9 +267,7 @@ private slots:
         Window w;
         QCOMPARE(w.window->openDocument(path, false, true), 0);
         QVERIFY(w.showReport(6));
-        kavPhotoFileDialogs().openFiles = [dir](QWidget *, const QString &, const QString &) {
-            return QStringList{dir + "/riss.jpg"};
-        };
+        ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir + "/riss.jpg"; });
         bool imported = false;
         ovx::setDialogRunner([&imported](QDialog *dialog) {
             if (auto *manager = qobject_cast<KAVImageManagerWidget *>(dialog)) {
@@ -353,7 +352,7 @@ private slots:
             QLineEdit name;
             QTest::keyClicks(&name, QStringLiteral("Bericht 002"));
         };
-        kavPhotoFileDialogs().exportFolder = [](QWidget *, const QString &, const QString &) { return QString(); };
+        ovx::setFileChooser([](const ovx::FileChoice &) { return QString(); });
         QStringList dialogs;
         ovx::setDialogRunner([&dialogs](QDialog *dialog) {
             dialogs << QString::fromLatin1(dialog->metaObject()->className());
