@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         KAVAutoSync sync(nullptr);
         for (const QString &path : sync.syncFiles())
-            changed += sync.syncOneFile(path, cloud) != 0;
+            changed += sync.syncOneFile(path, cloud) != KAVSyncResult::InSync;
     }
     const double syncMs = timer.nsecsElapsed() / 1e6 / rounds;
 

@@ -262,8 +262,8 @@ double timeShape(const QString &folder, int diaryReports, int reports, int photo
                 int inFile = 0;
                 engine.importOneFile(exchange, reports, 0, inFile, masterData);
                 int imported = 0;
-                for (const KAVReportSynchronisationResult *result : engine.results())
-                    imported += result->status() == KAVReportSynchronisationResult::Imported;
+                for (const KAVReportSynchronisationResult &result : engine.results())
+                    imported += result.status == KAVReportSynchronisationResult::Status::Imported;
                 if (imported != reports) {
                     std::fprintf(stderr, "only %d of %d reports came in\n", imported, reports);
                     return -1;

@@ -112,9 +112,9 @@ int main(int argc, char **argv)
         // Saved once, so that the later opens find every report tidied.
         if (opened) {
             timer.restart();
-            const int tidied = document.save(QString());
+            const bool tidied = document.save(QString()) == ovx::SaveResult::Saved;
             out << "save after the first open (not compared) " << timer.elapsed() << " ms"
-                << (tidied == 0 ? "" : " FAILED") << "\n";
+                << (tidied ? "" : " FAILED") << "\n";
         }
         document.close();
         if (opened) {
@@ -137,19 +137,19 @@ int main(int argc, char **argv)
                 QSqlQuery(KAVDocument::database())
                     .exec(QStringLiteral("UPDATE meta SET value = 'first %1' WHERE key = 'content'").arg(round));
                 timer.restart();
-                const int saved = document.save(QString());
+                const bool saved = document.save(QString()) == ovx::SaveResult::Saved;
                 firstSaves << timer.elapsed();
                 out << "save right after opening " << firstSaves.last() << " ms, peak " << bench::peakMB() << " MB"
-                    << (saved == 0 ? "" : " FAILED") << "\n";
+                    << (saved ? "" : " FAILED") << "\n";
                 QSqlQuery(KAVDocument::database())
                     .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
                 prepare();
                 timer.restart();
-                const int savedAgain = document.save(QString());
+                const bool savedAgain = document.save(QString()) == ovx::SaveResult::Saved;
                 saves << timer.elapsed();
                 out << "save (repeated) " << saves.last() << " ms, peak " << bench::peakMB() << " MB"
-                    << (savedAgain == 0 ? "" : " FAILED") << "\n";
-                ok = ok && saved == 0 && savedAgain == 0;
+                    << (savedAgain ? "" : " FAILED") << "\n";
+                ok = ok && saved && savedAgain;
                 document.close();
                 out.flush();
             };

@@ -249,7 +249,7 @@ bool importOnce(const QString &folder, const QString &diary, int photos, qint64 
 {
     const QString path = folder + QStringLiteral("/import.fxp");
     WOXProject project;
-    if (!project.createProject() || project.saveProject(path) != 0)
+    if (!project.createProject() || project.saveProject(path) != ovx::SaveResult::Saved)
         return false;
     QElapsedTimer timer;
     const qint64 cpu = cpuMs();
@@ -311,7 +311,7 @@ int main(int argc, char **argv)
     const QString emptyProject = dir.filePath(QStringLiteral("empty.fxp"));
     {
         WOXProject project;
-        if (!project.createProject() || project.saveProject(emptyProject) != 0) {
+        if (!project.createProject() || project.saveProject(emptyProject) != ovx::SaveResult::Saved) {
             std::fprintf(stderr, "the empty project could not be made\n");
             return 1;
         }

@@ -691,12 +691,12 @@ bool OvxDocumentLifecycle::isReservedTarget(const QString &path) const
     return false;
 }
 
-int OvxDocumentLifecycle::save(const QString &requestedPath)
+ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
 {
     if (!m_valid)
-        return 2;
+        return ovx::SaveResult::Failed;
     QWidget *parent = window();
-    if (const int checked = m_kind->checkSave())
+    if (const ovx::SaveResult checked = m_kind->checkSave(); checked != ovx::SaveResult::Saved)
         return checked;
     // The own file under a "new" name is a plain save; its companion stays in place. A link as
     // the target leads to its file, which is replaced in its own folder.
@@ -706,7 +706,7 @@ int OvxDocumentLifecycle::save(const QString &requestedPath)
     const QString newPath = OvxDocFiles::isSameFile(target, m_filePath) ? QString() : target;
     if (newPath.isEmpty() && m_filePath.isEmpty()) {
         ovx::critical(parent, tr("interner Fehler"), tr("Dateiname fehlt."));
-        return 2;
+        return ovx::SaveResult::Failed;
     }
     if (newPath.isEmpty() && !isWritable(m_filePath)) {
         ovx::warning(parent, tr("Speicher-Fehler"),
@@ -714,13 +714,13 @@ int OvxDocumentLifecycle::save(const QString &requestedPath)
                         "im Menü 'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen Namen oder "
                         "in einen anderen Ordner zu speichern.\n")
                          .arg(native(m_filePath)));
-        return 1;
+        return ovx::SaveResult::Cancelled;
     }
     if (!newPath.isEmpty()) {
         if (isReservedTarget(newPath)) {
             ovx::critical(parent, tr("Speichern unter"),
                           m_kind->text(OvxDocumentKind::Text::ReservedTarget).arg(native(newPath)));
-            return 1;
+            return ovx::SaveResult::Cancelled;
         }
         // A document open elsewhere keeps its file: the other program saves its working copy
         // over it.
@@ -729,10 +729,10 @@ int OvxDocumentLifecycle::save(const QString &requestedPath)
             ovx::critical(parent, tr("Datenbank in Bearbeitung"),
                           tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie in Bearbeitung ist.")
                               .arg(native(newPath)));
-            return 1;
+            return ovx::SaveResult::Cancelled;
         }
     }
-    if (const int confirmed = m_kind->confirmSave())
+    if (const ovx::SaveResult confirmed = m_kind->confirmSave(); confirmed != ovx::SaveResult::Saved)
         return confirmed;
 
     m_valid = false;
@@ -753,11 +753,11 @@ int OvxDocumentLifecycle::save(const QString &requestedPath)
                                    commitFailure),
                         true);
 
-    const int written = newPath.isEmpty() ? saveToOwnFile() : saveUnderNewName(newPath);
-    return written == 0 ? finishSave() : written;
+    const ovx::SaveResult written = newPath.isEmpty() ? saveToOwnFile() : saveUnderNewName(newPath);
+    return written == ovx::SaveResult::Saved ? finishSave() : written;
 }
 
-int OvxDocumentLifecycle::saveToOwnFile()
+ovx::SaveResult OvxDocumentLifecycle::saveToOwnFile()
 {
     const QString path = m_filePath;
     const QString workingCopy = m_workingCopy;
@@ -788,10 +788,10 @@ int OvxDocumentLifecycle::saveToOwnFile()
     // The lock follows the document to its new file.
     m_fileLock.lock(path);
     restoreCursor();
-    return 0;
+    return ovx::SaveResult::Saved;
 }
 
-int OvxDocumentLifecycle::saveUnderNewName(const QString &target)
+ovx::SaveResult OvxDocumentLifecycle::saveUnderNewName(const QString &target)
 {
     const QString oldPath = m_filePath;
     const QString workingCopyFailed = tr("Fehler beim Kopieren der Working Copy Datei.");
@@ -831,11 +831,11 @@ int OvxDocumentLifecycle::saveUnderNewName(const QString &target)
         m_lockFilePath = lockFile;
         OvxDocFiles::takePermissions(lockFile, target);
     }
-    return 0;
+    return ovx::SaveResult::Saved;
 }
 
-// After a failed write: the message, the working copy reopened as it was, result 2.
-int OvxDocumentLifecycle::failSave(const QString &message, bool critical)
+// After a failed write: the message, the working copy reopened as it was; the save failed.
+ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool critical)
 {
     if (!critical)
         restoreCursor();
@@ -846,17 +846,17 @@ int OvxDocumentLifecycle::failSave(const QString &message, bool critical)
             ovx::warning(window(), tr("Dateifehler"), message);
     }
     reopen(false);
-    return 2;
+    return ovx::SaveResult::Failed;
 }
 
-int OvxDocumentLifecycle::finishSave()
+ovx::SaveResult OvxDocumentLifecycle::finishSave()
 {
-    const int committed = m_kind->afterWrite();
+    const ovx::SaveResult committed = m_kind->afterWrite();
     QSqlError error;
     if (attach(m_workingCopy, error) != Attach::Ok) {
         // The file is saved; the working copy and the lock file stay for the next open.
         ovx::critical(window(), tr("Datenbankfehler"), error.text());
-        return 2;
+        return ovx::SaveResult::Failed;
     }
     if (m_lockFilePath.isEmpty()) {
         m_lockFilePath = m_kind->lockFilePath(m_filePath);

@@ -15,6 +15,7 @@
 
 #include "durablefile.h"
 #include "filelock.h"
+#include "ovxdocumentresult.h"
 
 class QWidget;
 namespace OvxWorkingCopy {
@@ -88,9 +89,9 @@ public:
     virtual void announceReopened() = 0;
 
     // Checks of a save before anything is closed, before and after the checks of the target:
-    // 0 go on, 1 refused or cancelled, 2 failed.
-    virtual int checkSave() { return 0; }
-    virtual int confirmSave() { return 0; }
+    // Saved lets the save go on; anything else ends it with that result.
+    virtual ovx::SaveResult checkSave() { return ovx::SaveResult::Saved; }
+    virtual ovx::SaveResult confirmSave() { return ovx::SaveResult::Saved; }
     // Save as: the companion of the old file copied complete beside the target's companion
     // (its fresh name in *staged); false after telling why.
     virtual bool stageCompanion(const QString & /*oldPath*/, const QString & /*target*/, QString * /*staged*/)
@@ -100,11 +101,11 @@ public:
     // Save as has written the target and its companion: the old file's companion returns to its
     // last save (its pending changes now live in the new one).
     virtual void leftOldFile(const QString & /*oldPath*/) {}
-    // After the file was written, before the working copy is opened again: 0, or 2 when what
-    // follows the write failed (told); the save then ends with 2 once reopened.
-    virtual int afterWrite() { return 0; }
+    // After the file was written, before the working copy is opened again: Saved, or Failed when
+    // what follows the write failed (told); the save then fails once reopened.
+    virtual ovx::SaveResult afterWrite() { return ovx::SaveResult::Saved; }
     // After the save reopened the working copy, with afterWrite's result: the save's result.
-    virtual int afterSave(int result) { return result; }
+    virtual ovx::SaveResult afterSave(ovx::SaveResult result) { return result; }
     // After close removed the working copy and the lock file.
     virtual void afterClose() {}
 };
@@ -140,9 +141,9 @@ public:
     // false wherever the user was told everything; the caller shows its general message only
     // when it is still true.
     bool open(const QString &path, bool &reportFailure);
-    // 0 saved; 1 refused or cancelled after telling why; 2 failed after a message, or no document
-    // open. An empty newPath (or the file's own name) saves over the file with backups.
-    int save(const QString &newPath);
+    // Cancelled: refused or cancelled after telling why; Failed: failed after a message, or no
+    // document open. An empty newPath (or the file's own name) saves over the file with backups.
+    ovx::SaveResult save(const QString &newPath);
     // The files that stand beside a document while it is edited are never a document
     // themselves: the own working copy, lock file and companion, and any such name.
     bool isReservedTarget(const QString &path) const;
@@ -199,10 +200,10 @@ private:
     void reportCopyFailure(const QString &errorText);
     void abandonOpen(const QString &path, const QString &workingCopy, bool madeByThisOpen);
     Attach attach(const QString &workingCopy, QSqlError &error);
-    int saveToOwnFile();
-    int saveUnderNewName(const QString &target);
-    int failSave(const QString &message, bool critical);
-    int finishSave();
+    ovx::SaveResult saveToOwnFile();
+    ovx::SaveResult saveUnderNewName(const QString &target);
+    ovx::SaveResult failSave(const QString &message, bool critical);
+    ovx::SaveResult finishSave();
     QWidget *window() const;
 
     OvxDocumentKind *m_kind;

@@ -43,13 +43,13 @@ bool openStartProject(WOXMainWindow &window, const WOXStartRequest &request)
         window.openStartProject(request.path);
         return true;
     case WOXStartRequest::OpenAndImport:
-        if (window.openStartProject(request.path) != 0)
+        if (window.openStartProject(request.path) != ovx::OpenResult::Opened)
             return false;
         WOXOstrelDataImport(window.project(), &window).initialImport(WOXOstrelDataImport::DiarySource, request.diary);
         return true;
     case WOXStartRequest::CreateAndImport:
         // The diary's defects go into a new project saved under the name the diary program chose.
-        if (!window.newProject() || window.project()->saveProject(request.path) != 0)
+        if (!window.newProject() || window.project()->saveProject(request.path) != ovx::SaveResult::Saved)
             return true;
         window.addRecentFile(request.path);
         window.updateWindowTitle();

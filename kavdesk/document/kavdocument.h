@@ -528,10 +528,10 @@ public:
                              QString &errorText);
 
     // kavdocument_save.cpp: makes the diary file (newPath empty) or newPath equal to the
-    // working copy. 0 saved; 1 refused or cancelled after telling why; 2 failed after a
+    // working copy. Cancelled: refused or cancelled after telling why; Failed: failed after a
     // message, or no diary open. The new file is written and flushed beside the target and
     // renamed over it; the previous diary keeps its backup name throughout.
-    int save(const QString &newPath);
+    ovx::SaveResult save(const QString &newPath);
     // A name "Speichern unter" refuses: a working copy, lock file or attached-documents
     // database, of this diary or of any other.
     bool isReservedTarget(const QString &path) const { return m_lifecycle.isReservedTarget(path); }
@@ -589,12 +589,12 @@ private:
     void announceOpened(bool recovered) override;
     void tearDown(bool announce) override;
     void announceReopened() override;
-    int checkSave() override;
-    int confirmSave() override;
+    ovx::SaveResult checkSave() override;
+    ovx::SaveResult confirmSave() override;
     bool stageCompanion(const QString &oldPath, const QString &target, QString *staged) override;
     void leftOldFile(const QString &oldPath) override;
-    int afterWrite() override;
-    int afterSave(int result) override;
+    ovx::SaveResult afterWrite() override;
+    ovx::SaveResult afterSave(ovx::SaveResult result) override;
     void afterClose() override;
     // kavdocument_loosedocs.cpp: files of the "_files" folder into the documents database.
     bool moveLooseDocuments(const QString &filePath, bool &moved);

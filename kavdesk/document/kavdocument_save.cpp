@@ -28,22 +28,22 @@ QString native(const QString &path)
 }
 } // namespace
 
-int KAVDocument::save(const QString &newPath)
+ovx::SaveResult KAVDocument::save(const QString &newPath)
 {
     return m_lifecycle.save(newPath);
 }
 
-int KAVDocument::checkSave()
+ovx::SaveResult KAVDocument::checkSave()
 {
     if (m_lifecycle.isSample()) {
         ovx::warning(mainWindow(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
-        return 1;
+        return ovx::SaveResult::Cancelled;
     }
     offerDatabaseCompaction();
-    return 0;
+    return ovx::SaveResult::Saved;
 }
 
-int KAVDocument::confirmSave()
+ovx::SaveResult KAVDocument::confirmSave()
 {
     if (m_upgraded &&
         ovx::warning(mainWindow(), tr("Datei-Warnung"),
@@ -51,10 +51,10 @@ int KAVDocument::confirmSave()
                         "jetzt speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument "
                         "dann nicht mehr mit früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return 1;
+        return ovx::SaveResult::Cancelled;
     // The file takes the current format only with a save that goes ahead.
     setFileVersion(FormatVersion);
-    return 0;
+    return ovx::SaveResult::Saved;
 }
 
 void KAVDocument::offerDatabaseCompaction()
@@ -120,7 +120,7 @@ void KAVDocument::leftOldFile(const QString &oldPath)
         resetDocumentsStatus(oldPath);
 }
 
-int KAVDocument::afterWrite()
+ovx::SaveResult KAVDocument::afterWrite()
 {
     // Documents added since the last save are named by the saved diary now: until they are
     // committed nothing may reset them (close tries again first). The save has failed then.
@@ -128,16 +128,16 @@ int KAVDocument::afterWrite()
     backupSettings();
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);
-    return m_purgePending ? 2 : 0;
+    return m_purgePending ? ovx::SaveResult::Failed : ovx::SaveResult::Saved;
 }
 
-int KAVDocument::afterSave(int result)
+ovx::SaveResult KAVDocument::afterSave(ovx::SaveResult result)
 {
     m_upgraded = false;
     m_structureExtended = false;
-    if (result != 0)
+    if (result != ovx::SaveResult::Saved)
         return result;
     if (documentsChanged)
         offerDocumentsDatabaseCompaction(true);
-    return 0;
+    return ovx::SaveResult::Saved;
 }

@@ -258,10 +258,10 @@ void start(QWidget *form, KAVDocument *document)
                                                  ovx::FolderPurpose::DiarySave);
         if (name.isEmpty())
             return;
-        const int saved = document->save(name);
-        if (saved == 2)
+        const ovx::SaveResult saved = document->save(name);
+        if (saved == ovx::SaveResult::Failed)
             ovx::critical(nullptr, KAVEntryWidget::tr("Fehler"), KAVEntryWidget::tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
-        if (saved != 0)
+        if (saved != ovx::SaveResult::Saved)
             return;
         if (KAVMainWindow *main = kavMainWindow())
             main->addRecentFile(document->filepath());

@@ -7,15 +7,17 @@
 
 #include <QString>
 
+#include "ovxdocumentresult.h"
+
 class KAVExchangeHost
 {
 public:
     virtual ~KAVExchangeHost();
 
     // The main window's save: saveAs asks for a new name, force saves without the question
-    // whether to save. 0 when the caller may go on; non-zero when cancelled or failed (the
+    // whether to save. Saved when the caller may go on; otherwise cancelled or failed (the
     // window has told the user).
-    virtual int saveDocument(bool saveAs, bool force) = 0;
+    virtual ovx::SaveResult saveDocument(bool saveAs, bool force) = 0;
     // The report editor reads and redraws its current report.
     virtual void refreshEntryWidget() = 0;
     // Puts the path first in the recent-file list.

@@ -89,19 +89,6 @@ bool versionParts(const QString &version, int &major, int &minor)
 }
 } // namespace
 
-KAVReportSynchronisationResult::KAVReportSynchronisationResult(const QString &exchangeFile, const QString &number,
-                                                               const QString &newNumber, const QString &userId,
-                                                               bool replacedExisting, int status, QObject *parent)
-    : QObject(parent)
-    , m_exchangeFile(exchangeFile)
-    , m_number(number)
-    , m_newNumber(newNumber)
-    , m_userId(userId)
-    , m_replacedExisting(replacedExisting)
-    , m_status(status)
-{
-}
-
 KAVReportSynchronisation::KAVReportSynchronisation(KAVDocument *document, QObject *parent)
     : QObject(parent)
     , document(document)
@@ -117,7 +104,6 @@ KAVReportSynchronisation::~KAVReportSynchronisation()
 
 void KAVReportSynchronisation::clearResults()
 {
-    qDeleteAll(m_results);
     m_results.clear();
 }
 

@@ -34,41 +34,25 @@ class KAVSqlTableModel;
 
 
 // What the report import did with one report of an exchange file.
-class KAVReportSynchronisationResult : public QObject
-{
-public:
-    enum Status {
-        Imported = 1,
-        SkippedClosed = -1,
-        DatabaseError = -2,
-        SkippedAlreadyImported = -3,
-        SkippedNewerVersion = -4,
-        SkippedDeleted = -5,
+struct KAVReportSynchronisationResult {
+    enum class Status {
+        Imported,
+        SkippedClosed,
+        DatabaseError,
+        SkippedAlreadyImported,
+        SkippedNewerVersion,
+        SkippedDeleted,
     };
 
-    KAVReportSynchronisationResult(const QString &exchangeFile, const QString &number, const QString &newNumber,
-                                   const QString &userId, bool replacedExisting, int status,
-                                   QObject *parent = nullptr);
-
-    QString exchangeFile() const { return m_exchangeFile; }
-    QString number() const { return m_number; }
-    QString newNumber() const { return m_newNumber; }
-    QString userId() const { return m_userId; }
-    bool replacedExisting() const { return m_replacedExisting; }
-    int status() const { return m_status; }
-    void setStatus(int status) { m_status = status; }
+    QString exchangeFile;
+    QString number;
+    // The number the report has in the diary (empty: as in the file).
+    QString newNumber;
+    QString userId;
+    bool replacedExisting = false;
+    Status status = Status::Imported;
     // Why the report was not imported (the database's message), where known.
-    QString reason() const { return m_reason; }
-    void setReason(const QString &reason) { m_reason = reason; }
-
-private:
-    QString m_exchangeFile;
-    QString m_number;
-    QString m_newNumber;
-    QString m_userId;
-    bool m_replacedExisting = false;
-    int m_status = 0;
-    QString m_reason;
+    QString reason;
 };
 
 class KAVReportSynchronisation : public QObject
@@ -149,7 +133,7 @@ public:
     // screen goes into the box's scrollable details, the text giving the groups' numbers instead.
     void setResultText(ovx::AskRequest &request, const QString &lead, const QString &list,
                        const QString &tail) const;
-    QList<KAVReportSynchronisationResult *> results() const { return m_results; }
+    const QList<KAVReportSynchronisationResult> &results() const { return m_results; }
     void clearResults();
 
     // ---- Master data, reports and their rows ------------------------------------------
@@ -289,7 +273,7 @@ private:
     QWidget *parentWidget() const;
 
     KAVDocument *document;
-    QList<KAVReportSynchronisationResult *> m_results;
+    QList<KAVReportSynchronisationResult> m_results;
     QPointer<QProgressDialog> progressBox;
     QList<int> obsoleteImageIds;
     QList<int> obsoleteAudioIds;

@@ -161,7 +161,7 @@ bool KAVReportSynchronisation::prepareExport(bool writeCheck, bool pathCheck, bo
         request.title = tr("Neues Ostrand");
         request.text = tr("Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor dem Export speichern.");
         request.buttons = QMessageBox::Save | QMessageBox::Cancel;
-        if (ask(request).button != QMessageBox::Save || !m_host || m_host->saveDocument(false, true) != 0
+        if (ask(request).button != QMessageBox::Save || !m_host || m_host->saveDocument(false, true) != ovx::SaveResult::Saved
             || document->isNew())
             return false;
     }
@@ -169,7 +169,7 @@ bool KAVReportSynchronisation::prepareExport(bool writeCheck, bool pathCheck, bo
         box(QMessageBox::Critical, tr("Fehler"), tr("Die Ostrand-Datei wurde nicht gefunden!"));
         return false;
     }
-    if (saveFirst && (!m_host || m_host->saveDocument(false, true) != 0))
+    if (saveFirst && (!m_host || m_host->saveDocument(false, true) != ovx::SaveResult::Saved))
         return false;
     return !m_host || m_host->switchToManualSync(document->filepath());
 }

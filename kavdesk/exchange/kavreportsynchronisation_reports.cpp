@@ -145,15 +145,16 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     QList<int> newReports;
     QSet<int> writtenIds;
     QSet<int> alreadyThere;
-    QList<KAVReportSynchronisationResult *> importedHere;
+    // Indexes into m_results.
+    QList<int> importedHere;
     QList<QPair<int, QList<DocumentRemap>>> relinks;
     bool transactionLost = false;
     QHash<QString, QString> richTexts;
 
     const auto record = [&](const QString &number, const QString &newNumber, const QString &userId, bool replaced,
-                            int status) {
-        m_results.append(new KAVReportSynchronisationResult(filePath, number, newNumber, userId, replaced, status));
-        return m_results.last();
+                            KAVReportSynchronisationResult::Status status, const QString &reason = QString()) {
+        m_results.append({filePath, number, newNumber, userId, replaced, status, reason});
+        return m_results.size() - 1;
     };
 
     const int resultsBefore = m_results.size();
@@ -219,7 +220,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             if (earlier > 0) {
                 alreadyThere.insert(earlier);
                 record(reports->valueById(earlier, NumberField, Qt::EditRole).toString(), QString(), turn.userId, false,
-                       KAVReportSynchronisationResult::SkippedAlreadyImported);
+                       KAVReportSynchronisationResult::Status::SkippedAlreadyImported);
                 continue;
             }
         }
@@ -229,7 +230,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             QSqlQuery counter(KAVDocument::database());
             if (counter.exec(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'"))
                 && counter.next() && counter.value(1).toInt() >= turn.exchangeId && reports->rowById(turn.exchangeId) < 0) {
-                record(turn.number, QString(), QString(), false, KAVReportSynchronisationResult::SkippedDeleted);
+                record(turn.number, QString(), QString(), false, KAVReportSynchronisationResult::Status::SkippedDeleted);
                 continue;
             }
         }
@@ -241,11 +242,11 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         if (turn.replacing) {
             turn.localNumber = reports->valueAt(localRow, NumberField).toString();
             if (!isNewerImportVersion(turn.localId, exchangeCreation)) {
-                record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::SkippedNewerVersion);
+                record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::Status::SkippedNewerVersion);
                 continue;
             }
             if (reports->valueAt(localRow, LockedField, Qt::EditRole).toBool()) {
-                record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::SkippedClosed);
+                record(turn.localNumber, QString(), turn.userId, false, KAVReportSynchronisationResult::Status::SkippedClosed);
                 continue;
             }
             // A report that this file wrote before is changed from what the file holds now.
@@ -312,11 +313,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 break;
             if (!turn.rowWritten)
                 record(turn.number, turn.replacing ? turn.localNumber : QString(), turn.userId, turn.replacing,
-                       KAVReportSynchronisationResult::DatabaseError)
-                    ->setReason(reason);
+                       KAVReportSynchronisationResult::Status::DatabaseError, reason);
             else
-                record(turn.number, turn.writtenNumber, turn.userId, false, KAVReportSynchronisationResult::DatabaseError)
-                    ->setReason(reason);
+                record(turn.number, turn.writtenNumber, turn.userId, false, KAVReportSynchronisationResult::Status::DatabaseError, reason);
             if (transactionLost)
                 break;
             continue;
@@ -336,7 +335,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         if (!turn.replacing)
             noteAppendedReport(newRow);
         importedHere << record(turn.number, reports->valueAt(newRow, NumberField).toString(), turn.userId, false,
-                               KAVReportSynchronisationResult::Imported);
+                               KAVReportSynchronisationResult::Status::Imported);
         if (turn.replacing)
             relinks.append(qMakePair(turn.newId, documentRemaps));
     }
@@ -354,15 +353,14 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
     if (!committed) {
-        for (KAVReportSynchronisationResult *result : qAsConst(importedHere)) {
-            result->setStatus(KAVReportSynchronisationResult::DatabaseError);
-            result->setReason(commitFailure);
+        for (const int index : qAsConst(importedHere)) {
+            m_results[index].status = KAVReportSynchronisationResult::Status::DatabaseError;
+            m_results[index].reason = commitFailure;
         }
         relinks.clear();
         reloadReportModels(-1);
     }
     if (damaged) {
-        qDeleteAll(m_results.begin() + resultsBefore, m_results.end());
         m_results.erase(m_results.begin() + resultsBefore, m_results.end());
         importedHere.clear();
     }

@@ -168,7 +168,7 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
         }
         bool whole = outcome == Ok && !m_cancelled;
         for (int r = resultsBefore; r < m_results.size(); ++r)
-            whole = whole && m_results.at(r)->status() != KAVReportSynchronisationResult::DatabaseError;
+            whole = whole && m_results.at(r).status != KAVReportSynchronisationResult::Status::DatabaseError;
         if (outcome == OpenFailed) {
             box(QMessageBox::Warning, tr("Synchronisationsfehler"),
                 tr("Aufgrund von Fehlern beim Import der Austauschdatei \n%1.\nwurde die Synchronisation "
@@ -215,8 +215,8 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
         ask(request);
     }
     bool reportsIn = false;
-    for (const KAVReportSynchronisationResult *result : qAsConst(m_results))
-        reportsIn = reportsIn || result->status() == KAVReportSynchronisationResult::Imported;
+    for (const KAVReportSynchronisationResult &result : qAsConst(m_results))
+        reportsIn = reportsIn || result.status == KAVReportSynchronisationResult::Status::Imported;
     clearResults();
     // What came in is in the working copy only: closing the diary asks to save it.
     if (reportsIn || anyMasterData)
@@ -247,9 +247,9 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
 
     bool databaseErrors = false;
     bool reportsIn = false;
-    for (const KAVReportSynchronisationResult *result : qAsConst(m_results)) {
-        databaseErrors = databaseErrors || result->status() == KAVReportSynchronisationResult::DatabaseError;
-        reportsIn = reportsIn || result->status() == KAVReportSynchronisationResult::Imported;
+    for (const KAVReportSynchronisationResult &result : qAsConst(m_results)) {
+        databaseErrors = databaseErrors || result.status == KAVReportSynchronisationResult::Status::DatabaseError;
+        reportsIn = reportsIn || result.status == KAVReportSynchronisationResult::Status::Imported;
     }
     QString lead;
     if (m_cancelled)
@@ -281,7 +281,7 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
             m_host->refreshEntryWidget();
             if (masterDataChanged)
                 document->setMasterDataChanged(true);
-            saved = m_host->saveDocument(false, true) == 0;
+            saved = m_host->saveDocument(false, true) == ovx::SaveResult::Saved;
             masterDataChanged = false;
         }
         if (deleteWanted) {
@@ -333,27 +333,27 @@ void KAVReportSynchronisation::setResultText(ovx::AskRequest &request, const QSt
 QString KAVReportSynchronisation::resultGroupsText(bool counts) const
 {
     const struct {
-        int status;
+        KAVReportSynchronisationResult::Status status;
         const char *heading;
         const char *count;
     } groups[] = {
-        {KAVReportSynchronisationResult::Imported,
+        {KAVReportSynchronisationResult::Status::Imported,
          QT_TR_NOOP("Folgende Bauberichte wurden erfolgreich importiert:\n\n"),
          QT_TR_NOOP("Erfolgreich importierte Bauberichte: %1\n")},
-        {KAVReportSynchronisationResult::SkippedClosed,
+        {KAVReportSynchronisationResult::Status::SkippedClosed,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n"),
          QT_TR_NOOP("Nicht importiert, da der Baubericht abgeschlossen ist: %1\n")},
-        {KAVReportSynchronisationResult::DatabaseError,
+        {KAVReportSynchronisationResult::Status::DatabaseError,
          QT_TR_NOOP("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n"),
          QT_TR_NOOP("Aufgrund von Datenbankfehlern nicht importiert: %1\n")},
-        {KAVReportSynchronisationResult::SkippedAlreadyImported,
+        {KAVReportSynchronisationResult::Status::SkippedAlreadyImported,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits importiert wurden:\n\n"),
          QT_TR_NOOP("Nicht importiert, da bereits importiert: %1\n")},
-        {KAVReportSynchronisationResult::SkippedNewerVersion,
+        {KAVReportSynchronisationResult::Status::SkippedNewerVersion,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts "
                     "importiert wurde:\n\n"),
          QT_TR_NOOP("Nicht importiert, da bereits eine aktuellere Version importiert wurde: %1\n")},
-        {KAVReportSynchronisationResult::SkippedDeleted,
+        {KAVReportSynchronisationResult::Status::SkippedDeleted,
          QT_TR_NOOP("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n"),
          QT_TR_NOOP("Nicht importiert, da bereits gelöscht: %1\n")},
     };
@@ -361,21 +361,21 @@ QString KAVReportSynchronisation::resultGroupsText(bool counts) const
     for (const auto &group : groups) {
         QString lines;
         int count = 0;
-        for (const KAVReportSynchronisationResult *result : m_results) {
-            if (result->status() != group.status)
+        for (const KAVReportSynchronisationResult &result : m_results) {
+            if (result.status != group.status)
                 continue;
             ++count;
             if (counts)
                 continue;
-            const QString number = trimReportNumber(result->number());
-            const QString newNumber = result->newNumber().isEmpty() ? number : trimReportNumber(result->newNumber());
-            const QString user = result->userId();
-            if (group.status == KAVReportSynchronisationResult::Imported)
+            const QString number = trimReportNumber(result.number);
+            const QString newNumber = result.newNumber.isEmpty() ? number : trimReportNumber(result.newNumber);
+            const QString user = result.userId;
+            if (group.status == KAVReportSynchronisationResult::Status::Imported)
                 lines += user.isEmpty() ? tr("Bericht %1 als Bericht %2 \n").arg(number, newNumber)
                                         : tr("Bericht %1-%2 als Bericht %3-%4 \n").arg(number, user, newNumber, user);
-            else if (!result->reason().isEmpty())
-                lines += user.isEmpty() ? tr("Bericht %1: %2\n").arg(number, result->reason())
-                                        : tr("Bericht %1-%2: %3\n").arg(number, user, result->reason());
+            else if (!result.reason.isEmpty())
+                lines += user.isEmpty() ? tr("Bericht %1: %2\n").arg(number, result.reason)
+                                        : tr("Bericht %1-%2: %3\n").arg(number, user, result.reason);
             else
                 lines += user.isEmpty() ? tr("Bericht %1\n").arg(number) : tr("Bericht %1-%2\n").arg(number, user);
         }

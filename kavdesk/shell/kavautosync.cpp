@@ -540,17 +540,17 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
     return 3;
 }
 
-int KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
+KAVSyncResult KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
 {
     if (path.isEmpty())
-        return -1;
+        return KAVSyncResult::InSync;
     switch (checkSyncFileExists(path, cloudFolder)) {
     case 1:
-        return 1;
+        return KAVSyncResult::CloudCopyMissing;
     case 2:
-        return -3;
+        return KAVSyncResult::LocalFileMissing;
     case 3:
-        return -4;
+        return KAVSyncResult::BothMissing;
     default:
         break;
     }
@@ -566,7 +566,7 @@ int KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
                                              "letzten Synchronisation existiert.\nDie Cloud-Synchronisation wird für "
                                              "diese Datei ausgeschaltet.")
                      .arg(native(path)));
-        return -7;
+        return KAVSyncResult::NoSyncTime;
     }
     QString reason;
     if (local < last)
@@ -585,7 +585,7 @@ int KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
                                              "der letzten Synchronisation geändert.\n")
                      .arg(native(path), cloudPath);
     else
-        return 0;
+        return KAVSyncResult::InSync;
 
     const QFileInfo info(path);
     const QString backup = cloudBackupName(info.absolutePath(), info.fileName());
@@ -602,46 +602,30 @@ int KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
                  QCoreApplication::translate("KAVAutoSync", "Dateifehler!\nBackup der Cloud-Datei ist "
                                                             "fehlgeschlagen.\nDie Cloud Synchronisation wurde "
                                                             "abgebrochen."));
-        return -5;
+        return KAVSyncResult::ConflictFailed;
     }
-    return copyLocalFileToCloud(path, cloudPath, false) == 0 ? 2 : -6;
+    return copyLocalFileToCloud(path, cloudPath, false) == 0 ? KAVSyncResult::CopiedUp : KAVSyncResult::ConflictFailed;
 }
 
-int KAVAutoSync::syncOneFile(const QString &path, const QString &cloudFolder)
+KAVSyncResult KAVAutoSync::syncOneFile(const QString &path, const QString &cloudFolder)
 {
     if (path.isEmpty())
-        return 0;
+        return KAVSyncResult::InSync;
     // What copies of killed runs left of this diary goes first.
     removeLeftoverCopies(path, cloudFolder);
-    switch (syncFile(path, cloudFolder)) {
-    case 1:
-        return -2;
-    case -3:
-        return -3;
-    case -4:
-        return -4;
-    case -7:
-        return -6;
-    case 2:
-        return 1;
-    case -5:
-    case -6:
-        return -5;
-    case 0:
-        break;
-    default:
-        return 0;
-    }
+    if (const KAVSyncResult settled = syncFile(path, cloudFolder); settled != KAVSyncResult::InSync)
+        return settled;
     const QString cloudPath = native(cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName());
     const QDateTime local = OvxDocFiles::modifiedSeconds(path);
     const QDateTime cloud = OvxDocFiles::modifiedSeconds(cloudPath);
     if (local == cloud)
-        return 0;
+        return KAVSyncResult::InSync;
     if (cloud < local)
-        return copyLocalFileToCloud(path, cloudPath, false) == 0 ? 1 : -1;
+        return copyLocalFileToCloud(path, cloudPath, false) == 0 ? KAVSyncResult::CopiedUp : KAVSyncResult::CopyUpFailed;
     if (local < cloud)
-        return copyCloudFileToLocal(cloudPath, path, false) == 0 ? 2 : -7;
-    return 0;
+        return copyCloudFileToLocal(cloudPath, path, false) == 0 ? KAVSyncResult::CopiedDown
+                                                                 : KAVSyncResult::CopyDownFailed;
+    return KAVSyncResult::InSync;
 }
 
 bool KAVAutoSync::needsSync(const QString &path, const QString &cloudFolder) const
@@ -1009,8 +993,7 @@ void KAVAutoSync::syncAllFiles()
     if (!folder.isEmpty())
         for (int i = 0; i < m_syncFileEntries.size(); ++i) {
             const QString path = m_syncFileEntries.at(i).filePath;
-            const int result = syncOneFile(path, folder);
-            if (result == -2 || result == -3 || result == -4 || result == -6)
+            if (endsSynchronisation(syncOneFile(path, folder)))
                 switchedOff << path;
         }
     ovx::Asker::instance()->closeNotice();

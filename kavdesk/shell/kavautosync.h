@@ -41,7 +41,7 @@ public:
     void removeMissingManualSyncFiles() override;
     bool switchToManualSync(const QString &path) override;
     QString cloudFolder(bool quiet) override;
-    int syncOneFile(const QString &path, const QString &cloudFolder) override;
+    KAVSyncResult syncOneFile(const QString &path, const QString &cloudFolder) override;
     QDateTime lastSyncTime(const QString &path) const override;
     QString cloudBackupName(const QString &folder, const QString &fileName) override;
     int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override
@@ -68,10 +68,10 @@ public:
     // The first listed path that contains the text, else empty.
     QString syncFileContaining(const QString &text) const;
 
-    // The decision for one diary: -1 empty path; 1, -3, -4 a file missing; -7 no stored time;
-    // 0 nothing to settle; 2 conflict settled for the local file; -5 the cloud copy's backup
-    // failed; -6 the copy up after the backup failed.
-    int syncFile(const QString &path, const QString &cloudFolder);
+    // The decision for one diary before the times are compared: a file missing, no stored time,
+    // a conflict settled for the local file (CopiedUp) or failing; InSync when nothing needs
+    // settling (or the path is empty).
+    KAVSyncResult syncFile(const QString &path, const QString &cloudFolder);
     // 0 both files there (or an empty path), 1 the cloud copy missing, 2 the local file
     // missing, 3 both missing; each but 0 after its message.
     int checkSyncFileExists(const QString &path, const QString &cloudFolder);

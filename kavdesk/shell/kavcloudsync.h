@@ -7,6 +7,28 @@
 #include <QString>
 #include <QStringList>
 
+// How the synchronisation of one diary with its cloud copy ended.
+enum class KAVSyncResult {
+    InSync,            // nothing to copy (or no path)
+    CopiedUp,          // the local diary replaced the cloud copy, also after a conflict
+    CopiedDown,        // the cloud copy replaced the local diary, which keeps its backup
+    CopyUpFailed,
+    CopyDownFailed,
+    ConflictFailed,    // the cloud copy's backup, or the copy up after it, failed
+    // The synchronisation of the diary ends with these (told to the user):
+    CloudCopyMissing,
+    LocalFileMissing,  // after the question whether to delete the cloud copy
+    BothMissing,
+    NoSyncTime         // no time of the last synchronisation is stored
+};
+
+// Whether the diary leaves the automatic synchronisation after this result.
+inline bool endsSynchronisation(KAVSyncResult result)
+{
+    return result == KAVSyncResult::CloudCopyMissing || result == KAVSyncResult::LocalFileMissing
+           || result == KAVSyncResult::BothMissing || result == KAVSyncResult::NoSyncTime;
+}
+
 class KAVCloudSync
 {
 public:
@@ -40,7 +62,7 @@ public:
     // exist, which is told to the user unless quiet.
     virtual QString cloudFolder(bool quiet) = 0;
     // Synchronises one document with its cloud copy, telling the user about problems itself.
-    virtual int syncOneFile(const QString &path, const QString &cloudFolder) = 0;
+    virtual KAVSyncResult syncOneFile(const QString &path, const QString &cloudFolder) = 0;
     virtual QDateTime lastSyncTime(const QString &path) const = 0;
     // A free backup name in folder for a copy of fileName.
     virtual QString cloudBackupName(const QString &folder, const QString &fileName) = 0;
@@ -84,7 +106,7 @@ public:
     void removeSyncFile(const QString &) override {}
     void removeMissingManualSyncFiles() override {}
     QString cloudFolder(bool) override { return QString(); }
-    int syncOneFile(const QString &, const QString &) override { return 0; }
+    KAVSyncResult syncOneFile(const QString &, const QString &) override { return KAVSyncResult::InSync; }
     QDateTime lastSyncTime(const QString &) const override { return QDateTime(); }
     QString cloudBackupName(const QString &, const QString &) override { return QString(); }
     int copyLocalFileToCloud(const QString &, const QString &) override { return 1; }

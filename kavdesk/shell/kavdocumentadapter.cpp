@@ -36,7 +36,7 @@ bool KAVDocumentAdapter::open(const QString &path, bool *errorToReport)
     return opened;
 }
 
-int KAVDocumentAdapter::save(const QString &path)
+ovx::SaveResult KAVDocumentAdapter::save(const QString &path)
 {
     return m_document->save(path);
 }

@@ -21,7 +21,7 @@ public:
     // KAVDocumentLifecycle
     bool create(bool hideSyncButton) override;
     bool open(const QString &path, bool *errorToReport) override;
-    int save(const QString &path) override;
+    ovx::SaveResult save(const QString &path) override;
     bool close() override;
     bool isValid() const override;
     bool isNew() const override;

@@ -27,7 +27,7 @@ bool KAVDocumentController::newDocument(bool hideSyncButton)
 {
     if (!m_document)
         return false;
-    if (saveDocument(false, false) != Done)
+    if (saveDocument(false, false) != ovx::SaveResult::Saved)
         return false;
     if (hasOpenDocument() && !closeDocument(false))
         return false;
@@ -43,20 +43,20 @@ bool KAVDocumentController::newDocument(bool hideSyncButton)
     return true;
 }
 
-int KAVDocumentController::openDocument(const QString &requested, bool fromFileList, bool skipSaveQuestion)
+ovx::OpenResult KAVDocumentController::openDocument(const QString &requested, bool fromFileList, bool skipSaveQuestion)
 {
     if (!m_document)
-        return Failed;
+        return ovx::OpenResult::Failed;
     if (!skipSaveQuestion) {
-        const int answer = saveDocument(false, false);
-        if (answer != Done)
-            return answer;
+        const ovx::SaveResult answer = saveDocument(false, false);
+        if (answer != ovx::SaveResult::Saved)
+            return answer == ovx::SaveResult::Cancelled ? ovx::OpenResult::Cancelled : ovx::OpenResult::Failed;
     }
     QString path = requested;
     if (path.isNull())
         path = m_host->askOpenFileName(tr("Dokument öffnen"), tr("Ostrand (*.qk2)"), ovx::FolderPurpose::DiaryOpen);
     if (path.isEmpty())
-        return Failed;
+        return ovx::OpenResult::Failed;
 
     const QString quietCloud = m_sync->cloudFolder(true);
     if (!quietCloud.isEmpty() && QFileInfo(quietCloud).isDir() && isInsideFolder(path, quietCloud)) {
@@ -65,10 +65,10 @@ int KAVDocumentController::openDocument(const QString &requested, bool fromFileL
                          "Synchronisation für die Datei %1 einzuschalten, klicken Sie:\n"
                          "Synchronisation->Automatisch->Erst-Import eines Ostrands von anderem Gerät per Cloud")
                           .arg(QDir::toNativeSeparators(path)));
-        return Failed;
+        return ovx::OpenResult::Failed;
     }
     if (hasOpenDocument() && !closeDocument(false))
-        return Failed;
+        return ovx::OpenResult::Failed;
 
     const bool synchronised = m_sync->isSyncFile(path);
     m_host->setCloudSyncState(synchronised);
@@ -77,9 +77,8 @@ int KAVDocumentController::openDocument(const QString &requested, bool fromFileL
     if (synchronised) {
         cloud = m_sync->cloudFolder(false);
         if (cloud.isEmpty())
-            return Failed;
-        const int synced = m_sync->syncOneFile(path, cloud);
-        if (synced == -6 || synced == -4 || synced == -3 || synced == -2)
+            return ovx::OpenResult::Failed;
+        if (endsSynchronisation(m_sync->syncOneFile(path, cloud)))
             m_sync->removeSyncFile(path);
         pending = m_sync->pendingExchangeFiles(path, cloud);
     }
@@ -91,12 +90,12 @@ int KAVDocumentController::openDocument(const QString &requested, bool fromFileL
         if (errorToReport)
             ovx::critical(m_host->dialogParent(), tr("Fehler"),
                           tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
-        return Failed;
+        return ovx::OpenResult::Failed;
     }
     return finishOpen(fromFileList, cloud, pending);
 }
 
-int KAVDocumentController::finishOpen(bool fromFileList, const QString &cloud, const QStringList &pending)
+ovx::OpenResult KAVDocumentController::finishOpen(bool fromFileList, const QString &cloud, const QStringList &pending)
 {
     m_sync->syncCompleterTexts();
     bool masterDataIn = false;
@@ -110,7 +109,7 @@ int KAVDocumentController::finishOpen(bool fromFileList, const QString &cloud, c
             m_document->setMasterDataChanged(true);
         saveDocument(false, true);
     }
-    return Done;
+    return ovx::OpenResult::Opened;
 }
 
 void KAVDocumentController::importPendingExchangeFiles(const QString &cloud, const QStringList &files,
@@ -145,7 +144,7 @@ bool KAVDocumentController::closeDocument(bool askFirst)
 {
     if (!hasOpenDocument())
         return true;
-    if (askFirst && saveDocument(false, false) != Done)
+    if (askFirst && saveDocument(false, false) != ovx::SaveResult::Saved)
         return false;
     if (!m_document->close()) {
         ovx::critical(m_host->dialogParent(), tr("Fehler"),
@@ -171,7 +170,7 @@ void KAVDocumentController::fileOpen()
 void KAVDocumentController::openFromFileList(const QString &path, bool fromFileList)
 {
     // A failure that kept the old diary open leaves it open; one that closed it starts a new one.
-    if (openDocument(path, fromFileList, false) == Failed && !hasOpenDocument())
+    if (openDocument(path, fromFileList, false) == ovx::OpenResult::Failed && !hasOpenDocument())
         newDocument(true);
 }
 

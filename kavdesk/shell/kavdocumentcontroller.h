@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "ovxdocumentresult.h"
+
 class KAVCloudSync;
 class KAVDocumentLifecycle;
 class QFileInfo;
@@ -57,9 +59,6 @@ class KAVDocumentController
     Q_DECLARE_TR_FUNCTIONS(KAVMainWindow)
 
 public:
-    // Results of saveDocument and openDocument.
-    enum Result { Done = 0, Cancelled = 1, Failed = 2 };
-
     KAVDocumentController(KAVDocumentControllerHost *host, KAVCloudSync *sync);
 
     // Neither is owned; a null document means the program has no document store yet.
@@ -73,8 +72,9 @@ public:
 
     bool newDocument(bool hideSyncButton);
     // A null path asks with the open dialog.
-    int openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion);
-    int saveDocument(bool saveAs, bool explicitSave);
+    ovx::OpenResult openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion);
+    // Saved also when nothing needed saving or the user discarded the changes.
+    ovx::SaveResult saveDocument(bool saveAs, bool explicitSave);
     // True when no document is open afterwards.
     bool closeDocument(bool askFirst);
 
@@ -117,7 +117,7 @@ private:
     // The explicit save of a write-protected file: false when the user cancels.
     bool askSaveReadOnly(const QString &path);
     // Opening steps after the file is open: exchange files, recent files, size notice.
-    int finishOpen(bool fromFileList, const QString &cloud, const QStringList &pending);
+    ovx::OpenResult finishOpen(bool fromFileList, const QString &cloud, const QStringList &pending);
     void importPendingExchangeFiles(const QString &cloud, const QStringList &files, bool *masterDataIn);
     void showFileSizeNotice();
     // The cloud copy before saving in place: folder, copy and the conflict question.

@@ -95,40 +95,40 @@ bool KAVDocumentController::askSaveReadOnly(const QString &path)
     return ovx::Asker::instance()->ask(request).customButton != 1;
 }
 
-int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
+ovx::SaveResult KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
 {
     if (!hasOpenDocument())
-        return Done;
+        return ovx::SaveResult::Saved;
     // A report that cannot be written fails the save; its edits stay in the form. Closing may
     // still discard them.
     const bool submitted = m_host->askForSubmit();
     if (!submitted && explicitSave)
-        return Failed;
+        return ovx::SaveResult::Failed;
 
     SavePlan plan;
     plan.oldPath = m_document->filepath();
     const bool readOnly = !saveAs && !plan.oldPath.isEmpty() && !m_isWritable(plan.oldPath);
     if (readOnly && explicitSave && !askSaveReadOnly(plan.oldPath))
-        return Cancelled;
+        return ovx::SaveResult::Cancelled;
 
     // Only an explicit save or the user's input make anything to save.
     if (!explicitSave && submitted && !userInputModified()) {
         askMasterDataQuestion();
-        return Done;
+        return ovx::SaveResult::Saved;
     }
     m_host->storeReportView();
     if (!explicitSave) {
         switch (askSaveQuestion(readOnly, plan.oldPath)) {
         case Cancel:
-            return Cancelled;
+            return ovx::SaveResult::Cancelled;
         case Discard:
             m_document->setMasterDataChanged(false);
             refreshAfterDecision(false);
             askMasterDataQuestion();
-            return Done;
+            return ovx::SaveResult::Saved;
         case Save:
             if (!submitted)
-                return Failed;
+                return ovx::SaveResult::Failed;
             break;
         }
     }
@@ -137,7 +137,7 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
     if (saveAs || readOnly || m_document->isNew()) {
         plan.target = askDiarySaveName(plan.oldPath);
         if (plan.target.isEmpty())
-            return Cancelled;
+            return ovx::SaveResult::Cancelled;
         plan.dialogShown = true;
         if (oldSynchronised && !m_sync->isSyncFile(plan.target)) {
             ovx::warning(m_host->dialogParent(), tr("Automatische Synchronisation"),
@@ -151,13 +151,13 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
     if (oldSynchronised && !plan.cloudSkipped && !plan.dialogShown)
         checkCloudBeforeSave(plan);
 
-    const int result = m_document->save(plan.target);
-    if (result == Cancelled)
-        return Cancelled;
-    if (result != Done) {
+    const ovx::SaveResult result = m_document->save(plan.target);
+    if (result == ovx::SaveResult::Cancelled)
+        return ovx::SaveResult::Cancelled;
+    if (result != ovx::SaveResult::Saved) {
         ovx::critical(m_host->dialogParent(), tr("Fehler"),
                       tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
-        return Failed;
+        return ovx::SaveResult::Failed;
     }
     // The exchange files whose reports the diary now holds are no longer needed.
     m_sync->diarySaved();
@@ -165,12 +165,12 @@ int KAVDocumentController::saveDocument(bool saveAs, bool explicitSave)
     m_host->documentStateChanged();
     m_sync->syncCompleterTexts();
     if (oldSynchronised && !plan.cloudSkipped && !runCloudSteps(plan))
-        return Failed;
+        return ovx::SaveResult::Failed;
     if (hasOpenDocument())
         m_host->addRecentFile(m_document->filepath());
     refreshAfterDecision(plan.syncSwitchedOff);
     askMasterDataQuestion();
-    return Done;
+    return ovx::SaveResult::Saved;
 }
 
 void KAVDocumentController::checkCloudBeforeSave(SavePlan &plan)

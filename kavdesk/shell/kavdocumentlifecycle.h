@@ -4,6 +4,8 @@
 // interface; an adapter over KAVDocument implements it, tests implement it with a fake.
 #include <QString>
 
+#include "ovxdocumentresult.h"
+
 class KAVDocumentLifecycle
 {
 public:
@@ -14,9 +16,9 @@ public:
     virtual bool create(bool hideSyncButton) = 0;
     // Opens a diary file. *errorToReport is true when a failure was not told to the user yet.
     virtual bool open(const QString &path, bool *errorToReport) = 0;
-    // Saves to path (empty: the current file). 0 saved (the user-input-modified flag is reset);
-    // 1 not saved after telling the user why; 2 failed after the document's own message.
-    virtual int save(const QString &path) = 0;
+    // Saves to path (empty: the current file). Saved resets the user-input-modified flag;
+    // Cancelled: not saved after telling the user why; Failed: after the document's own message.
+    virtual ovx::SaveResult save(const QString &path) = 0;
     // Drops the working copy and the lock file; false when closing failed.
     virtual bool close() = 0;
 

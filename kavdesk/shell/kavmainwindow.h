@@ -74,8 +74,8 @@ public:
 
     // The document's lifecycle (results as in KAVDocumentController).
     bool newDocument(bool hideSyncButton);
-    int openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion);
-    int saveDocument(bool saveAs, bool explicitSave);
+    ovx::OpenResult openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion);
+    ovx::SaveResult saveDocument(bool saveAs, bool explicitSave);
     bool closeDocument(bool askFirst);
     // The diary or exchange file named by a restart or the command line.
     void openStartDocument(const KAVStartDocument &start);

@@ -76,11 +76,11 @@ bool KAVMainWindow::saveInCurrentFormat(const QString &title, const QString &tex
         return false;
     // Cleared first, else the save would ask its own format question.
     m_lifecycle->setEarlierVersion(false);
-    const int saved = m_lifecycle->save(QString());
+    const ovx::SaveResult saved = m_lifecycle->save(QString());
     documentStateChanged();
-    if (saved == 2)
+    if (saved == ovx::SaveResult::Failed)
         ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
-    if (saved != 0) {
+    if (saved != ovx::SaveResult::Saved) {
         m_lifecycle->setEarlierVersion(true);
         return false;
     }
@@ -141,11 +141,11 @@ bool KAVMainWindow::startCloudSync(bool quiet)
                                                ovx::FolderPurpose::DiarySave);
         if (chosen.isEmpty())
             return false;
-        const int saved = m_lifecycle->save(chosen);
+        const ovx::SaveResult saved = m_lifecycle->save(chosen);
         documentStateChanged();
-        if (saved == 2)
+        if (saved == ovx::SaveResult::Failed)
             ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
-        if (saved != 0)
+        if (saved != ovx::SaveResult::Saved)
             return false;
         path = m_lifecycle->filepath();
         addRecentFile(path);
@@ -190,13 +190,13 @@ bool KAVMainWindow::startCloudSync(bool quiet)
                 ovx::Asker::instance()->showNotice(notice);
                 QCoreApplication::processEvents();
             }
-            const int saved = askForSubmit() ? m_lifecycle->save(QString()) : 1;
+            const ovx::SaveResult saved = askForSubmit() ? m_lifecycle->save(QString()) : ovx::SaveResult::Cancelled;
             if (large) {
                 ovx::Asker::instance()->closeNotice();
                 QCoreApplication::processEvents();
             }
-            if (saved != 0) {
-                if (saved == 2)
+            if (saved != ovx::SaveResult::Saved) {
+                if (saved == ovx::SaveResult::Failed)
                     ovx::critical(this, title,
                                   tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie automatische "
                                      "Synchronisation konnte für das Dokument\n%1\nnicht eingeschaltet werden.\n")
@@ -464,14 +464,14 @@ bool KAVMainWindow::stopCloudSync(bool askUser)
             request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
             // Changes saved before need no question.
             if (userInputModified() && ovx::Asker::instance()->ask(request).customButton == 0) {
-                const int saved = askForSubmit() ? m_lifecycle->save(QString()) : 1;
+                const ovx::SaveResult saved = askForSubmit() ? m_lifecycle->save(QString()) : ovx::SaveResult::Cancelled;
                 documentStateChanged();
-                if (saved == 2)
+                if (saved == ovx::SaveResult::Failed)
                     ovx::critical(this, title,
                                   tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie automatische "
                                      "Synchronisation konnte für das Dokument\n%1\nnicht ausgeschaltet werden.\n")
                                       .arg(native(path)));
-                if (saved != 0)
+                if (saved != ovx::SaveResult::Saved)
                     return false;
             }
         } else {
@@ -685,9 +685,9 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const int opened = openDocument(target, true, false);
-    if (opened == KAVDocumentController::Failed)
+    const ovx::OpenResult opened = openDocument(target, true, false);
+    if (opened == ovx::OpenResult::Failed)
         newDocument(true);
-    else if (opened == KAVDocumentController::Done)
+    else if (opened == ovx::OpenResult::Opened)
         addRecentFile(target);
 }

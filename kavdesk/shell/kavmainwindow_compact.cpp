@@ -63,7 +63,7 @@ void KAVMainWindow::on_actionCompactDB_triggered()
         return;
     // A diary never saved gets its file first: the compacted diary is saved to it.
     if (m_lifecycle->isNew()) {
-        if (saveDocument(false, true) != 0)
+        if (saveDocument(false, true) != ovx::SaveResult::Saved)
             return;
     } else if (userInputModified()) {
         if (askCompaction(this, QMessageBox::Question,
@@ -75,12 +75,12 @@ void KAVMainWindow::on_actionCompactDB_triggered()
         storeReportView();
         if (!askForSubmit())
             return;
-        const int saved = m_lifecycle->save(QString());
-        if (saved == 2)
+        const ovx::SaveResult saved = m_lifecycle->save(QString());
+        if (saved == ovx::SaveResult::Failed)
             askCompaction(this, QMessageBox::Critical,
                           tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
-        if (saved != 0) {
+        if (saved != ovx::SaveResult::Saved) {
             processPendingEvents();
             return;
         }
@@ -132,11 +132,11 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
 
     if (saveAfter) {
         storeReportView();
-        const int saved = m_lifecycle ? m_lifecycle->save(QString()) : m_document->save(QString());
-        if (saved != 0) {
+        const ovx::SaveResult saved = m_lifecycle ? m_lifecycle->save(QString()) : m_document->save(QString());
+        if (saved != ovx::SaveResult::Saved) {
             closeNotice();
             restoreCursor();
-            if (saved == 2)
+            if (saved == ovx::SaveResult::Failed)
                 askCompaction(this, QMessageBox::Critical,
                               tr("Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!"));
             return;

@@ -25,12 +25,12 @@ bool KAVMainWindow::newDocument(bool hideSyncButton)
     return m_controller.newDocument(hideSyncButton);
 }
 
-int KAVMainWindow::openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion)
+ovx::OpenResult KAVMainWindow::openDocument(const QString &path, bool fromFileList, bool skipSaveQuestion)
 {
     return m_controller.openDocument(path, fromFileList, skipSaveQuestion);
 }
 
-int KAVMainWindow::saveDocument(bool saveAs, bool explicitSave)
+ovx::SaveResult KAVMainWindow::saveDocument(bool saveAs, bool explicitSave)
 {
     return m_controller.saveDocument(saveAs, explicitSave);
 }

@@ -37,7 +37,7 @@ public:
         : m_window(window)
     {
     }
-    int saveDocument(bool saveAs, bool force) override { return m_window->saveDocument(saveAs, force); }
+    ovx::SaveResult saveDocument(bool saveAs, bool force) override { return m_window->saveDocument(saveAs, force); }
     void refreshEntryWidget() override { m_window->refreshEntryWidget(); }
     void addRecentFile(const QString &path) override { m_window->addRecentFile(path); }
     bool switchToManualSync(const QString &path) override { return m_window->cloudSync()->switchToManualSync(path); }
@@ -219,7 +219,7 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
             request.customRoles = {QMessageBox::AcceptRole, QMessageBox::NoRole};
             if (ovx::Asker::instance()->ask(request).customButton != 0)
                 return;
-            if (saveDocument(false, false) != KAVDocumentController::Done)
+            if (saveDocument(false, false) != ovx::SaveResult::Saved)
                 return;
         }
         if (openOwningDiary(known))
@@ -263,7 +263,7 @@ bool KAVMainWindow::openOwningDiary(const QString &path)
 {
     if (!closeDocument(false))
         return false;
-    if (openDocument(path, false, true) != KAVDocumentController::Done) {
+    if (openDocument(path, false, true) != ovx::OpenResult::Opened) {
         if (!documentIsOpen())
             newDocument(true);
         return false;
@@ -287,7 +287,7 @@ void KAVMainWindow::chooseOwningDiary(const QString &exchangePath, const QString
             != QMessageBox::Ok)
             return;
     }
-    if (userInputModified() && saveDocument(false, false) != KAVDocumentController::Done)
+    if (userInputModified() && saveDocument(false, false) != ovx::SaveResult::Saved)
         return;
     if (openOwningDiary(diary))
         importIntoOpenDiary(exchangePath);
@@ -362,9 +362,9 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
             return false;
         target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
     }
-    const int saved = m_document->save(target);
-    if (saved != 0) {
-        if (saved == 2)
+    const ovx::SaveResult saved = m_document->save(target);
+    if (saved != ovx::SaveResult::Saved) {
+        if (saved == ovx::SaveResult::Failed)
             ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Ostrands ist ein Fehler aufgetreten!"));
         closeDocument(false);
         newDocument(true);
@@ -588,12 +588,12 @@ void KAVMainWindow::exportMasterDataToNewFile()
     if (!built)
         return;
     // Only now that the follow-up diary is in place does the old one name it, and is saved.
-    if (!KAVFollowUpDiary::markExportedTo(m_document, target) || saveDocument(false, true) != KAVDocumentController::Done)
+    if (!KAVFollowUpDiary::markExportedTo(m_document, target) || saveDocument(false, true) != ovx::SaveResult::Saved)
         return;
 
     const bool manual = m_sync->isManualSyncFile(path);
     closeDocument(false);
-    if (openDocument(target, true, true) != KAVDocumentController::Done) {
+    if (openDocument(target, true, true) != ovx::OpenResult::Opened) {
         if (!documentIsOpen())
             newDocument(true);
         return;
@@ -670,13 +670,12 @@ void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &
         }
         return;
     }
-    if (userInputModified() && saveDocument(false, false) != KAVDocumentController::Done)
+    if (userInputModified() && saveDocument(false, false) != ovx::SaveResult::Saved)
         return;
     if (!closeDocument(false))
         return;
     if (!switching) {
-        const int synced = m_sync->syncOneFile(target, cloud);
-        if (synced == -2 || synced == -3 || synced == -4 || synced == -6) {
+        if (endsSynchronisation(m_sync->syncOneFile(target, cloud))) {
             m_sync->removeSyncFile(target);
             newDocument(true);
             return;

@@ -234,7 +234,7 @@ public:
     bool build(const QString &path)
     {
         return m_document.create(false) && projectData() && companies() && reports() && sampleMark()
-               && m_document.save(path) == 0;
+               && m_document.save(path) == ovx::SaveResult::Saved;
     }
 
 private:

@@ -58,10 +58,10 @@ void KAVSyncListDialog::fillFileList()
 
 void KAVSyncListDialog::openItem(const QString &path)
 {
-    const int result = m_mainWindow->openDocument(path, true, false);
-    if (result == KAVDocumentController::Cancelled)
+    const ovx::OpenResult result = m_mainWindow->openDocument(path, true, false);
+    if (result == ovx::OpenResult::Cancelled)
         return;
-    if (result == KAVDocumentController::Failed)
+    if (result == ovx::OpenResult::Failed)
         m_mainWindow->newDocument(true);
     accept();
 }

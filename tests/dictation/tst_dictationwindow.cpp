@@ -59,7 +59,7 @@ public:
         window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
         form = window->form().widgetEntry;
         doc = window->document();
-        opened = window->openDocument(diary.path(), false, true) == 0;
+        opened = window->openDocument(diary.path(), false, true) == ovx::OpenResult::Opened;
     }
     ~DictationWindow()
     {

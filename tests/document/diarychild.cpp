@@ -78,7 +78,7 @@ int main(int argc, char **argv)
                 });
             }
             say("saving");
-            result = document.save(QString());
+            result = ovxtest::exitCode(document.save(QString()));
             say("saved");
         }
         document.close();

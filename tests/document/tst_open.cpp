@@ -1,6 +1,7 @@
 // Opening and closing a diary: the working copy and the lock file, a working copy left by an
 // earlier run, the file version, a damaged file and its backups, the sample diary in a
 // read-only folder, the clean-up after a failed open, and a diary held by a second process.
+#include "documentresults.h"
 #include "durablefile.h"
 #include "fixtures.h"
 #include "identity.h"
@@ -450,7 +451,7 @@ private slots:
         QCOMPARE(modeOf(dir + QStringLiteral("/P.udf")), mode);
         QCOMPARE(modeOf(path + QStringLiteral(".workingcopy")), mode);
         // Saved under a new name, the lock file moves with the diary and follows it.
-        QCOMPARE(d->save(dir + QStringLiteral("/Q.qk2")), 0);
+        QCOMPARE(d->save(dir + QStringLiteral("/Q.qk2")), ovx::SaveResult::Saved);
         QCOMPARE(modeOf(dir + QStringLiteral("/Q.udf")), modeOf(dir + QStringLiteral("/Q.qk2")));
         QVERIFY(asker.asked.isEmpty());
     }
@@ -564,7 +565,7 @@ private slots:
             QCOMPARE(firstValue(QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7")),
                      QStringLiteral("0"));
             QVERIFY(setOpenContent("saved"));
-            QCOMPARE(d->save(QString()), 0);
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
             for (const QString &side : sides) {
                 QVERIFY(!QFileInfo::exists(path + side));
                 QVERIFY(QFileInfo::exists(path + side + QStringLiteral(".stale")));
@@ -670,7 +671,7 @@ private slots:
         QCOMPARE(QFile::permissions(d->filepathWorkingCopy()), diary);
         QVERIFY(setOpenContent("new"));
         QCOMPARE(QFile::permissions(d->filepathWorkingCopy() + QStringLiteral("-journal")), diary);
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(QFile::permissions(path), diary);
         QCOMPARE(QFile::permissions(path + QStringLiteral(".bak")), diary);
         // A fresh file beside the diary is private until it takes its source's bits.
@@ -699,7 +700,7 @@ private slots:
         expected.sort();
         QCOMPARE(filesIn(dir), expected);
         QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/D.qk2.fedcba98.tmp"), "x"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/D.qk2.fedcba98.tmp")));
         QCOMPARE(filesIn(dir).filter(QStringLiteral(".tmp")).size(), foreign.size());
     }
@@ -821,7 +822,7 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(openContent(), QStringLiteral("old"));
 
-        QCOMPARE(d->save(QString()), 1);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.texts().last(), QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
         QVERIFY(d->close());
         QVERIFY(!QFileInfo::exists(workingCopy));
@@ -1038,7 +1039,7 @@ private slots:
         QCOMPARE(QDir(dir + QStringLiteral("/links")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"link.qk2"});
         QVERIFY(setOpenContent("new"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(contentOf(link), QStringLiteral("new"));
         QVERIFY(!QFileInfo(real + QStringLiteral(".bak")).isSymLink());

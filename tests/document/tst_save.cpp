@@ -1,6 +1,7 @@
 // Saving a diary: the rotating backups, the refusals, a failed save that leaves the previous
 // diary in place, saving under a new name, the compaction offer, and a second program killed
 // at random moments while it saves.
+#include "documentresults.h"
 #include "durablefile.h"
 #include "fixtures.h"
 #include "kavconstants.h"
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(d.open(path));
 
         QVERIFY(setOpenContent("v1"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(contentOf(path), QStringLiteral("v1"));
         QCOMPARE(ovxtest::readFile(backup(path, 0)), original);
@@ -108,7 +109,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             numbered << ovxtest::readFile(backup(path, i));
         QVERIFY(setOpenContent("v2"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(contentOf(path), QStringLiteral("v2"));
         QCOMPARE(ovxtest::readFile(backup(path, 0)), first);
         for (int i = 1; i <= 4; ++i)
@@ -135,7 +136,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(setOpenContent("v1"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         const QString kept = dir + QStringLiteral("/kept.qk2");
         if (secondName)
             QVERIFY(ovx::linkFile(backup(path, 0), kept));
@@ -144,7 +145,7 @@ private slots:
         const ino_t previousFile = fileOf(path);
 
         QVERIFY(setOpenContent("v2"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(contentOf(path), QStringLiteral("v2"));
         QCOMPARE(quickCheck(path), QStringLiteral("ok"));
@@ -183,7 +184,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(setOpenContent("v1"));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(contentOf(path), QStringLiteral("v1"));
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(ovxtest::readFile(backup(path, i)), expected.at(i) == QLatin1String("P") ? original : expected.at(i).toLatin1());
@@ -201,7 +202,7 @@ private slots:
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
         {
             WritableScope readOnly([path](const QString &p) { return p != path; });
-            QCOMPARE(d->save(QString()), 1);
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
         }
         QCOMPARE(asker.titles(), QStringList{"Speicher-Fehler"});
         QVERIFY(asker.texts().at(0).startsWith(QStringLiteral("Sie können die Datei %1 nicht speichern").arg(path)));
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(d->isValid());
         QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
         QVERIFY(d->close());
-        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
     }
 
     // An upgraded file asks once before it is written in the current format; a cancelled save
@@ -233,16 +234,16 @@ private slots:
         QCOMPARE(before, QStringLiteral("0.1"));
         asker.asked.clear();
         asker.answer(QMessageBox::Cancel);
-        QCOMPARE(d->save(QString()), 1);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
         QVERIFY(asker.texts().at(0).endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
         QCOMPARE(fileVersion(), before);
         asker.answer(QMessageBox::Ok);
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(!d->isUpgraded());
         QVERIFY(fileVersion() != before);
         QCOMPARE(asker.asked.size(), 2);
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(asker.asked.size(), 2);
     }
 
@@ -271,7 +272,7 @@ private slots:
             QVERIFY(QFile::remove(d->filepathWorkingCopy()));
         const QByteArray before = ovxtest::readFile(path);
 
-        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         QCOMPARE(ovxtest::readFile(path), before);
         QCOMPARE(contentOf(path), QStringLiteral("old"));
         if (workingCopyLost) {
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(d.open(path));
         QVERIFY(setOpenContent("new"));
 
-        QCOMPARE(d->save(target), 0);
+        QCOMPARE(d->save(target), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(d->filepath(), target);
         QCOMPARE(d->filepathWorkingCopy(), target + QStringLiteral(".workingcopy"));
@@ -341,7 +342,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
-        QCOMPARE(d->save(target), 1);
+        QCOMPARE(d->save(target), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
         QCOMPARE(contentOf(target), QStringLiteral("theirs"));
         QCOMPARE(d->filepath(), path);
@@ -373,7 +374,7 @@ private slots:
         const QString full = dir + QLatin1Char('/') + target;
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
 
-        QCOMPARE(d->save(full), 1);
+        QCOMPARE(d->save(full), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Die Datei\n%1\ngehört zur Bearbeitung eines "
                                                            "Bautagebuchs und kann nicht als Ziel zum Speichern "
                                                            "gewählt werden.")
@@ -402,7 +403,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(setOpenContent("new"));
-        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         // Said through the one path of database errors: what was being done, then the reason.
         QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
         QVERIFY2(asker.texts().at(0).startsWith(QStringLiteral("Die Dokumente-Datenbank konnte nicht geändert werden.\n\n")),
@@ -415,7 +416,7 @@ private slots:
         // Once the commit goes through, the next close commits them.
         QVERIFY(ovxtest::execSql(documents, {QStringLiteral("DROP TRIGGER refuse")}));
         QVERIFY(d.open(path));
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(documentNames(documents), QStringList({"kept:0", "pending:0"}));
     }
 
@@ -435,7 +436,7 @@ private slots:
         QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
         QVERIFY(d->beginTransaction());
         QVERIFY(query.exec("INSERT INTO later VALUES (999)"));
-        QCOMPARE(d->save(QString()), 2);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
         QVERIFY2(boxes.texts.value(0).startsWith(
                      QStringLiteral("Die letzten Änderungen konnten nicht in die Working Copy geschrieben werden. Die "
@@ -459,7 +460,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(setOpenContent("new"));
-        QCOMPARE(d->save(dir + QStringLiteral("/./P.qk2")), 0);
+        QCOMPARE(d->save(dir + QStringLiteral("/./P.qk2")), ovx::SaveResult::Saved);
         QCOMPARE(contentOf(path), QStringLiteral("new"));
         QCOMPARE(contentOf(backup(path, 0)), QStringLiteral("old"));
         QCOMPARE(documentNames(dir + QStringLiteral("/P.qkb")), QStringList{"kept:0"});
@@ -474,7 +475,7 @@ private slots:
         Document d;
         QVERIFY(d->create(false));
         const QString temporary = d->filepathWorkingCopy();
-        QCOMPARE(d->save(target), 0);
+        QCOMPARE(d->save(target), ovx::SaveResult::Saved);
         QVERIFY(!QFileInfo::exists(temporary));
         QCOMPARE(filesIn(dir), QStringList({"Neu.qk2", "Neu.qk2.workingcopy", "Neu.udf"}));
         QVERIFY(!d->isNew() && d->isSaved());
@@ -498,7 +499,7 @@ private slots:
         QSignalSpy opened(d.doc, &KAVDocument::documentOpened);
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
         setUserInputModified(true);
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!userInputModified());
@@ -548,7 +549,7 @@ private slots:
         for (int i = 1; i <= dictations; ++i)
             QVERIFY(d->deleteAudio(i));
         asker.answerCustom(0, true);
-        QCOMPARE(d->save(QString()), 0);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         // Without an offer the counts stay, also while the window has no clean-up to offer.
         QCOMPARE(d->deletedImageCount(), firstLine.isEmpty() ? pictures : 0);
         QCOMPARE(d->deletedAudioCount(), firstLine.isEmpty() ? dictations : 0);

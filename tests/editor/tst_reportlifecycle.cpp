@@ -1,6 +1,7 @@
 // Finishing, deleting and copying reports, and the report commands reached from the main
 // window with the report form's own commands.
 #include "busrecorder.h"
+#include "documentresults.h"
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -341,7 +342,7 @@ private slots:
         QVERIFY(asker.asked.first().text.contains("refused"));
         doc->modelEntryAll()->fetchAll();
         QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
-        QCOMPARE(window.saveDocument(false, true), 2);
+        QCOMPARE(window.saveDocument(false, true), ovx::SaveResult::Failed);
         QCOMPARE(asker.asked.size(), 2);
         // Nor is it printed from what the file holds.
         int printed = 0;

@@ -4,6 +4,7 @@
 #include "completereditor.h"
 #include "completereditormodels.h"
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "entryfixture.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(d.window->closeDocument(false));
         for (const QString &name : KAVMainWindow::reportCommands())
             QVERIFY2(!d.window->form().action(name)->isEnabled(), qPrintable(name));
-        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), 0);
+        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), ovx::OpenResult::Opened);
         for (const QString &name : KAVMainWindow::reportCommands())
             QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
     }
@@ -529,7 +530,7 @@ private slots:
         QVERIFY(d.window->newDocument(true));
         QVERIFY(synch->isHidden());
         d.form->setSynchButtonVisible(true);
-        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), 0);
+        QCOMPARE(d.window->openDocument(d.diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(synch->isHidden());
     }
 };

@@ -24,7 +24,7 @@ WindowDiary::WindowDiary(const std::function<void(ovxtest::DiaryFixture &)> &fil
     kavSetMainWindow(window.get());
     form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry);
     doc = window->document();
-    opened = window->openDocument(diary.path(), false, true) == 0;
+    opened = window->openDocument(diary.path(), false, true) == ovx::OpenResult::Opened;
 }
 
 WindowDiary::~WindowDiary()

@@ -1,6 +1,7 @@
 // The automatic synchronisation of diaries with their cloud copies: the decision by file times,
 // the copies with their backups, the lists in the settings, and the commands of the main window.
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "exchangefixture.h"
 #include "filechooser.h"
 #include "kavsynclistdialog.h"
@@ -47,6 +48,8 @@
 
 using exchangetest::ExchangeFile;
 using shelltest::RealWindow;
+
+Q_DECLARE_METATYPE(KAVSyncResult)
 
 namespace {
 
@@ -138,23 +141,23 @@ private slots:
     {
         QTest::addColumn<int>("localOffset");
         QTest::addColumn<int>("cloudOffset");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<KAVSyncResult>("code");
         QTest::addColumn<QByteArray>("localAfter");
         QTest::addColumn<QByteArray>("cloudAfter");
         QTest::addColumn<bool>("cloudBackedUp");
-        QTest::newRow("both unchanged") << 0 << 0 << 0 << QByteArray("L") << QByteArray("C") << false;
-        QTest::newRow("local changed") << 60 << 0 << 1 << QByteArray("L") << QByteArray("L") << false;
-        QTest::newRow("cloud changed") << 0 << 60 << 2 << QByteArray("C") << QByteArray("C") << false;
-        QTest::newRow("local restored") << -60 << 60 << 1 << QByteArray("L") << QByteArray("L") << true;
-        QTest::newRow("old cloud version") << 0 << -60 << 1 << QByteArray("L") << QByteArray("L") << true;
-        QTest::newRow("both changed") << 30 << 60 << 1 << QByteArray("L") << QByteArray("L") << true;
-        QTest::newRow("both changed alike") << 60 << 60 << 1 << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("both unchanged") << 0 << 0 << KAVSyncResult::InSync << QByteArray("L") << QByteArray("C") << false;
+        QTest::newRow("local changed") << 60 << 0 << KAVSyncResult::CopiedUp << QByteArray("L") << QByteArray("L") << false;
+        QTest::newRow("cloud changed") << 0 << 60 << KAVSyncResult::CopiedDown << QByteArray("C") << QByteArray("C") << false;
+        QTest::newRow("local restored") << -60 << 60 << KAVSyncResult::CopiedUp << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("old cloud version") << 0 << -60 << KAVSyncResult::CopiedUp << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("both changed") << 30 << 60 << KAVSyncResult::CopiedUp << QByteArray("L") << QByteArray("L") << true;
+        QTest::newRow("both changed alike") << 60 << 60 << KAVSyncResult::CopiedUp << QByteArray("L") << QByteArray("L") << true;
     }
     void decisionTable()
     {
         QFETCH(int, localOffset);
         QFETCH(int, cloudOffset);
-        QFETCH(int, code);
+        QFETCH(KAVSyncResult, code);
         QFETCH(QByteArray, localAfter);
         QFETCH(QByteArray, cloudAfter);
         QFETCH(bool, cloudBackedUp);
@@ -176,13 +179,13 @@ private slots:
             QVERIFY(asker.asked.isEmpty());
         }
         // After any copy both files and the stored time agree, so the next run does nothing.
-        if (code != 0) {
+        if (code != KAVSyncResult::InSync) {
             QCOMPARE(modified(local), modified(cloud));
             QCOMPARE(sync.lastSyncTime(local), QDateTime::fromSecsSinceEpoch(modified(local).toSecsSinceEpoch()));
-            QCOMPARE(sync.syncOneFile(local, m_cloud), 0);
+            QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::InSync);
         }
         // A copy down keeps the replaced local file as its newest backup.
-        QCOMPARE(QFileInfo::exists(local + ".bak"), code == 2);
+        QCOMPARE(QFileInfo::exists(local + ".bak"), code == KAVSyncResult::CopiedDown);
     }
 
     void millisecondsDoNotCount()
@@ -193,7 +196,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(local, S);
-        QCOMPARE(sync.syncOneFile(local, m_cloud), 0);
+        QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::InSync);
         QVERIFY(!sync.needsSync(local, m_cloud));
         QVERIFY(asker.asked.isEmpty());
     }
@@ -203,18 +206,18 @@ private slots:
         QTest::addColumn<bool>("local");
         QTest::addColumn<bool>("cloud");
         QTest::addColumn<bool>("stored");
-        QTest::addColumn<int>("code");
-        QTest::newRow("cloud copy missing") << true << false << true << -2;
-        QTest::newRow("local file missing") << false << true << true << -3;
-        QTest::newRow("both missing") << false << false << true << -4;
-        QTest::newRow("no stored time") << true << true << false << -6;
+        QTest::addColumn<KAVSyncResult>("code");
+        QTest::newRow("cloud copy missing") << true << false << true << KAVSyncResult::CloudCopyMissing;
+        QTest::newRow("local file missing") << false << true << true << KAVSyncResult::LocalFileMissing;
+        QTest::newRow("both missing") << false << false << true << KAVSyncResult::BothMissing;
+        QTest::newRow("no stored time") << true << true << false << KAVSyncResult::NoSyncTime;
     }
     void missingFilesAndTimes()
     {
         QFETCH(bool, local);
         QFETCH(bool, cloud);
         QFETCH(bool, stored);
-        QFETCH(int, code);
+        QFETCH(KAVSyncResult, code);
         const QString path = m_local + "/Bau.qk2";
         if (local)
             writeFile(path, "L", S);
@@ -236,7 +239,7 @@ private slots:
         asker.answerCustom(0); // "Cloud-Datei löschen"
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(m_local + "/Bau.qk2", S);
-        QCOMPARE(sync.syncOneFile(m_local + "/Bau.qk2", m_cloud), -3);
+        QCOMPARE(sync.syncOneFile(m_local + "/Bau.qk2", m_cloud), KAVSyncResult::LocalFileMissing);
         QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qk2"));
     }
 
@@ -249,8 +252,8 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVAutoSync sync(nullptr);
         sync.addSyncFile(local, S.addSecs(-60));
-        QCOMPARE(sync.syncFile(local, m_cloud), -5);
-        QCOMPARE(sync.syncOneFile(local, m_cloud), -5);
+        QCOMPARE(sync.syncFile(local, m_cloud), KAVSyncResult::ConflictFailed);
+        QCOMPARE(sync.syncOneFile(local, m_cloud), KAVSyncResult::ConflictFailed);
         QVERIFY(QFileInfo(m_cloud + "/Bau.qk2").isDir());
         QCOMPARE(readFile(local), QByteArray("L"));
         QVERIFY(asker.texts().last().startsWith("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen."));
@@ -540,7 +543,7 @@ private slots:
         ovxtest::DiaryFixture diary("switch");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QAction *start = real->form().action("actionStartCloudSync");
         QAction *stop = real->form().action("actionStopCloudSync");
         QVERIFY(start->isVisible() && start->isEnabled());
@@ -583,7 +586,7 @@ private slots:
         ovxtest::DiaryFixture diary("earlier");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setUpgraded(true);
         const QString question = "Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm das Dokument "
                                  "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
@@ -616,7 +619,7 @@ private slots:
         ovxtest::DiaryFixture diary("cancel");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         setUserInputModified(true);
         asker.answer(QMessageBox::Ok);
         asker.answer(QMessageBox::Cancel);
@@ -634,7 +637,7 @@ private slots:
         QVERIFY(QDir().mkpath(cloud + "/diary.qk2"));
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(QMessageBox::Ok);
         asker.answerCustom(0); // "Lokales Dokument behalten"
         real->form().action("actionStartCloudSync")->trigger();
@@ -652,7 +655,7 @@ private slots:
         writeFile(cloud + "/diary.qk2", "cloud", QDateTime::currentDateTime().addSecs(60));
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
         QCOMPARE(sync->copyCloudFileToLocal(cloud + "/diary.qk2", diary.path(), false), 1);
         QVERIFY(asker.texts().last().endsWith("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
@@ -948,7 +951,7 @@ private slots:
         RealWindow real;
         KeyPressEater keys;
         qApp->installEventFilter(&keys);
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QCoreApplication::processEvents();
         QVERIFY(!userInputModified());
         // Keys as typed: into the focus widget, a shift key first, which the widget passes on
@@ -1031,7 +1034,7 @@ private slots:
         ovxtest::RealBoxes boxes({});
         RealWindow real;
         dynamic_cast<KAVAutoSync *>(real->cloudSync())->addSyncFile(chosen, time);
-        QCOMPARE(real->openDocument(first.path(), false, true), 0);
+        QCOMPARE(real->openDocument(first.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(!userInputModified());
         KeyPressEater keys;
         qApp->installEventFilter(&keys);
@@ -1077,7 +1080,7 @@ private slots:
         ovxtest::DiaryFixture diary("manual-switch");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(QMessageBox::Ok);
         real->form().action("actionStartCloudSync")->trigger();
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
@@ -1101,7 +1104,7 @@ private slots:
         ovxtest::DiaryFixture diary("newer-cloud");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answer(QMessageBox::Ok);
         real->form().action("actionStartCloudSync")->trigger();
         const QDateTime later = QDateTime::fromSecsSinceEpoch(modified(diary.path()).toSecsSinceEpoch() + 60);
@@ -1156,7 +1159,7 @@ private slots:
             lists.addSyncFile(path, S);
         }
         RealWindow real;
-        QCOMPARE(real->openDocument(path, false, true), 0);
+        QCOMPARE(real->openDocument(path, false, true), ovx::OpenResult::Opened);
         setModified(path, S.addSecs(localOffset));
         setModified(cloudCopy, S.addSecs(cloudOffset));
         setUserInputModified(unsaved);

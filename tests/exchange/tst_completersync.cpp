@@ -2,6 +2,7 @@
 // removing it, the decision between them, and the runs of the real main window.
 #include "completerlists.h"
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "fixtures.h"
 #include "kavcompleter.h"
 #include "kavcompletersync.h"
@@ -556,7 +557,7 @@ private slots:
         sync->setWindow(real.window.get());
 
         // The first synchronised opening writes the lists of this computer.
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         const QString file = cloud + "/Completer.xml";
         QVERIFY(QFile::exists(file));
         QCOMPARE(ovxtest::filesIn(cloud), QStringList{"Completer.xml"});
@@ -573,7 +574,7 @@ private slots:
         writeCloudFile(cloud, map);
         setFileTime(file, KAVCompleterSync::lastSyncTime().addSecs(30));
 
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(localList(German, "Witterung Bewölkung/simple").contains("diesig"));
         KAVCompleter *field = nullptr;
         for (KAVCompleter *completer : real->findChildren<KAVCompleter *>())
@@ -597,12 +598,12 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         const QString list = "German/Baustoffe/Baustoff/values/";
 
         setLocalList(German, "Baustoffe/Baustoff", {"Beton", "Stahl"});
         setCompleterTextsChanged(true);
-        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(readCloudFile(cloud).value(list + "2/centry").toString(), QString("Stahl"));
         QVERIFY(!completerTextsChanged());
 
@@ -628,7 +629,7 @@ private slots:
         RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QCOMPARE(boxes.titles, QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});
         QVERIFY2(boxes.texts.first().contains(" at line 4"), qPrintable(boxes.texts.first()));
         QVERIFY(boxes.texts.first().contains(QDir::toNativeSeparators(file)));
@@ -644,7 +645,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->newDocument(false));
         QCOMPARE(ovxtest::filesIn(root + "/Apps/Tarvelo"), QStringList());
         QVERIFY(!KAVCompleterSync::lastSyncTime().isValid());

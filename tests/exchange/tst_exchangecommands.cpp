@@ -2,6 +2,7 @@
 // menu, from the command line, and the import of waiting files when a diary is opened.
 #include "dialogrunner.h"
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "exchangefixture.h"
@@ -81,7 +82,7 @@ public:
     }
     bool isSyncFile(const QString &path) const override { return path == diary; }
     QString cloudFolder(bool) override { return folder; }
-    int syncOneFile(const QString &, const QString &) override { return 0; }
+    KAVSyncResult syncOneFile(const QString &, const QString &) override { return KAVSyncResult::InSync; }
     int copyLocalFileToCloud(const QString &, const QString &) override { return 0; }
 
     QString diary;
@@ -119,7 +120,7 @@ private slots:
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {
             return choice.caption == "Austausch-Datei wählen" ? exchange : QString();
@@ -205,7 +206,7 @@ private slots:
         ovxtest::RealBoxes boxes(steps);
         RealWindow real;
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!crash)
             real->form().action("actionExchangeReport")->trigger();
         real->form().action("actionExchangeReport")->trigger();
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(real->document()->modelEntryAll()->rowCount(), reportsAfter);
         // The report's rows came in once (none for the deleted one).
         QCOMPARE(count("SELECT COUNT(*) FROM entry_attendee WHERE comment = 'Polier'"), report.value("id") == 45 ? 0 : 1);
-        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(ovxtest::queryColumn(diary.path(), "SELECT COUNT(*) FROM entry"), QStringList{QString::number(reportsAfter)});
     }
 
@@ -234,13 +235,13 @@ private slots:
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
         real->form().action("actionExchangeReport_2")->trigger();
         QVERIFY(userInputModified());
         QVERIFY(QFile::exists(exchange));
-        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(!QFile::exists(exchange));
     }
 
@@ -253,15 +254,15 @@ private slots:
         const QString exchange = writeExchangeFile(folderOutsideTemp() + "/diary.2016-05-04T10-22-33.qkz", "007");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
         real->importExchangeFileDialog(QString());
         asker.answer(QMessageBox::Discard);
         QVERIFY(real->closeDocument(true));
         // Saving another diary later deletes nothing: the reports of the file were not saved.
-        QCOMPARE(real->openDocument(other.path(), false, true), 0);
-        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(real->openDocument(other.path(), false, true), ovx::OpenResult::Opened);
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(QFile::exists(exchange));
         QCOMPARE(storedNumbers(diary.path()), QStringList());
     }
@@ -299,7 +300,7 @@ private slots:
         QVERIFY(ovxtest::createSqliteFile(other, {"CREATE TABLE plan (id INTEGER)"}));
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         real->importExchangeFileDialog(other);
         QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
@@ -320,7 +321,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
         // Saved at once, then the file went.
         QCOMPARE(ovxtest::filesIn(folder), QStringList());
@@ -363,7 +364,7 @@ private slots:
         if (sync)
             sync->setWindow(real.window.get());
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!waiting)
             real->form().action("actionExchangeReport")->trigger();
         const int result = boxes.titles.indexOf("Ergebnis der Synchronisation");
@@ -392,7 +393,7 @@ private slots:
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Später speichern"}});
         RealWindow real;
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->form().action("actionExchangeReport")->trigger();
         QCOMPARE(boxes.titles, QStringList{"Ergebnis der Synchronisation"});
         QVERIFY2(boxes.texts.first().contains("nicht importiert:\n\nBericht 002-AB: Der Bericht enthält einen Eintrag "
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(ovxtest::createSqliteFile(file, statements));
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         real->importExchangeFileDialog(file);
         QCOMPARE(asker.titles(), QStringList{"Synchronisationsfehler"});
@@ -520,7 +521,7 @@ private slots:
         QCOMPARE(real->syncFileContaining("diary.qk2"), QString("/nirgends/diary.qk2"));
         QCOMPARE(real->manualSyncFileContaining("diary.qk2"), diary.path());
         QCOMPARE(real->manualSyncFileContaining("iary.qk2"), QString());
-        QCOMPARE(real->openDocument(otherPath, false, true), 0);
+        QCOMPARE(real->openDocument(otherPath, false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         asker.answerCustom(1);
         real->importExchangeFileDialog(exchange);

@@ -317,8 +317,8 @@ private slots:
         int reports = 0;
         QCOMPARE(engine.importOneFile(path, 2, 0, reports, masterData), KAVReportSynchronisation::Ok);
         QCOMPARE(engine.results().size(), 2);
-        QCOMPARE(engine.results().at(0)->status(), int(KAVReportSynchronisationResult::DatabaseError));
-        QCOMPARE(engine.results().at(1)->status(), int(KAVReportSynchronisationResult::Imported));
+        QCOMPARE(engine.results().at(0).status, KAVReportSynchronisationResult::Status::DatabaseError);
+        QCOMPARE(engine.results().at(1).status, KAVReportSynchronisationResult::Status::Imported);
         // Only the second report is in the diary: not a row, picture or dictation of the first.
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"013"});
         for (const char *table : {"image", "audio", "entry_attendee", "entry_workforce", "entry_time_recording",

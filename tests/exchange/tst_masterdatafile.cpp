@@ -2,6 +2,7 @@
 // and for a device on the USB cable, the follow-up diary of a master-data export and the
 // notice that offers the export after master data changed.
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "exchangetest.h"
 #include "filechooser.h"
 #include "fixtures.h"
@@ -67,10 +68,10 @@ QStringList rows(const QString &path, const QString &sql)
 class RecordingHost : public KAVExchangeHost
 {
 public:
-    int saveDocument(bool, bool) override
+    ovx::SaveResult saveDocument(bool, bool) override
     {
         ++saves;
-        return 0;
+        return ovx::SaveResult::Saved;
     }
     void refreshEntryWidget() override {}
     void addRecentFile(const QString &) override {}
@@ -202,7 +203,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         QVERIFY(ovxtest::writeFile(folder + "/diary.qk2", "an older export"));
         // A private diary has a private copy, whatever the older export allowed.
@@ -352,7 +353,7 @@ private slots:
         const QString target = folder + "/Folge.qk2";
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         ovx::setFileChooser([&](const ovx::FileChoice &) { return target; });
         QAction *action = real->form().action("actionExportMasterData");
@@ -366,7 +367,7 @@ private slots:
         QCOMPARE(rows(target, "SELECT count(*) FROM meta WHERE key = 'exportedTo'"), QStringList{"0"});
 
         // A second export from the old diary asks first.
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         asker.answer(QMessageBox::No);
         action->trigger();
@@ -385,7 +386,7 @@ private slots:
         const QString folder = ovxtest::freshDir("suffix");
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovxtest::ModalDialog<QFileDialog> chooser([&folder](QFileDialog *dialog) {
             auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
             name->setText(folder + "/Folge");
@@ -427,7 +428,7 @@ private slots:
         const QString target = ovxtest::freshDir("earlier") + "/Folge.qk2";
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setUpgraded(true);
         int chosen = 0;
         ovx::setFileChooser([&](const ovx::FileChoice &) {
@@ -462,7 +463,7 @@ private slots:
         fillDiary(diary);
         ovxtest::ScriptedAsker asker;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(true);
         asker.asked.clear();
         ovxtest::RecordingOpener opener;

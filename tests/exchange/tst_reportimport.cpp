@@ -1,5 +1,6 @@
 // The report import and the master-data import of exchange files, and the import runs with
 // their result report, deletion of imported files and cancelling.
+#include "documentresults.h"
 #include "exchangefixture.h"
 #include "exchangetest.h"
 #include "fixtures.h"
@@ -20,8 +21,17 @@
 #include <QSqlRecord>
 
 using namespace exchangetest;
+using Status = KAVReportSynchronisationResult::Status;
+using Statuses = QList<Status>;
+
+Q_DECLARE_METATYPE(KAVReportSynchronisationResult::Status)
 
 namespace {
+constexpr Status Imported = Status::Imported;
+constexpr Status SkippedClosed = Status::SkippedClosed;
+constexpr Status DatabaseError = Status::DatabaseError;
+constexpr Status SkippedNewerVersion = Status::SkippedNewerVersion;
+constexpr Status SkippedDeleted = Status::SkippedDeleted;
 const QDateTime Creation(QDate(2016, 5, 4), QTime(10, 22, 33));
 const QString FileName = QStringLiteral("Baustelle.2016-05-04T10-22-33.qkz");
 
@@ -34,7 +44,7 @@ QDateTime stamp(int minute)
 class RecordingHost : public KAVExchangeHost
 {
 public:
-    int saveDocument(bool saveAs, bool force) override
+    ovx::SaveResult saveDocument(bool saveAs, bool force) override
     {
         calls << QStringLiteral("save:%1:%2").arg(saveAs).arg(force);
         return saveResult;
@@ -49,7 +59,7 @@ public:
     QString askSaveFileName(const QString &, const QString &, const QString &,
                             ovx::FolderPurpose) override { return saveName; }
 
-    int saveResult = 0;
+    ovx::SaveResult saveResult = ovx::SaveResult::Saved;
     bool manualSync = true;
     QString saveName;
     QStringList calls;
@@ -58,7 +68,7 @@ public:
 // Imports the file once with a fresh engine; the results before they are cleared.
 struct ImportRun {
     KAVReportSynchronisation::ImportOutcome outcome = KAVReportSynchronisation::Ok;
-    QList<int> statuses;
+    QList<KAVReportSynchronisationResult::Status> statuses;
     QStringList numbers;
     QStringList newNumbers;
     bool masterData = false;
@@ -70,10 +80,10 @@ ImportRun importOnce(OpenDiary &diary, const QString &path)
     ImportRun run;
     int reports = 0;
     run.outcome = engine.importOneFile(path, 10, 0, reports, run.masterData);
-    for (const KAVReportSynchronisationResult *result : engine.results()) {
-        run.statuses << result->status();
-        run.numbers << result->number();
-        run.newNumbers << result->newNumber();
+    for (const KAVReportSynchronisationResult &result : engine.results()) {
+        run.statuses << result.status;
+        run.numbers << result.number;
+        run.newNumbers << result.newNumber;
     }
     return run;
 }
@@ -217,40 +227,40 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("local");    // a diary report (empty: none)
         QTest::addColumn<QVariantMap>("exchange"); // the report of the file
-        QTest::addColumn<int>("status");
+        QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("storedNumber"); // number of the diary's report afterwards
         QTest::addColumn<int>("entries");
 
         const QVariantMap ex{{"id", 5}, {"number", "007"}, {"user", "AB"}, {"creation", stamp(1)}};
-        QTest::newRow("new") << QVariantMap() << ex << 1 << "007" << 1;
+        QTest::newRow("new") << QVariantMap() << ex << Imported << "007" << 1;
         QTest::newRow("replaced keeps id and number")
-            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1)) << ex << 1 << "003 (Entwurf)" << 1;
-        QTest::newRow("closed") << diaryReport(40, "003", "AB", stamp(1), {{"locked", 1}}) << ex << -1 << "003" << 1;
+            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1)) << ex << Imported << "003 (Entwurf)" << 1;
+        QTest::newRow("closed") << diaryReport(40, "003", "AB", stamp(1), {{"locked", 1}}) << ex << SkippedClosed << "003" << 1;
         QTest::newRow("newer version imported before")
-            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1), {{"import_version", "2016-05-04T10:22:34"}}) << ex << -4
+            << diaryReport(40, "003 (Entwurf)", "AB", stamp(1), {{"import_version", "2016-05-04T10:22:34"}}) << ex << SkippedNewerVersion
             << "003 (Entwurf)" << 1;
         QTest::newRow("same version again replaces")
             << diaryReport(40, "003 (Entwurf)", "AB", stamp(1), {{"import_version", "2016-05-04T10:22:33.000"}}) << ex
-            << 1 << "003 (Entwurf)" << 1;
-        QTest::newRow("other author is new") << diaryReport(40, "003 (Entwurf)", "XY", stamp(1)) << ex << 1 << "003 (Entwurf)" << 2;
+            << Imported << "003 (Entwurf)" << 1;
+        QTest::newRow("other author is new") << diaryReport(40, "003 (Entwurf)", "XY", stamp(1)) << ex << Imported << "003 (Entwurf)" << 2;
         const QVariantMap fromDiary{{"id", 40}, {"number", "003"}, {"user", ""}, {"creation", QDateTime()}};
         QTest::newRow("unstamped from the diary replaces by id")
-            << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << fromDiary << 1 << "003 (Entwurf)" << 1;
-        QTest::newRow("unstamped deleted in the diary") << QVariantMap() << fromDiary << -5 << QString() << 0;
+            << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << fromDiary << Imported << "003 (Entwurf)" << 1;
+        QTest::newRow("unstamped deleted in the diary") << QVariantMap() << fromDiary << SkippedDeleted << QString() << 0;
         const QVariantMap noUser{{"id", 40}, {"number", "009"}, {"user", ""}, {"creation", stamp(2)}};
         QTest::newRow("empty user id is never deleted")
-            << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << noUser << 1 << "003 (Entwurf)" << 2;
+            << diaryReport(40, "003 (Entwurf)", "", QDateTime()) << noUser << Imported << "003 (Entwurf)" << 2;
         // Without an author the creation time alone tells the report.
         QTest::newRow("empty user id matches its creation time")
-            << diaryReport(40, "003 (Entwurf)", "", stamp(2)) << noUser << 1 << "003 (Entwurf)" << 1;
+            << diaryReport(40, "003 (Entwurf)", "", stamp(2)) << noUser << Imported << "003 (Entwurf)" << 1;
         QTest::newRow("empty user id, other creation time is new")
-            << diaryReport(40, "003 (Entwurf)", "", stamp(3)) << noUser << 1 << "003 (Entwurf)" << 2;
+            << diaryReport(40, "003 (Entwurf)", "", stamp(3)) << noUser << Imported << "003 (Entwurf)" << 2;
     }
     void cases()
     {
         QFETCH(QVariantMap, local);
         QFETCH(QVariantMap, exchange);
-        QFETCH(int, status);
+        QFETCH(Status, status);
         QFETCH(QString, storedNumber);
         QFETCH(int, entries);
         OpenDiary diary(1000);
@@ -268,18 +278,18 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.outcome, KAVReportSynchronisation::Ok);
-        QCOMPARE(run.statuses, QList<int>{status});
+        QCOMPARE(run.statuses, Statuses{status});
         QCOMPARE(diary.count("entry"), entries);
         if (!local.isEmpty())
             QCOMPARE(diary.scalar("SELECT number FROM entry WHERE id = ?", {local.value("id")}).toString(), storedNumber);
-        const bool replaced = status == 1 && entries == 1 && !local.isEmpty();
+        const bool replaced = status == Imported && entries == 1 && !local.isEmpty();
         if (replaced) {
             QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"neu"});
             QCOMPARE(run.newNumbers, QStringList{storedNumber});
-        } else if (status != 1 && !local.isEmpty()) {
+        } else if (status != Imported && !local.isEmpty()) {
             QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"alt"});
         }
-        if (status == -5)
+        if (status == SkippedDeleted)
             QCOMPARE(run.numbers, QStringList{"003"});
         QCOMPARE(asker.texts(), QStringList());
     }
@@ -306,7 +316,7 @@ private slots:
         }
         const int deletedImages = diary.doc->deletedImageCount();
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT id FROM image ORDER BY id"), QStringList({"2", "3", "4", "5"}));
         QCOMPARE(diary.count("audio"), 0);
         QCOMPARE(diary.column("SELECT type || ':' || pos FROM entry_photo WHERE entry_id = 40 ORDER BY pos"),
@@ -328,7 +338,7 @@ private slots:
                 addFullReport(file);
             }
             ovxtest::ScriptedAsker asker;
-            QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, QList<int>{1});
+            QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{Imported});
             const int id = diary.scalar("SELECT id FROM entry").toInt();
             QCOMPARE(id == 40, bool(replacing));
             rows[replacing] = reportRows(diary, id);
@@ -371,7 +381,7 @@ private slots:
         }
         const QString before = diary.dump();
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, QList<int>{-2});
+        QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
         QCOMPARE(diary.doc->modelEntryAll()->rowCount(), 1);
         QVERIFY(!diary.doc->modelEntryAll()->isDirty());
@@ -392,7 +402,7 @@ private slots:
         const QString before = diary.dump();
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.statuses, QList<int>{-2});
+        QCOMPARE(run.statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
         QCOMPARE(diary.doc->modelEntryAttendee(40)->rowCount(), 1);
     }
@@ -414,7 +424,7 @@ private slots:
         }
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.statuses, QList<int>({1, -2, 1}));
+        QCOMPARE(run.statuses, Statuses({Imported, DatabaseError, Imported}));
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY inspection_date"), QStringList({"001", "003"}));
         QCOMPARE(diary.column("SELECT comment FROM entry_attendee ORDER BY comment"), QStringList({"da 1", "da 3"}));
         QCOMPARE(diary.count("entry_photo"), 2);
@@ -465,7 +475,7 @@ private slots:
             file.insert("entry_attendee", {{"id", 1}, {"entry_id", 5}, {"comment", "neu"}, {"pos", 1}});
         }
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.count("entry"), 2);
         QCOMPARE(diary.column("SELECT entry_id || ':' || comment FROM entry_attendee ORDER BY entry_id"),
                  QStringList({QString("40:%1").arg(firstId == 40 ? "neu" : "alt"),
@@ -487,7 +497,7 @@ private slots:
         }
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.statuses, QList<int>({1, 1}));
+        QCOMPARE(run.statuses, Statuses({Imported, Imported}));
         QCOMPARE(diary.count("entry"), 1);
         QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"da 2"});
         QCOMPARE(diary.column("SELECT inspection_time_from FROM entry"), QStringList{"08:02:00.000"});
@@ -584,7 +594,7 @@ private slots:
                                                      "höchsten Bauberichts-Nummer: %1.\nSoll er fortlaufend nummeriert und "
                                                      "in 021 umbenannt werden?")
                                                  .arg(highest)}));
-        QCOMPARE(run.statuses.count(-2), failing < 0 ? 0 : 1);
+        QCOMPARE(run.statuses.count(DatabaseError), failing < 0 ? 0 : 1);
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), stored);
         QVERIFY(!diary.doc->modelEntryAll()->isDirty());
     }
@@ -594,7 +604,7 @@ private slots:
         OpenDiary diary;
         const QString path = prepare(diary, {{"012a", QDate(2016, 5, 2)}});
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(asker.texts(), QStringList());
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"012", "012a"}));
     }
@@ -634,7 +644,7 @@ private slots:
             file.addReport(10, "1000", QDate(2016, 5, 2), QTime(9, 0), "AB", stamp(1));
         }
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), QStringList({"0998", "0999 (Entwurf)", "1000"}));
         QVERIFY(asker.texts().first().contains("4-stellige Berichtsnummern"));
     }
@@ -651,7 +661,7 @@ private slots:
         }
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.statuses, QList<int>({1, -2}));
+        QCOMPARE(run.statuses, Statuses({Imported, DatabaseError}));
         QCOMPARE(asker.titles(), QStringList{"Bauberichtnummer ungültig "});
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"99999 (Entwurf)"});
     }
@@ -683,7 +693,7 @@ private slots:
             file.insert("entry_scheduleddelivery", {{"id", 2}, {"entry_id", 5}, {"document", "weg.pdf"}, {"pos", 1}});
         }
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, path).statuses, QList<int>{1});
+        QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         const QString material = diary.scalar("SELECT id FROM entry_constructionmaterial").toString();
         QVERIFY(material.toInt() > 1000);
         QCOMPARE(ovxtest::queryColumn(documents, "SELECT record_id || ':' || entry_id || ':' || status || ':' || "
@@ -838,7 +848,7 @@ private slots:
         });
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.statuses, QList<int>{1});
+        QCOMPARE(run.statuses, Statuses{Imported});
         QCOMPARE(asker.titles(), QStringList{"Stammdaten Synchronisation"});
         QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Haus"));
     }
@@ -977,20 +987,20 @@ private slots:
     {
         QTest::addColumn<int>("button");      // 0 Jetzt speichern, 1 Später speichern
         QTest::addColumn<bool>("tick");       // the deletion check box
-        QTest::addColumn<int>("saveResult");  // what the window's save answers
+        QTest::addColumn<ovx::SaveResult>("saveResult");  // what the window's save answers
         QTest::addColumn<bool>("deletedNow");
         QTest::addColumn<bool>("deletedLater");
         QTest::addColumn<bool>("modified");
-        QTest::newRow("save now, delete") << 0 << true << 0 << true << false << false;
-        QTest::newRow("save now fails, kept for the next save") << 0 << true << 2 << false << true << true;
-        QTest::newRow("save later, delete after it") << 1 << true << 0 << false << true << true;
-        QTest::newRow("unticked keeps the file") << 1 << false << 0 << false << false << true;
+        QTest::newRow("save now, delete") << 0 << true << ovx::SaveResult::Saved << true << false << false;
+        QTest::newRow("save now fails, kept for the next save") << 0 << true << ovx::SaveResult::Failed << false << true << true;
+        QTest::newRow("save later, delete after it") << 1 << true << ovx::SaveResult::Saved << false << true << true;
+        QTest::newRow("unticked keeps the file") << 1 << false << ovx::SaveResult::Saved << false << false << true;
     }
     void oneFile()
     {
         QFETCH(int, button);
         QFETCH(bool, tick);
-        QFETCH(int, saveResult);
+        QFETCH(ovx::SaveResult, saveResult);
         QFETCH(bool, deletedNow);
         QFETCH(bool, deletedLater);
         QFETCH(bool, modified);

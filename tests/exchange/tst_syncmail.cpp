@@ -2,6 +2,7 @@
 // diary, the templates kept in the settings, and the diary and master-data exports by mail
 // through the main window's commands, handed to a recording mail hand-off.
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "fixtures.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
@@ -212,7 +213,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(true);
         QAction *action = real->form().action("actionExportDatabaseByEmail");
         QVERIFY(action->isEnabled());
@@ -260,7 +261,7 @@ private slots:
         ovxtest::RecordingMailHandOff handOff;
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QDate day;
         ovx::setDialogRunner([&day](QDialog *dialog) {
             day = QDate::currentDate();
@@ -290,7 +291,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(true);
         // Cancelled: the flags stay.
         ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
@@ -329,7 +330,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         asker.answerCustom(0);
         sendEveryDialog({});

@@ -3,6 +3,7 @@
 // the templates' read-only access to the diary, and the commands of the main window.
 #include "csvfixture.h"
 #include "dialogrunner.h"
+#include "documentresults.h"
 #include "fixtures.h"
 #include "kavdataexportwiring.h"
 #include "kavdocument.h"
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(window.document()->create(false));
         QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         window.document()->modelKav()->select();
-        QCOMPARE(window.document()->save(dir + "/Halle 3.qk2"), 0);
+        QCOMPARE(window.document()->save(dir + "/Halle 3.qk2"), ovx::SaveResult::Saved);
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);
             if (!choice)

@@ -1,5 +1,6 @@
 #include "dialogrunner.h"
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "filechooser.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -322,7 +323,7 @@ private slots:
             return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
         };
         KAVMainWindow window;
-        QCOMPARE(window.openDocument(path, false, true), 0);
+        QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
         const QString target = ovxtest::freshDir("named");
         ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });
         int asked = 0;
@@ -402,7 +403,7 @@ private slots:
             return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
         };
         KAVMainWindow window;
-        QCOMPARE(window.openDocument(diary.path(), false, true), 0);
+        QCOMPARE(window.openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         window.show();
         const QString target = ovxtest::freshDir("again");
         ovx::setFileChooser([target](const ovx::FileChoice &) { return target; });

@@ -5,6 +5,7 @@
 #include "debuglines.h"
 #include "dialogrunner.h"
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "filechooser.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
@@ -155,7 +156,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
-        QCOMPARE(w.window->openDocument(path, false, true), 0);
+        QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
         QCoreApplication::processEvents();
         QVERIFY(w.shownEntryId() > 0);
         for (int category = 1; category <= 5; ++category) {
@@ -167,7 +168,7 @@ private slots:
         }
         // A second diary opened over the first: the same.
         QVERIFY(w.window->closeDocument(false));
-        QCOMPARE(w.window->openDocument(path, true, true), 0);
+        QCOMPARE(w.window->openDocument(path, true, true), ovx::OpenResult::Opened);
         QCoreApplication::processEvents();
         QCOMPARE(w.manager(1)->entryId(), w.shownEntryId());
         QVERIFY(w.manager(1)->isEnabled());
@@ -182,7 +183,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
-        QCOMPARE(w.window->openDocument(path, false, true), 0);
+        QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
         QVERIFY(w.showReport(5));
         auto *button = w.form()->findChild<QPushButton *>("pushButtonPhotos1");
         QVERIFY(button->isEnabled());
@@ -230,7 +231,7 @@ private slots:
         ovxtest::DebugLines debug;
         {
             Window w;
-            QCOMPARE(w.window->openDocument(path, false, true), 0);
+            QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
             w.window->show();
             QVERIFY(w.showReport(6));
             int shown = 0;
@@ -250,7 +251,7 @@ private slots:
             w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
             QCOMPARE(shown, 1);
             setUserInputModified(true);
-            QCOMPARE(w.window->document()->save(QString()), 0);
+            QCOMPARE(w.window->document()->save(QString()), ovx::SaveResult::Saved);
         }
         QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
         QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
@@ -265,7 +266,7 @@ private slots:
         const QString dir = ovxtest::freshDir("undated");
         QVERIFY(writeBytes(dir + "/riss.jpg", markedJpeg(120, 90)));
         Window w;
-        QCOMPARE(w.window->openDocument(path, false, true), 0);
+        QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
         QVERIFY(w.showReport(6));
         ovx::setFileChooser([dir](const ovx::FileChoice &) { return dir + "/riss.jpg"; });
         bool imported = false;
@@ -340,7 +341,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(w.form()->currentRow() >= 0);
         } else {
-            QCOMPARE(w.window->openDocument(path, false, true), 0);
+            QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
             QVERIFY(w.showReport(6));
         }
         QSettings().setValue("language", 42);
@@ -391,7 +392,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         const QString path = writeDiary(diary);
         Window w;
-        QCOMPARE(w.window->openDocument(path, false, true), 0);
+        QCOMPARE(w.window->openDocument(path, false, true), ovx::OpenResult::Opened);
         QVERIFY(w.showReport(6));
         setUserInputModified(false);
         QWidget *progress = w.form()->findChild<QWidget *>("entrydataProgress");

@@ -2,6 +2,7 @@
 // hit previewed in the print-preview dock, and the photo-album command.
 #include "../shell/realwindow.h"
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "dialogrunner.h"
@@ -47,7 +48,7 @@ private slots:
             kavWireMasterData();
             kavWireScripts();
         });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QAction *exportReport = real->form().action("actionEntryExportPocketPC");
         QAction *importReport = real->form().action("actionEntryImportPocketPC");
         QAction *exportCompanies = real->form().action("actionEntryExportPocketPCCompany");
@@ -106,7 +107,7 @@ private slots:
             ovxtest::DiaryFixture empty(QStringLiteral("empty"));
             empty.insert("kav", {{"id", 1}, {"name", "Leer"}});
             empty.close();
-            QCOMPARE(real->openDocument(empty.path(), false, true), 0);
+            QCOMPARE(real->openDocument(empty.path(), false, true), ovx::OpenResult::Opened);
             exportReport->trigger();
             QCOMPARE(asker.texts(), QStringList{"Sie haben keinen Bautagesbericht ausgewählt!"});
             QCOMPARE(asker.titles(), QStringList{"Hinweis"});
@@ -127,7 +128,7 @@ private slots:
             kavWirePrintout();
             kavWireScripts();
         });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QAction *search = real->form().action("actionSettingsSearch");
         QVERIFY(search->isEnabled());
         auto *dock = real->findChild<QDockWidget *>("dockWidgetSearch");
@@ -168,7 +169,7 @@ private slots:
             kavWirePrintout();
             kavWireScripts();
         });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         auto *widget = qobject_cast<KAVSearchWidget *>(real->findChild<QDockWidget *>("dockWidgetSearch")->widget());
         QVERIFY(widget);
         widget->searchField()->setText("Estrich");
@@ -223,7 +224,7 @@ private slots:
             shown << QString::fromLatin1(dialog->metaObject()->className());
             return int(QDialog::Rejected);
         });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         album->trigger();
         ovx::setDialogRunner({});
         QCOMPARE(shown, QStringList{"KAVPhotoAlbumDialog"});
@@ -254,7 +255,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         upload->trigger();
         ovx::setDialogRunner({});
         if (photo) {

@@ -30,12 +30,12 @@ bool FakeLifecycle::open(const QString &filePath, bool *errorToReport)
     return true;
 }
 
-int FakeLifecycle::save(const QString &target)
+ovx::SaveResult FakeLifecycle::save(const QString &target)
 {
     calls << QStringLiteral("save:") + target;
     if (sample)
-        return 1;
-    if (saveResult == 0) {
+        return ovx::SaveResult::Cancelled;
+    if (saveResult == ovx::SaveResult::Saved) {
         if (!target.isEmpty())
             path = target;
         setUserInputModified(false);
@@ -80,7 +80,7 @@ QString FakeCloudSync::cloudFolder(bool quiet)
     return folders.size() > 1 ? folders.takeFirst() : folders.first();
 }
 
-int FakeCloudSync::syncOneFile(const QString &path, const QString &)
+KAVSyncResult FakeCloudSync::syncOneFile(const QString &path, const QString &)
 {
     calls << QStringLiteral("syncOneFile:") + path;
     return syncResult;

@@ -16,7 +16,7 @@ class FakeLifecycle : public KAVDocumentLifecycle
 public:
     bool create(bool hideSyncButton) override;
     bool open(const QString &path, bool *errorToReport) override;
-    int save(const QString &path) override;
+    ovx::SaveResult save(const QString &path) override;
     bool close() override;
     bool isValid() const override { return valid; }
     bool isNew() const override { return path.isEmpty(); }
@@ -46,7 +46,7 @@ public:
     bool openResult = true;
     bool openErrorToReport = true;
     bool closeResult = true;
-    int saveResult = 0;
+    ovx::SaveResult saveResult = ovx::SaveResult::Saved;
     bool structureExtended = false;
     bool masterData = false;
     bool companyOrder = false;
@@ -68,7 +68,7 @@ public:
     void removeSyncFile(const QString &path) override { calls << QStringLiteral("removeSyncFile:") + path; }
     void removeMissingManualSyncFiles() override {}
     QString cloudFolder(bool quiet) override;
-    int syncOneFile(const QString &path, const QString &) override;
+    KAVSyncResult syncOneFile(const QString &path, const QString &) override;
     QDateTime lastSyncTime(const QString &) const override { return lastSync; }
     QString cloudBackupName(const QString &folder, const QString &fileName) override;
     int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override;
@@ -87,7 +87,7 @@ public:
     QStringList manual;
     // Answers of cloudFolder in turn; the last one repeats.
     QStringList folders;
-    int syncResult = 0;
+    KAVSyncResult syncResult = KAVSyncResult::InSync;
     QDateTime lastSync;
     QString backupName;
     int copyUpResult = 0;

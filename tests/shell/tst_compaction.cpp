@@ -3,6 +3,7 @@
 // saving, the sample diary, the question before saving changes, a new diary, the master-data
 // file of a synchronised diary, and the size texts.
 #include "diaryfixture.h"
+#include "documentresults.h"
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
@@ -135,7 +136,7 @@ private slots:
         QVERIFY(makeDiary(diary));
         const qint64 fileBefore = QFileInfo(diary.path()).size();
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(compactAction(real)->isEnabled());
 
         asker.answerCustom(0);
@@ -176,7 +177,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.answerCustom(1);
         compactAction(real)->trigger();
         QCOMPARE(asker.asked.size(), 1);
@@ -200,7 +201,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(QSqlQuery(KAVDocument::database())
                     .exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('content', 'changed')")));
         setUserInputModified(true);
@@ -230,13 +231,13 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         KAVDocument *document = real->document();
         for (int id = 1; id <= 5; ++id)
             QVERIFY(document->deleteImage(100 + id));
         QCOMPARE(document->deletedImageCount(), 5);
         asker.answerCustom(0);
-        QCOMPARE(real->saveDocument(false, true), 0);
+        QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), QStringList({"Speichern", Title, Title}));
         QVERIFY(asker.asked.at(0).text.startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
         QVERIFY(asker.asked.at(2).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
@@ -263,7 +264,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         KAVDocument *document = real->document();
         if (failure == QLatin1String("cleanup"))
             QVERIFY(QSqlQuery(KAVDocument::database()).exec(QStringLiteral("DROP TABLE entry_photo")));
@@ -287,7 +288,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary, true));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->document()->isSampleDocument());
         asker.asked.clear();
         compactAction(real)->trigger();
@@ -330,7 +331,7 @@ private slots:
         sync->synced = QStringList{QFileInfo(diary.path()).absoluteFilePath()};
         sync->folders = QStringList{cloud};
         RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync] { return sync; }; });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(changed);
         sync->calls.clear();
         asker.answerCustom(0);
@@ -350,7 +351,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeDiary(diary));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setNoticePause(300);
         int noticesAtTick = -1;
         QTimer::singleShot(50, [&asker, &noticesAtTick] { noticesAtTick = asker.openNotices; });
@@ -372,7 +373,7 @@ private slots:
         sync->manual = QStringList{QFileInfo(diary.path()).absoluteFilePath()};
         sync->folders = QStringList{ovxtest::freshDir(QStringLiteral("cloud"))};
         RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync] { return sync; }; });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(true);
         sync->calls.clear();
         real->compactDatabase(false);

@@ -1,5 +1,6 @@
 // The main window over the real document store: the adapter installed through the shell hook
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
+#include "documentresults.h"
 #include "filechooser.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
@@ -46,11 +47,11 @@ private slots:
         for (const QString &name : KAVMainWindow::documentCommands())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
 
-        QCOMPARE(window.openDocument(path, false, true), 0);
+        QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(window.windowTitle(), QStringLiteral("Haus.qk2 - Ostrand"));
         QCOMPARE(window.recentFiles(), QStringList{path});
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.workingcopy", "Haus.udf"}));
-        QCOMPARE(window.saveDocument(false, true), 0);
+        QCOMPARE(window.saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak", "Haus.qk2.workingcopy", "Haus.udf"}));
         QVERIFY(window.closeDocument(false));
         QCOMPARE(filesIn(dir), QStringList({"Haus.qk2", "Haus.qk2.bak"}));
@@ -64,7 +65,7 @@ private slots:
         const QString path = ovxtest::freshDir() + QStringLiteral("/weg.qk2");
         RealWindow real;
         real.window->addRecentFile(path);
-        QCOMPARE(real.window->openDocument(path, true, true), 2);
+        QCOMPARE(real.window->openDocument(path, true, true), ovx::OpenResult::Failed);
         QVERIFY(real.window->recentFiles().isEmpty());
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
     }
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(makeDiary(path));
         {
             RealWindow real;
-            QCOMPARE(real->openDocument(path, false, true), 0);
+            QCOMPARE(real->openDocument(path, false, true), ovx::OpenResult::Opened);
             QCOMPARE(real->recentFiles(), QStringList{path});
             QTRY_VERIFY(!real->document()->isFlushingWorkingCopy());
             QTRY_COMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{path});
@@ -122,7 +123,7 @@ private slots:
         ovxtest::clearSettings();
         {
             RealWindow real;
-            QCOMPARE(real->openDocument(path, false, true), 0);
+            QCOMPARE(real->openDocument(path, false, true), ovx::OpenResult::Opened);
             QVERIFY(real->close());
         }
         QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{path});

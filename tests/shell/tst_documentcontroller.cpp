@@ -1,3 +1,4 @@
+#include "documentresults.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -10,6 +11,8 @@
 #include <QSettings>
 
 using namespace shelltest;
+using ovx::OpenResult;
+using ovx::SaveResult;
 
 namespace {
 const QString Changed = QStringLiteral("Dokument geändert");
@@ -77,10 +80,10 @@ private slots:
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("sample");
         QTest::addColumn<bool>("untitled");
-        QTest::addColumn<int>("saveResult");
+        QTest::addColumn<ovx::SaveResult>("saveResult");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("dialogAnswer");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ovx::SaveResult>("result");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("saveCall");
         QTest::addColumn<bool>("inputAfter");
@@ -89,45 +92,45 @@ private slots:
         const QString other = QStringLiteral("/neu/Kopie.qk2");
         const QString toOther = QStringLiteral("save:") + other;
         const QStringList none;
-        QTest::newRow("no input, implicit: nothing") << false << false << false << false << false << false << 0 << none
-                                                     << QString() << 0 << none << QString() << false;
-        QTest::newRow("input, Save") << false << false << true << false << false << false << 0 << QStringList{"Save"}
-                                     << QString() << 0 << QStringList{Changed} << current << false;
-        QTest::newRow("input, Discard") << false << false << true << false << false << false << 0
-                                        << QStringList{"Discard"} << QString() << 0 << QStringList{Changed} << QString()
+        QTest::newRow("no input, implicit: nothing") << false << false << false << false << false << false << SaveResult::Saved << none
+                                                     << QString() << SaveResult::Saved << none << QString() << false;
+        QTest::newRow("input, Save") << false << false << true << false << false << false << SaveResult::Saved << QStringList{"Save"}
+                                     << QString() << SaveResult::Saved << QStringList{Changed} << current << false;
+        QTest::newRow("input, Discard") << false << false << true << false << false << false << SaveResult::Saved
+                                        << QStringList{"Discard"} << QString() << SaveResult::Saved << QStringList{Changed} << QString()
                                         << false;
-        QTest::newRow("input, Cancel") << false << false << true << false << false << false << 0
-                                       << QStringList{"Cancel"} << QString() << 1 << QStringList{Changed} << QString()
+        QTest::newRow("input, Cancel") << false << false << true << false << false << false << SaveResult::Saved
+                                       << QStringList{"Cancel"} << QString() << SaveResult::Cancelled << QStringList{Changed} << QString()
                                        << true;
-        QTest::newRow("explicit without input saves") << true << false << false << false << false << false << 0 << none
-                                                      << QString() << 0 << none << current << false;
-        QTest::newRow("explicit save as") << true << true << false << false << false << false << 0 << none << other << 0
+        QTest::newRow("explicit without input saves") << true << false << false << false << false << false << SaveResult::Saved << none
+                                                      << QString() << SaveResult::Saved << none << current << false;
+        QTest::newRow("explicit save as") << true << true << false << false << false << false << SaveResult::Saved << none << other << SaveResult::Saved
                                           << none << toOther << false;
-        QTest::newRow("save as, dialog cancelled") << true << true << true << false << false << false << 0 << none
-                                                   << QString() << 1 << none << QString() << true;
-        QTest::newRow("untitled, Save asks for a name") << false << false << true << false << false << true << 0
-                                                        << QStringList{"Save"} << other << 0 << QStringList{Changed}
+        QTest::newRow("save as, dialog cancelled") << true << true << true << false << false << false << SaveResult::Saved << none
+                                                   << QString() << SaveResult::Cancelled << none << QString() << true;
+        QTest::newRow("untitled, Save asks for a name") << false << false << true << false << false << true << SaveResult::Saved
+                                                        << QStringList{"Save"} << other << SaveResult::Saved << QStringList{Changed}
                                                         << toOther << false;
-        QTest::newRow("read-only, Speichern unter") << false << false << true << true << false << false << 0
-                                                    << QStringList{"custom0"} << other << 0 << QStringList{Changed}
+        QTest::newRow("read-only, Speichern unter") << false << false << true << true << false << false << SaveResult::Saved
+                                                    << QStringList{"custom0"} << other << SaveResult::Saved << QStringList{Changed}
                                                     << toOther << false;
-        QTest::newRow("read-only, Verwerfen") << false << false << true << true << false << false << 0
-                                              << QStringList{"custom1"} << QString() << 0 << QStringList{Changed}
+        QTest::newRow("read-only, Verwerfen") << false << false << true << true << false << false << SaveResult::Saved
+                                              << QStringList{"custom1"} << QString() << SaveResult::Saved << QStringList{Changed}
                                               << QString() << false;
-        QTest::newRow("read-only, Abbrechen") << false << false << true << true << false << false << 0
-                                              << QStringList{"custom2"} << QString() << 1 << QStringList{Changed}
+        QTest::newRow("read-only, Abbrechen") << false << false << true << true << false << false << SaveResult::Saved
+                                              << QStringList{"custom2"} << QString() << SaveResult::Cancelled << QStringList{Changed}
                                               << QString() << true;
         QTest::newRow("read-only explicit, Abbrechen")
-            << true << false << false << true << false << false << 0 << QStringList{"custom1"} << QString() << 1
+            << true << false << false << true << false << false << SaveResult::Saved << QStringList{"custom1"} << QString() << SaveResult::Cancelled
             << QStringList{"Dokument speichern"} << QString() << false;
         QTest::newRow("read-only explicit, Speichern unter")
-            << true << false << false << true << false << false << 0 << QStringList{"custom0"} << other << 0
+            << true << false << false << true << false << false << SaveResult::Saved << QStringList{"custom0"} << other << SaveResult::Saved
             << QStringList{"Dokument speichern"} << toOther << false;
         QTest::newRow("sample, Save: refused by the document")
-            << false << false << true << false << true << false << 0 << QStringList{"Save"} << QString() << 1
+            << false << false << true << false << true << false << SaveResult::Saved << QStringList{"Save"} << QString() << SaveResult::Cancelled
             << QStringList{Changed} << current << true;
-        QTest::newRow("save fails") << false << false << true << false << false << false << 2 << QStringList{"Save"}
-                                    << QString() << 2 << QStringList{Changed, "Fehler"} << current << true;
+        QTest::newRow("save fails") << false << false << true << false << false << false << SaveResult::Failed << QStringList{"Save"}
+                                    << QString() << SaveResult::Failed << QStringList{Changed, "Fehler"} << current << true;
     }
     void saveDecision()
     {
@@ -137,10 +140,10 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(bool, sample);
         QFETCH(bool, untitled);
-        QFETCH(int, saveResult);
+        QFETCH(ovx::SaveResult, saveResult);
         QFETCH(QStringList, answers);
         QFETCH(QString, dialogAnswer);
-        QFETCH(int, result);
+        QFETCH(ovx::SaveResult, result);
         QFETCH(QStringList, boxes);
         QFETCH(QString, saveCall);
         QFETCH(bool, inputAfter);
@@ -169,19 +172,19 @@ private slots:
     {
         QTest::addColumn<bool>("explicitSave");
         QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ovx::SaveResult>("result");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("refreshed");
-        QTest::newRow("explicit save") << true << QStringList() << 2 << QStringList() << false;
-        QTest::newRow("closing, Save") << false << QStringList{"Save"} << 2 << QStringList{Changed} << false;
-        QTest::newRow("closing, Discard") << false << QStringList{"Discard"} << 0 << QStringList{Changed} << true;
-        QTest::newRow("closing, Cancel") << false << QStringList{"Cancel"} << 1 << QStringList{Changed} << false;
+        QTest::newRow("explicit save") << true << QStringList() << SaveResult::Failed << QStringList() << false;
+        QTest::newRow("closing, Save") << false << QStringList{"Save"} << SaveResult::Failed << QStringList{Changed} << false;
+        QTest::newRow("closing, Discard") << false << QStringList{"Discard"} << SaveResult::Saved << QStringList{Changed} << true;
+        QTest::newRow("closing, Cancel") << false << QStringList{"Cancel"} << SaveResult::Cancelled << QStringList{Changed} << false;
     }
     void unwrittenReport()
     {
         QFETCH(bool, explicitSave);
         QFETCH(QStringList, answers);
-        QFETCH(int, result);
+        QFETCH(ovx::SaveResult, result);
         QFETCH(QStringList, boxes);
         QFETCH(bool, refreshed);
         m_doc.openAt(diary());
@@ -221,7 +224,7 @@ private slots:
     {
         m_doc.openAt(QString());
         m_host.saveAnswer = diary();
-        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(m_host.calls.filter(QStringLiteral("saveDialog")),
                  QStringList{QStringLiteral("saveDialog:Datei speichern||Ostrand (*.qk2)|2")});
         QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
@@ -245,7 +248,7 @@ private slots:
         m_doc.openAt(diary(QStringLiteral("Alt.qk2")));
         m_doc.name = QStringLiteral("Neubau Kita / Sonnenweg");
         m_host.saveAnswer = m_dir + QLatin1Char('/') + typed;
-        QCOMPARE(m_controller->saveDocument(true, true), 0);
+        QCOMPARE(m_controller->saveDocument(true, true), ovx::SaveResult::Saved);
         QCOMPARE(m_host.calls.filter(QStringLiteral("saveDialog")),
                  QStringList{QStringLiteral("saveDialog:Datei speichern|%1|Ostrand (*.qk2)|2")
                                  .arg(diary(QStringLiteral("Neubau Kita - Sonnenweg.qk2")))});
@@ -259,7 +262,7 @@ private slots:
         setUserInputModified(true);
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::Discard);
-        QCOMPARE(m_controller->saveDocument(false, false), 0);
+        QCOMPARE(m_controller->saveDocument(false, false), ovx::SaveResult::Saved);
         QVERIFY(!m_doc.masterData);
         QCOMPARE(m_doc.calls.count(QStringLiteral("refresh")), 2);
         // The report shown is kept before the question and shown again after.
@@ -288,18 +291,18 @@ private slots:
     {
         QTest::addColumn<bool>("openResult");
         QTest::addColumn<bool>("errorToReport");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ovx::OpenResult>("result");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("opened") << true << true << 0 << QStringList();
-        QTest::newRow("failed, not told yet") << false << true << 2
+        QTest::newRow("opened") << true << true << OpenResult::Opened << QStringList();
+        QTest::newRow("failed, not told yet") << false << true << OpenResult::Failed
                                               << QStringList{"Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"};
-        QTest::newRow("failed, told by the document") << false << false << 2 << QStringList();
+        QTest::newRow("failed, told by the document") << false << false << OpenResult::Failed << QStringList();
     }
     void openFlow()
     {
         QFETCH(bool, openResult);
         QFETCH(bool, errorToReport);
-        QFETCH(int, result);
+        QFETCH(ovx::OpenResult, result);
         QFETCH(QStringList, boxes);
         m_doc.openAt(QString());
         m_doc.openResult = openResult;
@@ -318,7 +321,7 @@ private slots:
     void openFromFileListKeepsTheRecentOrder()
     {
         m_doc.openAt(QString());
-        QCOMPARE(m_controller->openDocument(diary(), true, false), 0);
+        QCOMPARE(m_controller->openDocument(diary(), true, false), ovx::OpenResult::Opened);
         QVERIFY(m_host.calls.filter(QStringLiteral("recent:")).isEmpty());
         QVERIFY(m_host.calls.filter(QStringLiteral("openDialog")).isEmpty());
     }
@@ -350,7 +353,7 @@ private slots:
         setUserInputModified(true);
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::Cancel);
-        QCOMPARE(m_controller->openDocument(QString(), false, false), 1);
+        QCOMPARE(m_controller->openDocument(QString(), false, false), ovx::OpenResult::Cancelled);
         QCOMPARE(m_doc.operations(), QStringList());
         QVERIFY(m_host.calls.filter(QStringLiteral("openDialog")).isEmpty());
     }
@@ -400,7 +403,7 @@ private slots:
             QSettings().setValue(QStringLiteral("file/FileSize"), limit);
         m_doc.noSizeWarning = marked;
         m_doc.openAt(QString());
-        QCOMPARE(m_controller->openDocument(diary(), true, true), 0);
+        QCOMPARE(m_controller->openDocument(diary(), true, true), ovx::OpenResult::Opened);
         if (notice.isEmpty()) {
             QVERIFY(m_host.sizeNotices.isEmpty());
         } else {
@@ -473,13 +476,13 @@ private slots:
         m_sync.folders = QStringList{cloud};
         m_doc.openAt(diary());
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("/a.qk2"), false, false), 2);
+        QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("/a.qk2"), false, false), ovx::OpenResult::Failed);
         QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
         QVERIFY(asker.texts().first().contains(QDir::toNativeSeparators(cloud + QStringLiteral("/a.qk2"))));
         QCOMPARE(m_doc.operations(), QStringList());
 
         // A sibling folder whose name starts like the cloud folder is no part of it.
-        QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("Alt/a.qk2"), false, false), 0);
+        QCOMPARE(m_controller->openDocument(cloud + QStringLiteral("Alt/a.qk2"), false, false), ovx::OpenResult::Opened);
         QCOMPARE(asker.asked.size(), 1);
     }
 
@@ -488,10 +491,10 @@ private slots:
         const QString cloud = ovxtest::freshDir();
         m_sync.synced = QStringList{diary()};
         m_sync.folders = QStringList{QString(), cloud};
-        m_sync.syncResult = -3;
+        m_sync.syncResult = KAVSyncResult::LocalFileMissing;
         m_sync.pending = QStringList{QStringLiteral("Baustelle.2024-01-01T10-00-00.qkz")};
         m_sync.masterDataIn = true;
-        QCOMPARE(m_controller->openDocument(diary(), false, true), 0);
+        QCOMPARE(m_controller->openDocument(diary(), false, true), ovx::OpenResult::Opened);
         QVERIFY(m_host.calls.contains(QStringLiteral("cloudState:1")));
         QVERIFY(m_sync.calls.contains(QStringLiteral("removeSyncFile:") + diary()));
         QVERIFY(m_sync.calls.contains(QStringLiteral("importAll:Baustelle.2024-01-01T10-00-00.qkz")));
@@ -530,7 +533,7 @@ private slots:
         m_sync.copyDownBackup = backup.isEmpty() ? QString() : m_dir + QLatin1Char('/') + backup;
         ovxtest::ScriptedAsker asker;
         asker.answerCustom(1);
-        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), boxes);
         QCOMPARE(m_sync.boxesAtCopyDown, 1);
         if (!backup.isEmpty())
@@ -553,7 +556,7 @@ private slots:
         m_sync.backupName = diary(QStringLiteral("Baustelle (Cloud 1).qk2"));
         ovxtest::ScriptedAsker asker;
         asker.answerCustom(0);
-        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
         QVERIFY(asker.asked.first().text.contains(m_sync.backupName));
         QFile backup(m_sync.backupName);
@@ -579,7 +582,7 @@ private slots:
         m_sync.backupName = m_dir + QStringLiteral("/fehlt/Baustelle.cloud_backup.qk2");
         ovxtest::ScriptedAsker asker;
         asker.answerCustom(0);
-        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
         QVERIFY(asker.texts().last().startsWith(QStringLiteral("Das Backup der Cloud-Datei ist fehlgeschlagen.")));
         QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
@@ -596,7 +599,7 @@ private slots:
         m_sync.synced = QStringList{diary()};
         m_sync.folders = QStringList{cloud, QString()};
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(m_host.calls.contains(QStringLiteral("recent:") + diary()));
         QVERIFY(m_sync.calls.filter(QStringLiteral("buildMasterDataFile")).isEmpty());
@@ -627,7 +630,7 @@ private slots:
         m_sync.synced = QStringList{diary()};
         m_sync.folders = QStringList{cloud};
         m_sync.buildResult = built;
-        QCOMPARE(m_controller->saveDocument(false, true), 0);
+        QCOMPARE(m_controller->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(m_sync.calls.filter(QStringLiteral("buildMasterDataFile")),
                  QStringList{QStringLiteral("buildMasterDataFile:MD_EXCHANGE_DB")});
         QFile result(file);
@@ -644,7 +647,7 @@ private slots:
         m_sync.synced = QStringList{diary()};
         m_host.saveAnswer = diary(QStringLiteral("Neu.qk2"));
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(m_controller->saveDocument(true, true), 0);
+        QCOMPARE(m_controller->saveDocument(true, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), QStringList{"Automatische Synchronisation"});
         QVERIFY(m_sync.calls.filter(QStringLiteral("copyUp")).isEmpty());
         QVERIFY(m_sync.calls.filter(QStringLiteral("cloudFolder")).isEmpty());
@@ -673,7 +676,7 @@ private slots:
         m_doc.companyOrder = companyOrder;
         m_doc.reportsClosedFlag = reportsClosed;
         m_sync.manual = QStringList{diary()};
-        QCOMPARE(m_controller->saveDocument(false, false), 0);
+        QCOMPARE(m_controller->saveDocument(false, false), ovx::SaveResult::Saved);
         QCOMPARE(m_sync.calls.filter(QStringLiteral("askMasterDataExport")),
                  question.isEmpty() ? QStringList() : QStringList{question});
     }
@@ -697,8 +700,8 @@ private slots:
     {
         KAVDocumentController controller(&m_host, &m_sync);
         QVERIFY(!controller.newDocument(true));
-        QCOMPARE(controller.openDocument(diary(), false, true), 2);
-        QCOMPARE(controller.saveDocument(false, true), 0);
+        QCOMPARE(controller.openDocument(diary(), false, true), ovx::OpenResult::Failed);
+        QCOMPARE(controller.saveDocument(false, true), ovx::SaveResult::Saved);
         QVERIFY(controller.closeDocument(true));
     }
 };

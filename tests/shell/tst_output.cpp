@@ -2,6 +2,7 @@
 // proposed PDF names, and "Baubericht" printing through the main window.
 #include "diaryfixture.h"
 #include "dialogrunner.h"
+#include "documentresults.h"
 #include "kavdocument.h"
 #include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
@@ -233,7 +234,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
 
         ChooserAnswer answer;
         answer.mode = mode;
@@ -261,7 +262,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, {{"0100", 1, ""}, {"0012", 1, ""}, {"0007", 1, ""}, {"0000", 1, ""}}));
         RealWindow real;
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ChooserAnswer answer;
         answer.mode = 5;
         answer.from = QStringLiteral("7");
@@ -311,7 +312,7 @@ private slots:
         QAction *action = real->form().action(QStringLiteral("actionFilePrintEntries"));
         QVERIFY(action->isEnabled());
         QVERIFY(real->form().mainToolBar->actions().contains(action));
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
 
         ChooserAnswer answer;
         answer.mode = 5;
@@ -358,7 +359,7 @@ private slots:
                 printed << QStringLiteral("%1|%2|%3|%4").arg(separate).arg(pdf).arg(name, folder);
             };
         });
-        QCOMPARE(real->openDocument(diary.path(), false, true), 0);
+        QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->form().mainToolBar->actions().contains(
             real->form().action(QStringLiteral("actionToolbarPrintCompanyList"))));
         bool close = false;

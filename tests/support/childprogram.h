@@ -3,6 +3,7 @@
 // first button and prints it to standard error, the line a child prints when it reaches a step,
 // and the work of a document under a file-size limit.
 #include "asker.h"
+#include "ovxdocumentresult.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,10 +25,24 @@ inline void say(const char *line)
     std::fflush(stdout);
 }
 
+// A save's result as the child's exit code: 0 saved, 1 cancelled, 2 failed.
+inline int exitCode(ovx::SaveResult result)
+{
+    switch (result) {
+    case ovx::SaveResult::Saved:
+        return 0;
+    case ovx::SaveResult::Cancelled:
+        return 1;
+    case ovx::SaveResult::Failed:
+        break;
+    }
+    return 2;
+}
+
 // What a child does with its document.
 struct ChildDocument {
     std::function<bool(const QString &path)> open;
-    std::function<int(const QString &newPath)> save;
+    std::function<ovx::SaveResult(const QString &newPath)> save;
     std::function<bool()> isValid;
     std::function<void()> close;
     std::function<QSqlDatabase()> database;
@@ -65,7 +80,7 @@ inline int runUnderSizeLimit(int argc, char **argv, const ChildDocument &documen
             ok = writeContent(QStringLiteral("round %1").arg(round));
             if (round == 0)
                 setLimit(true, bytes);
-            ok = ok && document.save(what == QLatin1String("saveas") ? target : QString()) == 0;
+            ok = ok && document.save(what == QLatin1String("saveas") ? target : QString()) == ovx::SaveResult::Saved;
             // After a failed save the document is open as before.
             if (!ok && !document.isValid())
                 return 5;

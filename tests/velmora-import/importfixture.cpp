@@ -193,7 +193,7 @@ VelmoraWindow::VelmoraWindow(const QString &projectName) : m_window(new WOXMainW
     setOvxMainWindow(m_window.get());
     m_window->startWithNewProject();
     m_path = ovxtest::freshDir() + QLatin1Char('/') + projectName;
-    if (m_window->project()->saveProject(m_path) != 0)
+    if (m_window->project()->saveProject(m_path) != ovx::SaveResult::Saved)
         m_path.clear();
     setUserInputModified(false);
 }

@@ -1,6 +1,7 @@
 // The update import as a whole (result, stored path, app file, unsaved changes, the defect
 // table while it runs), the assign dialog, the app import dialog and the import commands of
 // Velmora's main window.
+#include "documentresults.h"
 #include "fixtures.h"
 #include "importfixture.h"
 #include "ovxstate.h"
@@ -96,7 +97,7 @@ private slots:
             QVERIFY(importInitially(velmora, diary.path()));
             velmora.project()->setAutomaticImportMode(1);
             QVERIFY(projectExec("UPDATE company SET modified = 1, city = 'Köln'"));
-            QCOMPARE(velmora.project()->saveProject(QString()), 0);
+            QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
             projectPath = velmora.projectPath();
         }
         QVERIFY(diary.open());
@@ -105,12 +106,12 @@ private slots:
 
         VelmoraWindow velmora("other.fxp");
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), 0);
+        QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         // Mode 1 imports new records only: nothing listed, nothing shown.
         QVERIFY(asker.asked.isEmpty());
         velmora.project()->setAutomaticImportMode(2);
-        QCOMPARE(velmora.project()->saveProject(QString()), 0);
-        QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), 0);
+        QCOMPARE(velmora.project()->saveProject(QString()), ovx::SaveResult::Saved);
+        QCOMPARE(velmora.window().openProjectFile(projectPath, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.texts(), QStringList({Updated + "\nFolgende Firmen wurden nicht aktualisiert, da sie bereits im "
                                                        "Fendrix geändert wurden:\n\nStein GmbH\n"}));
     }

@@ -2,6 +2,7 @@
 // (read-only, persons and archived rows left out, the table checked), from an address file
 // (field assignment, cut texts) and the source chooser of the master data dialog; the main
 // window's three import commands.
+#include "documentresults.h"
 #include "filedialoglisting.h"
 #include "fixtures.h"
 #include "languagefixture.h"
@@ -223,7 +224,7 @@ private slots:
                 companies->setFieldData(row, "company", name);
             }
             QVERIFY(companies->submitChanges(true));
-            QCOMPARE(other.project()->saveProject(path), 0);
+            QCOMPARE(other.project()->saveProject(path), ovx::SaveResult::Saved);
         }
         woxtest::Window w;
         WOXProject *p = w.project();

@@ -1,6 +1,7 @@
 // The picture-size settings: the limits and their defaults, the question when a lower limit
 // leaves larger pictures in the project, the numbered backups, shrinking with its report, and
 // stopping a shrink part-way with every row whole.
+#include "documentresults.h"
 #include "fixtures.h"
 #include "masterdatafixture.h"
 #include "ovxstate.h"
@@ -146,7 +147,7 @@ private slots:
         woxtest::Window w;
         addPhotos(w.project(), 3, 1000);
         const QString file = ovxtest::freshDir() + "/Haus.fxp";
-        QCOMPARE(w.project()->saveProject(file), 0);
+        QCOMPARE(w.project()->saveProject(file), ovx::SaveResult::Saved);
         QVERIFY(ovxtest::writeFile(file + ".Backup", "older"));
         asker.asked.clear();
         asker.answerCustom(0, true);
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(widths("image"), QList<int>({500, 1000, 1000}));
         // What was shrunk is written, not pending: another connection reads it after a save.
         const QString file = ovxtest::freshDir() + "/Stopp.fxp";
-        QCOMPARE(w.project()->saveProject(file), 0);
+        QCOMPARE(w.project()->saveProject(file), ovx::SaveResult::Saved);
         QCOMPARE(ovxtest::queryColumn(file, "SELECT image_width FROM image ORDER BY id"),
                  QStringList({"500", "1000", "1000"}));
     }

@@ -1,5 +1,6 @@
 // The standard marker settings, and the plans as the real main window shows and opens them.
 #include "dialogrunner.h"
+#include "documentresults.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
@@ -181,12 +182,12 @@ private slots:
             marker = p.addMarker(defect, plan, 1, QPointF(100, 100), 0.18);
             p.addMarker(p.addDefect("Oben", other), other, 2, QPointF(5, 5));
             p.addMarkerText(defect, plan, "Riss", QPointF(100, 300));
-            QCOMPARE(p->saveProject(path), 0);
+            QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
         }
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
-        QCOMPARE(window.openProjectFile(path, false, true), 0);
+        QCOMPARE(window.openProjectFile(path, false, true), ovx::OpenResult::Opened);
         WOXTableView *table = window.defectTable();
         WOXSqlTableModel *defects = window.project()->defectModel();
         table->selectRowAndFocus(defects->rowOfId(defect));
@@ -256,7 +257,7 @@ private slots:
             const int plan = p.addPlan(1600, 1000);
             const int defect = p.addDefect("Riss", plan);
             p.addMarker(defect, plan, 1, QPointF(700, 400), 0.15);
-            QCOMPARE(p->saveProject(path), 0);
+            QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
         }
         WOXMainWindow window;
         setOvxMainWindow(&window);
@@ -264,7 +265,7 @@ private slots:
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.openProjectFile(path, false, true), 0);
+        QCOMPARE(window.openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QWidget *central = window.centralWidget();
         QWidget *table = window.defectTable();
         WOXPlanGraphicsView *preview = window.planPreview();

@@ -1,6 +1,7 @@
 // Plan management: adding image and PDF plans, new plan versions, removing plans with their
 // defects' locations, assigning a plan to a defect, and the plan commands of the main window.
 #include "dialogrunner.h"
+#include "documentresults.h"
 #include "fixtures.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
@@ -444,12 +445,12 @@ private slots:
             PlanProject p;
             plan = p.addPlan(600, 600, "EG");
             unlocated = p.addDefect("Ohne Plan");
-            QCOMPARE(p->saveProject(path), 0);
+            QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
         }
         WOXMainWindow window;
         setOvxMainWindow(&window);
         window.startWithNewProject();
-        QCOMPARE(window.openProjectFile(path, false, true), 0);
+        QCOMPARE(window.openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QStringList shown;
         ovx::setDialogRunner([&shown](QDialog *d) {
             if (auto *plans = qobject_cast<WOXPlanInfoDialog *>(d)) {

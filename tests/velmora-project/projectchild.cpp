@@ -60,7 +60,7 @@ int main(int argc, char **argv)
                     return 4;
             }
             say("saving");
-            result = project.saveProject();
+            result = ovxtest::exitCode(project.saveProject());
             say("saved");
         }
         project.closeProject();

@@ -44,7 +44,7 @@ bool makeProject(const QString &path, const QString &content)
         return false;
     }
     query.finish();
-    const bool saved = project.saveProject(path) == 0;
+    const bool saved = project.saveProject(path) == ovx::SaveResult::Saved;
     return project.closeProject() && saved;
 }
 

@@ -1,6 +1,7 @@
 // The files around a project and its lifecycle: working copy, lock file, backups, the open of a
 // left-over working copy, a damaged file and its restore, save and save as, a second program
 // on the same project and a save killed at random points.
+#include "documentresults.h"
 #include "fixtures.h"
 #include "identity.h"
 #include "ovxdocfiles.h"
@@ -64,7 +65,7 @@ private slots:
             Project p;
             QVERIFY(p->createProject());
             QVERIFY(p->lockFilePath().isEmpty());
-            QCOMPARE(p->saveProject(path), 0);
+            QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
             QCOMPARE(p->lockFilePath(), path + ".udf");
             const QStringList lines = linesOf(path + ".udf");
             QCOMPARE(lines.size(), 5);
@@ -134,9 +135,9 @@ private slots:
             Project p;
             QVERIFY(p.open(path));
             QVERIFY(setOpenContent("1"));
-            QCOMPARE(p->saveProject(), 0);
+            QCOMPARE(p->saveProject(), ovx::SaveResult::Saved);
             QVERIFY(setOpenContent("2"));
-            QCOMPARE(p->saveProject(), 0);
+            QCOMPARE(p->saveProject(), ovx::SaveResult::Saved);
         }
         QCOMPARE(ovxtest::filesIn(dir), after);
         QCOMPARE(contentOf(path), QStringLiteral("2"));
@@ -362,7 +363,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         Project p;
         QVERIFY(p->createProject());
-        QCOMPARE(p->saveProject(), 2);
+        QCOMPARE(p->saveProject(), ovx::SaveResult::Failed);
         QCOMPARE(asker.texts(), QStringList{"Dateiname fehlt."});
         QVERIFY(p->isValid());
     }
@@ -377,7 +378,7 @@ private slots:
         setUserInputModified(true);
         QCOMPARE(p->defectModel()->appendRecord({{"description", "Riss"}}), 0);
         QVERIFY(p->defectModel()->submitChanges(false));
-        QCOMPARE(p->saveProject(path), 0);
+        QCOMPARE(p->saveProject(path), ovx::SaveResult::Saved);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!userInputModified());
@@ -400,7 +401,7 @@ private slots:
         Project p;
         QVERIFY(p.open(path));
         QVERIFY(setOpenContent("b"));
-        QCOMPARE(p->saveProject(dir + "/B.fxp"), 0);
+        QCOMPARE(p->saveProject(dir + "/B.fxp"), ovx::SaveResult::Saved);
         QCOMPARE(ovxtest::filesIn(dir), QStringList({"A.fxp", "B.fxp", "B.fxp.udf", "B.fxp.workingcopy"}));
         QCOMPARE(contentOf(dir + "/B.fxp"), QStringLiteral("b"));
         QCOMPARE(contentOf(path), QStringLiteral("a"));
@@ -419,7 +420,7 @@ private slots:
             ovxtest::ScriptedAsker asker;
             Project p;
             QVERIFY(p->createProject());
-            QCOMPARE(p->saveProject(dir + "/B.fxp"), 1);
+            QCOMPARE(p->saveProject(dir + "/B.fxp"), ovx::SaveResult::Cancelled);
             QCOMPARE(asker.titles(), QStringList{"Datenbank in Bearbeitung"});
             QVERIFY(p->isValid());
             QVERIFY(p->isNewProject());
@@ -440,7 +441,7 @@ private slots:
         QVERIFY(p.open(path));
         QCOMPARE(asker.titles(), QStringList{"Datei-Warnung"});
         QVERIFY(setOpenContent("new"));
-        QCOMPARE(p->saveProject(), 1);
+        QCOMPARE(p->saveProject(), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.titles().last(), QStringLiteral("Speicher-Fehler"));
         QVERIFY(p->isValid());
         QCOMPARE(contentOf(path), QStringLiteral("old"));
@@ -457,7 +458,7 @@ private slots:
         // A folder in the way of the target: the copy cannot take its place.
         ovxtest::ScriptedAsker asker;
         QVERIFY(QDir().mkpath(dir + "/Q.fxp/x"));
-        QCOMPARE(p->saveProject(dir + "/Q.fxp"), 2);
+        QCOMPARE(p->saveProject(dir + "/Q.fxp"), ovx::SaveResult::Failed);
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QVERIFY(p->isValid());
         QCOMPARE(openContent(), QStringLiteral("new"));

@@ -2,6 +2,7 @@
 // link, the lock on the file under every name, the working copy made under a temporary name
 // and named once complete (a killed open leaves none), leftover temporary files, permissions,
 // and a damaged leftover working copy kept aside.
+#include "documentresults.h"
 #include "durablefile.h"
 #include "fixtures.h"
 #include "ovxdocfiles.h"
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(p->lockFilePath(), real + ".udf");
         QCOMPARE(ovxtest::filesIn(dir + "/links"), QStringList{"link.fxp"});
         QVERIFY(setOpenContent("new"));
-        QCOMPARE(p->saveProject(), 0);
+        QCOMPARE(p->saveProject(), ovx::SaveResult::Saved);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(contentOf(link), QStringLiteral("new"));
         QVERIFY(!QFileInfo(real + ".bak").isSymLink());
@@ -107,7 +108,7 @@ private slots:
         }
         Project other;
         QVERIFY(other->createProject());
-        QCOMPARE(other->saveProject(dir + "/hard.fxp"), 1);
+        QCOMPARE(other->saveProject(dir + "/hard.fxp"), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.titles().last(), QStringLiteral("Datenbank in Bearbeitung"));
         QCOMPARE(contentOf(real), QStringLiteral("old"));
     }
@@ -144,7 +145,7 @@ private slots:
         expected.sort();
         QCOMPARE(ovxtest::filesIn(dir), expected);
         QVERIFY(ovxtest::writeFile(dir + "/P.fxp.fedcba98.tmp", "x"));
-        QCOMPARE(p->saveProject(), 0);
+        QCOMPARE(p->saveProject(), ovx::SaveResult::Saved);
         QVERIFY(!QFileInfo::exists(dir + "/P.fxp.fedcba98.tmp"));
         QCOMPARE(ovxtest::filesIn(dir).filter(".tmp").size(), foreign.size());
     }
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(p.open(path));
         QCOMPARE(QFile::permissions(p->filepathWorkingCopy()), bits);
         QVERIFY(setOpenContent("new"));
-        QCOMPARE(p->saveProject(), 0);
+        QCOMPARE(p->saveProject(), ovx::SaveResult::Saved);
         QCOMPARE(QFile::permissions(path), bits);
         QCOMPARE(QFile::permissions(path + ".bak"), bits);
     }

@@ -1,5 +1,6 @@
 // Velmora's main window: its menus, captions and sizes, and the project commands of its Datei
 // menu, driven through the window's own actions.
+#include "documentresults.h"
 #include "fixtures.h"
 #include "windowfixture.h"
 #include "ovxdocfiles.h"
@@ -119,7 +120,7 @@ private slots:
         const QString path = savedProject("Haus.fxp");
         Window w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Neues Fendrix-Projekt"));
-        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(w->windowTitle(), QStringLiteral("Fendrix-Projekt - Haus.fxp"));
         QVERIFY(w->closeProject(false));
         QCOMPARE(w->windowTitle(), QStringLiteral("Tarvelo Fendrix"));
@@ -242,9 +243,9 @@ private slots:
         const QString first = savedProject("A.fxp");
         const QString second = savedProject("B.fxp");
         Window w;
-        QCOMPARE(w->openProjectFile(first, false, true), 0);
-        QCOMPARE(w->openProjectFile(second, false, true), 0);
-        QCOMPARE(w->openProjectFile(first, false, true), 0);
+        QCOMPARE(w->openProjectFile(first, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(w->openProjectFile(second, false, true), ovx::OpenResult::Opened);
+        QCOMPARE(w->openProjectFile(first, false, true), ovx::OpenResult::Opened);
         QTRY_COMPARE(QSettings().value("MainWindow/RecentFileList").toStringList(), QStringList({first, second}));
         auto *recent = w->findChild<QMenu *>("menuFileRecent");
         QCOMPARE(recent->actions().size(), 2);
@@ -276,7 +277,7 @@ private slots:
         {
             Window w;
             w->recentFilesWriter()->setFlushQuery([&flushing] { return flushing; });
-            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
             QCOMPARE(menuEntries(w), QStringList{path});
             QTest::qWait(350);
             QVERIFY(!QSettings().contains(key));
@@ -288,7 +289,7 @@ private slots:
         {
             Window w;
             w->recentFilesWriter()->setFlushQuery([&flushing] { return flushing; });
-            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
             QCOMPARE(menuEntries(w), QStringList{path});
             QVERIFY(!QSettings().contains(key));
             QVERIFY(w.window->close());
@@ -298,7 +299,7 @@ private slots:
         ovxtest::clearSettings();
         {
             Window w;
-            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
             QCOMPARE(menuEntries(w), QStringList{path});
             QTRY_VERIFY(!w->project()->isFlushingWorkingCopy());
             QTRY_COMPARE(QSettings().value(key).toStringList(), QStringList{path});
@@ -309,7 +310,7 @@ private slots:
         {
             Window w;
             w->recentFilesWriter()->setFlushQuery([&flushing] { return flushing; });
-            QCOMPARE(w->openProjectFile(path, false, true), 0);
+            QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
             QVERIFY(!QSettings().contains(key));
         }
         QCOMPARE(QSettings().value(key).toStringList(), QStringList{path});
@@ -321,7 +322,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString path = savedProject("A.fxp");
         Window w;
-        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QString start;
         ovx::setFileChooser([&start](const ovx::FileChoice &choice) {
             start = choice.start;
@@ -406,7 +407,7 @@ private slots:
         else if (kind == "no project")
             QVERIFY(ovxtest::writeFile(path, QByteArray()));
         Window w;
-        QVERIFY(w->openStartProject(path) != 0);
+        QVERIFY(w->openStartProject(path) != ovx::OpenResult::Opened);
         QVERIFY(w->project()->isValid());
         QVERIFY(w->project()->isNewProject());
         QVERIFY(w->project()->projectModel());
@@ -421,7 +422,7 @@ private slots:
         QVERIFY(QFile::copy(path, path + ".workingcopy"));
         QVERIFY(OvxDocFiles::writeLockFile(path + ".udf", true));
         Window w;
-        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         QCOMPARE(asker.titles(), QStringList{"Datei öffnen"});
         QVERIFY(userInputModified());
         asker.answer(QMessageBox::Cancel);
@@ -439,7 +440,7 @@ private slots:
         const QString path = savedProject("Alt.fxp");
         const QString dir = QFileInfo(path).absolutePath();
         Window w;
-        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         WOXSqlTableModel *project = w->project()->projectModel();
         project->setFieldData(0, "projectname", "Neubau Kita Sonnenweg");
         QVERIFY(project->submitChanges(false));
@@ -480,7 +481,7 @@ private slots:
         const QString path = savedProject("A.fxp");
         const QByteArray before = ovxtest::readFile(path);
         Window w;
-        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         // VACUUM cannot run inside a transaction.
         QVERIFY(QSqlQuery(projectDatabase()).exec("BEGIN"));
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "Datenbank bereinigen"}});

@@ -3,6 +3,7 @@
 // language choice with its restart, and the commands that open the other subsystems' dialogs
 // and imports through their hooks, all through the window's own actions.
 #include "dialogrunner.h"
+#include "documentresults.h"
 #include "windowfixture.h"
 #include "kavspellchecker.h"
 #include "ovxstartup.h"
@@ -323,7 +324,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString path = savedProject("Haus.fxp");
         Window w;
-        QCOMPARE(w->openProjectFile(path, false, true), 0);
+        QCOMPARE(w->openProjectFile(path, false, true), ovx::OpenResult::Opened);
         asker.answerCustom(0);
         QCOMPARE(chooseLanguage(w.window.get(), "radioButtonLangSpanish"), OvxRestartExitCode);
         QCOMPARE(QSettings().value("Language").toInt(), 111);

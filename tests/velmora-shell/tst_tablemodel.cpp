@@ -1,5 +1,6 @@
 // The project table model's display, the helpers of the program, the help texts, and deleting
 // a defect through the grid of the real main window.
+#include "documentresults.h"
 #include "fixtures.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
@@ -388,7 +389,7 @@ private slots:
         QVERIFY(project->appendMarker(marker) >= 0);
         QVERIFY(project->photoInfoModel()->submitChanges(false) && project->markerModel()->submitChanges(false));
         const QString folder = ovxtest::freshDir();
-        QCOMPARE(project->saveProject(folder + "/Sortiert.fxp"), 0);
+        QCOMPARE(project->saveProject(folder + "/Sortiert.fxp"), ovx::SaveResult::Saved);
         ovx::setFileChooser([&folder](const ovx::FileChoice &choice) {
             return choice.kind == ovx::FileChoice::SaveFile ? folder + "/Kopie.fxp" : QString();
         });

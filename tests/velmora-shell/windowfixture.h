@@ -37,7 +37,7 @@ struct Window {
 {
     const QString path = ovxtest::freshDir() + "/" + name;
     WOXProject project;
-    if (!project.createProject() || project.saveProject(path) != 0 || !project.closeProject())
+    if (!project.createProject() || project.saveProject(path) != ovx::SaveResult::Saved || !project.closeProject())
         return QString();
     return path;
 }

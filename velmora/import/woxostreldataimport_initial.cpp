@@ -39,10 +39,10 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
             *cancelledByUser = true;
             return false;
         }
-        const int saved = project->saveProject(file);
-        if (saved == 2)
+        const ovx::SaveResult saved = project->saveProject(file);
+        if (saved == ovx::SaveResult::Failed)
             ovx::critical(window, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
-        if (saved != 0)
+        if (saved != ovx::SaveResult::Saved)
             return false;
         if (WOXWindowPort *port = woxWindowPort(window))
             port->addRecentFile(project->filepath());
@@ -59,12 +59,12 @@ bool WOXOstrelDataImport::saveBeforeImport(bool update, bool *cancelledByUser)
         *cancelledByUser = true;
         return false;
     }
-    const int saved = project->saveProject(QString());
-    if (saved == 0) {
+    const ovx::SaveResult saved = project->saveProject(QString());
+    if (saved == ovx::SaveResult::Saved) {
         setUserInputModified(false);
         return true;
     }
-    if (saved == 2) {
+    if (saved == ovx::SaveResult::Failed) {
         request.icon = QMessageBox::Critical;
         request.text = tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDer Import konnte nicht "
                           "durchgeführt werden.\n");

@@ -49,8 +49,8 @@ public:
 
     bool createProject();
     bool openProject(const QString &path, bool &reportError);
-    // 0 saved; 1 not saved (write-protected file or target in use, told); 2 failed.
-    int saveProject(const QString &newPath = QString());
+    // Cancelled: not saved (write-protected file or target in use, told).
+    ovx::SaveResult saveProject(const QString &newPath = QString());
     bool closeProject();
     void reopenWorkingCopy();
 
@@ -247,7 +247,7 @@ private:
     void announceOpened(bool recovered) override;
     void tearDown(bool announce) override;
     void announceReopened() override;
-    int confirmSave() override;
+    ovx::SaveResult confirmSave() override;
 
     QWidget *mainWindow() const;
     bool runSchema();

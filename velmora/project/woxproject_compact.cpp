@@ -74,10 +74,10 @@ void WOXProject::compactDatabase(bool silent)
     }
     vacuum.finish();
     const qint64 after = QFileInfo(filepathWorkingCopy()).size();
-    int saved = 1;
+    ovx::SaveResult saved = ovx::SaveResult::Cancelled;
     if (!silent) {
         saved = saveProject();
-        if (saved == 2) {
+        if (saved == ovx::SaveResult::Failed) {
             restoreCursor();
             ovx::critical(window, title,
                           tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
@@ -87,7 +87,7 @@ void WOXProject::compactDatabase(bool silent)
         }
     }
     // Only a save clears the mark of unsaved changes; silent compaction saves nothing.
-    if (saved == 0)
+    if (saved == ovx::SaveResult::Saved)
         setUserInputModified(false);
     restoreCursor();
     if (!silent) {

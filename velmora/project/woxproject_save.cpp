@@ -5,17 +5,17 @@
 
 #include "woxprojectshell.h"
 
-int WOXProject::saveProject(const QString &newPath)
+ovx::SaveResult WOXProject::saveProject(const QString &newPath)
 {
     return m_lifecycle.save(newPath);
 }
 
-int WOXProject::confirmSave()
+ovx::SaveResult WOXProject::confirmSave()
 {
     if (m_shell)
         m_shell->storeSelectedRows();
     setFileVersion(FileVersion);
-    return 0;
+    return ovx::SaveResult::Saved;
 }
 
 void WOXProject::announceReopened()

@@ -4,6 +4,8 @@
 // tested alone) there is no port and these calls are left out.
 #include <QString>
 
+#include "ovxdocumentresult.h"
+
 class KAVSpellCheckerCompleterTextEdit;
 class QWidget;
 class WOXTableView;
@@ -27,8 +29,8 @@ public:
     virtual void updateProjectLabel() = 0;
     virtual void updateAutomaticImportActions() = 0;
     virtual void addRecentFile(const QString &path) = 0;
-    // The window's save (0 done, 1 cancelled, 2 failed).
-    virtual int maybeSaveProject(bool saveAs, bool explicitSave) = 0;
+    // The window's save; Saved also when nothing needed saving.
+    virtual ovx::SaveResult maybeSaveProject(bool saveAs, bool explicitSave) = 0;
     // Has the field check its text again whenever the window switches the spell checker.
     virtual void connectSpellCheckField(KAVSpellCheckerCompleterTextEdit *field) = 0;
 };

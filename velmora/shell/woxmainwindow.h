@@ -43,15 +43,14 @@ public:
     // Writes the list into the settings once no flush of the working copy is under way.
     OvxRecentFilesWriter *recentFilesWriter() const { return m_recentFilesWriter; }
 
-    // Project commands; results as in maybeSaveProject: 0 done, 1 cancelled, 2 failed.
     void startWithNewProject();
     bool newProject();
-    int openProjectFile(const QString &path, bool noRecentFile, bool noSaveQuestion);
+    ovx::OpenResult openProjectFile(const QString &path, bool noRecentFile, bool noSaveQuestion);
     // The project a start names (command line or language restart): opened as openProjectFile
     // does without the save question; when that fails the window shows a new untitled project.
-    int openStartProject(const QString &path);
+    ovx::OpenResult openStartProject(const QString &path);
     bool closeProject(bool askToSave);
-    int maybeSaveProject(bool saveAs, bool explicitSave) override;
+    ovx::SaveResult maybeSaveProject(bool saveAs, bool explicitSave) override;
     void addRecentFile(const QString &path) override;
 
     void updateWindowTitle();

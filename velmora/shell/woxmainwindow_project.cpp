@@ -36,10 +36,10 @@ QString native(const QString &path)
 }
 } // namespace
 
-int WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
+ovx::SaveResult WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
 {
     if (!m_project->isValid())
-        return 0;
+        return ovx::SaveResult::Saved;
     bool readOnly = false;
     const QString path = m_project->filepath();
     if (!saveAs && !path.isEmpty() && !QFileInfo(path).isWritable()) {
@@ -53,21 +53,21 @@ int WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
                                    {QMessageBox::AcceptRole, QMessageBox::RejectRole})
                        .customButton
                    != 0)
-            return 1;
+            return ovx::SaveResult::Cancelled;
     }
     if (!explicitSave) {
         if (!userInputModified())
-            return 0;
+            return ovx::SaveResult::Saved;
         if (!readOnly) {
             const QMessageBox::StandardButton answer =
                 ovx::question(this, tr("Projekt geändert"),
                               tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"),
                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
             if (answer == QMessageBox::Cancel)
-                return 1;
+                return ovx::SaveResult::Cancelled;
             if (answer != QMessageBox::Save) {
                 setUserInputModified(false);
-                return 0;
+                return ovx::SaveResult::Saved;
             }
         } else if (ovx::askWithButtons(QMessageBox::Question, this, tr("Projekt geändert"),
                                        tr("Das Projekt wurde geändert.\nDie Datei \n%1\nist jedoch "
@@ -78,32 +78,32 @@ int WOXMainWindow::maybeSaveProject(bool saveAs, bool explicitSave)
                                        {QMessageBox::YesRole, QMessageBox::RejectRole})
                        .customButton
                    == 1) {
-            return 1;
+            return ovx::SaveResult::Cancelled;
         }
     }
     QString newPath;
     if (saveAs || readOnly || m_project->isNewProject()) {
         newPath = askProjectSaveName();
         if (newPath.isEmpty())
-            return 1;
+            return ovx::SaveResult::Cancelled;
     }
-    const int result = m_project->saveProject(newPath);
-    if (result == 1)
-        return 1;
-    if (result == 2) {
+    const ovx::SaveResult result = m_project->saveProject(newPath);
+    if (result == ovx::SaveResult::Cancelled)
+        return ovx::SaveResult::Cancelled;
+    if (result == ovx::SaveResult::Failed) {
         ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
-        return 2;
+        return ovx::SaveResult::Failed;
     }
     addRecentFile(m_project->filepath());
     setUserInputModified(false);
-    return 0;
+    return ovx::SaveResult::Saved;
 }
 
 bool WOXMainWindow::closeProject(bool askToSave)
 {
     if (!m_project->isValid())
         return true;
-    if (askToSave && maybeSaveProject(false, false) != 0)
+    if (askToSave && maybeSaveProject(false, false) != ovx::SaveResult::Saved)
         return false;
     if (m_project->closeProject())
         return true;
@@ -113,7 +113,7 @@ bool WOXMainWindow::closeProject(bool askToSave)
 
 bool WOXMainWindow::newProject()
 {
-    if (maybeSaveProject(false, false) != 0)
+    if (maybeSaveProject(false, false) != ovx::SaveResult::Saved)
         return false;
     if (m_project->isValid() && !closeProject(false))
         return false;
@@ -123,12 +123,12 @@ bool WOXMainWindow::newProject()
     return false;
 }
 
-int WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFile, bool noSaveQuestion)
+ovx::OpenResult WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFile, bool noSaveQuestion)
 {
     if (!noSaveQuestion) {
-        const int answer = maybeSaveProject(false, false);
-        if (answer != 0)
-            return answer;
+        const ovx::SaveResult answer = maybeSaveProject(false, false);
+        if (answer != ovx::SaveResult::Saved)
+            return answer == ovx::SaveResult::Cancelled ? ovx::OpenResult::Cancelled : ovx::OpenResult::Failed;
     }
     QString path = requestedPath;
     if (path.isNull())
@@ -136,18 +136,18 @@ int WOXMainWindow::openProjectFile(const QString &requestedPath, bool noRecentFi
                                    ovx::FolderPurpose::ProjectOpen);
     // A cancelled dialog keeps the project that is open.
     if (path.isEmpty())
-        return 1;
+        return ovx::OpenResult::Cancelled;
     if (m_project->isValid() && !closeProject(false))
-        return 2;
+        return ovx::OpenResult::Failed;
     bool reportError = true;
     if (!m_project->openProject(path, reportError)) {
         if (reportError)
             ovx::critical(this, tr("Fehler"), tr("Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!"));
-        return 2;
+        return ovx::OpenResult::Failed;
     }
     if (!noRecentFile)
         addRecentFile(m_project->filepath());
-    return 0;
+    return ovx::OpenResult::Opened;
 }
 
 // The name to save the project under: proposed from the project's name in the folder of its
@@ -165,11 +165,11 @@ QString WOXMainWindow::askProjectSaveName()
     return OvxDocumentLifecycle::withExtension(chosen, WOXProject::fileExtension());
 }
 
-int WOXMainWindow::openStartProject(const QString &path)
+ovx::OpenResult WOXMainWindow::openStartProject(const QString &path)
 {
-    const int result = openProjectFile(path, false, true);
+    const ovx::OpenResult result = openProjectFile(path, false, true);
     // A failed open has closed the untitled project: the window never stands without one.
-    if (result != 0 && !m_project->isValid())
+    if (result != ovx::OpenResult::Opened && !m_project->isValid())
         newProject();
     return result;
 }
@@ -198,7 +198,7 @@ void WOXMainWindow::on_actionCreateFile_triggered()
 
 void WOXMainWindow::on_actionOpenFile_triggered()
 {
-    if (openProjectFile(QString(), false, false) == 2 && !m_project->isValid())
+    if (openProjectFile(QString(), false, false) == ovx::OpenResult::Failed && !m_project->isValid())
         newProject();
 }
 
@@ -207,7 +207,7 @@ void WOXMainWindow::slot_actionRecentFile_triggered()
     auto *entry = qobject_cast<QAction *>(sender());
     if (!entry)
         return;
-    if (openProjectFile(entry->data().toString(), false, false) == 2 && !m_project->isValid())
+    if (openProjectFile(entry->data().toString(), false, false) == ovx::OpenResult::Failed && !m_project->isValid())
         newProject();
 }
 
@@ -246,10 +246,10 @@ void WOXMainWindow::on_actionCompactDB_triggered()
         const QString path = askProjectSaveName();
         if (path.isEmpty())
             return;
-        const int saved = m_project->saveProject(path);
-        if (saved == 1)
+        const ovx::SaveResult saved = m_project->saveProject(path);
+        if (saved == ovx::SaveResult::Cancelled)
             return;
-        if (saved == 2) {
+        if (saved == ovx::SaveResult::Failed) {
             ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
             return;
         }
@@ -264,15 +264,15 @@ void WOXMainWindow::on_actionCompactDB_triggered()
                 .customButton
             != 0)
             return;
-        const int saved = m_project->saveProject();
-        if (saved == 2) {
+        const ovx::SaveResult saved = m_project->saveProject();
+        if (saved == ovx::SaveResult::Failed) {
             ovx::critical(this, title,
                           tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                              "bereinigt werden.\n"));
             processPendingEvents();
             return;
         }
-        if (saved == 1) {
+        if (saved == ovx::SaveResult::Cancelled) {
             processPendingEvents();
             return;
         }
