@@ -27,6 +27,15 @@ QString baseFolder(FolderPurpose purpose)
         return documents;
     return QDir::homePath();
 }
+
+// Runs a dialog at the purpose's start location and remembers the folder of what it gave.
+template <typename Dialog>
+QString remembered(FolderPurpose purpose, const QString &name, bool isFolder, Dialog dialog)
+{
+    const QString chosen = dialog(folderStartLocation(purpose, name));
+    rememberFolder(purpose, chosen, isFolder);
+    return chosen;
+}
 } // namespace
 
 QString folderPurposeKey(FolderPurpose purpose)
@@ -93,10 +102,9 @@ void rememberFolder(FolderPurpose purpose, const QString &path, bool isFolder)
 QString chooseOpenFile(QWidget *parent, const QString &caption, const QString &name, const QString &filter,
                        FolderPurpose purpose, QString *selectedFilter)
 {
-    const QString file =
-        getOpenFileName(parent, caption, folderStartLocation(purpose, name), filter, selectedFilter);
-    rememberFolder(purpose, file);
-    return file;
+    return remembered(purpose, name, false, [&](const QString &start) {
+        return getOpenFileName(parent, caption, start, filter, selectedFilter);
+    });
 }
 
 QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QString &name, const QString &filter,
@@ -112,26 +120,23 @@ QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QStri
 QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &name, const QString &filter,
                        FolderPurpose purpose, QString *selectedFilter)
 {
-    const QString file =
-        getSaveFileName(parent, caption, folderStartLocation(purpose, name), filter, selectedFilter);
-    rememberFolder(purpose, file);
-    return file;
+    return remembered(purpose, name, false, [&](const QString &start) {
+        return getSaveFileName(parent, caption, start, filter, selectedFilter);
+    });
 }
 
 QString chooseSaveFileWithSuffix(QWidget *parent, const QString &caption, const QString &name, const QString &filter,
                                  const QString &suffix, FolderPurpose purpose)
 {
-    const QString file =
-        getSaveFileNameWithSuffix(parent, caption, folderStartLocation(purpose, name), filter, suffix);
-    rememberFolder(purpose, file);
-    return file;
+    return remembered(purpose, name, false, [&](const QString &start) {
+        return getSaveFileNameWithSuffix(parent, caption, start, filter, suffix);
+    });
 }
 
 QString chooseFolder(QWidget *parent, const QString &caption, const QString &name, FolderPurpose purpose)
 {
-    const QString folder = getExistingDirectory(parent, caption, folderStartLocation(purpose, name));
-    rememberFolder(purpose, folder, true);
-    return folder;
+    return remembered(purpose, name, true,
+                      [&](const QString &start) { return getExistingDirectory(parent, caption, start); });
 }
 
 QString chooseExistingFile(bool *cancelled, QWidget *parent, const QString &caption, const QString &filter,
