@@ -209,6 +209,30 @@ QImage OvxPdfJpegs::placeholder(int imageId, bool thumbnail, const JpegInfo &inf
     return image;
 }
 
+bool OvxPdfJpegs::storedPicture(OvxPdfJpegs *jpegs, const QByteArray &bytes, int imageId, bool thumbnail,
+                                const QString &contentType, bool drawn, const QSize &box, QImage *picture,
+                                QSize *size)
+{
+    JpegInfo jpeg;
+    if (jpegs && imageId > 0 && contentType == QLatin1String("image/jpeg") && inspect(bytes, &jpeg)) {
+        *picture = drawn ? jpegs->placeholder(imageId, thumbnail, jpeg) : QImage();
+        *size = jpeg.size;
+        return true;
+    }
+    // A picture that does not decode is left out of the layout too.
+    QImage decoded;
+    if (!decoded.loadFromData(bytes))
+        return false;
+    *size = decoded.size();
+    if (!drawn)
+        *picture = QImage();
+    else if (box.isEmpty())
+        *picture = decoded;
+    else
+        *picture = decoded.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return true;
+}
+
 int OvxPdfJpegs::placeholderIndex(const QByteArray &object) const
 {
     const int dictEnd = object.indexOf(">>");

@@ -36,6 +36,13 @@ public:
     // A placeholder to draw where that stored picture (inspected as info) goes; every call
     // gives another image.
     QImage placeholder(int imageId, bool thumbnail, const JpegInfo &info);
+    // A stored picture of an image row as a printout draws it, and its stored size: with jpegs,
+    // and when drawn, a placeholder for a JPEG (content type "image/jpeg") a PDF can hold as it
+    // is; else the decoded picture, scaled smoothly to fit into box where one is given. Not
+    // drawn, the size alone is found the same way. False when the bytes hold no picture.
+    static bool storedPicture(OvxPdfJpegs *jpegs, const QByteArray &bytes, int imageId, bool thumbnail,
+                              const QString &contentType, bool drawn, const QSize &box, QImage *picture,
+                              QSize *size);
     int placeholders() const { return m_entries.size(); }
 
     // Writes the PDF source to target (atomically, through a file beside it) with the stored

@@ -124,7 +124,7 @@ bool COvxTablePrintout::renderTable(QPainter &painter, const QVector<double> &sh
     page_number = 0;
     int row = 0;
     int lines[4] = {0, 0, 0, 0};
-    QList<QImage> pending;
+    QList<RowPhoto> pending;
     while (row < rows.size()) {
         ++page_count;
         layoutRows(painter, n, row, lines, true, pending);
@@ -337,7 +337,7 @@ bool COvxTablePrintout::rowHasPhotos(const Row &row, int *rowId, int *photoCount
 }
 
 bool COvxTablePrintout::layoutRows(QPainter &painter, int n, int &row, int lines[4], bool dryRun,
-                                   QList<QImage> &pending)
+                                   QList<RowPhoto> &pending)
 {
     painter.setFont(body_font);
     int y = content_top;

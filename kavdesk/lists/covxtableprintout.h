@@ -14,6 +14,14 @@
 // An annex photo: entry_photo id, category and the stored picture size.
 using PhotoInfo = COvxPhotoIdent;
 
+// A row photo in the strips under its row: its size on the page and what is drawn there (the
+// thumbnail scaled to that size, a placeholder for the stored JPEG in a PDF, or nothing while
+// the layout is only counted).
+struct RowPhoto {
+    QSize size;
+    QImage picture;
+};
+
 class COvxTablePrintout : public COvxListPrintout
 {
     Q_OBJECT
@@ -42,7 +50,7 @@ public:
     static bool fitColumns(int available, const QVector<int> &minima, const QVector<double> &shares,
                            QVector<int> &widths);
     bool layoutRows(QPainter &painter, int columnCount, int &row, int lines[4], bool dryRun,
-                    QList<QImage> &pendingPhotos);
+                    QList<RowPhoto> &pendingPhotos);
 
     static QString formatTime(const QString &time);
 
@@ -53,15 +61,16 @@ public:
     void sortRowsWithDeadline(int sortKey, const QBitArray &sortOptions);
 
     // Row photos and the annex.
-    QList<QImage> readRowThumbnails(int relationId);
+    // The row's thumbnails fitted into the box, drawn or only sized (see RowPhoto).
+    QList<RowPhoto> readRowThumbnails(int relationId, const QSize &box, bool drawn);
     bool photoStripFits(QPainter &painter, const Row &row, int rowId, int photoCount, int used,
-                        QList<QImage> pendingPhotos);
+                        QList<RowPhoto> pendingPhotos);
     bool rowFitsWithPhotos(QPainter &painter, const Row &row, int columnCount, int y, int used,
-                           QVector<int> lineIndices, const QList<QImage> &pendingPhotos);
+                           QVector<int> lineIndices, const QList<RowPhoto> &pendingPhotos);
     // Places strips of the row's photos from used down (force: at least one strip even when it
     // does not fit, on a page that holds nothing else).
     void placeRowPhotos(QPainter &painter, const Row &row, int rowId, int photoCount, int &used, bool dryRun,
-                        QList<QImage> &pendingPhotos, bool force = false);
+                        QList<RowPhoto> &pendingPhotos, bool force = false);
     int printImageAnnex(QPainter &painter, const QString &heading, int kind, bool countOnly);
     int drawAnnexHeading(QPainter &painter, const QString &heading, bool dryRun);
     bool getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxTextBlockList &parts) override;
@@ -98,9 +107,9 @@ private:
     QStringList paragraphs(QPainter &painter, const QString &text, int width);
     int paragraphHeight(QPainter &painter, const QString &paragraph, int width);
     bool rowHasPhotos(const Row &row, int *rowId, int *photoCount) const;
-    // Scaled thumbnails of the row, and the strip that starts at the first of them.
-    QList<QImage> scaledThumbnails(QPainter &painter, int relationId);
-    int stripLength(const QList<QImage> &photos, int *height) const;
+    // Thumbnails of the row sized to the photo box, and the strip that starts at the first of them.
+    QList<RowPhoto> scaledThumbnails(QPainter &painter, int relationId, bool drawn);
+    int stripLength(const QList<RowPhoto> &photos, int *height) const;
     int columnX(int column) const;
 };
 

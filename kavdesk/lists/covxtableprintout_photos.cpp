@@ -5,6 +5,7 @@
 #include "covxtexts.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "ovxpdfjpegs.h"
 #include "ovxphotopages.h"
 
 #include <QPainter>
@@ -15,19 +16,23 @@ namespace {
 const QString PhotoReader = QStringLiteral("COvxPrintoutReport");
 } // namespace
 
-QList<QImage> COvxTablePrintout::readRowThumbnails(int relationId)
+QList<RowPhoto> COvxTablePrintout::readRowThumbnails(int relationId, const QSize &box, bool drawn)
 {
-    QList<QImage> thumbnails;
+    QList<RowPhoto> thumbnails;
     QSqlQuery query(KAVDocument::database());
-    if (query.prepare(QStringLiteral("SELECT image.thumbnail FROM entry_photo, image ON "
+    if (query.prepare(QStringLiteral("SELECT image.id, image.thumbnail, image.thumbnail_ct FROM entry_photo, image ON "
                                      "image.id=entry_photo.photo_image_id WHERE entry_photo.relation_id=:id "
                                      "ORDER BY entry_photo.pos ASC"))) {
         query.bindValue(QStringLiteral(":id"), relationId);
         if (query.exec()) {
             while (query.next()) {
-                QImage image;
-                if (image.loadFromData(query.value(0).toByteArray()))
-                    thumbnails << image;
+                RowPhoto photo;
+                if (!OvxPdfJpegs::storedPicture(pdf_jpegs.get(), query.value(1).toByteArray(),
+                                                query.value(0).toInt(), true, query.value(2).toString(), drawn, box,
+                                                &photo.picture, &photo.size))
+                    continue;
+                photo.size = photo.size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+                thumbnails << photo;
             }
         }
     }
@@ -35,35 +40,34 @@ QList<QImage> COvxTablePrintout::readRowThumbnails(int relationId)
     return thumbnails;
 }
 
-QList<QImage> COvxTablePrintout::scaledThumbnails(QPainter &painter, int relationId)
+QList<RowPhoto> COvxTablePrintout::scaledThumbnails(QPainter &painter, int relationId, bool drawn)
 {
     const int dpi = painter.device() ? painter.device()->logicalDpiX() : 150;
-    const int boxWidth = int(photoBoxWidth * dpi);
-    const int boxHeight = int(photoBoxHeight * dpi);
-    QList<QImage> scaled;
-    for (const QImage &image : readRowThumbnails(relationId))
-        scaled << scale_image(boxWidth, boxHeight, image);
-    return scaled;
+    const QSize box(int(photoBoxWidth * dpi), int(photoBoxHeight * dpi));
+    return box.isEmpty() ? QList<RowPhoto>() : readRowThumbnails(relationId, box, drawn);
 }
 
-int COvxTablePrintout::stripLength(const QList<QImage> &photos, int *height) const
+int COvxTablePrintout::stripLength(const QList<RowPhoto> &photos, int *height) const
 {
-    return ovx::photoRowLength(photos, content_width, gap, height);
+    QList<QSize> sizes;
+    for (const RowPhoto &photo : photos)
+        sizes << photo.size;
+    return ovx::photoRowLength(sizes, content_width, gap, height);
 }
 
 bool COvxTablePrintout::photoStripFits(QPainter &painter, const Row &, int rowId, int photoCount, int used,
-                                       QList<QImage> pendingPhotos)
+                                       QList<RowPhoto> pendingPhotos)
 {
     if (rowId <= 0 || photoCount <= 0)
         return true;
-    const QList<QImage> photos = pendingPhotos.isEmpty() ? scaledThumbnails(painter, rowId) : pendingPhotos;
+    const QList<RowPhoto> photos = pendingPhotos.isEmpty() ? scaledThumbnails(painter, rowId, false) : pendingPhotos;
     int height = 0;
     stripLength(photos, &height);
     return used + height <= body_height;
 }
 
 bool COvxTablePrintout::rowFitsWithPhotos(QPainter &painter, const Row &row, int columnCount, int, int used,
-                                          QVector<int> lineIndices, const QList<QImage> &pendingPhotos)
+                                          QVector<int> lineIndices, const QList<RowPhoto> &pendingPhotos)
 {
     int maxUsed = used;
     QList<QStringList> parts;
@@ -96,12 +100,12 @@ bool COvxTablePrintout::rowFitsWithPhotos(QPainter &painter, const Row &row, int
 }
 
 void COvxTablePrintout::placeRowPhotos(QPainter &painter, const Row &, int rowId, int photoCount, int &used,
-                                       bool dryRun, QList<QImage> &pendingPhotos, bool force)
+                                       bool dryRun, QList<RowPhoto> &pendingPhotos, bool force)
 {
     if (rowId <= 0 || photoCount <= 0)
         return;
     if (pendingPhotos.isEmpty())
-        pendingPhotos = scaledThumbnails(painter, rowId);
+        pendingPhotos = scaledThumbnails(painter, rowId, !dryRun);
     bool placed = false;
     while (!pendingPhotos.isEmpty()) {
         int height = 0;
@@ -114,9 +118,9 @@ void COvxTablePrintout::placeRowPhotos(QPainter &painter, const Row &, int rowId
             int x = left_margin;
             const int top = content_top + used;
             for (int i = 0; i < count; ++i) {
-                const QImage &photo = pendingPhotos.at(i);
-                painter.drawImage(QPoint(x, top + height - photo.height()), photo);
-                x += photo.width() + gap;
+                const RowPhoto &photo = pendingPhotos.at(i);
+                painter.drawImage(QRect(QPoint(x, top + height - photo.size.height()), photo.size), photo.picture);
+                x += photo.size.width() + gap;
             }
         }
         used += height + line_spacing;

@@ -1,6 +1,8 @@
 // The defect list: its rows and cells from the diary, the filters, the photo album, and the
 // whole output as a PDF read back with poppler.
 #include "covxmangelprintout.h"
+#include "fixtures.h"
+#include "kavdocument.h"
 #include "listfixture.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -8,6 +10,7 @@
 #include <QBitArray>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 using namespace listtest;
 
@@ -194,6 +197,50 @@ private slots:
         QVERIFY(text.contains("Bild 1 von 2 zu Mangel:"));
         QCOMPARE(opener.opened, QStringList{path});
         QVERIFY(answer.startPaths.first().endsWith("Haus -  Mängelliste.pdf"));
+    }
+    void storedJpegsGoInAsTheyAre()
+    {
+        ListDiary diary;
+        const qint64 firm = diary.firm("Hochbau GmbH", "Rohbau");
+        const qint64 entry = diary.report("2024-03-15");
+        const qint64 defect = diary.defect(entry, "Riss", {{"company_id", firm}, {"image_cnt", 2}});
+        diary.photo(entry, defect, 400, 300);
+        diary.photo(entry, defect, 300, 400, {{"pos", 2}});
+        diary.photo(entry, 0, 320, 240, {{"company_id", firm}});
+        const QString path = ovxtest::freshDir("out") + "/Liste.pdf";
+        printtest::PdfAnswer answer(path);
+        printtest::RecordingOpener opener;
+        {
+            COvxMangelPrintout printout(nullptr, int(entry));
+            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
+            printout.sortRowsWithDeadline(0, QBitArray(2, true));
+            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
+            printout.printRowImages = true;
+            printout.printFourColumnTable(true, "Liste.pdf", .28, .28, .2, .24, diary.diary.dir());
+        }
+        // The thumbnails under the row in their order, then the photos of the annex: each the
+        // JPEG stored.
+        const auto stored = [](const char *column) {
+            QStringList values;
+            QSqlQuery query(KAVDocument::database());
+            query.exec(QStringLiteral("SELECT hex(%1) FROM image ORDER BY id").arg(QLatin1String(column)));
+            while (query.next())
+                values << query.value(0).toString();
+            return values;
+        };
+        QStringList streams;
+        for (const QByteArray &stream : ovxtest::pdfJpegStreams(path))
+            streams << QString::fromLatin1(stream.toHex().toUpper());
+        QCOMPARE(streams.mid(0, 2), stored("thumbnail").mid(0, 2));
+        QStringList annex = streams.mid(2);
+        annex.sort();
+        QStringList photos = stored("image");
+        photos.sort();
+        QCOMPARE(annex, photos);
+        const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
+        QCOMPARE(images.size(), 5);
+        QCOMPARE(images.at(0).size, QSize(400, 300));
+        QCOMPARE(images.at(1).size, QSize(300, 400));
     }
     void unformattableTableLeavesNoFile()
     {

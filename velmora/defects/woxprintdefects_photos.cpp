@@ -80,11 +80,12 @@ QVector<WOXPrintDefects::ListPhoto> WOXPrintDefects::getThumbnailsOfDefect(int d
                 buffer.setData(bytes);
                 photo.size = QImageReader(&buffer).size();
             }
-            OvxPdfJpegs::JpegInfo jpeg;
-            if (decode && m_jpegs && type == QLatin1String("image/jpeg") && OvxPdfJpegs::inspect(bytes, &jpeg))
-                photo.picture = m_jpegs->placeholder(row.imageId, true, jpeg);
-            else if (decode)
-                photo.picture.loadFromData(bytes);
+            // The stored size stays the one the layout takes; a thumbnail that does not decode
+            // leaves its place empty.
+            QSize decoded;
+            if (decode)
+                OvxPdfJpegs::storedPicture(m_jpegs.get(), bytes, row.imageId, true, type, true, QSize(),
+                                           &photo.picture, &decoded);
         }
         // A thumbnail whose size is unknown is left out of both passes.
         if (photo.size.width() <= 0 || photo.size.height() <= 0)
