@@ -69,7 +69,36 @@ OvxDocumentLifecycle::OvxDocumentLifecycle(OvxDocumentKind *kind)
 {
 }
 
-OvxDocumentLifecycle::~OvxDocumentLifecycle() = default;
+OvxDocumentLifecycle::~OvxDocumentLifecycle()
+{
+    closeFlushGate();
+}
+
+// Before the first change is committed to a working copy whose lock file is still marked
+// pending, the copy's flush is waited for: a crash after that commit finds the lock file
+// confirmed and reopens the working copy with the change, instead of discarding it as a copy
+// that never reached the disk. The commit's own sync writes the same pages, so the wait costs
+// next to nothing.
+void OvxDocumentLifecycle::openFlushGate()
+{
+    QSqlDatabase db = m_kind->connection();
+    m_flushGateConnection = db.connectionName();
+    ovx::setCommitHook(
+        db,
+        [](void *flush) {
+            static_cast<ovx::BackgroundFlush *>(flush)->wait();
+            return 0;
+        },
+        &m_workingCopyFlush);
+}
+
+void OvxDocumentLifecycle::closeFlushGate()
+{
+    if (m_flushGateConnection.isEmpty() || !QSqlDatabase::contains(m_flushGateConnection))
+        return;
+    ovx::setCommitHook(QSqlDatabase::database(m_flushGateConnection, false), nullptr, nullptr);
+    m_flushGateConnection.clear();
+}
 
 QWidget *OvxDocumentLifecycle::window() const
 {
@@ -351,7 +380,8 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     // The copy and what opening wrote into it reach the disk while the user works.
     if (pending) {
         const QString lockFile = m_lockFilePath;
-        m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); });
+        if (m_workingCopyFlush.start(workingCopy, [lockFile] { OvxDocFiles::confirmLockFile(lockFile); }))
+            openFlushGate();
     }
     restoreCursor();
     m_kind->announceOpened(recovered);
@@ -743,6 +773,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
     const QString commitFailure = commitFailed ? db.lastError().text() : QString();
     if (commitFailed)
         db.rollback();
+    closeFlushGate();
     m_kind->closeConnection();
     // The open's flush of the working copy is done before saving moves its lock file.
     m_workingCopyFlush.finish();
@@ -878,6 +909,7 @@ bool OvxDocumentLifecycle::close()
         return false;
     m_valid = false;
     m_kind->tearDown(true);
+    closeFlushGate();
     m_kind->closeConnection();
     m_workingCopyFlush.finish();
 

@@ -205,6 +205,8 @@ private:
     ovx::SaveResult failSave(const QString &message, bool critical);
     ovx::SaveResult finishSave();
     QWidget *window() const;
+    void openFlushGate();
+    void closeFlushGate();
 
     OvxDocumentKind *m_kind;
     bool m_valid = false;
@@ -218,4 +220,6 @@ private:
     ovx::FileLock m_fileLock;
     // The working copy an open made reaches the disk; its lock file then loses the pending mark.
     ovx::BackgroundFlush m_workingCopyFlush;
+    // The connection whose first commits wait for that flush (see openFile).
+    QString m_flushGateConnection;
 };

@@ -32,4 +32,10 @@ QString lastFailure(const QSqlDatabase &db)
     return QString::fromUtf8(sqlite3_errmsg(handle));
 }
 
+void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data)
+{
+    if (sqlite3 *handle = sqliteHandle(db))
+        sqlite3_commit_hook(handle, hook, data);
+}
+
 } // namespace ovx

@@ -11,4 +11,7 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db);
 bool inTransaction(const QSqlDatabase &db);
 // SQLite's message for the connection's last call when that call failed; empty after a success.
 QString lastFailure(const QSqlDatabase &db);
+// Calls hook(data) before each write transaction of the connection is committed (none: null);
+// SQLite holds data until the hook is replaced or the connection closes.
+void setCommitHook(const QSqlDatabase &db, int (*hook)(void *), void *data);
 } // namespace ovx

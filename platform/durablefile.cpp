@@ -291,6 +291,19 @@ bool syncFile(const QString &path)
     return ok;
 }
 
+namespace {
+std::function<void()> &beforeFlushHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void BackgroundFlush::setBeforeFlushHook(std::function<void()> hook)
+{
+    beforeFlushHook() = std::move(hook);
+}
+
 bool BackgroundFlush::start(const QString &path, std::function<void()> afterFlush)
 {
     finish();
@@ -298,12 +311,21 @@ bool BackgroundFlush::start(const QString &path, std::function<void()> afterFlus
     if (m_fd < 0)
         return false;
     m_running = true;
-    m_thread = std::thread([fd = m_fd, afterFlush = std::move(afterFlush), running = &m_running] {
+    m_thread = std::thread([fd = m_fd, afterFlush = std::move(afterFlush), running = &m_running,
+                            before = beforeFlushHook()] {
+        if (before)
+            before();
         if (::fsync(fd) == 0 && afterFlush)
             afterFlush();
         *running = false;
     });
     return true;
+}
+
+void BackgroundFlush::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void BackgroundFlush::finish()

@@ -78,8 +78,13 @@ public:
     // Waits for the flush and its step, then closes the file: for when no lock on it is held
     // any more.
     void finish();
+    // Waits for the flush and its step; the file stays open.
+    void wait();
     // True from start() until the flush and its step are done.
     bool isRunning() const { return m_running.load(); }
+    // Called on the flush's thread before it flushes; a test child stands in a slow disk with
+    // it. None by default; an empty function removes it.
+    static void setBeforeFlushHook(std::function<void()> hook);
 
 private:
     std::thread m_thread;

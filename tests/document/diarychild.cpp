@@ -1,6 +1,10 @@
 // A second program on a diary, started by the lifecycle tests:
 //   diarychild hold <diary>          opens the diary, prints "open" and keeps it open until its
 //                                    standard input closes, then closes it;
+//   diarychild write <diary> <value> opens the diary on a slow disk (the working copy's flush
+//                                    after opening takes a second), writes the value as the
+//                                    meta key "content" into its working copy at once, prints
+//                                    "written" and keeps it open until its standard input closes;
 //   diarychild save <diary> <value> [stop]
 //                                    opens the diary, writes the value as the meta key
 //                                    "content", prints "saving" and saves; prints "saved". With
@@ -13,6 +17,7 @@
 // Every box is answered with its first button and printed to standard error.
 #include "asker.h"
 #include "childprogram.h"
+#include "durablefile.h"
 #include "kavdocument.h"
 #include "ovxdocstore.h"
 #include "privatetemp.h"
@@ -53,6 +58,8 @@ int main(int argc, char **argv)
         ovx::Asker::setInstance(nullptr);
         return result;
     }
+    if (mode == QLatin1String("write"))
+        ovx::BackgroundFlush::setBeforeFlushHook([] { ::sleep(1); });
     {
         KAVDocument document;
         bool reportFailure = true;
@@ -61,6 +68,16 @@ int main(int argc, char **argv)
         if (mode == QLatin1String("hold")) {
             say("open");
             say(QFile::encodeName(ovx::privateTempDir()).constData());
+            while (std::fgetc(stdin) != EOF) {
+            }
+        } else if (mode == QLatin1String("write") && argc > 3) {
+            QSqlQuery update(KAVDocument::database());
+            update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
+            update.addBindValue(QString::fromLocal8Bit(argv[3]));
+            if (!update.exec())
+                return 4;
+            update.finish();
+            say("written");
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("save") && argc > 3) {

@@ -1108,6 +1108,33 @@ private slots:
         QCOMPARE(filesIn(dir), QStringList{"Haus.qk2"});
     }
 
+    // A change written right after opening, while the fresh working copy may still be on its
+    // way to the disk, survives a kill: the next open reopens the working copy with it.
+    void changeRightAfterOpeningSurvivesAKill()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Haus.qk2");
+        QVERIFY(makeDiary(path) && addBulk(path, 400, 6000));
+        const QString lock = dir + QStringLiteral("/Haus.udf");
+        QProcess writer;
+        writer.start(ovxtest::buildDir() + QStringLiteral("/tests/diarychild"),
+                     {QStringLiteral("write"), path, QStringLiteral("unsaved")});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(ovxtest::waitForLine(writer, "written"));
+        // The kill comes at once, not after waiting for the lock file to be confirmed.
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        writer.waitForFinished(30000);
+        const bool pending = OvxDocFiles::isPendingLockFile(lock);
+
+        ovxtest::ScriptedAsker asker;
+        Document d;
+        QVERIFY(d.open(path));
+        QCOMPARE(asker.texts(), QStringList{Recovery});
+        QCOMPARE(openContent(), QStringLiteral("unsaved"));
+        QVERIFY(d->close());
+        QVERIFY(!pending);
+    }
+
     // A program killed at random moments while it opens a diary leaves nothing that keeps the
     // next open out: no partial working copy, no temporary copy.
     void killedWhileOpening()
