@@ -49,11 +49,12 @@ signals:
 
 public slots:
     void slot_rehighlight();
+    // Runs the spell checker's dialog over the field's text.
+    void slot_checkSpelling();
 
 protected slots:
     void slot_replaceWordBySuggestion();
     void slot_add2Dictionary();
-    void slot_checkSpelling();
     void on_largeEditorButton_clicked();
     void checkCursorPosition4LargeEditorButton();
 

@@ -18,11 +18,12 @@ public:
 
 public slots:
     void slot_rehighlight();
+    // Runs the spell checker's dialog over the field's text.
+    void slot_checkSpelling();
 
 protected slots:
     void slot_replaceWordBySuggestion();
     void slot_add2Dictionary();
-    void slot_checkSpelling();
 
 protected:
     void enterEvent(QEvent *event) override;

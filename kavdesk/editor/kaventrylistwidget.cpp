@@ -4,7 +4,7 @@
 #include "kavdocument.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
-#include "qtpiemenu.h"
+#include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
 
 #include <QCursor>
@@ -60,7 +60,7 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSortingEnabled(true);
 
-    m_pieMenu = new QtPieMenu(QString(), this, nullptr, PieInnerRadius, PieOuterRadius);
+    m_pieMenu = new OvxPieMenu(QString(), this, nullptr, PieInnerRadius, PieOuterRadius);
     for (const PieItemSpec &item : PieItems)
         m_pieMenu->insertItem(QIcon(IconPrefix + QString::fromUtf8(item.icon)), this, item.slot);
     connect(table, &KAVTableView::right_mouse_btn_signal, this, &KAVEntryListWidget::display_piemenu);

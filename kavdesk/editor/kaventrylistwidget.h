@@ -15,7 +15,7 @@ namespace Ui {
 class KAVEntryListWidgetClass;
 }
 class KAVDocument;
-class QtPieMenu;
+class OvxPieMenu;
 
 class KAVEntryListWidget : public QWidget
 {
@@ -37,7 +37,7 @@ public:
     ~KAVEntryListWidget() override;
 
     KAVTableView *tableView() const;
-    QtPieMenu *pieMenu() const { return m_pieMenu; }
+    OvxPieMenu *pieMenu() const { return m_pieMenu; }
     KAVAllEntryTableModel *reportModel() const { return m_model; }
 
 signals:
@@ -94,7 +94,7 @@ private:
 
     std::unique_ptr<Ui::KAVEntryListWidgetClass> ui;
     KAVAllEntryTableModel *m_model = nullptr;
-    QtPieMenu *m_pieMenu = nullptr;
+    OvxPieMenu *m_pieMenu = nullptr;
     int m_pieRow = -1;
     int m_currentRow = -1;
     int m_previousRow = -1;

@@ -17,6 +17,7 @@
 #include <memory>
 
 class KAVDataWidgetMapper;
+enum class KAVListKind;
 class KAVDocument;
 class KAVEntryReportCommands;
 class KAVMainWindow;
@@ -191,7 +192,7 @@ private:
     // After a submit or a revert: the fields show the row again, the report is unmodified.
     void showSettledReport();
     void appendRow(int grid);
-    void printList(int listKind);
+    void printList(KAVListKind listKind);
     // Lets the user draw a sketch for photo group 1 to 3 and shows its photo.
     void createSketch(int group);
     void emitDisplayPhotos(int group, int row);

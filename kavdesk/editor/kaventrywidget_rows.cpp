@@ -18,19 +18,6 @@
 
 namespace {
 constexpr int ProjectRowId = 1;
-// List kinds of the list printouts.
-enum ListKind {
-    DefectList = 0,
-    ObstructionList = 1,
-    DelayList = 2,
-    DirectiveList = 3,
-    AuxiliaryServiceList = 4,
-    MaterialList = 5,
-    MeasureList = 6,
-    DeliveryList = 7,
-    TimeSheetList = 8,
-    EquipmentList = 9,
-};
 } // namespace
 
 bool KAVEntryWidget::acceptsNewRows() const
@@ -131,7 +118,7 @@ void KAVEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
     setUserInputModified(true);
 }
 
-void KAVEntryWidget::printList(int listKind)
+void KAVEntryWidget::printList(KAVListKind listKind)
 {
     const auto &run = kavShellHooks().runListPrintout;
     if (!m_document || !run)
@@ -144,52 +131,52 @@ void KAVEntryWidget::printList(int listKind)
 
 void KAVEntryWidget::slot_pbPrintDfcyListClicked()
 {
-    printList(DefectList);
+    printList(KAVListKind::Defects);
 }
 
 void KAVEntryWidget::slot_pbPrintObstructionListClicked()
 {
-    printList(ObstructionList);
+    printList(KAVListKind::Obstructions);
 }
 
 void KAVEntryWidget::slot_pbPrintDelayListClicked()
 {
-    printList(DelayList);
+    printList(KAVListKind::Delays);
 }
 
 void KAVEntryWidget::slot_pbPrintDirectiveListClicked()
 {
-    printList(DirectiveList);
+    printList(KAVListKind::Directives);
 }
 
 void KAVEntryWidget::slot_pbPrintAuxiliaryServiceListClicked()
 {
-    printList(AuxiliaryServiceList);
+    printList(KAVListKind::AuxiliaryServices);
 }
 
 void KAVEntryWidget::slot_pbPrintMaterialListClicked()
 {
-    printList(MaterialList);
+    printList(KAVListKind::Materials);
 }
 
 void KAVEntryWidget::slot_pbPrintMeasureListClicked()
 {
-    printList(MeasureList);
+    printList(KAVListKind::Measures);
 }
 
 void KAVEntryWidget::slot_pbPrintDeliveryListClicked()
 {
-    printList(DeliveryList);
+    printList(KAVListKind::Deliveries);
 }
 
 void KAVEntryWidget::slot_pbPrintTimeRecordingClicked()
 {
-    printList(TimeSheetList);
+    printList(KAVListKind::TimeRecording);
 }
 
 void KAVEntryWidget::slot_pbPrintEquipmentListClicked()
 {
-    printList(EquipmentList);
+    printList(KAVListKind::Equipment);
 }
 
 void KAVEntryWidget::slot_entrydataWorkforce_startTimeRecording(int, int workforceID, int entryID)

@@ -1,5 +1,6 @@
 // The two parts of KAVTextEditComboBox: the text part and the drop-down list.
 #include "autotextsupport.h"
+#include "kavmainwindow.h"
 #include "kavtexteditcombobox.h"
 #include "ovxstate.h"
 
@@ -29,9 +30,9 @@ KAVTextEditComboBoxTextEdit::KAVTextEditComboBoxTextEdit(KAVTextEditComboBox *co
         "#fbfd67, stop: 1 #fff7be);}"));
     connect(this, &QTextEdit::cursorPositionChanged, this, &KAVTextEditComboBoxTextEdit::slot_checkCursorPosition);
     // The main window's spell-checking switch redraws every field.
-    QWidget *window = ovxMainWindow();
-    if (window && window->metaObject()->indexOfSignal("rehighlightAllSpellCheckerWidgets()") >= 0)
-        connect(window, SIGNAL(rehighlightAllSpellCheckerWidgets()), this, SLOT(slot_rehighlight()));
+    if (auto *window = qobject_cast<KAVMainWindow *>(ovxMainWindow()))
+        connect(window, &KAVMainWindow::rehighlightAllSpellCheckerWidgets, this,
+                &KAVTextEditComboBoxTextEdit::slot_rehighlight);
 }
 
 void KAVTextEditComboBoxTextEdit::setCompleter(QCompleter *completer)

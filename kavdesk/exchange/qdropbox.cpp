@@ -123,7 +123,7 @@ int QDropbox::sendRequest(const QUrl &url, const QByteArray &method, const QByte
         reply = m_manager->post(networkRequest, body);
     } else {
         setError(UnknownQueryMethod, QStringLiteral("The provided query method is unknown."));
-        emit errorOccured(m_errorState);
+        emit errorOccurred(m_errorState);
         return -1;
     }
     const int nr = number > 0 ? number : ++m_lastRequest;
@@ -138,7 +138,7 @@ void QDropbox::networkReplyFinished(QNetworkReply *rply)
     if (it == m_replies.end()) {
         rply->deleteLater();
         setError(ResponseToUnknownRequest, QStringLiteral("Received a response to an unknown request"));
-        emit errorOccured(m_errorState);
+        emit errorOccurred(m_errorState);
         return;
     }
     const int nr = it.value();
@@ -157,7 +157,7 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
                                               {503, MaxRequestsExceeded}, {507, UserOverQuota}};
     if (statusErrors.contains(status)) {
         setError(statusErrors.value(status), QString());
-        emit errorOccured(m_errorState);
+        emit errorOccurred(m_errorState);
     } else if (status == 401) {
         setError(TokenExpired, QString());
         emit tokenExpired();
@@ -165,7 +165,7 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
         emit fileNotFound();
     } else if (rply->error() != QNetworkReply::NoError) {
         setError(CommunicationError, QStringLiteral("%1 - %2").arg(int(rply->error())).arg(rply->errorString()));
-        emit errorOccured(m_errorState);
+        emit errorOccurred(m_errorState);
     } else if (status == 307 || status == 308) {
         // The redirect asks for the same request with its body elsewhere: the code and verifier
         // go to no address but the token endpoint's.
@@ -173,7 +173,7 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
                                           "sent again.")
                                .arg(status)
                                .arg(QString::fromUtf8(rply->rawHeader("Location"))));
-        emit errorOccured(m_errorState);
+        emit errorOccurred(m_errorState);
     } else if (status == 301 || status == 302 || status == 303) {
         const QUrl target = rply->url().resolved(
             QUrl(QString::fromUtf8(rply->rawHeader("Location")), QUrl::StrictMode));
@@ -181,12 +181,12 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
             setError(CommunicationError, QStringLiteral("%1 - %2")
                                              .arg(int(QNetworkReply::InsecureRedirectError))
                                              .arg(QStringLiteral("Redirect to a less safe address refused")));
-            emit errorOccured(m_errorState);
+            emit errorOccurred(m_errorState);
         } else if (request.redirects >= MaxRedirects) {
             setError(CommunicationError, QStringLiteral("%1 - %2")
                                              .arg(int(QNetworkReply::TooManyRedirectsError))
                                              .arg(QStringLiteral("Too many redirects")));
-            emit errorOccured(m_errorState);
+            emit errorOccurred(m_errorState);
         } else {
             // Sent again under the same number, without the body of a POST.
             ++request.redirects;
@@ -198,7 +198,7 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
             setError(APIError, QStringLiteral("The Dropbox API did not respond as expected (HTTP %1 without an "
                                               "access token).")
                                    .arg(status));
-            emit errorOccured(m_errorState);
+            emit errorOccurred(m_errorState);
         } else {
             setError(NoError, QString());
             emit accessTokenFinished(m_token);

@@ -65,7 +65,7 @@ public:
     void setWaitParent(QWidget *parent) { m_waitParent = parent; }
 
 signals:
-    void errorOccured(int errorcode);
+    void errorOccurred(int errorcode);
     void tokenExpired();
     void fileNotFound();
     void operationFinished(int requestnr);

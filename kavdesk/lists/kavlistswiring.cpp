@@ -10,10 +10,10 @@
 void kavWireLists()
 {
     KAVShellHooks &hooks = kavShellHooks();
-    hooks.runListPrintout = [](QWidget *parent, KAVDocument *document, int entryId, int listKind,
+    hooks.runListPrintout = [](QWidget *parent, KAVDocument *document, int entryId, KAVListKind listKind,
                                const QString &projectName) {
         COvxPrintout::setMessageParent(parent);
-        COvxMangelListeDialog dialog(parent, entryId, listKind, document);
+        COvxMangelListeDialog dialog(parent, entryId, int(listKind), document);
         dialog.projectName = projectName;
         ovx::execDialog(&dialog);
     };

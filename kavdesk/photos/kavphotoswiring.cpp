@@ -35,11 +35,12 @@ void kavWirePhotos()
     };
     hooks.photoManagers = [](KAVMainWindow *window) -> KAVPhotoManagers * { return new KAVMainWindowPhotos(window); };
     // The defect photos of a report, opened from its defect grid.
-    hooks.runPhotoManager = [](QWidget *parent, KAVDocument *document, int category, int entryId, const QString &title) {
-        KAVImageManagerWidget manager(category, parent);
+    hooks.runPhotoManager = [](QWidget *parent, KAVDocument *document, KAVPhotoCategory category, int entryId,
+                               const QString &title) {
+        KAVImageManagerWidget manager(int(category), parent);
         manager.setWindowTitle(title);
         manager.slotDocumentOpened(document);
-        manager.setCategoryAndEntry(category, entryId);
+        manager.setCategoryAndEntry(int(category), entryId);
         const KAVKeyInputIgnored keys;
         ovx::execDialog(&manager);
     };

@@ -256,7 +256,7 @@ class PDFReaderTimer : public QObject
 public:
     explicit PDFReaderTimer(const QString &path);
 
-protected slots:
+public slots:
     void sl_openPDF();
 
 private:

@@ -62,7 +62,7 @@ void COvxPrintoutReport::print(int mode, const QString &filePath, bool ask, cons
         // Opened only when this run wrote it completely.
         if (pdf_file == path && QFileInfo(path).size() > 0) {
             auto *opener = new PDFReaderTimer(path);
-            QTimer::singleShot(100, opener, SLOT(sl_openPDF()));
+            QTimer::singleShot(100, opener, &PDFReaderTimer::sl_openPDF);
         }
         return;
     }

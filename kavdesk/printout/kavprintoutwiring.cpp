@@ -32,11 +32,15 @@ void kavWirePrintout()
         ovx::execDialog(&dialog);
     };
     hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
-    hooks.printReports = [](QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
-                            const QString &folder) {
+    hooks.printReports = [](QWidget *parent, const QList<int> &entryIds, KAVReportOutput output,
+                            const QString &fileName, const QString &folder) {
         COvxPrintout::setMessageParent(parent);
         COvxPrintoutReport printout(parent, entryIds);
-        printout.print(mode, fileName, mode == COvxPrintout::PdfMode, folder);
+        // The report printout's printer mode is the temporary PDF in the viewer.
+        const int mode = output == KAVReportOutput::PdfFile   ? COvxPrintout::PdfMode
+                         : output == KAVReportOutput::Preview ? COvxPrintout::PreviewMode
+                                                              : COvxPrintout::PrinterMode;
+        printout.print(mode, fileName, output == KAVReportOutput::PdfFile, folder);
     };
     hooks.runPrintTexts = [](QWidget *parent) {
         KAVPrintTextsEditor editor(COvxTexts::instance()->model(), parent);

@@ -72,7 +72,7 @@ void KAVPhotoAlbumDialog::ok_clicked()
     if (m_document && m_document->isValid()) {
         const int layout = m_layout->currentIndex();
         KAVScriptEnv env;
-        connect(&env, &KAVScriptEnv::scriptErrorOccured, this, &KAVPhotoAlbumDialog::scriptErrorOccured);
+        connect(&env, &KAVScriptEnv::scriptErrorOccurred, this, &KAVPhotoAlbumDialog::scriptErrorOccurred);
         setWaitCursor();
         env.runPhotoAlbumScript(m_document, layout);
         restoreCursor();
@@ -80,7 +80,7 @@ void KAVPhotoAlbumDialog::ok_clicked()
     accept();
 }
 
-void KAVPhotoAlbumDialog::scriptErrorOccured(const QString &file, int linenumber, const QString &message)
+void KAVPhotoAlbumDialog::scriptErrorOccurred(const QString &file, int linenumber, const QString &message)
 {
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),

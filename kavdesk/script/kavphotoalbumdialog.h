@@ -30,7 +30,7 @@ public:
 
 public slots:
     void ok_clicked();
-    void scriptErrorOccured(const QString &file, int linenumber, const QString &message);
+    void scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
 
 private:
     QPushButton *m_ok = nullptr;

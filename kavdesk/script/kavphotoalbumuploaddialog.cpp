@@ -329,7 +329,7 @@ void KAVPhotoAlbumUploadDialog::slot_photosPerPageChanged(int newValue)
         document->setPhotoAlbumPhotosPerPage(newValue);
 }
 
-void KAVPhotoAlbumUploadDialog::scriptErrorOccured(const QString &file, int linenumber, const QString &message)
+void KAVPhotoAlbumUploadDialog::scriptErrorOccurred(const QString &file, int linenumber, const QString &message)
 {
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),
@@ -498,11 +498,11 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
     document->setPhotoAlbumPageCount(0);
 
     KAVScriptEnv env;
-    connect(&env, &KAVScriptEnv::scriptErrorOccured, this, &KAVPhotoAlbumUploadDialog::scriptErrorOccured);
+    connect(&env, &KAVScriptEnv::scriptErrorOccurred, this, &KAVPhotoAlbumUploadDialog::scriptErrorOccurred);
     setWaitCursor();
     const QString unopened = env.runNamedScript(document, scriptInfo.fileName(), scriptInfo.path());
     restoreCursor();
-    disconnect(&env, &KAVScriptEnv::scriptErrorOccured, this, &KAVPhotoAlbumUploadDialog::scriptErrorOccured);
+    disconnect(&env, &KAVScriptEnv::scriptErrorOccurred, this, &KAVPhotoAlbumUploadDialog::scriptErrorOccurred);
 
     QString failure;
     if (!unopened.isNull()) {

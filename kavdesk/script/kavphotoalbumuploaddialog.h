@@ -92,7 +92,7 @@ public slots:
     void slot_ftpDone(bool error);
     void slot_ftpProgress(qint64 done, qint64 total);
     void slot_photosPerPageChanged(int newValue);
-    void scriptErrorOccured(const QString &file, int linenumber, const QString &message);
+    void scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
 
 private:
     void setupUi();

@@ -97,7 +97,7 @@ void KAVScriptEnv::runScript(QScriptEngine *engine, const QString &name, const Q
                                           : folder + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        emit scriptErrorOccured(path, 0, tr("Die Script-Datei %1 wurde nicht gefunden!").arg(path));
+        emit scriptErrorOccurred(path, 0, tr("Die Script-Datei %1 wurde nicht gefunden!").arg(path));
         return;
     }
     const QString text = scriptText(file.readAll());
@@ -108,7 +108,7 @@ void KAVScriptEnv::runScript(QScriptEngine *engine, const QString &name, const Q
         const QString message = engine->uncaughtException().toString() + QStringLiteral("\n\n")
                                 + engine->uncaughtExceptionBacktrace().join(QLatin1Char('\n'));
         engine->clearExceptions();
-        emit scriptErrorOccured(path, line, message);
+        emit scriptErrorOccurred(path, line, message);
     }
 }
 

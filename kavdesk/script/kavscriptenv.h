@@ -1,7 +1,7 @@
 #pragma once
 // Runs the program's JavaScript files in a Qt Script engine: the Pocket PC exchange, the photo
 // album, a named layout script and the script-driven page output. A caller makes one
-// environment per operation, connects scriptErrorOccured and calls one runner; each runner
+// environment per operation, connects scriptErrorOccurred and calls one runner; each runner
 // builds its own engine with a fixed set of globals, evaluates a fixed sequence of files and
 // destroys the engine before it returns, so nothing carries over between runs.
 #include <QList>
@@ -43,7 +43,7 @@ public:
                         QStringList *pictureFiles, QString highlightText, bool caseSensitive, bool wholeWord);
 
     // Loads and evaluates one file of the scripts folder, or of folder when one is given; a
-    // missing file or an uncaught exception is reported through scriptErrorOccured.
+    // missing file or an uncaught exception is reported through scriptErrorOccurred.
     void runScript(QScriptEngine *engine, const QString &name, const QString &folder = QString());
     // The global "tr": translation in the context "Scripts", then the user's printout wording;
     // and the global "shortDate": an ISO date ("2024-03-05") as the program shows dates
@@ -66,7 +66,7 @@ public:
     static QString generatedScriptsFolder();
 
 signals:
-    void scriptErrorOccured(const QString &file, int linenumber, const QString &message);
+    void scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
 
 private:
     // A file outside the scripts folder runs only when the user says so.

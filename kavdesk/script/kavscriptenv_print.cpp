@@ -143,7 +143,7 @@ bool KAVScriptEnv::runPrintScript(int mode, int kind, KAVDocument *document, QLi
             }
             problems = manager.problems();
             for (const QString &problem : qAsConst(problems))
-                emit scriptErrorOccured(QDir::cleanPath(scriptsFolder() + QLatin1Char('/') + script), 0, problem);
+                emit scriptErrorOccurred(QDir::cleanPath(scriptsFolder() + QLatin1Char('/') + script), 0, problem);
         }
     }
     if (picture)

@@ -13,17 +13,19 @@ void kavWireScripts()
     hooks.previewSearchHit = [](KAVMainWindow *window, KAVDocument *document, int entryId, const QString &text,
                                 bool caseSensitive, bool wholeWord) {
         KAVScriptEnv env;
-        QObject::connect(&env, &KAVScriptEnv::scriptErrorOccured, window,
-                         &KAVMainWindow::slot_scriptEnv_scriptErrorOccured);
+        QObject::connect(&env, &KAVScriptEnv::scriptErrorOccurred, window,
+                         &KAVMainWindow::slot_scriptEnv_scriptErrorOccurred);
         QStringList pages;
         env.runPrintScript(3, 0, document, {entryId}, QString(), &pages, text, caseSensitive, wholeWord);
         return pages;
     };
-    hooks.runPocketPcScript = [](KAVMainWindow *window, KAVDocument *document, int operation, int entryId) {
+    hooks.runPocketPcScript = [](KAVMainWindow *window, KAVDocument *document, KAVPocketPcOperation operation,
+                                 int entryId) {
         KAVScriptEnv env;
-        QObject::connect(&env, &KAVScriptEnv::scriptErrorOccured, window,
-                         &KAVMainWindow::slot_scriptEnv_scriptErrorOccured);
-        env.runImportExportScript(1, operation, document, entryId);
+        QObject::connect(&env, &KAVScriptEnv::scriptErrorOccurred, window,
+                         &KAVMainWindow::slot_scriptEnv_scriptErrorOccurred);
+        // The script's own numbers of the two operations.
+        env.runImportExportScript(1, operation == KAVPocketPcOperation::ExportReport ? 2 : 0, document, entryId);
     };
     hooks.runPhotoAlbum = [](QWidget *parent, KAVDocument *document) {
         KAVPhotoAlbumDialog dialog(parent, document);

@@ -27,6 +27,8 @@ class KAVReportEditorPort;
 class KAVSearchWidget;
 class OvxRecentFilesWriter;
 struct KAVStartDocument;
+enum class KAVListKind;
+enum class KAVReportOutput;
 class QDate;
 class QDockWidget;
 class QTimer;
@@ -164,7 +166,6 @@ public:
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
-    void signal_startSpellCheckerDialog();
 
 public slots:
     void slotDocumentOpened(KAVDocument *document);
@@ -174,7 +175,7 @@ public slots:
     void updateWindowTitle();
     void updateStatusBar();
     // The error box of a script run on the window's behalf; the run goes on.
-    void slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message);
+    void slot_scriptEnv_scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
     // The project data sheet in a preview window (the project data dialog's "Drucken").
     void sl_ProjectdataPreview();
 
@@ -372,7 +373,8 @@ private:
                             QDockWidget::DockWidgetFeatures features,
                             const std::function<QWidget *(QWidget *)> &contentHook);
     // A right-hand dock shown or closed by its setting, with its close button and toggle action.
-    void setUpRightDock(QDockWidget *dock, const QString &key, const char *closeSlot, const char *toggleSlot);
+    void setUpRightDock(QDockWidget *dock, const QString &key, void (KAVMainWindow::*closeSlot)(),
+                        void (KAVMainWindow::*toggleSlot)(bool));
     // The connections of the report list and the calendar with the window, the document and
     // each other.
     void wireEntryDocks();
@@ -397,9 +399,9 @@ private:
     void updateReportCommands();
     // One report of the report model's row to the printout in a mode; the PDF is proposed as
     // "<project> - Bericht <number>.pdf" in the diary's folder.
-    void printReportRow(int row, int mode);
+    void printReportRow(int row, KAVReportOutput output);
     // The report shown in the editor (after its edits are submitted); a warning without one.
-    void printCurrentReport(int mode);
+    void printCurrentReport(KAVReportOutput output);
     bool printoutCommandReady(const QString &name) const;
     // The project name (column name of the kav row 1); the absolute folder of the diary file
     // (empty for a new diary).
@@ -412,14 +414,14 @@ private:
     // The welcome page or a tip 2000 ms from now, by their settings.
     void scheduleStartPage();
     // The list dialog of a list kind for the current report; nothing without one.
-    void runListDialog(int listKind);
+    void runListDialog(KAVListKind listKind);
     // After the report editor submitted its edits: the id of the current report, -1 without an
     // open diary or a current report.
     int submittedCurrentReportId();
     // The commands of the data export and the report templates that are wired in.
     QStringList dataExportCommands() const;
     static QStringList listCommands();
-    void addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot);
+    void addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)());
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
     QStringList masterDataCommands() const;
     void showProjectData(int page);

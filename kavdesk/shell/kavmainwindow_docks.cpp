@@ -67,21 +67,21 @@ void KAVMainWindow::createDocks()
         dock->hide();
     }
     m_closingHintPending = true;
-    setUpRightDock(m_dockEntryList, EntryListKey, SLOT(slot_dockEntryListCloseButtonClicked()),
-                   SLOT(slot_dockEntryListViewActionTriggered(bool)));
-    setUpRightDock(m_dockEntryDate, EntryDateKey, SLOT(slot_dockEntryDateCloseButtonClicked()),
-                   SLOT(slot_dockEntryDateViewActionTriggered(bool)));
+    setUpRightDock(m_dockEntryList, EntryListKey, &KAVMainWindow::slot_dockEntryListCloseButtonClicked,
+                   &KAVMainWindow::slot_dockEntryListViewActionTriggered);
+    setUpRightDock(m_dockEntryDate, EntryDateKey, &KAVMainWindow::slot_dockEntryDateCloseButtonClicked,
+                   &KAVMainWindow::slot_dockEntryDateViewActionTriggered);
 }
 
-void KAVMainWindow::setUpRightDock(QDockWidget *dock, const QString &key, const char *closeSlot,
-                                   const char *toggleSlot)
+void KAVMainWindow::setUpRightDock(QDockWidget *dock, const QString &key, void (KAVMainWindow::*closeSlot)(),
+                                   void (KAVMainWindow::*toggleSlot)(bool))
 {
     // Closed right away by its setting, without a hint.
     if (!QSettings().value(key, true).toBool())
         dock->close();
     if (auto *button = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")))
-        connect(button, SIGNAL(clicked()), this, closeSlot);
-    connect(dock->toggleViewAction(), SIGNAL(triggered(bool)), this, toggleSlot);
+        connect(button, &QAbstractButton::clicked, this, closeSlot);
+    connect(dock->toggleViewAction(), &QAction::triggered, this, toggleSlot);
 }
 
 void KAVMainWindow::wireEntryDocks()
@@ -255,7 +255,7 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
     updateReportCommands();
 }
 
-void KAVMainWindow::slot_scriptEnv_scriptErrorOccured(const QString &file, int linenumber, const QString &message)
+void KAVMainWindow::slot_scriptEnv_scriptErrorOccurred(const QString &file, int linenumber, const QString &message)
 {
     ovx::critical(this, tr("Fehler"),
                   tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file, QString::number(linenumber), message),

@@ -216,14 +216,14 @@ void KAVMainWindow::removeRecentFile(const QString &path)
     updateRecentFilesMenu();
 }
 
-void KAVMainWindow::addFileAction(QMenu *menu, const QString &path, const QString &icon, const char *slot)
+void KAVMainWindow::addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)())
 {
     QAction *action = menu->addAction(QIcon(QStringLiteral(":/KAVMainWindow/Resources/") + icon),
                                       QFileInfo(path).fileName());
     action->setData(path);
     // Opening a file needs the document store.
     action->setEnabled(m_lifecycle != nullptr);
-    connect(action, SIGNAL(triggered(bool)), this, slot);
+    connect(action, &QAction::triggered, this, slot);
 }
 
 void KAVMainWindow::updateRecentFilesMenu()
@@ -231,7 +231,7 @@ void KAVMainWindow::updateRecentFilesMenu()
     QMenu *menu = m_form.menu(QStringLiteral("menuFileRecent"));
     menu->clear();
     for (const QString &path : qAsConst(m_recentFiles))
-        addFileAction(menu, path, QStringLiteral("1 Datei/03-datei-recent.ico"), SLOT(slot_actionRecentFile_triggered()));
+        addFileAction(menu, path, QStringLiteral("1 Datei/03-datei-recent.ico"), &KAVMainWindow::slot_actionRecentFile_triggered);
 }
 
 void KAVMainWindow::updateSyncFilesMenu()
@@ -243,10 +243,10 @@ void KAVMainWindow::updateSyncFilesMenu()
     menu->menuAction()->setVisible(!automatic.isEmpty() || !manual.isEmpty());
     for (const QString &path : automatic)
         addFileAction(menu, path, QStringLiteral("3 Synch/01-synchronisieren-auto.ico"),
-                      SLOT(slot_actionSyncFile_triggered()));
+                      &KAVMainWindow::slot_actionSyncFile_triggered);
     for (const QString &path : manual)
         addFileAction(menu, path, QStringLiteral("3 Synch/02-synchronisieren-manuell.ico"),
-                      SLOT(slot_actionSyncFile_triggered()));
+                      &KAVMainWindow::slot_actionSyncFile_triggered);
 }
 
 void KAVMainWindow::slot_actionRecentFile_triggered()

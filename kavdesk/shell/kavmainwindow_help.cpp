@@ -158,17 +158,13 @@ void KAVMainWindow::networkReplyFinished(QNetworkReply *reply)
 void KAVMainWindow::on_actionStartSpellCheckerDialog_triggered()
 {
     QWidget *focus = QApplication::focusWidget();
-    QObject *field = qobject_cast<KAVSpellCheckerCompleterTextEdit *>(focus);
-    if (!field)
-        field = qobject_cast<KAVSpellCheckerTextEdit *>(focus);
-    if (!field) {
+    if (auto *field = qobject_cast<KAVSpellCheckerCompleterTextEdit *>(focus))
+        field->slot_checkSpelling();
+    else if (auto *plain = qobject_cast<KAVSpellCheckerTextEdit *>(focus))
+        plain->slot_checkSpelling();
+    else
         ovx::information(this, tr("Rechtschreibprüfung"),
                          tr("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
-        return;
-    }
-    connect(this, SIGNAL(signal_startSpellCheckerDialog()), field, SLOT(slot_checkSpelling()));
-    emit signal_startSpellCheckerDialog();
-    disconnect(this, SIGNAL(signal_startSpellCheckerDialog()), field, SLOT(slot_checkSpelling()));
 }
 
 void KAVMainWindow::on_actionStartSpellChecking_triggered()

@@ -33,7 +33,7 @@ int KAVMainWindow::submittedCurrentReportId()
     return m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
 }
 
-void KAVMainWindow::runListDialog(int listKind)
+void KAVMainWindow::runListDialog(KAVListKind listKind)
 {
     const auto &run = kavShellHooks().runListPrintout;
     if (!run)
@@ -46,52 +46,52 @@ void KAVMainWindow::runListDialog(int listKind)
 
 void KAVMainWindow::on_actionMangelListe_triggered()
 {
-    runListDialog(0);
+    runListDialog(KAVListKind::Defects);
 }
 
 void KAVMainWindow::on_actionObstructionList_triggered()
 {
-    runListDialog(1);
+    runListDialog(KAVListKind::Obstructions);
 }
 
 void KAVMainWindow::on_actionDelayList_triggered()
 {
-    runListDialog(2);
+    runListDialog(KAVListKind::Delays);
 }
 
 void KAVMainWindow::on_actionDirectiveList_triggered()
 {
-    runListDialog(3);
+    runListDialog(KAVListKind::Directives);
 }
 
 void KAVMainWindow::on_actionAuxiliaryServiceList_triggered()
 {
-    runListDialog(4);
+    runListDialog(KAVListKind::AuxiliaryServices);
 }
 
 void KAVMainWindow::on_actionMaterialList_triggered()
 {
-    runListDialog(5);
+    runListDialog(KAVListKind::Materials);
 }
 
 void KAVMainWindow::on_actionMeasureList_triggered()
 {
-    runListDialog(6);
+    runListDialog(KAVListKind::Measures);
 }
 
 void KAVMainWindow::on_actionDeliveryList_triggered()
 {
-    runListDialog(7);
+    runListDialog(KAVListKind::Deliveries);
 }
 
 void KAVMainWindow::on_actionTimeRecording_triggered()
 {
-    runListDialog(8);
+    runListDialog(KAVListKind::TimeRecording);
 }
 
 void KAVMainWindow::on_actionEquipment_triggered()
 {
-    runListDialog(9);
+    runListDialog(KAVListKind::Equipment);
 }
 
 void KAVMainWindow::on_actionFilePrintCompanyList_triggered()

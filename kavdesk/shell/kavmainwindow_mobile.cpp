@@ -140,7 +140,7 @@ void KAVMainWindow::on_actionEntryExportPocketPC_triggered()
     if (!askActiveSyncFolder())
         return;
     const int entryId = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
-    run(this, m_document, 2, entryId);
+    run(this, m_document, KAVPocketPcOperation::ExportReport, entryId);
 }
 
 void KAVMainWindow::on_actionEntryImportPocketPC_triggered()
@@ -149,5 +149,5 @@ void KAVMainWindow::on_actionEntryImportPocketPC_triggered()
     if (!run || !documentIsOpen())
         return;
     askForSubmit();
-    run(this, m_document, 0, -1);
+    run(this, m_document, KAVPocketPcOperation::ImportReports, -1);
 }

@@ -17,7 +17,6 @@
 #include <QMultiMap>
 
 namespace {
-enum { ViewerMode = 0, PdfMode = 1, PreviewMode = 2 };
 enum Choice { AllReports = 1, FinishedReports = 2, Drafts = 3, CurrentReport = 4, NumberRange = 5 };
 
 // The number text without its leading zeros, one character kept ("007" shows as 7, "000" as 0).
@@ -68,7 +67,7 @@ bool KAVMainWindow::printoutCommandReady(const QString &name) const
     return hooks.printReports && printoutCommands().contains(name);
 }
 
-void KAVMainWindow::printReportRow(int row, int mode)
+void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
 {
     KAVAllEntryTableModel *reports = m_document->modelEntryAll();
     if (!reports || row < 0 || !kavShellHooks().printReports)
@@ -76,14 +75,14 @@ void KAVMainWindow::printReportRow(int row, int mode)
     const int id = reports->valueAt(row, QStringLiteral("id")).toInt();
     QString fileName;
     QString folder;
-    if (mode == PdfMode) {
+    if (output == KAVReportOutput::PdfFile) {
         fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), m_document->entryNumberWithUserId(row));
         folder = diaryFolder();
     }
-    kavShellHooks().printReports(this, {id}, mode, fileName, folder);
+    kavShellHooks().printReports(this, {id}, output, fileName, folder);
 }
 
-void KAVMainWindow::printCurrentReport(int mode)
+void KAVMainWindow::printCurrentReport(KAVReportOutput output)
 {
     const KAVKeyInputIgnored keys;
     // A report that could not be written is not printed from the file's older state.
@@ -94,7 +93,7 @@ void KAVMainWindow::printCurrentReport(int mode)
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
         return;
     }
-    printReportRow(row, mode);
+    printReportRow(row, output);
 }
 
 QString KAVMainWindow::projectName() const
@@ -242,9 +241,9 @@ void KAVMainWindow::on_actionFilePrintEntries_triggered()
                                    outputKind, pdfName)) {
     case 1:
         if (outputKind == 1)
-            print(this, ids, PdfMode, pdfName, diaryFolder());
+            print(this, ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
         else
-            print(this, ids, ViewerMode, QString(), QString());
+            print(this, ids, KAVReportOutput::Viewer, QString(), QString());
         break;
     case -1:
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
@@ -256,17 +255,17 @@ void KAVMainWindow::on_actionFilePrintEntries_triggered()
 
 void KAVMainWindow::on_actionFilePDFCurEntry_triggered()
 {
-    printCurrentReport(PdfMode);
+    printCurrentReport(KAVReportOutput::PdfFile);
 }
 
 void KAVMainWindow::on_actionFilePreviewEntry_triggered()
 {
-    printCurrentReport(PreviewMode);
+    printCurrentReport(KAVReportOutput::Preview);
 }
 
 void KAVMainWindow::on_actionFilePrintCurEntry_triggered()
 {
-    printCurrentReport(ViewerMode);
+    printCurrentReport(KAVReportOutput::Viewer);
 }
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
@@ -276,7 +275,7 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
     const KAVKeyInputIgnored keys;
     if (!documentIsOpen() || !m_document->modelEntryAll() || row < 0)
         return;
-    printReportRow(row, PdfMode);
+    printReportRow(row, KAVReportOutput::PdfFile);
 }
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
@@ -286,7 +285,7 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
     const KAVKeyInputIgnored keys;
     if (row < 0)
         return;
-    printReportRow(row, ViewerMode);
+    printReportRow(row, KAVReportOutput::Viewer);
 }
 
 void KAVMainWindow::on_actionSchriftarten_triggered()

@@ -6,11 +6,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-// Photo category of the defect photos.
-constexpr int DefectPhotos = 2;
-} // namespace
-
 bool kavIsReportLocked(KAVDocument *document, int entryId)
 {
     KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
@@ -40,5 +35,5 @@ void kavRunDefectPhotos(QWidget *parent, KAVDocument *document, int entryId)
     // A finished report's photos open read-only.
     if (!document || !run)
         return;
-    run(parent, document, DefectPhotos, entryId, QCoreApplication::translate("KAVEntryWidget", "Bilder Mängel"));
+    run(parent, document, KAVPhotoCategory::Defects, entryId, QCoreApplication::translate("KAVEntryWidget", "Bilder Mängel"));
 }

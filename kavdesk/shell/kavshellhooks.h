@@ -21,6 +21,30 @@ class KAVReportEditorPort;
 class QDialog;
 class QWidget;
 
+// The photo categories of a report; the numbers are those stored in the diary's photo rows.
+enum class KAVPhotoCategory { Progress = 1, Defects = 2, Obstructions = 3, Measures = 4, Materials = 5 };
+
+// The list printouts; the numbers are the list dialog's kinds, whose choices the settings keep.
+enum class KAVListKind {
+    Defects = 0,
+    Obstructions = 1,
+    Delays = 2,
+    Directives = 3,
+    AuxiliaryServices = 4,
+    Materials = 5,
+    Measures = 6,
+    Deliveries = 7,
+    TimeRecording = 8,
+    Equipment = 9
+};
+
+// Where the report printout goes: a temporary PDF in the PDF viewer, a PDF file chosen in a
+// save dialog, the print preview.
+enum class KAVReportOutput { Viewer, PdfFile, Preview };
+
+// The Pocket PC exchange scripts: the import of reports, the export of one report.
+enum class KAVPocketPcOperation { ImportReports, ExportReport };
+
 // What the time-recording dialog of a workforce row gives back when it was confirmed.
 struct KAVTimeRecordingResult {
     int personCount = 0;
@@ -56,15 +80,17 @@ struct KAVShellHooks {
     std::function<bool(QWidget *parent, KAVDocument *document, int workforceId, int entryId, bool readOnly,
                        KAVTimeRecordingResult *result)>
         runTimeRecording;
-    // The photo manager of a photo category (1 to 5) for a report, run modally under a title.
-    std::function<void(QWidget *parent, KAVDocument *document, int category, int entryId, const QString &title)>
+    // The photo manager of a photo category for a report, run modally under a title.
+    std::function<void(QWidget *parent, KAVDocument *document, KAVPhotoCategory category, int entryId,
+                       const QString &title)>
         runPhotoManager;
 
     // The dialogs of the subsystems the report form calls; without one its buttons stay
     // disabled.
-    // The list printout dialog of a list kind (0 defects to 9 equipment) starting from a
-    // report, run modally; the project name begins the proposed file name.
-    std::function<void(QWidget *parent, KAVDocument *document, int entryId, int listKind, const QString &projectName)>
+    // The list printout dialog of a list kind starting from a report, run modally; the project
+    // name begins the proposed file name.
+    std::function<void(QWidget *parent, KAVDocument *document, int entryId, KAVListKind listKind,
+                       const QString &projectName)>
         runListPrintout;
     // The sketch editor on a new white picture for a photo group (1 to 3) of a report, run
     // modally; on OK it stores the drawing as a new picture with a photo row of the group. The
@@ -117,12 +143,11 @@ struct KAVShellHooks {
 
     // The daily report printout: the font and the margin dialog of the print configuration,
     // run modally; the contents of the print-preview dock; the output of reports (entry ids,
-    // printed in this order) in a mode (0 through a temporary PDF in the PDF viewer, 1 a PDF
-    // file chosen in a save dialog that proposes the file name in the folder, 2 the preview).
+    // printed in this order); the save dialog of a PDF file proposes the file name in the folder.
     std::function<void(QWidget *parent)> runPrintFontsDialog;
     std::function<void(QWidget *parent)> runPrintMarginsDialog;
     std::function<QWidget *(QWidget *parent)> createPrintPreviewWidget;
-    std::function<void(QWidget *parent, const QList<int> &entryIds, int mode, const QString &fileName,
+    std::function<void(QWidget *parent, const QList<int> &entryIds, KAVReportOutput output, const QString &fileName,
                        const QString &folder)>
         printReports;
     // The company list (persons and firms, as one list or two separated by a page break) to
@@ -153,9 +178,10 @@ struct KAVShellHooks {
     std::function<void(QWidget *parent, KAVDocument *document)> runPhotoAlbum;
     // The upload dialog "Fotoalbum hochladen" for the photos of the reports (ids), run modally.
     std::function<void(QWidget *parent, KAVDocument *document, const QList<int> &entryIds)> runPhotoAlbumUpload;
-    // The Pocket PC exchange scripts on the open diary (operation 0 imports reports, 2 exports
-    // the report entryId), script errors shown over the window.
-    std::function<void(KAVMainWindow *window, KAVDocument *document, int operation, int entryId)> runPocketPcScript;
+    // The Pocket PC exchange scripts on the open diary (the export of the report entryId),
+    // script errors shown over the window.
+    std::function<void(KAVMainWindow *window, KAVDocument *document, KAVPocketPcOperation operation, int entryId)>
+        runPocketPcScript;
 };
 
 KAVShellHooks &kavShellHooks();

@@ -136,7 +136,7 @@ void KAVTableView::setSortingEnabled(bool enable)
 {
     QTableView::setSortingEnabled(enable);
     QHeaderView *header = horizontalHeader();
-    disconnect(header, SIGNAL(sortIndicatorChanged(int, Qt::SortOrder)), this, nullptr);
+    disconnect(header, &QHeaderView::sortIndicatorChanged, this, nullptr);
     if (enable)
         connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column) { sortByColumn(column); });
 }

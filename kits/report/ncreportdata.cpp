@@ -125,7 +125,7 @@ bool readStoppable(const QString &file, const QString &sql, QueryStop *stop, NCR
     std::thread reader([&] {
         ok = readTable(file, sql, stop, table, error);
         finished = true;
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     {
         QProgressDialog progress(NCReportData::tr("Die Daten der Berichtsvorlage werden gelesen..."),

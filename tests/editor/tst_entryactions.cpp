@@ -185,9 +185,9 @@ private slots:
     {
         EntryFixture f;
         QStringList calls;
-        kavShellHooks().runPhotoManager = [&](QWidget *, KAVDocument *, int category, int entryId,
+        kavShellHooks().runPhotoManager = [&](QWidget *, KAVDocument *, KAVPhotoCategory category, int entryId,
                                               const QString &title) {
-            calls << QStringLiteral("%1:%2:%3").arg(category).arg(entryId).arg(title);
+            calls << QStringLiteral("%1:%2:%3").arg(int(category)).arg(entryId).arg(title);
         };
         f.form->slot_entrydataDfcy_startImageAssignDialog(0, 999, Finished);
         f.form->slot_entrydataDfcy_startImageAssignDialog(0, 111, Report1);
@@ -208,7 +208,7 @@ private slots:
             QVERIFY2(!f.widget<QPushButton>(name)->isEnabled(), name);
 
         KAVShellHooks &hooks = kavShellHooks();
-        hooks.runListPrintout = [](QWidget *, KAVDocument *, int, int, const QString &) {};
+        hooks.runListPrintout = [](QWidget *, KAVDocument *, int, KAVListKind, const QString &) {};
         hooks.runSketchEditor = [](QWidget *, KAVDocument *, int, const QPixmap &, int) { return -1; };
         hooks.recordDictation = [](QWidget *, KAVDocument *, int) { return false; };
         hooks.playDictation = [](QWidget *, KAVDocument *, const QModelIndex &, const QModelIndex &,
@@ -250,9 +250,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, kind);
         QStringList calls;
-        kavShellHooks().runListPrintout = [&](QWidget *, KAVDocument *, int entryId, int listKind,
+        kavShellHooks().runListPrintout = [&](QWidget *, KAVDocument *, int entryId, KAVListKind listKind,
                                               const QString &project) {
-            calls << QStringLiteral("%1:%2:%3").arg(entryId).arg(listKind).arg(project);
+            calls << QStringLiteral("%1:%2:%3").arg(entryId).arg(int(listKind)).arg(project);
         };
         EntryFixture f;
         f.form->actionGoto(1);

@@ -9,7 +9,7 @@
 #include "kavtableview.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
-#include "qtpiemenu.h"
+#include "ovxpiemenu.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -75,7 +75,7 @@ QModelIndex numberCell(KAVEntryListWidget &list, int row)
 }
 
 // The pie items' enabled states as a string of 0 and 1.
-QString pieStates(QtPieMenu *pie)
+QString pieStates(OvxPieMenu *pie)
 {
     QString states;
     for (int i = 0; i < pie->count(); ++i)
@@ -244,7 +244,7 @@ private slots:
         QFETCH(QString, states);
         OpenList open(true);
         KAVEntryListWidget &list = open.list;
-        QtPieMenu *pie = list.pieMenu();
+        OvxPieMenu *pie = list.pieMenu();
         QCOMPARE(pie->count(), 7);
         QCOMPARE(pie->innerRadius(), 10);
         QCOMPARE(pie->outerRadius(), 90);

@@ -120,7 +120,8 @@ private slots:
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
         int photoRuns = 0;
-        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, int, int, const QString &) {
+        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, KAVPhotoCategory, int,
+                                                       const QString &) {
             ++photoRuns;
         };
         ovxtest::ModalDialog<KAVTimeRecordingWidget> recording(
@@ -169,7 +170,8 @@ private slots:
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
         QList<int> photoRuns;
-        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, int, int entryId, const QString &) {
+        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, KAVPhotoCategory, int entryId,
+                                                       const QString &) {
             photoRuns << entryId;
         };
         ovxtest::ModalDialog<KAVTimeRecordingWidget> recording(

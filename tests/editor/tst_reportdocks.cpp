@@ -14,7 +14,7 @@
 #include "kavtableview.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
-#include "qtpiemenu.h"
+#include "ovxpiemenu.h"
 #include "scriptedasker.h"
 
 #include <QAction>
@@ -107,7 +107,7 @@ private slots:
         KAVAllEntryTableModel *reports = docked.window->document()->modelEntryAll();
         view->setCurrentIndex(reports->fieldCellIndex(1, "number"));
         QTest::mousePress(view->viewport(), Qt::RightButton);
-        QtPieMenu *pie = docked.list->pieMenu();
+        OvxPieMenu *pie = docked.list->pieMenu();
         QVERIFY(pie->isVisible());
         QString states;
         for (int i = 0; i < pie->count(); ++i)

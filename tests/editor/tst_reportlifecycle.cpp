@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(asker.asked.size(), 2);
         // Nor is it printed from what the file holds.
         int printed = 0;
-        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, int, const QString &,
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
                                                   const QString &) { ++printed; };
         QVERIFY(QMetaObject::invokeMethod(&window, "on_actionFilePrintCurEntry_triggered"));
         QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPrint", Q_ARG(int, 0)));

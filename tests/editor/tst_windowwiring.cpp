@@ -15,7 +15,7 @@
 #include "kaventrylistwidget.h"
 #include "kaventryselectorwidget.h"
 #include "kavshellhooks.h"
-#include "qtpiemenu.h"
+#include "ovxpiemenu.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
 #include "kavitemdelegate.h"
@@ -72,6 +72,19 @@ QList<QMessageBox *> visibleMessageBoxes()
         if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
             boxes << box;
     return boxes;
+}
+
+QString outputName(KAVReportOutput output)
+{
+    switch (output) {
+    case KAVReportOutput::Viewer:
+        return QStringLiteral("viewer");
+    case KAVReportOutput::PdfFile:
+        return QStringLiteral("pdf");
+    case KAVReportOutput::Preview:
+        break;
+    }
+    return QStringLiteral("preview");
 }
 
 } // namespace
@@ -236,12 +249,12 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         QStringList printed;
-        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &ids, int mode, const QString &name,
-                                                  const QString &folder) {
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
+                                                  const QString &name, const QString &folder) {
             QStringList idTexts;
             for (int id : ids)
                 idTexts << QString::number(id);
-            printed << QStringLiteral("%1|%2|%3|%4").arg(idTexts.join(',')).arg(mode).arg(name, folder);
+            printed << QStringLiteral("%1|%2|%3|%4").arg(idTexts.join(',')).arg(outputName(output)).arg(name, folder);
         };
         WindowDiary d([](ovxtest::DiaryFixture &diary) {
             diary.insert("entry", {{"id", 1}, {"number", "001"}, {"locked", 1}, {"user_id", ""},
@@ -263,7 +276,7 @@ private slots:
             return chooser->result();
         });
         d.action("actionFilePrintEntries")->trigger();
-        QCOMPARE(printed, QStringList{"2|1|Halle - Bericht 002-MB (Entwurf).pdf|" + d.diary.dir()});
+        QCOMPARE(printed, QStringList{"2|pdf|Halle - Bericht 002-MB (Entwurf).pdf|" + d.diary.dir()});
         printed.clear();
         ovx::setDialogRunner({});
 
@@ -277,7 +290,7 @@ private slots:
                 row = r;
         QVERIFY(row >= 0);
         const QModelIndex cell = table->model()->index(row, reports->fieldIndex("number"));
-        QtPieMenu *pie = list->pieMenu();
+        OvxPieMenu *pie = list->pieMenu();
         const auto openPie = [&] {
             table->setCurrentIndex(cell);
             QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, table->visualRect(cell).center());
@@ -290,7 +303,7 @@ private slots:
         pie->activateItem(KAVEntryListWidget::PiePdf);
         QVERIFY(openPie());
         pie->activateItem(KAVEntryListWidget::PiePrint);
-        QCOMPARE(printed, QStringList({"1|1|Halle - Bericht 001.pdf|" + d.diary.dir(), "1|0||"}));
+        QCOMPARE(printed, QStringList({"1|pdf|Halle - Bericht 001.pdf|" + d.diary.dir(), "1|viewer||"}));
         QVERIFY(asker.asked.isEmpty());
     }
 

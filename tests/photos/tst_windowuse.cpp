@@ -347,7 +347,7 @@ private slots:
         QSettings().setValue("language", 42);
         // The printout types the PDF's name in its own save dialog.
         int printed = 0;
-        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, int, const QString &,
+        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
                                                   const QString &) {
             ++printed;
             QLineEdit name;

@@ -1,6 +1,6 @@
 // The radial menu: which item a point hits, enabling, and choosing an item.
 #include "ovxtest.h"
-#include "qtpiemenu.h"
+#include "ovxpiemenu.h"
 
 #include <QtMath>
 
@@ -58,13 +58,13 @@ private slots:
         QFETCH(QPointF, offset);
         QFETCH(int, count);
         QFETCH(int, sector);
-        QCOMPARE(QtPieMenu::sectorAt(offset, count, 10, 90), sector);
+        QCOMPARE(OvxPieMenu::sectorAt(offset, count, 10, 90), sector);
     }
 
     void constructionAndItems()
     {
         QWidget parent;
-        QtPieMenu menu(QString(), &parent, nullptr, 10, 90);
+        OvxPieMenu menu(QString(), &parent, nullptr, 10, 90);
         QCOMPARE(menu.title(), QString());
         QCOMPARE(menu.innerRadius(), 10);
         QCOMPARE(menu.outerRadius(), 90);
@@ -88,7 +88,7 @@ private slots:
     void popupAndClicks()
     {
         QWidget parent;
-        QtPieMenu menu(QString(), &parent, nullptr, 10, 90);
+        OvxPieMenu menu(QString(), &parent, nullptr, 10, 90);
         Receiver receiver;
         menu.insertItem(someIcon(), &receiver, SLOT(first()));
         menu.insertItem(someIcon(), &receiver, SLOT(second()));
@@ -120,7 +120,7 @@ private slots:
     // The icons are drawn in every state without complaint.
     void paints()
     {
-        QtPieMenu menu(QStringLiteral("Bericht"), nullptr, "pie", 10, 90);
+        OvxPieMenu menu(QStringLiteral("Bericht"), nullptr, "pie", 10, 90);
         Receiver receiver;
         for (int i = 0; i < 7; ++i)
             menu.insertItem(someIcon(), &receiver, SLOT(first()));

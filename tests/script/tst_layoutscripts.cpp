@@ -80,7 +80,7 @@ private slots:
         ScriptDiary d;
         QVERIFY(d.doc);
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QStringList pages;
         QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, "Beton", false, false));
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(d.diary.exec("UPDATE entry_photo SET caption = ?, comment = ?", {caption, comment}));
 
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QStringList pages;
         QVERIFY(env.runPrintScript(3, 0, d.doc, {1}, QString(), &pages, QString(), false, false));
         const QString pdf = ovxtest::freshDir("preview") + "/vorschau.pdf";
@@ -165,7 +165,7 @@ private slots:
         ScriptDiary d;
         QVERIFY(d.doc);
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         const QString pdf = ovxtest::freshDir() + "/bericht.pdf";
         QVERIFY(env.runPrintScript(1, 0, d.doc, {1}, pdf, nullptr, QString(), false, false));
         QVERIFY(errors.isEmpty());
@@ -192,7 +192,7 @@ private slots:
         ScriptDiary d;
         QVERIFY(d.doc);
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         const QString pdf = ovxtest::freshDir() + "/liste.pdf";
         QVERIFY(env.runPrintScript(1, kind, d.doc, {}, pdf, nullptr, QString(), false, false));
         QVERIFY(errors.isEmpty());
@@ -214,7 +214,7 @@ private slots:
         d.doc->setPhotoAlbumDir("fotos_images");
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
         QCOMPARE(d.doc->photoAlbumPageCount(), 3);
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(d.doc);
         ovxtest::RecordingOpener opener;
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runPhotoAlbumScript(d.doc, layout));
         QVERIFY(errors.isEmpty());
         QCOMPARE(opener.opened.size(), 1);
@@ -305,7 +305,7 @@ private slots:
         ovx::setFileChooser([&](const ovx::FileChoice &) { return file; });
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(1, 2, d.doc, 1));
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
         QVERIFY(QFile::exists(file));

@@ -211,7 +211,7 @@ private slots:
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QStringList pages;
         QVERIFY(env.runPrintScript(3, 0, doc, {1}, QString(), &pages, "2", false, false));
         QCOMPARE(errors.count(), 0);
@@ -241,7 +241,7 @@ private slots:
         });
         ovxtest::RecordingOpener opener;
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(!env.runPrintScript(1, 0, doc, {1}, QString(), nullptr, QString(), false, false));
         QVERIFY(!env.runPrintScript(2, 0, doc, {99}, QString(), nullptr, QString(), false, false));
         ovx::setFileChooser({});
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(doc);
         const QString pdf = ovxtest::freshDir() + "/form.pdf";
         KAVScriptEnv env;
-        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runPrintScript(1, 2, doc, {}, pdf, nullptr, QString(), false, false));
         QCOMPARE(ovxtest::pdfPages(pdf), 1);
         QVERIFY(ovxtest::pdfText(pdf).contains("Formular"));

@@ -67,7 +67,7 @@ private slots:
             QVERIFY(scripts.writeReporting(QString::fromLatin1(name)));
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(device, operation, nullptr, 7));
         QCOMPARE(ranScripts(asker), ran);
         QCOMPARE(errors.count(), 0);
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(scripts.writeReporting("export-pocketpc-entry.js"));
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runImportExportScript(1, 2, nullptr, 3));
         const QList<ErrorReport> errors = errorsOf(spy);
         QCOMPARE(errors.size(), 1);
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(scripts.writeReporting("import-pocketpc-entry.js"));
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         env.runImportExportScript(1, 0, nullptr, -1);
         const QList<ErrorReport> errors = errorsOf(spy);
         QCOMPARE(errors.size(), 1);
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(scripts.writeReporting("common.js"));
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QCOMPARE(env.runNamedScript(nullptr, "album.upload.js", other), other + "/album.upload.js");
         QVERIFY(QFile::remove(scripts.path("common.js")));
         QVERIFY(scripts.writeReporting("photoalbum.upload.js"));
@@ -238,7 +238,7 @@ private slots:
         });
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
-        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccured);
+        QSignalSpy spy(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(!env.runPhotoAlbumScript(nullptr, 3));
         QCOMPARE(seen.caption, QString("Layout-Datei auswählen"));
         QCOMPARE(seen.start, scripts.dir());

@@ -24,7 +24,7 @@ QStringList runCommon(const QString &text, KAVDocument *document = nullptr)
     scripts.write("empty.js", QString());
     KAVScriptEnv env;
     QStringList errors;
-    QObject::connect(&env, &KAVScriptEnv::scriptErrorOccured,
+    QObject::connect(&env, &KAVScriptEnv::scriptErrorOccurred,
                      [&](const QString &, int line, const QString &message) {
                          errors << QString::number(line) + ": " + message;
                      });

@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, text);
         ovxtest::ScriptedAsker asker;
         KAVMainWindow window;
-        window.slot_scriptEnv_scriptErrorOccured(file, line, message);
+        window.slot_scriptEnv_scriptErrorOccurred(file, line, message);
         QCOMPARE(asker.texts(), QStringList{text});
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);

@@ -300,14 +300,16 @@ private slots:
         QVERIFY(makeReports(diary, MixedReports));
         struct Printed {
             QList<int> ids;
-            int mode;
+            KAVReportOutput output;
             QString name;
             QString folder;
         };
         QList<Printed> printed;
         RealWindow real([&printed](KAVShellHooks &hooks) {
-            hooks.printReports = [&printed](QWidget *, const QList<int> &ids, int mode, const QString &name,
-                                            const QString &folder) { printed.append({ids, mode, name, folder}); };
+            hooks.printReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
+                                            const QString &name, const QString &folder) {
+                printed.append({ids, output, name, folder});
+            };
         });
         QAction *action = real->form().action(QStringLiteral("actionFilePrintEntries"));
         QVERIFY(action->isEnabled());
@@ -322,14 +324,14 @@ private slots:
         action->trigger();
         QCOMPARE(printed.size(), 1);
         QCOMPARE(printed.at(0).ids, (QList<int>{4, 5, 2}));
-        QCOMPARE(printed.at(0).mode, 1);
+        QCOMPARE(printed.at(0).output, KAVReportOutput::PdfFile);
         QCOMPARE(printed.at(0).name, QStringLiteral("Neubau - Berichte 001-MB-003-X.pdf"));
         QCOMPARE(printed.at(0).folder, diary.dir());
 
         answer.pdf = false;
         action->trigger();
         QCOMPARE(printed.size(), 2);
-        QCOMPARE(printed.at(1).mode, 0);
+        QCOMPARE(printed.at(1).output, KAVReportOutput::Viewer);
         QVERIFY(printed.at(1).name.isEmpty() && printed.at(1).folder.isEmpty());
 
         // Nothing matched: told; cancelled: nothing.

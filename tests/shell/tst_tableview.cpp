@@ -684,9 +684,9 @@ private slots:
         QCOMPARE(diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 301").toInt(), 3);
 
         QString photoCall;
-        kavShellHooks().runPhotoManager = [&](QWidget *parent, KAVDocument *document, int category, int entryId,
-                                              const QString &title) {
-            photoCall = QStringLiteral("%1:%2:%3:%4:%5").arg(parent == &dialog).arg(document == doc).arg(category)
+        kavShellHooks().runPhotoManager = [&](QWidget *parent, KAVDocument *document, KAVPhotoCategory category,
+                                              int entryId, const QString &title) {
+            photoCall = QStringLiteral("%1:%2:%3:%4:%5").arg(parent == &dialog).arg(document == doc).arg(int(category))
                             .arg(entryId).arg(title);
         };
         dialog.slot_entrydataDfcy_startImageAssignDialog(0, 501, Entry);

@@ -1,4 +1,4 @@
-#include "qtpiemenu.h"
+#include "ovxpiemenu.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -25,7 +25,7 @@ QMetaMethod methodOf(const QObject *receiver, const QByteArray &member)
 }
 } // namespace
 
-QtPieMenu::QtPieMenu(const QString &title, QWidget *parent, const char *name, int innerRadius, int outerRadius)
+OvxPieMenu::OvxPieMenu(const QString &title, QWidget *parent, const char *name, int innerRadius, int outerRadius)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
     , m_title(title)
     , m_innerRadius(qMax(0, innerRadius))
@@ -40,26 +40,26 @@ QtPieMenu::QtPieMenu(const QString &title, QWidget *parent, const char *name, in
     setMask(QRegion(0, 0, side, side, QRegion::Ellipse));
 }
 
-void QtPieMenu::insertItem(const QIcon &icon, QObject *receiver, const char *member, int index)
+void OvxPieMenu::insertItem(const QIcon &icon, QObject *receiver, const char *member, int index)
 {
     Item item;
     item.icon = icon;
     item.receiver = receiver;
     item.member = QByteArray(member);
     if (!methodOf(receiver, item.member).isValid())
-        qWarning("QtPieMenu::insertItem: no method %s", member ? member + 1 : "");
+        qWarning("OvxPieMenu::insertItem: no method %s", member ? member + 1 : "");
     if (index < 0 || index > m_items.size())
         index = m_items.size();
     m_items.insert(index, item);
     update();
 }
 
-QIcon QtPieMenu::itemIcon(int index) const
+QIcon OvxPieMenu::itemIcon(int index) const
 {
     return index >= 0 && index < m_items.size() ? m_items.at(index).icon : QIcon();
 }
 
-void QtPieMenu::setItemEnabled(bool enabled, int index)
+void OvxPieMenu::setItemEnabled(bool enabled, int index)
 {
     if (index < 0 || index >= m_items.size())
         return;
@@ -67,12 +67,12 @@ void QtPieMenu::setItemEnabled(bool enabled, int index)
     update();
 }
 
-bool QtPieMenu::isItemEnabled(int index) const
+bool OvxPieMenu::isItemEnabled(int index) const
 {
     return index >= 0 && index < m_items.size() && m_items.at(index).enabled;
 }
 
-void QtPieMenu::popup(const QPoint &globalPos)
+void OvxPieMenu::popup(const QPoint &globalPos)
 {
     m_hovered = -1;
     move(globalPos - QPoint(m_outerRadius, m_outerRadius));
@@ -80,7 +80,7 @@ void QtPieMenu::popup(const QPoint &globalPos)
     raise();
 }
 
-void QtPieMenu::activateItem(int index)
+void OvxPieMenu::activateItem(int index)
 {
     if (!isItemEnabled(index))
         return;
@@ -91,7 +91,7 @@ void QtPieMenu::activateItem(int index)
         method.invoke(item.receiver, Qt::DirectConnection);
 }
 
-int QtPieMenu::sectorAt(const QPointF &offset, int count, int innerRadius, int outerRadius)
+int OvxPieMenu::sectorAt(const QPointF &offset, int count, int innerRadius, int outerRadius)
 {
     const qreal distance = qSqrt(offset.x() * offset.x() + offset.y() * offset.y());
     if (count <= 0 || distance < innerRadius || distance > outerRadius)
@@ -106,22 +106,22 @@ int QtPieMenu::sectorAt(const QPointF &offset, int count, int innerRadius, int o
     return qMin(count - 1, int(clockwise / step));
 }
 
-int QtPieMenu::itemAt(const QPoint &pos) const
+int OvxPieMenu::itemAt(const QPoint &pos) const
 {
     return sectorAt(QPointF(pos) - centre(), m_items.size(), m_innerRadius, m_outerRadius);
 }
 
-QPointF QtPieMenu::centre() const
+QPointF OvxPieMenu::centre() const
 {
     return QPointF(m_outerRadius + 0.5, m_outerRadius + 0.5);
 }
 
-qreal QtPieMenu::itemAngle(int index) const
+qreal OvxPieMenu::itemAngle(int index) const
 {
     return 90.0 - index * 360.0 / m_items.size();
 }
 
-void QtPieMenu::paintEvent(QPaintEvent *)
+void OvxPieMenu::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -160,7 +160,7 @@ void QtPieMenu::paintEvent(QPaintEvent *)
     painter.drawEllipse(inner);
 }
 
-void QtPieMenu::mouseMoveEvent(QMouseEvent *event)
+void OvxPieMenu::mouseMoveEvent(QMouseEvent *event)
 {
     const int hovered = itemAt(event->pos());
     if (hovered != m_hovered) {
@@ -169,7 +169,7 @@ void QtPieMenu::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void QtPieMenu::mouseReleaseEvent(QMouseEvent *event)
+void OvxPieMenu::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -180,7 +180,7 @@ void QtPieMenu::mouseReleaseEvent(QMouseEvent *event)
         activateItem(index);
 }
 
-void QtPieMenu::keyPressEvent(QKeyEvent *event)
+void OvxPieMenu::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         hide();
@@ -188,7 +188,7 @@ void QtPieMenu::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-void QtPieMenu::hideEvent(QHideEvent *event)
+void OvxPieMenu::hideEvent(QHideEvent *event)
 {
     m_hovered = -1;
     QWidget::hideEvent(event);

@@ -8,12 +8,12 @@
 #include <QVector>
 #include <QWidget>
 
-class QtPieMenu : public QWidget
+class OvxPieMenu : public QWidget
 {
     Q_OBJECT
 public:
-    QtPieMenu(const QString &title, QWidget *parent = nullptr, const char *name = nullptr, int innerRadius = 15,
-              int outerRadius = 75);
+    OvxPieMenu(const QString &title, QWidget *parent = nullptr, const char *name = nullptr, int innerRadius = 15,
+               int outerRadius = 75);
 
     QString title() const { return m_title; }
     int innerRadius() const { return m_innerRadius; }
