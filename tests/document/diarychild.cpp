@@ -32,6 +32,17 @@
 using ovxtest::PrintingAsker;
 using ovxtest::say;
 
+namespace {
+// The value as the meta key "content" of the open diary's working copy.
+bool writeContent(const char *value)
+{
+    QSqlQuery update(KAVDocument::database());
+    update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
+    update.addBindValue(QString::fromLocal8Bit(value));
+    return update.exec();
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -71,22 +82,14 @@ int main(int argc, char **argv)
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("write") && argc > 3) {
-            QSqlQuery update(KAVDocument::database());
-            update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
-            update.addBindValue(QString::fromLocal8Bit(argv[3]));
-            if (!update.exec())
+            if (!writeContent(argv[3]))
                 return 4;
-            update.finish();
             say("written");
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("save") && argc > 3) {
-            QSqlQuery update(KAVDocument::database());
-            update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
-            update.addBindValue(QString::fromLocal8Bit(argv[3]));
-            if (!update.exec())
+            if (!writeContent(argv[3]))
                 return 4;
-            update.finish();
             if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("stop")) {
                 OvxDocStore::setDroppedBackupTakenHook([](const QString &) {
                     say("writing into backup");
