@@ -1,6 +1,7 @@
 // kavdesk, the construction diary program: the start in its fixed order, the event loop and
 // the restart after a language change.
 #include "asker.h"
+#include "askeruserport.h"
 #include "completerlists.h"
 #include "kavconstants.h"
 #include "kavdataexportwiring.h"
@@ -36,6 +37,9 @@ int main(int argc, char *argv[])
     kavInitResources();
     QApplication app(argc, argv);
     app.setStyle(new MyProxyStyle);
+    // Messages of code below the widgets that was given no window of its own.
+    ovx::AskerUserPort userPort;
+    ovx::UserPort::setInstance(&userPort);
     kavSetDisplayScale(kavComputeDisplayScale());
     const QString programDir = QCoreApplication::applicationDirPath();
     QCoreApplication::addLibraryPath(QDir::cleanPath(programDir + QStringLiteral("/./plugins")));

@@ -4,11 +4,9 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -39,33 +37,10 @@ void Asker::showNotice(const AskRequest & /*request*/) {}
 
 void Asker::closeNotice() {}
 
-namespace {
-int &pauseMilliseconds()
-{
-    static int milliseconds = 5000;
-    return milliseconds;
-}
-} // namespace
-
-int noticePause()
-{
-    return pauseMilliseconds();
-}
-
-void setNoticePause(int milliseconds)
-{
-    pauseMilliseconds() = milliseconds;
-}
-
 void showNoticeWithPause(const AskRequest &notice)
 {
     Asker::instance()->showNotice(notice);
-    QCoreApplication::processEvents();
-    if (noticePause() <= 0)
-        return;
-    QEventLoop pause;
-    QTimer::singleShot(noticePause(), &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
+    pauseForNotice();
 }
 
 AskAnswer PrintingAsker::ask(const AskRequest &request)

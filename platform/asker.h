@@ -1,6 +1,8 @@
 #pragma once
 // Every message box and question of the programs passes through the asker, so tests can
 // answer them without modal dialogs.
+#include "userport.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -56,13 +58,9 @@ public:
     static void setInstance(Asker *asker);
 };
 
-// Shows the notice through the asker before long blocking work (the database compaction) and
-// keeps it on screen for noticePause() milliseconds first, with events running so that it
-// paints; what the user types waits until the end.
+// Shows the notice through the asker before long blocking work and keeps it on screen for
+// noticePause() milliseconds first (showNoticeWithPause of userport.h).
 void showNoticeWithPause(const AskRequest &notice);
-// 5000 ms unless set; the tests set 0.
-int noticePause();
-void setNoticePause(int milliseconds);
 
 // Shows real message boxes.
 class MessageBoxAsker : public Asker

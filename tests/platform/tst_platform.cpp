@@ -1,12 +1,17 @@
 #include "asker.h"
+#include "askeruserport.h"
 #include "durablefile.h"
 #include "identity.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
+#include "recordinguserport.h"
 #include "scriptedasker.h"
 
 #include <QDir>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <QFileInfo>
 #include <QSettings>
@@ -227,8 +232,133 @@ private slots:
     }
 };
 
+// The widget-free port of the engines reaches the user through the asker over its window.
+class TestUserPort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void askerPortAsksOverItsWindow()
+    {
+        QWidget window;
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::No);
+        asker.answerCustom(1, true);
+        ovx::AskerUserPort port(&window);
+        QCOMPARE(ovx::question(port, "Frage", "Speichern?",
+                               ovx::BoxButtons(ovx::BoxButton::Yes) | ovx::BoxButton::No | ovx::BoxButton::Cancel,
+                               ovx::BoxButton::Yes),
+                 ovx::BoxButton::No);
+        const ovx::Reply reply = ovx::askWithButtons(port, ovx::BoxIcon::Information, "Bereinigen", "Jetzt?",
+                                                     {"Datenbank bereinigen", "Abbrechen"},
+                                                     {ovx::BoxRole::Accept, ovx::BoxRole::Reject},
+                                                     "Diese Meldung nicht mehr anzeigen");
+        QCOMPARE(reply.customButton, 1);
+        QVERIFY(reply.checkBoxChecked);
+        QCOMPARE(reply.button, ovx::BoxButton::None);
+
+        QCOMPARE(asker.asked.size(), 2);
+        const ovx::AskRequest &first = asker.asked.at(0);
+        QCOMPARE(first.parent, &window);
+        QCOMPARE(first.icon, QMessageBox::Question);
+        QCOMPARE(first.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(first.defaultButton, QMessageBox::Yes);
+        const ovx::AskRequest &second = asker.asked.at(1);
+        QCOMPARE(second.icon, QMessageBox::Information);
+        QCOMPARE(second.buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+        QCOMPARE(second.customRoles, QList<QMessageBox::ButtonRole>({QMessageBox::AcceptRole, QMessageBox::RejectRole}));
+        QCOMPARE(second.checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
+    }
+    // The printing port (no desktop installed) answers as a user pressing Return or Escape.
+    void printingPortAnswers_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("escapeButton");
+        QTest::addColumn<int>("expected");
+        using B = ovx::BoxButton;
+        QTest::newRow("ok") << int(B::Ok) << int(B::None) << int(B::None) << int(B::Ok);
+        QTest::newRow("default") << int(unsigned(B::Yes) | unsigned(B::No)) << int(B::No) << int(B::None) << int(B::No);
+        QTest::newRow("escape") << int(unsigned(B::Yes) | unsigned(B::Cancel)) << int(B::None) << int(B::Cancel)
+                                << int(B::Cancel);
+        QTest::newRow("first") << int(unsigned(B::Yes) | unsigned(B::No)) << int(B::None) << int(B::None)
+                               << int(B::Yes);
+    }
+    void printingPortAnswers()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
+        QFETCH(int, escapeButton);
+        QFETCH(int, expected);
+        ovx::Message m;
+        m.title = "t";
+        m.text = "x";
+        m.buttons = ovx::BoxButtons(buttons);
+        m.defaultButton = ovx::BoxButton(unsigned(defaultButton));
+        m.escapeButton = ovx::BoxButton(unsigned(escapeButton));
+        QCOMPARE(ovx::PrintingUserPort().ask(m).button, ovx::BoxButton(unsigned(expected)));
+    }
+    // The tests install the asker's port as the programs do; without one, the printing port.
+    void processWidePort()
+    {
+        ovx::UserPort *const installed = ovx::UserPort::instance();
+        QVERIFY(dynamic_cast<ovx::AskerUserPort *>(installed));
+        ovxtest::RecordingUserPort recording;
+        ovx::UserPort::setInstance(&recording);
+        ovx::information(*ovx::UserPort::instance(), "t", "x");
+        ovx::UserPort::setInstance(nullptr);
+        QCOMPARE(recording.texts(), QStringList({"x"}));
+        QVERIFY(dynamic_cast<ovx::PrintingUserPort *>(ovx::UserPort::instance()));
+        ovx::UserPort::setInstance(installed);
+    }
+    // The progress is a real progress dialog over the window; its Cancel button reaches the
+    // engine's handler and wasCanceled, and the dialog goes with the progress.
+    void progressDialogCancels()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ovx::AskerUserPort port(&window);
+        ovx::ProgressRequest request;
+        request.title = "Import";
+        request.label = "Berichte werden importiert ...";
+        request.cancelText = "Abbrechen";
+        request.maximum = 10;
+        std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
+        int handled = 0;
+        progress->setCanceledHandler([&handled] { ++handled; });
+        progress->setValue(3);
+        QPointer<QProgressDialog> dialog = window.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QString("Import"));
+        QCOMPARE(dialog->labelText(), QString("Berichte werden importiert ..."));
+        QCOMPARE(dialog->value(), 3);
+        QPushButton *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QString("Abbrechen"));
+        QVERIFY(!progress->wasCanceled());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(progress->wasCanceled());
+        QCOMPARE(handled, 1);
+        progress.reset();
+        QVERIFY(!dialog);
+    }
+    // A window that goes first takes its dialog along; the progress stays usable.
+    void progressOutlivesItsWindow()
+    {
+        auto window = std::make_unique<QWidget>();
+        ovx::AskerUserPort port(window.get());
+        std::unique_ptr<ovx::Progress> progress = port.startProgress(ovx::ProgressRequest());
+        window.reset();
+        progress->setValue(5);
+        QVERIFY(progress->wasCanceled());
+        QVERIFY(!port.window());
+    }
+};
+
 OVX_TEST_CLASS(TestIdentity)
 OVX_TEST_CLASS(TestPrivateTemp)
 OVX_TEST_CLASS(TestDurableFile)
 OVX_TEST_CLASS(TestAsker)
+OVX_TEST_CLASS(TestUserPort)
 #include "tst_platform.moc"

@@ -1,5 +1,6 @@
 // Runs one registered test class (the first argument) or all of them, inside a private
 // sandbox: HOME, the XDG folders and the settings paths point into a temporary folder.
+#include "askeruserport.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
@@ -60,6 +61,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Ostrand"));
 
     ovxtest::UnexpectedBoxAsker unexpectedBoxes;
+    // Messages of code below the widgets reach the asker, as in the programs.
+    ovx::AskerUserPort askerPort;
+    ovx::UserPort::setInstance(&askerPort);
     // No test waits while a notice is read.
     ovx::setNoticePause(0);
     const auto &tests = ovxtest::registry();

@@ -1,0 +1,168 @@
+#pragma once
+// How code below the widgets (the diary document, the exchange engine, the automatic
+// synchronisation) tells the user something, asks a question and shows the progress of long
+// work, without knowing about widgets. The desktop implements it with message boxes and
+// progress dialogs over a window (ovx::AskerUserPort, askeruserport.h); an engine test records
+// or answers it. Only Qt Core here.
+#include <QFlags>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace ovx {
+
+// The values are those of QMessageBox, so the desktop converts by a cast.
+enum class BoxIcon { None = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
+
+enum class BoxButton : unsigned {
+    None = 0x00000000,
+    Ok = 0x00000400,
+    Save = 0x00000800,
+    SaveAll = 0x00001000,
+    Open = 0x00002000,
+    Yes = 0x00004000,
+    YesToAll = 0x00008000,
+    No = 0x00010000,
+    NoToAll = 0x00020000,
+    Abort = 0x00040000,
+    Retry = 0x00080000,
+    Ignore = 0x00100000,
+    Close = 0x00200000,
+    Cancel = 0x00400000,
+    Discard = 0x00800000,
+    Help = 0x01000000,
+    Apply = 0x02000000,
+    Reset = 0x04000000,
+    RestoreDefaults = 0x08000000
+};
+Q_DECLARE_FLAGS(BoxButtons, BoxButton)
+
+// The role of a button with a text of its own (QMessageBox::ButtonRole's values).
+enum class BoxRole { Accept = 0, Reject = 1, Destructive = 2, Action = 3, Help = 4, Yes = 5, No = 6, Reset = 7, Apply = 8 };
+
+// A message or a question as the user sees it.
+struct Message {
+    BoxIcon icon = BoxIcon::None;
+    QString title;
+    QString text;
+    QString informativeText;
+    QString detailedText;
+    BoxButtons buttons = BoxButton::Ok;
+    BoxButton defaultButton = BoxButton::None;
+    BoxButton escapeButton = BoxButton::None;
+    // Buttons with their own texts and roles, after the standard ones.
+    QStringList customButtons;
+    QList<BoxRole> customRoles;
+    int defaultCustomButton = -1;
+    // Optional check box under the text ("Diese Meldung nicht mehr anzeigen").
+    QString checkBoxText;
+    bool checkBoxChecked = false;
+    // Resource path of the window icon; empty for the application's.
+    QString windowIcon;
+    // The box is at least this wide; 0 for no minimum.
+    int minimumWidth = 0;
+};
+
+struct Reply {
+    // A standard button, or None when a custom button was chosen or the box was closed
+    // without an escape button.
+    BoxButton button = BoxButton::None;
+    // Index into customButtons, or -1.
+    int customButton = -1;
+    bool checkBoxChecked = false;
+};
+
+// What long work shows while it runs: a label, a range and a Cancel the user may press.
+struct ProgressRequest {
+    QString title;
+    QString label;
+    // Empty: no Cancel button.
+    QString cancelText;
+    int minimum = 0;
+    // 0 with minimum 0: busy without a known end.
+    int maximum = 100;
+    // Milliseconds before it shows; 0 shows at once.
+    int minimumDuration = 0;
+    // Blocks the whole application while it is shown (otherwise only its window).
+    bool applicationModal = false;
+    // Hidden, respectively reset, when the value reaches the maximum.
+    bool autoClose = true;
+    bool autoReset = true;
+};
+
+// Ends (hides) when destroyed.
+class Progress
+{
+public:
+    virtual ~Progress();
+    virtual void setRange(int minimum, int maximum) = 0;
+    virtual void setValue(int value) = 0;
+    virtual int value() const = 0;
+    virtual void setLabelText(const QString &text) = 0;
+    virtual bool wasCanceled() const = 0;
+    // Called once when the user cancels (also while an event loop waits).
+    virtual void setCanceledHandler(std::function<void()> handler) = 0;
+    // Shows it now rather than after the minimum duration.
+    virtual void show() = 0;
+};
+
+class UserPort
+{
+public:
+    virtual ~UserPort();
+    virtual Reply ask(const Message &message) = 0;
+    // A message without buttons shown without waiting while long work runs, until
+    // closeNotice; one at a time. The base shows nothing.
+    virtual void showNotice(const Message &message);
+    virtual void closeNotice();
+    // The progress of long work; the base's records the value and is never cancelled.
+    virtual std::unique_ptr<Progress> startProgress(const ProgressRequest &request);
+
+    // The process-wide port of code that was given none: the desktop installs its own
+    // (askeruserport.h); without one, messages are printed to standard error and answered
+    // with their default button.
+    static UserPort *instance();
+    // Not owned; nullptr restores the printing one.
+    static void setInstance(UserPort *port);
+};
+
+// Prints every message to standard error and answers with the default button (else the
+// escape button, else OK; a custom default counts as chosen): for work without a user.
+class PrintingUserPort : public UserPort
+{
+public:
+    Reply ask(const Message &message) override;
+};
+
+// Shows the notice through the port before long blocking work (the database compaction) and
+// keeps it on screen for noticePause() milliseconds first, with events running so that it
+// paints; what the user types waits until the end.
+void showNoticeWithPause(UserPort &port, const Message &notice);
+// The pause after a notice was shown: events run, user input waits.
+void pauseForNotice();
+// 5000 ms unless set; the tests set 0.
+int noticePause();
+void setNoticePause(int milliseconds);
+
+// Shorthands with the shape of the message-box statics; they answer the button chosen.
+BoxButton critical(UserPort &port, const QString &title, const QString &text, BoxButtons buttons = BoxButton::Ok,
+                   BoxButton defaultButton = BoxButton::None);
+BoxButton warning(UserPort &port, const QString &title, const QString &text, BoxButtons buttons = BoxButton::Ok,
+                  BoxButton defaultButton = BoxButton::None);
+BoxButton information(UserPort &port, const QString &title, const QString &text, BoxButtons buttons = BoxButton::Ok,
+                      BoxButton defaultButton = BoxButton::None);
+BoxButton question(UserPort &port, const QString &title, const QString &text,
+                   BoxButtons buttons = BoxButtons(BoxButton::Yes) | BoxButton::No,
+                   BoxButton defaultButton = BoxButton::None);
+// Buttons of its own (texts and roles, in order) and an optional check box; customButton is
+// the index chosen, -1 when the box was closed. defaultButton: the index Return presses.
+Reply askWithButtons(UserPort &port, BoxIcon icon, const QString &title, const QString &text,
+                     const QStringList &buttons, const QList<BoxRole> &roles,
+                     const QString &checkBoxText = QString(), int defaultButton = -1);
+
+} // namespace ovx
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ovx::BoxButtons)
