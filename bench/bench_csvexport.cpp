@@ -1,7 +1,8 @@
 // Time of the CSV export of the defects of a large diary in every sort order, against Python:
 // bench_csvexport [defects] [reports] [rounds] (default 30000 defects over 10000 reports, 3
 // rounds). The baseline reads the same rows with Python's sqlite3 module, sorted by SQLite
-// (ORDER BY), and writes them with its csv writer, timed inside Python. The rounds alternate;
+// (ORDER BY), writes them with its csv writer and flushes the file to the disk, as the export
+// does with its file, timed inside Python (its time without the flush is printed too). The rounds alternate;
 // the medians of the export, of its part before the save dialog and of the baseline are printed
 // with the ratio, and the peak memory.
 #include "benchsupport.h"
@@ -88,18 +89,28 @@ bool fill(QSqlDatabase db, int defects, int reports)
     return query.exec("COMMIT");
 }
 
-// The baseline: Python's sqlite3 reads the rows SQLite sorted, its csv writer writes them; the
-// milliseconds Python measured, -1 on failure.
-qint64 pythonCsv(const QString &diary, const QString &path, const QString &orderBy)
+// The baseline: Python's sqlite3 reads the rows SQLite sorted, its csv writer writes them, and
+// the file is flushed to the disk as the export's own file is (fsync): the milliseconds Python
+// measured without and with the flush, {-1, -1} on failure.
+struct Baseline {
+    qint64 written = -1;
+    qint64 flushed = -1;
+};
+
+Baseline pythonCsv(const QString &diary, const QString &path, const QString &orderBy)
 {
-    static const char *const script = "import csv, sqlite3, sys, time\n"
+    static const char *const script = "import csv, os, sqlite3, sys, time\n"
                                       "start = time.perf_counter()\n"
                                       "db = sqlite3.connect(sys.argv[1])\n"
                                       "with open(sys.argv[2], 'w', newline='', encoding='cp1252', errors='replace') as f:\n"
                                       "    out = csv.writer(f, delimiter=';')\n"
                                       "    for row in db.execute(sys.argv[3]):\n"
                                       "        out.writerow(row)\n"
-                                      "print(int((time.perf_counter() - start) * 1000))\n";
+                                      "    f.flush()\n"
+                                      "    written = time.perf_counter()\n"
+                                      "    os.fsync(f.fileno())\n"
+                                      "end = time.perf_counter()\n"
+                                      "print(int((written - start) * 1000), int((end - start) * 1000))\n";
     const QString sql = QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
                                        "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
                                        "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
@@ -110,11 +121,15 @@ qint64 pythonCsv(const QString &diary, const QString &path, const QString &order
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QLatin1String(script), diary, path, sql});
     if (!python.waitForFinished(600000) || python.exitCode() != 0) {
         std::fprintf(stderr, "%s\n", python.readAllStandardError().constData());
-        return -1;
+        return {};
     }
-    bool ok = false;
-    const qint64 ms = python.readAllStandardOutput().trimmed().toLongLong(&ok);
-    return ok ? ms : -1;
+    const QList<QByteArray> times = python.readAllStandardOutput().trimmed().split(' ');
+    Baseline baseline;
+    if (times.size() == 2) {
+        baseline.written = times.at(0).toLongLong();
+        baseline.flushed = times.at(1).toLongLong();
+    }
+    return baseline;
 }
 
 qint64 median(QVector<qint64> values)
@@ -188,11 +203,17 @@ int main(int argc, char **argv)
         QVector<qint64> exports;
         QVector<qint64> firstParts;
         QVector<qint64> baselines;
+        QVector<qint64> flushedBaselines;
+        const auto runBaseline = [&] {
+            const Baseline b = pythonCsv(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
+            baselines << b.written;
+            flushedBaselines << b.flushed;
+        };
         qint64 bytes = 0;
         for (int round = 0; round < rounds; ++round) {
             // The sides take turns to go first.
             if (round % 2 == 1)
-                baselines << pythonCsv(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
+                runBaseline();
             KAVCDataExport::Options options;
             options.filter.setBit(1, true);
             options.sortMode = mode.mode;
@@ -206,13 +227,16 @@ int main(int argc, char **argv)
             firstParts << beforeDialog;
             bytes = QFile(csv).size();
             if (round % 2 == 0)
-                baselines << pythonCsv(path, dir.filePath(QStringLiteral("python.csv")), QLatin1String(mode.orderBy));
+                runBaseline();
         }
         const qint64 exported = median(exports);
         const qint64 python = median(baselines);
+        const qint64 flushed = median(flushedBaselines);
+        const auto ratio = [](qint64 a, qint64 b) { return QString::number(b > 0 ? double(a) / b : 0.0, 'f', 2); };
         out << mode.name << ": export " << exported << " ms (" << median(firstParts) << " ms before the dialog, "
-            << bytes / 1024 << " KB), Python sqlite3 + csv " << python << " ms, ratio "
-            << QString::number(python > 0 ? double(exported) / python : 0.0, 'f', 2) << Qt::endl;
+            << bytes / 1024 << " KB), Python sqlite3 + csv + fsync " << flushed << " ms, ratio "
+            << ratio(exported, flushed) << " (without the fsync: " << python << " ms, " << ratio(exported, python)
+            << ")" << Qt::endl;
     }
     out << "peak memory: " << bench::peakKilobytes() / 1024 << " MB" << Qt::endl;
     ovx::setFileChooser({});

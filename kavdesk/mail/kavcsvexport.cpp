@@ -25,6 +25,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 int KAVCDataExport::datePosition = 3;
@@ -73,24 +74,36 @@ QString unencodableCharacters(const QString &text, QTextCodec *codec)
 
 // Windows-1252 text written straight into bytes: Windows-1252 is Latin-1 but for 0x80 to 0x9F,
 // so while the text has no character of that range or beyond 0xFF, each character is its byte.
+bool latin1Byte(QChar c)
+{
+    const ushort code = c.unicode();
+    return code <= 0xFF && (code < 0x80 || code >= 0xA0);
+}
+
 class Latin1Bytes
 {
 public:
     explicit Latin1Bytes(int estimate) { m_bytes.resize(estimate); }
     // Appends the text; false (nothing appended) when it has a character that needs more.
-    bool append(const QString &text)
+    bool append(QStringView text)
     {
-        if (m_used + text.size() > m_bytes.size())
-            m_bytes.resize(std::max(2 * m_bytes.size(), m_used + text.size()));
+        if (m_used + int(text.size()) > m_bytes.size())
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_used + int(text.size())));
         char *out = m_bytes.data() + m_used;
         for (const QChar c : text) {
-            const ushort code = c.unicode();
-            if (code > 0xFF || (code >= 0x80 && code < 0xA0))
+            if (!latin1Byte(c))
                 return false;
-            *out++ = char(code);
+            *out++ = char(c.unicode());
         }
-        m_used += text.size();
+        m_used += int(text.size());
         return true;
+    }
+    void append(const char *bytes, int size)
+    {
+        if (m_used + size > m_bytes.size())
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_used + size));
+        std::memcpy(m_bytes.data() + m_used, bytes, size_t(size));
+        m_used += size;
     }
     QByteArray take()
     {
@@ -136,39 +149,6 @@ public:
 private:
     QProgressDialog m_dialog;
     QElapsedTimer m_clock;
-};
-
-// Day numbers of date cells for sorting; a cell that is no date is below every date.
-class DayKeys
-{
-public:
-    // known: days of cells already known.
-    explicit DayKeys(const QHash<QString, qint64> &known)
-        : m_cache(known)
-    {
-    }
-    qint64 of(const QString &cell)
-    {
-        const auto it = m_cache.constFind(cell);
-        if (it != m_cache.constEnd())
-            return it.value();
-        const QDate date = KAVCDataExport::dateOfCell(cell);
-        const qint64 day = date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min();
-        m_cache.insert(cell, day);
-        return day;
-    }
-
-private:
-    QHash<QString, qint64> m_cache;
-};
-
-struct SortKey {
-    qint64 date;
-    qint64 second;
-    bool hasSecond;
-    // The place of the row's company, lower-cased, among all companies of the rows.
-    int company;
-    int row;
 };
 
 int compareNumbers(qint64 a, qint64 b)
@@ -221,25 +201,34 @@ KAVCDataExport::KAVCDataExport(QObject *parent, int id, const KAVCsvWriterSpec &
 
 KAVCDataExport::~KAVCDataExport() = default;
 
-QString KAVCDataExport::csvField(const QString &cell, const QString &separator)
+namespace {
+// Appends the cell as csvField makes it.
+void appendCsvField(QString &out, const QString &cell, const QString &separator)
 {
     if (cell.isEmpty())
-        return cell;
+        return;
     const bool formula = readAsFormula(cell);
     const bool quotes = cell.contains(QLatin1Char('"'));
     if (!formula && !quotes && !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r'))
-        && (separator.isEmpty() || !cell.contains(separator)))
-        return cell;
-    QString field;
-    field.reserve(cell.size() + 4);
-    field += QLatin1Char('"');
+        && (separator.isEmpty() || !cell.contains(separator))) {
+        out += cell;
+        return;
+    }
+    out += QLatin1Char('"');
     if (formula)
-        field += QLatin1Char('\'');
+        out += QLatin1Char('\'');
     if (quotes)
-        field += QString(cell).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        out += QString(cell).replace(QLatin1Char('"'), QStringLiteral("\"\""));
     else
-        field += cell;
-    field += QLatin1Char('"');
+        out += cell;
+    out += QLatin1Char('"');
+}
+} // namespace
+
+QString KAVCDataExport::csvField(const QString &cell, const QString &separator)
+{
+    QString field;
+    appendCsvField(field, cell, separator);
     return field;
 }
 
@@ -266,62 +255,49 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
     if (sortMode < 0 || sortMode > 2)
         return;
     const bool ascending = bit(sortFlags, 1);
-    // The companies are ordered once; the rows compare their places.
-    QHash<QString, int> companies;
-    for (const QStringList &row : qAsConst(rows))
-        companies.insert(row.value(companyPosition), 0);
+    // The companies are ordered once, lower-cased; the rows compare their places.
     QVector<QString> lowered;
-    lowered.reserve(companies.size());
-    for (auto it = companies.cbegin(); it != companies.cend(); ++it)
-        lowered.append(it.key().toLower());
+    lowered.reserve(m_companies.size());
+    for (const QString &company : qAsConst(m_companies))
+        lowered.append(company.toLower());
     QVector<QString> order = lowered;
     std::sort(order.begin(), order.end());
-    int index = 0;
-    for (auto it = companies.begin(); it != companies.end(); ++it, ++index)
-        it.value() = int(std::lower_bound(order.cbegin(), order.cend(), lowered.at(index)) - order.cbegin());
-    DayKeys days(m_cellDays);
-    QVector<SortKey> keys;
-    keys.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList &row = rows.at(i);
-        SortKey key;
-        key.date = days.of(row.value(datePosition));
-        key.second = sortMode == 1 ? days.of(row.value(secondDatePosition)) : 0;
-        key.hasSecond = key.second != std::numeric_limits<qint64>::min();
-        key.company = companies.value(row.value(companyPosition));
-        key.row = i;
-        keys.append(key);
-    }
+    QVector<int> place(m_companies.size());
+    for (int i = 0; i < lowered.size(); ++i)
+        place[i] = int(std::lower_bound(order.cbegin(), order.cend(), lowered.at(i)) - order.cbegin());
+    for (Row &row : m_rows)
+        row.company = place.at(row.company);
+    const qint64 noDate = std::numeric_limits<qint64>::min();
     const auto directed = [ascending](int order) { return ascending ? order < 0 : order > 0; };
     switch (sortMode) {
     case 0:
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
             const int d = compareNumbers(a.date, b.date);
-            return d != 0 ? directed(d) : compareNumbers(a.company, b.company) < 0;
+            return d != 0 ? directed(d) : a.company < b.company;
         });
         break;
     case 1:
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
-            if (a.hasSecond != b.hasSecond)
-                return a.hasSecond;
-            int d = a.hasSecond ? compareNumbers(a.second, b.second) : 0;
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
+            const bool aHas = a.second != noDate;
+            const bool bHas = b.second != noDate;
+            if (aHas != bHas)
+                return aHas;
+            int d = aHas ? compareNumbers(a.second, b.second) : 0;
             if (d == 0)
                 d = compareNumbers(a.date, b.date);
-            return d != 0 ? directed(d) : compareNumbers(a.company, b.company) < 0;
+            return d != 0 ? directed(d) : a.company < b.company;
         });
         break;
     default:
-        std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
             const int c = compareNumbers(a.company, b.company);
-            return c != 0 ? directed(c) : compareNumbers(a.date, b.date) < 0;
+            return c != 0 ? directed(c) : a.date < b.date;
         });
         break;
     }
-    QList<QStringList> sorted;
-    sorted.reserve(rows.size());
-    for (const SortKey &key : qAsConst(keys))
-        sorted.append(std::move(rows[key.row]));
-    rows = std::move(sorted);
+    // The indexes are places now; the texts are no longer needed for ordering.
+    m_companies.clear();
+    m_companyIndex.clear();
 }
 
 QStringList KAVCDataExport::headerTitles() const
@@ -334,28 +310,18 @@ QStringList KAVCDataExport::headerTitles() const
 
 QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
 {
-    // Hands each piece of the file's text to add, in order.
-    const QStringList titles = headerTitles();
-    const auto pieces = [&](const auto &add) {
-        for (const QString &title : titles) {
-            add(title);
-            add(Separator);
-        }
-        add(LineEnd);
-        for (const QStringList &row : rows) {
-            for (const KAVCsvColumn &column : m_spec.columns) {
-                add(csvField(row.value(column.position), Separator));
-                add(Separator);
-            }
-            add(LineEnd);
-        }
-    };
-    const int estimate = (rows.size() + 1) * 24 * m_spec.columns.size();
-    if (!utf8) {
+    QString header;
+    for (const QString &title : headerTitles()) {
+        header += title;
+        header += Separator;
+    }
+    header += LineEnd;
+    const int estimate = header.size() + (m_latin1 ? m_latin1Lines.size() : m_lines.size());
+    if (!utf8 && m_latin1) {
         Latin1Bytes bytes(estimate);
-        bool latin1 = true;
-        pieces([&](const QString &piece) { latin1 = latin1 && bytes.append(piece); });
-        if (latin1) {
+        if (bytes.append(QStringView(header))) {
+            for (const Row &row : m_rows)
+                bytes.append(m_latin1Lines.constData() + row.start, row.length);
             if (unencodable)
                 unencodable->clear();
             return bytes.take();
@@ -363,7 +329,13 @@ QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
     }
     QString content;
     content.reserve(estimate);
-    pieces([&](const QString &piece) { content += piece; });
+    content += header;
+    for (const Row &row : m_rows) {
+        if (m_latin1)
+            content += QLatin1String(m_latin1Lines.constData() + row.start, row.length);
+        else
+            content.append(m_lines.constData() + row.start, row.length);
+    }
     if (utf8)
         return QByteArrayLiteral("\xEF\xBB\xBF") + content.toUtf8();
     QTextCodec *codec = windowsCodec();
@@ -372,6 +344,60 @@ QByteArray KAVCDataExport::fileBytes(bool utf8, QString *unencodable) const
     if (unencodable)
         *unencodable = state.invalidChars > 0 ? unencodableCharacters(content, codec) : QString();
     return bytes;
+}
+
+void KAVCDataExport::appendLine(const QString &line)
+{
+    if (m_latin1) {
+        const int start = m_latin1Lines.size();
+        m_latin1Lines.resize(start + line.size());
+        char *out = m_latin1Lines.data() + start;
+        int i = 0;
+        for (; i < line.size() && latin1Byte(line.at(i)); ++i)
+            *out++ = char(line.at(i).unicode());
+        if (i == line.size())
+            return;
+        m_latin1Lines.resize(start);
+        m_lines = QString::fromLatin1(m_latin1Lines);
+        m_latin1Lines = QByteArray();
+        m_latin1 = false;
+    }
+    m_lines += line;
+}
+
+qint64 KAVCDataExport::dayOfCell(const QString &cell)
+{
+    auto it = m_cellDays.constFind(cell);
+    if (it == m_cellDays.constEnd()) {
+        const QDate date = dateOfCell(cell);
+        it = m_cellDays.insert(cell, date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min());
+    }
+    return it.value();
+}
+
+void KAVCDataExport::addRow(const QVector<QString> &cells)
+{
+    Row row;
+    row.start = m_latin1 ? m_latin1Lines.size() : m_lines.size();
+    m_line.resize(0);
+    for (const KAVCsvColumn &column : m_spec.columns) {
+        appendCsvField(m_line, cells.value(column.position), Separator);
+        m_line += Separator;
+    }
+    m_line += LineEnd;
+    row.length = m_line.size();
+    appendLine(m_line);
+    row.date = dayOfCell(cells.value(datePosition));
+    row.second = secondDatePosition >= 0 ? dayOfCell(cells.value(secondDatePosition))
+                                         : std::numeric_limits<qint64>::min();
+    const QString company = cells.value(companyPosition);
+    auto it = m_companyIndex.constFind(company);
+    if (it == m_companyIndex.constEnd()) {
+        it = m_companyIndex.insert(company, m_companies.size());
+        m_companies.append(company);
+    }
+    row.company = it.value();
+    m_rows.append(row);
 }
 
 QWidget *KAVCDataExport::parentWidget() const
@@ -453,9 +479,11 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
                 columns << (name.isEmpty() ? -1 : record.indexOf(name));
             const int companyIdColumn = withCompany ? record.indexOf(QStringLiteral("csv_company_id")) : -1;
             ReadProgress progress(parentWidget(), tr2(m_spec.title));
+            QVector<QString> cells(m_spec.cells.size());
             while (query.next()) {
-                rows.append(rowCells(query, columns, companyIdColumn, made));
-                if (!progress.step(rows.size())) {
+                rowCells(query, columns, companyIdColumn, made, cells);
+                addRow(cells);
+                if (!progress.step(m_rows.size())) {
                     *cancelled = true;
                     break;
                 }
@@ -480,27 +508,26 @@ bool KAVCDataExport::readCompanyTexts(CellTexts *made) const
     return !COvxListPrintout::failed(query);
 }
 
-QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn,
-                                     CellTexts &made)
+void KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn,
+                              CellTexts &made, QVector<QString> &cells)
 {
-    QStringList cells;
-    cells.reserve(m_spec.cells.size());
     for (int i = 0; i < m_spec.cells.size(); ++i) {
+        QString &cell = cells[i];
         const QVariant value = columns.at(i) >= 0 ? query.value(columns.at(i)) : QVariant();
         switch (m_spec.cells.at(i).kind) {
         case KAVCsvCellKind::Text:
-            cells << value.toString().trimmed();
+            cell = value.toString().trimmed();
             break;
         case KAVCsvCellKind::Company: {
             if (companyIdColumn < 0) {
-                cells << QString();
+                cell = QString();
                 break;
             }
-            cells << made.companies.value(query.value(companyIdColumn).toLongLong());
+            cell = made.companies.value(query.value(companyIdColumn).toLongLong());
             break;
         }
         case KAVCsvCellKind::ReportNumber:
-            cells << value.toString();
+            cell = value.toString();
             break;
         case KAVCsvCellKind::InspectionDate:
         case KAVCsvCellKind::Date: {
@@ -513,31 +540,30 @@ QStringList KAVCDataExport::rowCells(const QSqlQuery &query, const QList<int> &c
                 m_cellDays.insert(it.value(),
                                   date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min());
             }
-            cells << it.value();
+            cell = it.value();
             break;
         }
         case KAVCsvCellKind::Time:
-            cells << timeCell(value.toString().trimmed());
+            cell = timeCell(value.toString().trimmed());
             break;
         case KAVCsvCellKind::Duration:
-            cells << COvxPrintoutEquipment::formatDuration(value.toInt());
+            cell = COvxPrintoutEquipment::formatDuration(value.toInt());
             break;
         case KAVCsvCellKind::ImageCount: {
             const int count = value.toInt();
             auto it = made.counts.constFind(count);
             if (it == made.counts.constEnd())
                 it = made.counts.insert(count, QString::number(count));
-            cells << it.value();
+            cell = it.value();
             break;
         }
         case KAVCsvCellKind::Quantity: {
             const QString stored = value.toString().trimmed();
-            cells << (stored.contains(QLatin1Char('.')) ? QLocale().toString(value.toDouble(), 'f', 2) : stored);
+            cell = (stored.contains(QLatin1Char('.')) ? QLocale().toString(value.toDouble(), 'f', 2) : stored);
             break;
         }
         }
     }
-    return cells;
 }
 
 int KAVCDataExport::askEncoding(const QString &characters) const
@@ -575,7 +601,7 @@ bool KAVCDataExport::exportRows(const Options &options)
     if (cancelled)
         return true;
     const QString title = tr2(m_spec.title);
-    if (rows.isEmpty()) {
+    if (m_rows.isEmpty()) {
         ovx::information(parentWidget(), title,
                          text(QT_TRANSLATE_NOOP("KAVCDataExport", "Die Auswahl enthält keine Datensätze.")),
                          QMessageBox::Ok);
@@ -607,7 +633,7 @@ bool KAVCDataExport::exportRows(const Options &options)
     if (!writeFile(path, bytes))
         return false;
     ovx::information(parentWidget(), title,
-                     text(QT_TRANSLATE_NOOP("KAVCDataExport", "Es wurden %1 Datensätze exportiert.")).arg(rows.size()),
+                     text(QT_TRANSLATE_NOOP("KAVCDataExport", "Es wurden %1 Datensätze exportiert.")).arg(m_rows.size()),
                      QMessageBox::Ok);
     return true;
 }

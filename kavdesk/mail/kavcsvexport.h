@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 
 class QSqlQuery;
 class QWidget;
@@ -80,9 +81,9 @@ public:
     static QString dateCell(const QDate &date);
     static QDate dateOfCell(const QString &cell);
 
-    // The rows read; every row has the writer's number of cells.
-    QList<QStringList> rows;
     int entryId = 0;
+    // The number of rows read.
+    int rowCount() const { return m_rows.size(); }
 
     // The cell positions the row order reads, shared by all writers and set by every writer's
     // constructor.
@@ -111,7 +112,13 @@ private:
     struct CellTexts;
     // The cell texts of all companies; false when the query failed (its error has been shown).
     bool readCompanyTexts(CellTexts *made) const;
-    QStringList rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn, CellTexts &made);
+    // The row's cells, in the writer's cell order, into cells.
+    void rowCells(const QSqlQuery &query, const QList<int> &columns, int companyIdColumn, CellTexts &made,
+                  QVector<QString> &cells);
+    // Adds a row read: its line of the file and what orders it.
+    void addRow(const QVector<QString> &cells);
+    // The day of a date cell; the lowest number for a cell that is no date.
+    qint64 dayOfCell(const QString &cell);
     // Asks what to do with characters that Windows-1252 cannot hold: 0 UTF-8, 1 replaced, -1 cancel.
     int askEncoding(const QString &characters) const;
     bool writeFile(const QString &path, const QByteArray &bytes) const;
@@ -120,6 +127,31 @@ private:
     // The day of each date cell made while reading (the lowest number for no date), so that
     // sorting need not read the texts back.
     QHash<QString, qint64> m_cellDays;
+    // A row read: where its line lies in m_lines, and its sort keys.
+    struct Row {
+        int start;
+        int length;
+        qint64 date;
+        qint64 second;
+        // Index into m_companies.
+        int company;
+    };
+    // Every row's line as it goes into the file (its cells in the writer's column order, each
+    // made a field and followed by the separator, then CR LF), in the order of reading: one
+    // text rather than a list per row, which a diary of many thousand rows would spend most
+    // of its export allocating. While every character is a byte of Windows-1252's Latin-1
+    // part, the lines are kept as those bytes (half the memory, written as they are); the
+    // first other character turns them into text. Positions are the same in both.
+    void appendLine(const QString &line);
+    QByteArray m_latin1Lines;
+    QString m_lines;
+    bool m_latin1 = true;
+    // The line being made, kept for its memory.
+    QString m_line;
+    QVector<Row> m_rows;
+    // The companies' cell texts, each once, and their indexes.
+    QVector<QString> m_companies;
+    QHash<QString, int> m_companyIndex;
 };
 
 // One writer per category; writeData2File runs one export with the dialog's options (see

@@ -638,6 +638,50 @@ private slots:
             QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"), content);
     }
 
+    // A character of Windows-1252 outside Latin-1 ("€", "–") in a row read after plain ones,
+    // and one that needs UTF-8 after that: every row stays whole and in its sorted place.
+    void codePageCharactersAfterPlainRows_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray header = "Baubericht;Erfassungsdatum;Beschreibung;Firma;\r\n";
+        QTest::newRow("Windows-1252")
+            << QString("Fuge") << -1
+            << header + "002;10.05.2024;Kosten 5 \x80 \x96 netto;;\r\n003;12.05.2024;Fuge;;\r\n"
+                        "001;14.05.2024;Riss \xE4u\xDF" "en;;\r\n";
+        QTest::newRow("then UTF-8")
+            << QString("Fuge Łódź") << 0
+            << QByteArray("\xEF\xBB\xBF") + header
+                   + "002;10.05.2024;Kosten 5 \xE2\x82\xAC \xE2\x80\x93 netto;;\r\n003;12.05.2024;Fuge "
+                     "\xC5\x81\xC3\xB3" "d\xC5\xBA;;\r\n001;14.05.2024;Riss \xC3\xA4u\xC3\x9F" "en;;\r\n";
+    }
+    void codePageCharactersAfterPlainRows()
+    {
+        QFETCH(QString, last);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, content);
+        CsvDiary d;
+        const qint64 r1 = d.report("001", "2024-05-14");
+        const qint64 r2 = d.report("002", "2024-05-10");
+        const qint64 r3 = d.report("003", "2024-05-12");
+        d.row("entry_concern", {{"entry_id", r1}, {"description", "Riss äußen"}});
+        d.row("entry_concern", {{"entry_id", r2}, {"description", "Kosten 5 € – netto"}});
+        d.row("entry_concern", {{"entry_id", r3}, {"description", last}});
+        const QString path = ovxtest::freshDir("out") + "/bedenken.csv";
+        SaveAnswer save(path);
+        ovxtest::ScriptedAsker asker;
+        if (answer >= 0)
+            asker.answerCustom(answer);
+        KAVCDataExport::Options options = allReports();
+        options.filter.setBit(1, true);
+        options.sortMode = 0;
+        options.sortFlags.setBit(1, true);
+        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), options));
+        QCOMPARE(asker.asked.size(), answer >= 0 ? 2 : 1);
+        QCOMPARE(ovxtest::readFile(path), content);
+    }
+
     void failedQueryIsReported()
     {
         CsvDiary d;
