@@ -1,7 +1,7 @@
 // Time of the CSV export of the defects of a large diary in every sort order, against Python:
-// bench_csvexport [defects] [reports] [rounds] (default 30000 defects over 10000 reports, 3
+// bench_csvexport [defects] [reports] [rounds] (default 30000 defects over 10000 reports, 5
 // rounds). The baseline reads the same rows with Python's sqlite3 module, sorted by SQLite
-// (ORDER BY), writes them with its csv writer and flushes the file to the disk, as the export
+// (ORDER BY; with the rows without a company, as the export is asked for), writes them with its csv writer and flushes the file to the disk, as the export
 // does with its file, timed inside Python (its time without the flush is printed too). The rounds alternate;
 // the medians of the export, of its part before the save dialog and of the baseline are printed
 // with the ratio, and the peak memory.
@@ -114,7 +114,7 @@ Baseline pythonCsv(const QString &diary, const QString &path, const QString &ord
     const QString sql = QStringLiteral("SELECT entry.number, entry.inspection_date, entry_progress.description, "
                                        "entry_progress.roomname, entry_progress.roombook_number, company.lastname, "
                                        "company.company, company.type, entry_progress.date, entry_progress.image_cnt "
-                                       "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id JOIN company "
+                                       "FROM entry_progress JOIN entry ON entry.id = entry_progress.entry_id LEFT JOIN company "
                                        "ON company.id = entry_progress.company_id WHERE entry_progress.type = 4 ORDER BY ")
                         + orderBy;
     QProcess python;
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const int defects = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
     const int reports = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
-    const int rounds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 3;
+    const int rounds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.qk2"));
     QTextStream out(stdout);
