@@ -1,6 +1,6 @@
 // Opening and saving a large diary, next to copying the same file with cp and checking it with
 // sqlite3 in the same run:
-//   bench_lifecycle <new folder> [reports] [photos] [rows per category] [photo KB]
+//   bench_lifecycle [--competing-writer] <new folder> [reports] [photos] [rows per category] [photo KB]
 // (defaults 3000 reports with 20 rows in each category table and 5000 photos of about 200 KB,
 // about 1 GB; "3000 6000 3 350" gives a diary of about 2.1 GB with few rows and large photos).
 // The diary is generated in the folder, which is deleted at the end. Prints milliseconds and
@@ -12,7 +12,11 @@
 // timed step but that save a file of the diary's size is written and removed and everything is
 // synced, so that both find the memory and the disk alike. Every step but the very first open
 // (which tidies every report) is taken three times and its median compared.
+// With --competing-writer another program writes to the same disk (in the folder, passes of
+// 512 MB each flushed) during both saves and during cp + sync, started anew for each of these
+// steps once it is under way; the diary then keeps one backup, to spare the disk.
 #include "asker.h"
+#include "kavconstants.h"
 #include "kavdocument.h"
 #include "benchdiary.h"
 #include "benchsupport.h"
@@ -26,6 +30,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,10 +44,17 @@
 
 int main(int argc, char **argv)
 {
+    bench::runCompetingWriterIfAsked(argc, argv);
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    const bool competing = argc > 1 && QByteArray(argv[1]) == "--competing-writer";
+    if (competing) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_lifecycle <new folder> [reports] [photos] [rows per category] [photo KB]\n");
+        std::fprintf(stderr, "usage: bench_lifecycle [--competing-writer] <new folder> [reports] [photos] [rows per "
+                             "category] [photo KB]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -60,6 +72,11 @@ int main(int argc, char **argv)
     }
     ovx::PrintingAsker asker;
     ovx::Asker::setInstance(&asker);
+    // The setting is the user's test setting: it is put back at the end.
+    const QVariant backups = QSettings().value(KavKeys::NumberOfBackups);
+    if (competing)
+        QSettings().setValue(KavKeys::NumberOfBackups, 1);
+    bench::CompetingWriter writer(folder + QStringLiteral("/Competing.bin"), competing);
     const QString path = folder + QStringLiteral("/Bench.qk2");
     const QString copy = folder + QStringLiteral("/Copy.qk2");
     QTextStream out(stdout);
@@ -88,8 +105,10 @@ int main(int argc, char **argv)
                                                  {copy, QStringLiteral("PRAGMA quick_check")}, &check);
             QFile::remove(copy);
             prepare();
+            writer.start();
             const qint64 cpAgain = bench::runTimed(QStringLiteral("/usr/bin/cp"), {path, copy});
             const qint64 flush = bench::runTimed(QStringLiteral("/usr/bin/sync"), {copy});
+            writer.stop();
             QFile::remove(copy);
             out << "baseline: cp " << cp << " ms + sqlite3 quick_check " << quick << " ms (" << check
                 << ") = " << cp + quick << " ms; cp " << cpAgain << " ms + sync of the copy " << flush
@@ -136,17 +155,21 @@ int main(int argc, char **argv)
                     return;
                 QSqlQuery(KAVDocument::database())
                     .exec(QStringLiteral("UPDATE meta SET value = 'first %1' WHERE key = 'content'").arg(round));
+                writer.start();
                 timer.restart();
                 const bool saved = document.save(QString()) == ovx::SaveResult::Saved;
                 firstSaves << timer.elapsed();
+                writer.stop();
                 out << "save right after opening " << firstSaves.last() << " ms, peak " << bench::peakMB() << " MB"
                     << (saved ? "" : " FAILED") << "\n";
                 QSqlQuery(KAVDocument::database())
                     .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
                 prepare();
+                writer.start();
                 timer.restart();
                 const bool savedAgain = document.save(QString()) == ovx::SaveResult::Saved;
                 saves << timer.elapsed();
+                writer.stop();
                 out << "save (repeated) " << saves.last() << " ms, peak " << bench::peakMB() << " MB"
                     << (savedAgain ? "" : " FAILED") << "\n";
                 ok = ok && saved && savedAgain;
@@ -170,13 +193,19 @@ int main(int argc, char **argv)
                 << bench::ratio(bench::median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
                 << " ms); save right after opening " << bench::ratio(bench::median(firstSaves), saveBaseline)
                 << ", repeated save " << bench::ratio(bench::median(saves), saveBaseline) << " (to cp + sync "
-                << saveBaseline << " ms)\n";
+                << saveBaseline << " ms)" << (competing ? ", another program writing to the disk meanwhile" : "")
+                << "\n";
         }
         document.releaseModels();
     } else {
         std::fprintf(stderr, "cannot generate the diary\n");
     }
     ovx::Asker::setInstance(nullptr);
+    writer.stop();
+    if (competing && backups.isValid())
+        QSettings().setValue(KavKeys::NumberOfBackups, backups);
+    else if (competing)
+        QSettings().remove(KavKeys::NumberOfBackups);
     QDir(folder).removeRecursively();
     return status;
 }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -226,4 +228,74 @@ inline void sameMemoryState(const QString &folder, qint64 bytes)
     }
     ::sync();
 }
+// Another program writing to the same disk: the timing program run again as a child
+// ("<program> --competing-writer-child <file>") that writes the file in passes of 512 MB, each cut
+// back to nothing first and flushed at its end, until it is ended. The disk holds at most one
+// pass of it.
+constexpr const char *CompetingWriterOption = "--competing-writer-child";
+
+// The child's part; call first thing in main(): runs the writer (never returning) when the
+// program was started as one.
+inline void runCompetingWriterIfAsked(int argc, char **argv)
+{
+    if (argc != 3 || std::strcmp(argv[1], CompetingWriterOption) != 0)
+        return;
+    const int fd = ::open(argv[2], O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        ::_exit(1);
+    const QByteArray block(1 << 20, 'w');
+    bool told = false;
+    for (;;) {
+        if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+            ::_exit(1);
+        for (int i = 0; i < 512; ++i) {
+            if (::write(fd, block.constData(), size_t(block.size())) != block.size())
+                ::_exit(1);
+            // The parent starts its timing once the writer is under way.
+            if (!told && i == 63) {
+                std::fputs("writing\n", stdout);
+                std::fflush(stdout);
+                told = true;
+            }
+        }
+        ::fdatasync(fd);
+    }
+}
+
+// The writer as seen from the timing program: start() before a timed step, stop() after it
+// (also when disabled, both do nothing). Its file is removed when it stops.
+class CompetingWriter
+{
+public:
+    CompetingWriter(const QString &file, bool enabled)
+        : m_file(file)
+        , m_enabled(enabled)
+    {
+    }
+    ~CompetingWriter() { stop(); }
+    void start()
+    {
+        if (!m_enabled)
+            return;
+        stop();
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(CompetingWriterOption), m_file});
+        if (!m_process.waitForStarted(-1) || !m_process.waitForReadyRead(-1))
+            std::fprintf(stderr, "the competing writer did not start\n");
+    }
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(-1);
+        }
+        if (m_enabled)
+            QFile::remove(m_file);
+    }
+
+private:
+    QString m_file;
+    bool m_enabled;
+    QProcess m_process;
+};
 } // namespace bench
