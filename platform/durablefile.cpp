@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,7 +50,7 @@ bool writeAll(int fd, const char *data, qint64 size)
 
 // Chunks of the copy; with a flush, the writing of each range of the copy to the disk starts
 // once it is copied, so that the disk works while the rest is copied, and nothing is waited
-// for until the closing fsync. Waiting for ranges on the way (to keep the dirty pages of
+// for until the one flush at the end. Waiting for ranges on the way (to keep the dirty pages of
 // the copy few) made the copy crawl whenever other programs wrote to the same disk: each wait
 // queued behind their writes, where one flush at the end lets the kernel write in large runs.
 constexpr qint64 CopyChunk = 16 << 20;
@@ -78,6 +80,18 @@ private:
     bool m_enabled;
     qint64 m_started = 0;
 };
+
+// Where the file system shares blocks between files (btrfs, XFS), out becomes a clone of in: no
+// byte is copied and the flush writes only out's block map. False (out as it was) where it
+// cannot; *size is then left alone.
+bool cloneWhole(int in, int out, qint64 *size)
+{
+    struct stat info;
+    if (::ioctl(out, FICLONE, in) != 0 || ::fstat(in, &info) != 0)
+        return false;
+    *size = info.st_size;
+    return true;
+}
 
 // The kernel copies without a round trip through our memory; false (errno set) when it cannot
 // on these files, before anything was written, or after a failure.
@@ -185,12 +199,17 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
         ::fchmod(out, sourceStat.st_mode & 07777);
     WriteBehind behind(out, flush != Flush::None);
     qint64 offset = 0;
-    bool unsupported = false;
-    bool ok = kernelCopy(in, out, behind, &offset, &unsupported);
-    if (!ok && unsupported)
-        ok = bufferCopy(in, out, behind, &offset);
+    bool ok = cloneWhole(in, out, &offset);
+    if (!ok) {
+        bool unsupported = false;
+        ok = kernelCopy(in, out, behind, &offset, &unsupported);
+        if (!ok && unsupported)
+            ok = bufferCopy(in, out, behind, &offset);
+    }
     if (ok && overwrite)
         ok = ::ftruncate(out, offset) == 0;
+    // One flush of the content, its size and its permissions before the call returns: the
+    // caller renames the copy or confirms it next.
     if (ok && flush == Flush::Full)
         ok = ::fsync(out) == 0;
     int error = ok ? 0 : errno;
