@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
 const QString ProgressTable = QStringLiteral("entry_progress");
 
@@ -65,6 +67,29 @@ bool storeCounter(QSqlDatabase db, QSqlError *error, int lastId)
         *error = QSqlError(QString(), QStringLiteral("id_generator: entry_progress"), QSqlError::StatementError);
     return false;
 }
+
+// The record of the checks of opening, and the set of checks it stands for: a program whose
+// checks differ writes another value, and a diary recorded with another set is checked again.
+const QString ChecksKey = QStringLiteral("openChecks");
+const QString ChecksSet = QStringLiteral("1");
+
+// What each trigger watches: a table and the statement on it (for an update, the columns the
+// checks read). Each drops the record.
+const struct {
+    const char *name;
+    const char *event;
+} ChecksTriggers[] = {
+    {"kav_checked_entry_insert", "INSERT ON entry"},
+    {"kav_checked_entry_delete", "DELETE ON entry"},
+    {"kav_checked_entry_update",
+     "UPDATE OF id, number, deficiencies, progress, tests, interventions, special_incidents, notice ON entry"},
+    {"kav_checked_photo_insert", "INSERT ON entry_photo"},
+    {"kav_checked_photo_delete", "DELETE ON entry_photo"},
+    {"kav_checked_photo_update", "UPDATE OF id, entry_id, type, pos, relation_id, company_id ON entry_photo"},
+    {"kav_checked_progress_insert", "INSERT ON entry_progress"},
+    {"kav_checked_progress_delete", "DELETE ON entry_progress"},
+    {"kav_checked_progress_update", "UPDATE OF id, entry_id, type, company_id ON entry_progress"},
+};
 
 // The largest pos of each report's defects (at least 0), joined as "last" on the report id
 // given; a report without defects has none.
@@ -203,6 +228,37 @@ bool convertDeficienciesText(QSqlDatabase db, QSqlError *error)
     return storeCounter(db, error, base + created) &&
            run(db, error,
                QStringLiteral("UPDATE entry SET deficiencies = '' WHERE deficiencies IS NOT NULL AND deficiencies <> ''"));
+}
+
+bool checksRecorded(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!KavSql::execPrepared(query, QStringLiteral("SELECT value FROM meta WHERE key = :key"),
+                              {{QStringLiteral(":key"), ChecksKey}}) ||
+        !query.next() || query.value(0).toString() != ChecksSet)
+        return false;
+    // A table built again loses its triggers, and with them the watch over its rows.
+    QStringList names;
+    for (const auto &trigger : ChecksTriggers)
+        names << QStringLiteral("'%1'").arg(QLatin1String(trigger.name));
+    query.finish();
+    return KavSql::execPrepared(query, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' "
+                                                      "AND name IN (%1)")
+                                           .arg(names.join(QLatin1Char(',')))) &&
+           query.next() && query.value(0).toInt() == int(std::size(ChecksTriggers));
+}
+
+bool recordChecks(QSqlDatabase db, QSqlError *error)
+{
+    QStringList statements;
+    for (const auto &trigger : ChecksTriggers)
+        statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 BEGIN DELETE FROM meta WHERE key = "
+                                     "'%3'; END")
+                          .arg(QLatin1String(trigger.name), QLatin1String(trigger.event), ChecksKey);
+    return runAll(db, error, statements) &&
+           run(db, error, QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (:key, :value)"),
+               {{QStringLiteral(":key"), ChecksKey}, {QStringLiteral(":value"), ChecksSet}});
 }
 
 } // namespace KavDataRepair

@@ -22,4 +22,12 @@ bool linkDefectPhotos(QSqlDatabase db, QSqlError *error);
 // is emptied.
 bool convertDeficienciesText(QSqlDatabase db, QSqlError *error);
 
+// Whether the diary records that the checks and repairs of opening (the tidying of the report
+// rows and the repairs above) ran on it with this program's set of them, and no row they read
+// has been written since, by this or any other program.
+bool checksRecorded(QSqlDatabase db);
+// Records that they ran (meta key "openChecks"); triggers on the rows they read drop the record
+// when any program inserts, deletes or changes such a row, so that the next open checks again.
+bool recordChecks(QSqlDatabase db, QSqlError *error);
+
 } // namespace KavDataRepair

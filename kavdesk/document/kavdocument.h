@@ -495,6 +495,11 @@ private:
     QSqlError m_operationError;
     bool m_rollbackPending = false;
     bool m_defectLinkAdded = false;
+    // Set when the master models are set up at open: the diary records that its checks ran
+    // and nothing they read changed since (the tidying and the repairs are skipped), and
+    // whether the tidying of the report rows ran to its end.
+    bool m_checksRecorded = false;
+    bool m_entryRowsTidied = false;
     bool m_structureMessageShown = false;
     // ---- end of locking, deleting, copying, upgrade and repairs --------------------------
 
@@ -651,7 +656,8 @@ private:
     QVariant metaValue(const QString &key);
     // Writes the key's value (appending the row when missing) and submits the meta model.
     void writeMeta(const QString &key, const QVariant &value);
-    void tidyEntryRows();
+    // False when a write of it failed (what was written before stays).
+    bool tidyEntryRows();
     // Appends a row of a report category at the end of the model (pos after the largest).
     int appendAtEnd(KAVSqlTableModel *model, QHash<QString, QVariant> values);
     int appendEntryPhoto(KAVSqlTableModel *model, int type, int entryId, const QDate &date,

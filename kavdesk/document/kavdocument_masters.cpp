@@ -4,6 +4,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavcolumns.h"
+#include "kavdatarepair.h"
 #include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
 #include "ovxfonts.h"
@@ -168,7 +169,9 @@ void KAVDocument::setupMasterModels()
     if (!m_modelEntryAll) {
         m_modelEntryAll = newModel<KAVAllEntryTableModel>(this, KAVSqlTableModel::KindEntryAll, "entry", EntryColumns);
         ready(m_modelEntryAll, true);
-        tidyEntryRows();
+        // A diary whose rows were tidied and repaired, unchanged since, is not read for it again.
+        m_checksRecorded = KavDataRepair::checksRecorded(database());
+        m_entryRowsTidied = m_checksRecorded || tidyEntryRows();
     }
     if (!m_modelExternalEntryNumber) {
         // Qt's default edit strategy: rows are written when the current row changes.
@@ -181,7 +184,7 @@ void KAVDocument::setupMasterModels()
 // Stores every report number without the draft mark an older diary wrote into it (the mark is
 // shown from the locked flag) and plain report texts as rich text. Only the values that change
 // are written, in one transaction; the model then reads the rows again.
-void KAVDocument::tidyEntryRows()
+bool KAVDocument::tidyEntryRows()
 {
     struct Change {
         QVariant id;
@@ -202,7 +205,7 @@ void KAVDocument::tidyEntryRows()
             stored << QStringLiteral("IFNULL(%1, '') LIKE '<!doctype%'").arg(field);
         if (!read.exec(QStringLiteral("SELECT id, number, %1 FROM entry WHERE number GLOB '*[^0-9]*' OR NOT (%2)")
                            .arg(richFields.join(QStringLiteral(", ")), stored.join(QStringLiteral(" AND ")))))
-            return;
+            return false;
         QHash<QString, QString> richTexts;
         while (read.next()) {
             const QVariant id = read.value(0);
@@ -219,7 +222,8 @@ void KAVDocument::tidyEntryRows()
         }
     }
     if (changes.isEmpty())
-        return;
+        return true;
+    bool written = true;
     // Like a model's submit, a failed write stops the pass and keeps what was written before.
     beginTransaction();
     {
@@ -235,12 +239,14 @@ void KAVDocument::tidyEntryRows()
             update->bindValue(QStringLiteral(":id"), change.id);
             if (!update->exec()) {
                 qDebug("SQL-Error: %s", qPrintable(update->lastError().text()));
+                written = false;
                 break;
             }
         }
     }
-    endTransaction();
+    written = endTransaction() && written;
     m_modelEntryAll->select();
+    return written;
 }
 
 void KAVDocument::setupAddresslistModels(int addresslistId)

@@ -19,7 +19,8 @@ bool KAVDocument::repairData()
     QSqlDatabase db = database();
     beginTransaction();
     bool ok = true;
-    if (m_fileVersion == QLatin1String("0.1") || m_fileVersion == QLatin1String("0.0")) {
+    const bool oldVersion = m_fileVersion == QLatin1String("0.1") || m_fileVersion == QLatin1String("0.0");
+    if (oldVersion) {
         reports->fetchAll();
         const int count = reports->rowCount();
         for (int row = 0; ok && row < count; ++row) {
@@ -31,13 +32,18 @@ bool KAVDocument::repairData()
         if (ok)
             setUserInputModified(true);
     }
-    ok = ok && KavDataRepair::renumberPhotoPositions(db, &m_operationError) &&
-         KavDataRepair::copyDefectCompanyToPhotos(db, &m_operationError) &&
+    // A diary that records its checks was repaired and is as the repairs left it.
+    const bool checked = m_checksRecorded;
+    ok = ok && (checked || (KavDataRepair::renumberPhotoPositions(db, &m_operationError) &&
+                            KavDataRepair::copyDefectCompanyToPhotos(db, &m_operationError))) &&
          (!m_defectLinkAdded || KavDataRepair::linkDefectPhotos(db, &m_operationError)) &&
-         KavDataRepair::convertDeficienciesText(db, &m_operationError);
+         (checked || KavDataRepair::convertDeficienciesText(db, &m_operationError));
+    // Recorded with the repairs, so that neither is kept without the other.
+    ok = ok && (checked || !m_entryRowsTidied || KavDataRepair::recordChecks(db, &m_operationError));
     const bool done = finishTransaction(ok);
     // The statements wrote past the models: every model reads its rows again.
-    reloadModels(m_entryModels[0].keys());
+    if (!checked || m_defectLinkAdded || !done || oldVersion)
+        reloadModels(m_entryModels[0].keys());
     if (done)
         return true;
     restoreCursor();

@@ -276,6 +276,69 @@ private slots:
                  QStringList({"100:7", "101:0", "102:0", "103:NULL", "104:8", "105:7", "106:7", "107:1"}));
     }
 
+    // Opening records in the diary that its checks and repairs ran. A diary whose checked rows
+    // were written since (by any program: triggers drop the record), that records another set
+    // of checks or that lost a trigger is checked and repaired again; one that records its
+    // checks is not read for them at all: a row broken behind the record stays broken.
+    void checksRecorded_data()
+    {
+        QTest::addColumn<QString>("breaking");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("repaired");
+        QTest::addColumn<QString>("broken");
+        QTest::newRow("photo positions")
+            << "UPDATE entry_photo SET pos = pos + 10 WHERE entry_id = 1 AND type = 2"
+            << "SELECT group_concat(pos) FROM (SELECT pos FROM entry_photo WHERE entry_id = 1 AND type = 2 ORDER BY id)"
+            << "1,2,3,4,5,6,7" << "11,12,13,14,15,16,17";
+        QTest::newRow("defect photo company") << "UPDATE entry_photo SET company_id = 99 WHERE id = 100"
+                                              << "SELECT company_id FROM entry_photo WHERE id = 100" << "7" << "99";
+        QTest::newRow("old defect text") << "UPDATE entry SET deficiencies = 'Riss' WHERE id = 2"
+                                         << "SELECT deficiencies FROM entry WHERE id = 2" << "" << "Riss";
+        QTest::newRow("plain report text") << "UPDATE entry SET progress = 'Beton gegossen' WHERE id = 1"
+                                           << "SELECT progress LIKE '<!doctype%' FROM entry WHERE id = 1" << "1"
+                                           << "0";
+    }
+    void checksRecorded()
+    {
+        QFETCH(QString, breaking);
+        QFETCH(QString, shown);
+        QFETCH(QString, repaired);
+        QFETCH(QString, broken);
+        const QString path = ovxtest::freshDir() + "/checked.qk2";
+        QVERIFY(oldlayouts::createCurrentWith(path, linkedPhotos()));
+        const QString record = "SELECT value FROM meta WHERE key = 'openChecks'";
+        const QString putBack = "INSERT OR REPLACE INTO meta (key, value) VALUES ('openChecks', '1')";
+        const auto open = [&path] {
+            OpenPass pass(path);
+            return pass.run();
+        };
+        QVERIFY(open());
+        QCOMPARE(ovxtest::queryColumn(path, record), QStringList({"1"}));
+        QCOMPARE(ovxtest::queryColumn(path, shown), QStringList({repaired}));
+
+        ovxtest::queryColumn(path, breaking);
+        QCOMPARE(ovxtest::queryColumn(path, record), QStringList());
+        QCOMPARE(ovxtest::queryColumn(path, shown), QStringList({broken}));
+        QVERIFY(open());
+        QCOMPARE(ovxtest::queryColumn(path, shown), QStringList({repaired}));
+        QCOMPARE(ovxtest::queryColumn(path, record), QStringList({"1"}));
+
+        ovxtest::queryColumn(path, breaking);
+        ovxtest::queryColumn(path, putBack);
+        QVERIFY(open());
+        QCOMPARE(ovxtest::queryColumn(path, shown), QStringList({broken}));
+
+        for (const QString &invalidating : {QString("UPDATE meta SET value = '0' WHERE key = 'openChecks'"),
+                                            QString("DROP TRIGGER kav_checked_entry_insert")}) {
+            ovxtest::queryColumn(path, breaking);
+            ovxtest::queryColumn(path, putBack);
+            ovxtest::queryColumn(path, invalidating);
+            QVERIFY(open());
+            QCOMPARE(ovxtest::queryColumn(path, shown), QStringList({repaired}));
+            QCOMPARE(ovxtest::queryColumn(path, record), QStringList({"1"}));
+        }
+    }
+
     // A failing repair rolls all repairs back and is reported; opening then fails.
     void failureRollsBack()
     {
