@@ -5,8 +5,11 @@
 // (defaults 3000 reports and 6000 photos of about 350 KB, about 2 GB). The window is built
 // with every subsystem wired as the program wires it; its settings are the test settings in
 // the user's home. Rounds alternate which of the two goes first; before each timed step the
-// memory and the disk are brought into the same state. Prints each step, each round's ratio
-// and the ratio of the medians. The folder is deleted at the end.
+// memory and the disk are brought into the same state. The diary is first opened and saved once
+// in the window, untimed (that first open tidies every generated report, as it would a diary
+// of an older version), so that the rounds open a diary this program saved, as the user's is.
+// Prints each step, each round's ratio and the ratio of the medians. The folder is deleted at
+// the end.
 #include "asker.h"
 #include "benchdiary.h"
 #include "filechooser.h"
@@ -110,6 +113,23 @@ int main(int argc, char **argv)
             *quick = bench::runTimed(QStringLiteral("/usr/bin/sqlite3"), {copy, QStringLiteral("PRAGMA quick_check")},
                                      check);
         };
+
+        // Opened and saved once, untimed: the diary as this program leaves it.
+        {
+            timer.restart();
+            const bool opened = openInWindow() >= 0;
+            const qint64 firstOpen = timer.restart();
+            window.form().action(QStringLiteral("actionFileSave"))->trigger();
+            out << "first open " << firstOpen << " ms" << (opened ? "" : " FAILED") << ", save " << timer.elapsed()
+                << " ms (not compared)\n";
+            out.flush();
+            if (!opened) {
+                window.closeDocument(false);
+                ovx::Asker::setInstance(nullptr);
+                QDir(folder).removeRecursively();
+                return 1;
+            }
+        }
 
         constexpr int Rounds = 3;
         QList<qint64> opens;
