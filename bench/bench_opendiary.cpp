@@ -4,7 +4,7 @@
 // SQLite (a connection of its own, its schema read and every row of every table read once) in
 // the same run, and the ratio of the three steps together to that: for the diary as built, whose
 // repairs have work to do, and for the same diary opened a second time, repaired by the first
-// open. Three rounds, the two taking turns to go first; the medians compared.
+// open, which recorded that its checks ran (they are not run again). Three rounds, the two taking turns to go first; the medians compared.
 #include "benchsupport.h"
 #include "kavdocument.h"
 #include "kavschema.h"
