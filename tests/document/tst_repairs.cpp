@@ -4,6 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavsqltablemodel.h"
+#include "lifecycle.h"
 #include "oldlayouts.h"
 #include "openpass.h"
 #include "ovxtest.h"
@@ -337,6 +338,32 @@ private slots:
             QCOMPARE(ovxtest::queryColumn(path, shown), QStringList({repaired}));
             QCOMPARE(ovxtest::queryColumn(path, record), QStringList({"1"}));
         }
+    }
+
+    // Through the real open and save: the saved diary carries the record, and its next open
+    // leaves a row broken behind the record as it is.
+    void recordReachesTheSavedDiary()
+    {
+        const QString path = ovxtest::freshDir() + "/saved.qk2";
+        QVERIFY(oldlayouts::createCurrentWith(path, linkedPhotos()));
+        const QString company = "SELECT company_id FROM entry_photo WHERE id = 100";
+        ovxtest::ScriptedAsker asker;
+        {
+            lifecycle::Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+        }
+        QCOMPARE(ovxtest::queryColumn(path, "SELECT value FROM meta WHERE key = 'openChecks'"), QStringList({"1"}));
+        QCOMPARE(ovxtest::queryColumn(path, company), QStringList({"7"}));
+        ovxtest::queryColumn(path, "UPDATE entry_photo SET company_id = 99 WHERE id = 100");
+        ovxtest::queryColumn(path, "INSERT OR REPLACE INTO meta (key, value) VALUES ('openChecks', '1')");
+        {
+            lifecycle::Document d;
+            QVERIFY(d.open(path));
+            QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+        }
+        QCOMPARE(ovxtest::queryColumn(path, company), QStringList({"99"}));
+        QVERIFY(asker.asked.isEmpty());
     }
 
     // A failing repair rolls all repairs back and is reported; opening then fails.
