@@ -48,6 +48,20 @@ void OvxPieMenu::insertItem(const QIcon &icon, QObject *receiver, const char *me
     item.member = QByteArray(member);
     if (!methodOf(receiver, item.member).isValid())
         qWarning("OvxPieMenu::insertItem: no method %s", member ? member + 1 : "");
+    insertItem(item, index);
+}
+
+void OvxPieMenu::insertItem(const QIcon &icon, QObject *context, std::function<void()> action, int index)
+{
+    Item item;
+    item.icon = icon;
+    item.receiver = context;
+    item.action = std::move(action);
+    insertItem(item, index);
+}
+
+void OvxPieMenu::insertItem(const Item &item, int index)
+{
     if (index < 0 || index > m_items.size())
         index = m_items.size();
     m_items.insert(index, item);
@@ -86,6 +100,11 @@ void OvxPieMenu::activateItem(int index)
         return;
     const Item item = m_items.at(index);
     hide();
+    if (item.action) {
+        if (item.receiver)
+            item.action();
+        return;
+    }
     const QMetaMethod method = methodOf(item.receiver, item.member);
     if (method.isValid())
         method.invoke(item.receiver, Qt::DirectConnection);

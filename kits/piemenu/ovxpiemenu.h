@@ -1,12 +1,14 @@
 #pragma once
 // A radial context menu: icon items in a ring between an inner and an outer radius, popped up
-// centred on a screen position. Choosing an enabled item hides the menu and calls the slot the
-// item was inserted with; a click into the hole in the middle or outside the ring only hides it.
+// centred on a screen position. Choosing an enabled item hides the menu and calls what the item
+// was inserted with; a click into the hole in the middle or outside the ring only hides it.
 #include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class OvxPieMenu : public QWidget
 {
@@ -22,6 +24,14 @@ public:
     // Inserts an item before index (appends for -1 or an index past the end). member is a slot
     // or signal without arguments of the receiver, given with SLOT() or SIGNAL().
     void insertItem(const QIcon &icon, QObject *receiver, const char *member, int index = -1);
+    // The same with a member function without arguments of the receiver.
+    template <typename Receiver>
+    void insertItem(const QIcon &icon, Receiver *receiver, void (Receiver::*member)(), int index = -1)
+    {
+        insertItem(icon, receiver, std::function<void()>([receiver, member] { (receiver->*member)(); }), index);
+    }
+    // An item that calls action while context exists.
+    void insertItem(const QIcon &icon, QObject *context, std::function<void()> action, int index = -1);
     int count() const { return m_items.size(); }
     QIcon itemIcon(int index) const;
     void setItemEnabled(bool enabled, int index);
@@ -53,8 +63,10 @@ private:
         QIcon icon;
         QPointer<QObject> receiver;
         QByteArray member;
+        std::function<void()> action;
         bool enabled = true;
     };
+    void insertItem(const Item &item, int index);
 
     QPointF centre() const;
     // Centre angle of an item in degrees, counter-clockwise from three o'clock.

@@ -85,6 +85,29 @@ private slots:
         QCOMPARE(receiver.calls, QStringList{"first"});
     }
 
+    // Items given a member function or a function: called when chosen, only while the receiver
+    // (the function's context) exists.
+    void memberFunctionItems()
+    {
+        QWidget parent;
+        OvxPieMenu menu(QString(), &parent, nullptr, 10, 90);
+        Receiver receiver;
+        auto *gone = new Receiver;
+        QStringList calls;
+        menu.insertItem(someIcon(), &receiver, &Receiver::second);
+        menu.insertItem(someIcon(), gone, std::function<void()>([&calls] { calls << QStringLiteral("gone"); }));
+        menu.insertItem(someIcon(), &receiver, &Receiver::first, 0);
+        QCOMPARE(menu.count(), 3);
+        menu.activateItem(0);
+        menu.activateItem(1);
+        QCOMPARE(receiver.calls, (QStringList{"first", "second"}));
+        menu.activateItem(2);
+        QCOMPARE(calls, QStringList{"gone"});
+        delete gone;
+        menu.activateItem(2);
+        QCOMPARE(calls, QStringList{"gone"});
+    }
+
     void popupAndClicks()
     {
         QWidget parent;
