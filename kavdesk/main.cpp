@@ -14,7 +14,8 @@
 #include "kavmasterdatawiring.h"
 #include "kavphotoswiring.h"
 #include "kavshellglobals.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
+#include "kavspellingservice.h"
 #include "kavstartup.h"
 #include "kavwiring.h"
 #include "keypresseater.h"
@@ -67,9 +68,9 @@ int main(int argc, char *argv[])
     kavWireMasterData();
     kavWireDataExport();
     kavWireScripts();
-    KAVShellHooks &hooks = kavShellHooks();
-    if (hooks.setUpSpellChecker)
-        hooks.setUpSpellChecker();
+    KAVSpellingService *spelling = kavServices().spelling;
+    if (spelling)
+        spelling->setUp();
 
     if (!kavHasSqliteDriver()) {
         ovx::critical(nullptr, QCoreApplication::translate("Main", "Fehler"),
@@ -96,8 +97,8 @@ int main(int argc, char *argv[])
 
     KeyPressEater keyWatcher;
     app.installEventFilter(&keyWatcher);
-    if (hooks.reportSpellCheckerProblems)
-        hooks.reportSpellCheckerProblems();
+    if (spelling)
+        spelling->reportProblems();
     ensureTimeRecordingPersonsList();
 
 #ifdef OVX_TEST_HOOKS

@@ -8,15 +8,24 @@
 #include "kaventrywidget.h"
 #include "kavfilelineedit.h"
 #include "kavmainwindow.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 #include "kavtimerecordingwidget.h"
 #include "kavvelmorastart.h"
 
 #include <QLayout>
 
-namespace {
+KAVEntryListView *KAVReportEditorProvider::createEntryList(QWidget *parent)
+{
+    return new KAVEntryListWidget(parent);
+}
+
+KAVEntryDateView *KAVReportEditorProvider::createEntryDate(QWidget *parent)
+{
+    return new KAVEntryDateWidget(parent);
+}
+
 // The report form takes the place of the window's widgetEntry and follows its document.
-KAVReportEditorPort *placeReportEditor(KAVMainWindow *window)
+KAVReportEditorPort *KAVReportEditorProvider::placeReportEditor(KAVMainWindow *window)
 {
     QWidget *placeholder = window->form().widgetEntry;
     QWidget *area = placeholder ? placeholder->parentWidget() : nullptr;
@@ -37,13 +46,14 @@ KAVReportEditorPort *placeReportEditor(KAVMainWindow *window)
     if (auto *list = window->findChild<KAVEntryListWidget *>())
         QObject::connect(editor, &KAVEntryWidget::currentRowChanged, list,
                          &KAVEntryListWidget::slot_entryWidget_currentRowChanged);
+    QObject::connect(editor, &KAVEntryWidget::doOpenHelp, window, &KAVMainWindow::slot_widgetEntry_doOpenHelp);
     editor->updateGui();
     return editor;
 }
 
 // The time recording of a workforce row; its results when it was confirmed.
-bool runTimeRecording(QWidget *parent, KAVDocument *document, int workforceId, int entryId, bool readOnly,
-                      KAVTimeRecordingResult *result)
+bool KAVReportEditorProvider::runTimeRecording(QWidget *parent, KAVDocument *document, int workforceId, int entryId,
+                                               bool readOnly, KAVTimeRecordingResult *result)
 {
     KAVTimeRecordingWidget dialog(parent);
     dialog.setWorkforceId(workforceId);
@@ -59,16 +69,16 @@ bool runTimeRecording(QWidget *parent, KAVDocument *document, int workforceId, i
     result->personType = dialog.personTypes();
     return true;
 }
-} // namespace
+
+void KAVReportEditorProvider::startVelmora(QWidget *parent, KAVDocument *document)
+{
+    KavVelmoraStart::start(parent, document);
+}
 
 void kavWireReportEditor()
 {
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.createEntryListWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryListWidget(parent); };
-    hooks.createEntryDateWidget = [](QWidget *parent) -> QWidget * { return new KAVEntryDateWidget(parent); };
-    hooks.reportEditor = placeReportEditor;
-    hooks.runTimeRecording = runTimeRecording;
-    hooks.startVelmora = KavVelmoraStart::start;
+    static KAVReportEditorProvider provider;
+    kavServices().reportEditor = &provider;
     KAVEntryWidget::setReportCommandsFactory(
         [](KAVEntryWidget *form) -> KAVEntryReportCommands * { return new KAVEntryReportActions(form); });
     KAVFileField::setMaker([](QWidget *parent, bool readOnly, KAVDocument *document, int entryId,

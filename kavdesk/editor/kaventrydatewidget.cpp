@@ -3,7 +3,7 @@
 #include "ui_kaventrydatewidget.h"
 
 KAVEntryDateWidget::KAVEntryDateWidget(QWidget *parent)
-    : QWidget(parent)
+    : KAVEntryDateView(parent)
     , ui(std::make_unique<Ui::KAVEntryDateWidgetClass>())
     , m_storedDate(QDate::currentDate())
 {

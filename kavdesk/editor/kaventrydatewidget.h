@@ -2,6 +2,8 @@
 // The content of the calendar dock: a month calendar with the report dates in bold. A clicked
 // date asks the main window for its report; without one the selection goes back to the date of
 // the report shown. The calendar follows the report list's current report.
+#include "kavreporteditorservice.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ namespace Ui {
 class KAVEntryDateWidgetClass;
 }
 
-class KAVEntryDateWidget : public QWidget
+class KAVEntryDateWidget : public KAVEntryDateView
 {
     Q_OBJECT
 public:
@@ -26,14 +28,11 @@ public:
     // valid, lies in the month shown and in the clicked date's year; else the clicked date.
     static QDate dateAfterClickWithoutReport(const QDate &clicked, const QDate &stored, int shownMonth);
 
-signals:
-    // The user clicked a date; a receiver sets valid to true when it showed a report of it.
-    void dateSelected(QDate date, bool &valid);
-
+    // Its signal dateSelected (a clicked date) is KAVEntryDateView's.
 public slots:
-    void setAvailableDates(const QList<QDate> &dateList);
+    void setAvailableDates(const QList<QDate> &dateList) override;
     // Selects the date of the report that became current and stores it.
-    void slot_dateSelected(const QDate &date);
+    void slot_dateSelected(const QDate &date) override;
 
 private slots:
     void on_calendarWidget_clicked(QDate date);

@@ -23,30 +23,22 @@ constexpr int PieInnerRadius = 10;
 constexpr int PieOuterRadius = 90;
 constexpr int AuthorWidth = 40;
 
-using PieSignal = void (KAVEntryListWidget::*)(int);
+using PieSignal = void (KAVEntryListView::*)(int);
 const PieSignal PieSignals[KAVEntryListWidget::PieItemCount] = {
-    &KAVEntryListWidget::doEntryAllAlterNumber, &KAVEntryListWidget::doEntryAllPrint,
-    &KAVEntryListWidget::doEntryAllPdf,         &KAVEntryListWidget::doEntryAllCopy,
-    &KAVEntryListWidget::doEntryAllDelete,      &KAVEntryListWidget::doEntryAllMail,
-    &KAVEntryListWidget::doEntryAllChangeUID};
+    &KAVEntryListView::doEntryAllAlterNumber, &KAVEntryListView::doEntryAllPrint,
+    &KAVEntryListView::doEntryAllPdf,         &KAVEntryListView::doEntryAllCopy,
+    &KAVEntryListView::doEntryAllDelete,      &KAVEntryListView::doEntryAllMail,
+    &KAVEntryListView::doEntryAllChangeUID};
 
-struct PieItemSpec {
-    const char *icon;
-    const char *slot;
-};
-const PieItemSpec PieItems[KAVEntryListWidget::PieItemCount] = {
-    {"5 Baubericht/07-baubericht-nummer.ico", SLOT(slotEntryAlterNumber())},
-    {"2 Drucken/toolbar-drucken-baubericht.ico", SLOT(slotEntryPrint())},
-    {"2 Drucken/toolbar-drucken-pdf.ico", SLOT(slotEntryPdf())},
-    {"5 Baubericht/02-baubericht-kopieren.ico", SLOT(slotEntryCopy())},
-    {"5 Baubericht/03-baubericht-löschen.ico", SLOT(slotEntryDelete())},
-    {"5 Baubericht/09-baubericht-email.ico", SLOT(slotEntryMail())},
-    {"5 Baubericht/08-stammdaten-autor.ico", SLOT(slotEntryChangeUID())},
-};
+const char *const PieIcons[KAVEntryListWidget::PieItemCount] = {
+    "5 Baubericht/07-baubericht-nummer.ico",    "2 Drucken/toolbar-drucken-baubericht.ico",
+    "2 Drucken/toolbar-drucken-pdf.ico",        "5 Baubericht/02-baubericht-kopieren.ico",
+    "5 Baubericht/03-baubericht-löschen.ico",   "5 Baubericht/09-baubericht-email.ico",
+    "5 Baubericht/08-stammdaten-autor.ico"};
 } // namespace
 
 KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
-    : QWidget(parent)
+    : KAVEntryListView(parent)
     , ui(std::make_unique<Ui::KAVEntryListWidgetClass>())
 {
     ui->setupUi(this);
@@ -61,8 +53,14 @@ KAVEntryListWidget::KAVEntryListWidget(QWidget *parent)
     table->setSortingEnabled(true);
 
     m_pieMenu = new OvxPieMenu(QString(), this, nullptr, PieInnerRadius, PieOuterRadius);
-    for (const PieItemSpec &item : PieItems)
-        m_pieMenu->insertItem(QIcon(IconPrefix + QString::fromUtf8(item.icon)), this, item.slot);
+    using PieSlot = void (KAVEntryListWidget::*)();
+    const PieSlot pieSlots[PieItemCount] = {
+        &KAVEntryListWidget::slotEntryAlterNumber, &KAVEntryListWidget::slotEntryPrint,
+        &KAVEntryListWidget::slotEntryPdf,         &KAVEntryListWidget::slotEntryCopy,
+        &KAVEntryListWidget::slotEntryDelete,      &KAVEntryListWidget::slotEntryMail,
+        &KAVEntryListWidget::slotEntryChangeUID};
+    for (int item = 0; item < PieItemCount; ++item)
+        m_pieMenu->insertItem(QIcon(IconPrefix + QString::fromUtf8(PieIcons[item])), this, pieSlots[item]);
     connect(table, &KAVTableView::right_mouse_btn_signal, this, &KAVEntryListWidget::display_piemenu);
 
     OvxEventsController::instance()->subscribe(this, OvxCurrentRowChanged);

@@ -4,6 +4,8 @@
 // calendar to the report's date and tells the main window whether the report is finished. A
 // right click opens a pie menu of seven commands for the current report; the list hands each
 // command on as a signal, and offers only the commands whose signal someone receives.
+#include "kavreporteditorservice.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ class KAVEntryListWidgetClass;
 class KAVDocument;
 class OvxPieMenu;
 
-class KAVEntryListWidget : public QWidget
+class KAVEntryListWidget : public KAVEntryListView
 {
     Q_OBJECT
 public:
@@ -40,24 +42,13 @@ public:
     OvxPieMenu *pieMenu() const { return m_pieMenu; }
     KAVAllEntryTableModel *reportModel() const { return m_model; }
 
-signals:
-    void doEntryAllAlterNumber(int row);
-    void doEntryAllPrint(int row);
-    void doEntryAllPdf(int row);
-    void doEntryAllCopy(int row);
-    void doEntryAllDelete(int row);
-    void doEntryAllMail(int row);
-    void doEntryAllChangeUID(int row);
-    // The inspection date of the report that became current.
-    void dateSelected(const QDate &date);
-    void rowChangedToLockedEntry();
-    void rowChangedToUnlockedEntry();
-
+    // Its signals (the pie commands, the date and the finished state of the current report)
+    // are KAVEntryListView's.
 public slots:
-    void slotDocumentOpened(KAVDocument *document);
-    void slotDocumentClosed(KAVDocument *document);
+    void slotDocumentOpened(KAVDocument *document) override;
+    void slotDocumentClosed(KAVDocument *document) override;
     // Shows the author column while at least one report has an author.
-    void slotShowUserIds(KAVDocument *document);
+    void slotShowUserIds(KAVDocument *document) override;
     // The report editor shows another report (also after finishing, a new report, a copy or a
     // jump from the calendar): tells whether it is finished, as a change of the list's row does.
     void slot_entryWidget_currentRowChanged(int row);

@@ -7,7 +7,7 @@
 #include "kaventryreportcommands.h"
 #include "kaventrywidgetgrids.h"
 #include "kavshellglobals.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxevents.h"
 
@@ -364,13 +364,14 @@ void KAVEntryWidget::applyAvailability()
     for (QPushButton *button : {ui->pushButton_help1, ui->pushButton_help2, ui->pushButton_help3, ui->pushButton_help4,
                                 ui->pushButton_help5, ui->pushButton_help6, ui->pushButton_help7, ui->pushButton_help8})
         button->setEnabled(help);
-    const bool lists = bool(kavShellHooks().runListPrintout);
+    const KAVServices &services = kavServices();
+    const bool lists = services.lists;
     for (QPushButton *button : {ui->pbPrintTimeRecording, ui->pbPrintEquipmentList, ui->pbPrintDfcyList,
                                 ui->pbPrintObstructionList, ui->pbPrintDelayList, ui->pbPrintDirectiveList,
                                 ui->pbPrintAuxiliaryServiceList, ui->pbPrintMaterialList, ui->pbPrintMeasureList,
                                 ui->pbPrintDeliveryList})
         button->setEnabled(lists && m_document);
-    ui->pbStartVelmora->setEnabled(kavShellHooks().startVelmora && m_document);
+    ui->pbStartVelmora->setEnabled(services.reportEditor && m_document);
 }
 
 // ---- Commands on whole reports -----------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavhelpers.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 #include "kaventrywidgetgrids.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavuserinput.h"
@@ -347,11 +347,11 @@ void KAVEntryWidget::setEditable(bool editable)
                                       ui->pushButtonPhotos4, ui->pushButtonPhotos5};
     for (int group = 1; group <= photos.size(); ++group)
         photos[group - 1]->setEnabled(m_document && m_currentRow != -1 && photosAvailable(group));
-    const bool sketches = bool(kavShellHooks().runSketchEditor);
+    const KAVServices &services = kavServices();
+    const bool sketches = services.photos;
     for (QPushButton *button : {ui->pushButtonSketch1, ui->pushButtonSketch2, ui->pushButtonSketch3})
         button->setEnabled(editable && sketches);
-    const KAVShellHooks &hooks = kavShellHooks();
-    ui->pbAudio->setEnabled(editable && hooks.recordDictation && hooks.playDictation);
+    ui->pbAudio->setEnabled(editable && services.dictation);
     ui->pushButtonFinish->setEnabled(editable && hasReportCommands());
 
     for (const entrygrids::Spec &spec : entrygrids::specs()) {

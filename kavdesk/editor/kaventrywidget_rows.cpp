@@ -1,7 +1,7 @@
 // What the form's grids and buttons start: new rows, the check boxes, the list printouts, the
 // time recording, the defect photos, sketches, the dictation, the defect-tracking program and
-// the synchronisation of the diary. The dialogs come from the subsystems that own them (shell
-// hooks); a finished report is changed by none of them.
+// the synchronisation of the diary. The dialogs come from the subsystems that own them (their
+// services in kavServices()); a finished report is changed by none of them.
 #include "kaventrywidget.h"
 
 #include "asker.h"
@@ -11,7 +11,11 @@
 #include "kavhelpers.h"
 #include "kavmainwindow.h"
 #include "kavreportrowdialogs.h"
-#include "kavshellhooks.h"
+#include "kavdictationservice.h"
+#include "kavlistservice.h"
+#include "kavphotoservice.h"
+#include "kavreporteditorservice.h"
+#include "kavservices.h"
 #include "kavuserinput.h"
 
 #include <QPixmap>
@@ -120,13 +124,13 @@ void KAVEntryWidget::slot_entrydataPrintTelephoneNotice_stateChanged(int)
 
 void KAVEntryWidget::printList(KAVListKind listKind)
 {
-    const auto &run = kavShellHooks().runListPrintout;
-    if (!m_document || !run)
+    KAVListService *lists = kavServices().lists;
+    if (!m_document || !lists)
         return;
     KAVSqlTableModel *project = m_document->modelKav();
     const QString name = project ? project->valueById(ProjectRowId, QStringLiteral("name"), Qt::EditRole).toString()
                                  : QString();
-    run(this, m_document, currentEntryId(), listKind, name);
+    lists->runListPrintout(this, m_document, currentEntryId(), listKind, name);
 }
 
 void KAVEntryWidget::slot_pbPrintDfcyListClicked()
@@ -192,13 +196,13 @@ void KAVEntryWidget::slot_entrydataDfcy_startImageAssignDialog(int, int, int ent
 
 void KAVEntryWidget::createSketch(int group)
 {
-    const auto &run = kavShellHooks().runSketchEditor;
-    if (!m_document || !run || group < 1 || group > 3 || !acceptsNewRows())
+    KAVPhotoService *photoService = kavServices().photos;
+    if (!m_document || !photoService || group < 1 || group > 3 || !acceptsNewRows())
         return;
     QPixmap pixmap(kavSketchSize());
     pixmap.fill(Qt::white);
     const int entryId = currentEntryId();
-    const int imageId = run(this, m_document, entryId, pixmap, group);
+    const int imageId = photoService->runSketchEditor(this, m_document, entryId, pixmap, group);
     if (imageId == -1)
         return;
     KAVSqlTableModel *photos = group == 1   ? m_document->modelEntryPhoto1(entryId)
@@ -232,13 +236,13 @@ void KAVEntryWidget::on_pushButtonSketch3_clicked()
 
 void KAVEntryWidget::on_pbAudio_clicked()
 {
-    const KAVShellHooks &hooks = kavShellHooks();
+    KAVDictationService *dictation = kavServices().dictation;
     KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
-    if (!reports || m_currentRow == -1 || !hooks.recordDictation || !hooks.playDictation)
+    if (!reports || m_currentRow == -1 || !dictation)
         return;
     const int row = m_currentRow;
     if (reports->valueAt(row, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt() < 1
-        && !hooks.recordDictation(this, m_document, row))
+        && !dictation->recordDictation(this, m_document, row))
         return;
 
     const QString number = reports->valueAt(row, QStringLiteral("number"), Qt::EditRole).toString();
@@ -247,8 +251,8 @@ void KAVEntryWidget::on_pbAudio_clicked()
     if (!author.isEmpty())
         shown += QLatin1Char('-') + author;
     const QString caption = tr("Diktat zum Leistungsstand") + tr(" (Baubericht %1)").arg(shown);
-    if (hooks.playDictation(this, m_document, reports->fieldCellIndex(row, QStringLiteral("progress_audio_id")),
-                            reports->fieldCellIndex(row, QStringLiteral("progress")), caption))
+    if (dictation->playDictation(this, m_document, reports->fieldCellIndex(row, QStringLiteral("progress_audio_id")),
+                                 reports->fieldCellIndex(row, QStringLiteral("progress")), caption))
         updateGui();
     else
         ovx::warning(this, tr("Audioplayer"), tr("Initialisierung des Audioplayers fehlgeschlagen."), QMessageBox::Ok);
@@ -256,9 +260,9 @@ void KAVEntryWidget::on_pbAudio_clicked()
 
 void KAVEntryWidget::on_pbStartVelmora_clicked()
 {
-    const auto &start = kavShellHooks().startVelmora;
-    if (m_document && start)
-        start(this, m_document);
+    KAVReportEditorService *editor = kavServices().reportEditor;
+    if (m_document && editor)
+        editor->startVelmora(this, m_document);
 }
 
 void KAVEntryWidget::on_pbSynch_clicked()

@@ -5,27 +5,34 @@
 #include "covxprintout.h"
 #include "covxprintoutformblatt.h"
 #include "dialogrunner.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
+
+void KAVListPrintoutProvider::runListPrintout(QWidget *parent, KAVDocument *document, int entryId,
+                                              KAVListKind listKind, const QString &projectName)
+{
+    COvxPrintout::setMessageParent(parent);
+    COvxMangelListeDialog dialog(parent, entryId, int(listKind), document);
+    dialog.projectName = projectName;
+    ovx::execDialog(&dialog);
+}
+
+void KAVListPrintoutProvider::printCompanyList(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
+                                               const QString &folder)
+{
+    COvxPrintout::setMessageParent(parent);
+    COvxPrintFirmList printout(parent);
+    printout.print(separateLists, pdf, pdfName, folder);
+}
+
+void KAVListPrintoutProvider::printEmptyForm(QWidget *parent)
+{
+    COvxPrintout::setMessageParent(parent);
+    COvxPrintoutFormblatt printout(parent);
+    printout.print(0);
+}
 
 void kavWireLists()
 {
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.runListPrintout = [](QWidget *parent, KAVDocument *document, int entryId, KAVListKind listKind,
-                               const QString &projectName) {
-        COvxPrintout::setMessageParent(parent);
-        COvxMangelListeDialog dialog(parent, entryId, int(listKind), document);
-        dialog.projectName = projectName;
-        ovx::execDialog(&dialog);
-    };
-    hooks.printCompanyList = [](QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
-                                const QString &folder) {
-        COvxPrintout::setMessageParent(parent);
-        COvxPrintFirmList printout(parent);
-        printout.print(separateLists, pdf, pdfName, folder);
-    };
-    hooks.printEmptyForm = [](QWidget *parent) {
-        COvxPrintout::setMessageParent(parent);
-        COvxPrintoutFormblatt printout(parent);
-        printout.print(0);
-    };
+    static KAVListPrintoutProvider provider;
+    kavServices().lists = &provider;
 }

@@ -5,30 +5,46 @@
 #include "kavmaildialog.h"
 #include "kavmainwindow.h"
 #include "kavreporttemplates.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 
 #include <QCoreApplication>
 
+void KAVDataExportProvider::runDataExport(QWidget *parent, KAVDocument *document, int entryId,
+                                          const QString &projectName)
+{
+    KAVCDataExportDialog dialog(parent, entryId, -1, document);
+    dialog.projectName = projectName;
+    ovx::execDialog(&dialog);
+}
+
+KAVMailView *KAVDataExportProvider::createMailDialog(KAVMainWindow *window)
+{
+    return new KAVMailDialog(window);
+}
+
+void KAVDataExportProvider::printProjectDataSheet(QWidget *window, const QString &projectName,
+                                                  const QString &diaryFolder)
+{
+    KAVReportTemplates::printProjectDataSheet(window, QCoreApplication::applicationDirPath(), projectName, diaryFolder);
+}
+
+void KAVDataExportProvider::previewProjectDataSheet(QWidget *window)
+{
+    KAVReportTemplates::previewProjectDataSheet(window, QCoreApplication::applicationDirPath());
+}
+
+void KAVDataExportProvider::printOwnReport(QWidget *window)
+{
+    KAVReportTemplates::printOwnTemplate(window, QCoreApplication::applicationDirPath());
+}
+
+void KAVDataExportProvider::openReportDesigner(QWidget *window)
+{
+    KAVReportTemplates::openDesigner(window, QCoreApplication::applicationDirPath());
+}
+
 void kavWireDataExport()
 {
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.runDataExport = [](QWidget *parent, KAVDocument *document, int entryId, const QString &projectName) {
-        KAVCDataExportDialog dialog(parent, entryId, -1, document);
-        dialog.projectName = projectName;
-        ovx::execDialog(&dialog);
-    };
-    hooks.createMailDialog = [](KAVMainWindow *window) -> QDialog * { return new KAVMailDialog(window); };
-    hooks.printProjectDataSheet = [](QWidget *window, const QString &projectName, const QString &diaryFolder) {
-        KAVReportTemplates::printProjectDataSheet(window, QCoreApplication::applicationDirPath(), projectName,
-                                                  diaryFolder);
-    };
-    hooks.previewProjectDataSheet = [](QWidget *window) {
-        KAVReportTemplates::previewProjectDataSheet(window, QCoreApplication::applicationDirPath());
-    };
-    hooks.printOwnReport = [](QWidget *window) {
-        KAVReportTemplates::printOwnTemplate(window, QCoreApplication::applicationDirPath());
-    };
-    hooks.openReportDesigner = [](QWidget *window) {
-        KAVReportTemplates::openDesigner(window, QCoreApplication::applicationDirPath());
-    };
+    static KAVDataExportProvider provider;
+    kavServices().dataExport = &provider;
 }

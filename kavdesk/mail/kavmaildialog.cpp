@@ -83,7 +83,7 @@ bool isPdf(const QString &path)
 } // namespace
 
 KAVMailDialog::KAVMailDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KAVMailView(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setupForm();
     QMetaObject::connectSlotsByName(this);

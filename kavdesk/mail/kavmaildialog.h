@@ -4,6 +4,7 @@
 // (SMTP, with a dispatch receipt beside the diary). It also keeps the diary's
 // address lists, the subject and body templates and the dialog's options; accepting stores
 // them in the diary, rejecting discards them.
+#include "kavdataexportservice.h"
 #include "kavtableview.h"
 
 #include <QDialog>
@@ -30,14 +31,14 @@ public:
     using KAVTableView::KAVTableView;
 };
 
-class KAVMailDialog : public QDialog
+class KAVMailDialog : public KAVMailView
 {
     Q_OBJECT
 public:
     explicit KAVMailDialog(QWidget *parent);
     ~KAVMailDialog() override;
 
-    Q_INVOKABLE void setEntryId(int entryId);
+    void setEntryId(int entryId) override;
     // Prepares the document options for the report and runs the dialog modally.
     int exec() override;
     // The report's document names: construction materials first, then plans and documents.
@@ -69,8 +70,8 @@ public:
     QString lastSmtpError() const { return m_smtpError; }
 
 public slots:
-    void slotDocumentOpened(KAVDocument *document);
-    void slotDocumentClosed(KAVDocument *document);
+    void slotDocumentOpened(KAVDocument *document) override;
+    void slotDocumentClosed(KAVDocument *document) override;
     void actionRevert();
     void actionSubmit();
     void revertMailContent();

@@ -9,15 +9,14 @@
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "kavprojectdatawidget.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 
 #include <QAction>
 
-namespace {
 // The project data dialog follows the window's document, its spell checking and, after a new
 // project name, the report form's title; its "Drucken" on the company lists runs the window's
 // company-list printout when the program has one.
-QDialog *createProjectData(KAVMainWindow *window)
+KAVProjectDataView *KAVMasterDataProvider::createProjectData(KAVMainWindow *window)
 {
     auto *dialog = new KAVProjectDataWidget(window);
     KAVDocument *document = window->document();
@@ -27,12 +26,12 @@ QDialog *createProjectData(KAVMainWindow *window)
                      &KAVProjectDataWidget::slot_rehighlight);
     if (auto *form = qobject_cast<KAVEntryWidget *>(window->form().widgetEntry))
         QObject::connect(dialog, &KAVProjectDataWidget::si_updateEntryWidget, form, &KAVEntryWidget::updateGui);
-    if (kavShellHooks().printCompanyList) {
+    if (kavServices().lists) {
         if (QAction *print = window->form().action(QStringLiteral("actionFilePrintCompanyList")))
             QObject::connect(dialog, &KAVProjectDataWidget::si_printCompanyList, print, &QAction::trigger);
     }
     // "Drucken" on the project data shows the data sheet once the report templates are wired.
-    if (kavShellHooks().previewProjectDataSheet)
+    if (kavServices().dataExport)
         QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window,
                          &KAVMainWindow::sl_ProjectdataPreview);
     if (document->isValid())
@@ -40,29 +39,35 @@ QDialog *createProjectData(KAVMainWindow *window)
     return dialog;
 }
 
-void runProjectLogos(QWidget *parent)
+void KAVMasterDataProvider::runProjectLogos(QWidget *parent)
 {
     COvxProjectLogoDialog dialog(parent);
     ovx::execDialog(&dialog);
 }
-} // namespace
+
+bool KAVMasterDataProvider::importCompaniesFromDiary(QWidget *parent, KAVDocument *document)
+{
+    return kavImportCompaniesFromDiary(parent, document);
+}
+
+bool KAVMasterDataProvider::importAddressFile(QWidget *parent, KAVDocument *document)
+{
+    return kavImportAddressFile(parent, document);
+}
+
+void KAVMasterDataProvider::exportCompanyList(KAVDocument *document)
+{
+    KAVExportoptionsDialog dialog(document);
+    ovx::execDialog(&dialog);
+}
+
+bool KAVMasterDataProvider::exportCompanyListToMobile(QWidget *parent, KAVDocument *document)
+{
+    return ::exportCompanyListToMobile(parent, document);
+}
 
 void kavWireMasterData()
 {
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.createProjectData = createProjectData;
-    hooks.runProjectLogos = runProjectLogos;
-    hooks.importCompaniesFromDiary = [](QWidget *parent, KAVDocument *document) {
-        return kavImportCompaniesFromDiary(parent, document);
-    };
-    hooks.importAddressFile = [](QWidget *parent, KAVDocument *document) {
-        return kavImportAddressFile(parent, document);
-    };
-    hooks.exportCompanyListToMobile = [](QWidget *parent, KAVDocument *document) {
-        return exportCompanyListToMobile(parent, document);
-    };
-    hooks.exportCompanyList = [](KAVDocument *document) {
-        KAVExportoptionsDialog dialog(document);
-        ovx::execDialog(&dialog);
-    };
+    static KAVMasterDataProvider provider;
+    kavServices().masterData = &provider;
 }

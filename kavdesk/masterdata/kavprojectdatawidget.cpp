@@ -69,7 +69,7 @@ QString column(const char *name)
 } // namespace
 
 KAVProjectDataWidget::KAVProjectDataWidget(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KAVProjectDataView(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::KAVProjectDataWidgetClass>())
 {
     ui->setupUi(this);

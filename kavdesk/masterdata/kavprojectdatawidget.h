@@ -8,6 +8,7 @@
 // Topics: kavprojectdatawidget.cpp (running, reading and writing the form),
 // kavprojectdatawidget_companies.cpp (company tables, participants, column widths),
 // kavprojectdatawidget_formats.cpp (output formats and their previews).
+#include "kavmasterdataservice.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -24,7 +25,7 @@ namespace Ui {
 class KAVProjectDataWidgetClass;
 }
 
-class KAVProjectDataWidget : public QDialog
+class KAVProjectDataWidget : public KAVProjectDataView
 {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
 
     // Selects the page shown by the next run: 0 project data, 1 company lists, any other value
     // the output formats.
-    Q_INVOKABLE void showTab(int tab);
+    void showTab(int tab) override;
 
     // The preview line of a format: the plain fields one after the other, then the two last
     // fields with their bracket flags (format 2: plain fields 1 and 2, then 3 and 4; format 1:

@@ -9,7 +9,8 @@
 #include "ovxexif.h"
 #include "kavphotoswiring.h"
 #include "kavreportrowdialogs.h"
-#include "kavshellhooks.h"
+#include "kavscriptservice.h"
+#include "kavservices.h"
 #include "kavsketchsizedialog.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -587,7 +588,8 @@ void KAVImageManagerWidget::on_pushButtonOk_clicked()
     if (!m_document || m_document->imageUploadAdvertisingMessage2Shown())
         return;
     // Without the photo-album upload there is nothing to invite to yet.
-    if (!kavShellHooks().uploadPhotoAlbum)
+    KAVScriptService *scripts = kavServices().scripts;
+    if (!scripts || !scripts->offersAlbumUpload())
         return;
     const int count = countAllPhotos();
     const int invitation = photoAlbumInvitation(count, m_document->imageUploadAdvertisingMessage1Shown(), false);
@@ -638,8 +640,9 @@ void KAVImageManagerWidget::showPhotoAlbumInvitation(int photoCount)
     request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
     const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
     if (answer.customButton == 0) {
-        if (const auto &upload = kavShellHooks().uploadPhotoAlbum)
-            upload(parentWidget() ? parentWidget() : this, m_document);
+        KAVScriptService *scripts = kavServices().scripts;
+        if (scripts && scripts->offersAlbumUpload())
+            scripts->uploadPhotoAlbum(parentWidget() ? parentWidget() : this, m_document);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "kavimageeditorwidget.h"
 #include "kavimagemanagerwidget.h"
 #include "kavmainwindowphotos.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 #include "kavsketchsizedialog.h"
 #include "keypresseater.h"
 
@@ -25,23 +25,36 @@ int kavDrawSketch(QWidget *parent, KAVDocument *document, int entryId, const QPi
     return editor.newImageId();
 }
 
+KAVPhotoManagers *KAVPhotoProvider::createPhotoManagers(KAVMainWindow *window)
+{
+    return new KAVMainWindowPhotos(window);
+}
+
+void KAVPhotoProvider::runPhotoManager(QWidget *parent, KAVDocument *document, KAVPhotoCategory category, int entryId,
+                                       const QString &title)
+{
+    KAVImageManagerWidget manager(int(category), parent);
+    manager.setWindowTitle(title);
+    manager.slotDocumentOpened(document);
+    manager.setCategoryAndEntry(int(category), entryId);
+    const KAVKeyInputIgnored keys;
+    ovx::execDialog(&manager);
+}
+
+int KAVPhotoProvider::runSketchEditor(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &pixmap,
+                                      int group)
+{
+    return kavDrawSketch(parent, document, entryId, pixmap, group);
+}
+
+void KAVPhotoProvider::runSketchSizeDialog(QWidget *parent)
+{
+    KAVSketchSizeDialog dialog(parent);
+    ovx::execDialog(&dialog);
+}
+
 void kavWirePhotos()
 {
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.runSketchEditor = kavDrawSketch;
-    hooks.runSketchSizeDialog = [](QWidget *parent) {
-        KAVSketchSizeDialog dialog(parent);
-        ovx::execDialog(&dialog);
-    };
-    hooks.photoManagers = [](KAVMainWindow *window) -> KAVPhotoManagers * { return new KAVMainWindowPhotos(window); };
-    // The defect photos of a report, opened from its defect grid.
-    hooks.runPhotoManager = [](QWidget *parent, KAVDocument *document, KAVPhotoCategory category, int entryId,
-                               const QString &title) {
-        KAVImageManagerWidget manager(int(category), parent);
-        manager.setWindowTitle(title);
-        manager.slotDocumentOpened(document);
-        manager.setCategoryAndEntry(int(category), entryId);
-        const KAVKeyInputIgnored keys;
-        ovx::execDialog(&manager);
-    };
+    static KAVPhotoProvider provider;
+    kavServices().photos = &provider;
 }

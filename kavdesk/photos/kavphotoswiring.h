@@ -3,11 +3,27 @@
 // managers and photo export, the defect photos of a report, the sketch editor of the report
 // form, the photo editor of a stored photo and the sketch-size dialog. Called once by main
 // before the main window is built.
+#include "kavphotoservice.h"
+
 #include <QPixmap>
 
 class KAVDocument;
 class QWidget;
 
+// The photo management's side of the shell's photo service.
+class KAVPhotoProvider : public KAVPhotoService
+{
+public:
+    KAVPhotoManagers *createPhotoManagers(KAVMainWindow *window) override;
+    // The defect photos of a report, opened from its defect grid.
+    void runPhotoManager(QWidget *parent, KAVDocument *document, KAVPhotoCategory category, int entryId,
+                         const QString &title) override;
+    int runSketchEditor(QWidget *parent, KAVDocument *document, int entryId, const QPixmap &pixmap,
+                        int group) override;
+    void runSketchSizeDialog(QWidget *parent) override;
+};
+
+// Registers KAVPhotoProvider.
 void kavWirePhotos();
 
 // The photo editor on a stored photo, run modally; true when it stored the drawing.

@@ -11,7 +11,42 @@
 #include "kavprinttextseditor.h"
 #include "kavprinttextmodel.h"
 #include "kavsettingsexchange.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
+
+void KAVPrintoutProvider::runFontsDialog(QWidget *parent)
+{
+    COvxConfigDialog dialog(parent);
+    ovx::execDialog(&dialog);
+}
+
+void KAVPrintoutProvider::runMarginsDialog(QWidget *parent)
+{
+    COvxPrintoutSettings dialog(parent);
+    ovx::execDialog(&dialog);
+}
+
+KAVPrintPreviewView *KAVPrintoutProvider::createPreview(QWidget *parent)
+{
+    return new KAVPrintPreviewWidget(parent);
+}
+
+void KAVPrintoutProvider::printReports(QWidget *parent, const QList<int> &entryIds, KAVReportOutput output,
+                                       const QString &fileName, const QString &folder)
+{
+    COvxPrintout::setMessageParent(parent);
+    COvxPrintoutReport printout(parent, entryIds);
+    // The report printout's printer mode is the temporary PDF in the viewer.
+    const int mode = output == KAVReportOutput::PdfFile   ? COvxPrintout::PdfMode
+                     : output == KAVReportOutput::Preview ? COvxPrintout::PreviewMode
+                                                          : COvxPrintout::PrinterMode;
+    printout.print(mode, fileName, output == KAVReportOutput::PdfFile, folder);
+}
+
+void KAVPrintoutProvider::runPrintTexts(QWidget *parent)
+{
+    KAVPrintTextsEditor editor(COvxTexts::instance()->model(), parent);
+    ovx::execDialog(&editor);
+}
 
 void kavWirePrintout()
 {
@@ -22,30 +57,8 @@ void kavWirePrintout()
         if (KAVPrintTextModel *model = COvxTexts::instance()->model())
             model->load();
     });
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.runPrintFontsDialog = [](QWidget *parent) {
-        COvxConfigDialog dialog(parent);
-        ovx::execDialog(&dialog);
-    };
-    hooks.runPrintMarginsDialog = [](QWidget *parent) {
-        COvxPrintoutSettings dialog(parent);
-        ovx::execDialog(&dialog);
-    };
-    hooks.createPrintPreviewWidget = [](QWidget *parent) -> QWidget * { return new KAVPrintPreviewWidget(parent); };
-    hooks.printReports = [](QWidget *parent, const QList<int> &entryIds, KAVReportOutput output,
-                            const QString &fileName, const QString &folder) {
-        COvxPrintout::setMessageParent(parent);
-        COvxPrintoutReport printout(parent, entryIds);
-        // The report printout's printer mode is the temporary PDF in the viewer.
-        const int mode = output == KAVReportOutput::PdfFile   ? COvxPrintout::PdfMode
-                         : output == KAVReportOutput::Preview ? COvxPrintout::PreviewMode
-                                                              : COvxPrintout::PrinterMode;
-        printout.print(mode, fileName, output == KAVReportOutput::PdfFile, folder);
-    };
-    hooks.runPrintTexts = [](QWidget *parent) {
-        KAVPrintTextsEditor editor(COvxTexts::instance()->model(), parent);
-        ovx::execDialog(&editor);
-    };
+    static KAVPrintoutProvider provider;
+    kavServices().printing = &provider;
     // The logo dialog starts in the configuration's logo folder and remembers the new one there.
     COvxProjectLogoDialog::logoFolder = [] { return COvxConfig::instance()->logo_directory; };
     COvxProjectLogoDialog::setLogoFolder = [](const QString &folder) { COvxConfig::instance()->logo_directory = folder; };

@@ -34,7 +34,7 @@ void KAVPrintPreviewA4PageWidget::paintEvent(QPaintEvent *)
 }
 
 KAVPrintPreviewWidget::KAVPrintPreviewWidget(QWidget *parent)
-    : QWidget(parent)
+    : KAVPrintPreviewView(parent)
     , ui(std::make_unique<Ui::KAVPrintPreviewWidgetClass>())
 {
     ui->setupUi(this);

@@ -2,6 +2,8 @@
 // The print-preview dock of the main window: pages stored as QPicture files, each replayed on
 // a white A4 sheet, browsed with previous and next (no wrap-around). It leaves the files on
 // disk.
+#include "kavprintingservice.h"
+
 #include <QPicture>
 #include <QStringList>
 #include <QWidget>
@@ -31,14 +33,14 @@ private:
     QPicture m_picture;
 };
 
-class KAVPrintPreviewWidget : public QWidget
+class KAVPrintPreviewWidget : public KAVPrintPreviewView
 {
     Q_OBJECT
 public:
     explicit KAVPrintPreviewWidget(QWidget *parent = nullptr);
     ~KAVPrintPreviewWidget() override;
 
-    Q_INVOKABLE void setPages(const QStringList &files);
+    void setPages(const QStringList &files) override;
     void showPage(int index);
     int currentPage() const { return m_currentPage; }
     QString pageLabelText() const;

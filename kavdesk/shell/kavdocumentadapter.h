@@ -1,8 +1,8 @@
 #pragma once
 // The main window's two doors to the one KAVDocument: the lifecycle its decisions use (create,
 // open, save, close and the state they read) and the shell the document calls back (recent
-// files, the synchronisation list, the pause of a notice). Installed through the shell hook
-// documentLifecycle; the window owns it.
+// files, the synchronisation list, the pause of a notice). Made by the document service
+// (KAVDesktopDocuments); the window owns it.
 #include "kavdocumentlifecycle.h"
 #include "kavdocumentshell.h"
 

@@ -14,7 +14,12 @@
 #include "kavexchangesync.h"
 #include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
-#include "kavshellhooks.h"
+#include "kavdocumentservice.h"
+#include "kavmasterdataservice.h"
+#include "kavphotoservice.h"
+#include "kavreporteditorservice.h"
+#include "kavservices.h"
+#include "kavspellingservice.h"
 #include "ovxdates.h"
 #include "ovxrecentfileswriter.h"
 #include "kavsqltablemodel.h"
@@ -33,8 +38,8 @@ const QString RecentFilesKey = QStringLiteral("recentFileList");
 
 std::unique_ptr<KAVCloudSync> createCloudSync(KAVMainWindow *window)
 {
-    const auto &hook = kavShellHooks().cloudSync;
-    KAVCloudSync *sync = hook ? hook() : nullptr;
+    KAVDocumentService *documents = kavServices().documents;
+    KAVCloudSync *sync = documents ? documents->createCloudSync() : nullptr;
     if (!sync)
         sync = new KAVAutoSync(window);
     return std::unique_ptr<KAVCloudSync>(sync);
@@ -97,16 +102,17 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     wireEntryDocks();
     // After the report list: a newly opened diary's reports are sorted by the list before the
     // report editor goes to the first of them.
-    if (const auto &hook = kavShellHooks().reportEditor)
-        m_reportEditor = hook(this);
+    const KAVServices &services = kavServices();
+    if (services.reportEditor)
+        m_reportEditor = services.reportEditor->placeReportEditor(this);
     wireReportListCommands();
-    if (const auto &hook = kavShellHooks().createProjectData)
-        m_projectData = hook(this);
+    if (services.masterData)
+        m_projectData = services.masterData->createProjectData(this);
     createMailDialog();
-    if (const auto &hook = kavShellHooks().photoManagers)
-        m_photos.reset(hook(this));
-    if (const auto &hook = kavShellHooks().documentLifecycle)
-        m_lifecycle.reset(hook(m_document));
+    if (services.photos)
+        m_photos.reset(services.photos->createPhotoManagers(this));
+    if (services.documents)
+        m_lifecycle.reset(services.documents->createLifecycle(m_document));
     m_controller.setDocument(m_lifecycle.get());
     createPeripheryDialogs();
     applyCommandStates();
@@ -120,9 +126,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     updateRecentFilesMenu();
     updateSyncFilesMenu();
-    const auto &spellActive = kavShellHooks().spellCheckerActive;
+    const KAVSpellingService *spelling = services.spelling;
     m_form.action(QStringLiteral("actionStartSpellChecking"))
-        ->setText(spellActive && spellActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+        ->setText(spelling && spelling->isActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
     // The word-list editor registers the fields again before it loads and after it saves.
     setCompleterFieldsSetup([this] { setupCompleterFields(); });
     setupCompleterFields();
@@ -158,11 +164,11 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)
            // The photo management's commands.
-           || (name == QLatin1String("actionSettingsSketchSize") && kavShellHooks().runSketchSizeDialog)
+           || (name == QLatin1String("actionSettingsSketchSize") && kavServices().photos)
            || (name == QLatin1String("actionImagesExport") && m_photos)
            // The photo album of the layout scripts.
-           || (name == QLatin1String("actionViewPhotoAlbum") && kavShellHooks().runPhotoAlbum)
-           || (name == QLatin1String("actionUploadPhotoAlbum") && kavShellHooks().runPhotoAlbumUpload);
+           || ((name == QLatin1String("actionViewPhotoAlbum") || name == QLatin1String("actionUploadPhotoAlbum"))
+               && kavServices().scripts);
 }
 
 void KAVMainWindow::setupCompleterFields()
@@ -207,7 +213,7 @@ void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
     // The calendar draws the dates of the reports in bold, and follows their changes.
     KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
     if (m_entryDate && reports) {
-        connect(reports, SIGNAL(reportDatesChanged(QList<QDate>)), m_entryDate, SLOT(setAvailableDates(QList<QDate>)),
+        connect(reports, &KAVAllEntryTableModel::reportDatesChanged, m_entryDate, &KAVEntryDateView::setAvailableDates,
                 Qt::UniqueConnection);
         reports->updateDates();
     }
@@ -261,8 +267,8 @@ void KAVMainWindow::on_actionFotos_verkleinern_triggered()
 
 void KAVMainWindow::on_actionSettingsSketchSize_triggered()
 {
-    if (const auto &run = kavShellHooks().runSketchSizeDialog)
-        run(this);
+    if (KAVPhotoService *photos = kavServices().photos)
+        photos->runSketchSizeDialog(this);
 }
 
 void KAVMainWindow::on_actionImagesExport_triggered()

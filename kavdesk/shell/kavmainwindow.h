@@ -25,6 +25,11 @@ class KAVDocumentLifecycle;
 class KAVPhotoManagers;
 class KAVReportEditorPort;
 class KAVSearchWidget;
+class KAVEntryDateView;
+class KAVEntryListView;
+class KAVMailView;
+class KAVPrintPreviewView;
+class KAVProjectDataView;
 class OvxRecentFilesWriter;
 struct KAVStartDocument;
 enum class KAVListKind;
@@ -178,6 +183,8 @@ public slots:
     void slot_scriptEnv_scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
     // The project data sheet in a preview window (the project data dialog's "Drucken").
     void sl_ProjectdataPreview();
+    // The help buttons of the report editor's tabs (1 to 8); the report editor connects them.
+    void slot_widgetEntry_doOpenHelp(int tab);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -231,8 +238,6 @@ private slots:
     void on_actionHelpHints_triggered();
     void on_actionShowWelcomePage_triggered();
     void on_actionHelpShowHelp_triggered();
-    // The help buttons of the report editor's tabs (1 to 8).
-    void slot_widgetEntry_doOpenHelp(int tab);
     void on_actionHelpInfoDialog_triggered();
     void on_actionUpdateTest_triggered();
     void networkReplyFinished(QNetworkReply *reply);
@@ -368,10 +373,10 @@ private:
     void showSyncShortHelp(const QString &text);
     // The reminder to save into the Pocket PC folder of ActiveSync; true to go on.
     bool askActiveSyncFolder();
-    // A dock with the content the hook builds (an empty area without one).
+    // A dock with the content the service builds (an empty area without one).
     QDockWidget *createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
                             QDockWidget::DockWidgetFeatures features,
-                            const std::function<QWidget *(QWidget *)> &contentHook);
+                            const std::function<QWidget *(QWidget *)> &content);
     // A right-hand dock shown or closed by its setting, with its close button and toggle action.
     void setUpRightDock(QDockWidget *dock, const QString &key, void (KAVMainWindow::*closeSlot)(),
                         void (KAVMainWindow::*toggleSlot)(bool));
@@ -437,11 +442,11 @@ private:
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
     QDockWidget *m_dockPrintPreview = nullptr;
-    QWidget *m_printPreview = nullptr;
+    KAVPrintPreviewView *m_printPreview = nullptr;
     QDockWidget *m_dockEntryDate = nullptr;
     QDockWidget *m_dockSearch = nullptr;
-    QWidget *m_entryList = nullptr;
-    QWidget *m_entryDate = nullptr;
+    KAVEntryListView *m_entryList = nullptr;
+    KAVEntryDateView *m_entryDate = nullptr;
     KAVSearchWidget *m_search = nullptr;
     bool m_closingHintPending = false;
     // The report list's current report is finished.
@@ -451,8 +456,8 @@ private:
     int m_keptReportId = 0;
     int m_keptListSortColumn = -1;
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
-    QDialog *m_projectData = nullptr;
-    QDialog *m_mailDialog = nullptr;
+    KAVProjectDataView *m_projectData = nullptr;
+    KAVMailView *m_mailDialog = nullptr;
     KAVDocument *m_document = nullptr;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;

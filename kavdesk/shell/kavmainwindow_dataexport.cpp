@@ -2,53 +2,47 @@
 // report categories, the project data sheet and the template editor.
 #include "kavmainwindow.h"
 
-#include "kavshellhooks.h"
+#include "kavdataexportservice.h"
+#include "kavservices.h"
 
 QStringList KAVMainWindow::dataExportCommands() const
 {
-    const KAVShellHooks &hooks = kavShellHooks();
-    QStringList commands;
-    if (hooks.runDataExport)
-        commands << QStringLiteral("actionDataExport");
-    if (hooks.printProjectDataSheet)
-        commands << QStringLiteral("actionProjektdatenblatt");
-    if (hooks.printOwnReport)
-        commands << QStringLiteral("actionEigene_Berichte");
-    if (hooks.openReportDesigner)
-        commands << QStringLiteral("actionBerichte_bearbeiten");
-    return commands;
+    if (!kavServices().dataExport)
+        return {};
+    return {QStringLiteral("actionDataExport"), QStringLiteral("actionProjektdatenblatt"),
+            QStringLiteral("actionEigene_Berichte"), QStringLiteral("actionBerichte_bearbeiten")};
 }
 
 void KAVMainWindow::on_actionDataExport_triggered()
 {
-    const auto &run = kavShellHooks().runDataExport;
-    if (!run)
+    KAVDataExportService *dataExport = kavServices().dataExport;
+    if (!dataExport)
         return;
     const int id = submittedCurrentReportId();
     if (id != -1)
-        run(this, m_document, id, projectName());
+        dataExport->runDataExport(this, m_document, id, projectName());
 }
 
 void KAVMainWindow::on_actionProjektdatenblatt_triggered()
 {
-    if (const auto &print = kavShellHooks().printProjectDataSheet)
-        print(this, projectName(), diaryFolder());
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->printProjectDataSheet(this, projectName(), diaryFolder());
 }
 
 void KAVMainWindow::sl_ProjectdataPreview()
 {
-    if (const auto &preview = kavShellHooks().previewProjectDataSheet)
-        preview(this);
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->previewProjectDataSheet(this);
 }
 
 void KAVMainWindow::on_actionEigene_Berichte_triggered()
 {
-    if (const auto &print = kavShellHooks().printOwnReport)
-        print(this);
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->printOwnReport(this);
 }
 
 void KAVMainWindow::on_actionBerichte_bearbeiten_triggered()
 {
-    if (const auto &open = kavShellHooks().openReportDesigner)
-        open(this);
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->openReportDesigner(this);
 }

@@ -7,7 +7,10 @@
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
 #include "kavsearchwidget.h"
-#include "kavshellhooks.h"
+#include "kavprintingservice.h"
+#include "kavreporteditorservice.h"
+#include "kavscriptservice.h"
+#include "kavservices.h"
 #include "ovxevents.h"
 #include "ovxhelpers.h"
 
@@ -24,40 +27,49 @@ const QString EntryDateKey = QStringLiteral("MainWindow/showDockWidgetEntryDate"
 
 QDockWidget *KAVMainWindow::createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
                                        QDockWidget::DockWidgetFeatures features,
-                                       const std::function<QWidget *(QWidget *)> &contentHook)
+                                       const std::function<QWidget *(QWidget *)> &content)
 {
     auto *dock = new QDockWidget(title, this);
     dock->setObjectName(objectName);
     dock->setFeatures(features);
-    QWidget *content = contentHook ? contentHook(dock) : nullptr;
-    if (!content) {
+    QWidget *widget = content(dock);
+    if (!widget) {
         // Until its subsystem is there, an empty area wide enough for the title.
-        content = new QWidget(dock);
-        content->setObjectName(objectName + QStringLiteral("Contents"));
-        content->setMinimumWidth(200);
+        widget = new QWidget(dock);
+        widget->setObjectName(objectName + QStringLiteral("Contents"));
+        widget->setMinimumWidth(200);
     }
-    dock->setWidget(content);
+    dock->setWidget(widget);
     addDockWidget(area, dock);
     return dock;
 }
 
 void KAVMainWindow::createDocks()
 {
-    const KAVShellHooks &hooks = kavShellHooks();
+    const KAVServices &services = kavServices();
     const QDockWidget::DockWidgetFeatures floating =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    KAVReportEditorService *editor = services.reportEditor;
     m_dockEntryList = createDock(QStringLiteral("dockWidgetEntryList"), tr("Bautagesberichte"), Qt::RightDockWidgetArea,
-                                 QDockWidget::DockWidgetClosable, hooks.createEntryListWidget);
-    if (hooks.createEntryListWidget)
-        m_entryList = m_dockEntryList->widget();
+                                 QDockWidget::DockWidgetClosable, [this, editor](QWidget *parent) -> QWidget * {
+                                     if (editor)
+                                         m_entryList = editor->createEntryList(parent);
+                                     return m_entryList;
+                                 });
     m_dockEntryDate = createDock(QStringLiteral("dockWidgetEntryDate"), tr("Bauberichts-Kalender"),
-                                 Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable, hooks.createEntryDateWidget);
-    if (hooks.createEntryDateWidget)
-        m_entryDate = m_dockEntryDate->widget();
+                                 Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable,
+                                 [this, editor](QWidget *parent) -> QWidget * {
+                                     if (editor)
+                                         m_entryDate = editor->createEntryDate(parent);
+                                     return m_entryDate;
+                                 });
+    KAVPrintingService *printing = services.printing;
     m_dockPrintPreview = createDock(QStringLiteral("dockWidgetPrintPreview"), tr("Druck-Ansicht"),
-                                    Qt::LeftDockWidgetArea, floating, hooks.createPrintPreviewWidget);
-    if (hooks.createPrintPreviewWidget)
-        m_printPreview = m_dockPrintPreview->widget();
+                                    Qt::LeftDockWidgetArea, floating, [this, printing](QWidget *parent) -> QWidget * {
+                                        if (printing)
+                                            m_printPreview = printing->createPreview(parent);
+                                        return m_printPreview;
+                                    });
     m_dockSearch = createDock(QStringLiteral("dockWidgetSearch"), tr("Volltextsuche"), Qt::LeftDockWidgetArea, floating,
                               [](QWidget *parent) -> QWidget * { return new KAVSearchWidget(parent); });
     m_search = qobject_cast<KAVSearchWidget *>(m_dockSearch->widget());
@@ -90,19 +102,19 @@ void KAVMainWindow::wireEntryDocks()
     connect(m_document, &KAVDocument::documentClosed, m_search, &KAVSearchWidget::slotDocumentClosed);
     connect(m_search, &KAVSearchWidget::entryClicked, this, &KAVMainWindow::slot_dockWidgetSearch_entryClicked);
     if (m_entryList) {
-        connect(m_document, SIGNAL(documentOpened(KAVDocument *)), m_entryList, SLOT(slotDocumentOpened(KAVDocument *)));
-        connect(m_document, SIGNAL(documentClosed(KAVDocument *)), m_entryList, SLOT(slotDocumentClosed(KAVDocument *)));
-        connect(m_document, SIGNAL(showUserIds(KAVDocument *)), m_entryList, SLOT(slotShowUserIds(KAVDocument *)));
-        connect(m_entryList, SIGNAL(rowChangedToLockedEntry()), this,
-                SLOT(slot_dockWidgetEntryList_doEntryDisableDelete()));
-        connect(m_entryList, SIGNAL(rowChangedToUnlockedEntry()), this,
-                SLOT(slot_dockWidgetEntryList_doEntryEnableDelete()));
+        connect(m_document, &KAVDocument::documentOpened, m_entryList, &KAVEntryListView::slotDocumentOpened);
+        connect(m_document, &KAVDocument::documentClosed, m_entryList, &KAVEntryListView::slotDocumentClosed);
+        connect(m_document, &KAVDocument::showUserIds, m_entryList, &KAVEntryListView::slotShowUserIds);
+        connect(m_entryList, &KAVEntryListView::rowChangedToLockedEntry, this,
+                &KAVMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
+        connect(m_entryList, &KAVEntryListView::rowChangedToUnlockedEntry, this,
+                &KAVMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete);
     }
     if (m_entryList && m_entryDate)
-        connect(m_entryList, SIGNAL(dateSelected(QDate)), m_entryDate, SLOT(slot_dateSelected(QDate)));
+        connect(m_entryList, &KAVEntryListView::dateSelected, m_entryDate, &KAVEntryDateView::slot_dateSelected);
     if (m_entryDate)
-        connect(m_entryDate, SIGNAL(dateSelected(QDate, bool &)), this,
-                SLOT(slot_dockWidgetEntryDate_dateSelected(QDate, bool &)));
+        connect(m_entryDate, &KAVEntryDateView::dateSelected, this,
+                &KAVMainWindow::slot_dockWidgetEntryDate_dateSelected);
 }
 
 void KAVMainWindow::wireReportListCommands()
@@ -112,15 +124,19 @@ void KAVMainWindow::wireReportListCommands()
     // connected with the mail dialog.
     if (!m_entryList || !hasReportCommands())
         return;
-    connect(m_entryList, SIGNAL(doEntryAllAlterNumber(int)), this,
-            SLOT(slot_dockWidgetEntryList_doEntryAllAlterNumber(int)));
-    connect(m_entryList, SIGNAL(doEntryAllCopy(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllCopy(int)));
-    connect(m_entryList, SIGNAL(doEntryAllDelete(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllDelete(int)));
-    connect(m_entryList, SIGNAL(doEntryAllChangeUID(int)), this,
-            SLOT(slot_dockWidgetEntryList_doEntryAllChangeUID(int)));
-    if (kavShellHooks().printReports) {
-        connect(m_entryList, SIGNAL(doEntryAllPrint(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllPrint(int)));
-        connect(m_entryList, SIGNAL(doEntryAllPdf(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllPdf(int)));
+    connect(m_entryList, &KAVEntryListView::doEntryAllAlterNumber, this,
+            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
+    connect(m_entryList, &KAVEntryListView::doEntryAllCopy, this,
+            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
+    connect(m_entryList, &KAVEntryListView::doEntryAllDelete, this,
+            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(m_entryList, &KAVEntryListView::doEntryAllChangeUID, this,
+            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID);
+    if (kavServices().printing) {
+        connect(m_entryList, &KAVEntryListView::doEntryAllPrint, this,
+                &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint);
+        connect(m_entryList, &KAVEntryListView::doEntryAllPdf, this,
+                &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf);
     }
 }
 
@@ -270,23 +286,23 @@ void KAVMainWindow::on_actionSettingsSearch_triggered()
 void KAVMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, const QString &text, bool caseSensitive,
                                                        bool wholeWord)
 {
-    const auto &preview = kavShellHooks().previewSearchHit;
-    if (!preview || !documentIsOpen())
+    KAVScriptService *scripts = kavServices().scripts;
+    if (!scripts || !documentIsOpen())
         return;
     askForSubmit();
     setWaitCursor();
-    const QStringList pages = preview(this, m_document, entry_id, text, caseSensitive, wholeWord);
+    const QStringList pages = scripts->previewSearchHit(this, m_document, entry_id, text, caseSensitive, wholeWord);
     m_dockPrintPreview->show();
     if (m_printPreview)
-        QMetaObject::invokeMethod(m_printPreview, "setPages", Q_ARG(QStringList, pages));
+        m_printPreview->setPages(pages);
     restoreCursor();
 }
 
 void KAVMainWindow::on_actionViewPhotoAlbum_triggered()
 {
-    const auto &runPhotoAlbum = kavShellHooks().runPhotoAlbum;
-    if (runPhotoAlbum && documentIsOpen())
-        runPhotoAlbum(this, m_document);
+    KAVScriptService *scripts = kavServices().scripts;
+    if (scripts && documentIsOpen())
+        scripts->runPhotoAlbum(this, m_document);
 }
 
 void KAVMainWindow::on_actionUploadPhotoAlbum_triggered()

@@ -6,6 +6,7 @@
 #include "ovxfiledialogs.h"
 #include "kavfilesizedialog.h"
 #include "kavmainwindow.h"
+#include "kavreporteditorservice.h"
 #include "kavreporteditorport.h"
 #include "kavstartup.h"
 #include "kavtableview.h"

@@ -7,7 +7,8 @@
 #include "kavmainwindow.h"
 #include "keypresseater.h"
 #include "kavreporteditorport.h"
-#include "kavshellhooks.h"
+#include "kavdictationservice.h"
+#include "kavservices.h"
 #include "kavcompleter.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -50,17 +51,12 @@ void KAVMainWindow::createPeripheryDialogs()
         links.openSampleProject = [this] { on_actionOpenDemoProject_triggered(); };
     m_welcomeWidget->setLinks(links);
     m_languageWidget = new KAVLanguageWidget(this);
-
-    // The report editor's help buttons work once they reach the help.
-    QWidget *editor = m_form.widgetEntry;
-    if (editor && editor->metaObject()->indexOfSignal("doOpenHelp(int)") >= 0)
-        connect(editor, SIGNAL(doOpenHelp(int)), this, SLOT(slot_widgetEntry_doOpenHelp(int)));
 }
 
 bool KAVMainWindow::peripheryCommandReady(const QString &name) const
 {
     if (name == QLatin1String("actionDictationManager"))
-        return m_lifecycle && bool(kavShellHooks().runDictationManager);
+        return m_lifecycle && kavServices().dictation;
     return false;
 }
 
@@ -184,13 +180,13 @@ void KAVMainWindow::on_actionStartSpellChecking_triggered()
 
 void KAVMainWindow::on_actionDictationManager_triggered()
 {
-    const auto &run = kavShellHooks().runDictationManager;
-    if (!run || !documentIsOpen())
+    KAVDictationService *dictation = kavServices().dictation;
+    if (!dictation || !documentIsOpen())
         return;
     // The manager changes and writes the report model: the form's edits go in first.
     if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
         return;
-    run(this, m_document, m_reportEditor ? m_reportEditor->currentRow() : -1);
+    dictation->runDictationManager(this, m_document, m_reportEditor ? m_reportEditor->currentRow() : -1);
     // The dictation button shows what is left.
     if (m_reportEditor)
         m_reportEditor->updateGui();

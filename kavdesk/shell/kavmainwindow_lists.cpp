@@ -7,7 +7,8 @@
 #include "kavdocument.h"
 #include "kavoutputselectdialog.h"
 #include "kavreporteditorport.h"
-#include "kavshellhooks.h"
+#include "kavlistservice.h"
+#include "kavservices.h"
 #include "keypresseater.h"
 
 #include <QIcon>
@@ -35,13 +36,13 @@ int KAVMainWindow::submittedCurrentReportId()
 
 void KAVMainWindow::runListDialog(KAVListKind listKind)
 {
-    const auto &run = kavShellHooks().runListPrintout;
-    if (!run)
+    KAVListService *lists = kavServices().lists;
+    if (!lists)
         return;
     const int id = submittedCurrentReportId();
     const KAVKeyInputIgnored keys;
     if (id != -1)
-        run(this, m_document, id, listKind, projectName());
+        lists->runListPrintout(this, m_document, id, listKind, projectName());
 }
 
 void KAVMainWindow::on_actionMangelListe_triggered()
@@ -96,8 +97,8 @@ void KAVMainWindow::on_actionEquipment_triggered()
 
 void KAVMainWindow::on_actionFilePrintCompanyList_triggered()
 {
-    const auto &print = kavShellHooks().printCompanyList;
-    if (!print)
+    KAVListService *lists = kavServices().lists;
+    if (!lists)
         return;
     const KAVKeyInputIgnored keys;
     KAVOutputSelectDialog dialog(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/05-drucken-firmen.ico")),
@@ -110,11 +111,11 @@ void KAVMainWindow::on_actionFilePrintCompanyList_triggered()
     if (m_reportEditor)
         m_reportEditor->actionAskForSubmit();
     if (dialog.outputChoice == 0) {
-        print(this, separate, false, QString(), QString());
+        lists->printCompanyList(this, separate, false, QString(), QString());
         return;
     }
     const QString name = projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
-    print(this, separate, true, name, diaryFolder());
+    lists->printCompanyList(this, separate, true, name, diaryFolder());
 }
 
 void KAVMainWindow::on_actionToolbarPrintCompanyList_triggered()
@@ -124,11 +125,11 @@ void KAVMainWindow::on_actionToolbarPrintCompanyList_triggered()
 
 void KAVMainWindow::on_actionFilePrintEmptyEntry_triggered()
 {
-    const auto &print = kavShellHooks().printEmptyForm;
-    if (!print || !documentIsOpen())
+    KAVListService *lists = kavServices().lists;
+    if (!lists || !documentIsOpen())
         return;
     if (m_reportEditor)
         m_reportEditor->actionAskForSubmit();
     const KAVKeyInputIgnored keys;
-    print(this);
+    lists->printEmptyForm(this);
 }

@@ -6,20 +6,23 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavreporteditorport.h"
-#include "kavshellhooks.h"
+#include "kavdataexportservice.h"
+#include "kavreporteditorservice.h"
+#include "kavservices.h"
 
 #include <QDialog>
 
 void KAVMainWindow::createMailDialog()
 {
-    const auto &hook = kavShellHooks().createMailDialog;
-    if (!hook)
+    KAVDataExportService *dataExport = kavServices().dataExport;
+    if (!dataExport)
         return;
-    m_mailDialog = hook(this);
-    connect(m_document, SIGNAL(documentOpened(KAVDocument *)), m_mailDialog, SLOT(slotDocumentOpened(KAVDocument *)));
-    connect(m_document, SIGNAL(documentClosed(KAVDocument *)), m_mailDialog, SLOT(slotDocumentClosed(KAVDocument *)));
+    m_mailDialog = dataExport->createMailDialog(this);
+    connect(m_document, &KAVDocument::documentOpened, m_mailDialog, &KAVMailView::slotDocumentOpened);
+    connect(m_document, &KAVDocument::documentClosed, m_mailDialog, &KAVMailView::slotDocumentClosed);
     if (m_entryList)
-        connect(m_entryList, SIGNAL(doEntryAllMail(int)), this, SLOT(slot_dockWidgetEntryList_doEntryAllMail(int)));
+        connect(m_entryList, &KAVEntryListView::doEntryAllMail, this,
+                &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllMail);
 }
 
 QStringList KAVMainWindow::mailCommands() const
@@ -29,7 +32,7 @@ QStringList KAVMainWindow::mailCommands() const
 
 void KAVMainWindow::runMailDialog(int entryId)
 {
-    QMetaObject::invokeMethod(m_mailDialog, "setEntryId", Q_ARG(int, entryId));
+    m_mailDialog->setEntryId(entryId);
     // The dialog's own exec prepares its options for the report.
     m_mailDialog->exec();
 }

@@ -4,7 +4,9 @@
 #include "kavmainwindow.h"
 
 #include "kavdocument.h"
-#include "kavshellhooks.h"
+#include "kavmasterdataservice.h"
+#include "kavprintingservice.h"
+#include "kavservices.h"
 
 #include <QDialog>
 
@@ -14,16 +16,11 @@ QStringList KAVMainWindow::masterDataCommands() const
     if (m_projectData)
         commands << QStringLiteral("actionSettingsProjectData") << QStringLiteral("actionSettingsCompanyList")
                  << QStringLiteral("actionFormatCompany");
-    const KAVShellHooks &hooks = kavShellHooks();
-    if (hooks.runProjectLogos)
-        commands << QStringLiteral("actionSettingsProjectLogo");
-    if (hooks.importCompaniesFromDiary)
-        commands << QStringLiteral("actionEntryImportTextCompany");
-    if (hooks.importAddressFile)
-        commands << QStringLiteral("actionImportExternalCompanies");
-    if (hooks.exportCompanyList)
-        commands << QStringLiteral("actionEntryExportTextCompany");
-    if (hooks.runPrintTexts)
+    const KAVServices &services = kavServices();
+    if (services.masterData)
+        commands << QStringLiteral("actionSettingsProjectLogo") << QStringLiteral("actionEntryImportTextCompany")
+                 << QStringLiteral("actionImportExternalCompanies") << QStringLiteral("actionEntryExportTextCompany");
+    if (services.printing)
         commands << QStringLiteral("actionDrucktexte");
     return commands;
 }
@@ -32,7 +29,7 @@ void KAVMainWindow::showProjectData(int page)
 {
     if (!m_projectData)
         return;
-    QMetaObject::invokeMethod(m_projectData, "showTab", Q_ARG(int, page));
+    m_projectData->showTab(page);
     m_projectData->exec();
     updateWindowTitle();
 }
@@ -54,40 +51,40 @@ void KAVMainWindow::on_actionFormatCompany_triggered()
 
 void KAVMainWindow::on_actionSettingsProjectLogo_triggered()
 {
-    const auto &run = kavShellHooks().runProjectLogos;
-    if (run && m_document && m_document->isValid())
-        run(this);
+    KAVMasterDataService *masterData = kavServices().masterData;
+    if (masterData && m_document && m_document->isValid())
+        masterData->runProjectLogos(this);
 }
 
 void KAVMainWindow::on_actionEntryImportTextCompany_triggered()
 {
-    const auto &import = kavShellHooks().importCompaniesFromDiary;
-    if (!import || !m_document)
+    KAVMasterDataService *masterData = kavServices().masterData;
+    if (!masterData || !m_document)
         return;
     if (m_document->isValid())
         askForSubmit();
-    if (import(this, m_document))
+    if (masterData->importCompaniesFromDiary(this, m_document))
         m_document->setMasterDataChanged(true);
 }
 
 void KAVMainWindow::on_actionImportExternalCompanies_triggered()
 {
-    const auto &import = kavShellHooks().importAddressFile;
-    if (import && m_document && import(this, m_document))
+    KAVMasterDataService *masterData = kavServices().masterData;
+    if (masterData && m_document && masterData->importAddressFile(this, m_document))
         m_document->setMasterDataChanged(true);
 }
 
 void KAVMainWindow::on_actionEntryExportTextCompany_triggered()
 {
-    const auto &exportList = kavShellHooks().exportCompanyList;
-    if (!exportList || !m_document || !m_document->isValid())
+    KAVMasterDataService *masterData = kavServices().masterData;
+    if (!masterData || !m_document || !m_document->isValid())
         return;
     askForSubmit();
-    exportList(m_document);
+    masterData->exportCompanyList(m_document);
 }
 
 void KAVMainWindow::on_actionDrucktexte_triggered()
 {
-    if (const auto &run = kavShellHooks().runPrintTexts)
-        run(this);
+    if (KAVPrintingService *printing = kavServices().printing)
+        printing->runPrintTexts(this);
 }

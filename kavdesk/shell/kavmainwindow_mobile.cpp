@@ -6,7 +6,9 @@
 #include "dialogrunner.h"
 #include "kavdocument.h"
 #include "kavexchangesettingsdialog.h"
-#include "kavshellhooks.h"
+#include "kavmasterdataservice.h"
+#include "kavscriptservice.h"
+#include "kavservices.h"
 #include "kavsyncshorthelpdialog.h"
 #include "kavallentrytablemodel.h"
 
@@ -19,10 +21,10 @@ QStringList KAVMainWindow::mobileCommands() const
     QStringList commands;
     if (!m_lifecycle)
         return commands;
-    const KAVShellHooks &hooks = kavShellHooks();
-    if (hooks.exportCompanyListToMobile)
+    const KAVServices &services = kavServices();
+    if (services.masterData)
         commands << QStringLiteral("actionEntryExportPocketPCCompany");
-    if (hooks.runPocketPcScript)
+    if (services.scripts)
         commands << QStringLiteral("actionEntryExportPocketPC") << QStringLiteral("actionEntryImportPocketPC");
     return commands;
 }
@@ -118,18 +120,18 @@ bool KAVMainWindow::askActiveSyncFolder()
 
 void KAVMainWindow::on_actionEntryExportPocketPCCompany_triggered()
 {
-    const auto &exportList = kavShellHooks().exportCompanyListToMobile;
-    if (!exportList || !documentIsOpen())
+    KAVMasterDataService *masterData = kavServices().masterData;
+    if (!masterData || !documentIsOpen())
         return;
     askForSubmit();
     if (askActiveSyncFolder())
-        exportList(this, m_document);
+        masterData->exportCompanyListToMobile(this, m_document);
 }
 
 void KAVMainWindow::on_actionEntryExportPocketPC_triggered()
 {
-    const auto &run = kavShellHooks().runPocketPcScript;
-    if (!run || !documentIsOpen())
+    KAVScriptService *scripts = kavServices().scripts;
+    if (!scripts || !documentIsOpen())
         return;
     askForSubmit();
     const int row = currentReportRow();
@@ -140,14 +142,14 @@ void KAVMainWindow::on_actionEntryExportPocketPC_triggered()
     if (!askActiveSyncFolder())
         return;
     const int entryId = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
-    run(this, m_document, KAVPocketPcOperation::ExportReport, entryId);
+    scripts->runPocketPcScript(this, m_document, KAVPocketPcOperation::ExportReport, entryId);
 }
 
 void KAVMainWindow::on_actionEntryImportPocketPC_triggered()
 {
-    const auto &run = kavShellHooks().runPocketPcScript;
-    if (!run || !documentIsOpen())
+    KAVScriptService *scripts = kavServices().scripts;
+    if (!scripts || !documentIsOpen())
         return;
     askForSubmit();
-    run(this, m_document, KAVPocketPcOperation::ImportReports, -1);
+    scripts->runPocketPcScript(this, m_document, KAVPocketPcOperation::ImportReports, -1);
 }

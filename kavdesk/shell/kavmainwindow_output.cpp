@@ -9,7 +9,10 @@
 #include "kavdocument.h"
 #include "kaventryselectorwidget.h"
 #include "kavreporteditorport.h"
-#include "kavshellhooks.h"
+#include "kavlistservice.h"
+#include "kavprintingservice.h"
+#include "kavscriptservice.h"
+#include "kavservices.h"
 #include "kavsqltablemodel.h"
 #include "keypresseater.h"
 
@@ -51,26 +54,20 @@ QStringList KAVMainWindow::printoutCommands()
 
 bool KAVMainWindow::printoutCommandReady(const QString &name) const
 {
-    const KAVShellHooks &hooks = kavShellHooks();
-    if (name == QLatin1String("actionSchriftarten"))
-        return bool(hooks.runPrintFontsDialog);
-    if (name == QLatin1String("actionPrintoutSettings"))
-        return bool(hooks.runPrintMarginsDialog);
-    if (listCommands().contains(name))
-        return bool(hooks.runListPrintout);
-    if (name == QLatin1String("actionFilePrintCompanyList") || name == QLatin1String("actionToolbarPrintCompanyList"))
-        return bool(hooks.printCompanyList);
-    if (name == QLatin1String("actionFilePrintEmptyEntry"))
-        return bool(hooks.printEmptyForm);
+    const KAVServices &services = kavServices();
+    if (listCommands().contains(name) || name == QLatin1String("actionFilePrintCompanyList")
+        || name == QLatin1String("actionToolbarPrintCompanyList") || name == QLatin1String("actionFilePrintEmptyEntry"))
+        return services.lists;
     if (name == QLatin1String("actionFilePrintEntries"))
-        return bool(hooks.printReports);
-    return hooks.printReports && printoutCommands().contains(name);
+        return services.printing;
+    return services.printing && printoutCommands().contains(name);
 }
 
 void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
 {
     KAVAllEntryTableModel *reports = m_document->modelEntryAll();
-    if (!reports || row < 0 || !kavShellHooks().printReports)
+    KAVPrintingService *printing = kavServices().printing;
+    if (!reports || row < 0 || !printing)
         return;
     const int id = reports->valueAt(row, QStringLiteral("id")).toInt();
     QString fileName;
@@ -79,7 +76,7 @@ void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
         fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), m_document->entryNumberWithUserId(row));
         folder = diaryFolder();
     }
-    kavShellHooks().printReports(this, {id}, output, fileName, folder);
+    printing->printReports(this, {id}, output, fileName, folder);
 }
 
 void KAVMainWindow::printCurrentReport(KAVReportOutput output)
@@ -230,8 +227,8 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
 
 void KAVMainWindow::on_actionFilePrintEntries_triggered()
 {
-    const auto &print = kavShellHooks().printReports;
-    if (!print || !documentIsOpen() || !askForSubmit())
+    KAVPrintingService *printing = kavServices().printing;
+    if (!printing || !documentIsOpen() || !askForSubmit())
         return;
     const KAVKeyInputIgnored keys;
     QList<int> ids;
@@ -241,9 +238,9 @@ void KAVMainWindow::on_actionFilePrintEntries_triggered()
                                    outputKind, pdfName)) {
     case 1:
         if (outputKind == 1)
-            print(this, ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
+            printing->printReports(this, ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
         else
-            print(this, ids, KAVReportOutput::Viewer, QString(), QString());
+            printing->printReports(this, ids, KAVReportOutput::Viewer, QString(), QString());
         break;
     case -1:
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
@@ -290,21 +287,21 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
 
 void KAVMainWindow::on_actionSchriftarten_triggered()
 {
-    if (const auto &run = kavShellHooks().runPrintFontsDialog)
-        run(this);
+    if (KAVPrintingService *printing = kavServices().printing)
+        printing->runFontsDialog(this);
 }
 
 void KAVMainWindow::on_actionPrintoutSettings_triggered()
 {
-    if (const auto &run = kavShellHooks().runPrintMarginsDialog)
-        run(this);
+    if (KAVPrintingService *printing = kavServices().printing)
+        printing->runMarginsDialog(this);
 }
 
 void KAVMainWindow::uploadPhotoAlbum()
 {
-    const auto &runUpload = kavShellHooks().runPhotoAlbumUpload;
+    KAVScriptService *scripts = kavServices().scripts;
     KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
-    if (!runUpload || !documentIsOpen() || !reports)
+    if (!scripts || !documentIsOpen() || !reports)
         return;
     reports->fetchAll();
     const int reportCount = reports->rowCount();
@@ -345,5 +342,5 @@ void KAVMainWindow::uploadPhotoAlbum()
         ovx::warning(this, tr("Fotoalbum hochladen"), text);
         return;
     }
-    runUpload(this, m_document, ids);
+    scripts->runPhotoAlbumUpload(this, m_document, ids);
 }

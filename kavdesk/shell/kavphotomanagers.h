@@ -1,6 +1,6 @@
 #pragma once
 // The main window's door to the photo management: its five photo managers, which follow the
-// report editor, and the photo export command. Made by the shell hook photoManagers; the
+// report editor, and the photo export command. Made by the photo service; the
 // window owns it and deletes it before its document.
 class KAVPhotoManagers
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window asks of the report editor: its own report commands, the document's
 // decisions, the report list's pie menu and the calendar reach the editor through it. The
-// report editor implements it and hands it to the window through the shell hook reportEditor.
+// report editor implements it and hands it to the window through its service (placeReportEditor).
 #include <QDate>
 
 class KAVReportEditorPort

@@ -2,7 +2,9 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
-#include "kavshellhooks.h"
+#include "kavphotoservice.h"
+#include "kavreporteditorservice.h"
+#include "kavservices.h"
 
 #include <QCoreApplication>
 
@@ -14,12 +16,12 @@ bool kavIsReportLocked(KAVDocument *document, int entryId)
 
 bool kavRunTimeRecording(QWidget *parent, KAVDocument *document, int workforceId, int entryId)
 {
-    const auto &run = kavShellHooks().runTimeRecording;
-    if (!document || !run)
+    KAVReportEditorService *editor = kavServices().reportEditor;
+    if (!document || !editor)
         return false;
     const bool readOnly = kavIsReportLocked(document, entryId);
     KAVTimeRecordingResult result;
-    if (!run(parent, document, workforceId, entryId, readOnly, &result) || readOnly)
+    if (!editor->runTimeRecording(parent, document, workforceId, entryId, readOnly, &result) || readOnly)
         return false;
     KAVSqlTableModel *workforce = document->modelEntryWorkforce(entryId);
     workforce->setValueById(workforceId, QStringLiteral("person_count"), result.personCount);
@@ -31,9 +33,10 @@ bool kavRunTimeRecording(QWidget *parent, KAVDocument *document, int workforceId
 
 void kavRunDefectPhotos(QWidget *parent, KAVDocument *document, int entryId)
 {
-    const auto &run = kavShellHooks().runPhotoManager;
+    KAVPhotoService *photos = kavServices().photos;
     // A finished report's photos open read-only.
-    if (!document || !run)
+    if (!document || !photos)
         return;
-    run(parent, document, KAVPhotoCategory::Defects, entryId, QCoreApplication::translate("KAVEntryWidget", "Bilder Mängel"));
+    photos->runPhotoManager(parent, document, KAVPhotoCategory::Defects, entryId,
+                            QCoreApplication::translate("KAVEntryWidget", "Bilder Mängel"));
 }

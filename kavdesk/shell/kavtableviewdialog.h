@@ -23,11 +23,11 @@ public:
 public slots:
     void on_pushButtonClose_clicked();
     // Runs the time recording of the workforce row and writes its results into the row,
-    // without submitting; needs the report editor's dialog (a shell hook). A finished report
+    // without submitting; needs the report editor's service. A finished report
     // keeps its row.
     void slot_startTimeRecording(int row, int workforceID, int entryID);
-    // Runs the photo manager of the report's defect photos; needs the photo management (a
-    // shell hook). Not for a finished report.
+    // Runs the photo manager of the report's defect photos; needs the photo service. Not for
+    // a finished report.
     void slot_entrydataDfcy_startImageAssignDialog(int row, int dfcyId, int entryId);
 
 private:

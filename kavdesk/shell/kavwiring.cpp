@@ -8,9 +8,33 @@
 #include "kavrichtextedit.h"
 #include "kavsettingsexchange.h"
 #include "kavspellcheckercompletertextedit.h"
-#include "kavshellhooks.h"
+#include "kavservices.h"
 #include "kavspellchecker.h"
 #include "kavspellcheckerstartup.h"
+
+namespace {
+SpellCheckerStartup spellStartup;
+} // namespace
+
+KAVDocumentLifecycle *KAVDesktopDocuments::createLifecycle(KAVDocument *document)
+{
+    return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
+}
+
+void KAVDesktopSpelling::setUp()
+{
+    spellStartup = setupSpellChecker(SpellCheckerProfile::kavdesk(), m_programDir);
+}
+
+void KAVDesktopSpelling::reportProblems()
+{
+    reportSpellCheckerStartup(spellStartup);
+}
+
+bool KAVDesktopSpelling::isActive() const
+{
+    return spellChecker && spellChecker->isActive();
+}
 
 void kavWireSubsystems(const QString &programDir)
 {
@@ -21,14 +45,9 @@ void kavWireSubsystems(const QString &programDir)
         return rich ? rich->editor() : nullptr;
     });
 
-    KAVShellHooks &hooks = kavShellHooks();
-    hooks.documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-        return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-    };
-    static SpellCheckerStartup spellStartup;
-    hooks.setUpSpellChecker = [programDir] {
-        spellStartup = setupSpellChecker(SpellCheckerProfile::kavdesk(), programDir);
-    };
-    hooks.reportSpellCheckerProblems = [] { reportSpellCheckerStartup(spellStartup); };
-    hooks.spellCheckerActive = [] { return spellChecker && spellChecker->isActive(); };
+    static KAVDesktopDocuments documents;
+    static KAVDesktopSpelling spelling(programDir);
+    KAVServices &services = kavServices();
+    services.documents = &documents;
+    services.spelling = &spelling;
 }

@@ -15,7 +15,7 @@
 #include "kavmainwindow.h"
 #include "kavresources.h"
 #include "kavshellglobals.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavwiring.h"
@@ -67,7 +67,7 @@ public:
         window->closeDocument(false);
         kavSetMainWindow(nullptr);
         window.reset();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         KAVFileField::setMaker({});
     }
     bool isValid() const { return form && opened && doc->isValid(); }

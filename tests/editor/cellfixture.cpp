@@ -5,7 +5,7 @@
 #include "kavdocument.h"
 #include "kavitemdelegate.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 
 #include <QLineEdit>
@@ -156,7 +156,7 @@ void CellTestCase::cleanup()
 {
     KAVItemDelegate::setFactory({});
     ovx::setDialogRunner({});
-    kavShellHooks() = KAVShellHooks();
+    kavServices() = KAVServices();
     QLocale::setDefault(m_locale);
 }
 

@@ -3,7 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtableview.h"
 #include "ovxtest.h"
 
@@ -93,7 +93,7 @@ void EntryTestCase::init()
 
 void EntryTestCase::cleanup()
 {
-    kavShellHooks() = KAVShellHooks();
+    kavServices() = KAVServices();
     KAVEntryWidget::setReportCommandsFactory({});
 }
 

@@ -49,7 +49,7 @@ public:
 QString plainText(const QVariant &html);
 
 // Base of the report form's test classes: the icons, and before and after every test fresh
-// settings, no shell hooks and no commands on whole reports.
+// settings, no services and no commands on whole reports.
 class EntryTestCase : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // What the report form starts and what it refuses: a finished report changed by no path, the
-// dialogs of other subsystems reached through their hooks (and their buttons disabled without
+// dialogs of other subsystems reached through their services (and their buttons disabled without
 // them), the commands on whole reports, and the form as the main window's report editor.
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
@@ -9,7 +9,7 @@
 #include "kavitemdelegate.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtableview.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
@@ -148,8 +148,9 @@ private slots:
         QList<bool> readOnly;
         QList<QWidget *> parents;
         QList<KAVDocument *> documents;
-        kavShellHooks().runTimeRecording = [&](QWidget *parent, KAVDocument *document, int, int, bool locked,
-                                               KAVTimeRecordingResult *result) {
+        ovxtest::FakeReportEditorService editor;
+        editor.onRunTimeRecording = [&](QWidget *parent, KAVDocument *document, int, int, bool locked,
+                                        KAVTimeRecordingResult *result) {
             parents << parent;
             documents << document;
             readOnly << locked;
@@ -185,8 +186,9 @@ private slots:
     {
         EntryFixture f;
         QStringList calls;
-        kavShellHooks().runPhotoManager = [&](QWidget *, KAVDocument *, KAVPhotoCategory category, int entryId,
-                                              const QString &title) {
+        ovxtest::FakePhotos photos;
+        photos.onRunPhotoManager = [&](QWidget *, KAVDocument *, KAVPhotoCategory category, int entryId,
+                                       const QString &title) {
             calls << QStringLiteral("%1:%2:%3").arg(int(category)).arg(entryId).arg(title);
         };
         f.form->slot_entrydataDfcy_startImageAssignDialog(0, 999, Finished);
@@ -207,13 +209,12 @@ private slots:
                                  "pushButton_help1"})
             QVERIFY2(!f.widget<QPushButton>(name)->isEnabled(), name);
 
-        KAVShellHooks &hooks = kavShellHooks();
-        hooks.runListPrintout = [](QWidget *, KAVDocument *, int, KAVListKind, const QString &) {};
-        hooks.runSketchEditor = [](QWidget *, KAVDocument *, int, const QPixmap &, int) { return -1; };
-        hooks.recordDictation = [](QWidget *, KAVDocument *, int) { return false; };
-        hooks.playDictation = [](QWidget *, KAVDocument *, const QModelIndex &, const QModelIndex &,
-                                 const QString &) { return true; };
-        hooks.startVelmora = [](QWidget *, KAVDocument *) {};
+        // The list printouts, the photos (sketches), the dictation and the report editor's start
+        // of Velmora.
+        ovxtest::FakeLists lists;
+        ovxtest::FakePhotos sketches;
+        ovxtest::FakeDictation dictation;
+        ovxtest::FakeReportEditorService editor;
         QObject receiver;
         connect(f.form.get(), &KAVEntryWidget::displayPhotos5, &receiver, [] {});
         connect(f.form.get(), &KAVEntryWidget::doOpenHelp, &receiver, [] {});
@@ -250,8 +251,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, kind);
         QStringList calls;
-        kavShellHooks().runListPrintout = [&](QWidget *, KAVDocument *, int entryId, KAVListKind listKind,
-                                              const QString &project) {
+        ovxtest::FakeLists lists;
+        lists.onRunListPrintout = [&](QWidget *, KAVDocument *, int entryId, KAVListKind listKind,
+                                      const QString &project) {
             calls << QStringLiteral("%1:%2:%3").arg(entryId).arg(int(listKind)).arg(project);
         };
         EntryFixture f;
@@ -267,8 +269,9 @@ private slots:
         EntryFixture f;
         QString ran;
         int answer = -1;
-        kavShellHooks().runSketchEditor = [&](QWidget *, KAVDocument *document, int entryId, const QPixmap &pixmap,
-                                              int group) {
+        ovxtest::FakePhotos photos;
+        photos.onRunSketchEditor = [&](QWidget *, KAVDocument *document, int entryId, const QPixmap &pixmap,
+                                       int group) {
             ran = QStringLiteral("%1:%2:%3x%4:%5").arg(entryId).arg(group).arg(pixmap.width()).arg(pixmap.height())
                       .arg(pixmap.toImage().pixel(10, 10) == qRgb(255, 255, 255));
             if (answer != -1) {
@@ -297,13 +300,13 @@ private slots:
         QStringList calls;
         bool attach = false;
         bool plays = true;
-        KAVShellHooks &hooks = kavShellHooks();
-        hooks.recordDictation = [&](QWidget *, KAVDocument *, int row) {
+        ovxtest::FakeDictation dictation;
+        dictation.onRecordDictation = [&](QWidget *, KAVDocument *, int row) {
             calls << QStringLiteral("record:%1").arg(row);
             return attach;
         };
-        hooks.playDictation = [&](QWidget *, KAVDocument *, const QModelIndex &audio, const QModelIndex &progress,
-                                  const QString &caption) {
+        dictation.onPlayDictation = [&](QWidget *, KAVDocument *, const QModelIndex &audio, const QModelIndex &progress,
+                                    const QString &caption) {
             calls << QStringLiteral("play:%1:%2:%3").arg(audio.column() == f.reports()->fieldIndex("progress_audio_id"))
                          .arg(progress.column() == f.reports()->fieldIndex("progress"))
                          .arg(caption);

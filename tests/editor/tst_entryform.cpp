@@ -7,7 +7,7 @@
 #include "kavdocument.h"
 #include "kavresources.h"
 #include "kavrichtextedit.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtableview.h"
 #include "ovxtest.h"
 

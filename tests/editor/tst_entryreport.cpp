@@ -9,7 +9,7 @@
 #include "kaveditorwiring.h"
 #include "kavresources.h"
 #include "kavrichtextedit.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavtableview.h"
 #include "kavtimeedit.h"

@@ -6,7 +6,7 @@
 #include "windowdiary.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtimerecordingwidget.h"
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
         int photoRuns = 0;
-        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, KAVPhotoCategory, int,
-                                                       const QString &) {
+        ovxtest::FakePhotos photos;
+        photos.onRunPhotoManager = [&photoRuns](QWidget *, KAVDocument *, KAVPhotoCategory, int, const QString &) {
             ++photoRuns;
         };
         ovxtest::ModalDialog<KAVTimeRecordingWidget> recording(
@@ -170,8 +170,9 @@ private slots:
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
         QList<int> photoRuns;
-        kavShellHooks().runPhotoManager = [&photoRuns](QWidget *, KAVDocument *, KAVPhotoCategory, int entryId,
-                                                       const QString &) {
+        ovxtest::FakePhotos photos;
+        photos.onRunPhotoManager = [&photoRuns](QWidget *, KAVDocument *, KAVPhotoCategory, int entryId,
+                                                const QString &) {
             photoRuns << entryId;
         };
         ovxtest::ModalDialog<KAVTimeRecordingWidget> recording(

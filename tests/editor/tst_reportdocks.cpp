@@ -10,7 +10,7 @@
 #include "kavmainwindow.h"
 #include "kavresources.h"
 #include "kaventrywidget.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtableview.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
@@ -21,6 +21,19 @@
 #include <QDockWidget>
 
 namespace {
+// The report editor's real docks around a fake report editor.
+struct DocksAroundEditor : ovxtest::RegisteredFake<KAVReportEditorService, KAVReportEditorProvider> {
+    explicit DocksAroundEditor(KAVReportEditorPort *editor)
+        : RegisteredFake(&KAVServices::reportEditor)
+        , m_editor(editor)
+    {
+    }
+    KAVReportEditorPort *placeReportEditor(KAVMainWindow *) override { return m_editor; }
+
+private:
+    KAVReportEditorPort *m_editor;
+};
+
 struct DockedWindow {
     ovxtest::FakeReportEditor editor;
     std::unique_ptr<KAVMainWindow> window;
@@ -31,13 +44,14 @@ struct DockedWindow {
     explicit DockedWindow(bool withEditor)
     {
         kavWireReportEditor();
+        std::unique_ptr<DocksAroundEditor> docks;
         if (withEditor)
-            kavShellHooks().reportEditor = [this](KAVMainWindow *) { return &editor; };
+            docks = std::make_unique<DocksAroundEditor>(&editor);
         else
             KAVEntryWidget::setReportCommandsFactory({});
         window = std::make_unique<KAVMainWindow>();
         KAVEntryWidget::setReportCommandsFactory({});
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         list = qobject_cast<KAVEntryListWidget *>(
             window->findChild<QDockWidget *>(QStringLiteral("dockWidgetEntryList"))->widget());
         calendar = qobject_cast<KAVEntryDateWidget *>(
@@ -72,7 +86,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
 
     void docksHoldTheListAndTheCalendar()

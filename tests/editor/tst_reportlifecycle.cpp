@@ -10,7 +10,7 @@
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "kavtableview.h"
@@ -323,9 +323,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         kavWireReportEditor();
         // The window saves through the program's own document lifecycle.
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
+        ovxtest::RealDocuments documents;
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(window.document()->isValid() || window.document()->create(false));
@@ -346,8 +344,9 @@ private slots:
         QCOMPARE(asker.asked.size(), 2);
         // Nor is it printed from what the file holds.
         int printed = 0;
-        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
-                                                  const QString &) { ++printed; };
+        ovxtest::FakePrinting printing;
+        printing.onPrintReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
+                                             const QString &) { ++printed; };
         QVERIFY(QMetaObject::invokeMethod(&window, "on_actionFilePrintCurEntry_triggered"));
         QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPrint", Q_ARG(int, 0)));
         QCOMPARE(printed, 0);
@@ -441,9 +440,7 @@ private:
     static std::unique_ptr<WindowDiary> sortedByDate()
     {
         // The window saves through the program's own document lifecycle.
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
+        ovxtest::RealDocuments documents;
         auto d = std::make_unique<WindowDiary>([](ovxtest::DiaryFixture &diary) {
             const struct {
                 int id;

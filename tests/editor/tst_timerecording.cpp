@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(r.value(row, "hours").toDouble(), 2.0);
     }
 
-    // Through the program's hook, as the report form runs it: OK keeps the rows and leaves the
+    // Through the report editor service, as the report form runs it: OK keeps the rows and leaves the
     // results in the workforce row, all saved with the report.
     void okGivesTheWorkforceRowItsResults()
     {

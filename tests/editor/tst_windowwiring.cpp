@@ -14,7 +14,7 @@
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
 #include "kaventryselectorwidget.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "ovxpiemenu.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
@@ -249,8 +249,9 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         QStringList printed;
-        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
-                                                  const QString &name, const QString &folder) {
+        ovxtest::FakePrinting printing;
+        printing.onPrintReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
+                                             const QString &name, const QString &folder) {
             QStringList idTexts;
             for (int id : ids)
                 idTexts << QString::number(id);

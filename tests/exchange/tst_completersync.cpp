@@ -553,7 +553,8 @@ private slots:
         sync->automatic = QStringList{diary.path()};
         ovxtest::ScriptedAsker asker;
         kavWireReportEditor();
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
 
         // The first synchronised opening writes the lists of this computer.
@@ -596,7 +597,8 @@ private slots:
         auto *sync = new AutomaticListSync;
         sync->automatic = QStringList{diary.path()};
         ovxtest::ScriptedAsker asker;
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         const QString list = "German/Baustoffe/Baustoff/values/";
@@ -626,7 +628,8 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", 0}});
         auto *sync = new AutomaticListSync;
         sync->automatic = QStringList{diary.path()};
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);

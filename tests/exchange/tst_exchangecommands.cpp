@@ -319,7 +319,8 @@ private slots:
         sync->diary = diary.path();
         sync->folder = folder;
         ovxtest::ScriptedAsker asker;
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
@@ -357,9 +358,9 @@ private slots:
             sync->diary = diary.path();
             sync->folder = folder;
         }
-        RealWindow real([sync](KAVShellHooks &hooks) {
+        RealWindow real([sync](ovxtest::FakeDocuments &documents) {
             if (sync)
-                hooks.cloudSync = [sync]() { return sync; };
+                documents.onCreateCloudSync = [sync]() { return sync; };
         });
         if (sync)
             sync->setWindow(real.window.get());
@@ -516,7 +517,8 @@ private slots:
         sync->automatic = QStringList{"/nirgends/Neudiary.qk2", "/nirgends/diary.qk2"};
         sync->manual = QStringList{"/woanders/olddiary.qk2", diary.path()};
         ovxtest::ScriptedAsker asker;
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync]() { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setWindow(real.window.get());
         QCOMPARE(real->syncFileContaining("diary.qk2"), QString("/nirgends/diary.qk2"));
         QCOMPARE(real->manualSyncFileContaining("diary.qk2"), diary.path());

@@ -9,7 +9,7 @@
 #include "kavmasterdatawiring.h"
 #include "kavprojectdatawidget.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
@@ -154,7 +154,7 @@ void MasterDataTestCase::init()
 
 void MasterDataTestCase::cleanup()
 {
-    kavShellHooks() = KAVShellHooks();
+    kavServices() = KAVServices();
     ovx::setDialogRunner({});
     ovx::setFileChooser({});
     setUserInputModified(false);

@@ -2,7 +2,7 @@
 // Ground for the master-data tests: the main window wired as main wires it (report form and
 // master-data dialogs) on a new diary, direct reads and writes of the diary's working copy, and a
 // test base that starts every test with fresh settings, German as program language and no
-// hooks, dialog runners or file choosers left from an earlier test.
+// services, dialog runners or file choosers left from an earlier test.
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>

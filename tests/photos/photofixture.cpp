@@ -4,7 +4,7 @@
 #include "filechooser.h"
 #include "kavimageeditorgraphicsview.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtexteditor.h"
 #include "ovxhelpers.h"
 #include "ovxtest.h"
@@ -144,7 +144,7 @@ void PhotoTestCase::cleanup()
 {
     ovx::setDialogRunner({});
     ovx::setFileChooser({});
-    kavShellHooks() = KAVShellHooks();
+    kavServices() = KAVServices();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

@@ -63,7 +63,7 @@ QPointF clickedPoint(KAVImageEditorGraphicsView *view, const QPointF &scenePoint
 // null. Every dialog the runner sees is counted.
 void answerTextEditor(const QString &text, int *runs = nullptr);
 
-// Base of the photo test classes: resources, fresh settings and no installed runner or hooks.
+// Base of the photo test classes: resources, fresh settings and no installed runner or services.
 class PhotoTestCase : public QObject
 {
     Q_OBJECT

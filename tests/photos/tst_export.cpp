@@ -14,7 +14,7 @@
 #include "kavphotoexport.h"
 #include "kavphotofiles.h"
 #include "kavphotoswiring.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtableview.h"
 #include "managerfixture.h"
 #include "modaldialog.h"
@@ -319,9 +319,7 @@ private slots:
         QVERIFY(QFile::rename(diary.path(), path));
 
         kavWirePhotos();
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
+        ovxtest::RealDocuments documents;
         KAVMainWindow window;
         QCOMPARE(window.openDocument(path, false, true), ovx::OpenResult::Opened);
         const QString target = ovxtest::freshDir("named");
@@ -399,9 +397,7 @@ private slots:
                     > 0);
         diary.close();
         kavWirePhotos();
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
+        ovxtest::RealDocuments documents;
         KAVMainWindow window;
         QCOMPARE(window.openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         window.show();

@@ -2,7 +2,7 @@
 #include "kavdocument.h"
 #include "kavimagemanagerwidget.h"
 #include "kavphotofiles.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavuserinput.h"
@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(f.doc->imageUploadAdvertisingMessage1Shown(), 0);
 
         int uploads = 0;
-        kavShellHooks().uploadPhotoAlbum = [&uploads](QWidget *, KAVDocument *) { ++uploads; };
+        ovxtest::FakeScripts scripts;
+        scripts.onUploadPhotoAlbum = [&uploads](QWidget *, KAVDocument *) { ++uploads; };
         m->show();
         asker.answerCustom(0);
         m->findChild<QPushButton *>("pushButtonOk")->click();

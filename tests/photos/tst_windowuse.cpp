@@ -20,7 +20,7 @@
 #include "kavphotofiles.h"
 #include "kavphotoswiring.h"
 #include "kavshellglobals.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavtableview.h"
 #include "kavuserinput.h"
 #include "keypresseater.h"
@@ -80,9 +80,7 @@ struct Window {
     {
         kavWireReportEditor();
         kavWirePhotos();
-        kavShellHooks().documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
-            return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
-        };
+        ovxtest::RealDocuments documents;
         window = std::make_unique<KAVMainWindow>();
         kavSetMainWindow(window.get());
         qApp->installEventFilter(&keys);
@@ -347,8 +345,9 @@ private slots:
         QSettings().setValue("language", 42);
         // The printout types the PDF's name in its own save dialog.
         int printed = 0;
-        kavShellHooks().printReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
-                                                  const QString &) {
+        ovxtest::FakePrinting printing;
+        printing.onPrintReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
+                                             const QString &) {
             ++printed;
             QLineEdit name;
             QTest::keyClicks(&name, QStringLiteral("Bericht 002"));

@@ -3,7 +3,7 @@
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
 #include "kavprintpreviewwidget.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "dialogrunner.h"
 #include "ovxtest.h"
 #include "printfixture.h"
@@ -38,7 +38,7 @@ private slots:
 
     void cleanup()
     {
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         PrintTestCase::cleanup();
     }
 };

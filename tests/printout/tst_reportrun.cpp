@@ -9,7 +9,7 @@
 #include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
 #include "kavprintoutwiring.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
 #include "ovxtest.h"
@@ -269,7 +269,7 @@ private slots:
 
     void cleanup()
     {
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         PrintTestCase::cleanup();
     }
 };

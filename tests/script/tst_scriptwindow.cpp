@@ -43,7 +43,7 @@ private slots:
         diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"special_incidents", "Kran ausgefallen"}});
         diary.insert("company", {{"id", 50}, {"category", 2}, {"company", "Maurer GmbH"}, {"type", "Rohbau"}});
         diary.close();
-        shelltest::RealWindow real([](KAVShellHooks &) {
+        shelltest::RealWindow real([](ovxtest::FakeDocuments &) {
             kavWireReportEditor();
             kavWireMasterData();
             kavWireScripts();
@@ -124,7 +124,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
         diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"progress", "Estrich im Keller verlegt"}});
         diary.close();
-        shelltest::RealWindow real([](KAVShellHooks &) {
+        shelltest::RealWindow real([](ovxtest::FakeDocuments &) {
             kavWirePrintout();
             kavWireScripts();
         });
@@ -165,7 +165,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
         diary.insert("entry", {{"id", 1}, {"number", "0001"}, {"progress", "Estrich im Keller verlegt"}});
         diary.close();
-        shelltest::RealWindow real([](KAVShellHooks &) {
+        shelltest::RealWindow real([](ovxtest::FakeDocuments &) {
             kavWirePrintout();
             kavWireScripts();
         });
@@ -216,7 +216,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
         diary.close();
-        shelltest::RealWindow real([](KAVShellHooks &) { kavWireScripts(); });
+        shelltest::RealWindow real([](ovxtest::FakeDocuments &) { kavWireScripts(); });
         QAction *album = real->form().action("actionViewPhotoAlbum");
         QVERIFY(album->isEnabled());
         QStringList shown;
@@ -246,7 +246,7 @@ private slots:
         if (photo)
             diary.insert("entry_photo", {{"id", 100}, {"entry_id", 1}, {"type", 2}, {"pos", 1}});
         diary.close();
-        shelltest::RealWindow real([](KAVShellHooks &) { kavWireScripts(); });
+        shelltest::RealWindow real([](ovxtest::FakeDocuments &) { kavWireScripts(); });
         QAction *upload = real->form().action("actionUploadPhotoAlbum");
         QVERIFY(upload->isEnabled());
         QStringList shown;

@@ -1,10 +1,11 @@
 #pragma once
-// The main window over the real document store, as kavdesk builds it: the adapter installed
-// through the shell hook; further hooks (printout, cloud) may be set before it is built.
+// The main window over the real document store, as kavdesk builds it: the adapter handed over
+// by the document service; a test may set up more (a cloud sync, other services) before it is
+// built.
+#include "fakeservices.h"
 #include "kavdocument.h"
 #include "kavdocumentadapter.h"
 #include "kavmainwindow.h"
-#include "kavshellhooks.h"
 
 #include <functional>
 #include <memory>
@@ -12,22 +13,22 @@
 namespace shelltest {
 
 struct RealWindow {
+    ovxtest::FakeDocuments documents;
     std::unique_ptr<KAVMainWindow> window;
-    explicit RealWindow(const std::function<void(KAVShellHooks &)> &moreHooks = {})
+    explicit RealWindow(const std::function<void(ovxtest::FakeDocuments &)> &setUp = {})
     {
-        KAVShellHooks &hooks = kavShellHooks();
-        hooks.documentLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
+        documents.onCreateLifecycle = [](KAVDocument *document) -> KAVDocumentLifecycle * {
             return new KAVDocumentAdapter(document, qobject_cast<KAVMainWindow *>(document->parent()));
         };
-        if (moreHooks)
-            moreHooks(hooks);
+        if (setUp)
+            setUp(documents);
         window = std::make_unique<KAVMainWindow>();
     }
     ~RealWindow()
     {
         window->closeDocument(false);
         window.reset();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
     KAVMainWindow *operator->() const { return window.get(); }
 };

@@ -330,7 +330,8 @@ private slots:
         auto *sync = new shelltest::FakeCloudSync;
         sync->synced = QStringList{QFileInfo(diary.path()).absoluteFilePath()};
         sync->folders = QStringList{cloud};
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync] { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync] { return sync; }; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(changed);
         sync->calls.clear();
@@ -372,7 +373,8 @@ private slots:
         auto *sync = new shelltest::FakeCloudSync;
         sync->manual = QStringList{QFileInfo(diary.path()).absoluteFilePath()};
         sync->folders = QStringList{ovxtest::freshDir(QStringLiteral("cloud"))};
-        RealWindow real([sync](KAVShellHooks &hooks) { hooks.cloudSync = [sync] { return sync; }; });
+        RealWindow real(
+            [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync] { return sync; }; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         real->document()->setMasterDataChanged(true);
         sync->calls.clear();

@@ -4,7 +4,7 @@
 #include "fakereporteditor.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -34,11 +34,13 @@ struct Window {
 
     explicit Window(bool withEditor = true)
     {
-        kavShellHooks().documentLifecycle = [this](KAVDocument *) { return doc; };
+        ovxtest::FakeDocuments documents;
+        documents.onCreateLifecycle = [this](KAVDocument *) { return doc; };
+        ovxtest::FakeReportEditorService editorService;
         if (withEditor)
-            kavShellHooks().reportEditor = [this](KAVMainWindow *) { return &editor; };
+            editorService.port = &editor;
         window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         window->show();
     }
     QDockWidget *dock(const char *name) const { return window->findChild<QDockWidget *>(QString::fromLatin1(name)); }
@@ -70,7 +72,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
 
     void viewTogglesAreAvailable()

@@ -1,4 +1,4 @@
-// The main window over the real document store: the adapter installed through the shell hook
+// The main window over the real document store: the adapter handed over by the document service
 // creates, opens, saves and closes diaries, and the document reaches the window through it.
 #include "documentresults.h"
 #include "filechooser.h"
@@ -6,7 +6,7 @@
 #include "kavdocumentadapter.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
 #include "realwindow.h"

@@ -3,7 +3,7 @@
 // checking and switching spell checking.
 #include "kavhelp.h"
 #include "kavmainwindow.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavspellchecker.h"
 #include "kavtipswidget.h"
 #include "kavspellcheckertextedit.h"
@@ -32,9 +32,10 @@ struct HelpWindow {
 
     HelpWindow()
     {
-        kavShellHooks().documentLifecycle = [this](KAVDocument *) { return doc; };
+        ovxtest::FakeDocuments documents;
+        documents.onCreateLifecycle = [this](KAVDocument *) { return doc; };
         window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
     }
     QAction *action(const char *name) const { return window->form().action(QString::fromLatin1(name)); }
@@ -53,7 +54,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
@@ -197,7 +198,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
     void cleanup() { kavSetUpdateServer(QUrl()); }
 
@@ -366,7 +367,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
     void cleanup()
     {

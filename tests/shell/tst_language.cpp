@@ -4,7 +4,7 @@
 #include "kavconstants.h"
 #include "kavlanguagewidget.h"
 #include "kavmainwindow.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavstartup.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -29,9 +29,10 @@ struct LanguageWindow {
 
     LanguageWindow()
     {
-        kavShellHooks().documentLifecycle = [this](KAVDocument *) { return doc; };
+        ovxtest::FakeDocuments documents;
+        documents.onCreateLifecycle = [this](KAVDocument *) { return doc; };
         window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
     KAVLanguageWidget *dialog() const { return window->languageWidget(); }
     // Runs "Sprache wählen": ticks the choice (none for an empty name) and presses the button;
@@ -65,7 +66,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
 
     void codesPerChoice_data()

@@ -2,7 +2,7 @@
 #include "kavconstants.h"
 #include "kavmainwindow.h"
 #include "kavmainwindowform.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -179,7 +179,7 @@ QStringList walkMenuBar(QMenuBar *bar)
     return out;
 }
 
-// A window over a fake diary, through the shell's hooks.
+// A window over a fake diary, through the document service.
 struct FakeWindow {
     FakeLifecycle *doc = new FakeLifecycle;
     FakeCloudSync *sync = nullptr;
@@ -187,13 +187,14 @@ struct FakeWindow {
 
     explicit FakeWindow(bool withSync = false)
     {
-        kavShellHooks().documentLifecycle = [this](KAVDocument *) { return doc; };
+        ovxtest::FakeDocuments documents;
+        documents.onCreateLifecycle = [this](KAVDocument *) { return doc; };
         if (withSync) {
             sync = new FakeCloudSync;
-            kavShellHooks().cloudSync = [this]() { return sync; };
+            documents.onCreateCloudSync = [this]() { return sync; };
         }
         window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
 };
 } // namespace
@@ -206,7 +207,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         setUserInputModified(false);
     }
 
@@ -362,7 +363,8 @@ private slots:
         auto *sync = new FakeCloudSync;
         if (syncList)
             sync->synced = QStringList{QStringLiteral("/a/Sync.qk2")};
-        kavShellHooks().cloudSync = [sync]() { return sync; };
+        ovxtest::FakeDocuments documents;
+        documents.onCreateCloudSync = [sync]() { return sync; };
         KAVMainWindow window;
         QCOMPARE(window.activeCloud(), activeCloud);
         QCOMPARE(QSettings().value(QStringLiteral("syncCloud/activeCloud")).toInt(), activeCloud);

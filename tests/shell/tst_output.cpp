@@ -305,12 +305,12 @@ private slots:
             QString folder;
         };
         QList<Printed> printed;
-        RealWindow real([&printed](KAVShellHooks &hooks) {
-            hooks.printReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
-                                            const QString &name, const QString &folder) {
-                printed.append({ids, output, name, folder});
-            };
-        });
+        ovxtest::FakePrinting printing;
+        printing.onPrintReports = [&printed](QWidget *, const QList<int> &ids, KAVReportOutput output,
+                                             const QString &name, const QString &folder) {
+            printed.append({ids, output, name, folder});
+        };
+        RealWindow real;
         QAction *action = real->form().action(QStringLiteral("actionFilePrintEntries"));
         QVERIFY(action->isEnabled());
         QVERIFY(real->form().mainToolBar->actions().contains(action));
@@ -355,12 +355,12 @@ private slots:
         ovxtest::DiaryFixture diary;
         QVERIFY(makeReports(diary, MixedReports));
         QStringList printed;
-        RealWindow real([&printed](KAVShellHooks &hooks) {
-            hooks.printCompanyList = [&printed](QWidget *, bool separate, bool pdf, const QString &name,
-                                                const QString &folder) {
-                printed << QStringLiteral("%1|%2|%3|%4").arg(separate).arg(pdf).arg(name, folder);
-            };
-        });
+        ovxtest::FakeLists lists;
+        lists.onPrintCompanyList = [&printed](QWidget *, bool separate, bool pdf, const QString &name,
+                                              const QString &folder) {
+            printed << QStringLiteral("%1|%2|%3|%4").arg(separate).arg(pdf).arg(name, folder);
+        };
+        RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(real->form().mainToolBar->actions().contains(
             real->form().action(QStringLiteral("actionToolbarPrintCompanyList"))));

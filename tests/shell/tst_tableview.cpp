@@ -13,7 +13,7 @@
 #include "kavitemdelegate.h"
 #include "kavresources.h"
 #include "kavshellglobals.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavtableviewdialog.h"
@@ -193,7 +193,7 @@ private slots:
     {
         ovxtest::clearSettings();
         setUserInputModified(false);
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
     }
     void cleanup() { kavSetDisplayScale(1.0f); }
 
@@ -665,8 +665,9 @@ private slots:
 
         QStringList calls;
         bool accept = false;
-        kavShellHooks().runTimeRecording = [&](QWidget *parent, KAVDocument *document, int workforceId, int entryId,
-                                               bool readOnly, KAVTimeRecordingResult *result) {
+        ovxtest::FakeReportEditorService editor;
+        editor.onRunTimeRecording = [&](QWidget *parent, KAVDocument *document, int workforceId, int entryId,
+                                        bool readOnly, KAVTimeRecordingResult *result) {
             calls << QStringLiteral("%1:%2:%3").arg(parent == &dialog).arg(document == doc).arg(workforceId)
                          + QStringLiteral(":%1:%2").arg(entryId).arg(readOnly);
             *result = {7, true, 52.5, QStringLiteral("Helfer")};
@@ -684,8 +685,9 @@ private slots:
         QCOMPARE(diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 301").toInt(), 3);
 
         QString photoCall;
-        kavShellHooks().runPhotoManager = [&](QWidget *parent, KAVDocument *document, KAVPhotoCategory category,
-                                              int entryId, const QString &title) {
+        ovxtest::FakePhotos photos;
+        photos.onRunPhotoManager = [&](QWidget *parent, KAVDocument *document, KAVPhotoCategory category,
+                                       int entryId, const QString &title) {
             photoCall = QStringLiteral("%1:%2:%3:%4:%5").arg(parent == &dialog).arg(document == doc).arg(int(category))
                             .arg(entryId).arg(title);
         };

@@ -2,7 +2,7 @@
 // welcome page's links, and the page or tip that the start shows 2000 ms later.
 #include "dialogrunner.h"
 #include "kavmainwindow.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavstartup.h"
 #include "kavtipswidget.h"
 #include "ovxtest.h"
@@ -36,9 +36,10 @@ struct TipsWindow {
 
     TipsWindow()
     {
-        kavShellHooks().documentLifecycle = [this](KAVDocument *) { return doc; };
+        ovxtest::FakeDocuments documents;
+        documents.onCreateLifecycle = [this](KAVDocument *) { return doc; };
         window = std::make_unique<KAVMainWindow>();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         ovx::setDialogRunner([this](QDialog *dialog) {
             shown << dialog->windowTitle();
             return int(QDialog::Rejected);
@@ -55,7 +56,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        kavShellHooks() = KAVShellHooks();
+        kavServices() = KAVServices();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }

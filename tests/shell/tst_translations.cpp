@@ -2,7 +2,7 @@
 // them, then the main window's menus and the calendar in that language.
 #include "kavconstants.h"
 #include "kavdocument.h"
-#include "kavshellhooks.h"
+#include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavstartup.h"
 #include "fixtures.h"
@@ -140,7 +140,9 @@ private slots:
         QVERIFY2(namesOnly(splash.message()), qPrintable(splash.message()));
         splash.close();
 
-        shelltest::RealWindow window([](KAVShellHooks &hooks) { hooks.spellCheckerActive = [] { return true; }; });
+        ovxtest::FakeSpelling spelling;
+        spelling.active = true;
+        shelltest::RealWindow window;
         QVERIFY(window->document()->isValid());
         QVERIFY2(namesOnly(window->windowTitle()), qPrintable(window->windowTitle()));
         QCOMPARE(window->document()->modelKav()->valueById(1, QStringLiteral("footer_center"), Qt::EditRole).toString(),
