@@ -59,6 +59,9 @@ int main(int argc, char *argv[])
     QSplashScreen splash(QPixmap(KavConst::SplashResource));
     kavShowSplash(splash);
 
+    // Each subsystem registers the implementation of its service in kavServices(), where the
+    // main window and the report form find it; the shell's own services come with
+    // kavWireSubsystems.
     kavWireDictation();
     kavWireSubsystems(programDir);
     kavWireReportEditor();
