@@ -580,7 +580,7 @@ bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &
 {
     QString damagedName;
     QString errorText;
-    if (restoreBackup(path, backup, damagedName, errorText) != 0) {
+    if (restoreBackup(path, backup, damagedName, errorText) != ovx::RestoreResult::Restored) {
         ovx::information(window(), tr("Backup wiederherstellen"),
                          tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
         return false;
@@ -681,15 +681,15 @@ QString OvxDocumentLifecycle::findNewestIntactBackup(const QString &path, int co
     return OvxDocStore::findNewestIntactBackup(path, configuredBackups, count);
 }
 
-int OvxDocumentLifecycle::restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
-                                        QString &errorText)
+ovx::RestoreResult OvxDocumentLifecycle::restoreBackup(const QString &path, const QString &backup,
+                                                       QString &movedAsideTo, QString &errorText)
 {
     movedAsideTo.clear();
     errorText.clear();
     if (path.isEmpty())
-        return 1;
+        return ovx::RestoreResult::EmptyPath;
     if (!QFile::exists(path))
-        return 2;
+        return ovx::RestoreResult::MissingFile;
     setWaitCursor();
     QString reason;
     const OvxDocStore::RestoreResult result = OvxDocStore::restoreBackup(path, backup, &movedAsideTo, &reason);
@@ -701,7 +701,19 @@ int OvxDocumentLifecycle::restoreBackup(const QString &path, const QString &back
         errorText = withReason(tr("Fehler beim Kopieren der Backup-Datei %1.").arg(QFileInfo(backup).fileName()),
                                reason);
     restoreCursor();
-    return result;
+    switch (result) {
+    case OvxDocStore::Restored:
+        return ovx::RestoreResult::Restored;
+    case OvxDocStore::EmptyPath:
+        return ovx::RestoreResult::EmptyPath;
+    case OvxDocStore::MissingFile:
+        return ovx::RestoreResult::MissingFile;
+    case OvxDocStore::MoveAsideFailed:
+        return ovx::RestoreResult::MoveAsideFailed;
+    case OvxDocStore::CopyFailed:
+        break;
+    }
+    return ovx::RestoreResult::CopyFailed;
 }
 
 // ---- Saving --------------------------------------------------------------------------------

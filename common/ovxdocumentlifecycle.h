@@ -155,10 +155,9 @@ public:
     // The newest backup of path (index 0 first) that passes the integrity check, among the first
     // max(configured, 8) names; *count the backups found.
     static QString findNewestIntactBackup(const QString &path, int configuredBackups, int *count);
-    // 0 restored, 1 empty path, 2 no such file, 3 the damaged file could not be moved aside, 4
-    // the backup could not be copied; errorText tells why.
-    static int restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
-                             QString &errorText);
+    // errorText tells why a move or copy failed.
+    static ovx::RestoreResult restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
+                                            QString &errorText);
     // Both numbers of both versions parse and the version is the greater.
     static bool isNewerVersion(const QString &version, const QString &ownVersion);
     // The name a user typed for "Speichern unter" with the program's extension appended when it

@@ -527,10 +527,9 @@ public:
     static QString findNewestIntactBackup(const QString &path, int *count);
     // Puts a copy of the backup in the place of the damaged file, which keeps a name with
     // "ERROR": the copy is made complete beside the file first, so a failed copy changes
-    // nothing. 0 restored, 1 empty path, 2 no such file, 3 the damaged file could not be moved
-    // aside, 4 the backup could not be copied (the damaged file is in its place then).
-    static int restoreBackup(const QString &filePath, const QString &backupPath, QString &damagedFileNewName,
-                             QString &errorText);
+    // nothing (the damaged file is in its place then).
+    static ovx::RestoreResult restoreBackup(const QString &filePath, const QString &backupPath,
+                                            QString &damagedFileNewName, QString &errorText);
 
     // kavdocument_save.cpp: makes the diary file (newPath empty) or newPath equal to the
     // working copy. Cancelled: refused or cancelled after telling why; Failed: failed after a

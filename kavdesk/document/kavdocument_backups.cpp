@@ -19,8 +19,8 @@ QString KAVDocument::findNewestIntactBackup(const QString &path, int *count)
                                                         count);
 }
 
-int KAVDocument::restoreBackup(const QString &filePath, const QString &backupPath, QString &damagedFileNewName,
-                               QString &errorText)
+ovx::RestoreResult KAVDocument::restoreBackup(const QString &filePath, const QString &backupPath,
+                                              QString &damagedFileNewName, QString &errorText)
 {
     return OvxDocumentLifecycle::restoreBackup(filePath, backupPath, damagedFileNewName, errorText);
 }

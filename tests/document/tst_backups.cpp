@@ -21,6 +21,8 @@
 
 using namespace lifecycle;
 
+Q_DECLARE_METATYPE(ovx::RestoreResult)
+
 class TestBackupFiles : public QObject
 {
     Q_OBJECT
@@ -176,7 +178,7 @@ private slots:
 
         QString damagedName = "x";
         QString errorText = "x";
-        QCOMPARE(KAVDocument::restoreBackup(path, backup, damagedName, errorText), 0);
+        QCOMPARE(KAVDocument::restoreBackup(path, backup, damagedName, errorText), ovx::RestoreResult::Restored);
         QCOMPARE(damagedName, dir + QStringLiteral("/Projekt.ERROR.01.qk2"));
         QVERIFY(errorText.isEmpty());
         QCOMPARE(ovxtest::readFile(damagedName), damagedBytes);
@@ -191,16 +193,16 @@ private slots:
     {
         QTest::addColumn<bool>("emptyPath");
         QTest::addColumn<bool>("fileExists");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("empty path") << true << false << 1;
-        QTest::newRow("no damaged file") << false << false << 2;
-        QTest::newRow("backup unreadable") << false << true << 4;
+        QTest::addColumn<ovx::RestoreResult>("expected");
+        QTest::newRow("empty path") << true << false << ovx::RestoreResult::EmptyPath;
+        QTest::newRow("no damaged file") << false << false << ovx::RestoreResult::MissingFile;
+        QTest::newRow("backup unreadable") << false << true << ovx::RestoreResult::CopyFailed;
     }
     void restoreRefusals()
     {
         QFETCH(bool, emptyPath);
         QFETCH(bool, fileExists);
-        QFETCH(int, expected);
+        QFETCH(ovx::RestoreResult, expected);
         const QString dir = ovxtest::freshDir();
         const QString path = dir + QStringLiteral("/P.qk2");
         if (fileExists)
@@ -212,7 +214,7 @@ private slots:
                  expected);
         // A backup that cannot be copied changes nothing: the damaged file stays where it is.
         // With the system's reason after the message.
-        QCOMPARE(errorText, expected == 4 ? QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak.\n\n")
+        QCOMPARE(errorText, expected == ovx::RestoreResult::CopyFailed ? QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak.\n\n")
                                                 + QString::fromLocal8Bit(std::strerror(ENOENT))
                                           : QString());
         QVERIFY(damagedName.isEmpty());

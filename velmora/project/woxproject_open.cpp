@@ -139,8 +139,8 @@ QString WOXProject::findNewestIntactBackup(const QString &path, int &backupCount
 int WOXProject::restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
                               QString &errorText)
 {
-    const int result = OvxDocumentLifecycle::restoreBackup(path, backup, movedAsideTo, errorText);
-    if (result != 0)
+    const ovx::RestoreResult result = OvxDocumentLifecycle::restoreBackup(path, backup, movedAsideTo, errorText);
+    if (result != ovx::RestoreResult::Restored)
         movedAsideTo.clear();
-    return result;
+    return int(result);
 }
