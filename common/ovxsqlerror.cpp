@@ -1,6 +1,7 @@
 #include "ovxsqlerror.h"
 
 #include "asker.h"
+#include "userport.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,12 @@ QString databaseErrorText(const QString &doing, const QSqlError &error)
 void showDatabaseError(QWidget *parent, const QString &doing, const QSqlError &error)
 {
     ovx::warning(parent, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"), databaseErrorText(doing, error));
+}
+
+void showDatabaseError(ovx::UserPort &port, const QString &doing, const QSqlError &error)
+{
+    ovx::warning(port, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
+                 databaseErrorText(doing, error));
 }
 
 QString sqlErrorReportText(const QSqlError &error, const QString &className, const QString &functionName,
@@ -49,4 +56,14 @@ void reportSqlError(const QSqlError &error, const QString &className, const QStr
     if (text.isEmpty())
         return;
     ovx::critical(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void reportSqlError(ovx::UserPort &port, const QSqlError &error, const QString &className,
+                    const QString &functionName, int line)
+{
+    const QString text = sqlErrorReportText(error, className, functionName, line);
+    if (text.isEmpty())
+        return;
+    ovx::WithoutWindow own(port);
+    ovx::critical(own, QString(), text, ovx::BoxButton::Ok, ovx::BoxButton::None);
 }

@@ -12,7 +12,7 @@ AskRequest toRequest(const Message &m, QWidget *parent)
 {
     AskRequest r;
     r.icon = QMessageBox::Icon(int(m.icon));
-    r.parent = parent;
+    r.parent = m.withoutWindow ? nullptr : parent;
     r.title = m.title;
     r.text = m.text;
     r.informativeText = m.informativeText;

@@ -64,6 +64,30 @@ void UserPort::setInstance(UserPort *port)
     g_port = port;
 }
 
+Reply WithoutWindow::ask(const Message &message)
+{
+    Message own = message;
+    own.withoutWindow = true;
+    return m_port.ask(own);
+}
+
+void WithoutWindow::showNotice(const Message &message)
+{
+    Message own = message;
+    own.withoutWindow = true;
+    m_port.showNotice(own);
+}
+
+void WithoutWindow::closeNotice()
+{
+    m_port.closeNotice();
+}
+
+std::unique_ptr<Progress> WithoutWindow::startProgress(const ProgressRequest &request)
+{
+    return m_port.startProgress(request);
+}
+
 Reply PrintingUserPort::ask(const Message &message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(message.title), qPrintable(message.text));

@@ -64,6 +64,8 @@ struct Message {
     QString windowIcon;
     // The box is at least this wide; 0 for no minimum.
     int minimumWidth = 0;
+    // Shown on its own rather than over the port's window.
+    bool withoutWindow = false;
 };
 
 struct Reply {
@@ -127,6 +129,24 @@ public:
     static UserPort *instance();
     // Not owned; nullptr restores the printing one.
     static void setInstance(UserPort *port);
+};
+
+// The messages and notices of another port shown on their own, not over its window (boxes
+// without a parent); progress stays with the port's window.
+class WithoutWindow : public UserPort
+{
+public:
+    explicit WithoutWindow(UserPort &port)
+        : m_port(port)
+    {
+    }
+    Reply ask(const Message &message) override;
+    void showNotice(const Message &message) override;
+    void closeNotice() override;
+    std::unique_ptr<Progress> startProgress(const ProgressRequest &request) override;
+
+private:
+    UserPort &m_port;
 };
 
 // Prints every message to standard error and answers with the default button (else the

@@ -2,6 +2,8 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
+#include "ovxsqlerror.h"
+#include "userport.h"
 
 #include <QFile>
 
@@ -23,6 +25,17 @@ KAVDocument::~KAVDocument()
         QFile::remove(path);
     if (g_instance == this)
         g_instance = nullptr;
+}
+
+ovx::UserPort &KAVDocument::userPort() const
+{
+    return m_userPort ? *m_userPort : *ovx::UserPort::instance();
+}
+
+void KAVDocument::tellDatabaseError(const QString &doing, const QSqlError &error)
+{
+    ovx::WithoutWindow port(userPort());
+    showDatabaseError(port, doing, error);
 }
 
 KAVDocument *KAVDocument::instance()

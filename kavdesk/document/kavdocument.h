@@ -46,7 +46,9 @@ class DocumentCheck;
 class KAVAllEntryTableModel;
 class KAVDocumentShell;
 class QScriptEngine;
-class QWidget;
+namespace ovx {
+class UserPort;
+}
 
 class KAVDocument : public QObject, private OvxDocumentKind
 {
@@ -64,6 +66,11 @@ public:
 
     explicit KAVDocument(QObject *parent = nullptr);
     ~KAVDocument() override;
+
+    // What the document tells and asks the user goes through this port (not owned; the main
+    // window gives its own). Without one: ovx::UserPort::instance().
+    void setUserPort(ovx::UserPort *port) { m_userPort = port; }
+    ovx::UserPort &userPort() const;
 
     // The document created last (the main window's); null before and after it.
     static KAVDocument *instance();
@@ -118,8 +125,8 @@ public:
     int readFile(const QString &path, QByteArray &data);
 
     void showDataProtectionNotice();
-    // The same notice over another window.
-    static void showDataProtectionNotice(QWidget *parent);
+    // The same notice through another port (over another window).
+    static void showDataProtectionNotice(ovx::UserPort &port);
 
     // Opens the SQLite file as the connection OVXDOC in exclusive locking mode and makes it
     // the process-wide handle. On failure the connection stays registered on the handle and
@@ -404,7 +411,6 @@ private:
     QString uploadPictureFile(PictureKind kind, int imageId);
     // Deletes the files written for an image, so that no one gets an outdated picture.
     void dropWrittenPictureFiles(int imageId);
-    QWidget *mainWindow() const;
     // ---- end of pictures, dictations, picture files, attached documents ------------------
 
 public:
@@ -492,6 +498,8 @@ private:
     void reloadModels(const QList<int> &entryIds);
     // Shows the error kept by the failed operation (a general text when it kept none).
     void reportOperationError(const QString &functionName, int line);
+    // A failed database step in the warning of showDatabaseError, shown on its own.
+    void tellDatabaseError(const QString &doing, const QSqlError &error);
     QSqlError m_operationError;
     bool m_rollbackPending = false;
     bool m_defectLinkAdded = false;
@@ -665,6 +673,7 @@ private:
     bool confirmPredecessorNumbers(int highest, int width);
     void writeFactoryCompleterLists();
     KAVDocumentShell *m_shell = nullptr;
+    ovx::UserPort *m_userPort = nullptr;
     // ---- end ----
 
     bool m_upgraded = false;

@@ -2,11 +2,11 @@
 // list and stays pending in its model until the caller submits.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
+#include "userport.h"
 
 #include <QSettings>
 #include <QTime>
@@ -68,7 +68,8 @@ int KAVDocument::appendEntry()
         return -1;
     const int highest = maxEntryNumber();
     if (KavReportNumber::exceedsLimit(highest)) {
-        ovx::critical(nullptr, tr("Bauberichtnummer ungültig "),
+        ovx::WithoutWindow port(userPort());
+        ovx::critical(port, tr("Bauberichtnummer ungültig "),
                       tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
                          "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
         return -1;
@@ -143,12 +144,13 @@ bool KAVDocument::confirmPredecessorNumbers(int highest, int width)
         if (used != candidate)
             continue;
         const QString path = predecessors->valueAt(row, FilepathField).toString();
-        const QMessageBox::StandardButton answer = ovx::question(
-            nullptr, tr("Warnung"),
+        ovx::WithoutWindow port(userPort());
+        const ovx::BoxButton answer = ovx::question(
+            port, tr("Warnung"),
             tr("Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
                 .arg(candidate, path),
-            QMessageBox::Yes | QMessageBox::No);
-        return answer == QMessageBox::Yes;
+            ovx::BoxButtons(ovx::BoxButton::Yes) | ovx::BoxButton::No);
+        return answer == ovx::BoxButton::Yes;
     }
     return true;
 }

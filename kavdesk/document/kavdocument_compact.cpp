@@ -3,12 +3,12 @@
 // notice and its report of the sizes. Sizes are whole "MB" of 1,024,000 bytes and KB of 1,024.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavdocumentsdb.h"
 #include "kavdocumentshell.h"
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "userport.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -60,7 +60,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         QSqlQuery select(db);
         if (!select.exec(QStringLiteral("SELECT id, entry_id, tablename, record_id FROM documents;"))) {
             if (select.lastError().type() != QSqlError::NoError)
-                showDatabaseError(nullptr, cleaningFailed(), select.lastError());
+                tellDatabaseError(cleaningFailed(), select.lastError());
             return;
         }
         const QSqlRecord record = select.record();
@@ -72,7 +72,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
             rows << DocumentRow{select.value(id).toInt(), select.value(entryId).toInt(), select.value(table).toString(),
                                 select.value(recordId).toInt()};
         if (select.lastError().type() != QSqlError::NoError)
-            showDatabaseError(nullptr, cleaningFailed(), select.lastError());
+            tellDatabaseError(cleaningFailed(), select.lastError());
     }
     // The record is looked for among the rows of its report; the clean-up runs right after a
     // save, when the working copy holds every row the models hold.
@@ -86,7 +86,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         lookup.bindValue(QStringLiteral(":id"), row.recordId);
         lookup.bindValue(QStringLiteral(":entry_id"), row.entryId);
         if (!lookup.exec()) {
-            showDatabaseError(nullptr, cleaningFailed(), lookup.lastError());
+            tellDatabaseError(cleaningFailed(), lookup.lastError());
             continue;
         }
         if (lookup.next())
@@ -95,7 +95,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         remove.prepare(QStringLiteral("DELETE FROM documents WHERE id = :id"));
         remove.bindValue(QStringLiteral(":id"), row.id);
         if (!remove.exec())
-            showDatabaseError(nullptr, cleaningFailed(), remove.lastError());
+            tellDatabaseError(cleaningFailed(), remove.lastError());
     }
 }
 
@@ -123,34 +123,33 @@ void KAVDocument::offerDocumentsDatabaseCompaction(bool clean)
     const QString text = tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
                             "Dadurch werden ca. %1 MB freigegeben.")
                              .arg(freeMB);
-    if (ovx::askWithButtons(QMessageBox::Information, mainWindow(), tr("Dokumente-Datenbank bereinigen"), text,
+    if (ovx::askWithButtons(userPort(), ovx::BoxIcon::Information, tr("Dokumente-Datenbank bereinigen"), text,
                             {tr("Datenbank komprimieren"), tr("Abbrechen")},
-                            {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+                            {ovx::BoxRole::Accept, ovx::BoxRole::Reject})
             .customButton == 0)
         compactDocumentsDatabase(true, clean);
 }
 
 bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
 {
-    QWidget *window = mainWindow();
+    ovx::UserPort &port = userPort();
     const QString title = tr("Dokumente-Datenbank komprimieren");
     if (interactive) {
         setWaitCursor();
-        ovx::AskRequest notice;
-        notice.parent = window;
+        ovx::Message notice;
         notice.title = title;
         notice.text = tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere "
                          "Datenbanken mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten "
                          "Sie den Computer nicht aus.\n");
-        notice.buttons = QMessageBox::NoButton;
-        ovx::showNoticeWithPause(notice);
+        notice.buttons = ovx::BoxButton::None;
+        ovx::showNoticeWithPause(port, notice);
     }
     const auto fail = [&](const QString &text) {
         if (interactive) {
-            ovx::Asker::instance()->closeNotice();
+            port.closeNotice();
             processPendingEvents();
             restoreCursor();
-            ovx::critical(window, title, text);
+            ovx::critical(port, title, text);
         }
         return false;
     };
@@ -175,11 +174,11 @@ bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
         return fail(tr("Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.\n%2").arg(path, vacuumError.text()));
 
     if (interactive) {
-        ovx::Asker::instance()->closeNotice();
+        port.closeNotice();
         processPendingEvents();
         const QString report = compactionReport(before, QFileInfo(path).size());
         restoreCursor();
-        ovx::information(window, tr("Dokumente-Datenbank bereinigen"), report);
+        ovx::information(port, tr("Dokumente-Datenbank bereinigen"), report);
     }
     documentsChanged = false;
     return true;

@@ -2,20 +2,19 @@
 // as the working copy and announced; it gets a real file with its first save.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocumentshell.h"
 #include "kavschema.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxlanguagecode.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QSqlError>
-#include <QWidget>
 
 namespace {
 KAVDocument::CompleterListWriter &completerListWriter()
@@ -72,20 +71,20 @@ bool KAVDocument::create(bool hideSyncButton)
     m_upgraded = false;
     m_filesToDelete = QStringList();
 
-    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
+    ovx::UserPort &port = userPort();
     const QString file = tempFileName(QString());
     if (file.isEmpty()) {
-        ovx::critical(mainWindow, tr("Datenbankfehler"), tr("Die temporäre Datei konnte nicht angelegt werden."));
+        ovx::critical(port, tr("Datenbankfehler"), tr("Die temporäre Datei konnte nicht angelegt werden."));
         return false;
     }
     if (!openDocumentConnection(file)) {
-        ovx::critical(mainWindow, tr("Datenbankfehler"), database().lastError().text());
+        ovx::critical(port, tr("Datenbankfehler"), database().lastError().text());
         return false;
     }
 
     TransactionGuard transaction(this);
     if (KavSchema::runScript(database(), KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok) {
-        ovx::critical(mainWindow, tr("interner Fehler"), tr("Datenbank-Initialisierung fehlgeschlagen."));
+        ovx::critical(port, tr("interner Fehler"), tr("Datenbank-Initialisierung fehlgeschlagen."));
         return false;
     }
     setupMasterModels();

@@ -1,15 +1,9 @@
 // The attached-documents database of the diary, through the rules of kavdocumentsdb.h; boxes
-// of the operations on the diary's own database go to the main window.
+// of the operations on the diary's own database go through the document's user port.
 #include "kavdocument.h"
 
 #include "kavdocumentsdb.h"
 
-#include <QWidget>
-
-QWidget *KAVDocument::mainWindow() const
-{
-    return qobject_cast<QWidget *>(parent());
-}
 
 QString KAVDocument::documentsPath(const QString &diaryPath)
 {
@@ -18,7 +12,7 @@ QString KAVDocument::documentsPath(const QString &diaryPath)
 
 int KAVDocument::openDocumentsDatabase(const QString &path)
 {
-    return KavDocuments::create(path, mainWindow());
+    return KavDocuments::create(path, userPort());
 }
 
 bool KAVDocument::removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId)
@@ -33,15 +27,15 @@ int KAVDocument::setDocumentStatus(QSqlDatabase db, const QString &tableName, in
 
 int KAVDocument::setDocumentsStatusOfEntry(KAVDocument *document, int entryId)
 {
-    return KavDocuments::setStatusOfEntry(documentsPath(document->filepath()), entryId, document->mainWindow());
+    return KavDocuments::setStatusOfEntry(documentsPath(document->filepath()), entryId, document->userPort());
 }
 
 int KAVDocument::purgeDocumentsDatabase(KAVDocument *document)
 {
-    return KavDocuments::purge(documentsPath(document->filepath()), document->mainWindow());
+    return KavDocuments::purge(documentsPath(document->filepath()), document->userPort());
 }
 
 int KAVDocument::resetDocumentsStatus(const QString &path)
 {
-    return KavDocuments::reset(documentsPath(path), mainWindow());
+    return KavDocuments::reset(documentsPath(path), userPort());
 }

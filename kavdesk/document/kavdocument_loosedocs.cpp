@@ -3,10 +3,10 @@
 // documentImport records that the move ran; the files themselves stay where they are.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavdocumentsdb.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,7 +106,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
         }
     }
 
-    QWidget *window = mainWindow();
+    ovx::UserPort &port = userPort();
     QStringList missing;
     const QString documents = documentsPath(filePath);
     for (int t = 0; t < 2; ++t) {
@@ -114,14 +114,14 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             continue;
         if (!QFileInfo::exists(documents) && openDocumentsDatabase(documents) != KavDocuments::Created) {
             restoreCursor();
-            ovx::critical(window, tr("Datenbankfehler Dokumente-Datenbank"),
+            ovx::critical(port, tr("Datenbankfehler Dokumente-Datenbank"),
                           tr("Dokumente-Datenbank konnte nicht angelegt werden."));
             return false;
         }
         KavDocuments::Connection connection(documents);
         if (!connection.isOpen()) {
             restoreCursor();
-            ovx::critical(window, tr("Datenbankfehler Dokumente-Datenbank"),
+            ovx::critical(port, tr("Datenbankfehler Dokumente-Datenbank"),
                           tr("Dokumente-Datenbank konnte nicht geöffnet werden."));
             return false;
         }
@@ -138,7 +138,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             const qint64 megabytes = file.size() / ProgramMB;
             if (megabytes > MaxDocumentMB) {
                 restoreCursor();
-                ovx::warning(window, tr("Dokument importieren"),
+                ovx::warning(port, tr("Dokument importieren"),
                              tr("Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert "
                                 "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.\n")
                                  .arg(item.path, QString::number(megabytes), QString::number(MaxDocumentMB)));
@@ -148,7 +148,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             QByteArray content;
             if (readFile(item.path, content) < 0) {
                 restoreCursor();
-                ovx::warning(window, tr("Dateifehler"),
+                ovx::warning(port, tr("Dateifehler"),
                              tr("Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert "
                                 "werden.\n")
                                  .arg(item.path));
@@ -189,7 +189,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             }
             if (error.type() != QSqlError::NoError) {
                 restoreCursor();
-                showDatabaseError(nullptr, tr("Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden."),
+                tellDatabaseError(tr("Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden."),
                                   error);
                 return false;
             }
@@ -202,7 +202,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
         for (const QString &path : qAsConst(missing))
             text += path + QLatin1Char('\n');
         restoreCursor();
-        ovx::warning(window, tr("Dateifehler"), text);
+        ovx::warning(port, tr("Dateifehler"), text);
         setWaitCursor();
     }
 
@@ -213,7 +213,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
         for (const QString &path : qAsConst(refused))
             text += path + QLatin1Char('\n');
         restoreCursor();
-        ovx::warning(window, tr("Dateifehler"), text);
+        ovx::warning(port, tr("Dateifehler"), text);
         setWaitCursor();
     }
 

@@ -1,12 +1,11 @@
 // The personal-data notice that the project-data dialog shows to German-language users.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "ovxlanguagecode.h"
+#include "userport.h"
 
 #include <QLocale>
 #include <QSettings>
-#include <QWidget>
 
 namespace {
 const QString DontShowKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
@@ -31,10 +30,10 @@ QString noticeText()
 
 void KAVDocument::showDataProtectionNotice()
 {
-    showDataProtectionNotice(qobject_cast<QWidget *>(parent()));
+    showDataProtectionNotice(userPort());
 }
 
-void KAVDocument::showDataProtectionNotice(QWidget *parent)
+void KAVDocument::showDataProtectionNotice(ovx::UserPort &port)
 {
     QSettings settings;
     if (!ovx::isGerman(ovx::storedLanguageCode(settings, QStringLiteral("language"))))
@@ -42,15 +41,14 @@ void KAVDocument::showDataProtectionNotice(QWidget *parent)
     if (settings.value(DontShowKey, false).toBool())
         return;
 
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
-    request.parent = parent;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
     request.title = QString::fromUtf8("Erfassung personenbezogener Daten");
     request.text = noticeText();
-    request.buttons = QMessageBox::Ok;
+    request.buttons = ovx::BoxButton::Ok;
     request.checkBoxText = QString::fromUtf8("Diese Meldung nicht mehr anzeigen");
     request.checkBoxChecked = false;
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
+    const ovx::Reply answer = port.ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(DontShowKey, true);
 }

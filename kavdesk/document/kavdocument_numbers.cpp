@@ -2,13 +2,12 @@
 // the widening of all numbers by one digit.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavreportnumber.h"
 #include "ovxhelpers.h"
+#include "userport.h"
 
 #include <QSqlRecord>
-#include <QWidget>
 
 namespace {
 const QString NumberField = QStringLiteral("number");
@@ -128,14 +127,13 @@ void KAVDocument::widenEntryNumbers(int width)
     if ((width != 4 && width != 5) || !m_modelEntryAll || width == entryNumberDigitCount(0))
         return;
     setWaitCursor();
-    ovx::AskRequest notice;
-    notice.parent = qobject_cast<QWidget *>(parent());
+    ovx::Message notice;
     notice.title = tr("Umstellung der Datenbank");
     notice.text = tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
                      "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
                       .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
                       .arg(width);
-    ovx::Asker::instance()->showNotice(notice);
+    userPort().showNotice(notice);
 
     // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
     // three digits keeps its number.
@@ -148,7 +146,7 @@ void KAVDocument::widenEntryNumbers(int width)
     }
     m_modelEntryAll->submitAllFetched();
 
-    ovx::Asker::instance()->closeNotice();
+    userPort().closeNotice();
     restoreCursor();
 }
 

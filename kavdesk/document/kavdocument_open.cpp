@@ -3,13 +3,13 @@
 // the schema upgrade, the loose documents, the models and the data repairs.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavconstants.h"
 #include "kavdocumentshell.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
+#include "userport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -140,7 +140,8 @@ bool KAVDocument::readSampleMark(const QString &path, bool *sample)
     const bool opened = db.open();
     if (!opened) {
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+        ovx::WithoutWindow port(userPort());
+        ovx::warning(port, tr("Datenbankfehler"), db.lastError().text());
     } else {
         QSqlQuery query(db);
         query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -175,12 +176,12 @@ void KAVDocument::discardLostRun(const QString &path)
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)
 {
-    QWidget *window = mainWindow();
     const QHash<QString, QHash<QString, QString>> schemas = tableSchemas();
     for (const char *table : {"kav", "entry_photo", "entry_scheduleddelivery"}) {
         if (!schemas.contains(QString::fromLatin1(table))) {
             restoreCursor();
-            ovx::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle %1 fehlt").arg(QString::fromLatin1(table)));
+            ovx::WithoutWindow port(userPort());
+            ovx::warning(port, tr("Datenbankfehler"), tr("Tabelle %1 fehlt").arg(QString::fromLatin1(table)));
             return false;
         }
     }
@@ -193,7 +194,7 @@ bool KAVDocument::setUp(const QString &filePath, bool recovered)
     markOpened(filePath, m_lifecycle.workingCopy());
     if (!createImageFolder()) {
         restoreCursor();
-        ovx::warning(window, tr("Dateifehler"),
+        ovx::warning(userPort(), tr("Dateifehler"),
                      tr("Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.\nBilder können "
                         "nicht als Dateien bereitgestellt werden."));
         setWaitCursor();
@@ -212,7 +213,7 @@ void KAVDocument::announceOpened(bool recovered)
     if (m_shell)
         m_shell->setSynchButtonVisible(m_shell->isSyncFile(m_lifecycle.filePath()));
     if (olderVersionNoticeDue())
-        ovx::warning(mainWindow(), tr("Datei-Warnung"),
+        ovx::warning(userPort(), tr("Datei-Warnung"),
                      tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie "
                         "das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das "
                         "Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.\n"));

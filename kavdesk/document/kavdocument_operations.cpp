@@ -115,5 +115,5 @@ void KAVDocument::reportOperationError(const QString &functionName, int line)
     if (m_operationError.type() == QSqlError::NoError)
         m_operationError = QSqlError(QString(), tr("Ein Schritt der Bearbeitung ist fehlgeschlagen."),
                                      QSqlError::StatementError);
-    reportSqlError(m_operationError, QStringLiteral("KAVDocument"), functionName, line);
+    reportSqlError(userPort(), m_operationError, QStringLiteral("KAVDocument"), functionName, line);
 }

@@ -2,7 +2,6 @@
 // then the set-based repairs of kavdatarepair.h, all in one transaction.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdatarepair.h"
 #include "kavsqltablemodel.h"
@@ -47,6 +46,6 @@ bool KAVDocument::repairData()
     if (done)
         return true;
     restoreCursor();
-    showDatabaseError(nullptr, tr("Die Daten des Dokuments konnten nicht berichtigt werden."), m_operationError);
+    tellDatabaseError(tr("Die Daten des Dokuments konnten nicht berichtigt werden."), m_operationError);
     return false;
 }

@@ -5,11 +5,11 @@
 // backed up and the document's temporary files deleted.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "durablefile.h"
-#include "kavdocumentshell.h"
 #include "kavdocumentsdb.h"
+#include "kavdocumentshell.h"
 #include "ovxdocfiles.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ ovx::SaveResult KAVDocument::save(const QString &newPath)
 ovx::SaveResult KAVDocument::checkSave()
 {
     if (m_lifecycle.isSample()) {
-        ovx::warning(mainWindow(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
+        ovx::warning(userPort(), tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
         return ovx::SaveResult::Cancelled;
     }
     offerDatabaseCompaction();
@@ -46,11 +46,11 @@ ovx::SaveResult KAVDocument::checkSave()
 ovx::SaveResult KAVDocument::confirmSave()
 {
     if (m_upgraded &&
-        ovx::warning(mainWindow(), tr("Datei-Warnung"),
+        ovx::warning(userPort(), tr("Datei-Warnung"),
                      tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nWenn Sie das Dokument "
                         "jetzt speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument "
                         "dann nicht mehr mit früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
-                     QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                     ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel) != ovx::BoxButton::Ok)
         return ovx::SaveResult::Cancelled;
     // The file takes the current format only with a save that goes ahead.
     setFileVersion(FormatVersion);
@@ -74,9 +74,9 @@ void KAVDocument::offerDatabaseCompaction()
         tr("\n\nDas Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der "
            "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu "
            "organisiert.\nDieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.\n");
-    const ovx::AskAnswer answer = ovx::askWithButtons(
-        QMessageBox::Information, mainWindow(), tr("Speichern"), text, {tr("Datenbank bereinigen"), tr("Abbrechen")},
-        {QMessageBox::AcceptRole, QMessageBox::RejectRole}, tr("Diese Meldung nicht mehr anzeigen"));
+    const ovx::Reply answer = ovx::askWithButtons(
+        userPort(), ovx::BoxIcon::Information, tr("Speichern"), text, {tr("Datenbank bereinigen"), tr("Abbrechen")},
+        {ovx::BoxRole::Accept, ovx::BoxRole::Reject}, tr("Diese Meldung nicht mehr anzeigen"));
     if (answer.checkBoxChecked)
         settings.setValue(DontShowCompactKey, true);
     if (answer.customButton == 0)
@@ -96,14 +96,14 @@ bool KAVDocument::stageCompanion(const QString &oldPath, const QString &target, 
             if (!staged->isEmpty())
                 QFile::remove(*staged);
             staged->clear();
-            ovx::critical(mainWindow(), tr("Dateifehler"),
+            ovx::critical(userPort(), tr("Dateifehler"),
                           tr("Fehler beim Kopieren der Dokumente Datenbank.") + QStringLiteral("\n\n") + reason);
             return false;
         }
         return true;
     }
     if (QFileInfo::exists(newDocuments) && !QFile::remove(newDocuments)) {
-        ovx::critical(mainWindow(), tr("Dateifehler"),
+        ovx::critical(userPort(), tr("Dateifehler"),
                       tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(newDocuments)));
         return false;
     }
@@ -114,7 +114,7 @@ bool KAVDocument::stageCompanion(const QString &oldPath, const QString &target, 
 // made first, since the old diary names those documents.
 void KAVDocument::leftOldFile(const QString &oldPath)
 {
-    if (m_purgePending && KavDocuments::purge(documentsPath(oldPath), mainWindow()) == 0)
+    if (m_purgePending && KavDocuments::purge(documentsPath(oldPath), userPort()) == 0)
         m_purgePending = false;
     if (!m_purgePending)
         resetDocumentsStatus(oldPath);

@@ -2,8 +2,8 @@
 // files in the program's data folder, written through the exchange subsystem's writer.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "privatetemp.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,8 @@ bool KAVDocument::backupSettings()
         return false;
     const QString folder = settingsFolder();
     if (!QDir().mkpath(folder)) {
-        ovx::critical(nullptr, tr("Fehler"),
+        ovx::WithoutWindow port(userPort());
+        ovx::critical(port, tr("Fehler"),
                       tr("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
         return false;
     }

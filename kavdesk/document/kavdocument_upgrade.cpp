@@ -2,12 +2,12 @@
 // the document and its messages.
 #include "kavdocument.h"
 
-#include "asker.h"
 #include "kavdocumentshell.h"
 #include "kavschema.h"
 #include "kavschemaupgrade.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "userport.h"
 
 #include <QSqlQuery>
 
@@ -120,7 +120,7 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
     }
     if (result == KavSchemaUpgrade::Result::StepFailed) {
         restoreCursor();
-        showDatabaseError(nullptr, tr("Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden."),
+        tellDatabaseError(tr("Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden."),
                           upgrade.error());
         return false;
     }
@@ -131,7 +131,8 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
         break;
     case OriginalColumns::Missing:
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), missingColumn);
+        ovx::WithoutWindow port(userPort());
+        ovx::warning(port, tr("Datenbankfehler"), missingColumn);
         return false;
     }
     m_upgraded = upgrade.upgraded();
@@ -155,7 +156,7 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
                  "Dateiformat gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
                  "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie "
                  "auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!\n");
-    ovx::warning(mainWindow(), tr("Datei-Warnung"), text);
+    ovx::warning(userPort(), tr("Datei-Warnung"), text);
     m_structureMessageShown = true;
     setWaitCursor();
     return true;

@@ -1,10 +1,10 @@
 #include "kavdocumentsdb.h"
 
-#include "asker.h"
 #include "durablefile.h"
 #include "kavdocument.h"
 #include "kavsqlexec.h"
 #include "ovxsqlerror.h"
+#include "userport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,14 +46,22 @@ namespace {
 const QString TableNameKey = QStringLiteral(":tablename");
 const QString RecordIdKey = QStringLiteral(":record_id");
 
-void showSqlError(const QSqlError &error)
+ovx::UserPort &portOrDefault(ovx::UserPort *port)
 {
-    showDatabaseError(nullptr, KAVDocument::tr("Die Dokumente-Datenbank konnte nicht geändert werden."), error);
+    return port ? *port : *ovx::UserPort::instance();
 }
 
-void showInitialisationFailure(QWidget *parent)
+// Shown on its own, not over the port's window.
+void showSqlError(ovx::UserPort &port, const QSqlError &error)
 {
-    ovx::critical(parent, KAVDocument::tr("interner Fehler"), KAVDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
+    ovx::WithoutWindow own(port);
+    showDatabaseError(own, KAVDocument::tr("Die Dokumente-Datenbank konnte nicht geändert werden."), error);
+}
+
+void showInitialisationFailure(ovx::UserPort &port)
+{
+    ovx::critical(port, KAVDocument::tr("interner Fehler"),
+                  KAVDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
 }
 
 struct Statement {
@@ -64,14 +72,14 @@ struct Statement {
 enum class ErrorReport { WarningBox, DebugOutput };
 
 // Runs the statements on the documents file in one transaction.
-int runOnFile(const QString &documentsPath, QWidget *parent, const QList<Statement> &statements,
+int runOnFile(const QString &documentsPath, ovx::UserPort &port, const QList<Statement> &statements,
               ErrorReport report)
 {
     if (documentsPath.isEmpty() || !QFileInfo::exists(documentsPath))
         return 0;
     Connection connection(documentsPath);
     if (!connection.isOpen()) {
-        ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-Datenbank"), connection.lastError().text());
+        ovx::critical(port, KAVDocument::tr("Datenbankfehler Dokumente-Datenbank"), connection.lastError().text());
         return -1;
     }
     QSqlError error;
@@ -93,18 +101,18 @@ int runOnFile(const QString &documentsPath, QWidget *parent, const QList<Stateme
             error = transaction.error();
     }
     if (report == ErrorReport::WarningBox)
-        showSqlError(error);
+        showSqlError(port, error);
     else
         qDebug("SQL Error: %s", qPrintable(error.text()));
     return -1;
 }
 
 // Builds the schema and the file version on the new file; Created or the failure.
-CreateResult buildDatabase(const QString &path, QWidget *parent, const QString &script)
+CreateResult buildDatabase(const QString &path, ovx::UserPort &port, const QString &script)
 {
     Connection connection(path);
     if (!connection.isOpen()) {
-        ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), connection.lastError().text());
+        ovx::critical(port, KAVDocument::tr("Datenbankfehler Dokumente-DB"), connection.lastError().text());
         return CannotOpen;
     }
     QSqlQuery(connection.database()).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -114,10 +122,10 @@ CreateResult buildDatabase(const QString &path, QWidget *parent, const QString &
         case KavSchema::ScriptResult::Ok:
             break;
         case KavSchema::ScriptResult::ResourceMissing:
-            showInitialisationFailure(parent);
+            showInitialisationFailure(port);
             return SchemaUnreadable;
         case KavSchema::ScriptResult::StatementFailed:
-            showInitialisationFailure(parent);
+            showInitialisationFailure(port);
             return StatementFailed;
         }
         if (!transaction.commit()) {
@@ -125,7 +133,7 @@ CreateResult buildDatabase(const QString &path, QWidget *parent, const QString &
             return CommitFailed;
         }
     }
-    return writeFileVersionMeta(connection.database()) ? Created : StatementFailed;
+    return writeFileVersionMeta(connection.database(), &port) ? Created : StatementFailed;
 }
 } // namespace
 
@@ -153,23 +161,23 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(ConnectionName);
 }
 
-CreateResult create(const QString &path, QWidget *parent, const QString &script)
+CreateResult create(const QString &path, ovx::UserPort &port, const QString &script)
 {
     if (QFileInfo::exists(path)) {
-        showInitialisationFailure(parent);
+        showInitialisationFailure(port);
         return StatementFailed;
     }
     QString errorText;
     const QString newFile = ovx::createFileBeside(path, &errorText);
     if (newFile.isEmpty()) {
-        ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), errorText);
+        ovx::critical(port, KAVDocument::tr("Datenbankfehler Dokumente-DB"), errorText);
         return CannotOpen;
     }
-    CreateResult result = buildDatabase(newFile, parent, script);
+    CreateResult result = buildDatabase(newFile, port, script);
     if (result == Created) {
         QFile file(newFile);
         if (!file.rename(path)) {
-            ovx::critical(parent, KAVDocument::tr("Datenbankfehler Dokumente-DB"), file.errorString());
+            ovx::critical(port, KAVDocument::tr("Datenbankfehler Dokumente-DB"), file.errorString());
             result = CannotOpen;
         }
     }
@@ -178,7 +186,7 @@ CreateResult create(const QString &path, QWidget *parent, const QString &script)
     return result;
 }
 
-bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId)
+bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort *port)
 {
     QSqlError error;
     {
@@ -201,11 +209,11 @@ bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recor
         else
             error = transaction.error();
     }
-    showSqlError(error);
+    showSqlError(portOrDefault(port), error);
     return false;
 }
 
-int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status)
+int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status, ovx::UserPort *port)
 {
     const QVariantMap record{{TableNameKey, tableName},
                              {RecordIdKey, recordId},
@@ -220,7 +228,7 @@ int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, i
                                       QStringLiteral("SELECT status FROM documents WHERE tableName = :tablename AND "
                                                      "record_id = :record_id AND (status = :status1 OR status = :status2);"),
                                       record)) {
-                showSqlError(select.lastError());
+                showSqlError(portOrDefault(port), select.lastError());
                 return 1;
             }
             if (select.next() && select.value(0).toInt() == Added)
@@ -240,16 +248,16 @@ int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, i
         else
             error = transaction.error();
     }
-    showSqlError(error);
+    showSqlError(portOrDefault(port), error);
     return 1;
 }
 
-int setStatusOfEntry(const QString &documentsPath, int entryId, QWidget *parent)
+int setStatusOfEntry(const QString &documentsPath, int entryId, ovx::UserPort &port)
 {
     const QString newStatus = QStringLiteral(":newStatus");
     const QString entry = QStringLiteral(":entryId");
     const QString oldStatus = QStringLiteral(":oldStatus");
-    return runOnFile(documentsPath, parent,
+    return runOnFile(documentsPath, port,
                      {{QStringLiteral("UPDATE documents SET status = :newStatus WHERE entry_id = :entryId AND "
                                       "status = :oldStatus;"),
                        {{newStatus, AddedDeleted}, {entry, entryId}, {oldStatus, Added}}},
@@ -265,9 +273,9 @@ const QString ForgetOrigStatement =
     QStringLiteral("UPDATE documents SET orig_record_id = -1, orig_entry_id = -1 WHERE orig_record_id > -1");
 } // namespace
 
-int purge(const QString &documentsPath, QWidget *parent)
+int purge(const QString &documentsPath, ovx::UserPort &port)
 {
-    return runOnFile(documentsPath, parent,
+    return runOnFile(documentsPath, port,
                      {{QStringLiteral("UPDATE documents SET status = :newSstatus WHERE status = :oldStatus;"),
                        {{QStringLiteral(":newSstatus"), Saved}, {QStringLiteral(":oldStatus"), Added}}},
                       {RemoveStatement,
@@ -276,9 +284,9 @@ int purge(const QString &documentsPath, QWidget *parent)
                      ErrorReport::WarningBox);
 }
 
-int reset(const QString &documentsPath, QWidget *parent)
+int reset(const QString &documentsPath, ovx::UserPort &port)
 {
-    return runOnFile(documentsPath, parent,
+    return runOnFile(documentsPath, port,
                      {{QStringLiteral("UPDATE documents SET status = :newStatus WHERE status = :oldStatus;"),
                        {{QStringLiteral(":newStatus"), Saved}, {QStringLiteral(":oldStatus"), SavedDeleted}}},
                       {RemoveStatement, {{QStringLiteral(":status1"), Added}, {QStringLiteral(":status2"), AddedDeleted}}},
@@ -291,13 +299,14 @@ int reset(const QString &documentsPath, QWidget *parent)
 
 } // namespace KavDocuments
 
-bool writeFileVersionMeta(QSqlDatabase db)
+bool writeFileVersionMeta(QSqlDatabase db, ovx::UserPort *port)
 {
     QSqlQuery query(db);
     if (KavSql::execPrepared(query,
                              QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('fileversion', :actVersion);"),
                              {{QStringLiteral(":actVersion"), QStringLiteral("0.1")}}))
         return true;
-    ovx::warning(nullptr, QStringLiteral("Datenbankfehler"), query.lastError().text());
+    ovx::WithoutWindow own(port ? *port : *ovx::UserPort::instance());
+    ovx::warning(own, QStringLiteral("Datenbankfehler"), query.lastError().text());
     return false;
 }

@@ -8,7 +8,9 @@
 #include <QSqlError>
 #include <QString>
 
-class QWidget;
+namespace ovx {
+class UserPort;
+}
 
 namespace KavDocuments {
 
@@ -76,30 +78,32 @@ private:
 
 // Creates a new documents database from the schema script. The file is built under a
 // temporary name in the same folder and renamed when complete, so a failure leaves nothing
-// behind; an existing file is left as it is (StatementFailed). Boxes go to the parent.
-CreateResult create(const QString &path, QWidget *parent,
+// behind; an existing file is left as it is (StatementFailed). Boxes go through the port.
+CreateResult create(const QString &path, ovx::UserPort &port,
                     const QString &script = KavSchema::DocumentsCreateScript);
 
 // Replacing a record's document on an open connection: the saved live row becomes
 // SavedDeleted, so that discarding the diary's changes brings it back; an added row goes.
-// False after an SQL error (shown as "SQL Error").
-bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId);
+// False after an SQL error (shown as "SQL Error", through the port or, without one, the
+// process's).
+bool removeDocumentOfRecord(QSqlDatabase db, const QString &tableName, int recordId, ovx::UserPort *port = nullptr);
 // Sets the status of the record's live row; SavedDeleted becomes AddedDeleted for an added
 // row. 0 done, 1 after an SQL error (shown as "SQL Error").
-int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status);
+int setDocumentStatus(QSqlDatabase db, const QString &tableName, int recordId, int status,
+                      ovx::UserPort *port = nullptr);
 
 // The operations on a documents file; 0 when done or when there is no such file, -1 after
 // a failure, which leaves every row as it was.
 // Marks every live row of a report deleted.
-int setStatusOfEntry(const QString &documentsPath, int entryId, QWidget *parent);
+int setStatusOfEntry(const QString &documentsPath, int entryId, ovx::UserPort &port);
 // Saving the diary: added rows become saved, deleted rows go, remembered ids are forgotten.
-int purge(const QString &documentsPath, QWidget *parent);
+int purge(const QString &documentsPath, ovx::UserPort &port);
 // Discarding the diary's changes: deleted saved rows come back, added rows go, rows moved by
 // an unsaved import return to their record. Errors go to the debug output only.
-int reset(const QString &documentsPath, QWidget *parent);
+int reset(const QString &documentsPath, ovx::UserPort &port);
 
 } // namespace KavDocuments
 
 // Writes the meta key "fileversion" with "0.1" into a new attached-documents database; after
 // an SQL error a warning box titled "Datenbankfehler" and false.
-bool writeFileVersionMeta(QSqlDatabase db);
+bool writeFileVersionMeta(QSqlDatabase db, ovx::UserPort *port = nullptr);

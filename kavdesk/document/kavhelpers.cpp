@@ -1,6 +1,5 @@
 #include "kavhelpers.h"
 
-#include "asker.h"
 #include "kavconstants.h"
 
 bool COvxSettings::readSetting(const QString &key, QVariant &value)

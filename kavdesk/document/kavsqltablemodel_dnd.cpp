@@ -3,8 +3,8 @@
 // marks on insert and remove.
 #include "kavsqltablemodel.h"
 
-#include "asker.h"
 #include "kavdocument.h"
+#include "userport.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -260,8 +260,10 @@ bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &p
     if (rows.isEmpty())
         return false;
     if (!isBlock(rows)) {
-        ovx::information(nullptr, tr("Drag&Drop-Fehler"),
-                         tr("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"), QMessageBox::Ok);
+        ovx::WithoutWindow port(m_document ? m_document->userPort() : *ovx::UserPort::instance());
+        ovx::information(port, tr("Drag&Drop-Fehler"),
+                         tr("Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"),
+                         ovx::BoxButton::Ok);
         return false;
     }
     const int target = targetRowAfterSubmit(parent);

@@ -2,14 +2,13 @@
 // and runs when the removal is submitted, in the same transaction.
 #include "kavsqltablemodel.h"
 
-#include "asker.h"
 #include "kavdocument.h"
 #include "kavdocumentsdb.h"
+#include "userport.h"
 
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QWidget>
 
 namespace {
 const QString IdField = QStringLiteral("id");
@@ -52,15 +51,16 @@ void showCleanup(KAVSqlTableModel *linked)
 }
 
 // Marks the documents of the record deleted in the attached-documents database.
-bool markDocumentsDeleted(const QString &path, const QString &table, int recordId, QWidget *parent)
+bool markDocumentsDeleted(const QString &path, const QString &table, int recordId, ovx::UserPort &port)
 {
     KavDocuments::Connection connection(path);
     if (!connection.isOpen()) {
-        ovx::critical(parent, KAVSqlTableModel::tr("Datenbankfehler Dokumente-Datenbank"),
+        ovx::critical(port, KAVSqlTableModel::tr("Datenbankfehler Dokumente-Datenbank"),
                       connection.lastError().text());
         return false;
     }
-    return KavDocuments::setDocumentStatus(connection.database(), table, recordId, KavDocuments::SavedDeleted) == 0;
+    return KavDocuments::setDocumentStatus(connection.database(), table, recordId, KavDocuments::SavedDeleted,
+                                           &port) == 0;
 }
 } // namespace
 
@@ -187,7 +187,7 @@ bool KAVSqlTableModel::cleanUpLinkedData(int id, int entryId)
     }
     const QString documents = linkedDocumentsPath();
     if (!documents.isEmpty())
-        return markDocumentsDeleted(documents, table, id, qobject_cast<QWidget *>(m_document->parent()));
+        return markDocumentsDeleted(documents, table, id, m_document->userPort());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "kavcompanydialog.h"
 
+#include "askeruserport.h"
 #include "kavdocument.h"
 #include "ui_kavcompanydialog.h"
 
@@ -50,7 +51,8 @@ void KAVCompanyDialog::on_pBt_ok_clicked()
         reject();
         return;
     }
-    KAVDocument::showDataProtectionNotice(this);
+    ovx::AskerUserPort port(this);
+    KAVDocument::showDataProtectionNotice(port);
     accept();
 }
 

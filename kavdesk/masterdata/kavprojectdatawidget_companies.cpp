@@ -4,6 +4,7 @@
 
 #include "allcompanymodel.h"
 #include "asker.h"
+#include "askeruserport.h"
 #include "kavcompanytableview.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -109,7 +110,8 @@ void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()
         return;
     m_listModel1->fetchAll();
     m_document->appendCompany1(QStringLiteral(""));
-    KAVDocument::showDataProtectionNotice(this);
+    ovx::AskerUserPort port(this);
+    KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
     m_document->setCompanyListsEdited(true);
 }
@@ -120,7 +122,8 @@ void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
         return;
     m_listModel2->fetchAll();
     m_document->appendCompany2();
-    KAVDocument::showDataProtectionNotice(this);
+    ovx::AskerUserPort port(this);
+    KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
     m_document->setCompanyListsEdited(true);
 }

@@ -1,5 +1,6 @@
 #include "kavmainwindow.h"
 
+#include "askeruserport.h"
 #include "kavallentrytablemodel.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
@@ -96,6 +97,8 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     createDocks();
 
     m_document = new KAVDocument(this);
+    m_documentPort = std::make_unique<ovx::AskerUserPort>(this);
+    m_document->setUserPort(m_documentPort.get());
     connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
@@ -147,6 +150,8 @@ KAVMainWindow::~KAVMainWindow()
     m_photos.reset();
     m_controller.setDocument(nullptr);
     m_lifecycle.reset();
+    // The document, a child, outlives the port.
+    m_document->setUserPort(nullptr);
 }
 
 void KAVMainWindow::applyCommandStates()

@@ -37,6 +37,9 @@ enum class KAVReportOutput;
 class QDate;
 class QDockWidget;
 class QTimer;
+namespace ovx {
+class AskerUserPort;
+}
 
 class KAVMainWindow : public QMainWindow, private KAVDocumentControllerHost
 {
@@ -459,6 +462,8 @@ private:
     KAVProjectDataView *m_projectData = nullptr;
     KAVMailView *m_mailDialog = nullptr;
     KAVDocument *m_document = nullptr;
+    // The document's messages and questions, over this window.
+    std::unique_ptr<ovx::AskerUserPort> m_documentPort;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
     std::unique_ptr<KAVPhotoManagers> m_photos;

@@ -1,5 +1,6 @@
 // The attached-documents database beside a diary: its schema and creation, the status rules
 // that make its rows follow save and discard of the diary, and its failures.
+#include "askeruserport.h"
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
@@ -7,6 +8,7 @@
 #include "kavschema.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -104,18 +106,19 @@ private:
 // Report 10 deleted ("delete report"), "save" or "close" on a documents file; -2 for any other.
 int runOperation(const QString &operation, const QString &documentsPath, QWidget *window = nullptr)
 {
+    ovx::AskerUserPort port(window);
     if (operation == "save")
-        return KavDocuments::purge(documentsPath, window);
+        return KavDocuments::purge(documentsPath, port);
     if (operation == "close")
-        return KavDocuments::reset(documentsPath, window);
+        return KavDocuments::reset(documentsPath, port);
     if (operation == "delete report")
-        return KavDocuments::setStatusOfEntry(documentsPath, 10, window);
+        return KavDocuments::setStatusOfEntry(documentsPath, 10, port);
     return -2;
 }
 
 bool createDocumentsFile(const QString &path)
 {
-    return KavDocuments::create(path, nullptr) == KavDocuments::Created;
+    return KavDocuments::create(path, *ovx::UserPort::instance()) == KavDocuments::Created;
 }
 
 // A documents database in an older layout, without the remembered ids.
@@ -199,6 +202,8 @@ private slots:
         const QByteArray before = ovxtest::readFile(path);
         QWidget window;
         KAVDocument document(&window);
+        ovx::AskerUserPort port(&window);
+        document.setUserPort(&port);
         QCOMPARE(document.openDocumentsDatabase(path), 3);
         QCOMPARE(asker.titles(), QStringList({"interner Fehler"}));
         QCOMPARE(asker.texts(), QStringList({"Datenbank-Initialisierung fehlgeschlagen."}));
@@ -240,8 +245,8 @@ private slots:
         const QString folder = subdir.isEmpty() ? dir : dir + '/' + subdir;
         const QString path = folder + "/Projekt.qkb";
         const KavDocuments::CreateResult created =
-            script.isEmpty() ? KavDocuments::create(path, nullptr)
-                             : KavDocuments::create(path, nullptr, scripts + '/' + script);
+            script.isEmpty() ? KavDocuments::create(path, *ovx::UserPort::instance())
+                             : KavDocuments::create(path, *ovx::UserPort::instance(), scripts + '/' + script);
         QCOMPARE(int(created), result);
         QCOMPARE(asker.titles(), QStringList({title}));
         if (!text.isEmpty())
@@ -332,7 +337,7 @@ private slots:
         QCOMPARE(ovxtest::queryColumn(path, state), QStringList({"44 10 -1 -1"}));
 
         QVERIFY(ovxtest::execSql(path, {"DELETE FROM documents", row}));
-        QCOMPARE(KavDocuments::purge(path, nullptr), 0);
+        QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
         QCOMPARE(ovxtest::queryColumn(path, state), QStringList({"812 900 -1 -1"}));
     }
 
@@ -345,8 +350,8 @@ private slots:
         QCOMPARE(KAVDocument::purgeDocumentsDatabase(&document), 0);
         QCOMPARE(document.resetDocumentsStatus(QString()), 0);
         const QString path = dir + "/Projekt.qkb";
-        QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, nullptr), 0);
-        QCOMPARE(KavDocuments::purge(path, nullptr), 0);
+        QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, *ovx::UserPort::instance()), 0);
+        QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
         QCOMPARE(document.resetDocumentsStatus(dir + "/Projekt.qk2"), 0);
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(asker.asked.isEmpty());
@@ -444,7 +449,7 @@ private slots:
         DocumentsFile file(path);
         QVERIFY(createDocumentsFile(path));
         QVERIFY(file.attach(Records.value("A"), "a1"));
-        QCOMPARE(KavDocuments::purge(path, nullptr), 0);
+        QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
         {
             KavDocuments::Connection connection(path);
             QSqlQuery begin(connection.database());

@@ -9,6 +9,7 @@
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "userport.h"
 
 #include <QSettings>
 #include <QSqlQuery>
@@ -84,7 +85,7 @@ KAVDocument *openDiary(ovxtest::DiaryFixture &diary)
 QString documentsOf(ovxtest::DiaryFixture &diary, const QString &rows)
 {
     const QString path = KAVDocument::documentsPath(diary.path());
-    if (KavDocuments::create(path, nullptr) != KavDocuments::Created ||
+    if (KavDocuments::create(path, *ovx::UserPort::instance()) != KavDocuments::Created ||
         !ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES " + rows}))
         return QString();
     return path;

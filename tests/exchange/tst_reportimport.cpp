@@ -11,6 +11,7 @@
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QUuid>
@@ -673,7 +674,7 @@ private slots:
         diary.fixture.insert("entry_constructionmaterial", {{"id", 60}, {"entry_id", 40}, {"document", "plan.pdf"}, {"pos", 1}});
         diary.fixture.insert("entry_scheduleddelivery", {{"id", 61}, {"entry_id", 40}, {"document", "alt.pdf"}, {"pos", 1}});
         const QString documents = KavDocuments::documentsPath(diary.path);
-        QCOMPARE(int(KavDocuments::create(documents, nullptr)), int(KavDocuments::Created));
+        QCOMPARE(int(KavDocuments::create(documents, *ovx::UserPort::instance())), int(KavDocuments::Created));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "docs-fixture");
             db.setDatabaseName(documents);

@@ -2,8 +2,8 @@
 // bus, sorting, the enlarged copy, row drags, and removing a row with its linked data.
 #include "asker.h"
 #include "busrecorder.h"
-#include "diaryfixture.h"
 #include "dialogrunner.h"
+#include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavcompanysort.h"
@@ -22,6 +22,7 @@
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
+#include "userport.h"
 
 #include <QDrag>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ QString createDocuments(ovxtest::DiaryFixture &diary, KAVDocument *doc)
 {
     doc->setFilepath(diary.path());
     const QString path = KAVDocument::documentsPath(diary.path());
-    if (KavDocuments::create(path, nullptr) != KavDocuments::Created)
+    if (KavDocuments::create(path, *ovx::UserPort::instance()) != KavDocuments::Created)
         return QString();
     ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, tablename, documentname, record_id, status) "
                             "VALUES (1, 10, 'entry_constructionmaterial', 'a.pdf', 701, 0)",

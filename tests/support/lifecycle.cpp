@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocumentsdb.h"
+#include "userport.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,7 +113,7 @@ bool damage(const QString &path)
 
 bool createDocuments(const QString &documentsPath)
 {
-    return KavDocuments::create(documentsPath, nullptr) == KavDocuments::Created;
+    return KavDocuments::create(documentsPath, *ovx::UserPort::instance()) == KavDocuments::Created;
 }
 
 bool addDocuments(const QString &documentsPath, const QList<DocumentRow> &rows)

@@ -1,0 +1,116 @@
+// The diary document run as an engine, without any window: what it tells and asks the user
+// reaches the port it was given, nothing else shows a box (the test's default asker fails on
+// one), and no widget is made.
+#include "kavdocument.h"
+#include "fixtures.h"
+#include "lifecycle.h"
+#include "oldlayouts.h"
+#include "ovxtest.h"
+#include "recordinguserport.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+
+using namespace lifecycle;
+
+namespace {
+QString fileVersion()
+{
+    QSqlQuery query(KAVDocument::database());
+    return query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) && query.next()
+               ? query.value(0).toString()
+               : QStringLiteral("(none)");
+}
+} // namespace
+
+class TestDocumentWithoutWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ovxtest::clearSettings();
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+    void cleanup() { QVERIFY(QApplication::allWidgets().isEmpty()); }
+
+    // A diary without one of its tables is refused with the table named; the message is the
+    // port's, as a box of its own, and the open fails with the general report still due.
+    void openRefusesDiaryWithoutTable()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/F.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("DROP TABLE kav")}));
+        ovxtest::RecordingUserPort port;
+        Document d;
+        d->setUserPort(&port);
+        QVERIFY(!d.open(path));
+        QVERIFY(d.reportFailure);
+        QVERIFY(!d->isValid());
+        QCOMPARE(port.asked.size(), 1);
+        const ovx::Message &message = port.asked.first();
+        QCOMPARE(message.title, QStringLiteral("Datenbankfehler"));
+        QCOMPARE(message.text, QStringLiteral("Tabelle kav fehlt"));
+        QCOMPARE(message.icon, ovx::BoxIcon::Warning);
+        QVERIFY(message.withoutWindow);
+        QCOMPARE(filesIn(dir), QStringList{"F.qk2"});
+    }
+
+    // The sample diary is never saved: the refusal is told through the port and the save ends
+    // cancelled.
+    void sampleDiaryIsNotSaved()
+    {
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Muster.qk2");
+        QVERIFY(makeDiary(path));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('isdp', '42')")}));
+        const QByteArray before = ovxtest::readFile(path);
+        ovxtest::RecordingUserPort port;
+        Document d;
+        d->setUserPort(&port);
+        QVERIFY(d.open(path));
+        QVERIFY(d->isSampleDocument());
+        QVERIFY(port.asked.isEmpty());
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
+        QCOMPARE(port.texts(), QStringList{"Das Musterprojekt kann nicht gespeichert werden."});
+        QCOMPARE(port.asked.first().title, QStringLiteral("Speichern"));
+        QCOMPARE(port.asked.first().icon, ovx::BoxIcon::Warning);
+        QVERIFY(!port.asked.first().withoutWindow);
+        QCOMPARE(ovxtest::readFile(path), before);
+    }
+
+    // A diary of an older format asks before a save writes it in the current one: the answer
+    // from the port's queue decides, Cancel keeps the old format, OK writes the new one.
+    void upgradeQuestionAnsweredByThePort()
+    {
+        const QString path = ovxtest::freshDir() + QStringLiteral("/Alt.qk2");
+        QVERIFY(oldlayouts::createFile(path, oldlayouts::firstLayout()));
+        QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.1')")}));
+        ovxtest::RecordingUserPort port;
+        Document d;
+        d->setUserPort(&port);
+        QVERIFY(d.open(path));
+        QVERIFY(d->isUpgraded());
+        // The notice of the extended structure came through the port too.
+        QCOMPARE(port.asked.size(), 1);
+        QCOMPARE(port.asked.first().title, QStringLiteral("Datei-Warnung"));
+        port.asked.clear();
+
+        port.answer(ovx::BoxButton::Cancel);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
+        QCOMPARE(port.asked.size(), 1);
+        QVERIFY(port.asked.first().text.endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
+        QCOMPARE(port.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel);
+        QCOMPARE(fileVersion(), QStringLiteral("0.1"));
+        QVERIFY(d->isUpgraded());
+
+        port.answer(ovx::BoxButton::Ok);
+        QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
+        QCOMPARE(port.asked.size(), 2);
+        QVERIFY(fileVersion() != QStringLiteral("0.1"));
+        QVERIFY(!d->isUpgraded());
+    }
+};
+
+OVX_TEST_CLASS(TestDocumentWithoutWindow)
+#include "tst_withoutwindow.moc"
