@@ -2,6 +2,7 @@
 
 #include "asker.h"
 
+#include <QIcon>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -39,6 +40,11 @@ public:
     {
         if (!request.title.isEmpty())
             m_dialog->setWindowTitle(request.title);
+        if (!request.windowIcon.isEmpty())
+            m_dialog->setWindowIcon(QIcon(request.windowIcon));
+        if (!request.closeButton)
+            m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint
+                                     & ~Qt::WindowCloseButtonHint);
         if (request.cancelText.isEmpty())
             m_dialog->setCancelButton(nullptr);
         m_dialog->setWindowModality(request.applicationModal ? Qt::ApplicationModal : Qt::WindowModal);

@@ -93,6 +93,10 @@ struct ProgressRequest {
     // Hidden, respectively reset, when the value reaches the maximum.
     bool autoClose = true;
     bool autoReset = true;
+    // Resource path of the window icon; empty for the application's.
+    QString windowIcon;
+    // Without the title bar's close and help buttons: only Cancel ends it.
+    bool closeButton = true;
 };
 
 // Ends (hides) when destroyed.

@@ -1,6 +1,6 @@
 #include "kavcompletersync.h"
 
-#include "asker.h"
+#include "userport.h"
 #include "completerlists.h"
 #include "kavcompleterxml.h"
 #include "ovxdocfiles.h"
@@ -83,7 +83,7 @@ void KAVCompleterSync::storeLastSyncTime(const QDateTime &time)
 
 void KAVCompleterSync::failure(const QString &text)
 {
-    ovx::critical(m_window, tr("Fehler bei Synchronisation der Autovervollständigen-Texte"), text);
+    ovx::critical(m_port ? *m_port : *ovx::UserPort::instance(), tr("Fehler bei Synchronisation der Autovervollständigen-Texte"), text);
 }
 
 bool KAVCompleterSync::writeCloudFile(const QString &folder)

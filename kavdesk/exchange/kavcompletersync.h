@@ -10,15 +10,18 @@
 #include <QVector>
 
 class QFileInfo;
-class QWidget;
+
+namespace ovx {
+class UserPort;
+}
 
 class KAVCompleterSync
 {
     Q_DECLARE_TR_FUNCTIONS(KAVCompleterSync)
 public:
-    // window is the parent of the messages.
-    explicit KAVCompleterSync(QWidget *window = nullptr)
-        : m_window(window)
+    // The messages go through the port; the process-wide one without.
+    explicit KAVCompleterSync(ovx::UserPort *port = nullptr)
+        : m_port(port)
     {
     }
 
@@ -50,6 +53,6 @@ public:
 
 private:
     void failure(const QString &text);
-    QWidget *m_window;
+    ovx::UserPort *m_port;
     bool m_listsChanged = false;
 };

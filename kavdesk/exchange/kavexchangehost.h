@@ -1,13 +1,17 @@
 #pragma once
 // What the exchange engine asks of the main window: its save of the open diary, the report
-// editor's refresh, the recent-file list, the manual synchronisation list and the save dialog
-// with a remembered folder. Without a host the engine saves nothing and asks the window
+// editor's refresh, the recent-file list, the manual synchronisation list, the save dialogs,
+// the synchronisation mail and the port through which the engine asks, tells and shows
+// progress over the window. Without a host the engine saves nothing and asks the window
 // nothing; the operations that need it then end as cancelled.
 #include "ovxfiledialogs.h"
 
 #include <QString>
 
 #include "ovxdocumentresult.h"
+#include "userport.h"
+
+class KAVDocument;
 
 class KAVExchangeHost
 {
@@ -29,4 +33,12 @@ public:
     // cancelled.
     virtual QString askSaveFileName(const QString &caption, const QString &name, const QString &filter,
                                     ovx::FolderPurpose purpose) = 0;
+    // Messages, questions and progress of the engine; the process-wide port unless the host
+    // has one of its own.
+    virtual ovx::UserPort &userPort();
+    // The save dialog of an export starting at proposal; empty when cancelled.
+    virtual QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter);
+    // The synchronisation mail with the file attached (mode 1 the diary, 2 the master-data
+    // file); true when the user sent it. Nothing is sent without a window.
+    virtual bool sendSynchronisationMail(KAVDocument *document, const QString &path, int mode);
 };

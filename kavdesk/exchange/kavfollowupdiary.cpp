@@ -1,12 +1,10 @@
 #include "kavfollowupdiary.h"
 
-#include "asker.h"
 #include "kavdocument.h"
 #include "kavreportnumber.h"
 #include "kavschema.h"
 #include "kavsqltablemodel.h"
 #include "ovxsqlerror.h"
-#include "ovxstate.h"
 
 #include <QDate>
 #include <QSqlDriver>
@@ -19,29 +17,30 @@ namespace {
 const QString ExportedToKey = QStringLiteral("exportedTo");
 const QString ExportedFromKey = QStringLiteral("exportedFrom");
 
-void sqlError(const QSqlError &error)
+void sqlError(ovx::UserPort &port, const QSqlError &error)
 {
-    showDatabaseError(ovxMainWindow(), KAVFollowUpDiary::tr("Die Export-Datenbank konnte nicht geschrieben werden."), error);
+    ovx::warning(port, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
+                 databaseErrorText(KAVFollowUpDiary::tr("Die Export-Datenbank konnte nicht geschrieben werden."), error));
 }
 
-bool notCreated()
+bool notCreated(ovx::UserPort &port)
 {
-    ovx::critical(ovxMainWindow(), KAVFollowUpDiary::tr("Fehler"),
+    ovx::critical(port, KAVFollowUpDiary::tr("Fehler"),
                   KAVFollowUpDiary::tr("Export-Datenbank konnte nicht erstellt werden!"));
     return false;
 }
 
 // Runs a prepared statement with named values; false after the box that says why not.
-bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values)
+bool run(ovx::UserPort &port, QSqlQuery &query, const QString &sql, const QVariantMap &values)
 {
     if (!query.prepare(sql)) {
-        sqlError(query.lastError());
+        sqlError(port, query.lastError());
         return false;
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         query.bindValue(it.key(), it.value());
     if (!query.exec()) {
-        sqlError(query.lastError());
+        sqlError(port, query.lastError());
         return false;
     }
     return true;
@@ -58,7 +57,7 @@ QStringList columnsOf(QSqlDatabase db, const QString &table)
 } // namespace
 
 bool KAVFollowUpDiary::copyTableRows(QSqlDatabase source, QSqlDatabase target, const QString &table,
-                                     const QString &condition)
+                                     const QString &condition, ovx::UserPort &port)
 {
     // The table name is checked against the schema of both files.
     if (table.isEmpty() || !source.tables().contains(table) || !target.tables().contains(table))
@@ -81,37 +80,37 @@ bool KAVFollowUpDiary::copyTableRows(QSqlDatabase source, QSqlDatabase target, c
     QSqlQuery select(source);
     select.setForwardOnly(true);
     if (!select.exec(QStringLiteral("SELECT %1 FROM %2 %3").arg(quoted.join(QStringLiteral(", ")), name, condition))) {
-        sqlError(select.lastError());
+        sqlError(port, select.lastError());
         return false;
     }
     QSqlQuery insert(target);
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(name, quoted.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))))) {
-        sqlError(insert.lastError());
+        sqlError(port, insert.lastError());
         return false;
     }
     while (select.next()) {
         for (int i = 0; i < columns.size(); ++i)
             insert.bindValue(i, select.value(i));
         if (!insert.exec()) {
-            sqlError(insert.lastError());
+            sqlError(port, insert.lastError());
             return false;
         }
     }
     return true;
 }
 
-QString KAVFollowUpDiary::exportedToPath(bool &found)
+QString KAVFollowUpDiary::exportedToPath(bool &found, ovx::UserPort &port)
 {
     found = false;
     QSqlQuery query(KAVDocument::database());
     if (!query.prepare(QStringLiteral("SELECT key, value FROM meta WHERE key=:key"))) {
-        sqlError(query.lastError());
+        sqlError(port, query.lastError());
         return QString();
     }
     query.bindValue(QStringLiteral(":key"), ExportedToKey);
     if (!query.exec()) {
-        sqlError(query.lastError());
+        sqlError(port, query.lastError());
         return QString();
     }
     if (!query.next())
@@ -120,14 +119,14 @@ QString KAVFollowUpDiary::exportedToPath(bool &found)
     return query.value(1).toString();
 }
 
-bool KAVFollowUpDiary::markExportedTo(KAVDocument *document, const QString &targetPath)
+bool KAVFollowUpDiary::markExportedTo(KAVDocument *document, const QString &targetPath, ovx::UserPort &port)
 {
     bool found = false;
-    exportedToPath(found);
+    exportedToPath(found, port);
     if (found)
         return true;
     QSqlQuery query(KAVDocument::database());
-    if (!run(query, QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"),
+    if (!run(port, query, QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"),
              {{QStringLiteral(":key"), ExportedToKey}, {QStringLiteral(":value"), targetPath}}))
         return false;
     if (KAVSqlTableModel *meta = document->modelMeta()) {
@@ -137,37 +136,37 @@ bool KAVFollowUpDiary::markExportedTo(KAVDocument *document, const QString &targ
     return true;
 }
 
-bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
+bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::UserPort &port)
 {
     QSqlDatabase source = KAVDocument::database();
     if (!target.open())
-        return notCreated();
+        return notCreated(port);
     QSqlQuery(target).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
 
     // The schema.
     if (!target.transaction())
-        return notCreated();
+        return notCreated(port);
     QSqlError error;
     const KavSchema::ScriptResult schema = KavSchema::runScript(target, KavSchema::DiaryCreateScript, &error);
     if (schema == KavSchema::ScriptResult::ResourceMissing)
-        return notCreated();
+        return notCreated(port);
     if (schema != KavSchema::ScriptResult::Ok) {
-        sqlError(error);
+        sqlError(port, error);
         return false;
     }
     if (!target.commit()) {
-        sqlError(target.lastError());
+        sqlError(port, target.lastError());
         return false;
     }
 
     // The content.
     if (!target.transaction())
-        return notCreated();
+        return notCreated(port);
     if (!copyTableRows(source, target, QStringLiteral("id_generator")))
-        return notCreated();
+        return notCreated(port);
     {
         QSqlQuery meta(source);
-        if (!run(meta, QStringLiteral("SELECT key, value FROM meta WHERE key <> :key1 AND key <> :key2"),
+        if (!run(port, meta, QStringLiteral("SELECT key, value FROM meta WHERE key <> :key1 AND key <> :key2"),
                  {{QStringLiteral(":key1"), ExportedToKey}, {QStringLiteral(":key2"), ExportedFromKey}}))
             return false;
         int failed = 0;
@@ -179,19 +178,19 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             insert.bindValue(QStringLiteral(":value"),
                              key == QLatin1String("fileversion") ? QVariant(QStringLiteral("0.4")) : meta.value(1));
             if (!insert.exec()) {
-                sqlError(insert.lastError());
+                sqlError(port, insert.lastError());
                 ++failed;
             }
         }
         if (failed > 0)
-            return notCreated();
+            return notCreated(port);
     }
     for (const char *table : {"addresslist", "addresslist_item", "kav"}) {
         if (!copyTableRows(source, target, QString::fromLatin1(table)))
-            return notCreated();
+            return notCreated(port);
     }
     if (!copyTableRows(source, target, QStringLiteral("company"), QStringLiteral("WHERE category > 0")))
-        return notCreated();
+        return notCreated(port);
     for (const char *column : {"logo_image_id", "logo2_image_id"}) {
         QSqlQuery logo(source);
         if (!logo.exec(QStringLiteral("SELECT %1 FROM kav").arg(QString::fromLatin1(column))) || !logo.next())
@@ -200,7 +199,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
         if (id <= 0)
             continue;
         QSqlQuery picture(source);
-        if (!run(picture,
+        if (!run(port, picture,
                  QStringLiteral("SELECT image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
                                 "thumbnail_width, thumbnail_height FROM image WHERE id=:id"),
                  {{QStringLiteral(":id"), id}}))
@@ -213,7 +212,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             values.insert(QLatin1Char(':') + QString::fromLatin1(field),
                           exists ? picture.value(QString::fromLatin1(field)) : QVariant());
         // A logo whose picture is missing is refused by the schema: the export stops.
-        if (!run(insert,
+        if (!run(port, insert,
                  QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
                                 "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (:id, :image, :image_ct, "
                                 ":image_width, :image_height, :thumbnail, :thumbnail_ct, :thumbnail_width, "
@@ -222,12 +221,12 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             return false;
     }
     if (!copyTableRows(source, target, QStringLiteral("external_entry_number")))
-        return notCreated();
+        return notCreated(port);
     {
         QSqlQuery numbers(source);
         numbers.setForwardOnly(true);
         if (!numbers.exec(QStringLiteral("SELECT number FROM entry"))) {
-            sqlError(numbers.lastError());
+            sqlError(port, numbers.lastError());
             return false;
         }
         QSqlQuery insert(target);
@@ -236,26 +235,26 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
             insert.bindValue(QStringLiteral(":number"), numbers.value(0).toString());
             insert.bindValue(QStringLiteral(":filepath"), document->filepath());
             if (!insert.exec()) {
-                sqlError(insert.lastError());
+                sqlError(port, insert.lastError());
                 return false;
             }
         }
     }
     {
         QSqlQuery from(target);
-        if (!run(from, QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"),
+        if (!run(port, from, QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"),
                  {{QStringLiteral(":key"), ExportedFromKey}, {QStringLiteral(":value"), document->filepath()}}))
             return false;
     }
     if (!target.commit()) {
-        sqlError(target.lastError());
+        sqlError(port, target.lastError());
         return false;
     }
 
     // The new draft report, numbered after the highest report of the open diary.
     const int highest = document->maxEntryNumber();
     if (!target.transaction())
-        return notCreated();
+        return notCreated(port);
     int newId = 1;
     {
         QSqlQuery counter(source);
@@ -295,13 +294,13 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target)
     for (auto it = report.constBegin(); it != report.constEnd(); ++it)
         columns << it.key().mid(1);
     QSqlQuery insert(target);
-    if (!run(insert,
+    if (!run(port, insert,
              QStringLiteral("INSERT INTO entry (%1) VALUES (:%2)")
                  .arg(columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :"))),
              report))
         return false;
     if (!target.commit()) {
-        sqlError(target.lastError());
+        sqlError(port, target.lastError());
         return false;
     }
     return true;

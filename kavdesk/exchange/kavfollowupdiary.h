@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "userport.h"
+
 class KAVDocument;
 
 class KAVFollowUpDiary
@@ -14,18 +16,20 @@ class KAVFollowUpDiary
 
 public:
     // Fills the database of the connection (not yet opened; the caller closes and removes it)
-    // as the follow-up diary of the open document. False after its message; the caller deletes
+    // as the follow-up diary of the open document. False after its message (through the port); the caller deletes
     // the file then.
-    static bool build(KAVDocument *document, QSqlDatabase target);
+    static bool build(KAVDocument *document, QSqlDatabase target, ovx::UserPort &port = *ovx::UserPort::instance());
     // Copies the rows of a table that the condition (fixed text of the program, may be empty)
     // selects into the same table of the target, by column name with bound values: NULLs stay
     // NULL, pictures stay bytes. The columns are those the two tables share. False for a table
     // the source does not have, and after an "SQL Error" box when a statement fails.
     static bool copyTableRows(QSqlDatabase source, QSqlDatabase target, const QString &table,
-                              const QString &condition = QString());
+                              const QString &condition = QString(),
+                              ovx::UserPort &port = *ovx::UserPort::instance());
     // Meta "exportedTo" of the open diary; found tells whether the key exists. A failed query
     // shows "SQL Error" and gives a null text.
-    static QString exportedToPath(bool &found);
+    static QString exportedToPath(bool &found, ovx::UserPort &port = *ovx::UserPort::instance());
     // Writes meta "exportedTo" into the open diary's working copy when it has none yet.
-    static bool markExportedTo(KAVDocument *document, const QString &targetPath);
+    static bool markExportedTo(KAVDocument *document, const QString &targetPath,
+                               ovx::UserPort &port = *ovx::UserPort::instance());
 };

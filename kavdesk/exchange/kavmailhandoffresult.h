@@ -3,8 +3,8 @@
 // handed over or cancelled there, else why it failed. Shared by the synchronisation mail and
 // the report mail.
 #include "mailhandoff.h"
+#include "userport.h"
 
-class QWidget;
-
-// True when the mail was handed over or the user cancelled it in the mail program.
-bool kavReportMailHandOff(QWidget *parent, ovx::MailHandOff::Result result);
+// True when the mail was handed over or the user cancelled it in the mail program; a failure
+// is told through the port.
+bool kavReportMailHandOff(ovx::UserPort &port, ovx::MailHandOff::Result result);

@@ -2,22 +2,35 @@
 
 #include "kavdocument.h"
 #include "kavexchangefilecheck.h"
+#include "filechooser.h"
 #include "kavexchangehost.h"
 #include "kavreportnumber.h"
 #include "ovxhelpers.h"
-#include "ovxstate.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QProgressDialog>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 KAVExchangeHost::~KAVExchangeHost() = default;
+
+ovx::UserPort &KAVExchangeHost::userPort()
+{
+    return *ovx::UserPort::instance();
+}
+
+QString KAVExchangeHost::chooseExportFile(const QString &caption, const QString &proposal, const QString &filter)
+{
+    return ovx::getSaveFileName(nullptr, caption, proposal, filter);
+}
+
+bool KAVExchangeHost::sendSynchronisationMail(KAVDocument *, const QString &, int)
+{
+    return false;
+}
 
 const QString KAVReportSynchronisation::ExchangeConnection = QStringLiteral("REPORT_EXCHANGE_DB");
 const QString KAVReportSynchronisation::MasterDataConnection = QStringLiteral("MD_EXCHANGE_DB");
@@ -99,7 +112,6 @@ KAVReportSynchronisation::~KAVReportSynchronisation()
 {
     carryHighestReport(false);
     clearResults();
-    delete progressBox;
 }
 
 void KAVReportSynchronisation::clearResults()
@@ -107,9 +119,16 @@ void KAVReportSynchronisation::clearResults()
     m_results.clear();
 }
 
-QWidget *KAVReportSynchronisation::parentWidget() const
+ovx::UserPort &KAVReportSynchronisation::userPort() const
 {
-    return ovxMainWindow();
+    return m_host ? m_host->userPort() : *ovx::UserPort::instance();
+}
+
+QString KAVReportSynchronisation::chooseExportFile(const QString &caption, const QString &proposal,
+                                                   const QString &filter)
+{
+    return m_host ? m_host->chooseExportFile(caption, proposal, filter)
+                  : ovx::getSaveFileName(nullptr, caption, proposal, filter);
 }
 
 QStringList KAVReportSynchronisation::pendingExchangeFiles(const QString &diaryPath, const QString &folder)
@@ -171,26 +190,22 @@ bool KAVReportSynchronisation::fileIntact()
     return !m_fileDamaged;
 }
 
-ovx::AskAnswer KAVReportSynchronisation::ask(const ovx::AskRequest &request)
+ovx::Reply KAVReportSynchronisation::ask(const ovx::Message &request)
 {
     if (m_fileCheck && !fileIntact())
-        return ovx::AskAnswer();
+        return ovx::Reply();
     const bool waiting = QGuiApplication::overrideCursor() != nullptr;
     if (waiting)
         restoreCursor();
-    ovx::AskRequest copy = request;
-    if (!copy.parent)
-        copy.parent = parentWidget();
-    const ovx::AskAnswer answer = ovx::Asker::instance()->ask(copy);
+    const ovx::Reply answer = userPort().ask(request);
     if (waiting)
         setWaitCursor();
     return answer;
 }
 
-QMessageBox::StandardButton KAVReportSynchronisation::box(QMessageBox::Icon icon, const QString &title,
-                                                           const QString &text)
+ovx::BoxButton KAVReportSynchronisation::box(ovx::BoxIcon icon, const QString &title, const QString &text)
 {
-    ovx::AskRequest request;
+    ovx::Message request;
     request.icon = icon;
     request.title = title;
     request.text = text;
@@ -201,7 +216,7 @@ bool KAVReportSynchronisation::checkFileVersion(QSqlDatabase db, const QString &
 {
     const QString version = metaValue(db, QStringLiteral("fileversion"));
     if (version.isEmpty()) {
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Die Datei \n%1\nkann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(filePath));
         return false;
     }
@@ -213,14 +228,14 @@ bool KAVReportSynchronisation::checkFileVersion(QSqlDatabase db, const QString &
     const bool newer = major > requiredMajor || (major == requiredMajor && minor > requiredMinor);
     const bool older = major < requiredMajor || (major == requiredMajor && minor < requiredMinor);
     if (newer) {
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Das Format der Austauschdatei \n%1\nist mit dieser Version der Ostrand Software nicht kompatibel.\n"
                "Für den Import ist ein Update der Ostrand Software erforderlich.")
                 .arg(filePath));
         return false;
     }
     if (older) {
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Das Format der Austauschdatei \n%1\nist mit dieser Version der Ostrand Software nicht kompatibel.\n"
                "Die Austauschdatei wurde mit einer älteren Version der Ostrand Software erstellt.")
                 .arg(filePath));
@@ -233,12 +248,12 @@ bool KAVReportSynchronisation::checkDatabaseName(QSqlDatabase db, const QString 
 {
     const QString name = metaValue(db, QStringLiteral("database"));
     if (name.isEmpty()) {
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(filePath));
         return false;
     }
     if (name != expectedName) {
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Die Datei %1 kann nur in das Ostrand %2 importiert werden.\n\nBitte beachten Sie, dass "
                "Ostrand-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.")
                 .arg(filePath, name));
@@ -262,7 +277,7 @@ bool KAVReportSynchronisation::checkStructure(QSqlDatabase db, const QString &fi
         }
     }
     if (!ok)
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(filePath));
     return ok;
 }
@@ -314,51 +329,55 @@ int KAVReportSynchronisation::countRows(QSqlDatabase db, const QString &sql)
 void KAVReportSynchronisation::showProgress(const QString &title, const QString &icon, const QString &text,
                                             int maximum)
 {
-    if (!progressBox) {
-        progressBox = new QProgressDialog(parentWidget());
-        progressBox->setAutoClose(false);
-        progressBox->setAutoReset(false);
-        progressBox->setMinimumDuration(0);
-        progressBox->setWindowModality(Qt::ApplicationModal);
-        progressBox->setWindowFlags(progressBox->windowFlags() & ~Qt::WindowContextHelpButtonHint
-                                    & ~Qt::WindowCloseButtonHint);
-        progressBox->setCancelButtonText(tr("Abbrechen"));
-    }
+    m_progress.reset();
     m_cancelled = false;
     m_progressTotal = maximum;
-    progressBox->setWindowTitle(title);
-    progressBox->setWindowIcon(QIcon(icon));
-    progressBox->setRange(0, qMax(1, maximum));
-    progressBox->setValue(0);
-    progressBox->show();
+    m_progressMaximum = qMax(1, maximum);
+    ovx::ProgressRequest request;
+    request.title = title;
+    request.windowIcon = icon;
+    request.cancelText = tr("Abbrechen");
+    request.maximum = m_progressMaximum;
+    request.applicationModal = true;
+    request.autoClose = false;
+    request.autoReset = false;
+    request.closeButton = false;
+    m_progress = userPort().startProgress(request);
+    m_progress->show();
     setProgressText(text);
 }
 
 void KAVReportSynchronisation::setProgressText(const QString &text)
 {
-    if (progressBox)
-        progressBox->setLabelText(text);
+    if (m_progress)
+        m_progress->setLabelText(text);
     emit progressTextChanged(text);
     processPendingEvents();
 }
 
 void KAVReportSynchronisation::setProgressValue(int value)
 {
-    if (progressBox)
-        progressBox->setValue(qMin(value, progressBox->maximum()));
+    if (m_progress)
+        m_progress->setValue(qMin(value, m_progressMaximum));
+}
+
+void KAVReportSynchronisation::setProgressMaximum(int maximum)
+{
+    m_progressMaximum = qMax(1, maximum);
+    if (m_progress)
+        m_progress->setRange(0, m_progressMaximum);
 }
 
 void KAVReportSynchronisation::hideProgress()
 {
-    if (progressBox)
-        progressBox->hide();
+    m_progress.reset();
 }
 
 bool KAVReportSynchronisation::cancelRequested()
 {
     if (!m_cancelled) {
         processPendingEvents();
-        m_cancelled = progressBox && progressBox->wasCanceled();
+        m_cancelled = m_progress && m_progress->wasCanceled();
     }
     return m_cancelled;
 }

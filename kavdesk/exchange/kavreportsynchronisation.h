@@ -16,16 +16,17 @@
 #include <QPair>
 #include <QPointer>
 #include <QSet>
-#include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
-#include "asker.h"
 #include "kavstampedreports.h"
 #include "ovxstatementcache.h"
+#include "userport.h"
+
+#include <memory>
 
 class KAVDocument;
 class KAVExchangeFileCheck;
@@ -60,7 +61,10 @@ class KAVReportSynchronisation : public QObject
     Q_OBJECT
 public:
     // Outcome of importing one exchange file.
-    enum ImportOutcome { Ok = 0, OpenFailed = 1, MasterDataFailed = 2, Rejected = 3 };
+    enum class ImportOutcome { Ok, OpenFailed, MasterDataFailed, Rejected };
+    // What the import of one chosen file came to: its reports in without a failed one, the
+    // file refused by its checks, or failed or cancelled.
+    enum class FileImportResult { Imported, Rejected, Failed };
 
     static const QString ExchangeConnection;   // "REPORT_EXCHANGE_DB"
     static const QString MasterDataConnection; // "MD_EXCHANGE_DB"
@@ -73,9 +77,11 @@ public:
     KAVReportSynchronisation(KAVDocument *document, QObject *parent = nullptr);
     ~KAVReportSynchronisation() override;
 
-    // The main window's side (not owned); without one nothing is saved through the window.
+    // The main window's side (not owned); without one nothing is saved through the window and
+    // the engine speaks through the process-wide port.
     void setHost(KAVExchangeHost *host) { m_host = host; }
     KAVExchangeHost *host() const { return m_host; }
+    ovx::UserPort &userPort() const;
 
     // ---- Exchange file and checks ---------------------------------------------------------
     // Names (not paths) of the diary's exchange files waiting in the folder, in name order,
@@ -116,14 +122,14 @@ public:
     // masterDataChanged is set when a file's master data changed the diary.
     void importAllExchangeFiles(const QString &folder, const QStringList &fileNames, bool &masterDataChanged);
     // One chosen exchange file with its result box, which offers to save at once and to delete
-    // the file. 1 imported without a failed report, 0 rejected, -1 otherwise. Files to delete
-    // once the diary is saved are in importedFiles().
-    int importExchangeFile(const QString &filePath, bool &masterDataChanged);
+    // the file. Files to delete once the diary is saved are in importedFiles().
+    FileImportResult importExchangeFile(const QString &filePath, bool &masterDataChanged);
     // Paths of the exchange files a run imported whole; they are to be deleted after the next
     // successful save of the diary.
     QStringList importedFiles() const { return m_importedFiles; }
-    // Deletes these files, telling the user about each one that cannot be deleted.
-    static void removeImportedFiles(const QStringList &paths);
+    // Deletes these files, telling the user through the port about each one that cannot be
+    // deleted.
+    static void removeImportedFiles(const QStringList &paths, ovx::UserPort &port = *ovx::UserPort::instance());
     // The user cancelled the run; the report being imported then was left out.
     bool wasCancelled() const { return m_cancelled; }
     // Result text of the records of results (the report groups), used by both runs; with counts,
@@ -131,7 +137,7 @@ public:
     QString resultGroupsText(bool counts = false) const;
     // The text of a run's result box: lead, list and tail; a list too long for a box on a small
     // screen goes into the box's scrollable details, the text giving the groups' numbers instead.
-    void setResultText(ovx::AskRequest &request, const QString &lead, const QString &list,
+    void setResultText(ovx::Message &request, const QString &lead, const QString &list,
                        const QString &tail) const;
     const QList<KAVReportSynchronisationResult> &results() const { return m_results; }
     void clearResults();
@@ -210,9 +216,6 @@ public:
     // The master-data file in the cloud folder rebuilt; the old one comes back on failure.
     void refreshCloudMasterDataFile(const QString &diaryPath, const QString &cloudFolder);
 
-    // Window and progress, for tests: the progress dialog of a running import (null otherwise).
-    QProgressDialog *progressDialog() const { return progressBox; }
-
 signals:
     // The progress text changed (for tests that cancel at a given report).
     void progressTextChanged(const QString &text);
@@ -255,13 +258,14 @@ private:
     // Message boxes of a running import: the wait cursor is off while one is open. While the
     // file's check runs beside the import, they await its result first; a damaged file asks and
     // tells nothing (its invalid-file message comes once, at the end).
-    ovx::AskAnswer ask(const ovx::AskRequest &request);
+    ovx::Reply ask(const ovx::Message &request);
     // Awaits the check of the file being imported; false once it found the file damaged.
     bool fileIntact();
-    QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString &title, const QString &text);
+    ovx::BoxButton box(ovx::BoxIcon icon, const QString &title, const QString &text);
     void showProgress(const QString &title, const QString &icon, const QString &text, int maximum);
     void setProgressText(const QString &text);
     void setProgressValue(int value);
+    void setProgressMaximum(int maximum);
     void hideProgress();
     // Lets pending events run and tells whether the user cancelled; once cancelled it stays so.
     bool cancelRequested();
@@ -270,11 +274,12 @@ private:
     // The export preparation: the diary saved as needed and on the manual synchronisation list.
     bool prepareExport(bool writeCheck, bool pathCheck, bool saveFirst);
     QString sdCardExportFolder() const;
-    QWidget *parentWidget() const;
+    QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter);
 
     KAVDocument *document;
     QList<KAVReportSynchronisationResult> m_results;
-    QPointer<QProgressDialog> progressBox;
+    std::unique_ptr<ovx::Progress> m_progress;
+    int m_progressMaximum = 1;
     QList<int> obsoleteImageIds;
     QList<int> obsoleteAudioIds;
     bool renumberAnswer = false;

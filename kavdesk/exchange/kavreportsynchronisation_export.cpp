@@ -3,21 +3,19 @@
 // another is written beside it under a temporary name first and renamed when complete.
 #include "kavreportsynchronisation.h"
 
-#include "dialogrunner.h"
 #include "durablefile.h"
-#include "filechooser.h"
 #include "kavdocument.h"
 #include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
 #include "kavschema.h"
-#include "kavsynchronisationmaildialog.h"
 #include "opener.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 #include "ovxstate.h"
 #include "privatetemp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +31,9 @@ const QString SdCardKey = QStringLiteral("manualSynch/sdCardExportDir");
 
 void sqlError(const QSqlError &error)
 {
-    showDatabaseError(nullptr, KAVReportSynchronisation::tr("Die Austauschdatei konnte nicht geschrieben werden."), error);
+    ovx::warning(*ovx::UserPort::instance(), QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
+                 databaseErrorText(KAVReportSynchronisation::tr("Die Austauschdatei konnte nicht geschrieben werden."),
+                                   error));
 }
 } // namespace
 
@@ -52,7 +52,7 @@ bool KAVReportSynchronisation::writeDatabaseNameMeta(QSqlDatabase db, const QStr
 bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
 {
     const auto notCreated = [this]() {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
         return false;
     };
     if (!db.open() || !db.transaction())
@@ -72,7 +72,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
         return notCreated();
     if (!writeFileVersionMeta(db) || !writeDatabaseNameMeta(db, QFileInfo(document->filepath()).fileName()))
         return false;
-    if (!KAVFollowUpDiary::copyTableRows(source, db, QStringLiteral("company")))
+    if (!KAVFollowUpDiary::copyTableRows(source, db, QStringLiteral("company"), QString(), userPort()))
         return notCreated();
     const struct {
         const char *select;
@@ -148,7 +148,7 @@ bool KAVReportSynchronisation::prepareExport(bool writeCheck, bool pathCheck, bo
 {
     const QString path = document->filepath();
     if (writeCheck && !path.isEmpty() && !KAVDocument::isWritable(path)) {
-        box(QMessageBox::Warning, tr("Stammdaten Export"),
+        box(ovx::BoxIcon::Warning, tr("Stammdaten Export"),
             tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda Sie für die Datei \n%1\n "
                "keine Schreibrechte besitzen.")
                 .arg(QDir::toNativeSeparators(path)));
@@ -156,17 +156,17 @@ bool KAVReportSynchronisation::prepareExport(bool writeCheck, bool pathCheck, bo
     }
     // The window saves: an unsaved diary gets its name there, a diary with changes is saved.
     if (document->isNew()) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Question;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Question;
         request.title = tr("Neues Ostrand");
         request.text = tr("Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor dem Export speichern.");
-        request.buttons = QMessageBox::Save | QMessageBox::Cancel;
-        if (ask(request).button != QMessageBox::Save || !m_host || m_host->saveDocument(false, true) != ovx::SaveResult::Saved
+        request.buttons = ovx::BoxButtons(ovx::BoxButton::Save) | ovx::BoxButton::Cancel;
+        if (ask(request).button != ovx::BoxButton::Save || !m_host || m_host->saveDocument(false, true) != ovx::SaveResult::Saved
             || document->isNew())
             return false;
     }
     if (pathCheck && document->filepath().isEmpty()) {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Die Ostrand-Datei wurde nicht gefunden!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Die Ostrand-Datei wurde nicht gefunden!"));
         return false;
     }
     if (saveFirst && (!m_host || m_host->saveDocument(false, true) != ovx::SaveResult::Saved))
@@ -200,8 +200,7 @@ void KAVReportSynchronisation::exportDatabaseByMail()
 {
     if (!prepareExport(true, true, userInputModified()))
         return;
-    KAVSynchronisationMailDialog dialog(document, document->filepath(), 1, parentWidget());
-    if (ovx::execDialog(&dialog) == QDialog::Accepted)
+    if (m_host && m_host->sendSynchronisationMail(document, document->filepath(), 1))
         document->resetMasterDataChanged();
 }
 
@@ -209,13 +208,13 @@ bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
 {
     const QString folder = ovx::privateTempDir();
     if (folder.isEmpty()) {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
         return false;
     }
     const QString tmp =
         QDir::toNativeSeparators(folder + QLatin1Char('/') + QFileInfo(diaryPath).completeBaseName() + QStringLiteral(".qkm"));
     if (QFile::exists(tmp) && !QFile::remove(tmp)) {
-        box(QMessageBox::Warning, tr("Stammdaten Export"),
+        box(ovx::BoxIcon::Warning, tr("Stammdaten Export"),
             tr("Der Stammdaten Export kann nicht durchgeführt werden.\nDie temporäre Export-Datei \n%1\nexistiert "
                "bereits und kann nicht gelöscht werden.")
                 .arg(tmp));
@@ -225,19 +224,18 @@ bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
     const bool written = writeMasterDataFileAt(tmp);
     restoreCursor();
     if (!written) {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
         return false;
     }
     document->addFileToRemove(tmp);
-    KAVSynchronisationMailDialog dialog(document, tmp, 2, parentWidget());
-    return ovx::execDialog(&dialog) == QDialog::Accepted;
+    return m_host && m_host->sendSynchronisationMail(document, tmp, 2);
 }
 
 bool KAVReportSynchronisation::exportMasterDataToSdCard()
 {
     const QString base = QFileInfo(document->filepath()).completeBaseName();
     const QString proposal = QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + base + QStringLiteral(".qkm"));
-    const QString chosen = ovx::getSaveFileName(parentWidget(), tr("Export-Ordner wählen"), proposal,
+    const QString chosen = chooseExportFile(tr("Export-Ordner wählen"), proposal,
                                                 tr("Austauschdatei (*.qkm)"));
     if (chosen.isEmpty())
         return false;
@@ -246,11 +244,11 @@ bool KAVReportSynchronisation::exportMasterDataToSdCard()
     const bool written = writeMasterDataFileAt(chosen);
     restoreCursor();
     if (!written) {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
         return false;
     }
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
     request.title = tr("Stammdaten-Export");
     request.text = tr("Der Stammdaten-Export wurde erfolgreich durchgeführt.");
     request.windowIcon = SdIcon;
@@ -267,11 +265,11 @@ bool KAVReportSynchronisation::exportMasterDataToUsb()
     const bool written = writeMasterDataFileAt(target);
     restoreCursor();
     if (!written) {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
         return false;
     }
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
     request.title = tr("Datenbank-Export");
     request.text = tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das "
                       "Gerät.")
@@ -297,7 +295,7 @@ bool KAVReportSynchronisation::exportDatabaseToSdCard()
     const QString diary = document->filepath();
     const QString proposal =
         QDir::toNativeSeparators(sdCardExportFolder() + QLatin1Char('/') + QFileInfo(diary).fileName());
-    const QString chosen = ovx::getSaveFileName(parentWidget(), tr("Export-Ordner wählen"), proposal, tr("Ostrand (*.qk2)"));
+    const QString chosen = chooseExportFile(tr("Export-Ordner wählen"), proposal, tr("Ostrand (*.qk2)"));
     if (chosen.isEmpty())
         return false;
     QSettings().setValue(SdCardKey, QFileInfo(chosen).absolutePath());
@@ -305,7 +303,7 @@ bool KAVReportSynchronisation::exportDatabaseToSdCard()
     const QFileInfo target(chosen);
     if (document->isReservedTarget(chosen)
         || (target.exists() && target.canonicalFilePath() == QFileInfo(diary).canonicalFilePath())) {
-        box(QMessageBox::Critical, tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
+        box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
         return false;
     }
     setWaitCursor();
@@ -313,12 +311,12 @@ bool KAVReportSynchronisation::exportDatabaseToSdCard()
     const bool copied = ovx::copyFileSafely(diary, chosen, &error);
     restoreCursor();
     if (!copied) {
-        box(QMessageBox::Critical, tr("Fehler"),
+        box(ovx::BoxIcon::Critical, tr("Fehler"),
             tr("Das Ostrand konnte nicht in den Export-Ordner kopiert werden.\n%1").arg(error));
         return false;
     }
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
     request.title = tr("Datenbank-Export");
     request.text = tr("Das Ostrand wurde erfolgreich in den Export-Ordner kopiert.");
     request.windowIcon = SdIcon;
@@ -329,8 +327,8 @@ bool KAVReportSynchronisation::exportDatabaseToSdCard()
 bool KAVReportSynchronisation::exportDatabaseToUsb()
 {
     const QString diary = QDir::toNativeSeparators(document->filepath());
-    ovx::AskRequest request;
-    request.icon = QMessageBox::Information;
+    ovx::Message request;
+    request.icon = ovx::BoxIcon::Information;
     request.title = tr("Datenbank-Export");
     request.text = tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.")
                        .arg(QFileInfo(diary).fileName());

@@ -65,7 +65,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
 
     const int fileArchived = countRows(db, QStringLiteral("SELECT Count(*) FROM company WHERE category < 0"));
     if (fileArchived < negativeCategoryRows(persons) + negativeCategoryRows(firms)) {
-        box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
             tr("Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das "
                "mobile Gerät nicht durchgeführt wurde.\nBitte aktualisieren Sie zunächst die Stammdaten in der App "
                "und wiederholen Sie anschließend die Synchronisation."));
@@ -74,7 +74,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
     const int projectRows = countRows(db, QStringLiteral("SELECT Count(*) FROM kav"));
     const int companyRows = countRows(db, QStringLiteral("SELECT Count(*) FROM company"));
     if (projectRows == 0 && companyRows > 0) {
-        box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+        box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
             tr("Fehler in der Importdatei \n%1\n.Die Stammdatentabelle 'kav' ist nicht belegt.\n\n Bitte wenden Sie "
                "sich an den Support.")
                 .arg(filePath));
@@ -82,14 +82,14 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
     }
     bool keepCompanies = false;
     if (companyRows == 0) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Question;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Question;
         request.title = tr("Stammdaten Synchronisation");
         request.text = tr("Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte Firmenliste des Ostrands "
                           "gelöscht werden?");
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Firmenliste löschen"), tr("Abbrechen")};
-        request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
+        request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
         keepCompanies = ask(request).customButton != 0;
     }
     setProgressText(tr("Stammdaten werden aktualisiert ..."));
@@ -98,7 +98,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
     QSqlQuery projectQuery(db);
     if (!projectQuery.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right,"
                                           "\t\t\t\t\t\t\t\t\tfooter_left, footer_center, footer_right, createdate FROM kav"))) {
-        box(QMessageBox::Critical, tr("Datenbankfehler"),
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle 'kav' der Datei\n%1\n konnte nicht importiert werden.\n%2")
                 .arg(filePath, projectQuery.lastError().text()));
         return 2;
@@ -133,7 +133,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
         QSqlQuery companies(db);
         if (!companies.exec(QStringLiteral("SELECT id, type, category, firstname,\tlastname, company, street, plz, city,"
                                            "\t\t\t\t\t\t\t\ttelephone, telefax, mobile, email, pos FROM company"))) {
-            box(QMessageBox::Critical, tr("Datenbankfehler"),
+            box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                 tr("Die Tabelle 'company' der Datei\n%1\n konnte nicht importiert werden.\n%2")
                     .arg(filePath, companies.lastError().text()));
             return fail(2);
@@ -163,7 +163,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
                 const int id = model->valueAt(row, IdField, Qt::EditRole).toInt();
                 if (fileIds.contains(id) || !referenced.contains(id)) {
                     if (!model->removeRows(row, 1)) {
-                        box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+                        box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
                             tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht gelöscht "
                                "werden.\n\n Bitte wenden Sie sich an den Support.")
                                 .arg(filePath));
@@ -180,7 +180,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
             if (!model)
                 continue;
             if (model->appendRow(fields) < 0) {
-                box(QMessageBox::Critical, tr("Synchronisationsfehler"),
+                box(ovx::BoxIcon::Critical, tr("Synchronisationsfehler"),
                     tr("Fehler beim Import der Firmenliste der Importdatei\n%1.\nDas Anlegen eines Firmeneintrags ist "
                        "fehlgeschlagen.\nDie Firmenliste wurde nicht importiert.")
                         .arg(filePath));
@@ -199,7 +199,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
                 QSqlDatabase diary = KAVDocument::database();
                 const int current = KAVDocument::nextTableId(diary, QStringLiteral("company")) - 1;
                 if (!KAVDocument::storeTableIdCounter(diary, QStringLiteral("company"), qMax(current, highestId))) {
-                    box(QMessageBox::Critical, tr("Datenbankfehler"),
+                    box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                         tr("Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)\nDie Firmenliste "
                            "wurde nicht importiert.\n\n%2")
                             .arg(filePath, diary.lastError().text()));
@@ -216,7 +216,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
         &error);
     if (!ok) {
         if (!told)
-            box(QMessageBox::Critical, tr("Datenbankfehler"),
+            box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                 tr("Die Stammdaten der Datei\n%1\nkonnten nicht importiert werden.\n%2").arg(filePath, error.text()));
         return fail(2);
     }

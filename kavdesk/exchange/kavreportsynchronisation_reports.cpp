@@ -13,6 +13,7 @@
 #include "ovxsqlerror.h"
 #include "ovxsqlite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -123,7 +124,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     query.setForwardOnly(true);
     KAVAllEntryTableModel *reports = document->modelEntryAll();
     if (!query.exec(EntryQuery) || !reports) {
-        box(QMessageBox::Critical, tr("Datenbankfehler"),
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(filePath, query.lastError().text()));
         return true;
     }
@@ -135,7 +136,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // was written as pending rows and read the file once the transaction ended.
     if (!document->beginTransaction()) {
         document->rollbackTransaction();
-        box(QMessageBox::Critical, tr("Datenbankfehler"),
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Änderungen konnten nicht in die Datei geschrieben werden."));
         return true;
     }
@@ -404,8 +405,8 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
     // report needs a number; a replaced one keeps its own, even at the highest number.
     const int highest = qMax(0, turn.highestNumber);
     if (!turn.replacing && KavReportNumber::exceedsLimit(highest)) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Critical;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Critical;
         request.title = tr("Bauberichtnummer ungültig ");
         request.text = tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
                           "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.");
@@ -575,18 +576,18 @@ void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
         rename = renumberAnswer;
     } else {
         renumberForAll = false;
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Question;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Question;
         request.title = tr("Baubericht-Synchronisation");
         request.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
                           "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
                            .arg(trimReportNumber(turn.number), document->entryNumberText(highestRow), newNumber);
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Nein")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
         request.defaultCustomButton = 0;
         request.checkBoxText = tr("Alle weiteren genauso behandeln");
-        const ovx::AskAnswer answer = ask(request);
+        const ovx::Reply answer = ask(request);
         slotRenameCheckboxStateChanged(answer.checkBoxChecked ? Qt::Checked : Qt::Unchecked);
         rename = answer.customButton == 0;
         if (renumberForAll)
@@ -792,8 +793,10 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
     QSqlDatabase db = connection.database();
     const auto report = [](const QSqlQuery &query) {
         if (query.lastError().type() != QSqlError::NoError)
-            showDatabaseError(nullptr, tr("Die Dokumente des importierten Berichts konnten nicht zugeordnet werden."),
-                              query.lastError());
+            ovx::warning(*ovx::UserPort::instance(), QCoreApplication::translate("OvxSqlError", "Datenbankfehler"),
+                         databaseErrorText(tr("Die Dokumente des importierten Berichts konnten nicht zugeordnet "
+                                              "werden."),
+                                           query.lastError()));
     };
     const auto run = [&](const QString &sql, const QVariantMap &values) {
         QSqlQuery query(db);

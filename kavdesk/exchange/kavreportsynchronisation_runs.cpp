@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSqlQuery>
 
 namespace {
@@ -53,24 +52,24 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
 {
     reportsInFile = 0;
     QString openError;
-    ImportOutcome outcome = Ok;
+    ImportOutcome outcome = ImportOutcome::Ok;
     if (!openExchangeFile(ExchangeConnection, filePath, &openError)) {
-        outcome = OpenFailed;
+        outcome = ImportOutcome::OpenFailed;
     } else {
         // SQLite's check of every page runs beside the import, which keeps nothing of a damaged file.
         KAVExchangeFileCheck fileCheck(filePath);
         m_fileDamaged = false;
         QSqlDatabase db = QSqlDatabase::database(ExchangeConnection, false);
         const auto rejected = [this, &filePath]() {
-            box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+            box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
                 tr("Das Erstelldatum der Austauschdatei fehlt.\nDie Datei %1 kann nicht importiert werden, da sie keine "
                    "gültige Austauschdatei ist.\n")
                     .arg(filePath));
-            return Rejected;
+            return ImportOutcome::Rejected;
         };
         if (!checkFileVersion(db, filePath) || !checkStructure(db, filePath)
             || !checkDatabaseName(db, QFileInfo(document->filepath()).fileName(), filePath)) {
-            outcome = Rejected;
+            outcome = ImportOutcome::Rejected;
         } else {
             m_fileCheck = &fileCheck;
             const bool carriesMasterData = countRows(db, QStringLiteral("SELECT Count(*) FROM kav")) > 0
@@ -83,45 +82,45 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
                     break;
                 case 1: {
                     if (!fileIntact()) {
-                        outcome = Rejected;
+                        outcome = ImportOutcome::Rejected;
                         break;
                     }
                     const int result = importMasterData(db, filePath, masterDataChanged);
                     if (result == 3)
-                        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
                             tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten konnten nicht "
                                "importiert werden.")
                                 .arg(filePath));
                     if (result != 0)
-                        outcome = MasterDataFailed;
+                        outcome = ImportOutcome::MasterDataFailed;
                     else
                         document->setMasterDataImportVersion(creation);
                     break;
                 }
                 default:
-                    box(QMessageBox::Information, tr("Stammdaten Synchronisation"),
+                    box(ovx::BoxIcon::Information, tr("Stammdaten Synchronisation"),
                         tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere "
                            "Stammdaten in das Ostrand importiert wurden.")
                             .arg(filePath));
                     break;
                 }
             }
-            if (outcome == Ok && !creation.isValid() && creationTimeOfFile(db, creation) != 0)
+            if (outcome == ImportOutcome::Ok && !creation.isValid() && creationTimeOfFile(db, creation) != 0)
                 outcome = rejected();
-            if (outcome == Ok
+            if (outcome == ImportOutcome::Ok
                 && importReports(db, filePath, totalReports, reportsBefore, &reportsInFile, creation))
-                outcome = Rejected;
+                outcome = ImportOutcome::Rejected;
             const bool damaged = !fileIntact();
             m_fileCheck = nullptr;
             if (damaged) {
-                outcome = Rejected;
-                box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                outcome = ImportOutcome::Rejected;
+                box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
                     tr("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(filePath));
             }
         }
     }
-    if (outcome == OpenFailed)
-        box(QMessageBox::Critical, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(filePath, openError));
+    if (outcome == ImportOutcome::OpenFailed)
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"), tr("Fehler beim Öffnen der Datei\n%1:\n%2").arg(filePath, openError));
     m_exchangeQueries.clear();
     closeExchangeFile(ExchangeConnection);
     return outcome;
@@ -143,8 +142,7 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
         counts.append(reportCount(pathOf(name)));
         total += counts.last();
     }
-    if (progressBox)
-        progressBox->setRange(0, qMax(1, total));
+    setProgressMaximum(total);
 
     QStringList imported;
     QStringList failed;
@@ -166,11 +164,11 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
             masterDataChanged = true;
             anyMasterData = true;
         }
-        bool whole = outcome == Ok && !m_cancelled;
+        bool whole = outcome == ImportOutcome::Ok && !m_cancelled;
         for (int r = resultsBefore; r < m_results.size(); ++r)
             whole = whole && m_results.at(r).status != KAVReportSynchronisationResult::Status::DatabaseError;
-        if (outcome == OpenFailed) {
-            box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+        if (outcome == ImportOutcome::OpenFailed) {
+            box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
                 tr("Aufgrund von Fehlern beim Import der Austauschdatei \n%1.\nwurde die Synchronisation "
                    "abgebrochen.\nBitte wenden Sie sich an den Support.")
                     .arg(path));
@@ -182,7 +180,7 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
         } else {
             failed << fileNames.at(i);
         }
-        handled += outcome == Ok ? reportsInFile : counts.at(i);
+        handled += outcome == ImportOutcome::Ok ? reportsInFile : counts.at(i);
     }
     hideProgress();
     restoreCursor();
@@ -207,8 +205,8 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
     }
     list += resultGroupsText();
     if (!lead.isEmpty() || !list.isEmpty()) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Information;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Information;
         request.title = tr("Ergebnis der Synchronisation");
         setResultText(request, lead, list, QString());
         request.windowIcon = AutoIcon;
@@ -224,21 +222,20 @@ void KAVReportSynchronisation::importAllExchangeFiles(const QString &folder, con
     emit document->showUserIds(document);
 }
 
-int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &masterDataChanged)
+KAVReportSynchronisation::FileImportResult KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &masterDataChanged)
 {
     m_importedFiles.clear();
     showProgress(tr("Import einer Austauschdatei"), ManualIcon, tr("Import der Austauschdatei läuft."), 0);
     setWaitCursor();
     const int total = reportCount(filePath);
-    if (progressBox)
-        progressBox->setRange(0, qMax(1, total));
+    setProgressMaximum(total);
     int reportsInFile = 0;
     bool fileMasterData = false;
     const ImportOutcome outcome = importOneFile(filePath, total, 0, reportsInFile, fileMasterData);
     if (fileMasterData)
         masterDataChanged = true;
-    if (outcome == OpenFailed)
-        box(QMessageBox::Warning, tr("Synchronisationsfehler"),
+    if (outcome == ImportOutcome::OpenFailed)
+        box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
             tr("Aufgrund von Fehlern beim Import der Austauschdatei \n%1.\nwurde die Synchronisation abgebrochen.\n"
                "Bitte wenden Sie sich an den Support.")
                 .arg(filePath));
@@ -261,21 +258,21 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
         // A file in the temporary folder (an attachment opened from mail) is never offered for
         // deletion, nor a file whose reports did not all come in.
         const bool inTemp = inTemporaryFolder(filePath);
-        const bool deletable = !inTemp && outcome == Ok && !databaseErrors && !m_cancelled;
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Information;
+        const bool deletable = !inTemp && outcome == ImportOutcome::Ok && !databaseErrors && !m_cancelled;
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Information;
         request.title = tr("Ergebnis der Synchronisation");
         setResultText(request, lead, list, tr("\nNach dem Import von Berichten sollte das Ostrand gespeichert werden.\n"));
         request.windowIcon = ManualIcon;
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Jetzt speichern"), tr("Später speichern")};
-        request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+        request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
         request.defaultCustomButton = 0;
         if (deletable) {
             request.checkBoxText = tr("Importierte Austauschdatei %1 löschen").arg(QFileInfo(filePath).fileName());
             request.checkBoxChecked = true;
         }
-        const ovx::AskAnswer answer = ask(request);
+        const ovx::Reply answer = ask(request);
         const bool deleteWanted = deletable && answer.checkBoxChecked;
         if (answer.customButton == 0 && m_host) {
             m_host->refreshEntryWidget();
@@ -296,28 +293,28 @@ int KAVReportSynchronisation::importExchangeFile(const QString &filePath, bool &
         setUserInputModified(true);
     clearResults();
     emit document->showUserIds(document);
-    if (outcome == OpenFailed || outcome == MasterDataFailed || databaseErrors || m_cancelled)
-        return -1;
-    return outcome == Rejected ? 0 : 1;
+    if (outcome == ImportOutcome::OpenFailed || outcome == ImportOutcome::MasterDataFailed || databaseErrors
+        || m_cancelled)
+        return FileImportResult::Failed;
+    return outcome == ImportOutcome::Rejected ? FileImportResult::Rejected : FileImportResult::Imported;
 }
 
-void KAVReportSynchronisation::removeImportedFiles(const QStringList &paths)
+void KAVReportSynchronisation::removeImportedFiles(const QStringList &paths, ovx::UserPort &port)
 {
     for (const QString &path : paths) {
         if (!QFile::exists(path) || QFile::remove(path))
             continue;
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Warning;
-        request.parent = ovxMainWindow();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Warning;
         request.title = tr("Dateifehler");
         request.text = tr("Die importierte Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte löschen Sie diese "
                           "Datei manuell.")
                            .arg(path);
-        ovx::Asker::instance()->ask(request);
+        port.ask(request);
     }
 }
 
-void KAVReportSynchronisation::setResultText(ovx::AskRequest &request, const QString &lead, const QString &list,
+void KAVReportSynchronisation::setResultText(ovx::Message &request, const QString &lead, const QString &list,
                                              const QString &tail) const
 {
     // More lines than this would push the box's buttons off a small screen.

@@ -117,7 +117,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
             return 0;
     }
     if (!query || !error.isEmpty()) {
-        box(QMessageBox::Critical, tr("Datenbankfehler"),
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
                 .arg(QString::fromLatin1(copy.table), filePath, error));
         return -1;
@@ -401,7 +401,7 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
             error = found->lastError().text();
     }
     if (!found || !error.isEmpty()) {
-        box(QMessageBox::Critical, tr("Datenbankfehler"),
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
                 .arg(QStringLiteral("image"), filePath, error));
         return -1;
@@ -429,7 +429,7 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
                              query.value(field + QStringLiteral("_height")));
         }
         if (!insert.exec()) {
-            box(QMessageBox::Critical, tr("Datenbankfehler"),
+            box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                 tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
                     .arg(QStringLiteral("image"), filePath, insert.lastError().text()));
             return -1;
@@ -460,7 +460,7 @@ int KAVReportSynchronisation::importAudio(int exchangeAudioId, QSqlDatabase exch
     insert.bindValue(QStringLiteral(":recording_time"), time.isValid() ? QVariant(time) : QVariant(QVariant::Time));
     insert.bindValue(QStringLiteral(":recording_status"), query.value(QStringLiteral("recording_status")));
     if (!insert.exec()) {
-        box(QMessageBox::Critical, tr("Datenbankfehler"),
+        box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle '%1' der Datei\n%2\n konnte nicht importiert werden.\n%3")
                 .arg(QStringLiteral("audio"), filePath, insert.lastError().text()));
         return -1;

@@ -1,6 +1,6 @@
 #include "kavsettingsexchange.h"
 
-#include "asker.h"
+#include "userport.h"
 #include "completerlists.h"
 #include "filechooser.h"
 #include "kavcompanyformat.h"
@@ -487,7 +487,7 @@ private:
                 if (wordList)
                     m_content.wordListKeys.append({key, value.trimmed(), false});
             } else {
-                ovx::critical(nullptr, trText("Fehler"),
+                ovx::critical(*ovx::UserPort::instance(), trText("Fehler"),
                               trText("unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(m_line));
                 if (!next(value))
                     return false;
@@ -598,7 +598,7 @@ bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line)
 {
     ++lineNumber;
     if (stream.atEnd()) {
-        ovx::critical(nullptr, trText("Fehler"), trText("unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
+        ovx::critical(*ovx::UserPort::instance(), trText("Fehler"), trText("unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
         return false;
     }
     line = stream.readLine();
@@ -614,7 +614,7 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ovx::critical(nullptr, trText("Fehler"),
+        ovx::critical(*ovx::UserPort::instance(), trText("Fehler"),
                       trText("Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
@@ -634,24 +634,27 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
     return true;
 }
 
-bool readSettingsExchangeFile(QWidget *dialog, bool restoreBackup)
+bool readSettingsExchangeFile(ovx::UserPort *userPort, bool restoreBackup, const SettingsFileChooser &chooseFile)
 {
-    if (ovx::question(dialog, trText("Einstellungen laden"),
+    ovx::UserPort &port = userPort ? *userPort : *ovx::UserPort::instance();
+    if (ovx::question(port, trText("Einstellungen laden"),
                       trText("Vorhandene Einstellungen werden überschrieben und gehen verloren.\nMöchten Sie dennoch "
                              "Einstellungen laden?"),
-                      QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+                      ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel)
+        != ovx::BoxButton::Ok)
         return false;
     QString start = startFolder();
     if (restoreBackup) {
         start = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         if (!QFileInfo(start).isDir()) {
-            ovx::critical(dialog, trText("Fehler"), trText("Es existieren keine gespeicherten Einstellungen."));
+            ovx::critical(port, trText("Fehler"), trText("Es existieren keine gespeicherten Einstellungen."));
             return false;
         }
     }
-    const QString fileName = ovx::getOpenFileName(dialog, trText("Einstellungen laden"), start,
-                                                  QStringLiteral("Settings Exchange Files (*.sxf)"));
+    const QString caption = trText("Einstellungen laden");
+    const QString filter = QStringLiteral("Settings Exchange Files (*.sxf)");
+    const QString fileName =
+        chooseFile ? chooseFile(caption, start, filter) : ovx::getOpenFileName(nullptr, caption, start, filter);
     if (fileName.isEmpty())
         return false;
     return loadSettingsExchangeFile(fileName, restoreBackup);

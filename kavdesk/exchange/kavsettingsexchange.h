@@ -9,7 +9,10 @@
 #include <functional>
 
 class QTextStream;
-class QWidget;
+
+namespace ovx {
+class UserPort;
+}
 
 // The values of the "language" setting whose print texts and word lists go into the file, in
 // their order.
@@ -34,10 +37,14 @@ void kavSetCompanyColumnWidthsChanged(bool changed);
 // Dateiende in Zeile %1!" with the number of the missing line and returns false.
 bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line);
 
+// The open dialog of the settings file: caption, start folder and filter in, the chosen path
+// out (empty when cancelled).
+using SettingsFileChooser = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
 // Loads a file the user chooses (restoreBackup false) or one of the automatic backups (true)
-// after a confirmation, parented to the dialog. True when a file was read to its end and
-// stored; a file that fails anywhere changes no setting.
-bool readSettingsExchangeFile(QWidget *dialog, bool restoreBackup);
+// after a confirmation asked through the port (nullptr: the process-wide one); without a
+// chooser the file is chosen in the plain open dialog. True when a file was read to its end
+// and stored; a file that fails anywhere changes no setting.
+bool readSettingsExchangeFile(ovx::UserPort *port, bool restoreBackup, const SettingsFileChooser &chooseFile = {});
 // The reading itself, from a file already chosen; a file that cannot be opened is reported.
 // The whole file is read and checked before anything is stored. A load merges each word list
 // of the file into the stored one (their union, without doubles); in restore mode the word

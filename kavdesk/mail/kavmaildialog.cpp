@@ -1,6 +1,7 @@
 #include "kavmaildialog.h"
 
 #include "asker.h"
+#include "askeruserport.h"
 #include "covxprintoutreport.h"
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
@@ -637,5 +638,6 @@ bool KAVMailDialog::sendReports(int addresslistId)
         // An entry marked for both receives the mail hidden.
         message.recipients << ovx::MailRecipient{recipientName(entries, row), address, bcc};
     }
-    return kavReportMailHandOff(this, ovx::MailHandOff::instance()->handOver(message));
+    ovx::AskerUserPort port(this);
+    return kavReportMailHandOff(port, ovx::MailHandOff::instance()->handOver(message));
 }

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace ovx {
+class UserPort;
+}
+
 // How the synchronisation of one diary with its cloud copy ended.
 enum class KAVSyncResult {
     InSync,            // nothing to copy (or no path)
@@ -41,6 +45,9 @@ public:
     void diarySaved();
     void diaryClosed() { m_awaitingSave.clear(); }
     QStringList filesAwaitingSave() const { return m_awaitingSave; }
+    // Where the synchronisation tells the user something; the process-wide port unless the
+    // program has a window.
+    virtual ovx::UserPort &userPort();
     // Puts the diary on the manual synchronisation list where the program keeps one, asking
     // first about an automatically synchronised diary; false when the caller must stop. A
     // program without synchronisation lists has nothing to put it on.

@@ -1,6 +1,7 @@
 #include "kavexchangesettingsdialog.h"
 
 #include "asker.h"
+#include "askeruserport.h"
 #include "filechooser.h"
 #include "kavconfigdialogs.h"
 #include "kavsettingsexchange.h"
@@ -66,8 +67,13 @@ void KAVExchangeSettingsDialog::accept_clicked()
     if (m_save->isChecked()) {
         if (!askSaveFileName())
             return;
-    } else if (!readSettingsExchangeFile(this, m_restore->isChecked())) {
-        return;
+    } else {
+        ovx::AskerUserPort port(this);
+        const auto choose = [this](const QString &caption, const QString &start, const QString &filter) {
+            return ovx::getOpenFileName(this, caption, start, filter);
+        };
+        if (!readSettingsExchangeFile(&port, m_restore->isChecked(), choose))
+            return;
     }
     accept();
 }

@@ -1,6 +1,7 @@
 #include "kavexchangesync.h"
 
 #include "kavmainwindow.h"
+#include "kavexchangehost.h"
 #include "kavreportsynchronisation.h"
 
 KAVExchangeSync::KAVExchangeSync(KAVMainWindow *window)
@@ -36,6 +37,7 @@ void KAVExchangeSync::importExchangeFileDialog(const QString &path)
 bool KAVExchangeSync::buildMasterDataFile(QSqlDatabase database)
 {
     KAVReportSynchronisation engine(m_window->document());
+    engine.setHost(m_window->exchangeHost());
     return engine.buildMasterDataFile(database);
 }
 
@@ -53,4 +55,9 @@ void KAVExchangeSync::syncCompleterTexts()
 {
     if (m_window)
         m_window->syncCompleterTexts();
+}
+
+ovx::UserPort &KAVExchangeSync::userPort()
+{
+    return m_window ? m_window->exchangeHost()->userPort() : KAVNoCloudSync::userPort();
 }

@@ -24,6 +24,7 @@ public:
     void exportMasterData() override;
     // The word lists through the cloud file, while documents are synchronised automatically.
     void syncCompleterTexts() override;
+    ovx::UserPort &userPort() override;
 
 protected:
     KAVMainWindow *window() const { return m_window; }

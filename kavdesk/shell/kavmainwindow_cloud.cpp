@@ -2,6 +2,7 @@
 #include "kavmainwindow.h"
 
 #include "asker.h"
+#include "askeruserport.h"
 #include "dialogrunner.h"
 #include "kavcloudfolders.h"
 #include "kavautosync.h"
@@ -27,7 +28,8 @@ bool KAVMainWindow::syncCompleterTexts()
 {
     if (m_sync->syncFiles().isEmpty())
         return true;
-    KAVCompleterSync sync(this);
+    ovx::AskerUserPort port(this);
+    KAVCompleterSync sync(&port);
     const bool done = sync.synchronise(cloudFolder(true));
     if (sync.listsChanged()) {
         // A merge may have brought words: the open fields read their lists again.
@@ -40,12 +42,14 @@ bool KAVMainWindow::syncCompleterTexts()
 
 bool KAVMainWindow::createCloudCompleterFile()
 {
-    return KAVCompleterSync(this).createCloudFile(cloudFolder(false));
+    ovx::AskerUserPort port(this);
+    return KAVCompleterSync(&port).createCloudFile(cloudFolder(false));
 }
 
 bool KAVMainWindow::removeCloudCompleterFile()
 {
-    return KAVCompleterSync(this).removeCloudFile(cloudFolder(false));
+    ovx::AskerUserPort port(this);
+    return KAVCompleterSync(&port).removeCloudFile(cloudFolder(false));
 }
 
 void KAVMainWindow::driveFolderMissingMessage()

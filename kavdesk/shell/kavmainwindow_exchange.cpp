@@ -4,6 +4,7 @@
 #include "kavmainwindow.h"
 
 #include "asker.h"
+#include "dialogrunner.h"
 #include "durablefile.h"
 #include "filechooser.h"
 #include "kavautosync.h"
@@ -16,6 +17,7 @@
 #include "kavfiledialogs.h"
 #include "ovxfiledialogs.h"
 #include "kavfollowupdiary.h"
+#include "kavsynchronisationmaildialog.h"
 #include "kavreportsynchronisation.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
@@ -45,6 +47,13 @@ public:
                             ovx::FolderPurpose purpose) override
     {
         return ovx::chooseSaveFile(m_window, caption, name, filter, purpose);
+    }
+    // The engine's boxes, progress and export dialogs have always shown without a parent: the
+    // process-wide port and the base's export dialog keep it so.
+    bool sendSynchronisationMail(KAVDocument *document, const QString &path, int mode) override
+    {
+        KAVSynchronisationMailDialog dialog(document, path, mode, nullptr);
+        return ovx::execDialog(&dialog) == QDialog::Accepted;
     }
 
 private:
@@ -392,11 +401,11 @@ void KAVMainWindow::importIntoOpenDiary(const QString &path)
     KAVReportSynchronisation engine(m_document);
     engine.setHost(exchangeHost());
     bool masterDataChanged = false;
-    const int result = engine.importExchangeFile(path, masterDataChanged);
+    const auto result = engine.importExchangeFile(path, masterDataChanged);
     m_sync->removeAfterSave(engine.importedFiles());
     updateWindowTitle();
     showFirstReport();
-    if (result == 1 && masterDataChanged)
+    if (result == KAVReportSynchronisation::FileImportResult::Imported && masterDataChanged)
         m_sync->askMasterDataExport(false, false);
 }
 
@@ -530,11 +539,14 @@ void KAVMainWindow::exportMasterDataToNewFile()
     if (earlierVersion && m_sync->isSyncFile(path)
         && (m_lifecycle->masterDataChanged() || m_lifecycle->companyOrderChanged() || m_lifecycle->reportsClosed())) {
         const QString cloud = m_sync->cloudFolder(false);
-        if (!cloud.isEmpty())
-            KAVReportSynchronisation(m_document).refreshCloudMasterDataFile(path, cloud);
+        if (!cloud.isEmpty()) {
+            KAVReportSynchronisation engine(m_document);
+            engine.setHost(exchangeHost());
+            engine.refreshCloudMasterDataFile(path, cloud);
+        }
     }
     bool exportedBefore = false;
-    const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore);
+    const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore, exchangeHost()->userPort());
     if (exportedBefore
         && ovx::question(this, tr("Hinweis"),
                          tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport der Stammdaten "
@@ -575,7 +587,7 @@ void KAVMainWindow::exportMasterDataToNewFile()
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("EXPORTDOC"));
         database.setDatabaseName(temporary);
-        built = KAVFollowUpDiary::build(m_document, database);
+        built = KAVFollowUpDiary::build(m_document, database, exchangeHost()->userPort());
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("EXPORTDOC"));
@@ -588,7 +600,7 @@ void KAVMainWindow::exportMasterDataToNewFile()
     if (!built)
         return;
     // Only now that the follow-up diary is in place does the old one name it, and is saved.
-    if (!KAVFollowUpDiary::markExportedTo(m_document, target) || saveDocument(false, true) != ovx::SaveResult::Saved)
+    if (!KAVFollowUpDiary::markExportedTo(m_document, target, exchangeHost()->userPort()) || saveDocument(false, true) != ovx::SaveResult::Saved)
         return;
 
     const bool manual = m_sync->isManualSyncFile(path);

@@ -14,6 +14,7 @@
 #include "kavscriptservice.h"
 #include "kavservices.h"
 #include "kavspellingservice.h"
+#include "userport.h"
 
 KAVDocumentLifecycle::~KAVDocumentLifecycle() = default;
 KAVCloudSync::~KAVCloudSync() = default;
@@ -22,7 +23,12 @@ void KAVCloudSync::diarySaved()
 {
     const QStringList paths = m_awaitingSave;
     m_awaitingSave.clear();
-    KAVReportSynchronisation::removeImportedFiles(paths);
+    KAVReportSynchronisation::removeImportedFiles(paths, userPort());
+}
+
+ovx::UserPort &KAVCloudSync::userPort()
+{
+    return *ovx::UserPort::instance();
 }
 KAVReportEditorPort::~KAVReportEditorPort() = default;
 

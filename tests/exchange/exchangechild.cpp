@@ -29,7 +29,7 @@ int main(int argc, char **argv)
             return 3;
         bool masterData = false;
         KAVReportSynchronisation engine(&document);
-        if (engine.importExchangeFile(QString::fromLocal8Bit(argv[3]), masterData) != 1)
+        if (engine.importExchangeFile(QString::fromLocal8Bit(argv[3]), masterData) != KAVReportSynchronisation::FileImportResult::Imported)
             result = 4;
         ovxtest::say(result == 0 ? "imported" : "failed");
         while (std::fgetc(stdin) != EOF) {

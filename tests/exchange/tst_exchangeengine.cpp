@@ -237,7 +237,7 @@ private slots:
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
-        QCOMPARE(engine.importOneFile(path, 2, 0, reports, masterData), KAVReportSynchronisation::Ok);
+        QCOMPARE(engine.importOneFile(path, 2, 0, reports, masterData), KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(reports, 2);
         QCOMPARE(asker.texts(), QStringList());
 
@@ -315,7 +315,7 @@ private slots:
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
         int reports = 0;
-        QCOMPARE(engine.importOneFile(path, 2, 0, reports, masterData), KAVReportSynchronisation::Ok);
+        QCOMPARE(engine.importOneFile(path, 2, 0, reports, masterData), KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(engine.results().size(), 2);
         QCOMPARE(engine.results().at(0).status, KAVReportSynchronisationResult::Status::DatabaseError);
         QCOMPARE(engine.results().at(1).status, KAVReportSynchronisationResult::Status::Imported);
@@ -385,7 +385,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
-        QCOMPARE(engine.importExchangeFile(path, masterData), 0);
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Rejected);
         QVERIFY(!masterData);
         QCOMPARE(asker.texts(), QStringList{message.arg(path)});
         QCOMPARE(diary.dump(), before);
@@ -435,7 +435,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVReportSynchronisation engine(diary.doc);
         bool changed = false;
-        QCOMPARE(engine.importExchangeFile(path, changed), 0);
+        QCOMPARE(engine.importExchangeFile(path, changed), KAVReportSynchronisation::FileImportResult::Rejected);
         QVERIFY(!changed);
         QCOMPARE(asker.texts(),
                  QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.").arg(path)});
@@ -454,7 +454,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVReportSynchronisation engine(diary.doc);
         bool masterData = false;
-        QCOMPARE(engine.importExchangeFile(path, masterData), -1);
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Synchronisationsfehler"}));
         QVERIFY(asker.texts().first().startsWith("Fehler beim Öffnen der Datei\n" + path + ":\n"));

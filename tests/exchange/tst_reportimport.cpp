@@ -13,6 +13,7 @@
 #include "scriptedasker.h"
 #include "userport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QUuid>
 #include <QFile>
@@ -68,7 +69,7 @@ public:
 
 // Imports the file once with a fresh engine; the results before they are cleared.
 struct ImportRun {
-    KAVReportSynchronisation::ImportOutcome outcome = KAVReportSynchronisation::Ok;
+    KAVReportSynchronisation::ImportOutcome outcome = KAVReportSynchronisation::ImportOutcome::Ok;
     QList<KAVReportSynchronisationResult::Status> statuses;
     QStringList numbers;
     QStringList newNumbers;
@@ -278,7 +279,7 @@ private slots:
         }
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.outcome, KAVReportSynchronisation::Ok);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(run.statuses, Statuses{status});
         QCOMPARE(diary.count("entry"), entries);
         if (!local.isEmpty())
@@ -736,7 +737,7 @@ private slots:
         });
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.outcome, KAVReportSynchronisation::Ok);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QVERIFY(run.masterData);
         QCOMPARE(diary.column("SELECT id || ':' || category || ':' || company || ':' || lastname FROM company ORDER BY id"),
                  QStringList({"4:1:Maier:Kurz", "9:-1:Archiv P:", "12:2:Bau GmbH:", "20:-2:Archiv F:"}));
@@ -790,7 +791,7 @@ private slots:
         const QString before = diary.dump();
         ovxtest::ScriptedAsker asker;
         const ImportRun run = importOnce(diary, path);
-        QCOMPARE(run.outcome, KAVReportSynchronisation::MasterDataFailed);
+        QCOMPARE(run.outcome, KAVReportSynchronisation::ImportOutcome::MasterDataFailed);
         QVERIFY(run.statuses.isEmpty());
         QCOMPARE(asker.texts(), QStringList{"Der Import ist nicht möglich, da nach dem Abschließen von Berichten der "
                                             "Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.\nBitte "
@@ -816,7 +817,7 @@ private slots:
         const QString path = fileWith(diary, [](ExchangeFile &file) { file.addProject(1, "Neubau"); });
         ovxtest::ScriptedAsker asker;
         asker.answerCustom(answer);
-        QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::Ok);
+        QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::ImportOutcome::Ok);
         QCOMPARE(asker.texts(), QStringList{"Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte "
                                             "Firmenliste des Ostrands gelöscht werden?"});
         QCOMPARE(diary.column("SELECT company FROM company"), companies);
@@ -832,7 +833,7 @@ private slots:
         });
         const QString before = diary.dump();
         ovxtest::ScriptedAsker asker;
-        QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::MasterDataFailed);
+        QCOMPARE(importOnce(diary, path).outcome, KAVReportSynchronisation::ImportOutcome::MasterDataFailed);
         QCOMPARE(asker.texts(), QStringList{QString("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie "
                                                     "Projektdaten konnten nicht importiert werden.")
                                                 .arg(path)});
@@ -1018,7 +1019,7 @@ private slots:
         KAVReportSynchronisation engine(diary.doc);
         engine.setHost(&host);
         bool masterData = false;
-        QCOMPARE(engine.importExchangeFile(path, masterData), 1);
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
         const ovx::AskRequest box = asker.asked.last();
         QCOMPARE(box.title, QString("Ergebnis der Synchronisation"));
         QCOMPARE(box.customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
@@ -1083,11 +1084,17 @@ private slots:
         connect(&engine, &KAVReportSynchronisation::progressTextChanged, this, [&](const QString &text) {
             if (text == "Baubericht 2 von 3 wird importiert ...") {
                 afterFirst = diary.dump();
-                engine.progressDialog()->cancel();
+                QProgressDialog *progress = nullptr;
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible())
+                        progress = dialog;
+                }
+                QVERIFY(progress);
+                progress->cancel();
             }
         });
         bool masterData = false;
-        QCOMPARE(engine.importExchangeFile(path, masterData), -1);
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
         QVERIFY(engine.wasCancelled());
         QCOMPARE(diary.dump(), afterFirst);
         QCOMPARE(diary.column("SELECT number FROM entry"), QStringList{"001"});

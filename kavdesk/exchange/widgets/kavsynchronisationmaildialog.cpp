@@ -1,6 +1,7 @@
 #include "kavsynchronisationmaildialog.h"
 
 #include "asker.h"
+#include "askeruserport.h"
 #include "kavdocument.h"
 #include "kavmailhandoffresult.h"
 #include "kavreportsynchronisation.h"
@@ -237,5 +238,6 @@ bool KAVSynchronisationMailDialog::sendMapiMail()
     for (const QString &piece : m_storedRecipients.split(Separators, Qt::SkipEmptyParts))
         message.recipients << ovx::MailRecipient{QString(), piece.trimmed(), false};
     message.attachments << ovx::MailAttachment{m_filePath, m_fileName};
-    return kavReportMailHandOff(parentWidget(), ovx::MailHandOff::instance()->handOver(message));
+    ovx::AskerUserPort port(parentWidget());
+    return kavReportMailHandOff(port, ovx::MailHandOff::instance()->handOver(message));
 }

@@ -1,0 +1,162 @@
+// The exchange engine with no window at all: it asks, tells and shows progress only through
+// the host's user port, which records them here; nothing reaches a message box or a widget.
+#include "exchangefixture.h"
+#include "exchangetest.h"
+#include "kavexchangehost.h"
+#include "ovxtest.h"
+#include "recordinguserport.h"
+#include "scriptedasker.h"
+
+#include <QApplication>
+#include <QFile>
+
+using namespace exchangetest;
+
+namespace {
+const QDateTime Creation(QDate(2016, 5, 4), QTime(10, 22, 33));
+const QString FileName = QStringLiteral("Baustelle.2016-05-04T10-22-33.qkz");
+
+// The window's side without a window: saves and calls recorded, the port the test's.
+class RecordingHost : public KAVExchangeHost
+{
+public:
+    ovx::SaveResult saveDocument(bool saveAs, bool force) override
+    {
+        calls << QStringLiteral("save:%1:%2").arg(saveAs).arg(force);
+        return ovx::SaveResult::Saved;
+    }
+    void refreshEntryWidget() override { calls << QStringLiteral("refresh"); }
+    void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:") + path; }
+    bool switchToManualSync(const QString &path) override
+    {
+        calls << QStringLiteral("manual:") + path;
+        return true;
+    }
+    QString askSaveFileName(const QString &, const QString &, const QString &, ovx::FolderPurpose) override
+    {
+        return QString();
+    }
+    ovx::UserPort &userPort() override { return port; }
+
+    ovxtest::RecordingUserPort port;
+    QStringList calls;
+};
+
+// An exchange file of three reports with a photo each, beside the diary.
+QString writeThreeReports(OpenDiary &diary)
+{
+    const QString path = diary.dir() + QLatin1Char('/') + FileName;
+    ExchangeFile file(path, QStringLiteral("Baustelle.qk2"), Creation);
+    for (int i = 1; i <= 3; ++i) {
+        file.addReport(i, QStringLiteral("00%1").arg(i), QDate(2016, 5, i), QTime(8, 0), QStringLiteral("AB"),
+                       QDateTime(QDate(2016, 5, 1), QTime(7, i)));
+        file.addPhoto(10 + i, i, 1, int(file.addImage()), 1);
+    }
+    return path;
+}
+} // namespace
+
+class TestEngineWithoutWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ovxtest::clearSettings(); }
+
+    // The import tells its result and shows its progress through the port alone, the values
+    // rising to the number of reports; "Später speichern" leaves the saving to the user.
+    void importSpeaksThroughThePort()
+    {
+        OpenDiary diary(1000);
+        const QString path = writeThreeReports(diary);
+        ovxtest::ScriptedAsker asker;
+        RecordingHost host;
+        host.port.answerCustom(1);
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Imported);
+        QCOMPARE(diary.column("SELECT number FROM entry ORDER BY number"), QStringList({"001", "002", "003"}));
+        QCOMPARE(diary.count("image"), 3);
+
+        QCOMPARE(host.port.asked.size(), 1);
+        const ovx::Message result = host.port.asked.first();
+        QCOMPARE(result.title, QString("Ergebnis der Synchronisation"));
+        QCOMPARE(result.icon, ovx::BoxIcon::Information);
+        QCOMPARE(result.customButtons, QStringList({"Jetzt speichern", "Später speichern"}));
+        QVERIFY2(result.text.contains("001") && result.text.contains("003"), qPrintable(result.text));
+        QCOMPARE(host.calls, QStringList());
+
+        QCOMPARE(host.port.progresses.size(), 1);
+        const ovxtest::RecordingUserPort::ProgressRecord &progress = host.port.progresses.first();
+        QCOMPARE(progress.request.title, QString("Import einer Austauschdatei"));
+        QCOMPARE(progress.request.cancelText, QString("Abbrechen"));
+        QCOMPARE(progress.request.maximum, 3);
+        QVERIFY(!progress.values.isEmpty());
+        for (int i = 1; i < progress.values.size(); ++i)
+            QVERIFY2(progress.values.at(i) >= progress.values.at(i - 1), qPrintable(QString::number(i)));
+        QCOMPARE(progress.values.last(), 3);
+        QVERIFY(progress.labels.contains("Baubericht 3 von 3 wird importiert ..."));
+        QVERIFY(progress.ended);
+
+        // Nothing went past the port: no box, no widget.
+        QCOMPARE(asker.asked.size(), 0);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // Cancel pressed in the progress before the first report was written leaves the diary as it
+    // was and the file in place; the result says it was cancelled.
+    void cancelFromTheProgressKeepsTheDiary()
+    {
+        OpenDiary diary(1000);
+        const QString path = writeThreeReports(diary);
+        const QString before = diary.dump();
+        ovxtest::ScriptedAsker asker;
+        RecordingHost host;
+        host.port.cancelProgressAt = 0;
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Failed);
+        QVERIFY(engine.wasCancelled());
+        QCOMPARE(diary.dump(), before);
+        QCOMPARE(diary.count("entry"), 0);
+        QCOMPARE(diary.count("image"), 0);
+        QCOMPARE(host.port.asked.size(), 1);
+        QVERIFY(host.port.asked.first().text.startsWith("Der Import wurde abgebrochen."));
+        QVERIFY(host.port.asked.first().checkBoxText.isEmpty());
+        QCOMPARE(host.port.progresses.size(), 1);
+        QVERIFY(host.port.progresses.first().ended);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(asker.asked.size(), 0);
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // A refused file is told through the port with the box it always had.
+    void refusedFileIsToldThroughThePort()
+    {
+        OpenDiary diary(1000);
+        const QString path = diary.dir() + QLatin1Char('/') + FileName;
+        {
+            ExchangeFile file(path, QStringLiteral("Anderswo.qk2"), Creation);
+            file.addReport(1, QStringLiteral("001"), QDate(2016, 5, 1), QTime(8, 0), QStringLiteral("AB"),
+                           QDateTime(QDate(2016, 5, 1), QTime(7, 1)));
+        }
+        ovxtest::ScriptedAsker asker;
+        RecordingHost host;
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        bool masterData = false;
+        QCOMPARE(engine.importExchangeFile(path, masterData), KAVReportSynchronisation::FileImportResult::Rejected);
+        QCOMPARE(host.port.asked.size(), 1);
+        QCOMPARE(host.port.asked.first().icon, ovx::BoxIcon::Warning);
+        QCOMPARE(host.port.asked.first().title, QString("Synchronisationsfehler"));
+        QVERIFY2(host.port.asked.first().text.contains("Anderswo.qk2"), qPrintable(host.port.asked.first().text));
+        QCOMPARE(diary.count("entry"), 0);
+        QCOMPARE(asker.asked.size(), 0);
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+};
+
+OVX_TEST_CLASS(TestEngineWithoutWindow)
+#include "tst_enginewithoutwindow.moc"
