@@ -19,8 +19,6 @@
 #include <functional>
 
 class KAVDocument;
-class KAVItemDelegate;
-class QAbstractItemView;
 
 class KAVSqlTableModel : public QSqlTableModel
 {
@@ -201,9 +199,11 @@ public:
     // Converts to the column kind and writes into the model; nothing is submitted.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // The cell editor of a grid showing this model, owned by the model, with the editor kind of
-    // every column; read-only makes every typed or looked-up column a cell without editor.
-    KAVItemDelegate *createItemDelegate(QAbstractItemView *view, int tabNumber, bool readOnly);
+    // The editor kind (KAVCellEditorKinds) of every column for the cell editor of a grid
+    // showing this model (KAVItemDelegate::createFor); read-only makes every typed or looked-up
+    // column a cell without editor. The check boxes of the cells follow: checkable unless
+    // read-only.
+    QMap<int, int> cellEditorKinds(bool readOnly);
 
     // Row drag and drop between the grids of this model: MIME type
     // "application/vnd.ostrand2." + table name; the payload names the process, the table
@@ -250,8 +250,8 @@ private:
     bool hasCompanyIdOfKindInt() const;
     QVariant lookupDisplay(int code, const QVariant &value) const;
     QVariant photoToolTip(int row) const;
-    void setupEditorKinds(KAVItemDelegate *delegate);
-    void setupReadOnlyEditors(KAVItemDelegate *delegate);
+    QMap<int, int> editorKinds() const;
+    QMap<int, int> readOnlyEditorKinds() const;
     // The tables whose rows are copied and moved by dropping one row onto another.
     static bool isRowDropTable(const QString &table);
     bool dropCopy(const QMimeData *mime, const QModelIndex &parent);

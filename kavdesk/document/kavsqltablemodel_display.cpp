@@ -2,10 +2,10 @@
 // icon, row colours, item flags and the editor kind of every column.
 #include "kavsqltablemodel.h"
 
+#include "kavcelleditorkinds.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
 #include "kavdocumentshell.h"
-#include "kavitemdelegate.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -48,73 +48,73 @@ struct FieldEditor {
 };
 
 const FieldEditor FieldEditors[] = {
-    {"entry_attendee", "comment", KAVItemDelegate::AttendeeCommentText},
-    {"entry_workforce", "comment", KAVItemDelegate::WorkforceCommentText},
-    {"entry_workforce", "person_count", KAVItemDelegate::ReadOnlyLine},
-    {"entry_workforce", "person_type", KAVItemDelegate::ReadOnlyLine},
-    {"entry_workforce", "man_hours", KAVItemDelegate::ReadOnlyLine},
-    {"entry_constructionmeasure", "description", KAVItemDelegate::MeasureText},
-    {"entry_constructionmaterial", "material", KAVItemDelegate::MaterialText},
-    {"entry_constructionmaterial", "quantity", KAVItemDelegate::DecimalLine},
-    {"entry_constructionmaterial", "unit", KAVItemDelegate::MaterialUnit},
-    {"entry_constructionmaterial", "process", KAVItemDelegate::MaterialProcess},
-    {"entry_constructionmaterial", "note", KAVItemDelegate::MaterialNote},
-    {"entry_constructionmaterial", "conditions", KAVItemDelegate::MaterialConditions},
-    {"entry_constructionmaterial", "workflow", KAVItemDelegate::MaterialWorkflow},
-    {"entry_constructionmaterial", "document", KAVItemDelegate::DocumentFile},
-    {"entry_scheduleddelivery", "document", KAVItemDelegate::DocumentFile},
-    {"entry_scheduleddelivery", "deliverynumber", KAVItemDelegate::DeliveryNumber},
-    {"entry_scheduleddelivery", "deliveryindex", KAVItemDelegate::DeliveryIndex},
-    {"entry_scheduleddelivery", "comment", KAVItemDelegate::DeliveryComment},
-    {"entry_photo", "comment", KAVItemDelegate::PhotoComment},
-    {"entry_photo", "relation_id", KAVItemDelegate::DefectOfPhoto},
-    {"entry_telephone_notice", "description", KAVItemDelegate::TelephoneNoticeText},
-    {"entry_concern", "description", KAVItemDelegate::ConcernText},
-    {"entry_time_recording", "person_count", KAVItemDelegate::SpinBox},
-    {"entry_time_recording", "person_type", KAVItemDelegate::TimeRecordingPersonType},
-    {"entry_time_recording", "time_from", KAVItemDelegate::TimeRecordingTime},
-    {"entry_time_recording", "time_to", KAVItemDelegate::TimeRecordingTime},
-    {"entry_time_recording", "breaks", KAVItemDelegate::BreakMinutes},
-    {"entry_time_recording", "hours", KAVItemDelegate::HoursLine},
-    {"entry_equipment", "equipment", KAVItemDelegate::EquipmentText},
-    {"entry_equipment", "operating_zone", KAVItemDelegate::EquipmentText},
-    {"entry_equipment", "downtime_reasons", KAVItemDelegate::EquipmentText},
-    {"entry_equipment", "comment", KAVItemDelegate::EquipmentText},
-    {"entry_equipment", "entry_time", KAVItemDelegate::EquipmentEntryTime},
-    {"entry_equipment", "exit_time", KAVItemDelegate::EquipmentExitTime},
-    {"entry_equipment", "operating_time", KAVItemDelegate::OperatingTime},
-    {"entry_equipment", "downtime", KAVItemDelegate::Downtime},
-    {"company", "type", KAVItemDelegate::CompanyField},
-    {"company", "firstname", KAVItemDelegate::CompanyField},
-    {"company", "lastname", KAVItemDelegate::CompanyField},
-    {"company", "company", KAVItemDelegate::CompanyField},
-    {"company", "street", KAVItemDelegate::CompanyField},
-    {"company", "plz", KAVItemDelegate::CompanyField},
-    {"company", "city", KAVItemDelegate::CompanyField},
-    {"company", "telephone", KAVItemDelegate::CompanyField},
-    {"company", "telefax", KAVItemDelegate::CompanyField},
-    {"company", "mobile", KAVItemDelegate::CompanyField},
-    {"company", "email", KAVItemDelegate::CompanyField},
+    {"entry_attendee", "comment", KAVCellEditorKinds::AttendeeCommentText},
+    {"entry_workforce", "comment", KAVCellEditorKinds::WorkforceCommentText},
+    {"entry_workforce", "person_count", KAVCellEditorKinds::ReadOnlyLine},
+    {"entry_workforce", "person_type", KAVCellEditorKinds::ReadOnlyLine},
+    {"entry_workforce", "man_hours", KAVCellEditorKinds::ReadOnlyLine},
+    {"entry_constructionmeasure", "description", KAVCellEditorKinds::MeasureText},
+    {"entry_constructionmaterial", "material", KAVCellEditorKinds::MaterialText},
+    {"entry_constructionmaterial", "quantity", KAVCellEditorKinds::DecimalLine},
+    {"entry_constructionmaterial", "unit", KAVCellEditorKinds::MaterialUnit},
+    {"entry_constructionmaterial", "process", KAVCellEditorKinds::MaterialProcess},
+    {"entry_constructionmaterial", "note", KAVCellEditorKinds::MaterialNote},
+    {"entry_constructionmaterial", "conditions", KAVCellEditorKinds::MaterialConditions},
+    {"entry_constructionmaterial", "workflow", KAVCellEditorKinds::MaterialWorkflow},
+    {"entry_constructionmaterial", "document", KAVCellEditorKinds::DocumentFile},
+    {"entry_scheduleddelivery", "document", KAVCellEditorKinds::DocumentFile},
+    {"entry_scheduleddelivery", "deliverynumber", KAVCellEditorKinds::DeliveryNumber},
+    {"entry_scheduleddelivery", "deliveryindex", KAVCellEditorKinds::DeliveryIndex},
+    {"entry_scheduleddelivery", "comment", KAVCellEditorKinds::DeliveryComment},
+    {"entry_photo", "comment", KAVCellEditorKinds::PhotoComment},
+    {"entry_photo", "relation_id", KAVCellEditorKinds::DefectOfPhoto},
+    {"entry_telephone_notice", "description", KAVCellEditorKinds::TelephoneNoticeText},
+    {"entry_concern", "description", KAVCellEditorKinds::ConcernText},
+    {"entry_time_recording", "person_count", KAVCellEditorKinds::SpinBox},
+    {"entry_time_recording", "person_type", KAVCellEditorKinds::TimeRecordingPersonType},
+    {"entry_time_recording", "time_from", KAVCellEditorKinds::TimeRecordingTime},
+    {"entry_time_recording", "time_to", KAVCellEditorKinds::TimeRecordingTime},
+    {"entry_time_recording", "breaks", KAVCellEditorKinds::BreakMinutes},
+    {"entry_time_recording", "hours", KAVCellEditorKinds::HoursLine},
+    {"entry_equipment", "equipment", KAVCellEditorKinds::EquipmentText},
+    {"entry_equipment", "operating_zone", KAVCellEditorKinds::EquipmentText},
+    {"entry_equipment", "downtime_reasons", KAVCellEditorKinds::EquipmentText},
+    {"entry_equipment", "comment", KAVCellEditorKinds::EquipmentText},
+    {"entry_equipment", "entry_time", KAVCellEditorKinds::EquipmentEntryTime},
+    {"entry_equipment", "exit_time", KAVCellEditorKinds::EquipmentExitTime},
+    {"entry_equipment", "operating_time", KAVCellEditorKinds::OperatingTime},
+    {"entry_equipment", "downtime", KAVCellEditorKinds::Downtime},
+    {"company", "type", KAVCellEditorKinds::CompanyField},
+    {"company", "firstname", KAVCellEditorKinds::CompanyField},
+    {"company", "lastname", KAVCellEditorKinds::CompanyField},
+    {"company", "company", KAVCellEditorKinds::CompanyField},
+    {"company", "street", KAVCellEditorKinds::CompanyField},
+    {"company", "plz", KAVCellEditorKinds::CompanyField},
+    {"company", "city", KAVCellEditorKinds::CompanyField},
+    {"company", "telephone", KAVCellEditorKinds::CompanyField},
+    {"company", "telefax", KAVCellEditorKinds::CompanyField},
+    {"company", "mobile", KAVCellEditorKinds::CompanyField},
+    {"company", "email", KAVCellEditorKinds::CompanyField},
 };
 
 // Word-list editor of the texts of entry_progress by category number.
 int progressTextEditor(int category)
 {
     switch (category) {
-    case 1: return KAVItemDelegate::ObstructionText;
-    case 2: return KAVItemDelegate::DefectText;
-    case 3: return KAVItemDelegate::DelayText;
-    case 4: return KAVItemDelegate::AcceptanceText;
-    default: return KAVItemDelegate::DescriptionText;
+    case 1: return KAVCellEditorKinds::ObstructionText;
+    case 2: return KAVCellEditorKinds::DefectText;
+    case 3: return KAVCellEditorKinds::DelayText;
+    case 4: return KAVCellEditorKinds::AcceptanceText;
+    default: return KAVCellEditorKinds::DescriptionText;
     }
 }
 
 int taskTextEditor(int category)
 {
     switch (category) {
-    case 5: return KAVItemDelegate::AuxiliaryServiceText;
-    case 6: return KAVItemDelegate::DirectiveText;
-    default: return KAVItemDelegate::DescriptionText;
+    case 5: return KAVCellEditorKinds::AuxiliaryServiceText;
+    case 6: return KAVCellEditorKinds::DirectiveText;
+    default: return KAVCellEditorKinds::DescriptionText;
     }
 }
 
@@ -128,15 +128,15 @@ bool displayedByLookup(int code)
 int lookupEditor(int code)
 {
     switch (code) {
-    case LookupPerson: return KAVItemDelegate::PersonChooser;
-    case LookupCompany: return KAVItemDelegate::CompanyChooser;
-    case LookupCompanyFormat2: return KAVItemDelegate::CompanyChooserFormat2;
-    case LookupBlank: return KAVItemDelegate::NoEditor;
-    case LookupPersonOrCompany: return KAVItemDelegate::PersonOrCompanyChooser;
-    case LookupLocation: return KAVItemDelegate::MeasureLocation;
-    case LookupNote: return KAVItemDelegate::MeasureNote;
-    case LookupDefectPhotoCompany: return KAVItemDelegate::DefectPhotoCompanyChooser;
-    case LookupDefectCompany: return KAVItemDelegate::DefectCompanyChooser;
+    case LookupPerson: return KAVCellEditorKinds::PersonChooser;
+    case LookupCompany: return KAVCellEditorKinds::CompanyChooser;
+    case LookupCompanyFormat2: return KAVCellEditorKinds::CompanyChooserFormat2;
+    case LookupBlank: return KAVCellEditorKinds::NoEditor;
+    case LookupPersonOrCompany: return KAVCellEditorKinds::PersonOrCompanyChooser;
+    case LookupLocation: return KAVCellEditorKinds::MeasureLocation;
+    case LookupNote: return KAVCellEditorKinds::MeasureNote;
+    case LookupDefectPhotoCompany: return KAVCellEditorKinds::DefectPhotoCompanyChooser;
+    case LookupDefectCompany: return KAVCellEditorKinds::DefectCompanyChooser;
     default: return -1;
     }
 }
@@ -272,40 +272,32 @@ Qt::ItemFlags KAVSqlTableModel::flags(const QModelIndex &index) const
     return result | Qt::ItemIsDragEnabled;
 }
 
-KAVItemDelegate *KAVSqlTableModel::createItemDelegate(QAbstractItemView *view, int tabNumber, bool readOnly)
+QMap<int, int> KAVSqlTableModel::cellEditorKinds(bool readOnly)
 {
-    KAVItemDelegate *delegate = KAVItemDelegate::create(tabNumber, this);
-    delegate->setView(view);
-    connect(delegate, &KAVItemDelegate::hoursChangedByUser, this, &KAVSqlTableModel::slotHoursChangedByUser);
-    connect(delegate, &KAVItemDelegate::timeRecordingTimeChangedByUser, this,
-            &KAVSqlTableModel::slotTimeRecordingTimeChangedByUser);
     m_editableDelegate = !readOnly;
-    if (readOnly)
-        setupReadOnlyEditors(delegate);
-    else
-        setupEditorKinds(delegate);
-    return delegate;
+    return readOnly ? readOnlyEditorKinds() : editorKinds();
 }
 
-void KAVSqlTableModel::setupEditorKinds(KAVItemDelegate *delegate)
+QMap<int, int> KAVSqlTableModel::editorKinds() const
 {
+    QMap<int, int> kinds;
     for (auto it = m_columnKinds.constBegin(); it != m_columnKinds.constEnd(); ++it) {
         if (it.value() == QVariant::Bool)
-            delegate->setColumnEditor(it.key(), KAVItemDelegate::CheckBox);
+            kinds.insert(it.key(), KAVCellEditorKinds::CheckBox);
         else if (it.value() == QVariant::Date)
-            delegate->setColumnEditor(it.key(), KAVItemDelegate::DateEdit);
+            kinds.insert(it.key(), KAVCellEditorKinds::DateEdit);
         else if (it.value() == QVariant::Time)
-            delegate->setColumnEditor(it.key(), KAVItemDelegate::TimeEdit);
+            kinds.insert(it.key(), KAVCellEditorKinds::TimeEdit);
     }
     for (auto it = m_columnLookups.constBegin(); it != m_columnLookups.constEnd(); ++it) {
         const int kind = lookupEditor(it.value());
         if (kind >= 0)
-            delegate->setColumnEditor(it.key(), kind);
+            kinds.insert(it.key(), kind);
     }
 
     const QString table = tableName();
-    const auto set = [this, delegate](const char *field, int kind) {
-        delegate->setColumnEditorByName(this, QString::fromLatin1(field), kind);
+    const auto set = [this, &kinds](const char *field, int kind) {
+        kinds.insert(fieldIndex(QString::fromLatin1(field)), kind);
     };
     if (table == QLatin1String("entry_task")) {
         set("description", taskTextEditor(m_category));
@@ -313,27 +305,30 @@ void KAVSqlTableModel::setupEditorKinds(KAVItemDelegate *delegate)
         const int words = progressTextEditor(m_category);
         set("roomname", words);
         set("roombook_number", words);
-        set("description", m_category == 2 ? int(KAVItemDelegate::DefectDescription) : words);
-        set("date", KAVItemDelegate::ProgressDateEdit);
-        set("image_cnt", KAVItemDelegate::ImageCount);
+        set("description", m_category == 2 ? int(KAVCellEditorKinds::DefectDescription) : words);
+        set("date", KAVCellEditorKinds::ProgressDateEdit);
+        set("image_cnt", KAVCellEditorKinds::ImageCount);
     }
     for (const FieldEditor &editor : FieldEditors) {
         if (table == QLatin1String(editor.table))
             set(editor.field, editor.kind);
     }
+    return kinds;
 }
 
-void KAVSqlTableModel::setupReadOnlyEditors(KAVItemDelegate *delegate)
+QMap<int, int> KAVSqlTableModel::readOnlyEditorKinds() const
 {
+    QMap<int, int> kinds;
     for (auto it = m_columnKinds.constBegin(); it != m_columnKinds.constEnd(); ++it)
-        delegate->setColumnEditor(it.key(), KAVItemDelegate::NoEditor);
+        kinds.insert(it.key(), KAVCellEditorKinds::NoEditor);
     for (auto it = m_columnLookups.constBegin(); it != m_columnLookups.constEnd(); ++it)
-        delegate->setColumnEditor(it.key(), KAVItemDelegate::NoEditor);
+        kinds.insert(it.key(), KAVCellEditorKinds::NoEditor);
     const QString table = tableName();
     if (table == QLatin1String("entry_scheduleddelivery") || table == QLatin1String("entry_constructionmaterial")) {
-        delegate->setColumnEditorByName(this, QStringLiteral("document"), KAVItemDelegate::DocumentFileReadOnly);
+        kinds.insert(fieldIndex(QStringLiteral("document")), KAVCellEditorKinds::DocumentFileReadOnly);
     } else if (table == QLatin1String("entry")) {
-        delegate->setColumnEditorByName(this, QStringLiteral("number"), KAVItemDelegate::LineEdit);
-        delegate->setColumnEditorByName(this, QStringLiteral("inspection_date"), KAVItemDelegate::LineEdit);
+        kinds.insert(fieldIndex(QStringLiteral("number")), KAVCellEditorKinds::LineEdit);
+        kinds.insert(fieldIndex(QStringLiteral("inspection_date")), KAVCellEditorKinds::LineEdit);
     }
+    return kinds;
 }

@@ -124,7 +124,7 @@ void KAVTableView::setModel(QAbstractItemModel *model)
         if (m_ownDelegate)
             m_ownDelegate->deleteLater();
         const int tabIndex = table->tableName() == TimeRecordingTable ? 1 : enclosingTabIndex(this);
-        m_ownDelegate = table->createItemDelegate(this, tabIndex, false);
+        m_ownDelegate = KAVItemDelegate::createFor(table, this, tabIndex, false);
         setItemDelegate(m_ownDelegate);
     }
     // Rows moved by a drop stay in their place in the model until written: the view shows them

@@ -316,9 +316,9 @@ private slots:
         QCOMPARE(diary.scalar("SELECT flag FROM sample").toInt(), 0);
 
         QTableView view;
-        model->createItemDelegate(&view, 0, false);
+        KAVItemDelegate::createFor(model, &view, 0, false);
         QVERIFY(model->flags(flag) & Qt::ItemIsUserCheckable);
-        model->createItemDelegate(&view, 0, true);
+        KAVItemDelegate::createFor(model, &view, 0, true);
         QVERIFY(!(model->flags(flag) & Qt::ItemIsUserCheckable));
 
         // Decimal columns are right-aligned; others have no alignment of their own.
@@ -424,8 +424,8 @@ private slots:
         KAVDocument *doc = openReport(diary);
         KAVSqlTableModel *m = entryModel(doc, model);
         QTableView view;
-        m->createItemDelegate(&view, 3, !readOnly);
-        KAVItemDelegate *delegate = m->createItemDelegate(&view, 3, readOnly);
+        KAVItemDelegate::createFor(m, &view, 3, !readOnly);
+        KAVItemDelegate *delegate = KAVItemDelegate::createFor(m, &view, 3, readOnly);
         QCOMPARE(m->editableDelegate(), !readOnly);
         QCOMPARE(delegate->columnEditors().contains(m->fieldIndex(field)), readOnly || kind != 0);
         QCOMPARE(delegate->columnEditor(m->fieldIndex(field)), kind);
@@ -440,7 +440,7 @@ private slots:
         doc->setupMasterModels();
         KAVSqlTableModel *items = doc->modelAddresslistItem(1);
         QTableView view;
-        KAVItemDelegate *delegate = items->createItemDelegate(&view, 0, false);
+        KAVItemDelegate *delegate = KAVItemDelegate::createFor(items, &view, 0, false);
         QCOMPARE(delegate->columnEditor(items->fieldIndex("active")), 16);
         QCOMPARE(delegate->columnEditor(items->fieldIndex("bcc")), 16);
     }
@@ -453,7 +453,7 @@ private slots:
         KAVItemDelegate::setSharedText("Rest");
         KAVItemDelegate::setSharedObject(times);
         auto view = std::make_unique<QTableView>();
-        KAVItemDelegate *delegate = times->createItemDelegate(view.get(), 1, false);
+        KAVItemDelegate *delegate = KAVItemDelegate::createFor(times, view.get(), 1, false);
         QCOMPARE(delegate->parent(), times);
         QCOMPARE(delegate->view(), view.get());
         QCOMPARE(delegate->tabNumber(), 1);
@@ -501,7 +501,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
         QTableView view;
-        KAVItemDelegate *delegate = doc->modelEntryDfcy(Entry)->createItemDelegate(&view, 2, false);
+        KAVItemDelegate *delegate = KAVItemDelegate::createFor(doc->modelEntryDfcy(Entry), &view, 2, false);
         KAVItemDelegate::setFactory(nullptr);
         QVERIFY(dynamic_cast<OwnDelegate *>(delegate));
         QCOMPARE(delegate->columnEditor(doc->modelEntryDfcy(Entry)->fieldIndex("description")), 54);

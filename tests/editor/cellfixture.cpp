@@ -21,7 +21,7 @@ Grid::Grid(QAbstractItemModel *model)
     view->resize(800, 400);
     view->setModel(model);
     if (KAVSqlTableModel *table = KAVCellEditorDelegate::sourceTableModel(model)) {
-        delegate = qobject_cast<KAVCellEditorDelegate *>(table->createItemDelegate(view.get(), 2, false));
+        delegate = qobject_cast<KAVCellEditorDelegate *>(KAVItemDelegate::createFor(table, view.get(), 2, false));
         view->setItemDelegate(delegate);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The cell editor of a grid: which editor each column gets (the editor kind), the tab that
-// holds the grid, and the signals of edited hours and times. The table model builds it
-// (KAVSqlTableModel::createItemDelegate); the report editor supplies the editors themselves
+// holds the grid, and the signals of edited hours and times. createFor builds it on a table
+// model with the model's kinds; the report editor supplies the editors themselves
 // by installing a factory that makes its subclass.
 #include <QAbstractItemView>
 #include <QMap>
@@ -10,74 +10,14 @@
 
 #include <functional>
 
+#include "kavcelleditorkinds.h"
+
 class KAVSqlTableModel;
 
-class KAVItemDelegate : public QStyledItemDelegate
+class KAVItemDelegate : public QStyledItemDelegate, public KAVCellEditorKinds
 {
     Q_OBJECT
 public:
-    // Editor kinds: the number stored for a column. Kinds without an editor of their own
-    // (0, 5, 8-11, 26-28, 30, 33, 34, 45, 46, 56) get a line edit with the word list of the
-    // table and column.
-    enum EditorKind {
-        LineEdit = 0,
-        PersonChooser = 1,                 // company list 1
-        CompanyChooser = 2,                // company list 2
-        CompanyChooserFormat2 = 3,
-        CheckBox = 4,                      // no editor, the check state
-        TimeRecordingPersonType = 5,
-        MeasureText = 6,                   // text editor with the column's word list
-        MaterialText = 7,
-        MaterialProcess = 8,
-        MaterialNote = 9,
-        MaterialConditions = 10,
-        MaterialWorkflow = 11,
-        DescriptionText = 12,
-        DateEdit = 13,
-        TimeEdit = 14,
-        SpinBox = 15,
-        NoEditor = 16,                     // read-only cell
-        PersonOrCompanyChooser = 17,       // both lists
-        ObstructionText = 18,
-        DefectText = 19,
-        DelayText = 20,
-        AcceptanceText = 21,
-        AuxiliaryServiceText = 22,
-        DirectiveText = 23,
-        AttendeeCommentText = 24,
-        WorkforceCommentText = 25,
-        DeliveryNumber = 26,
-        DeliveryIndex = 27,
-        DeliveryComment = 28,
-        PhotoComment = 30,
-        DocumentFile = 31,                 // attached document; mode from the read-only state
-        DocumentFileReadOnly = 32,
-        MeasureLocation = 33,
-        MeasureNote = 34,
-        ProgressDateEdit = 35,
-        TelephoneNoticeText = 36,
-        ConcernText = 37,
-        ReadOnlyLine = 38,
-        DecimalLine = 39,                  // 0 or more, two decimals
-        OtherTimeEdit = 40,
-        DecimalReadOnly = 41,              // read-only, right-aligned
-        BreakMinutes = 42,                 // spin box in steps of 5, suffix " min"
-        HoursLine = 43,                    // decimal like 39
-        TimeRecordingTime = 44,
-        MaterialUnit = 45,
-        EquipmentText = 46,
-        EquipmentEntryTime = 47,
-        EquipmentExitTime = 48,
-        OperatingTime = 49,                // hours:minutes, "(?:[0-9]+:[0-5][0-9])?"
-        Downtime = 50,
-        ImageCount = 51,                   // no editor
-        DefectOfPhoto = 52,
-        DefectPhotoCompanyChooser = 53,    // company list 2
-        DefectDescription = 54,            // large editor
-        DefectCompanyChooser = 55,         // company list 2
-        CompanyField = 56,
-    };
-
     // Builds the delegate on the parent (the table model); starts with no editor kinds and
     // with editing allowed, and clears the values that all cell editors share.
     KAVItemDelegate(int tabNumber, QObject *parent);
@@ -116,6 +56,10 @@ public:
     using Factory = std::function<KAVItemDelegate *(int tabNumber, QObject *parent)>;
     static void setFactory(Factory factory);
     static KAVItemDelegate *create(int tabNumber, QObject *parent);
+    // The cell editor of a grid showing the model, owned by the model, with the model's editor
+    // kind of every column (KAVSqlTableModel::cellEditorKinds) and its hours and times signals
+    // passed to the model.
+    static KAVItemDelegate *createFor(KAVSqlTableModel *model, QAbstractItemView *view, int tabNumber, bool readOnly);
 
 signals:
     void hoursChangedByUser(const QModelIndex &index);

@@ -81,6 +81,20 @@ void KAVItemDelegate::setFactory(Factory maker)
     factory() = std::move(maker);
 }
 
+KAVItemDelegate *KAVItemDelegate::createFor(KAVSqlTableModel *model, QAbstractItemView *view, int tabNumber,
+                                            bool readOnly)
+{
+    KAVItemDelegate *delegate = create(tabNumber, model);
+    delegate->setView(view);
+    connect(delegate, &KAVItemDelegate::hoursChangedByUser, model, &KAVSqlTableModel::slotHoursChangedByUser);
+    connect(delegate, &KAVItemDelegate::timeRecordingTimeChangedByUser, model,
+            &KAVSqlTableModel::slotTimeRecordingTimeChangedByUser);
+    const QMap<int, int> kinds = model->cellEditorKinds(readOnly);
+    for (auto it = kinds.constBegin(); it != kinds.constEnd(); ++it)
+        delegate->setColumnEditor(it.key(), it.value());
+    return delegate;
+}
+
 KAVItemDelegate *KAVItemDelegate::create(int tabNumber, QObject *parent)
 {
     if (factory()) {
