@@ -265,15 +265,14 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
     QVector<int> place(m_companies.size());
     for (int i = 0; i < lowered.size(); ++i)
         place[i] = int(std::lower_bound(order.cbegin(), order.cend(), lowered.at(i)) - order.cbegin());
-    for (Row &row : m_rows)
-        row.company = place.at(row.company);
+    const auto company = [&place](const Row &row) { return place.at(row.company); };
     const qint64 noDate = std::numeric_limits<qint64>::min();
     const auto directed = [ascending](int order) { return ascending ? order < 0 : order > 0; };
     switch (sortMode) {
     case 0:
         std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
             const int d = compareNumbers(a.date, b.date);
-            return d != 0 ? directed(d) : a.company < b.company;
+            return d != 0 ? directed(d) : company(a) < company(b);
         });
         break;
     case 1:
@@ -285,19 +284,16 @@ void KAVCDataExport::sortRows(int sortMode, const QBitArray &sortFlags)
             int d = aHas ? compareNumbers(a.second, b.second) : 0;
             if (d == 0)
                 d = compareNumbers(a.date, b.date);
-            return d != 0 ? directed(d) : a.company < b.company;
+            return d != 0 ? directed(d) : company(a) < company(b);
         });
         break;
     default:
         std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
-            const int c = compareNumbers(a.company, b.company);
+            const int c = compareNumbers(company(a), company(b));
             return c != 0 ? directed(c) : a.date < b.date;
         });
         break;
     }
-    // The indexes are places now; the texts are no longer needed for ordering.
-    m_companies.clear();
-    m_companyIndex.clear();
 }
 
 QStringList KAVCDataExport::headerTitles() const
