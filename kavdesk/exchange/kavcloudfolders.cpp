@@ -1,9 +1,9 @@
 #include "kavcloudfolders.h"
 
-#include "asker.h"
 #include "kavdropboxauthorization.h"
 #include "opener.h"
 #include "qdropbox.h"
+#include "userport.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProgressDialog>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,22 +28,21 @@ const char DriveConnection[] = "GOOGLE_DRIVE";
 // The app folder inside a Dropbox root, in the order tried; Google Drive's is the first.
 const char *const AppFolderNames[] = {"Apps/Tarvelo", "Aplicaciones/Tarvelo"};
 
-ovx::AskAnswer box(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
-                   const char *windowIcon, const QStringList &buttons = QStringList(),
-                   const QList<QMessageBox::ButtonRole> &roles = {})
+ovx::Reply box(ovx::UserPort &port, ovx::BoxIcon icon, const QString &title, const QString &text,
+                const char *windowIcon, const QStringList &buttons = QStringList(),
+                const QList<ovx::BoxRole> &roles = {})
 {
-    ovx::AskRequest request;
-    request.icon = icon;
-    request.parent = parent;
-    request.title = title;
-    request.text = text;
-    request.windowIcon = QString::fromLatin1(windowIcon);
+    ovx::Message message;
+    message.icon = icon;
+    message.title = title;
+    message.text = text;
+    message.windowIcon = QString::fromLatin1(windowIcon);
     if (!buttons.isEmpty()) {
-        request.buttons = QMessageBox::NoButton;
-        request.customButtons = buttons;
-        request.customRoles = roles;
+        message.buttons = ovx::BoxButton::None;
+        message.customButtons = buttons;
+        message.customRoles = roles;
     }
-    return ovx::Asker::instance()->ask(request);
+    return port.ask(message);
 }
 
 int base64Value(char c)
@@ -87,11 +85,15 @@ int base64Decode(const char *encoded, char *output, int capacity)
     return written;
 }
 
-KAVCloudFolders::KAVCloudFolders(QWidget *window, QObject *parent)
+KAVCloudFolders::KAVCloudFolders(QObject *parent)
     : QObject(parent)
-    , m_window(window)
 {
     load();
+}
+
+ovx::UserPort &KAVCloudFolders::userPort() const
+{
+    return m_port ? *m_port : *ovx::UserPort::instance();
 }
 
 void KAVCloudFolders::load()
@@ -136,7 +138,7 @@ QString KAVCloudFolders::cloudFolder(bool silent)
 {
     if (m_activeCloud == NoCloud) {
         if (!silent)
-            box(QMessageBox::Warning, m_window, tr("Automatische Synchronisation"),
+            box(userPort(), ovx::BoxIcon::Warning, tr("Automatische Synchronisation"),
                 tr("Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.\nSie wählen eine Cloud "
                    "aus, indem Sie im Hauptfenster-Menü auf 'Synchronisation->Automatisch->Cloud auswählen' klicken.\n"),
                 AutoSyncIcon);
@@ -148,7 +150,7 @@ QString KAVCloudFolders::cloudFolder(bool silent)
     if (QFileInfo(folder).isDir())
         return folder;
     if (!silent)
-        box(QMessageBox::Warning, m_window, tr("Automatische Synchronisation"),
+        box(userPort(), ovx::BoxIcon::Warning, tr("Automatische Synchronisation"),
             tr("Der Cloud-Ordner %1 exisitert nicht.\nAutomatische Synchronisation ist nicht möglich.\n").arg(folder),
             AutoSyncIcon);
     return QString();
@@ -168,7 +170,7 @@ int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
                 if (found == 1)
                     dropboxMissingMessage();
                 else
-                    box(QMessageBox::Warning, m_window, tr("Dropbox Fehler"),
+                    box(userPort(), ovx::BoxIcon::Warning, tr("Dropbox Fehler"),
                         tr("Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\nInstallieren Sie die Dropbox-Software "
                            "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support."),
                         DropboxIcon);
@@ -194,7 +196,7 @@ int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
         folder = appFolderOf(root);
         if (folder.isEmpty()) {
             if (!silent)
-                box(QMessageBox::Warning, m_window, tr("Google Drive Fehler"),
+                box(userPort(), ovx::BoxIcon::Warning, tr("Google Drive Fehler"),
                     tr("Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte "
                        "auf den Ordner %2.\nDie automatische Synchronisation ist nicht möglich.")
                         .arg(QStringLiteral("Apps/Tarvelo"), root),
@@ -364,7 +366,7 @@ int KAVCloudFolders::driveRootFolder(QString &root, bool silent)
     if (!error.isEmpty()) {
         root.clear();
         if (!silent)
-            box(QMessageBox::Warning, m_window, tr("Datenbankfehler"), error, "");
+            box(userPort(), ovx::BoxIcon::Warning, tr("Datenbankfehler"), error, "");
         return 2;
     }
     if (root.isEmpty()) {
@@ -388,9 +390,11 @@ QString KAVCloudFolders::appFolderOf(const QString &root)
 
 bool KAVCloudFolders::authorizeDropbox(const QString &root)
 {
+    if (!m_authorizer)
+        return false;
     QDropbox *dropbox = QDropbox::fromSettings(this);
-    KAVDropboxAuthorization authorization;
-    const int result = authorization.authorize(dropbox, m_window);
+    KAVDropboxAuthorization authorization(*m_authorizer, userPort());
+    const int result = authorization.authorize(dropbox);
     const int code = dropbox->error();
     const QString text = dropbox->errorString();
     dropbox->deleteLater();
@@ -400,12 +404,12 @@ bool KAVCloudFolders::authorizeDropbox(const QString &root)
     case 1:
         return false;
     case 3:
-        box(QMessageBox::Critical, m_window, tr("Dropbox Autorisierungsfehler"),
+        box(userPort(), ovx::BoxIcon::Critical, tr("Dropbox Autorisierungsfehler"),
             tr("Die Dropbox-Autorisierung der Tarvelo-Software wurde nicht durchgeführt.\nDer Vorgang wird abgebrochen."),
             "");
         return false;
     default:
-        box(QMessageBox::Critical, m_window, tr("Dropbox Autorisierungsfehler"),
+        box(userPort(), ovx::BoxIcon::Critical, tr("Dropbox Autorisierungsfehler"),
             tr("Die Dropbox-Autorisierung der Tarvelo-Software wurde mit folgendem Fehler abgebrochen: \n\nFehler: %1 - %2")
                 .arg(code)
                 .arg(text),
@@ -417,33 +421,36 @@ bool KAVCloudFolders::authorizeDropbox(const QString &root)
     // Cancel, while the window keeps drawing.
     QString found = dropboxAppFolder(root);
     if (found.isEmpty()) {
-        QProgressDialog progress(tr("Warte auf den Dropbox-Unterordner ..."), tr("Abbrechen"), 0, m_pollTries, m_window);
-        progress.setWindowTitle(tr("Dropbox Autorisierung"));
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(0);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
+        ovx::ProgressRequest request;
+        request.title = tr("Dropbox Autorisierung");
+        request.label = tr("Warte auf den Dropbox-Unterordner ...");
+        request.cancelText = tr("Abbrechen");
+        request.maximum = m_pollTries;
+        request.applicationModal = true;
+        request.autoClose = false;
+        request.autoReset = false;
         QEventLoop loop;
+        const std::unique_ptr<ovx::Progress> progress = userPort().startProgress(request);
         QTimer timer;
         int tries = 0;
         connect(&timer, &QTimer::timeout, &loop, [&] {
             ++tries;
-            progress.setValue(tries);
+            progress->setValue(tries);
             found = dropboxAppFolder(root);
             if (!found.isEmpty() || tries >= m_pollTries)
                 loop.quit();
         });
-        connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-        progress.show();
+        progress->setCanceledHandler([&loop] { loop.quit(); });
+        progress->show();
         timer.start(m_pollInterval);
         loop.exec();
         timer.stop();
-        if (progress.wasCanceled())
+        if (progress->wasCanceled())
             return false;
     }
     if (!found.isEmpty())
         return true;
-    box(QMessageBox::Warning, m_window, tr("Dropbox Autorisierung"),
+    box(userPort(), ovx::BoxIcon::Warning, tr("Dropbox Autorisierung"),
         tr("Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,\nda der Dropbox-Unterordner für den "
            "Austausch der Tarvelo-Dateien noch nicht\nin Ihrem Dropbox Ordner existiert.\n\nWiederholen Sie den "
            "Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat."),
@@ -454,38 +461,38 @@ bool KAVCloudFolders::authorizeDropbox(const QString &root)
 bool KAVCloudFolders::askToReconnect(const QString &root)
 {
     const QString expected = QDir::toNativeSeparators(root + QLatin1Char('/') + QLatin1String(AppFolderNames[0]));
-    return box(QMessageBox::Question, m_window, tr("Automatische Synchronisation"),
+    return box(userPort(), ovx::BoxIcon::Question, tr("Automatische Synchronisation"),
                tr("Der Cloud-Ordner %1 fehlt: neu verbinden?\nZum Verbinden wird Ihr Internet-Browser mit der "
                   "Dropbox-Autorisierung geöffnet.\nFehlt der Ordner nur kurz (etwa während die Dropbox-Software "
                   "startet), wählen Sie \"Abbrechen\" und versuchen Sie es später erneut.")
                    .arg(expected),
-               DropboxIcon, {tr("Neu verbinden"), tr("Abbrechen")}, {QMessageBox::AcceptRole, QMessageBox::RejectRole})
+               DropboxIcon, {tr("Neu verbinden"), tr("Abbrechen")}, {ovx::BoxRole::Accept, ovx::BoxRole::Reject})
                .customButton
            == 0;
 }
 
 void KAVCloudFolders::dropboxMissingMessage()
 {
-    const ovx::AskAnswer answer =
-        box(QMessageBox::Warning, m_window, tr("Dropbox Fehler"),
+    const ovx::Reply answer =
+        box(userPort(), ovx::BoxIcon::Warning, tr("Dropbox Fehler"),
             tr("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!\nUm über Dropbox synchronisieren zu können, "
                "müssen Sie sich auf ")
                 + QLatin1String(DropboxSite) + tr(" registrieren und die Dropbox-Software installieren.\n"),
             DropboxIcon, {tr("Dropbox Software herunterladen"), tr("Abbrechen")},
-            {QMessageBox::AcceptRole, QMessageBox::RejectRole});
+            {ovx::BoxRole::Accept, ovx::BoxRole::Reject});
     if (answer.customButton == 0)
         ovx::Opener::instance()->openUrl(QUrl(QStringLiteral("https://") + QLatin1String(DropboxSite)));
 }
 
 void KAVCloudFolders::driveFolderMissingMessage()
 {
-    const ovx::AskAnswer answer =
-        box(QMessageBox::Warning, m_window, tr("Google Drive Fehler"),
+    const ovx::Reply answer =
+        box(userPort(), ovx::BoxIcon::Warning, tr("Google Drive Fehler"),
             tr("Der Google Drive Ordner auf Ihrem System konnte nicht ermittelt werden.\nUm über Google Drive "
                "synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive "
                "Software 'Backup and Sync' auf Ihrem Computer installieren."),
             AutoSyncIcon, {tr("Google Drive Software herunterladen"), tr("Abbrechen")},
-            {QMessageBox::YesRole, QMessageBox::NoRole});
+            {ovx::BoxRole::Yes, ovx::BoxRole::No});
     if (answer.customButton == 0)
         ovx::Opener::instance()->openUrl(QUrl(QLatin1String(DriveDownloadPage)));
 }

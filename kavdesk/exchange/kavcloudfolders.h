@@ -1,12 +1,17 @@
 #pragma once
 // The local folders of the cloud desktop clients (Dropbox, Google Drive) and the app folder
 // inside them through which diaries are synchronised: read from the clients' own configuration
-// files, checked, created where that is ours to do, and handed out as the cloud folder.
+// files, checked, created where that is ours to do, and handed out as the cloud folder. It tells
+// and asks through a user port; the Dropbox authorisation asks its code of an authorizer.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class KAVDropboxAuthorizer;
+
+namespace ovx {
+class UserPort;
+}
 
 // One Google Drive account of the computer.
 class KAVGoogleDriveAccountInfo : public QObject
@@ -41,8 +46,15 @@ class KAVCloudFolders : public QObject
 public:
     enum Cloud { NoCloud = 0, Dropbox = 1, GoogleDrive = 2 };
 
-    // window is the parent of every box; the active cloud is read from the settings.
-    explicit KAVCloudFolders(QWidget *window, QObject *parent = nullptr);
+    // The active cloud is read from the settings.
+    explicit KAVCloudFolders(QObject *parent = nullptr);
+
+    // The port of every message, question and progress (not owned; nullptr: the process's).
+    void setUserPort(ovx::UserPort *port) { m_port = port; }
+    ovx::UserPort &userPort() const;
+    // Asks the code of the Dropbox authorisation (not owned); without one the authorisation
+    // ends as if the user had cancelled it.
+    void setAuthorizer(KAVDropboxAuthorizer *authorizer) { m_authorizer = authorizer; }
 
     // The choice of the user (settings group syncCloud).
     void load();
@@ -98,7 +110,8 @@ private:
     void dropboxMissingMessage();
     // The question before the authorisation when the Dropbox app folder is missing.
     bool askToReconnect(const QString &root);
-    QWidget *m_window;
+    ovx::UserPort *m_port = nullptr;
+    KAVDropboxAuthorizer *m_authorizer = nullptr;
     int m_activeCloud = 0;
     QString m_driveAccountFolder;
     QString m_driveAccountEmail;

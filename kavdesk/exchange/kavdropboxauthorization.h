@@ -1,38 +1,45 @@
 #pragma once
 // The one-time authorisation of the program at Dropbox: the authorise page in the user's
-// browser, the code typed into a dialog, and its exchange for a token.
-#include <QDialog>
+// browser, the code the user types in, and its exchange for a token. The code is asked of a
+// KAVDropboxAuthorizer (the desktop's code dialog, widgets/kavdropboxauthorizationdialog.h);
+// the wait for Dropbox's reply is a progress with Cancel through a user port.
 #include <QObject>
+#include <QString>
 
 class QDropbox;
-class QLineEdit;
+
+namespace ovx {
+class UserPort;
+}
+
+// Asks the user for the code Dropbox showed on the authorise page, which the browser has been
+// given just before.
+class KAVDropboxAuthorizer
+{
+public:
+    virtual ~KAVDropboxAuthorizer();
+    // The code typed (trimmed, never empty); empty when the user cancelled.
+    virtual QString askCode() = 0;
+};
 
 class KAVDropboxAuthorization : public QObject
 {
     Q_OBJECT
 public:
-    explicit KAVDropboxAuthorization(QObject *parent = nullptr)
+    // Neither is owned; both outlive the authorisation.
+    KAVDropboxAuthorization(KAVDropboxAuthorizer &authorizer, ovx::UserPort &port, QObject *parent = nullptr)
         : QObject(parent)
+        , m_authorizer(authorizer)
+        , m_port(port)
     {
     }
     // 0 authorised, 1 cancelled by the user, 3 the token request was refused with HTTP 401,
     // 4 any other error of the token request (its code and text are the client's).
-    int authorize(QDropbox *dropbox, QWidget *parent);
-    // False when the user cancelled the code dialog or the wait for the reply.
-    bool authorizeInBrowser(QDropbox *dropbox, QWidget *parent);
-};
-
-class KAVDropboxAuthorizationDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit KAVDropboxAuthorizationDialog(QWidget *parent = nullptr);
-    QString code() const;
-    QLineEdit *codeEdit() const { return m_code; }
-
-public slots:
-    void slotOkClicked();
+    int authorize(QDropbox *dropbox);
+    // False when the user cancelled the code or the wait for the reply.
+    bool authorizeInBrowser(QDropbox *dropbox);
 
 private:
-    QLineEdit *m_code;
+    KAVDropboxAuthorizer &m_authorizer;
+    ovx::UserPort &m_port;
 };

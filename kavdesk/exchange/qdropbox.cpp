@@ -1,5 +1,7 @@
 #include "qdropbox.h"
 
+#include "userport.h"
+
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -7,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QUrlQuery>
@@ -224,20 +225,29 @@ void QDropbox::startEventLoop(int nr)
     if (!m_loop)
         m_loop = new QEventLoop(this);
     m_waitingFor = nr;
-    QProgressDialog progress(tr("Warte auf die Antwort von Dropbox ..."), tr("Abbrechen"), 0, 0, m_waitParent);
-    progress.setWindowTitle(tr("Dropbox Autorisierung"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    connect(&progress, &QProgressDialog::canceled, this, [this, nr] {
+    ovx::ProgressRequest request;
+    request.title = tr("Dropbox Autorisierung");
+    request.label = tr("Warte auf die Antwort von Dropbox ...");
+    request.cancelText = tr("Abbrechen");
+    request.maximum = 0;
+    request.applicationModal = true;
+    request.autoClose = false;
+    request.autoReset = false;
+    ovx::UserPort &port = m_waitPort ? *m_waitPort : *ovx::UserPort::instance();
+    const std::unique_ptr<ovx::Progress> progress = port.startProgress(request);
+    progress->setCanceledHandler([this, nr] {
         m_cancelled = true;
         // abort() finishes the reply at once, which changes the table.
         const QList<QNetworkReply *> replies = m_replies.keys(nr);
         for (QNetworkReply *reply : replies)
             reply->abort();
     });
-    progress.show();
+    progress->show();
+    // A reply that came while the progress appeared needs no wait.
+    if (!m_requests.contains(nr)) {
+        m_waitingFor = 0;
+        return;
+    }
     m_loop->exec();
     m_waitingFor = 0;
 }

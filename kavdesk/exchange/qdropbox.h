@@ -1,19 +1,21 @@
 #pragma once
 // The Dropbox HTTP API as far as the program uses it: the OAuth 2 authorisation-code flow with
 // PKCE (no client secret), the authorise page for the browser and the code-for-token request.
-// Waits for a reply run a local event loop under a modal progress dialog with Cancel and a
-// time limit; TLS always verifies the peer and a redirect never leaves https.
+// Waits for a reply run a local event loop under a progress with Cancel (through a user port)
+// and a time limit; TLS always verifies the peer and a redirect never leaves https.
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QWidget;
+
+namespace ovx {
+class UserPort;
+}
 
 class QDropbox : public QObject
 {
@@ -60,9 +62,10 @@ public:
     // URL-safe random text of length characters from the system's random source.
     static QString nonce(int length);
 
-    // Time limit of a request, and the parent of the progress dialog of a wait.
+    // Time limit of a request, and the port that shows the progress of a wait (not owned; the
+    // process's port when none is set).
     void setTimeout(int ms) { m_timeoutMs = ms; }
-    void setWaitParent(QWidget *parent) { m_waitParent = parent; }
+    void setWaitPort(ovx::UserPort *port) { m_waitPort = port; }
 
 signals:
     void errorOccurred(int errorcode);
@@ -102,5 +105,5 @@ private:
     QHash<int, Request> m_requests;
     QEventLoop *m_loop = nullptr;
     int m_waitingFor = 0;
-    QPointer<QWidget> m_waitParent;
+    ovx::UserPort *m_waitPort = nullptr;
 };

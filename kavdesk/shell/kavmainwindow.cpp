@@ -4,6 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
+#include "kavdropboxauthorizationdialog.h"
 #include "completereditor.h"
 #include "completerlists.h"
 #include "kavcompanyformat.h"
@@ -83,7 +84,11 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
         RecentFilesKey, [this] { return m_document && m_document->isFlushingWorkingCopy(); }, this);
     QSettings settings;
     m_recentFiles = settings.value(RecentFilesKey).toStringList();
-    m_cloud = new KAVCloudFolders(this, this);
+    m_cloudPort = std::make_unique<ovx::AskerUserPort>(this);
+    m_dropboxAuthorizer = std::make_unique<KAVDropboxDialogAuthorizer>(this);
+    m_cloud = new KAVCloudFolders(this);
+    m_cloud->setUserPort(m_cloudPort.get());
+    m_cloud->setAuthorizer(m_dropboxAuthorizer.get());
     if (!m_sync->syncFiles().isEmpty())
         m_cloud->defaultToDropbox();
 

@@ -15,6 +15,7 @@
 
 class KAVCloudSync;
 class KAVCloudFolders;
+class KAVDropboxAuthorizer;
 class KAVDocument;
 class KAVExchangeHost;
 class KAVReportSynchronisation;
@@ -464,6 +465,10 @@ private:
     KAVDocument *m_document = nullptr;
     // The document's messages and questions, over this window.
     std::unique_ptr<ovx::AskerUserPort> m_documentPort;
+    // The cloud folders' messages and progress, and the code dialog of their Dropbox
+    // authorisation, over this window.
+    std::unique_ptr<ovx::AskerUserPort> m_cloudPort;
+    std::unique_ptr<KAVDropboxAuthorizer> m_dropboxAuthorizer;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
     std::unique_ptr<KAVPhotoManagers> m_photos;

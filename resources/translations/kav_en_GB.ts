@@ -2574,16 +2574,16 @@ Fehler: %1 - %2</source>
 Error: %1 - %2</translation>
     </message>
     <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorisation</translation>
+    </message>
+    <message>
         <source>Warte auf den Dropbox-Unterordner ...</source>
         <translation>Waiting for the Dropbox subfolder ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Dropbox Autorisierung</source>
-        <translation>Dropbox authorisation</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -12277,16 +12277,16 @@ since %3 %4.</translation>
 <context>
     <name>QDropbox</name>
     <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorisation</translation>
+    </message>
+    <message>
         <source>Warte auf die Antwort von Dropbox ...</source>
         <translation>Waiting for the reply from Dropbox ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Dropbox Autorisierung</source>
-        <translation>Dropbox authorisation</translation>
     </message>
 </context>
 <context>

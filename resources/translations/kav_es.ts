@@ -2573,16 +2573,16 @@ Fehler: %1 - %2</source>
 Error: %1 - %2</translation>
     </message>
     <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
         <source>Warte auf den Dropbox-Unterordner ...</source>
         <translation>Esperando la subcarpeta de Dropbox ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Dropbox Autorisierung</source>
-        <translation>Autorización de Dropbox</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -12272,16 +12272,16 @@ desde el %3 a las %4.</translation>
 <context>
     <name>QDropbox</name>
     <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
         <source>Warte auf die Antwort von Dropbox ...</source>
         <translation>Esperando la respuesta de Dropbox ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Dropbox Autorisierung</source>
-        <translation>Autorización de Dropbox</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // The cloud folders of the Dropbox and Google Drive clients, the choice of the cloud, and the
 // Dropbox authorisation against a local HTTPS server with a test certificate authority.
+#include "cloudfixture.h"
 #include "dialogrunner.h"
 #include "kavcloudfolders.h"
 #include "kavcloudselectdialog.h"
 #include "kavdropboxauthorization.h"
+#include "kavdropboxauthorizationdialog.h"
 #include "kavresources.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
@@ -12,6 +14,7 @@
 #include "scriptedasker.h"
 #include "testca.h"
 #include "testhttpserver.h"
+#include "userport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,16 +33,9 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-namespace {
+using namespace cloudtest;
 
-// host.db of the Dropbox client: a first line, then the root in Base64.
-void writeHostDb(const QString &folder, const QByteArray &secondLine)
-{
-    QDir().mkpath(folder);
-    QFile file(folder + "/host.db");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("4f6a2c8e0d\n" + secondLine + "\n");
-}
+namespace {
 
 // A Google Drive account folder with its sync_config.db; a null value leaves the row out.
 void writeDriveAccount(const QString &folder, const QString &email, const QString &rootValue)
@@ -63,19 +59,6 @@ void writeDriveAccount(const QString &folder, const QString &email, const QStrin
     }
     QSqlDatabase::removeDatabase("DRIVE_FIXTURE");
 }
-
-// The Dropbox client's configuration in two folders (roaming and local in its Windows form).
-struct DropboxFixture {
-    QString base = ovxtest::freshDir("dropbox");
-    QString roaming = base + "/roaming";
-    QString local = base + "/local";
-    QString root = base + "/Meine Dropbox";
-    DropboxFixture()
-    {
-        QDir().mkpath(root);
-        QSettings().setValue("syncCloud/dropboxConfigFolders", QStringList{roaming, local});
-    }
-};
 
 } // namespace
 
@@ -476,8 +459,8 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("  abc+def  ");
         QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization;
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), 0);
+        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        QCOMPARE(authorization.authorize(&dropbox), 0);
         QCOMPARE(dropbox.token(), QString("sl.geheim"));
 
         QCOMPARE(opener.urls.size(), 1);
@@ -531,8 +514,8 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("falsch");
         QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization;
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), result);
+        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        QCOMPARE(authorization.authorize(&dropbox), result);
         QCOMPARE(dropbox.error(), error);
         QVERIFY(dropbox.token().isEmpty());
     }
@@ -546,8 +529,8 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("abc");
         QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization;
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), 4);
+        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        QCOMPARE(authorization.authorize(&dropbox), 4);
         QCOMPARE(dropbox.error(), 1);
         QVERIFY(dropbox.token().isEmpty());
         QCOMPARE(server.requestCount(), 0);
@@ -563,8 +546,8 @@ private slots:
         ovxtest::RecordingOpener opener;
         enterCode("abc");
         QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization;
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), 4);
+        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        QCOMPARE(authorization.authorize(&dropbox), 4);
         QCOMPARE(dropbox.error(), 1);
         QVERIFY(dropbox.errorString().startsWith(QString::number(int(QNetworkReply::InsecureRedirectError))));
         QCOMPARE(server.requestCount(), 2);
@@ -598,6 +581,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         enterCode("abc");
         KAVCloudFolders folders(nullptr);
+        folders.setAuthorizer(&m_codeDialog);
         QVERIFY(!folders.authorizeDropbox(dropbox.root));
         QCOMPARE(server.requestCount(), 1);
         QCOMPARE(asker.titles(), QStringList{"Dropbox Autorisierungsfehler"});
@@ -627,8 +611,8 @@ private slots:
         ovxtest::RecordingOpener opener;
         ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
         QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
-        KAVDropboxAuthorization authorization;
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), 1);
+        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        QCOMPARE(authorization.authorize(&dropbox), 1);
         QCOMPARE(server.requestCount(), 0);
         // Cancel in the progress dialog of the wait.
         enterCode("abc");
@@ -639,7 +623,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), 1);
+        QCOMPARE(authorization.authorize(&dropbox), 1);
         QVERIFY(clock.elapsed() < 15000);
     }
 
@@ -651,8 +635,8 @@ private slots:
         enterCode("abc");
         QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
         dropbox.setTimeout(1000);
-        KAVDropboxAuthorization authorization;
-        QCOMPARE(authorization.authorize(&dropbox, nullptr), 4);
+        KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
+        QCOMPARE(authorization.authorize(&dropbox), 4);
         QCOMPARE(dropbox.error(), 1);
     }
 
@@ -670,6 +654,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         enterCode("abc");
         KAVCloudFolders folders(nullptr);
+        folders.setAuthorizer(&m_codeDialog);
         folders.setAppFolderPolls(4, 100);
         // Never comes: the warning after the last try.
         asker.answerCustom(0); // "Neu verbinden"
@@ -688,12 +673,6 @@ private slots:
     }
 
 private:
-    static QByteArray reply(const QByteArray &status, const QByteArray &body)
-    {
-        return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: "
-               + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    }
-    static QString host(const ovxtest::TestHttpServer &server) { return QString("127.0.0.1:%1").arg(server.port()); }
     // The code dialog gets the code typed and confirmed.
     static void enterCode(const QString &code)
     {
@@ -708,6 +687,8 @@ private:
     }
 
     ovxtest::TestCa m_ca;
+    // The code is asked in the real dialog, which the dialog runner answers.
+    KAVDropboxDialogAuthorizer m_codeDialog;
 };
 
 OVX_TEST_CLASS(TestCloudFolders)
