@@ -3,6 +3,7 @@
 #include "kavdocumentcontroller.h"
 
 #include "asker.h"
+#include "askeruserport.h"
 #include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
@@ -236,9 +237,11 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
         return keepCloudCopy(local, plan.cloudCopy);
     // The cloud copy is replaced only once it is kept as a backup: its changes are then still
     // somewhere.
-    if (plan.choice == KeepLocal
-        && !KAVAutoSync::keepCloudBackup(plan.cloudCopy, plan.cloudBackup, m_host->dialogParent()))
-        return true;
+    if (plan.choice == KeepLocal) {
+        ovx::AskerUserPort port(m_host->dialogParent());
+        if (!KAVAutoSync::keepCloudBackup(plan.cloudCopy, plan.cloudBackup, port))
+            return true;
+    }
     const QString name = QFileInfo(local).fileName();
     if (m_sync->copyLocalFileToCloud(local, QDir::toNativeSeparators(plan.cloud + QLatin1Char('/') + name)) != 0)
         ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),

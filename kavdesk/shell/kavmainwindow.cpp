@@ -14,6 +14,7 @@
 #include "kavexchangehost.h"
 #include "kavautosync.h"
 #include "kavexchangesync.h"
+#include "kavwindowsynchost.h"
 #include "kavphotomanagers.h"
 #include "kavreporteditorport.h"
 #include "kavdocumentservice.h"
@@ -38,12 +39,12 @@
 namespace {
 const QString RecentFilesKey = QStringLiteral("recentFileList");
 
-std::unique_ptr<KAVCloudSync> createCloudSync(KAVMainWindow *window)
+std::unique_ptr<KAVCloudSync> createCloudSync(KAVAutoSyncHost *host)
 {
     KAVDocumentService *documents = kavServices().documents;
     KAVCloudSync *sync = documents ? documents->createCloudSync() : nullptr;
     if (!sync)
-        sync = new KAVAutoSync(window);
+        sync = new KAVAutoSync(host);
     return std::unique_ptr<KAVCloudSync>(sync);
 }
 } // namespace
@@ -75,7 +76,8 @@ QStringList KAVMainWindow::documentCommands()
 
 KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
-    , m_sync(createCloudSync(this))
+    , m_syncHost(std::make_unique<KAVWindowSyncHost>(this))
+    , m_sync(createCloudSync(m_syncHost.get()))
     , m_controller(this, m_sync.get())
 {
     // Every company cell and chooser shows its rows in the stored output formats.

@@ -14,6 +14,8 @@
 #include <memory>
 
 class KAVCloudSync;
+class KAVWindowSyncHost;
+class KAVAutoSyncHost;
 class KAVCloudFolders;
 class KAVDropboxAuthorizer;
 class KAVDocument;
@@ -52,6 +54,8 @@ public:
     KAVDocument *document() const { return m_document; }
     KAVMainWindowForm &form() { return m_form; }
     KAVCloudSync *cloudSync() const { return m_sync.get(); }
+    // The window's side of the automatic synchronisation.
+    KAVAutoSyncHost *syncHost() const;
     // The central report editor; null without one.
     KAVReportEditorPort *reportEditor() const { return m_reportEditor; }
     int activeCloud() const;
@@ -469,6 +473,8 @@ private:
     // authorisation, over this window.
     std::unique_ptr<ovx::AskerUserPort> m_cloudPort;
     std::unique_ptr<KAVDropboxAuthorizer> m_dropboxAuthorizer;
+    // The automatic synchronisation's side of this window; it outlives m_sync.
+    std::unique_ptr<KAVWindowSyncHost> m_syncHost;
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
     std::unique_ptr<KAVPhotoManagers> m_photos;

@@ -10,6 +10,7 @@
 #include "ovxfiledialogs.h"
 #include "kavreporteditorport.h"
 #include "kavsynclistdialog.h"
+#include "kavwindowsynchost.h"
 #include "ovxdocfiles.h"
 #include "ovxstate.h"
 
@@ -36,6 +37,11 @@ QString timeText(const QFileInfo &info)
 }
 
 } // namespace
+
+KAVAutoSyncHost *KAVMainWindow::syncHost() const
+{
+    return m_syncHost.get();
+}
 
 QStringList KAVMainWindow::autoSyncCommands() const
 {
@@ -212,7 +218,7 @@ bool KAVMainWindow::startCloudSync(bool quiet)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString error;
         int number = 0;
-        const bool copied = KAVAutoSync::copyKeepingTime(path, cloudPath, this, &error, &number);
+        const bool copied = KAVAutoSync::copyKeepingTime(path, cloudPath, &m_syncHost->userPort(), &error, &number);
         QApplication::restoreOverrideCursor();
         if (!copied) {
             ovx::critical(this, tr("Dateifehler"),
@@ -287,7 +293,7 @@ bool KAVMainWindow::settleExistingCloudCopy(const QString &path, const QString &
     const int answer = ovx::Asker::instance()->ask(request).customButton;
     // The local document wins only once the cloud version is kept beside it.
     if (answer == 0)
-        return KAVAutoSync::keepCloudBackup(cloudCopy.filePath(), cloudBackup, this);
+        return KAVAutoSync::keepCloudBackup(cloudCopy.filePath(), cloudBackup, m_syncHost->userPort());
     if (answer != 1)
         return false;
     if (!closeDocument(false)) {
@@ -452,7 +458,7 @@ bool KAVMainWindow::stopCloudSync(bool askUser)
         if (choice == 1) {
             // The mobile device's changes stay in a backup beside the diary.
             if (!KAVAutoSync::keepCloudBackup(cloudPath, sync->cloudBackupName(local.absolutePath(), local.fileName()),
-                                              this))
+                                              m_syncHost->userPort()))
                 return false;
             ovx::AskRequest request;
             request.icon = QMessageBox::Question;
@@ -667,7 +673,7 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     int number = 0;
-    const bool copied = KAVAutoSync::copyKeepingTime(cloudPath, target, this, &error, &number);
+    const bool copied = KAVAutoSync::copyKeepingTime(cloudPath, target, &m_syncHost->userPort(), &error, &number);
     QApplication::restoreOverrideCursor();
     if (!copied) {
         ovx::critical(this, tr("Dateifehler"),

@@ -1,5 +1,3 @@
-#include "kavcloudsync.h"
-#include "kavreportsynchronisation.h"
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
 #include "kavdataexportservice.h"
@@ -17,27 +15,7 @@
 #include "userport.h"
 
 KAVDocumentLifecycle::~KAVDocumentLifecycle() = default;
-KAVCloudSync::~KAVCloudSync() = default;
-
-void KAVCloudSync::diarySaved()
-{
-    const QStringList paths = m_awaitingSave;
-    m_awaitingSave.clear();
-    KAVReportSynchronisation::removeImportedFiles(paths, userPort());
-}
-
-ovx::UserPort &KAVCloudSync::userPort()
-{
-    return *ovx::UserPort::instance();
-}
 KAVReportEditorPort::~KAVReportEditorPort() = default;
-
-int KAVNoCloudSync::copyCloudFileToLocal(const QString &, const QString &, QString *backupName)
-{
-    if (backupName)
-        backupName->clear();
-    return 1;
-}
 KAVPhotoManagers::~KAVPhotoManagers() = default;
 KAVDocumentService::~KAVDocumentService() = default;
 KAVSpellingService::~KAVSpellingService() = default;

@@ -1426,16 +1426,16 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
 <context>
     <name>KAVAutoSync</name>
     <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronisation</translation>
+    </message>
+    <message>
         <source>Das Dokument %1 wird kopiert.</source>
         <translation>The document %1 is being copied.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Cloud Synchronisation</source>
-        <translation>Cloud synchronisation</translation>
     </message>
     <message>
         <source>Der Vorgang wurde abgebrochen.</source>

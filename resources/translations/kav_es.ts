@@ -1426,16 +1426,16 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
 <context>
     <name>KAVAutoSync</name>
     <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
         <source>Das Dokument %1 wird kopiert.</source>
         <translation>Se está copiando el documento %1.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Cloud Synchronisation</source>
-        <translation>Sincronización en la nube</translation>
     </message>
     <message>
         <source>Der Vorgang wurde abgebrochen.</source>

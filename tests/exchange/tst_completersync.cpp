@@ -555,7 +555,7 @@ private slots:
         kavWireReportEditor();
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
-        sync->setWindow(real.window.get());
+        sync->setHost(real->syncHost());
 
         // The first synchronised opening writes the lists of this computer.
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
@@ -599,7 +599,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
-        sync->setWindow(real.window.get());
+        sync->setHost(real->syncHost());
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         const QString list = "German/Baustoffe/Baustoff/values/";
 
@@ -630,7 +630,7 @@ private slots:
         sync->automatic = QStringList{diary.path()};
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
-        sync->setWindow(real.window.get());
+        sync->setHost(real->syncHost());
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QCOMPARE(boxes.titles, QStringList{"Fehler bei Synchronisation der Autovervollständigen-Texte"});

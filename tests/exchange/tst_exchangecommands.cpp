@@ -321,7 +321,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
-        sync->setWindow(real.window.get());
+        sync->setHost(real->syncHost());
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
         // Saved at once, then the file went.
@@ -363,7 +363,7 @@ private slots:
                 documents.onCreateCloudSync = [sync]() { return sync; };
         });
         if (sync)
-            sync->setWindow(real.window.get());
+            sync->setHost(real->syncHost());
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         if (!waiting)
@@ -519,7 +519,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
-        sync->setWindow(real.window.get());
+        sync->setHost(real->syncHost());
         QCOMPARE(real->syncFileContaining("diary.qk2"), QString("/nirgends/diary.qk2"));
         QCOMPARE(real->manualSyncFileContaining("diary.qk2"), diary.path());
         QCOMPARE(real->manualSyncFileContaining("iary.qk2"), QString());

@@ -12,7 +12,9 @@
 
 #include <functional>
 
-class QWidget;
+namespace ovx {
+class UserPort;
+}
 
 // One diary of the automatic list: its absolute path and the local file's modification time
 // (whole seconds) right after the last copy; invalid when never set.
@@ -28,8 +30,9 @@ struct SyncFileEntry {
 class KAVAutoSync : public KAVExchangeSync
 {
 public:
-    // Reads both lists from the settings.
-    explicit KAVAutoSync(KAVMainWindow *window);
+    // Reads both lists from the settings. Without a host the process's port tells and asks, no
+    // folder is known and no window follows the lists.
+    explicit KAVAutoSync(KAVAutoSyncHost *host);
 
     bool isAvailable() const override { return true; }
     QStringList syncFiles() const override;
@@ -40,7 +43,6 @@ public:
     void removeManualSyncFile(const QString &path) override;
     void removeMissingManualSyncFiles() override;
     bool switchToManualSync(const QString &path) override;
-    QString cloudFolder(bool quiet) override;
     KAVSyncResult syncOneFile(const QString &path, const QString &cloudFolder) override;
     QDateTime lastSyncTime(const QString &path) const override;
     QString cloudBackupName(const QString &folder, const QString &fileName) override;
@@ -90,16 +92,16 @@ public:
     void moveSyncFilesToCloud(const QString &oldFolder, const QString &newFolder);
 
     // The diary is open, in this program or another: by its lock file and working copy, or as
-    // the window's document.
+    // the host's document.
     bool isDiaryOpen(const QString &path) const;
 
     // src copied over dst, keeping src's modification time and permission bits: the copy is
     // written beside dst where no one takes it for a file of its own (without a name where the
     // file system allows, else under a locked temporary name) and takes dst's place in one
-    // rename; nothing of it stays after a failure or Cancel. With progress (a widget parent) a
-    // progress dialog with Cancel shows for a large file. False with the system's error number
-    // (ECANCELED after Cancel) and text.
-    static bool copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
+    // rename; nothing of it stays after a failure or Cancel. With a progress port a progress
+    // with Cancel shows for a large file. False with the system's error number (ECANCELED after
+    // Cancel) and text.
+    static bool copyKeepingTime(const QString &src, const QString &dst, ovx::UserPort *progress, QString *error,
                                 int *errorNumber);
     // Keeps path as its newest backup ("%1.bak", the older ones moved up by one, as many as
     // file/NumberOfBackups says): 0 done or no backups wanted (*backup then empty), 2 the oldest
@@ -108,7 +110,7 @@ public:
     static int keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber);
     // Keeps the cloud copy under the backup name (keeping its time) and says so, or that it
     // failed; false when it failed.
-    static bool keepCloudBackup(const QString &cloudCopy, const QString &backup, QWidget *parent);
+    static bool keepCloudBackup(const QString &cloudCopy, const QString &backup, ovx::UserPort &port);
     // A file is large when its size in millions of bytes exceeds 200.
     static bool isLarge(qint64 bytes) { return bytes / 1000000 > 200; }
     // The retries of a copy up: their number and the pause in ms.
@@ -129,7 +131,8 @@ public:
     void removeLeftoverCopies(const QString &path, const QString &cloudFolder);
 
 private:
-    QWidget *parentWidget() const;
+    // The host's port, else the process's.
+    ovx::UserPort &port() const;
     void syncStateChanged(bool synchronised);
     QString absolute(const QString &path) const;
 

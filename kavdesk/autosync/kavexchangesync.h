@@ -5,14 +5,14 @@
 // program without synchronisation).
 #include "kavcloudsync.h"
 
-class KAVMainWindow;
+class KAVAutoSyncHost;
 
 class KAVExchangeSync : public KAVNoCloudSync
 {
 public:
-    explicit KAVExchangeSync(KAVMainWindow *window);
-    // The window whose document is imported into; set before the first import.
-    void setWindow(KAVMainWindow *window) { m_window = window; }
+    // Without a host nothing is imported and no folder is known.
+    explicit KAVExchangeSync(KAVAutoSyncHost *host);
+    void setHost(KAVAutoSyncHost *host) override { m_host = host; }
 
     QString cloudFolder(bool quiet) override;
     QStringList pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder) override;
@@ -27,8 +27,8 @@ public:
     ovx::UserPort &userPort() override;
 
 protected:
-    KAVMainWindow *window() const { return m_window; }
+    KAVAutoSyncHost *host() const { return m_host; }
 
 private:
-    KAVMainWindow *m_window;
+    KAVAutoSyncHost *m_host;
 };

@@ -10,6 +10,7 @@
 namespace ovx {
 class UserPort;
 }
+class KAVAutoSyncHost;
 
 // How the synchronisation of one diary with its cloud copy ended.
 enum class KAVSyncResult {
@@ -48,6 +49,9 @@ public:
     // Where the synchronisation tells the user something; the process-wide port unless the
     // program has a window.
     virtual ovx::UserPort &userPort();
+    // The window's side, for a synchronisation made before its window (nothing where the
+    // synchronisation needs no window).
+    virtual void setHost(KAVAutoSyncHost *) {}
     // Puts the diary on the manual synchronisation list where the program keeps one, asking
     // first about an automatically synchronised diary; false when the caller must stop. A
     // program without synchronisation lists has nothing to put it on.

@@ -1,24 +1,23 @@
 #include "kavautosync.h"
 
-#include "asker.h"
+#include "kavautosynchost.h"
 #include "kavcloudfolders.h"
 #include "kavcompletersync.h"
-#include "kavdocumentcontroller.h"
-#include "kavmainwindow.h"
 #include "durablefile.h"
 #include "filelock.h"
 #include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"
 #include "ovxworkingcopy.h"
+#include "userport.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -58,7 +57,7 @@ QString systemError(int error)
 class SyncCopy
 {
 public:
-    SyncCopy(const QString &src, const QString &dst, QWidget *progress);
+    SyncCopy(const QString &src, const QString &dst, ovx::UserPort *progress);
     ~SyncCopy();
     SyncCopy(const SyncCopy &) = delete;
     SyncCopy &operator=(const SyncCopy &) = delete;
@@ -79,7 +78,7 @@ private:
         return false;
     }
     bool create();
-    bool copyFrom(int in, const struct stat &source, QWidget *progress, const QString &name);
+    bool copyFrom(int in, const struct stat &source, ovx::UserPort *progress, const QString &name);
     bool giveName();
 
     QString m_dst;
@@ -88,7 +87,7 @@ private:
     bool m_complete = false;
 };
 
-SyncCopy::SyncCopy(const QString &src, const QString &dst, QWidget *progress)
+SyncCopy::SyncCopy(const QString &src, const QString &dst, ovx::UserPort *progress)
     : m_dst(dst)
 {
     const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC);
@@ -134,18 +133,17 @@ bool SyncCopy::create()
     return locked == 0 || fail(errno);
 }
 
-bool SyncCopy::copyFrom(int in, const struct stat &source, QWidget *progress, const QString &name)
+bool SyncCopy::copyFrom(int in, const struct stat &source, ovx::UserPort *progress, const QString &name)
 {
     const qint64 size = source.st_size;
-    std::unique_ptr<QProgressDialog> dialog;
+    std::unique_ptr<ovx::Progress> dialog;
     if (progress && KAVAutoSync::isLarge(size)) {
-        dialog = std::make_unique<QProgressDialog>(
-            QCoreApplication::translate("KAVAutoSync", "Das Dokument %1 wird kopiert.").arg(name),
-            QCoreApplication::translate("KAVAutoSync", "Abbrechen"), 0, 1000, progress);
-        dialog->setWindowTitle(QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation"));
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setMinimumDuration(0);
-        dialog->setValue(0);
+        ovx::ProgressRequest request;
+        request.title = QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation");
+        request.label = QCoreApplication::translate("KAVAutoSync", "Das Dokument %1 wird kopiert.").arg(name);
+        request.cancelText = QCoreApplication::translate("KAVAutoSync", "Abbrechen");
+        request.maximum = 1000;
+        dialog = progress->startProgress(request);
     }
     QByteArray buffer(4 << 20, Qt::Uninitialized);
     qint64 done = 0;
@@ -236,15 +234,16 @@ QString errorLines(int number, const QString &text)
     return QCoreApplication::translate("KAVAutoSync", "Fehler %1\n%2").arg(number).arg(text);
 }
 
-void critical(QWidget *parent, const QString &title, const QString &text)
-{
-    ovx::critical(parent, title, text);
-}
+// The wait cursor while files are copied, restored when it goes.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
 
 } // namespace
 
-KAVAutoSync::KAVAutoSync(KAVMainWindow *window)
-    : KAVExchangeSync(window)
+KAVAutoSync::KAVAutoSync(KAVAutoSyncHost *host)
+    : KAVExchangeSync(host)
 {
     loadSyncList();
     loadManualSyncList();
@@ -256,9 +255,9 @@ void KAVAutoSync::setCopyRetries(int retries, int intervalMs)
     g_retryInterval = intervalMs;
 }
 
-QWidget *KAVAutoSync::parentWidget() const
+ovx::UserPort &KAVAutoSync::port() const
 {
-    return window();
+    return host() ? host()->userPort() : *ovx::UserPort::instance();
 }
 
 QString KAVAutoSync::absolute(const QString &path) const
@@ -268,17 +267,8 @@ QString KAVAutoSync::absolute(const QString &path) const
 
 void KAVAutoSync::syncStateChanged(bool synchronised)
 {
-    if (!window())
-        return;
-    if (QAction *start = window()->form().action(QStringLiteral("actionStartCloudSync")))
-        start->setEnabled(!synchronised);
-    if (QAction *stop = window()->form().action(QStringLiteral("actionStopCloudSync")))
-        stop->setEnabled(synchronised);
-}
-
-QString KAVAutoSync::cloudFolder(bool quiet)
-{
-    return window() ? window()->cloudFolder(quiet) : QString();
+    if (host())
+        host()->syncStateChanged(synchronised);
 }
 
 // ---- the lists
@@ -396,8 +386,8 @@ void KAVAutoSync::addSyncFile(const QString &path, const QDateTime &lastSync)
     m_syncFileEntries.prepend(entry);
     saveSyncList();
     // The word lists in the cloud follow the first and the last synchronised diary.
-    if (m_syncFileEntries.size() == 1 && window())
-        window()->createCloudCompleterFile();
+    if (m_syncFileEntries.size() == 1 && host())
+        host()->createCloudCompleterFile();
     removeManualSyncFile(entry.filePath);
 }
 
@@ -408,18 +398,18 @@ void KAVAutoSync::removeSyncFile(const QString &path)
         if (m_syncFileEntries.at(i).filePath == wanted)
             m_syncFileEntries.removeAt(i);
     saveSyncList();
-    if (m_syncFileEntries.isEmpty() && window())
-        window()->removeCloudCompleterFile();
-    if (window())
-        window()->updateSyncFilesMenu();
+    if (m_syncFileEntries.isEmpty() && host())
+        host()->removeCloudCompleterFile();
+    if (host())
+        host()->syncListsChanged();
 }
 
 void KAVAutoSync::removeManualSyncFile(const QString &path)
 {
     m_manualSyncFilePaths.removeAll(absolute(path));
     saveManualSyncList();
-    if (window())
-        window()->updateSyncFilesMenu();
+    if (host())
+        host()->syncListsChanged();
 }
 
 void KAVAutoSync::removeMissingManualSyncFiles()
@@ -433,8 +423,8 @@ void KAVAutoSync::removeMissingManualSyncFiles()
         m_manualSyncFilePaths.removeAt(i);
         removed = true;
     }
-    if (window())
-        window()->updateSyncFilesMenu();
+    if (host())
+        host()->syncListsChanged();
     if (removed)
         saveManualSyncList();
 }
@@ -460,9 +450,8 @@ bool KAVAutoSync::switchToManualSync(const QString &path)
     if (m_manualSyncFilePaths.contains(wanted))
         return true;
     if (isSyncFile(wanted)) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Question;
-        request.parent = parentWidget();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Question;
         request.title = QCoreApplication::translate("KAVAutoSync", "manuelle Synchronisation");
         request.text =
             QCoreApplication::translate(
@@ -472,18 +461,18 @@ bool KAVAutoSync::switchToManualSync(const QString &path)
                 "manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.\n\n"
                 "Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?")
                 .arg(native(wanted));
-        request.buttons = QMessageBox::Yes | QMessageBox::No;
-        if (ovx::Asker::instance()->ask(request).button != QMessageBox::Yes)
+        request.buttons = ovx::BoxButtons(ovx::BoxButton::Yes) | ovx::BoxButton::No;
+        if (port().ask(request).button != ovx::BoxButton::Yes)
             return false;
-        if (!window() || !window()->stopCloudSync(false))
+        if (!host() || !host()->stopCloudSync(false))
             return false;
         syncStateChanged(false);
     }
     if (!m_manualSyncFilePaths.contains(wanted))
         m_manualSyncFilePaths.append(wanted);
     saveManualSyncList();
-    if (window())
-        window()->updateSyncFilesMenu();
+    if (host())
+        host()->syncListsChanged();
     return true;
 }
 
@@ -500,7 +489,7 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
     if (local && cloud)
         return 0;
     if (local) {
-        critical(parentWidget(), title,
+        ovx::critical(port(), title,
                  QCoreApplication::translate("KAVAutoSync",
                                              "Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\n"
                                              "Da die Cloud-Datei nicht existiert, wird die automatische "
@@ -510,9 +499,8 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
         return 1;
     }
     if (cloud) {
-        ovx::AskRequest request;
-        request.icon = QMessageBox::Warning;
-        request.parent = parentWidget();
+        ovx::Message request;
+        request.icon = ovx::BoxIcon::Warning;
         request.title = title;
         request.text = QCoreApplication::translate(
                            "KAVAutoSync",
@@ -520,18 +508,18 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
                            "existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.\n\nSoll "
                            "die zugehörige Cloud-Datei gelöscht werden?")
                            .arg(native(path));
-        request.buttons = QMessageBox::NoButton;
+        request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{QCoreApplication::translate("KAVAutoSync", "Cloud-Datei löschen"),
                                  QCoreApplication::translate("KAVAutoSync", "Cloud-Datei behalten")};
-        request.customRoles = {QMessageBox::YesRole, QMessageBox::NoRole};
-        if (ovx::Asker::instance()->ask(request).customButton == 0 && !QFile::remove(cloudPath))
-            critical(parentWidget(), QCoreApplication::translate("KAVAutoSync", "Cloud Fehler"),
+        request.customRoles = {ovx::BoxRole::Yes, ovx::BoxRole::No};
+        if (port().ask(request).customButton == 0 && !QFile::remove(cloudPath))
+            ovx::critical(port(), QCoreApplication::translate("KAVAutoSync", "Cloud Fehler"),
                      QCoreApplication::translate(
                          "KAVAutoSync", "Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei manuell löschen.")
                          .arg(native(cloudPath)));
         return 2;
     }
-    critical(parentWidget(), title,
+    ovx::critical(port(), title,
              QCoreApplication::translate("KAVAutoSync",
                                          "Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\nDa "
                                          "die Datei nicht existiert, wird die automatische Synchronisation für diese "
@@ -560,7 +548,7 @@ KAVSyncResult KAVAutoSync::syncFile(const QString &path, const QString &cloudFol
     const QDateTime last = lastSyncTime(path);
     const QString errorTitle = QCoreApplication::translate("KAVAutoSync", "Fehler Cloud Synchronisation");
     if (!last.isValid()) {
-        critical(parentWidget(), errorTitle,
+        ovx::critical(port(), errorTitle,
                  QCoreApplication::translate("KAVAutoSync",
                                              "Die Datei\n%1\nkonnte nicht synchronisiert werden, da kein Datum der "
                                              "letzten Synchronisation existiert.\nDie Cloud-Synchronisation wird für "
@@ -589,7 +577,7 @@ KAVSyncResult KAVAutoSync::syncFile(const QString &path, const QString &cloudFol
 
     const QFileInfo info(path);
     const QString backup = cloudBackupName(info.absolutePath(), info.fileName());
-    critical(parentWidget(), errorTitle,
+    ovx::critical(port(), errorTitle,
              QCoreApplication::translate("KAVAutoSync", "Es ist ein Datei-Konflikt entstanden:\n\n") + reason
                  + QCoreApplication::translate("KAVAutoSync",
                                                "\nDie Cloud-Datei wird durch die lokale Datei ersetzt.\nEin Backup der "
@@ -598,7 +586,7 @@ KAVSyncResult KAVAutoSync::syncFile(const QString &path, const QString &cloudFol
     QString error;
     int number = 0;
     if (!copyKeepingTime(cloudPath, backup, nullptr, &error, &number)) {
-        critical(parentWidget(), errorTitle,
+        ovx::critical(port(), errorTitle,
                  QCoreApplication::translate("KAVAutoSync", "Dateifehler!\nBackup der Cloud-Datei ist "
                                                             "fehlgeschlagen.\nDie Cloud Synchronisation wurde "
                                                             "abgebrochen."));
@@ -670,7 +658,7 @@ QString KAVAutoSync::cloudBackupName(const QString &folder, const QString &fileN
 
 // ---- the copies
 
-bool KAVAutoSync::copyKeepingTime(const QString &src, const QString &dst, QWidget *progress, QString *error,
+bool KAVAutoSync::copyKeepingTime(const QString &src, const QString &dst, ovx::UserPort *progress, QString *error,
                                   int *errorNumber)
 {
     SyncCopy copy(src, dst, progress);
@@ -680,20 +668,20 @@ bool KAVAutoSync::copyKeepingTime(const QString &src, const QString &dst, QWidge
     return done;
 }
 
-bool KAVAutoSync::keepCloudBackup(const QString &cloudCopy, const QString &backup, QWidget *parent)
+bool KAVAutoSync::keepCloudBackup(const QString &cloudCopy, const QString &backup, ovx::UserPort &port)
 {
     QString error;
     int number = 0;
     const QString title = QCoreApplication::translate("KAVAutoSync", "Backup der Cloud-Datei");
-    if (!backup.isEmpty() && copyKeepingTime(cloudCopy, backup, parent, &error, &number)) {
-        ovx::information(parent, title,
+    if (!backup.isEmpty() && copyKeepingTime(cloudCopy, backup, &port, &error, &number)) {
+        ovx::information(port, title,
                          QCoreApplication::translate("KAVAutoSync",
                                                      "Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt "
                                                      "unter\n%2.")
                              .arg(native(cloudCopy), native(backup)));
         return true;
     }
-    critical(parent, title,
+    ovx::critical(port, title,
              QCoreApplication::translate("KAVAutoSync",
                                          "Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
                                          "nach\n%2\nkopiert werden.")
@@ -723,8 +711,8 @@ int KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *err
 
 bool KAVAutoSync::isDiaryOpen(const QString &path) const
 {
-    if (window()) {
-        const QString open = window()->documentPath();
+    if (host()) {
+        const QString open = host()->documentPath();
         if (!open.isEmpty() && OvxDocFiles::isSameFile(open, path))
             return true;
     }
@@ -741,7 +729,7 @@ bool KAVAutoSync::isDiaryOpen(const QString &path) const
 
 bool KAVAutoSync::hasUnfinishedRun(const QString &path) const
 {
-    if (window() && OvxDocFiles::isSameFile(window()->documentPath(), path))
+    if (host() && OvxDocFiles::isSameFile(host()->documentPath(), path))
         return false;
     const QString workingCopy = OvxDocFiles::workingCopyPath(path);
     return QFileInfo::exists(workingCopy)
@@ -754,10 +742,7 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
 {
     if (backupName)
         backupName->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor waitCursor;
     const QString title = QCoreApplication::translate("KAVAutoSync", "Dateifehler");
     const QString copyFailed = QCoreApplication::translate("KAVAutoSync",
                                                            "Kopieren des Dokuments %1 in den Ordner\n%2\n"
@@ -769,9 +754,9 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
         const QString told = absolute(localPath);
         if (!silent && !m_toldUnfinished.contains(told)) {
             m_toldUnfinished.insert(told);
-            QApplication::restoreOverrideCursor();
+            QGuiApplication::restoreOverrideCursor();
             ovx::information(
-                parentWidget(), QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation"),
+                port(), QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation"),
                 QCoreApplication::translate(
                     "KAVAutoSync",
                     "Für das Dokument\n%1\nwurde eine nicht abgeschlossene frühere Bearbeitung gefunden (das Programm "
@@ -779,7 +764,7 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
                     "Beim Öffnen des Dokuments wird der letzte Bearbeitungsstand wiederhergestellt; beim Speichern "
                     "wählen Sie dann, ob Ihre Änderungen oder die Cloud-Version gelten.")
                     .arg(native(localPath)));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         }
         return 1;
     }
@@ -789,16 +774,16 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
         || (QFileInfo::exists(localPath)
             && diaryLock.lock(localPath) == ovx::FileLock::Result::HeldElsewhere)) {
         if (!silent)
-            critical(parentWidget(), title,
+            ovx::critical(port(), title,
                      copyFailed
                          + QCoreApplication::translate("KAVAutoSync", "Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
         return 1;
     }
     // The cloud copy lies complete beside the diary before anything of the diary changes.
-    SyncCopy copy(cloudPath, localPath, silent ? nullptr : parentWidget());
+    SyncCopy copy(cloudPath, localPath, silent ? nullptr : &port());
     if (!copy.isComplete()) {
         if (!silent)
-            critical(parentWidget(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
+            ovx::critical(port(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
         return 4;
     }
     if (QFileInfo::exists(localPath)) {
@@ -808,7 +793,7 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
         const int kept = keepAsBackup(localPath, &backup, &error, &number);
         if (kept != 0) {
             if (!silent)
-                critical(parentWidget(), title,
+                ovx::critical(port(), title,
                          (kept == 2 ? QCoreApplication::translate("KAVAutoSync",
                                                                   "Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
                                     : QCoreApplication::translate("KAVAutoSync",
@@ -822,7 +807,7 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
     }
     if (!copy.replaceTarget()) {
         if (!silent)
-            critical(parentWidget(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
+            ovx::critical(port(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
         return 4;
     }
     updateLastSync(localPath);
@@ -831,16 +816,13 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
 
 int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor waitCursor;
     const QString title = QCoreApplication::translate("KAVAutoSync", "Dateifehler");
     const QString copyFailed = QCoreApplication::translate("KAVAutoSync",
                                                            "Kopieren des Dokuments %1 in den Cloud Ordner\n%2\n"
                                                            "fehlgeschlagen.\n\n")
                                    .arg(QFileInfo(localPath).fileName(), native(cloudPath));
-    QWidget *progress = silent ? nullptr : parentWidget();
+    ovx::UserPort *progress = silent ? nullptr : &port();
     const auto attempt = [&](int *number, QString *error, bool *copied) {
         SyncCopy copy(localPath, cloudPath, progress);
         *copied = copy.isComplete();
@@ -855,24 +837,30 @@ int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &c
     bool replaced = attempt(&number, &error, &copied);
     // The cloud client may hold the file for a moment: retried on a timer, the user may cancel.
     // Whatever a retry cannot mend (a full disk, missing rights, a read-only medium) is told at once.
-    std::unique_ptr<QProgressDialog> wait;
+    // The wait for the next attempt, ended early by Cancel.
+    QEventLoop *waiting = nullptr;
+    std::unique_ptr<ovx::Progress> wait;
     for (int retry = 0; !replaced && retryMends(number) && retry < g_copyRetries; ++retry) {
         if (!wait && !silent) {
-            wait = std::make_unique<QProgressDialog>(
-                QCoreApplication::translate("KAVAutoSync", "Die Cloud-Datei %1 ist gesperrt.\nNeuer Versuch ...")
-                    .arg(native(cloudPath)),
-                QCoreApplication::translate("KAVAutoSync", "Abbrechen"), 0, g_copyRetries, parentWidget());
-            wait->setWindowTitle(QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation"));
-            wait->setWindowModality(Qt::WindowModal);
-            wait->setMinimumDuration(0);
+            ovx::ProgressRequest request;
+            request.title = QCoreApplication::translate("KAVAutoSync", "Cloud Synchronisation");
+            request.label = QCoreApplication::translate("KAVAutoSync", "Die Cloud-Datei %1 ist gesperrt.\nNeuer Versuch ...")
+                                .arg(native(cloudPath));
+            request.cancelText = QCoreApplication::translate("KAVAutoSync", "Abbrechen");
+            request.maximum = g_copyRetries;
+            wait = port().startProgress(request);
+            wait->setCanceledHandler([&waiting] {
+                if (waiting)
+                    waiting->quit();
+            });
         }
         if (wait)
             wait->setValue(retry);
         QEventLoop loop;
         QTimer::singleShot(g_retryInterval, &loop, &QEventLoop::quit);
-        if (wait)
-            QObject::connect(wait.get(), &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        waiting = &loop;
         loop.exec();
+        waiting = nullptr;
         if (wait && wait->wasCanceled())
             break;
         replaced = attempt(&number, &error, &copied);
@@ -880,7 +868,7 @@ int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &c
     wait.reset();
     if (!replaced) {
         if (!silent)
-            critical(parentWidget(), title, copyFailed + errorLines(number, error));
+            ovx::critical(port(), title, copyFailed + errorLines(number, error));
         return copied ? 1 : 2;
     }
     updateLastSync(localPath);
@@ -906,7 +894,7 @@ void KAVAutoSync::setCopyHooks(const CopyHooks &hooks)
 
 void KAVAutoSync::syncAllFiles()
 {
-    if (m_syncFileEntries.isEmpty() || !window())
+    if (m_syncFileEntries.isEmpty() || !host())
         return;
     const QStringList paths = syncFiles();
     QString folder = cloudFolder(false);
@@ -920,7 +908,7 @@ void KAVAutoSync::syncAllFiles()
             missing << name;
     }
     if (!missing.isEmpty()) {
-        KAVCloudFolders *clouds = window()->cloudFolders();
+        KAVCloudFolders *clouds = host()->cloudFolders();
         const int active = clouds->activeCloud();
         const int other = active == 1 ? 2 : 1;
         const QString activeName = active == 1 ? QStringLiteral("Dropbox") : QStringLiteral("Google Drive");
@@ -948,13 +936,13 @@ void KAVAutoSync::syncAllFiles()
             + advice;
         if (missing.size() == paths.size() && found.size() == missing.size()) {
             clouds->storeActiveCloud(other, clouds->activeDriveAccountFolder(), clouds->activeDriveAccountEmail());
-            ovx::information(parentWidget(), title,
+            ovx::information(port(), title,
                              QCoreApplication::translate("KAVAutoSync",
                                                          "Die Cloud für die automatische Synchronisation wurde von "
                                                          "%1 auf %2 geändert.")
                                  .arg(activeName, otherName));
         } else if (missing.size() == paths.size()) {
-            ovx::information(parentWidget(), title,
+            ovx::information(port(), title,
                              paths.size() == 1
                                  ? oneDiary
                                  : QCoreApplication::translate("KAVAutoSync",
@@ -966,7 +954,7 @@ void KAVAutoSync::syncAllFiles()
                                        + advice);
             return;
         } else {
-            ovx::warning(parentWidget(), title,
+            ovx::warning(port(), title,
                          paths.size() == 1
                              ? oneDiary
                              : QCoreApplication::translate("KAVAutoSync",
@@ -981,12 +969,11 @@ void KAVAutoSync::syncAllFiles()
         }
     }
 
-    ovx::AskRequest notice;
-    notice.parent = parentWidget();
+    ovx::Message notice;
     notice.title = title;
     notice.text = QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation läuft.");
-    notice.buttons = QMessageBox::NoButton;
-    ovx::Asker::instance()->showNotice(notice);
+    notice.buttons = ovx::BoxButton::None;
+    port().showNotice(notice);
     QCoreApplication::processEvents();
     folder = cloudFolder(false);
     QStringList switchedOff;
@@ -996,7 +983,7 @@ void KAVAutoSync::syncAllFiles()
             if (endsSynchronisation(syncOneFile(path, folder)))
                 switchedOff << path;
         }
-    ovx::Asker::instance()->closeNotice();
+    port().closeNotice();
     QCoreApplication::processEvents();
     if (switchedOff.isEmpty())
         return;
@@ -1007,12 +994,12 @@ void KAVAutoSync::syncAllFiles()
         removeSyncFile(path);
         text += native(path) + QLatin1Char('\n');
     }
-    ovx::information(parentWidget(), title, text);
+    ovx::information(port(), title, text);
 }
 
 void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &newFolder)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString from = QDir::fromNativeSeparators(oldFolder);
     const QString to = QDir::fromNativeSeparators(newFolder);
     QStringList names;
@@ -1054,14 +1041,13 @@ void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &
         megabytes += QFileInfo(from + QLatin1Char('/') + name).size() / 1000000;
     const bool notice = megabytes > 200;
     if (notice) {
-        ovx::AskRequest request;
-        request.parent = parentWidget();
+        ovx::Message request;
         request.title = QCoreApplication::translate("KAVAutoSync", "Dateien verschieben");
         request.text = QCoreApplication::translate("KAVAutoSync",
                                                    "Die Dateien werden verschoben.\n\nUnterbrechen Sie diesen Vorgang "
                                                    "nicht und schalten Sie den Computer nicht aus.\n");
-        request.buttons = QMessageBox::NoButton;
-        ovx::Asker::instance()->showNotice(request);
+        request.buttons = ovx::BoxButton::None;
+        port().showNotice(request);
         QCoreApplication::processEvents();
     }
     int failures = 0;
@@ -1069,7 +1055,7 @@ void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &
         QString error;
         int number = 0;
         // Copied over the new folder's file through a temporary one, so a failure leaves it.
-        if (copyKeepingTime(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, parentWidget(), &error,
+        if (copyKeepingTime(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name, &port(), &error,
                             &number))
             QFile::remove(from + QLatin1Char('/') + name);
         else
@@ -1078,11 +1064,11 @@ void KAVAutoSync::moveSyncFilesToCloud(const QString &oldFolder, const QString &
     for (const QString &name : qAsConst(deletions))
         QFile::remove(from + QLatin1Char('/') + name);
     if (notice)
-        ovx::Asker::instance()->closeNotice();
-    QApplication::restoreOverrideCursor();
+        port().closeNotice();
+    QGuiApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
     if (failures > 0)
-        ovx::warning(parentWidget(), QCoreApplication::translate("KAVAutoSync", "Cloud ändern"),
+        ovx::warning(port(), QCoreApplication::translate("KAVAutoSync", "Cloud ändern"),
                      QCoreApplication::translate("KAVAutoSync",
                                                  "Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 "
                                                  "verschoben werden.\nVerschieben Sie diese Dateien manuell.")

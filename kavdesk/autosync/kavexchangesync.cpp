@@ -1,17 +1,17 @@
 #include "kavexchangesync.h"
 
-#include "kavmainwindow.h"
+#include "kavautosynchost.h"
 #include "kavexchangehost.h"
 #include "kavreportsynchronisation.h"
 
-KAVExchangeSync::KAVExchangeSync(KAVMainWindow *window)
-    : m_window(window)
+KAVExchangeSync::KAVExchangeSync(KAVAutoSyncHost *host)
+    : m_host(host)
 {
 }
 
 QString KAVExchangeSync::cloudFolder(bool quiet)
 {
-    return m_window->cloudFolder(quiet);
+    return m_host ? m_host->cloudFolder(quiet) : QString();
 }
 
 QStringList KAVExchangeSync::pendingExchangeFiles(const QString &diaryPath, const QString &cloudFolder)
@@ -21,8 +21,10 @@ QStringList KAVExchangeSync::pendingExchangeFiles(const QString &diaryPath, cons
 
 bool KAVExchangeSync::importAllExchangeFiles(const QString &cloudFolder, const QStringList &files)
 {
-    KAVReportSynchronisation engine(m_window->document());
-    engine.setHost(m_window->exchangeHost());
+    if (!m_host)
+        return false;
+    KAVReportSynchronisation engine(m_host->document());
+    engine.setHost(m_host->exchangeHost());
     bool masterDataChanged = false;
     engine.importAllExchangeFiles(cloudFolder, files, masterDataChanged);
     removeAfterSave(engine.importedFiles());
@@ -31,33 +33,38 @@ bool KAVExchangeSync::importAllExchangeFiles(const QString &cloudFolder, const Q
 
 void KAVExchangeSync::importExchangeFileDialog(const QString &path)
 {
-    m_window->importExchangeFileDialog(path);
+    if (m_host)
+        m_host->importExchangeFileDialog(path);
 }
 
 bool KAVExchangeSync::buildMasterDataFile(QSqlDatabase database)
 {
-    KAVReportSynchronisation engine(m_window->document());
-    engine.setHost(m_window->exchangeHost());
+    if (!m_host)
+        return false;
+    KAVReportSynchronisation engine(m_host->document());
+    engine.setHost(m_host->exchangeHost());
     return engine.buildMasterDataFile(database);
 }
 
 void KAVExchangeSync::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
 {
-    m_window->askMasterDataExport(companyOrderChanged, reportsClosed);
+    if (m_host)
+        m_host->askMasterDataExport(companyOrderChanged, reportsClosed);
 }
 
 void KAVExchangeSync::exportMasterData()
 {
-    m_window->exportMasterDataToNewFile();
+    if (m_host)
+        m_host->exportMasterData();
 }
 
 void KAVExchangeSync::syncCompleterTexts()
 {
-    if (m_window)
-        m_window->syncCompleterTexts();
+    if (m_host)
+        m_host->syncCompleterTexts();
 }
 
 ovx::UserPort &KAVExchangeSync::userPort()
 {
-    return m_window ? m_window->exchangeHost()->userPort() : KAVNoCloudSync::userPort();
+    return m_host ? m_host->exchangeHost()->userPort() : KAVNoCloudSync::userPort();
 }
