@@ -478,16 +478,16 @@ bool KAVAutoSync::switchToManualSync(const QString &path)
 
 // ---- the decision
 
-int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFolder)
+KAVSyncResult KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFolder)
 {
     if (path.isEmpty())
-        return 0;
+        return KAVSyncResult::InSync;
     const QString cloudPath = cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName();
     const bool local = QFileInfo::exists(path);
     const bool cloud = QFileInfo::exists(cloudPath);
     const QString title = QCoreApplication::translate("KAVAutoSync", "Automatische Synchronisation");
     if (local && cloud)
-        return 0;
+        return KAVSyncResult::InSync;
     if (local) {
         ovx::critical(port(), title,
                  QCoreApplication::translate("KAVAutoSync",
@@ -496,7 +496,7 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
                                              "Synchronisation für diese Datei ausgeschaltet.")
                      .arg(native(path)));
         syncStateChanged(false);
-        return 1;
+        return KAVSyncResult::CloudCopyMissing;
     }
     if (cloud) {
         ovx::Message request;
@@ -517,7 +517,7 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
                      QCoreApplication::translate(
                          "KAVAutoSync", "Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei manuell löschen.")
                          .arg(native(cloudPath)));
-        return 2;
+        return KAVSyncResult::LocalFileMissing;
     }
     ovx::critical(port(), title,
              QCoreApplication::translate("KAVAutoSync",
@@ -525,23 +525,15 @@ int KAVAutoSync::checkSyncFileExists(const QString &path, const QString &cloudFo
                                          "die Datei nicht existiert, wird die automatische Synchronisation für diese "
                                          "Datei ausgeschaltet.")
                  .arg(native(path)));
-    return 3;
+    return KAVSyncResult::BothMissing;
 }
 
 KAVSyncResult KAVAutoSync::syncFile(const QString &path, const QString &cloudFolder)
 {
     if (path.isEmpty())
         return KAVSyncResult::InSync;
-    switch (checkSyncFileExists(path, cloudFolder)) {
-    case 1:
-        return KAVSyncResult::CloudCopyMissing;
-    case 2:
-        return KAVSyncResult::LocalFileMissing;
-    case 3:
-        return KAVSyncResult::BothMissing;
-    default:
-        break;
-    }
+    if (const KAVSyncResult presence = checkSyncFileExists(path, cloudFolder); presence != KAVSyncResult::InSync)
+        return presence;
     const QString cloudPath = native(cloudFolder + QLatin1Char('/') + QFileInfo(path).fileName());
     const QDateTime local = OvxDocFiles::modifiedSeconds(path);
     const QDateTime cloud = OvxDocFiles::modifiedSeconds(cloudPath);
@@ -592,7 +584,7 @@ KAVSyncResult KAVAutoSync::syncFile(const QString &path, const QString &cloudFol
                                                             "abgebrochen."));
         return KAVSyncResult::ConflictFailed;
     }
-    return copyLocalFileToCloud(path, cloudPath, false) == 0 ? KAVSyncResult::CopiedUp : KAVSyncResult::ConflictFailed;
+    return copyLocalFileToCloud(path, cloudPath, false) == KAVCopyUpResult::Copied ? KAVSyncResult::CopiedUp : KAVSyncResult::ConflictFailed;
 }
 
 KAVSyncResult KAVAutoSync::syncOneFile(const QString &path, const QString &cloudFolder)
@@ -609,9 +601,9 @@ KAVSyncResult KAVAutoSync::syncOneFile(const QString &path, const QString &cloud
     if (local == cloud)
         return KAVSyncResult::InSync;
     if (cloud < local)
-        return copyLocalFileToCloud(path, cloudPath, false) == 0 ? KAVSyncResult::CopiedUp : KAVSyncResult::CopyUpFailed;
+        return copyLocalFileToCloud(path, cloudPath, false) == KAVCopyUpResult::Copied ? KAVSyncResult::CopiedUp : KAVSyncResult::CopyUpFailed;
     if (local < cloud)
-        return copyCloudFileToLocal(cloudPath, path, false) == 0 ? KAVSyncResult::CopiedDown
+        return copyCloudFileToLocal(cloudPath, path, false) == KAVCopyDownResult::Copied ? KAVSyncResult::CopiedDown
                                                                  : KAVSyncResult::CopyDownFailed;
     return KAVSyncResult::InSync;
 }
@@ -689,24 +681,24 @@ bool KAVAutoSync::keepCloudBackup(const QString &cloudCopy, const QString &backu
     return false;
 }
 
-int KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber)
+KAVBackupResult KAVAutoSync::keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber)
 {
     backup->clear();
     const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
     if (backups < 1)
-        return 0;
+        return KAVBackupResult::Kept;
     const QString oldest = OvxDocFiles::backupPath(path, backups - 1);
     QFile oldestFile(oldest);
     if (oldestFile.exists() && !oldestFile.remove() && oldestFile.exists()) {
         *backup = oldest;
         *error = oldestFile.errorString();
         *errorNumber = oldestFile.error();
-        return 2;
+        return KAVBackupResult::OldestNotRemoved;
     }
     for (int k = backups - 1; k >= 1; --k)
         QFile::rename(OvxDocFiles::backupPath(path, k - 1), OvxDocFiles::backupPath(path, k));
     *backup = OvxDocFiles::backupPath(path, 0);
-    return copyKeepingTime(path, *backup, nullptr, error, errorNumber) ? 0 : 3;
+    return copyKeepingTime(path, *backup, nullptr, error, errorNumber) ? KAVBackupResult::Kept : KAVBackupResult::Failed;
 }
 
 bool KAVAutoSync::isDiaryOpen(const QString &path) const
@@ -737,7 +729,7 @@ bool KAVAutoSync::hasUnfinishedRun(const QString &path) const
                   == OvxWorkingCopy::Leftover::Reopen;
 }
 
-int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
+KAVCopyDownResult KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
                                       QString *backupName)
 {
     if (backupName)
@@ -766,7 +758,7 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
                     .arg(native(localPath)));
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         }
-        return 1;
+        return KAVCopyDownResult::DiaryOpen;
     }
     // Held while the diary is replaced: no program opens it meanwhile.
     ovx::FileLock diaryLock;
@@ -777,30 +769,31 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
             ovx::critical(port(), title,
                      copyFailed
                          + QCoreApplication::translate("KAVAutoSync", "Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
-        return 1;
+        return KAVCopyDownResult::DiaryOpen;
     }
     // The cloud copy lies complete beside the diary before anything of the diary changes.
     SyncCopy copy(cloudPath, localPath, silent ? nullptr : &port());
     if (!copy.isComplete()) {
         if (!silent)
             ovx::critical(port(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
-        return 4;
+        return KAVCopyDownResult::NotReplaced;
     }
     if (QFileInfo::exists(localPath)) {
         QString backup;
         QString error;
         int number = 0;
-        const int kept = keepAsBackup(localPath, &backup, &error, &number);
-        if (kept != 0) {
+        const KAVBackupResult kept = keepAsBackup(localPath, &backup, &error, &number);
+        if (kept != KAVBackupResult::Kept) {
             if (!silent)
                 ovx::critical(port(), title,
-                         (kept == 2 ? QCoreApplication::translate("KAVAutoSync",
+                         (kept == KAVBackupResult::OldestNotRemoved ? QCoreApplication::translate("KAVAutoSync",
                                                                   "Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
                                     : QCoreApplication::translate("KAVAutoSync",
                                                                   "Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n"))
                                  .arg(native(backup))
                              + errorLines(number, error));
-            return kept;
+            return kept == KAVBackupResult::OldestNotRemoved ? KAVCopyDownResult::OldestBackupNotRemoved
+                                                             : KAVCopyDownResult::BackupFailed;
         }
         if (backupName)
             *backupName = backup;
@@ -808,13 +801,13 @@ int KAVAutoSync::copyCloudFileToLocal(const QString &cloudPath, const QString &l
     if (!copy.replaceTarget()) {
         if (!silent)
             ovx::critical(port(), title, copyFailed + errorLines(copy.errorNumber, copy.errorText));
-        return 4;
+        return KAVCopyDownResult::NotReplaced;
     }
     updateLastSync(localPath);
-    return 0;
+    return KAVCopyDownResult::Copied;
 }
 
-int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent)
+KAVCopyUpResult KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent)
 {
     const WaitCursor waitCursor;
     const QString title = QCoreApplication::translate("KAVAutoSync", "Dateifehler");
@@ -869,10 +862,10 @@ int KAVAutoSync::copyLocalFileToCloud(const QString &localPath, const QString &c
     if (!replaced) {
         if (!silent)
             ovx::critical(port(), title, copyFailed + errorLines(number, error));
-        return copied ? 1 : 2;
+        return copied ? KAVCopyUpResult::CloudCopyNotReplaced : KAVCopyUpResult::Failed;
     }
     updateLastSync(localPath);
-    return 0;
+    return KAVCopyUpResult::Copied;
 }
 
 void KAVAutoSync::removeLeftoverCopies(const QString &path, const QString &cloudFolder)

@@ -27,6 +27,13 @@ struct SyncFileEntry {
     }
 };
 
+// How keeping a file as its newest backup ended.
+enum class KAVBackupResult {
+    Kept,             // also when no backups are wanted
+    OldestNotRemoved, // the oldest backup could not make room
+    Failed            // the backup could not be made
+};
+
 class KAVAutoSync : public KAVExchangeSync
 {
 public:
@@ -46,11 +53,12 @@ public:
     KAVSyncResult syncOneFile(const QString &path, const QString &cloudFolder) override;
     QDateTime lastSyncTime(const QString &path) const override;
     QString cloudBackupName(const QString &folder, const QString &fileName) override;
-    int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override
+    KAVCopyUpResult copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override
     {
         return copyLocalFileToCloud(localPath, cloudPath, false);
     }
-    int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) override
+    KAVCopyDownResult copyCloudFileToLocal(const QString &cloudPath, const QString &localPath,
+                                           QString *backupName) override
     {
         return copyCloudFileToLocal(cloudPath, localPath, false, backupName);
     }
@@ -74,19 +82,18 @@ public:
     // a conflict settled for the local file (CopiedUp) or failing; InSync when nothing needs
     // settling (or the path is empty).
     KAVSyncResult syncFile(const QString &path, const QString &cloudFolder);
-    // 0 both files there (or an empty path), 1 the cloud copy missing, 2 the local file
-    // missing, 3 both missing; each but 0 after its message.
-    int checkSyncFileExists(const QString &path, const QString &cloudFolder);
+    // InSync when both files are there (or the path is empty), else CloudCopyMissing,
+    // LocalFileMissing or BothMissing after its message (the local file missing asks whether
+    // to delete the cloud copy).
+    KAVSyncResult checkSyncFileExists(const QString &path, const QString &cloudFolder);
     bool needsSync(const QString &path, const QString &cloudFolder) const;
-    // 0 done, 1 the cloud copy cannot be replaced, 2 the copy failed (also when cancelled).
     // Only a file held for a moment is tried again; every other failure is told at once with
-    // the system's reason.
-    int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent);
-    // 0 done, 1 the diary is open or its unfinished earlier run waits in its working copy (told
-    // once per program run), 2 the oldest backup cannot be removed, 3 the backup failed, 4 the
-    // local file was not replaced (it is then unchanged).
-    int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
-                             QString *backupName = nullptr);
+    // the system's reason (unless silent).
+    KAVCopyUpResult copyLocalFileToCloud(const QString &localPath, const QString &cloudPath, bool silent);
+    // DiaryOpen also when the unfinished earlier run waits in its working copy (told once per
+    // program run).
+    KAVCopyDownResult copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, bool silent,
+                                           QString *backupName = nullptr);
     // Moves the files of the synchronised diaries (qk2, qkm, qkz) and Completer.xml into the
     // folder of a newly chosen cloud.
     void moveSyncFilesToCloud(const QString &oldFolder, const QString &newFolder);
@@ -104,10 +111,9 @@ public:
     static bool copyKeepingTime(const QString &src, const QString &dst, ovx::UserPort *progress, QString *error,
                                 int *errorNumber);
     // Keeps path as its newest backup ("%1.bak", the older ones moved up by one, as many as
-    // file/NumberOfBackups says): 0 done or no backups wanted (*backup then empty), 2 the oldest
-    // backup cannot be removed, 3 the backup could not be made; *backup, *error and
-    // *errorNumber name what failed.
-    static int keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber);
+    // file/NumberOfBackups says; *backup empty when none are wanted); on failure *backup,
+    // *error and *errorNumber name what failed.
+    static KAVBackupResult keepAsBackup(const QString &path, QString *backup, QString *error, int *errorNumber);
     // Keeps the cloud copy under the backup name (keeping its time) and says so, or that it
     // failed; false when it failed.
     static bool keepCloudBackup(const QString &cloudCopy, const QString &backup, ovx::UserPort &port);

@@ -19,9 +19,9 @@ ovx::UserPort &KAVCloudSync::userPort()
     return *ovx::UserPort::instance();
 }
 
-int KAVNoCloudSync::copyCloudFileToLocal(const QString &, const QString &, QString *backupName)
+KAVCopyDownResult KAVNoCloudSync::copyCloudFileToLocal(const QString &, const QString &, QString *backupName)
 {
     if (backupName)
         backupName->clear();
-    return 1;
+    return KAVCopyDownResult::NotReplaced;
 }

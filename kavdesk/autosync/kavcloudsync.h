@@ -27,6 +27,22 @@ enum class KAVSyncResult {
     NoSyncTime         // no time of the last synchronisation is stored
 };
 
+// How the copy of the local diary over its cloud copy ended.
+enum class KAVCopyUpResult {
+    Copied,
+    CloudCopyNotReplaced, // the copy was made but could not take the cloud copy's place
+    Failed                // the copy could not be made (also after Cancel)
+};
+
+// How the copy of the cloud copy over the local diary ended; the diary is as it was unless Copied.
+enum class KAVCopyDownResult {
+    Copied,
+    DiaryOpen,              // open in a program, or the work of an unfinished earlier run waits
+    OldestBackupNotRemoved, // the oldest backup of the diary could not make room
+    BackupFailed,           // the diary could not be kept as its newest backup
+    NotReplaced             // the copy could not be made or could not take the diary's place
+};
+
 // Whether the diary leaves the automatic synchronisation after this result.
 inline bool endsSynchronisation(KAVSyncResult result)
 {
@@ -77,11 +93,12 @@ public:
     virtual QDateTime lastSyncTime(const QString &path) const = 0;
     // A free backup name in folder for a copy of fileName.
     virtual QString cloudBackupName(const QString &folder, const QString &fileName) = 0;
-    // 0 when the local document was copied into the cloud folder.
-    virtual int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) = 0;
-    // Copies the cloud copy over the local document after a numbered backup of it; 0 and 5
-    // count as success. *backupName receives the backup really made (empty when none was).
-    virtual int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) = 0;
+    // Copies the local document into the cloud folder.
+    virtual KAVCopyUpResult copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) = 0;
+    // Copies the cloud copy over the local document after a numbered backup of it. *backupName
+    // receives the backup really made (empty when none was).
+    virtual KAVCopyDownResult copyCloudFileToLocal(const QString &cloudPath, const QString &localPath,
+                                                   QString *backupName) = 0;
     // Writes the word lists into the cloud when they changed.
     virtual void syncCompleterTexts() = 0;
 
@@ -120,8 +137,8 @@ public:
     KAVSyncResult syncOneFile(const QString &, const QString &) override { return KAVSyncResult::InSync; }
     QDateTime lastSyncTime(const QString &) const override { return QDateTime(); }
     QString cloudBackupName(const QString &, const QString &) override { return QString(); }
-    int copyLocalFileToCloud(const QString &, const QString &) override { return 1; }
-    int copyCloudFileToLocal(const QString &, const QString &, QString *backupName) override;
+    KAVCopyUpResult copyLocalFileToCloud(const QString &, const QString &) override { return KAVCopyUpResult::Failed; }
+    KAVCopyDownResult copyCloudFileToLocal(const QString &, const QString &, QString *backupName) override;
     void syncCompleterTexts() override {}
     QStringList pendingExchangeFiles(const QString &, const QString &) override { return {}; }
     bool importAllExchangeFiles(const QString &, const QStringList &) override { return false; }

@@ -243,7 +243,8 @@ bool KAVDocumentController::runCloudSteps(SavePlan &plan)
             return true;
     }
     const QString name = QFileInfo(local).fileName();
-    if (m_sync->copyLocalFileToCloud(local, QDir::toNativeSeparators(plan.cloud + QLatin1Char('/') + name)) != 0)
+    if (m_sync->copyLocalFileToCloud(local, QDir::toNativeSeparators(plan.cloud + QLatin1Char('/') + name))
+        != KAVCopyUpResult::Copied)
         ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),
                       tr("Die automatische Synchronisation ist fehlgeschlagen.\nDas Dokument %1 konnte nicht in den "
                          "Cloud Ordner\n%2\nkopiert werden.")
@@ -265,8 +266,7 @@ bool KAVDocumentController::keepCloudCopy(const QString &local, const QString &c
     }
     m_host->documentStateChanged();
     QString backup;
-    const int copied = m_sync->copyCloudFileToLocal(cloudCopy, local, &backup);
-    if (copied != 0 && copied != 5)
+    if (m_sync->copyCloudFileToLocal(cloudCopy, local, &backup) != KAVCopyDownResult::Copied)
         ovx::critical(m_host->dialogParent(), tr("Fehler Cloud Synchronisation"),
                       tr("Die automatische Synchronisation ist fehlgeschlagen.\nDie Cloud-Datei %1 konnte nicht in "
                          "den Ordner\n%2\nkopiert werden.")

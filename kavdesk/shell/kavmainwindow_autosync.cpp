@@ -303,7 +303,7 @@ bool KAVMainWindow::settleExistingCloudCopy(const QString &path, const QString &
                           .arg(local.fileName(), native(local.absolutePath())));
         return false;
     }
-    if (sync->copyCloudFileToLocal(cloudCopy.filePath(), path, false) != 0)
+    if (sync->copyCloudFileToLocal(cloudCopy.filePath(), path, false) != KAVCopyDownResult::Copied)
         ovx::critical(this, tr("Fehler Automatische Synchronisation"),
                       tr("Die automatische Synchronisation ist fehlgeschlagen.\nDie Cloud-Datei %1 konnte nicht in den "
                          "Ordner\n%2\nkopiert werden.")
@@ -488,7 +488,7 @@ bool KAVMainWindow::stopCloudSync(bool askUser)
                                   .arg(native(path)));
                 return false;
             }
-            if (sync->copyCloudFileToLocal(cloudPath, path, false) != 0)
+            if (sync->copyCloudFileToLocal(cloudPath, path, false) != KAVCopyDownResult::Copied)
                 return false;
             bool errorToReport = true;
             const bool opened = m_lifecycle->open(path, &errorToReport);
@@ -665,7 +665,7 @@ void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)
         QString backup;
         QString error;
         int number = 0;
-        if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != 0) {
+        if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != KAVBackupResult::Kept) {
             ovx::critical(this, tr("Dateifehler"), copyFailed + tr("Fehler %1\n%2").arg(number).arg(error));
             return;
         }

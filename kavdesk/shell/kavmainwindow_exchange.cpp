@@ -356,7 +356,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
             QString backup;
             QString error;
             int number = 0;
-            if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != 0) {
+            if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != KAVBackupResult::Kept) {
                 ovx::critical(this, tr("Dateifehler"),
                               tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(backup)
                                   + tr("Fehler %1\n%2").arg(number).arg(error));

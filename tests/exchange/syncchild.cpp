@@ -54,11 +54,12 @@ int main(int argc, char **argv)
     };
     KAVAutoSync::setCopyHooks(hooks);
     KAVAutoSync sync(nullptr);
+    // The exit code: 0 copied, else the failure's place in its result.
     int result = 0;
     if (up)
-        result = sync.copyLocalFileToCloud(first, second, true);
+        result = int(sync.copyLocalFileToCloud(first, second, true));
     else if (mode == QLatin1String("down"))
-        result = sync.copyCloudFileToLocal(first, second, true);
+        result = int(sync.copyCloudFileToLocal(first, second, true));
     else
         return 2;
     say("done");

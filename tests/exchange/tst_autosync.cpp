@@ -300,7 +300,7 @@ private slots:
         writeFile(m_cloud + "/Bau.qk2", "C", S.addSecs(5));
         KAVAutoSync sync(nullptr);
         QString backup;
-        QCOMPARE(sync.copyCloudFileToLocal(m_cloud + "/Bau.qk2", local, true, &backup), 0);
+        QCOMPARE(sync.copyCloudFileToLocal(m_cloud + "/Bau.qk2", local, true, &backup), KAVCopyDownResult::Copied);
         QCOMPARE(readFile(local), QByteArray("C"));
         QCOMPARE(modified(local), modified(m_cloud + "/Bau.qk2"));
         QStringList found;
@@ -321,7 +321,7 @@ private slots:
         writeFile(local, QByteArray(3 << 20, 'x'), S.addMSecs(370));
         writeFile(m_cloud + "/Bau.qk2", "old", S);
         KAVAutoSync sync(nullptr);
-        QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), 0);
+        QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), KAVCopyUpResult::Copied);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), readFile(local));
         QCOMPARE(modified(m_cloud + "/Bau.qk2"), modified(local));
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
@@ -347,10 +347,10 @@ private slots:
                     dialog->cancel();
                 }
         });
-        const int result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
+        const KAVCopyUpResult result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
         KAVAutoSync::setCopyHooks({});
         KAVAutoSync::setCopyRetries(200, 300);
-        QCOMPARE(result, 1);
+        QCOMPARE(result, KAVCopyUpResult::CloudCopyNotReplaced);
         QVERIFY(seen);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
@@ -392,19 +392,19 @@ private slots:
         watch.start(5);
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, "OK"}});
         KAVAutoSync sync(nullptr);
-        const int result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
+        const KAVCopyUpResult result = sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", false);
         KAVAutoSync::setCopyHooks({});
         KAVAutoSync::setCopyRetries(200, 300);
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
         if (retried) {
-            QCOMPARE(result, 0);
+            QCOMPARE(result, KAVCopyUpResult::Copied);
             QCOMPARE(renames, 3);
             QVERIFY(waited);
             QVERIFY(boxes.texts.isEmpty());
             QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("L"));
             return;
         }
-        QCOMPARE(result, 1);
+        QCOMPARE(result, KAVCopyUpResult::CloudCopyNotReplaced);
         QCOMPARE(renames, 1);
         QVERIFY(!waited);
         QCOMPARE(boxes.titles, QStringList{"Dateifehler"});
@@ -423,7 +423,7 @@ private slots:
         QVERIFY(QDir().mkpath(local));
         ovxtest::ScriptedAsker asker;
         KAVAutoSync sync(nullptr);
-        QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), 2);
+        QCOMPARE(sync.copyLocalFileToCloud(local, m_cloud + "/Bau.qk2", true), KAVCopyUpResult::Failed);
         KAVAutoSync::setCopyRetries(200, 300);
         QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("old"));
         QCOMPARE(QDir(m_cloud).entryList(QDir::Files), QStringList{"Bau.qk2"});
@@ -657,7 +657,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         auto *sync = dynamic_cast<KAVAutoSync *>(real->cloudSync());
-        QCOMPARE(sync->copyCloudFileToLocal(cloud + "/diary.qk2", diary.path(), false), 1);
+        QCOMPARE(sync->copyCloudFileToLocal(cloud + "/diary.qk2", diary.path(), false), KAVCopyDownResult::DiaryOpen);
         QVERIFY(asker.texts().last().endsWith("Die Zieldatei ist momentan zur Bearbeitung geöffnet."));
         QCOMPARE(readFile(diary.path()), before);
         QVERIFY(QFileInfo::exists(OvxDocFiles::workingCopyPath(diary.path())));

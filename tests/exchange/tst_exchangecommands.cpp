@@ -83,7 +83,7 @@ public:
     bool isSyncFile(const QString &path) const override { return path == diary; }
     QString cloudFolder(bool) override { return folder; }
     KAVSyncResult syncOneFile(const QString &, const QString &) override { return KAVSyncResult::InSync; }
-    int copyLocalFileToCloud(const QString &, const QString &) override { return 0; }
+    KAVCopyUpResult copyLocalFileToCloud(const QString &, const QString &) override { return KAVCopyUpResult::Copied; }
 
     QString diary;
     QString folder;

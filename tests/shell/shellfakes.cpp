@@ -91,18 +91,18 @@ QString FakeCloudSync::cloudBackupName(const QString &, const QString &)
     return backupName;
 }
 
-int FakeCloudSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath)
+KAVCopyUpResult FakeCloudSync::copyLocalFileToCloud(const QString &localPath, const QString &cloudPath)
 {
     calls << QStringLiteral("copyUp:") + localPath + QStringLiteral("->") + cloudPath;
     return copyUpResult;
 }
 
-int FakeCloudSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backup)
+KAVCopyDownResult FakeCloudSync::copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backup)
 {
     calls << QStringLiteral("copyDown:") + cloudPath + QStringLiteral("->") + localPath;
     if (auto *asker = dynamic_cast<ovxtest::ScriptedAsker *>(ovx::Asker::instance()))
         boxesAtCopyDown = asker->asked.size();
-    *backup = copyDownResult == 0 ? copyDownBackup : QString();
+    *backup = copyDownResult == KAVCopyDownResult::Copied ? copyDownBackup : QString();
     return copyDownResult;
 }
 

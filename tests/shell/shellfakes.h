@@ -71,8 +71,8 @@ public:
     KAVSyncResult syncOneFile(const QString &path, const QString &) override;
     QDateTime lastSyncTime(const QString &) const override { return lastSync; }
     QString cloudBackupName(const QString &folder, const QString &fileName) override;
-    int copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override;
-    int copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) override;
+    KAVCopyUpResult copyLocalFileToCloud(const QString &localPath, const QString &cloudPath) override;
+    KAVCopyDownResult copyCloudFileToLocal(const QString &cloudPath, const QString &localPath, QString *backupName) override;
     void syncCompleterTexts() override { calls << QStringLiteral("syncCompleterTexts"); }
     QStringList pendingExchangeFiles(const QString &, const QString &) override { return pending; }
     bool importAllExchangeFiles(const QString &, const QStringList &files) override;
@@ -90,8 +90,8 @@ public:
     KAVSyncResult syncResult = KAVSyncResult::InSync;
     QDateTime lastSync;
     QString backupName;
-    int copyUpResult = 0;
-    int copyDownResult = 0;
+    KAVCopyUpResult copyUpResult = KAVCopyUpResult::Copied;
+    KAVCopyDownResult copyDownResult = KAVCopyDownResult::Copied;
     QString copyDownBackup;
     QStringList pending;
     bool masterDataIn = false;

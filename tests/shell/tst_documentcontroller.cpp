@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+Q_DECLARE_METATYPE(KAVCopyDownResult)
+
 using namespace shelltest;
 using ovx::OpenResult;
 using ovx::SaveResult;
@@ -507,18 +509,19 @@ private slots:
     // under its real name.
     void keepCloudReportsTheRealBackup_data()
     {
-        QTest::addColumn<int>("copyResult");
+        QTest::addColumn<KAVCopyDownResult>("copyResult");
         QTest::addColumn<QString>("backup");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("copied with a backup")
-            << 0 << "Baustelle.qk2.3.bak" << QStringList{"Automatische Synchronisation", "Datei Backup"};
-        QTest::newRow("copied without a backup") << 5 << QString() << QStringList{"Automatische Synchronisation"};
-        QTest::newRow("copy failed") << 2 << QString()
+        QTest::newRow("copied with a backup") << KAVCopyDownResult::Copied << "Baustelle.qk2.3.bak"
+                                              << QStringList{"Automatische Synchronisation", "Datei Backup"};
+        QTest::newRow("copied without a backup")
+            << KAVCopyDownResult::Copied << QString() << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("copy failed") << KAVCopyDownResult::OldestBackupNotRemoved << QString()
                                      << QStringList{"Automatische Synchronisation", "Fehler Cloud Synchronisation"};
     }
     void keepCloudReportsTheRealBackup()
     {
-        QFETCH(int, copyResult);
+        QFETCH(KAVCopyDownResult, copyResult);
         QFETCH(QString, backup);
         QFETCH(QStringList, boxes);
         const QString cloud = ovxtest::freshDir();
