@@ -7,8 +7,10 @@
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ovxsqlite.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxworkingcopy.h"
 
 #include <QDateTime>

@@ -1,10 +1,8 @@
 #include "ovxhelpers.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 void processPendingEvents()
 {
@@ -36,22 +34,6 @@ void restoreCursor()
     processPendingEvents();
 }
 
-void beginBusy(QWidget *widget)
-{
-    if (widget)
-        widget->setUpdatesEnabled(false);
-    pushUnlessOnTop(QCursor(Qt::WaitCursor));
-    processPendingEvents();
-}
-
-void endBusy(QWidget *widget)
-{
-    if (widget)
-        widget->setUpdatesEnabled(true);
-    QGuiApplication::restoreOverrideCursor();
-    processPendingEvents();
-}
-
 QSize availableScreenSize()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -67,26 +49,6 @@ QPoint centredPosition(const QSize &available, const QSize &widget)
 QSize percentOfSize(const QSize &available, int widthPercent, int heightPercent)
 {
     return QSize(int((widthPercent * available.width()) * 0.01), int((heightPercent * available.height()) * 0.01));
-}
-
-void centerOnScreen(QWidget *widget)
-{
-    widget->move(centredPosition(availableScreenSize(), widget->size()));
-}
-
-void resizeToScreen(QWidget *widget, int widthPercent, int heightPercent, bool centre)
-{
-    widget->resize(percentOfSize(availableScreenSize(), widthPercent, heightPercent));
-    if (centre)
-        centerOnScreen(widget);
-}
-
-void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre)
-{
-    const QSize size = percentOfSize(availableScreenSize(), widthPercent, 0);
-    widget->resize(size.width(), widget->height());
-    if (centre)
-        centerOnScreen(widget);
 }
 
 QStringList intListToStringList(const QList<int> &list)

@@ -1,13 +1,12 @@
 #pragma once
-// Process-wide GUI helpers of both programs: the wait-cursor bracket, sizing and centring of
-// windows by the screen, and integer/string list conversions for settings values.
+// Process-wide GUI helpers of both programs without widgets: the wait cursor, the screen's
+// available size, and integer/string list conversions for settings values. The widget forms
+// (busy widget, sizing and centring of windows) are in ovxwidgethelpers.h.
 #include <QCursor>
 #include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
-
-class QWidget;
 
 // Pushes the wait cursor unless it is on top already; does not nest.
 void setWaitCursor();
@@ -15,9 +14,6 @@ void setWaitCursor();
 void setOverrideCursorShape(const QCursor &cursor);
 // Pops one override cursor (nothing on an empty stack).
 void restoreCursor();
-// Disables the widget's updates and shows the wait cursor; endBusy undoes both.
-void beginBusy(QWidget *widget);
-void endBusy(QWidget *widget);
 // Lets pending events run once.
 void processPendingEvents();
 
@@ -28,10 +24,6 @@ QSize availableScreenSize();
 QPoint centredPosition(const QSize &available, const QSize &widget);
 // Size that takes the given percentages of the available area.
 QSize percentOfSize(const QSize &available, int widthPercent, int heightPercent);
-
-void centerOnScreen(QWidget *widget);
-void resizeToScreen(QWidget *widget, int widthPercent, int heightPercent, bool centre);
-void resizeWidthToScreen(QWidget *widget, int widthPercent, bool centre);
 
 QStringList intListToStringList(const QList<int> &list);
 // A string that is no number gives 0 and is kept.

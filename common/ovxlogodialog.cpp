@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 #include "ovxpicture.h"
 
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "ovxoutputfile.h"
 
-#include "asker.h"
 #include "filelock.h"
 
 #include <QCoreApplication>
@@ -192,13 +191,6 @@ bool isReplaceableFile(const QString &path)
     if (!info.exists())
         return true;
     return info.isFile() && ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0;
-}
-
-void showFileWriteError(QWidget *parent, const QString &path, const QString &reason)
-{
-    warning(parent, QCoreApplication::translate("OvxOutputFile", "Dateifehler"),
-            QCoreApplication::translate("OvxOutputFile", "Die Datei %1 konnte nicht geschrieben werden.\n%2")
-                .arg(QDir::toNativeSeparators(path), reason));
 }
 
 int removeLeftoverOutputFiles(const QString &folder)

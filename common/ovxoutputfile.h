@@ -19,7 +19,6 @@
 #include <memory>
 
 class QFileDevice;
-class QWidget;
 
 namespace ovx {
 
@@ -64,9 +63,6 @@ bool writeOutputFile(const QString &target, const QByteArray &bytes, QString *er
 // A file of the name may take the target's place: it does not exist, or it is a file (or a
 // link to one) in a folder that takes new files.
 bool isReplaceableFile(const QString &path);
-
-// Tells the user that the file could not be written, and why.
-void showFileWriteError(QWidget *parent, const QString &path, const QString &reason);
 
 // Removes the temporary output files of killed runs in the folder (those no program holds);
 // the number removed. OutputFile::open calls it once per folder and run.

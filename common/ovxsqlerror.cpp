@@ -1,6 +1,5 @@
 #include "ovxsqlerror.h"
 
-#include "asker.h"
 #include "userport.h"
 
 #include <QCoreApplication>
@@ -11,11 +10,6 @@ QString databaseErrorText(const QString &doing, const QSqlError &error)
     if (detail.isEmpty() || doing.isEmpty())
         return doing.isEmpty() ? detail : doing;
     return doing + QStringLiteral("\n\n") + detail;
-}
-
-void showDatabaseError(QWidget *parent, const QString &doing, const QSqlError &error)
-{
-    ovx::warning(parent, QCoreApplication::translate("OvxSqlError", "Datenbankfehler"), databaseErrorText(doing, error));
 }
 
 void showDatabaseError(ovx::UserPort &port, const QString &doing, const QSqlError &error)
@@ -48,14 +42,6 @@ QString sqlErrorReportText(const QSqlError &error, const QString &className, con
     if (line != -1)
         add(QStringLiteral("Line: %1").arg(line));
     return text;
-}
-
-void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line)
-{
-    const QString text = sqlErrorReportText(error, className, functionName, line);
-    if (text.isEmpty())
-        return;
-    ovx::critical(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void reportSqlError(ovx::UserPort &port, const QSqlError &error, const QString &className,

@@ -1,24 +1,8 @@
 #include "ovxstate.h"
 
-#include <QPointer>
-#include <QVariant>
-#include <QWidget>
-
 namespace {
-QPointer<QWidget> g_mainWindow;
 bool g_userInputModified = false;
-const char NoDocumentInput[] = "ovxNoDocumentInput";
 } // namespace
-
-QWidget *ovxMainWindow()
-{
-    return g_mainWindow.data();
-}
-
-void setOvxMainWindow(QWidget *window)
-{
-    g_mainWindow = window;
-}
 
 bool userInputModified()
 {
@@ -28,18 +12,4 @@ bool userInputModified()
 void setUserInputModified(bool modified)
 {
     g_userInputModified = modified;
-}
-
-void setNoDocumentInput(QWidget *area)
-{
-    area->setProperty(NoDocumentInput, true);
-}
-
-bool isNoDocumentInput(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->property(NoDocumentInput).toBool())
-            return true;
-    }
-    return false;
 }

@@ -1,17 +1,6 @@
 #pragma once
-// Process-wide values that a program's main sets and every part reads: the main window (parent
-// of dialogs and message boxes) and the user-input-modified flag (unsaved user changes).
-class QWidget;
-
-// The one main window, or nullptr before it exists (and after it was destroyed).
-QWidget *ovxMainWindow();
-void setOvxMainWindow(QWidget *window);
+// The user-input-modified flag (unsaved user changes), set by the editing widgets and read by
+// the document's save. The window values are in ovxwindowstate.h.
 
 bool userInputModified();
 void setUserInputModified(bool modified);
-
-// An area whose keys edit nothing of the open document (a search field, a list to choose from,
-// a mail form): the key watcher leaves the user-input-modified flag alone for keys typed in it
-// or in its children. True for the widget when it or one of its ancestors is such an area.
-void setNoDocumentInput(QWidget *area);
-bool isNoDocumentInput(const QWidget *widget);

@@ -6,7 +6,7 @@
 #include "ovxinstall.h"
 #include "ovxraiseserver.h"
 #include "ovxstartup.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "privatetemp.h"
 #ifdef OVX_TEST_HOOKS
 #include "ovxtesthooks.h"

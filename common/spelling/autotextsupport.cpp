@@ -3,7 +3,7 @@
 #include "asker.h"
 #include "completerlists.h"
 #include "kavcompleter.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

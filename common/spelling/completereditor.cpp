@@ -5,7 +5,7 @@
 #include "dialogrunner.h"
 #include "kavcompleter.h"
 #include "kavcompleterlineedit.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ui_completereditor.h"
 
 #include <QAbstractButton>

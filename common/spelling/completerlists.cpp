@@ -3,7 +3,7 @@
 #include "completereditor.h"
 #include "kavcompleter.h"
 #include "ovxlanguagecode.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -3,6 +3,7 @@
 #include "kavrichtextedit.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QDataWidgetMapper>
 #include <QDialogButtonBox>

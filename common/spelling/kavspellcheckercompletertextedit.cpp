@@ -4,7 +4,7 @@
 #include "kavcompleter.h"
 #include "kavrichtextedit.h"
 #include "kavrichtexteditdialog.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "kavmediaplayer.h"
 #include "ovxdates.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ovxstate.h"
 
 #include <QAbstractItemModel>

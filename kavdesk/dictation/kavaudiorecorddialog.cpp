@@ -9,6 +9,7 @@
 #include "launcher.h"
 #include "opener.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 
 #include <QDate>
 #include <QDir>

@@ -11,6 +11,7 @@
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ovxstate.h"
 
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 #include "kavitemdelegate.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
+#include "ovxerrorboxes.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -15,7 +15,7 @@
 #include "kavtexteditcombobox.h"
 #include "kavtimeedit.h"
 #include "ovxdates.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>

@@ -6,6 +6,7 @@
 #include "ovxevents.h"
 #include "ovxpiemenu.h"
 #include "ui_kaventrylistwidget.h"
+#include "ovxwindowstate.h"
 
 #include <QCursor>
 #include <QHeaderView>

@@ -10,6 +10,7 @@
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxhelpers.h"
+#include "ovxerrorboxes.h"
 
 namespace {
 const QString IdField = QStringLiteral("id");

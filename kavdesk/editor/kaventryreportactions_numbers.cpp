@@ -11,6 +11,7 @@
 #include "kaventryreportrules.h"
 #include "kaventrywidget.h"
 #include "kavuserinput.h"
+#include "ovxerrorboxes.h"
 
 #include <QSqlError>
 

@@ -11,6 +11,7 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
+#include "ovxerrorboxes.h"
 
 #include <QHeaderView>
 #include <QSqlError>

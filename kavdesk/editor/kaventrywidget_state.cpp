@@ -9,6 +9,7 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxdates.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ui_kaventrywidget.h"
 
 #include <QLocale>

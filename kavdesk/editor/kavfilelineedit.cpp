@@ -6,7 +6,9 @@
 #include "ovxfiledialogs.h"
 #include "opener.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "privatetemp.h"
 
 #include <QDir>

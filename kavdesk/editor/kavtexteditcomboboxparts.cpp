@@ -2,7 +2,7 @@
 #include "autotextsupport.h"
 #include "kavmainwindow.h"
 #include "kavtexteditcombobox.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QCompleter>
 #include <QFocusEvent>

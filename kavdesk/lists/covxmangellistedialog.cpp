@@ -9,6 +9,7 @@
 #include "kavdateedit.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "ovxerrorboxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

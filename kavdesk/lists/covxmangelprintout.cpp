@@ -3,6 +3,7 @@
 #include "covxtexts.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "ovxerrorboxes.h"
 
 #include <QDate>
 #include <QSqlError>

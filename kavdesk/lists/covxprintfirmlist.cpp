@@ -3,6 +3,7 @@
 #include "kavcompanysort.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "ovxerrorboxes.h"
 
 #include <QPainter>
 #include <QPrinter>

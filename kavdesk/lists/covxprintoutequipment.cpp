@@ -4,6 +4,7 @@
 #include "covxtexts.h"
 #include "kavdocument.h"
 #include "kavhelpers.h"
+#include "ovxerrorboxes.h"
 
 #include <QFile>
 #include <QPainter>

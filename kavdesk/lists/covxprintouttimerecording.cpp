@@ -5,6 +5,7 @@
 #include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxprintsupport.h"
+#include "ovxerrorboxes.h"
 
 #include <QLocale>
 #include <QPainter>

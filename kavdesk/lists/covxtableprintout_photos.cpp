@@ -7,6 +7,7 @@
 #include "kavhelpers.h"
 #include "ovxpdfjpegs.h"
 #include "ovxphotopages.h"
+#include "ovxerrorboxes.h"
 
 #include <QPainter>
 #include <QSqlError>

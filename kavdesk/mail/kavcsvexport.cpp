@@ -10,6 +10,7 @@
 #include "ovxdates.h"
 #include "ovxhelpers.h"
 #include "ovxoutputfile.h"
+#include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxhelpers.h"
+#include "ovxerrorboxes.h"
 
 #include <QBitArray>
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavhelpers.h"
 #include "kavuserinput.h"
+#include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

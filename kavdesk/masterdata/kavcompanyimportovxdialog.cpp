@@ -10,6 +10,7 @@
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ui_kavcompanyimportovxdialog.h"
 
 #include <QCheckBox>

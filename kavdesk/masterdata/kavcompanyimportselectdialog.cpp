@@ -10,6 +10,7 @@
 #include "ovxaddressfile.h"
 #include "ovxhelpers.h"
 #include "ui_kavcompanyimportselectdialog.h"
+#include "ovxerrorboxes.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

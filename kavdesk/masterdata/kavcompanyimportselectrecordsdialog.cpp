@@ -7,6 +7,7 @@
 #include "ovxaddressfile.h"
 #include "ovxhelpers.h"
 #include "ui_kavcompanyimportselectrecordsdialog.h"
+#include "ovxerrorboxes.h"
 
 #include <QComboBox>
 #include <QHeaderView>

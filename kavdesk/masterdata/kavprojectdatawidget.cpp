@@ -11,6 +11,7 @@
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ui_kavprojectdatawidget.h"
+#include "ovxerrorboxes.h"
 
 #include <QCheckBox>
 #include <QMetaMethod>

@@ -7,6 +7,7 @@
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
 #include "kavimageexportdialogs.h"
+#include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

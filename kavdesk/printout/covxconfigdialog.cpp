@@ -2,6 +2,7 @@
 
 #include "covxconfig.h"
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 
 #include <QFontDialog>
 #include <QGridLayout>

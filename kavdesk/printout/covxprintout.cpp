@@ -12,6 +12,7 @@
 #include "ovxfonts.h"
 #include "ovxhelpers.h"
 #include "ovxoutputfile.h"
+#include "ovxerrorboxes.h"
 #include "ovxpdfjpegs.h"
 #include "ovxprintsupport.h"
 #include "privatetemp.h"

@@ -8,6 +8,7 @@
 #include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxprintsupport.h"
+#include "ovxerrorboxes.h"
 
 #include <QPainter>
 #include <QSqlError>

@@ -7,6 +7,7 @@
 #include "kavdocument.h"
 #include "kavhelpers.h"
 #include "kavreportnumber.h"
+#include "ovxerrorboxes.h"
 
 #include <QLocale>
 #include <QSqlError>

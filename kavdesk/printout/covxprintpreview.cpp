@@ -1,6 +1,7 @@
 #include "covxprintpreview.h"
 
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 
 #include <QFile>
 #include <QHBoxLayout>

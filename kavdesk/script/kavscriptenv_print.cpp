@@ -9,6 +9,7 @@
 #include "kavsqltablemodel.h"
 #include "opener.h"
 #include "ovxoutputfile.h"
+#include "ovxerrorboxes.h"
 #include "printmanager.h"
 #include "printqtbackend.h"
 #include "printscriptenv.h"

@@ -13,6 +13,7 @@
 #include "kavuserinput.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 
 #include <QFileInfo>
 #include <QSqlError>

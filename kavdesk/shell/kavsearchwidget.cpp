@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavsearchindex.h"
 #include "kavuserinput.h"
+#include "ovxwindowstate.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

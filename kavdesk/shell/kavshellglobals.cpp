@@ -1,7 +1,7 @@
 #include "kavshellglobals.h"
 
 #include "kavmainwindow.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 namespace {
 float g_displayScale = 1.0f;

@@ -5,6 +5,7 @@
 #include "kavdocumentcontroller.h"
 #include "kavmainwindow.h"
 #include "kavuserinput.h"
+#include "ovxwindowstate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

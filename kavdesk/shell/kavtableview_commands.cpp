@@ -12,6 +12,7 @@
 #include "kavtableviewdialog.h"
 #include "kavuserinput.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QAbstractProxyModel>
 #include <QDrag>

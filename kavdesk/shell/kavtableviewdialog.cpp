@@ -3,7 +3,7 @@
 #include "kavreportrowdialogs.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ui_kavtableviewdialog.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "filechooser.h"
 #include "kavuserinput.h"
+#include "ovxwindowstate.h"
 
 #include <QApplication>
 #include <QEvent>

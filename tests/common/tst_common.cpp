@@ -1,4 +1,5 @@
 #include "ovxhelpers.h"
+#include "ovxwidgethelpers.h"
 #include "ovxtest.h"
 #include "winregkey.h"
 

@@ -1,5 +1,6 @@
 #include "kavhelpers.h"
 #include "kavresources.h"
+#include "ovxerrorboxes.h"
 
 #include <QImage>
 #include "ovxtest.h"

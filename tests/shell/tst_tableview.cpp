@@ -20,6 +20,7 @@
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "userport.h"

@@ -7,6 +7,7 @@
 #include "kavcompleterlineedit.h"
 #include "kavcompletertextedit.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 

@@ -5,6 +5,7 @@
 #include "kavrichtexteditdialog.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
 

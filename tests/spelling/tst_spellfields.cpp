@@ -10,6 +10,7 @@
 #include "kavspellcheckerhighlighter.h"
 #include "kavspellcheckertextedit.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
 #include "scriptedasker.h"

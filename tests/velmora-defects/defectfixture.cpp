@@ -2,6 +2,7 @@
 
 #include "dialogrunner.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "woxbuiltinservices.h"
 #include "filechooser.h"

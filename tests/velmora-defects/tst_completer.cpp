@@ -3,6 +3,7 @@
 #include "defectfixture.h"
 #include "dialogrunner.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woxcompleter.h"

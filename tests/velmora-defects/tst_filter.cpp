@@ -3,7 +3,6 @@
 #include "defectfixture.h"
 #include "dialogrunner.h"
 #include "languagefixture.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woxconstants.h"

@@ -4,6 +4,7 @@
 #include "kavdocument.h"
 #include "kavsqltablemodel.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "woxinitialimportdialog.h"
 #include "woxmainwindow.h"

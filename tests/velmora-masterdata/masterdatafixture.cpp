@@ -1,6 +1,7 @@
 #include "masterdatafixture.h"
 
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "filechooser.h"
 #include "woxmasterdatawiring.h"
 #include "woxproject.h"

@@ -2,6 +2,7 @@
 #include "dialogrunner.h"
 #include "documentresults.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "scriptedasker.h"

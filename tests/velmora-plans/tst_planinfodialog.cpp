@@ -4,6 +4,7 @@
 #include "documentresults.h"
 #include "fixtures.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "realboxes.h"

@@ -1,6 +1,5 @@
 // The plan display: marker shapes, building markers and texts from their rows, highlighting,
 // default texts and the Delete key.
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "planfixture.h"
 #include "scriptedasker.h"

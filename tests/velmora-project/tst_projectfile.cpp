@@ -1,7 +1,6 @@
 // The project file as create and save leave it, the id generator, the meta values and the
 // table models of the project.
 #include "fixtures.h"
-#include "ovxstate.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
 #include "scriptedasker.h"

@@ -2,7 +2,7 @@
 // in a real message box closed without a choice, and files that are no project at all.
 #include "debuglines.h"
 #include "fixtures.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
 #include "realboxes.h"

@@ -3,6 +3,7 @@
 // painting of the photo count in the real main window.
 #include "fixtures.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "woxdateedit.h"

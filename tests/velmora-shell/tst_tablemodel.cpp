@@ -3,6 +3,7 @@
 #include "documentresults.h"
 #include "fixtures.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "realboxes.h"
 #include "scriptedasker.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A real main window for one test, and saved projects to open in it.
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxtest.h"
 #include "filechooser.h"
 #include "woxmainwindow.h"

@@ -1,7 +1,7 @@
 #include "woxcompleter.h"
 
 #include "dialogrunner.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "woxcompleterdialog.h"
 #include "woxkeys.h"
 

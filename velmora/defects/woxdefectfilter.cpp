@@ -3,6 +3,7 @@
 #include "ovxdates.h"
 #include "woxhelpers.h"
 #include "woxsqltablemodel.h"
+#include "ovxerrorboxes.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -10,6 +10,7 @@
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxtooltips.h"
+#include "ovxerrorboxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "woxdefectfilter.h"
 #include "woxhelpers.h"
+#include "ovxerrorboxes.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -9,7 +9,7 @@
 #include "ovxhelpers.h"
 #include "ovxoutputfile.h"
 #include "ovxprintsupport.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "woxconfig.h"
 #include "ovxfiledialogs.h"
 #include "woxprinttexts.h"

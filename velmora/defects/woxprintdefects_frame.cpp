@@ -7,6 +7,7 @@
 #include "woxhelpers.h"
 #include "woxprinttexts.h"
 #include "woxproject.h"
+#include "ovxerrorboxes.h"
 
 #include <QPainter>
 #include <QRegularExpression>

@@ -8,6 +8,7 @@
 #include "woxprinttexts.h"
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
+#include "ovxerrorboxes.h"
 
 #include <QBuffer>
 #include <QImageReader>

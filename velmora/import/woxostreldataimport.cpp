@@ -10,6 +10,7 @@
 #include "ovxdocfiles.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "ovxfiledialogs.h"
 #include "woxwindowhooks.h"
 #include "woximportfromappdialog.h"

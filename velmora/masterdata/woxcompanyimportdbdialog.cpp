@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
+#include "ovxerrorboxes.h"
 #include "ovxstate.h"
 #include "woxhelpers.h"
 #include "woxproject.h"

@@ -9,6 +9,7 @@
 #include "woxproject.h"
 #include "woxsqltablemodel.h"
 #include "woxtooltips.h"
+#include "ovxerrorboxes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,6 +5,7 @@
 #include "woxhelpers.h"
 #include "woxproject.h"
 #include "woxtooltips.h"
+#include "ovxerrorboxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

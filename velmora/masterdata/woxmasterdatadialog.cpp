@@ -11,6 +11,7 @@
 #include "woxtableview.h"
 #include "woxtooltips.h"
 #include "woxwindowport.h"
+#include "ovxerrorboxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

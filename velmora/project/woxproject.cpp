@@ -6,7 +6,7 @@
 #include "ovxdocstore.h"
 #include "ovxidgenerator.h"
 #include "ovxlanguagecode.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "woxkeys.h"
 #include "woxsqltablemodel.h"
 

@@ -3,7 +3,6 @@
 #include "woxproject.h"
 
 #include "asker.h"
-#include "ovxstate.h"
 #include "woxconstants.h"
 #include "woxsqltablemodel.h"
 

@@ -1,6 +1,6 @@
 #include "woxwindowport.h"
 
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 
 #include <QWidget>
 

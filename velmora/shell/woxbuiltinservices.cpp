@@ -2,7 +2,7 @@
 
 #include "dialogrunner.h"
 #include "ovxexif.h"
-#include "ovxstate.h"
+#include "ovxwindowstate.h"
 #include "woxcompanydialog.h"
 #include "woxmainwindow.h"
 #include "woxphotoinfodialog.h"

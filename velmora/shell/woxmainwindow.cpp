@@ -8,7 +8,6 @@
 #include "kavspellcheckercompletertextedit.h"
 #include "myproxystyle.h"
 #include "ovxrecentfileswriter.h"
-#include "ovxstate.h"
 #include "woxbuiltinservices.h"
 #include "woxgraphicsviewzoom.h"
 #include "woxkeys.h"

@@ -8,6 +8,7 @@
 #include "kavuserinput.h"
 #include "mailhandoff.h"
 #include "ovxdates.h"
+#include "ovxwindowstate.h"
 
 #include <QDateTime>
 #include <QFileInfo>

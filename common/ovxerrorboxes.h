@@ -1,0 +1,17 @@
+#pragma once
+// Failures told in message boxes over a window: the desktop forms of ovxsqlerror.h and
+// ovxoutputfile.h for code that has a window rather than a user port.
+#include <QSqlError>
+#include <QString>
+
+class QWidget;
+
+// As showDatabaseError through a port, in a warning box over the parent.
+void showDatabaseError(QWidget *parent, const QString &doing, const QSqlError &error);
+// As reportSqlError through a port, in a critical box without a parent.
+void reportSqlError(const QSqlError &error, const QString &className, const QString &functionName, int line);
+
+namespace ovx {
+// Tells the user that the file could not be written, and why.
+void showFileWriteError(QWidget *parent, const QString &path, const QString &reason);
+} // namespace ovx
