@@ -1,6 +1,7 @@
 #include "autotextsupport.h"
 
 #include "asker.h"
+#include "completereditor.h"
 #include "completerlists.h"
 #include "kavcompleter.h"
 #include "ovxwindowstate.h"
@@ -137,8 +138,12 @@ void showEmptyListHint(const CompleterProfile &profile)
     const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
     if (answer.checkBoxChecked)
         settings.setValue(profile.hintOffKey, true);
-    if (answer.customButton == 0 && profile.openEditor)
-        profile.openEditor();
+    if (answer.customButton == 0) {
+        if (profile.openEditor)
+            profile.openEditor();
+        else
+            openWordListEditor();
+    }
 }
 
 } // namespace autotext

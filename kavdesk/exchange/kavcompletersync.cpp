@@ -1,7 +1,7 @@
 #include "kavcompletersync.h"
 
 #include "userport.h"
-#include "completerlists.h"
+#include "completerstore.h"
 #include "kavcompleterxml.h"
 #include "ovxdocfiles.h"
 #include "ovxlanguagecode.h"

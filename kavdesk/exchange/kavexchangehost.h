@@ -36,7 +36,8 @@ public:
     // Messages, questions and progress of the engine; the process-wide port unless the host
     // has one of its own.
     virtual ovx::UserPort &userPort();
-    // The save dialog of an export starting at proposal; empty when cancelled.
+    // The save dialog of an export starting at proposal; empty when cancelled. The base shows
+    // none and answers empty: without a window an export to a chosen file is cancelled.
     virtual QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter);
     // The synchronisation mail with the file attached (mode 1 the diary, 2 the master-data
     // file); true when the user sent it. Nothing is sent without a window.

@@ -2,7 +2,6 @@
 
 #include "kavdocument.h"
 #include "kavexchangefilecheck.h"
-#include "filechooser.h"
 #include "kavexchangehost.h"
 #include "kavreportnumber.h"
 #include "ovxhelpers.h"
@@ -22,9 +21,9 @@ ovx::UserPort &KAVExchangeHost::userPort()
     return *ovx::UserPort::instance();
 }
 
-QString KAVExchangeHost::chooseExportFile(const QString &caption, const QString &proposal, const QString &filter)
+QString KAVExchangeHost::chooseExportFile(const QString &, const QString &, const QString &)
 {
-    return ovx::getSaveFileName(nullptr, caption, proposal, filter);
+    return QString();
 }
 
 bool KAVExchangeHost::sendSynchronisationMail(KAVDocument *, const QString &, int)
@@ -127,8 +126,7 @@ ovx::UserPort &KAVReportSynchronisation::userPort() const
 QString KAVReportSynchronisation::chooseExportFile(const QString &caption, const QString &proposal,
                                                    const QString &filter)
 {
-    return m_host ? m_host->chooseExportFile(caption, proposal, filter)
-                  : ovx::getSaveFileName(nullptr, caption, proposal, filter);
+    return m_host ? m_host->chooseExportFile(caption, proposal, filter) : QString();
 }
 
 QStringList KAVReportSynchronisation::pendingExchangeFiles(const QString &diaryPath, const QString &folder)

@@ -1,8 +1,7 @@
 #include "kavsettingsexchange.h"
 
 #include "userport.h"
-#include "completerlists.h"
-#include "filechooser.h"
+#include "completerstore.h"
 #include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavhelpers.h"
@@ -653,8 +652,7 @@ bool readSettingsExchangeFile(ovx::UserPort *userPort, bool restoreBackup, const
     }
     const QString caption = trText("Einstellungen laden");
     const QString filter = QStringLiteral("Settings Exchange Files (*.sxf)");
-    const QString fileName =
-        chooseFile ? chooseFile(caption, start, filter) : ovx::getOpenFileName(nullptr, caption, start, filter);
+    const QString fileName = chooseFile ? chooseFile(caption, start, filter) : QString();
     if (fileName.isEmpty())
         return false;
     return loadSettingsExchangeFile(fileName, restoreBackup);

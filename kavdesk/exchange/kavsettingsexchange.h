@@ -41,9 +41,9 @@ bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line);
 // out (empty when cancelled).
 using SettingsFileChooser = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
 // Loads a file the user chooses (restoreBackup false) or one of the automatic backups (true)
-// after a confirmation asked through the port (nullptr: the process-wide one); without a
-// chooser the file is chosen in the plain open dialog. True when a file was read to its end
-// and stored; a file that fails anywhere changes no setting.
+// after a confirmation asked through the port (nullptr: the process-wide one); the caller's
+// chooser shows the open dialog, and without one no file is chosen. True when a file was read
+// to its end and stored; a file that fails anywhere changes no setting.
 bool readSettingsExchangeFile(ovx::UserPort *port, bool restoreBackup, const SettingsFileChooser &chooseFile = {});
 // The reading itself, from a file already chosen; a file that cannot be opened is reported.
 // The whole file is read and checked before anything is stored. A load merges each word list

@@ -25,6 +25,7 @@
 #include "kavspellingservice.h"
 #include "ovxdates.h"
 #include "ovxrecentfileswriter.h"
+#include "ovxwindowstate.h"
 #include "kavsqltablemodel.h"
 #include "keypresseater.h"
 
@@ -139,8 +140,12 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     const KAVSpellingService *spelling = services.spelling;
     m_form.action(QStringLiteral("actionStartSpellChecking"))
         ->setText(spelling && spelling->isActive() ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
-    // The word-list editor registers the fields again before it loads and after it saves.
-    setCompleterFieldsSetup([this] { setupCompleterFields(); });
+    // The word-list editor registers the fields again before it loads and after it saves, and
+    // so does a settings load: while a main window is registered.
+    setCompleterFieldsSetup([this] {
+        if (ovxMainWindow())
+            setupCompleterFields();
+    });
     setupCompleterFields();
 
     m_sync->syncAllFiles();

@@ -49,7 +49,11 @@ public:
         return ovx::chooseSaveFile(m_window, caption, name, filter, purpose);
     }
     // The engine's boxes, progress and export dialogs have always shown without a parent: the
-    // process-wide port and the base's export dialog keep it so.
+    // process-wide port and this export dialog keep it so.
+    QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter) override
+    {
+        return ovx::getSaveFileName(nullptr, caption, proposal, filter);
+    }
     bool sendSynchronisationMail(KAVDocument *document, const QString &path, int mode) override
     {
         KAVSynchronisationMailDialog dialog(document, path, mode, nullptr);

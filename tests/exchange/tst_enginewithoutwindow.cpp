@@ -3,6 +3,8 @@
 #include "exchangefixture.h"
 #include "exchangetest.h"
 #include "kavexchangehost.h"
+#include "filechooser.h"
+#include "kavsettingsexchange.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
 #include "scriptedasker.h"
@@ -61,6 +63,7 @@ class TestEngineWithoutWindow : public QObject
     Q_OBJECT
 private slots:
     void init() { ovxtest::clearSettings(); }
+    void cleanup() { ovx::setFileChooser({}); }
 
     // The import tells its result and shows its progress through the port alone, the values
     // rising to the number of reports; "Später speichern" leaves the saving to the user.
@@ -153,6 +156,36 @@ private slots:
         QCOMPARE(host.port.asked.first().title, QString("Synchronisationsfehler"));
         QVERIFY2(host.port.asked.first().text.contains("Anderswo.qk2"), qPrintable(host.port.asked.first().text));
         QCOMPARE(diary.count("entry"), 0);
+        QCOMPARE(asker.asked.size(), 0);
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // The engine shows no file dialog of its own: an export to a chosen file asks the host,
+    // whose base chooses nothing, and a settings load without the caller's chooser reads no
+    // file. Both end as cancelled with nothing written.
+    void noFileDialogOfItsOwn()
+    {
+        OpenDiary diary(1000);
+        diary.doc->setMasterDataChanged(true);
+        int dialogs = 0;
+        ovx::setFileChooser([&](const ovx::FileChoice &) {
+            ++dialogs;
+            return QString();
+        });
+        ovxtest::ScriptedAsker asker;
+        RecordingHost host;
+        KAVReportSynchronisation engine(diary.doc);
+        engine.setHost(&host);
+        engine.exportMasterDataToDevice(0);
+        engine.exportDatabaseToDevice(0);
+        QVERIFY(diary.doc->masterDataChanged());
+        QCOMPARE(host.port.asked.size(), 0);
+
+        host.port.answer(ovx::BoxButton::Ok);
+        QVERIFY(!readSettingsExchangeFile(&host.port, false));
+        QCOMPARE(host.port.texts(), QStringList{"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
+                                                "Möchten Sie dennoch Einstellungen laden?"});
+        QCOMPARE(dialogs, 0);
         QCOMPARE(asker.asked.size(), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
     }

@@ -82,6 +82,11 @@ public:
     }
     QString askSaveFileName(const QString &, const QString &, const QString &,
                             ovx::FolderPurpose) override { return QString(); }
+    // The desktop's export dialog, answered by the test's chooser.
+    QString chooseExportFile(const QString &caption, const QString &proposal, const QString &filter) override
+    {
+        return ovx::getSaveFileName(nullptr, caption, proposal, filter);
+    }
     int saves = 0;
     QStringList manual;
 };
