@@ -1,6 +1,5 @@
 #include "ovxdocumentlifecycle.h"
 
-#include "asker.h"
 #include "durablefile.h"
 #include "ovxdates.h"
 #include "ovxdocfiles.h"
@@ -12,6 +11,7 @@
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxworkingcopy.h"
+#include "userport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -102,9 +102,9 @@ void OvxDocumentLifecycle::closeFlushGate()
     m_flushGateConnection.clear();
 }
 
-QWidget *OvxDocumentLifecycle::window() const
+ovx::UserPort &OvxDocumentLifecycle::port() const
 {
-    return ovxMainWindow();
+    return m_kind->userPort();
 }
 
 void OvxDocumentLifecycle::setWritableCheck(WritableCheck check)
@@ -179,23 +179,23 @@ bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailur
     reportFailure = true;
     if (m_valid)
         return false;
-    QWidget *parent = window();
+    ovx::UserPort &port = this->port();
     if (!QFile::exists(requestedPath)) {
-        ovx::critical(parent, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(requestedPath)));
+        ovx::critical(port, tr("Dateifehler"), tr("Die Datei\n%1\nexistiert nicht.").arg(native(requestedPath)));
         m_kind->fileMissing(requestedPath);
         reportFailure = false;
         return false;
     }
     // SQLite would wait for ever on a FIFO or fail on a folder: only a regular file is a document.
     if (!QFileInfo(requestedPath).isFile()) {
-        ovx::critical(parent, tr("Dateifehler"),
+        ovx::critical(port, tr("Dateifehler"),
                       tr("Die Datei\n%1\nist keine gewöhnliche Datei und kann nicht geöffnet werden.")
                           .arg(native(requestedPath)));
         reportFailure = false;
         return false;
     }
     if (OvxDocFiles::readDenied(requestedPath)) {
-        ovx::critical(parent, tr("Dateifehler"),
+        ovx::critical(port, tr("Dateifehler"),
                       tr("Die Datei\n%1\nkann nicht gelesen werden: Sie haben keine Leserechte für diese Datei.")
                           .arg(native(requestedPath)));
         reportFailure = false;
@@ -216,7 +216,7 @@ bool OvxDocumentLifecycle::open(const QString &requestedPath, bool &reportFailur
 
 bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
 {
-    QWidget *parent = window();
+    ovx::UserPort &port = this->port();
     m_lockFilePath = m_kind->lockFilePath(path);
     QString workingCopy = OvxDocFiles::workingCopyPath(path);
 
@@ -231,7 +231,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     const ovx::FileLock::Result lock = sample ? ovx::FileLock::Result::Unavailable : m_fileLock.lock(path);
     if (lock == ovx::FileLock::Result::HeldElsewhere) {
         restoreCursor();
-        OvxWorkingCopy::reportHeld(parent, workingCopy, m_lockFilePath);
+        OvxWorkingCopy::reportHeld(port, workingCopy, m_lockFilePath);
         reportFailure = false;
         return false;
     }
@@ -289,13 +289,13 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
         case FileState::Foreign:
             dropFreshCopy();
             restoreCursor();
-            ovx::critical(parent, tr("Datei öffnen"), m_kind->text(OvxDocumentKind::Text::NotOwnKind).arg(native(path)));
+            ovx::critical(port, tr("Datei öffnen"), m_kind->text(OvxDocumentKind::Text::NotOwnKind).arg(native(path)));
             reportFailure = false;
             return false;
         case FileState::Newer:
             dropFreshCopy();
             restoreCursor();
-            ovx::critical(parent, tr("Datei öffnen"),
+            ovx::critical(port, tr("Datei öffnen"),
                           tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion "
                              "erstellt wurde."));
             reportFailure = false;
@@ -346,7 +346,7 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
                               QFile::permissions(workingCopy) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!sample && !isWritable(path)) {
         restoreCursor();
-        ovx::warning(parent, tr("Datei-Warnung"),
+        ovx::warning(port, tr("Datei-Warnung"),
                      tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, "
                         "können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
                         "hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.")
@@ -357,7 +357,8 @@ bool OvxDocumentLifecycle::openFile(const QString &path, bool &reportFailure)
     const Attach attached = attach(workingCopy, error);
     if (attached != Attach::Ok) {
         restoreCursor();
-        showDatabaseError(nullptr, tr("Die Working Copy des Dokuments konnte nicht geöffnet werden."), error);
+        ovx::WithoutWindow alone(port);
+        showDatabaseError(alone, tr("Die Working Copy des Dokuments konnte nicht geöffnet werden."), error);
         abandonOpen(path, workingCopy, !recovered);
         return false;
     }
@@ -395,13 +396,15 @@ OvxDocumentLifecycle::Leftover OvxDocumentLifecycle::checkLeftover(const QString
 {
     const OvxWorkingCopy::LeftoverCheck check = OvxWorkingCopy::checkLeftover(workingCopy, m_lockFilePath);
     switch (check.kind) {
-    case OvxWorkingCopy::Leftover::Failed:
+    case OvxWorkingCopy::Leftover::Failed: {
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), check.failure);
+        ovx::WithoutWindow alone(port());
+        ovx::warning(alone, tr("Datenbankfehler"), check.failure);
         return Leftover::Failed;
+    }
     case OvxWorkingCopy::Leftover::Held:
         restoreCursor();
-        OvxWorkingCopy::reportHeld(window(), workingCopy, m_lockFilePath);
+        OvxWorkingCopy::reportHeld(port(), workingCopy, m_lockFilePath);
         reportFailure = false;
         return Leftover::Failed;
     case OvxWorkingCopy::Leftover::Damaged: {
@@ -446,7 +449,7 @@ QString OvxDocumentLifecycle::setAside(const QString &path, const QString &worki
     const QString aside = OvxWorkingCopy::moveAside(path, workingCopy, marker);
     if (aside.isEmpty()) {
         restoreCursor();
-        ovx::warning(window(), tr("Dateifehler"),
+        ovx::warning(port(), tr("Dateifehler"),
                      tr("Umbenennen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         return QString();
     }
@@ -459,21 +462,21 @@ bool OvxDocumentLifecycle::removeOrWarn(const QString &path)
     if (QFile::remove(path) || !QFile::exists(path))
         return true;
     restoreCursor();
-    ovx::warning(window(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(path)));
+    ovx::warning(port(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(path)));
     return false;
 }
 
 void OvxDocumentLifecycle::tell(const QString &text)
 {
     restoreCursor();
-    ovx::information(window(), tr("Datei öffnen"), text);
+    ovx::information(port(), tr("Datei öffnen"), text);
     setWaitCursor();
 }
 
 void OvxDocumentLifecycle::reportCopyFailure(const QString &reason)
 {
     restoreCursor();
-    ovx::critical(window(), tr("Dateifehler"),
+    ovx::critical(port(), tr("Dateifehler"),
                   withReason(tr("Die Working Copy Datei konnte nicht erstellt werden."), reason));
 }
 
@@ -487,7 +490,8 @@ OvxDocumentLifecycle::FileState OvxDocumentLifecycle::checkFile(const QString &p
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
         if (!db.open()) {
             restoreCursor();
-            ovx::warning(nullptr, tr("Datenbankfehler"), db.lastError().text());
+            ovx::WithoutWindow alone(port());
+            ovx::warning(alone, tr("Datenbankfehler"), db.lastError().text());
             state = FileState::Failed;
         } else {
             QSqlQuery query(db);
@@ -556,9 +560,9 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(co
         const QString text = damaged + tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses Backup "
                                           "wiederhergestellt werden (empfohlen)?")
                                            .arg(ovx::shortDateText(QFileInfo(backup).lastModified().date()));
-        switch (ovx::askWithButtons(QMessageBox::Critical, window(), title, text,
+        switch (ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text,
                                     {tr("Backup wiederherstellen"), openDamaged, cancel},
-                                    {QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole},
+                                    {ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject},
                                     QString(), 0)
                     .customButton) {
         case 0:
@@ -571,8 +575,8 @@ OvxDocumentLifecycle::DamagedChoice OvxDocumentLifecycle::askAboutDamagedFile(co
     }
     const QString text = damaged + m_kind->text(count == 0 ? OvxDocumentKind::Text::NoBackup
                                                            : OvxDocumentKind::Text::BackupsDamaged);
-    return ovx::askWithButtons(QMessageBox::Critical, window(), title, text, {cancel, openDamaged},
-                               {QMessageBox::RejectRole, QMessageBox::DestructiveRole}, QString(), 0)
+    return ovx::askWithButtons(port(), ovx::BoxIcon::Critical, title, text, {cancel, openDamaged},
+                               {ovx::BoxRole::Reject, ovx::BoxRole::Destructive}, QString(), 0)
                        .customButton == 1
                ? DamagedChoice::OpenDamaged
                : DamagedChoice::Cancel;
@@ -583,11 +587,11 @@ bool OvxDocumentLifecycle::restoreAndReopen(const QString &path, const QString &
     QString damagedName;
     QString errorText;
     if (restoreBackup(path, backup, damagedName, errorText) != ovx::RestoreResult::Restored) {
-        ovx::information(window(), tr("Backup wiederherstellen"),
+        ovx::information(port(), tr("Backup wiederherstellen"),
                          tr("Die Datei konnte nicht wiederhegestellt werden.\n") + errorText);
         return false;
     }
-    ovx::information(window(), tr("Backup wiederherstellen"),
+    ovx::information(port(), tr("Backup wiederherstellen"),
                      tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie beschädigte "
                         "Datei wurde umbenannt in %2.")
                          .arg(native(damagedName)));
@@ -666,7 +670,7 @@ bool OvxDocumentLifecycle::reopen(bool clearNew)
 {
     QSqlError error;
     if (attach(m_workingCopy, error) != Attach::Ok) {
-        ovx::critical(window(), tr("Datenbankfehler"), error.text());
+        ovx::critical(port(), tr("Datenbankfehler"), error.text());
         return false;
     }
     m_valid = true;
@@ -739,7 +743,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
 {
     if (!m_valid)
         return ovx::SaveResult::Failed;
-    QWidget *parent = window();
+    ovx::UserPort &port = this->port();
     if (const ovx::SaveResult checked = m_kind->checkSave(); checked != ovx::SaveResult::Saved)
         return checked;
     // The own file under a "new" name is a plain save; its companion stays in place. A link as
@@ -749,11 +753,11 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
                                : requestedPath;
     const QString newPath = OvxDocFiles::isSameFile(target, m_filePath) ? QString() : target;
     if (newPath.isEmpty() && m_filePath.isEmpty()) {
-        ovx::critical(parent, tr("interner Fehler"), tr("Dateiname fehlt."));
+        ovx::critical(port, tr("interner Fehler"), tr("Dateiname fehlt."));
         return ovx::SaveResult::Failed;
     }
     if (newPath.isEmpty() && !isWritable(m_filePath)) {
-        ovx::warning(parent, tr("Speicher-Fehler"),
+        ovx::warning(port, tr("Speicher-Fehler"),
                      tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen Sie "
                         "im Menü 'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen Namen oder "
                         "in einen anderen Ordner zu speichern.\n")
@@ -762,7 +766,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
     }
     if (!newPath.isEmpty()) {
         if (isReservedTarget(newPath)) {
-            ovx::critical(parent, tr("Speichern unter"),
+            ovx::critical(port, tr("Speichern unter"),
                           m_kind->text(OvxDocumentKind::Text::ReservedTarget).arg(native(newPath)));
             return ovx::SaveResult::Cancelled;
         }
@@ -770,7 +774,7 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
         // over it.
         if (QFile::exists(OvxDocFiles::workingCopyPath(newPath)) || QFile::exists(m_kind->lockFilePath(newPath)) ||
             ovx::FileLock::isHeldElsewhere(newPath)) {
-            ovx::critical(parent, tr("Datenbank in Bearbeitung"),
+            ovx::critical(port, tr("Datenbank in Bearbeitung"),
                           tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie in Bearbeitung ist.")
                               .arg(native(newPath)));
             return ovx::SaveResult::Cancelled;
@@ -811,13 +815,13 @@ ovx::SaveResult OvxDocumentLifecycle::saveToOwnFile()
         removeLeftoverTemporaryFiles(path, m_kind->companionPath(path));
     // The first save since opening or creating shifts every backup by one; later saves replace
     // only the newest. The previous file keeps its own name until the new one takes it.
-    QWidget *parent = window();
+    ovx::UserPort &port = this->port();
     QString reason;
-    const auto warn = [parent, &reason](OvxDocStore::BackupStep step, const QString &file) {
+    const auto warn = [&port, &reason](OvxDocStore::BackupStep step, const QString &file) {
         const QString text = step == OvxDocStore::BackupStep::RemoveOldest
                                  ? tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
                                  : tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
-        ovx::warning(parent, tr("Dateifehler"),
+        ovx::warning(port, tr("Dateifehler"),
                      withReason(text.arg(native(file)),
                                 step == OvxDocStore::BackupStep::KeepNewest ? reason : QString()));
     };
@@ -886,9 +890,9 @@ ovx::SaveResult OvxDocumentLifecycle::failSave(const QString &message, bool crit
         restoreCursor();
     if (!message.isEmpty()) {
         if (critical)
-            ovx::critical(window(), tr("Dateifehler"), message);
+            ovx::critical(port(), tr("Dateifehler"), message);
         else
-            ovx::warning(window(), tr("Dateifehler"), message);
+            ovx::warning(port(), tr("Dateifehler"), message);
     }
     reopen(false);
     return ovx::SaveResult::Failed;
@@ -900,7 +904,7 @@ ovx::SaveResult OvxDocumentLifecycle::finishSave()
     QSqlError error;
     if (attach(m_workingCopy, error) != Attach::Ok) {
         // The file is saved; the working copy and the lock file stay for the next open.
-        ovx::critical(window(), tr("Datenbankfehler"), error.text());
+        ovx::critical(port(), tr("Datenbankfehler"), error.text());
         return ovx::SaveResult::Failed;
     }
     if (m_lockFilePath.isEmpty()) {
@@ -931,7 +935,7 @@ bool OvxDocumentLifecycle::close()
     if (!QFile::remove(workingCopy) && QFile::exists(workingCopy)) {
         // The lock file stays with it, so the next open takes it for a leftover of this user.
         m_fileLock.release();
-        ovx::warning(window(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
+        ovx::warning(port(), tr("Dateifehler"), tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(workingCopy)));
         return false;
     }
     OvxDocFiles::removeSideFiles(workingCopy);

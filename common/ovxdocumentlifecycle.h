@@ -17,9 +17,11 @@
 #include "filelock.h"
 #include "ovxdocumentresult.h"
 
-class QWidget;
 namespace OvxWorkingCopy {
 class DocumentCheck;
+}
+namespace ovx {
+class UserPort;
 }
 
 // What one program's documents are and do beyond the shared life; implemented by the
@@ -28,6 +30,10 @@ class OvxDocumentKind
 {
 public:
     virtual ~OvxDocumentKind();
+
+    // Where the lifecycle tells, asks and shows progress: the port of the document's window,
+    // or one that records and answers (tests).
+    virtual ovx::UserPort &userPort() const = 0;
 
     // The file suffix the program gives its documents ("qk2", "fxp").
     virtual QString extension() const = 0;
@@ -203,7 +209,7 @@ private:
     ovx::SaveResult saveUnderNewName(const QString &target);
     ovx::SaveResult failSave(const QString &message, bool critical);
     ovx::SaveResult finishSave();
-    QWidget *window() const;
+    ovx::UserPort &port() const;
     void openFlushGate();
     void closeFlushGate();
 

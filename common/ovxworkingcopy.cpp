@@ -1,10 +1,10 @@
 #include "ovxworkingcopy.h"
 
-#include "asker.h"
 #include "durablefile.h"
 #include "identity.h"
 #include "ovxdocfiles.h"
 #include "ovxdocstore.h"
+#include "userport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -258,7 +258,7 @@ LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile)
     return check;
 }
 
-void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lockFile)
+void reportHeld(ovx::UserPort &port, const QString &workingCopy, const QString &lockFile)
 {
     QStringList lines;
     const bool readable = QFileInfo(workingCopy).isFile() && probe(workingCopy) == Probe::Held &&
@@ -267,12 +267,12 @@ void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lock
         lines << QString();
     const auto text = [](const char *source) { return QCoreApplication::translate("OvxWorkingCopy", source); };
     if (readable)
-        ovx::critical(parent, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
+        ovx::critical(port, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
                       text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
                            "%1\nComputer: %2\nseit dem %3 %4 Uhr."))
                           .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3)));
     else
-        ovx::critical(parent, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
+        ovx::critical(port, text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Datenbank in Bearbeitung")),
                       text(QT_TRANSLATE_NOOP("OvxWorkingCopy", "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.")));
 }
 

@@ -2,14 +2,17 @@
 // What both programs do alike when they open a document through its working copy: the real
 // file behind a link, the copy made under a temporary name beside the working copy and named
 // only once it is complete on the disk, and the checks of a working copy an earlier run left
-// behind. Messages are the callers': these functions only tell what they found.
+// behind. Messages are the callers' (reportHeld tells through the port it is given): these
+// functions only tell what they found. Only Qt Core here.
 #include <QString>
 #include <QStringList>
 
 #include <future>
 #include <thread>
 
-class QWidget;
+namespace ovx {
+class UserPort;
+}
 
 namespace OvxWorkingCopy {
 
@@ -93,10 +96,10 @@ struct LeftoverCheck {
 };
 LeftoverCheck checkLeftover(const QString &workingCopy, const QString &lockFile);
 
-// The critical box "Datenbank in Bearbeitung" about a document another program holds: with
-// the lock file's lines (user, computer, date, time) when its working copy is held and the lock
-// file can be read, else without them.
-void reportHeld(QWidget *parent, const QString &workingCopy, const QString &lockFile);
+// The critical box "Datenbank in Bearbeitung" about a document another program holds, through
+// the port: with the lock file's lines (user, computer, date, time) when its working copy is
+// held and the lock file can be read, else without them.
+void reportHeld(ovx::UserPort &port, const QString &workingCopy, const QString &lockFile);
 
 // Moves a leftover working copy and its side files aside under the first free name of the
 // document with the marker; that name, or empty when the copy could not be moved (it then stays

@@ -67,10 +67,10 @@ public:
     explicit KAVDocument(QObject *parent = nullptr);
     ~KAVDocument() override;
 
-    // What the document tells and asks the user goes through this port (not owned; the main
-    // window gives its own). Without one: ovx::UserPort::instance().
+    // What the document tells and asks the user, its opening and saving too, goes through this
+    // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
     void setUserPort(ovx::UserPort *port) { m_userPort = port; }
-    ovx::UserPort &userPort() const;
+    ovx::UserPort &userPort() const override;
 
     // The document created last (the main window's); null before and after it.
     static KAVDocument *instance();

@@ -3,12 +3,14 @@
 // one), and no widget is made.
 #include "kavdocument.h"
 #include "fixtures.h"
+#include "holdingchild.h"
 #include "lifecycle.h"
 #include "oldlayouts.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace lifecycle;
@@ -109,6 +111,103 @@ private slots:
         QCOMPARE(port.asked.size(), 2);
         QVERIFY(fileVersion() != QStringLiteral("0.1"));
         QVERIFY(!d->isUpgraded());
+    }
+
+    // A damaged diary: the question which way to go comes through the port, as the box has it,
+    // and the answer from the port's queue restores the newest intact backup, told there too.
+    void damagedDiaryAnsweredByThePort()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "broken") && addBulk(path) && damage(path));
+        QVERIFY(makeDiary(path + QStringLiteral(".bak"), "backup"));
+        ovxtest::RecordingUserPort port;
+        port.answerCustom(0);
+        Document d;
+        d->setUserPort(&port);
+        QVERIFY(d.open(path));
+        QCOMPARE(openContent(), QStringLiteral("backup"));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/P.ERROR.qk2")));
+        QCOMPARE(port.asked.size(), 2);
+        const ovx::Message &question = port.asked.at(0);
+        QCOMPARE(question.title, QStringLiteral("Beschädigte Datenbank-Datei"));
+        QCOMPARE(question.icon, ovx::BoxIcon::Critical);
+        QVERIFY2(question.text.startsWith(QStringLiteral("Die interne Struktur der Datenbank ist beschädigt.")),
+                 qPrintable(question.text));
+        QCOMPARE(question.customButtons,
+                 QStringList({"Backup wiederherstellen", "Beschädigte Datei öffnen", "Abbrechen"}));
+        QCOMPARE(question.customRoles,
+                 QList<ovx::BoxRole>({ovx::BoxRole::Accept, ovx::BoxRole::Destructive, ovx::BoxRole::Reject}));
+        QCOMPARE(question.defaultCustomButton, 0);
+        QVERIFY(!question.withoutWindow);
+        QCOMPARE(port.asked.at(1).title, QStringLiteral("Backup wiederherstellen"));
+        QCOMPARE(port.asked.at(1).icon, ovx::BoxIcon::Information);
+        QVERIFY(port.asked.at(1).text.startsWith(QLatin1String("Die Datei wurde erfolgreich wiederhergestellt")));
+    }
+
+    // A diary another program holds is refused with its holder named, through the port; no
+    // file changes.
+    void heldDiaryReportedThroughThePort()
+    {
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/D.qk2");
+        QVERIFY(makeDiary(path));
+        ovxtest::HoldingChild holder(QStringLiteral("diarychild"), path);
+        QVERIFY(holder.isHolding());
+        const QStringList files = filesIn(dir);
+        ovxtest::RecordingUserPort port;
+        Document d;
+        d->setUserPort(&port);
+        QVERIFY(!d.open(path));
+        QVERIFY(!d.reportFailure);
+        QCOMPARE(port.asked.size(), 1);
+        QCOMPARE(port.asked.first().title, QStringLiteral("Datenbank in Bearbeitung"));
+        QCOMPARE(port.asked.first().icon, ovx::BoxIcon::Critical);
+        QVERIFY2(port.asked.first().text.startsWith(
+                     QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: ")),
+                 qPrintable(port.asked.first().text));
+        QCOMPARE(filesIn(dir), files);
+    }
+
+    // A save the lifecycle refuses says why through the port, ends cancelled and leaves the
+    // files and the open diary as they were.
+    void refusedSaveToldThroughThePort_data()
+    {
+        QTest::addColumn<QString>("target"); // empty: the own file
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("target in use") << "Neu.qk2" << "Datenbank in Bearbeitung" << int(ovx::BoxIcon::Critical);
+        QTest::newRow("own lock file") << "Alt.udf" << "Speichern unter" << int(ovx::BoxIcon::Critical);
+        QTest::newRow("own file write-protected") << "" << "Speicher-Fehler" << int(ovx::BoxIcon::Warning);
+    }
+    void refusedSaveToldThroughThePort()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/Alt.qk2");
+        QVERIFY(makeDiary(path, "old") && makeDiary(dir + QStringLiteral("/Neu.qk2"), "theirs"));
+        QVERIFY(ovxtest::writeFile(dir + QStringLiteral("/Neu.udf"), "x"));
+        ovxtest::RecordingUserPort port;
+        Document d;
+        d->setUserPort(&port);
+        QVERIFY(d.open(path));
+        QVERIFY(port.asked.isEmpty());
+        QVERIFY(setOpenContent("new"));
+        const QStringList files = filesIn(dir);
+        WritableScope readOnly([path](const QString &p) { return p != path; });
+
+        QCOMPARE(d->save(target.isEmpty() ? QString() : dir + QLatin1Char('/') + target), ovx::SaveResult::Cancelled);
+        QCOMPARE(port.asked.size(), 1);
+        QCOMPARE(port.asked.first().title, title);
+        QCOMPARE(int(port.asked.first().icon), icon);
+        QVERIFY(!port.asked.first().withoutWindow);
+        QCOMPARE(filesIn(dir), files);
+        QCOMPARE(contentOf(path), QStringLiteral("old"));
+        QCOMPARE(contentOf(dir + QStringLiteral("/Neu.qk2")), QStringLiteral("theirs"));
+        QVERIFY(d->isValid());
+        QCOMPARE(openContent(), QStringLiteral("new"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "documentresults.h"
 #include "durablefile.h"
 #include "fixtures.h"
+#include "holdingchild.h"
 #include "ovxdocfiles.h"
 #include "ovxtest.h"
 #include "projectfixture.h"
@@ -28,21 +29,6 @@ QString childProgram()
     return ovxtest::buildDir() + QStringLiteral("/tests/projectchild");
 }
 
-// A second program that holds the project open until its input closes.
-struct Holder {
-    explicit Holder(const QString &path)
-    {
-        process.start(childProgram(), {"hold", path});
-        open = process.waitForStarted() && ovxtest::waitForLine(process, "open");
-    }
-    ~Holder()
-    {
-        process.closeWriteChannel();
-        process.waitForFinished(30000);
-    }
-    QProcess process;
-    bool open = false;
-};
 } // namespace
 
 class TestProjectOpenSafety : public QObject
@@ -95,8 +81,8 @@ private slots:
         QVERIFY(makeProject(real));
         QVERIFY(QFile::link("P.fxp", dir + "/link.fxp"));
         QVERIFY(::link(QFile::encodeName(real).constData(), QFile::encodeName(dir + "/hard.fxp").constData()) == 0);
-        Holder holder(real);
-        QVERIFY(holder.open);
+        ovxtest::HoldingChild holder(QStringLiteral("projectchild"), real);
+        QVERIFY(holder.isHolding());
         const QStringList files = ovxtest::filesIn(dir);
         ovxtest::ScriptedAsker asker;
         {
@@ -205,8 +191,8 @@ private slots:
         {
             QElapsedTimer timer;
             timer.start();
-            Holder holder(path);
-            QVERIFY(holder.open);
+            ovxtest::HoldingChild holder(QStringLiteral("projectchild"), path);
+            QVERIFY(holder.isHolding());
             openTime = qMax<qint64>(timer.elapsed(), 5);
         }
         for (int round = 0; round < 12; ++round) {

@@ -62,6 +62,14 @@ QWidget *WOXProject::mainWindow() const
     return ovxMainWindow();
 }
 
+ovx::UserPort &WOXProject::userPort() const
+{
+    if (m_userPort)
+        return *m_userPort;
+    m_windowPort.setWindow(mainWindow());
+    return m_windowPort;
+}
+
 bool WOXProject::openConnection(const QString &path)
 {
     if (QSqlDatabase::contains(ConnectionName))

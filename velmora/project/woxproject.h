@@ -15,6 +15,7 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "askeruserport.h"
 #include "ovxdocumentlifecycle.h"
 #include "ovxpicture.h"
 #include "woxrecords.h"
@@ -46,6 +47,11 @@ public:
     // The main window's side; not owned, may be null.
     void setShell(WOXProjectShell *shell) { m_shell = shell; }
     WOXProjectShell *shell() const { return m_shell; }
+
+    // What opening, saving and closing tell and ask the user goes through this port (not owned);
+    // without one, through the asker over the program's main window of the moment.
+    void setUserPort(ovx::UserPort *port) { m_userPort = port; }
+    ovx::UserPort &userPort() const override;
 
     bool createProject();
     bool openProject(const QString &path, bool &reportError);
@@ -264,6 +270,8 @@ private:
     WOXSqlTableModel *makeModel(int kind, const QString &table, bool manualSubmit, bool ids);
 
     WOXProjectShell *m_shell = nullptr;
+    ovx::UserPort *m_userPort = nullptr;
+    mutable ovx::AskerUserPort m_windowPort;
     OvxDocumentLifecycle m_lifecycle{this};
     QString m_fileVersion;
     int m_transactionDepth = 0;

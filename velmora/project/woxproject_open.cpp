@@ -3,10 +3,10 @@
 // models and the automatic import from the linked diary.
 #include "woxproject.h"
 
-#include "asker.h"
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
 #include "ovxstate.h"
+#include "userport.h"
 #include "woxkeys.h"
 #include "woxprojectshell.h"
 
@@ -96,7 +96,8 @@ bool WOXProject::setUp(const QString &path, bool recovered)
 {
     if (!readTableDefinitions().contains(QStringLiteral("wox"))) {
         restoreCursor();
-        ovx::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle WOX fehlt"));
+        ovx::WithoutWindow alone(userPort());
+        ovx::warning(alone, tr("Datenbankfehler"), tr("Tabelle WOX fehlt"));
         return false;
     }
     createTableModels();
