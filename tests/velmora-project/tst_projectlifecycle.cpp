@@ -174,14 +174,15 @@ private slots:
         WOXProject project;
         QString aside;
         QString error;
-        QCOMPARE(project.restoreBackup(path, path + ".bak", aside, error), 0);
+        QCOMPARE(project.restoreBackup(path, path + ".bak", aside, error), ovx::RestoreResult::Restored);
         QCOMPARE(aside, dir + "/Projekt.ERROR.02.fxp");
         QCOMPARE(contentOf(path), QStringLiteral("backup"));
         QCOMPARE(contentOf(aside), QStringLiteral("damaged"));
         QCOMPARE(contentOf(path + ".bak"), QStringLiteral("backup"));
-        QCOMPARE(project.restoreBackup(QString(), path + ".bak", aside, error), 1);
-        QCOMPARE(project.restoreBackup(dir + "/missing.fxp", path + ".bak", aside, error), 2);
-        QCOMPARE(project.restoreBackup(path, dir + "/missing.bak", aside, error), 4);
+        QCOMPARE(project.restoreBackup(QString(), path + ".bak", aside, error), ovx::RestoreResult::EmptyPath);
+        QCOMPARE(project.restoreBackup(dir + "/missing.fxp", path + ".bak", aside, error),
+                 ovx::RestoreResult::MissingFile);
+        QCOMPARE(project.restoreBackup(path, dir + "/missing.bak", aside, error), ovx::RestoreResult::CopyFailed);
         // With the system's reason after the message.
         QCOMPARE(error, QStringLiteral("Fehler beim Kopieren der Backup-Datei missing.bak.\n\n")
                             + QString::fromLocal8Bit(std::strerror(ENOENT)));

@@ -110,7 +110,8 @@ public:
     // The extension of a project file, "fxp".
     static QString fileExtension();
     QString findNewestIntactBackup(const QString &path, int &backupCount);
-    int restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo, QString &errorText);
+    ovx::RestoreResult restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
+                                     QString &errorText);
 
     // Meta values, version check, integrity and id generator.
     static QString checkIntegrity(QSqlDatabase db);

@@ -137,11 +137,11 @@ QString WOXProject::findNewestIntactBackup(const QString &path, int &backupCount
     return OvxDocumentLifecycle::findNewestIntactBackup(path, configured, &backupCount);
 }
 
-int WOXProject::restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
-                              QString &errorText)
+ovx::RestoreResult WOXProject::restoreBackup(const QString &path, const QString &backup, QString &movedAsideTo,
+                                             QString &errorText)
 {
     const ovx::RestoreResult result = OvxDocumentLifecycle::restoreBackup(path, backup, movedAsideTo, errorText);
     if (result != ovx::RestoreResult::Restored)
         movedAsideTo.clear();
-    return int(result);
+    return result;
 }
