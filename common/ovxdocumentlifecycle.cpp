@@ -6,10 +6,8 @@
 #include "ovxdocstore.h"
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
-#include "ovxerrorboxes.h"
 #include "ovxsqlite.h"
 #include "ovxstate.h"
-#include "ovxwindowstate.h"
 #include "ovxworkingcopy.h"
 #include "userport.h"
 
