@@ -9,6 +9,7 @@
 #include "benchsupport.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavreportsynchronisation.h"
 #include "kavschema.h"
 
@@ -251,9 +252,9 @@ double timeShape(const QString &folder, int diaryReports, int reports, int photo
                 return -1;
             }
             document->setFilepath(diary);
-            document->setupMasterModels();
+            document->models().setupMasterModels();
             // As in the main window, whose calendar has read every report row once the diary opened.
-            document->modelEntryAll()->reportDates();
+            document->models().modelEntryAll()->reportDates();
             QElapsedTimer timer;
             timer.start();
             {

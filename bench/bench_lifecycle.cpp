@@ -18,6 +18,7 @@
 #include "asker.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "benchdiary.h"
 #include "benchsupport.h"
 
@@ -196,7 +197,7 @@ int main(int argc, char **argv)
                 << saveBaseline << " ms)" << (competing ? ", another program writing to the disk meanwhile" : "")
                 << "\n";
         }
-        document.releaseModels();
+        document.models().releaseModels();
     } else {
         std::fprintf(stderr, "cannot generate the diary\n");
     }

@@ -15,6 +15,7 @@
 #include "kavschema.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QBitArray>
 #include <QBuffer>
 #include <QElapsedTimer>

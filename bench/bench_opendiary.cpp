@@ -7,6 +7,8 @@
 // open, which recorded that its checks ran (they are not run again). Three rounds, the two taking turns to go first; the medians compared.
 #include "benchsupport.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 #include "kavschema.h"
 
 #include <QApplication>
@@ -124,12 +126,12 @@ Steps openSteps(const QString &path)
         return steps;
     const bool upgraded = document.upgradeSchema(path, KAVDocument::tableSchemas());
     steps.upgrade = timer.restart();
-    document.setupMasterModels();
-    document.fileVersion();
+    document.models().setupMasterModels();
+    document.meta().fileVersion();
     steps.masters = timer.restart();
     const bool repaired = document.repairData();
     steps.repairs = timer.restart();
-    document.releaseModels();
+    document.models().releaseModels();
     KAVDocument::closeDocumentConnection();
     if (!upgraded || !repaired)
         steps = Steps();

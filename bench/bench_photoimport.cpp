@@ -6,6 +6,7 @@
 // import itself.
 #include "filechooser.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavimagemanagerwidget.h"
 #include "kavphotofiles.h"
 #include "kavresources.h"
@@ -139,7 +140,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot open the diary\n");
             return 1;
         }
-        document.setupMasterModels();
+        document.models().setupMasterModels();
         KAVImageManagerWidget manager(1);
         manager.slotDocumentOpened(&document);
         manager.setCategoryAndEntry(1, 1);

@@ -5,6 +5,7 @@
 // Usage: bench_search [reports, default 10000]
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavschema.h"
 #include "kavsearchindex.h"
 
@@ -103,9 +104,9 @@ int main(int argc, char **argv)
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return 1;
-    document.setupMasterModels();
+    document.models().setupMasterModels();
     KAVSearchIndex index(&document);
-    const double reportModel = milliseconds([&] { document.modelEntryAll()->fetchAll(); });
+    const double reportModel = milliseconds([&] { document.models().modelEntryAll()->fetchAll(); });
     int hits = 0;
     const double first = milliseconds([&] { hits = index.search("estrich", false, false).size(); });
     const int repeats = 10;
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     std::printf("repeated search %.1f ms (mean of %d), whole word %.1f ms\n", repeated / repeats, repeats, word);
     std::printf("SQL LIKE baseline %.1f ms (%d reports), ratio repeated / baseline %.2f\n", sql, sqlHits,
                 repeated / repeats / sql);
-    document.releaseModels();
+    document.models().releaseModels();
     KAVDocument::closeDocumentConnection();
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "asker.h"
 #include "kavaudiowidgets.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavmediaplayer.h"
 #include "ovxdates.h"
 #include "ovxsqlerror.h"
@@ -218,7 +220,7 @@ bool KAVAudioPlayer::openDictation(QAbstractItemModel *model, const QModelIndex 
                         "fortsetzen\n  Strg + Pfeil links\t= 5 Sekunden zurückspringen\n  Strg + Pfeil rechts\t= 5 "
                         "Sekunden vorspringen"));
     const QString opening = model->data(textIndex, Qt::EditRole).toString();
-    m_textEdit->setHtml(KAVDocument::richTextOf(opening));
+    m_textEdit->setHtml(KAVDocumentModels::richTextOf(opening));
     // The text counts as changed once it differs from what the field showed at the start.
     m_openingHtml = m_textEdit->toHtml();
 
@@ -370,7 +372,7 @@ void KAVAudioPlayer::slot_positionChanged(qint64 position)
 bool KAVAudioPlayer::deleteDictation()
 {
     QSqlError error;
-    if (!m_document->deleteAudio(dictationId(), &error)) {
+    if (!m_document->images().deleteAudio(dictationId(), &error)) {
         showDatabaseError(this, tr("Das Diktat konnte nicht gelöscht werden."), error);
         return false;
     }

@@ -4,6 +4,8 @@
 #include "kavallentrytablemodel.h"
 #include "kavaudioplayer.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "ovxfiledialogs.h"
 #include "kavhelp.h"
 #include "launcher.h"
@@ -132,7 +134,7 @@ void KAVAudioRecordDialog::setupUi()
 
 void KAVAudioRecordDialog::slotAddAudioRecord()
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports || m_row < 0)
         return;
     const QString start = QSettings().value(RecordPathKey, musicFolder()).toString();
@@ -162,13 +164,13 @@ void KAVAudioRecordDialog::slotAddAudioRecord()
         return;
     }
     if (!reports->setValueAt(m_row, QStringLiteral("progress_audio_id"), id, Qt::EditRole)) {
-        m_document->deleteAudio(id);
+        m_document->images().deleteAudio(id);
         showDatabaseError(this, tr("Das Diktat konnte dem Bericht nicht zugeordnet werden."), reports->lastError());
         return;
     }
     ovx::information(this, tr("Diktat hinzufügen"), tr("Das Dikat wurde dem Ostrand hinzugefügt."));
     m_attached = true;
-    m_document->decrementDeletionCount();
+    m_document->images().decrementDeletionCount();
     accept();
 }
 

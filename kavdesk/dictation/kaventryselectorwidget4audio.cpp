@@ -6,6 +6,9 @@
 #include "kavaudioplayer.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "ovxfiledialogs.h"
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
@@ -130,11 +133,11 @@ void KAVEntrySelectorWidget4Audio::fillNumberFields()
 {
     QString highest = QStringLiteral("00000");
     QString lowest = QStringLiteral("99999");
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (reports) {
         reports->fetchAll();
         for (int row = 0; row < reports->rowCount(); ++row) {
-            const QString number = m_document->entryNumberText(row);
+            const QString number = m_document->numbers().entryNumberText(row);
             highest = qMax(highest, number);
             lowest = qMin(lowest, number);
         }
@@ -154,14 +157,14 @@ void KAVEntrySelectorWidget4Audio::slot_entryNumberEdited()
 
 QString KAVEntrySelectorWidget4Audio::paddedNumber(const QString &text, int width) const
 {
-    const int digits = KAVDocument::numberPrefixLength(text);
+    const int digits = KAVReportNumbers::numberPrefixLength(text);
     return digits < width ? QString(width - digits, QLatin1Char('0')) + text : text;
 }
 
 QList<int> KAVEntrySelectorWidget4Audio::chooseReports()
 {
     QMultiMap<QString, int> chosen;
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports)
         return {};
     reports->fetchAll();
@@ -173,11 +176,11 @@ QList<int> KAVEntrySelectorWidget4Audio::chooseReports()
         if (m_currentRow >= 0 && m_currentRow < reports->rowCount())
             add(m_currentRow);
     } else if (m_range->isChecked()) {
-        const int width = m_document->entryNumberDigitCount(0);
+        const int width = m_document->numbers().entryNumberDigitCount(0);
         const QString from = paddedNumber(m_from->text(), width);
         const QString to = paddedNumber(m_to->text(), width);
         for (int row = 0; row < reports->rowCount(); ++row) {
-            const QString number = m_document->entryNumberText(row);
+            const QString number = m_document->numbers().entryNumberText(row);
             if (number >= from && number <= to)
                 add(row);
         }
@@ -187,12 +190,12 @@ QList<int> KAVEntrySelectorWidget4Audio::chooseReports()
 
 QString KAVEntrySelectorWidget4Audio::exportFileName(int row) const
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     QString name;
     const QString diary = m_document->filepath();
     if (!diary.isEmpty() && !m_document->isNew())
         name = kavSafeFileName(QFileInfo(diary).completeBaseName()) + QLatin1Char('_');
-    name += tr("Bericht") + QLatin1Char('_') + kavSafeFileName(m_document->entryNumberText(row));
+    name += tr("Bericht") + QLatin1Char('_') + kavSafeFileName(m_document->numbers().entryNumberText(row));
     const QString author = reports->valueAt(row, UserIdField, Qt::EditRole).toString().trimmed();
     if (!author.isEmpty())
         name += QLatin1Char('-') + kavSafeFileName(author);
@@ -234,7 +237,7 @@ void KAVEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
     bool replaceAllSet = false;
     bool keepAll = false;
     int count = 0;
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     for (const int row : rows) {
         const int audioId = reports->valueAt(row, AudioIdField, Qt::EditRole).toInt();
         if (audioId < 1)
@@ -291,7 +294,7 @@ void KAVEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
 
 int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     if (!m_document->beginTransaction()) {
         m_document->rollbackTransaction();
         showSqlError(this, KAVDocument::database().lastError());
@@ -317,7 +320,7 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
             if (!query.next() || query.value(0).toInt() != KAVAudioPlayer::Completed)
                 continue;
         }
-        if (!m_document->deleteAudio(audioId, &error)) {
+        if (!m_document->images().deleteAudio(audioId, &error)) {
             ok = false;
             break;
         }
@@ -357,7 +360,7 @@ void KAVEntrySelectorWidget4Audio::on_pbDeleteDictations_clicked()
     if (count > 0) {
         setUserInputModified(true);
         // Saving need not offer a clean-up for these again.
-        m_document->resetDeletionCount();
+        m_document->images().resetDeletionCount();
     }
     const QString title = tr("Diktate löschen");
     if (count == 0 || m_document->isSampleDocument() || !m_compaction) {

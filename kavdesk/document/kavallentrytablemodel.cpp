@@ -1,6 +1,7 @@
 #include "kavallentrytablemodel.h"
 
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
 #include "kavreportnumber.h"
 
 #include <QSet>
@@ -34,7 +35,7 @@ QVariant KAVAllEntryTableModel::data(const QModelIndex &index, int role) const
         return KAVSqlTableModel::data(index, role);
     const QString stored = KAVSqlTableModel::data(index, Qt::EditRole).toString();
     const bool locked = KAVSqlTableModel::data(this->index(index.row(), fieldIndex(LockedField)), Qt::EditRole).toBool();
-    return KavReportNumber::shown(stored, locked, KAVDocument::draftMark());
+    return KavReportNumber::shown(stored, locked, KAVReportNumbers::draftMark());
 }
 
 QList<QDate> KAVAllEntryTableModel::reportDates()

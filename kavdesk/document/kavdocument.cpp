@@ -1,6 +1,13 @@
 #include "kavdocument.h"
 
 #include "kavallentrytablemodel.h"
+#include "kavattacheddocuments.h"
+#include "kavdocumentimages.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentmodels.h"
+#include "kavphotoalbumstate.h"
+#include "kavreportnumbers.h"
+#include "kavreportoperations.h"
 #include "kavsqltablemodel.h"
 #include "ovxsqlerror.h"
 #include "userport.h"
@@ -13,6 +20,13 @@ KAVDocument *g_instance = nullptr;
 
 KAVDocument::KAVDocument(QObject *parent)
     : QObject(parent)
+    , m_models(std::make_unique<KAVDocumentModels>(*this))
+    , m_numbers(std::make_unique<KAVReportNumbers>(*this))
+    , m_meta(std::make_unique<KAVDocumentMeta>(*this))
+    , m_images(std::make_unique<KAVDocumentImages>(*this))
+    , m_photoAlbum(std::make_unique<KAVPhotoAlbumState>())
+    , m_attachments(std::make_unique<KAVAttachedDocuments>(*this))
+    , m_reports(std::make_unique<KAVReportOperations>(*this))
 {
     g_instance = this;
 }
@@ -55,22 +69,6 @@ void KAVDocument::resetMasterDataChanged()
     m_companyOrderChanged = false;
     m_lockedReportArchived = false;
     m_companyListsEdited = false;
-}
-
-void KAVDocument::decrementDeletionCount()
-{
-    m_deletedImages = qMax(0, m_deletedImages - 1);
-}
-
-void KAVDocument::resetDeletionCount()
-{
-    m_deletedAudios = 0;
-}
-
-void KAVDocument::clearDeletionCounts()
-{
-    m_deletedImages = 0;
-    m_deletedAudios = 0;
 }
 
 void KAVDocument::addFileToRemove(const QString &path)

@@ -2,6 +2,8 @@
 // goes, the document's files to delete too, and the attached-documents database returns to the
 // state of the last save.
 #include "kavdocument.h"
+#include "kavdocumentimages.h"
+#include "kavattacheddocuments.h"
 
 #include <QFile>
 
@@ -10,7 +12,7 @@ bool KAVDocument::close()
     if (!m_lifecycle.isValid())
         return false;
     const bool closed = m_lifecycle.close();
-    removeImageFolder();
+    images().removeImageFolder();
     return closed;
 }
 
@@ -21,10 +23,10 @@ void KAVDocument::afterClose()
     m_filesToDelete.clear();
     // Documents whose commit at the last save failed are named by the saved diary: they are
     // committed now, and without that they are not reset.
-    if (m_purgePending && purgeDocumentsDatabase(this) == 0)
+    if (m_purgePending && KAVAttachedDocuments::purgeDocumentsDatabase(this) == 0)
         m_purgePending = false;
     if (!m_purgePending)
-        resetDocumentsStatus(filepath());
-    if (documentsChanged)
-        offerDocumentsDatabaseCompaction(false);
+        attachments().resetDocumentsStatus(filepath());
+    if (attachments().documentsChanged())
+        attachments().offerDocumentsDatabaseCompaction(false);
 }

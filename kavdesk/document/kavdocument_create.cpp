@@ -1,6 +1,10 @@
 // A new diary: built from the schema in a temporary file with the rows every diary has, opened
 // as the working copy and announced; it gets a real file with its first save.
 #include "kavdocument.h"
+#include "kavattacheddocuments.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavdocumentshell.h"
@@ -87,14 +91,14 @@ bool KAVDocument::create(bool hideSyncButton)
         ovx::critical(port, tr("interner Fehler"), tr("Datenbank-Initialisierung fehlgeschlagen."));
         return false;
     }
-    setupMasterModels();
-    m_fileVersion = FileVersion;
+    models().setupMasterModels();
+    meta().setFileVersionText(FileVersion);
 
-    m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")}, {QStringLiteral("value"), FileVersion}});
-    m_modelMeta->appendRow(
+    models().modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")}, {QStringLiteral("value"), FileVersion}});
+    models().modelMeta()->appendRow(
         {{QStringLiteral("key"), QStringLiteral("documentImport")}, {QStringLiteral("value"), QStringLiteral("noAction")}});
     const QString empty = QStringLiteral("");
-    m_modelKav->appendRow({
+    models().modelKav()->appendRow({
         {QStringLiteral("id"), 1},
         {QStringLiteral("name"), tr("Neues Ostrand")},
         {QStringLiteral("logo_image_id"), QVariant(QVariant::Int)},
@@ -111,27 +115,27 @@ bool KAVDocument::create(bool hideSyncButton)
         {QStringLiteral("email_body"), empty},
         {QStringLiteral("display_empty_categories"), false},
     });
-    m_modelMeta->submitAllFetched();
-    m_modelKav->submitAllFetched();
+    models().modelMeta()->submitAllFetched();
+    models().modelKav()->submitAllFetched();
 
-    appendCompany1(tr("Bauherr"));
-    appendCompany1(tr("Bauleitung"));
-    appendCompany1(tr("Architekt"));
-    m_modelCompany1->submitAllFetched();
+    models().appendCompany1(tr("Bauherr"));
+    models().appendCompany1(tr("Bauleitung"));
+    models().appendCompany1(tr("Architekt"));
+    models().modelCompany1()->submitAllFetched();
 
-    appendEntry();
-    m_modelEntryAll->submitAllFetched();
+    models().appendEntry();
+    models().modelEntryAll()->submitAllFetched();
     transaction.finish();
 
     m_lifecycle.markCreated(file);
-    createImageFolder();
+    images().createImageFolder();
 
     emit documentOpened(this);
 
     writeFactoryCompleterLists();
     setUserInputModified(false);
     resetMasterDataChanged();
-    documentsChanged = false;
+    attachments().setDocumentsChanged(false);
     if (hideSyncButton && m_shell)
         m_shell->setSynchButtonVisible(false);
     return true;

@@ -2,6 +2,10 @@
 // the names and texts of a diary, and once the working copy holds its lock the table check,
 // the schema upgrade, the loose documents, the models and the data repairs.
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
+#include "kavattacheddocuments.h"
 
 #include "kavconstants.h"
 #include "kavdocumentshell.h"
@@ -39,7 +43,7 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
     }
     m_structureExtended = false;
     // The version of the diary opened before must not steer the repairs of this one.
-    m_fileVersion.clear();
+    meta().setFileVersionText(QString());
     m_purgePending = false;
     m_filesToDelete.clear();
     resetMasterDataChanged();
@@ -73,7 +77,7 @@ QString KAVDocument::backupsKey() const
 
 QString KAVDocument::companionPath(const QString &path) const
 {
-    return documentsPath(path);
+    return KAVAttachedDocuments::documentsPath(path);
 }
 
 // A diary has its project row; a database without the meta table, or a defect project of
@@ -171,7 +175,7 @@ void KAVDocument::fileMissing(const QString &path)
 
 void KAVDocument::discardLostRun(const QString &path)
 {
-    resetDocumentsStatus(path);
+    attachments().resetDocumentsStatus(path);
 }
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)
@@ -187,22 +191,22 @@ bool KAVDocument::setUp(const QString &filePath, bool recovered)
     }
     bool moved = false;
     // Both turn the wait cursor off and tell the user themselves.
-    if (!upgradeSchema(filePath, schemas) || !moveLooseDocuments(filePath, moved))
+    if (!upgradeSchema(filePath, schemas) || !attachments().moveLooseDocuments(filePath, moved))
         return false;
 
-    setupMasterModels();
+    models().setupMasterModels();
     markOpened(filePath, m_lifecycle.workingCopy());
-    if (!createImageFolder()) {
+    if (!images().createImageFolder()) {
         restoreCursor();
         ovx::warning(userPort(), tr("Dateifehler"),
                      tr("Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.\nBilder können "
                         "nicht als Dateien bereitgestellt werden."));
         setWaitCursor();
     }
-    fileVersion();
+    meta().fileVersion();
     // Recovered work is unsaved work: closing asks to save it.
     setUserInputModified(moved || recovered);
-    documentsChanged = false;
+    attachments().setDocumentsChanged(false);
     // A failed repair is rolled back and reported; the diary is usable without it.
     repairData();
     return true;
@@ -227,11 +231,11 @@ void KAVDocument::tearDown(bool announce)
 {
     if (announce)
         emit documentClosed(this);
-    releaseModels();
+    models().releaseModels();
 }
 
 void KAVDocument::announceReopened()
 {
-    setupMasterModels();
+    models().setupMasterModels();
     emit documentOpened(this);
 }

@@ -76,40 +76,6 @@ bool KAVDocument::submitTogether(const QList<KAVSqlTableModel *> &models, QSqlEr
     return ok;
 }
 
-void KAVDocument::reloadModels(const QList<int> &entryIds)
-{
-    const auto reload = [](KAVSqlTableModel *model) {
-        if (!model)
-            return;
-        model->revertAll();
-        model->select();
-    };
-    reload(m_modelKav);
-    reload(m_modelCompany1);
-    reload(m_modelCompany2);
-    reload(m_modelEntryAll);
-    for (const int entryId : entryIds) {
-        for (auto &models : m_entryModels)
-            reload(models.value(entryId));
-    }
-}
-
-QList<KAVSqlTableModel *> KAVDocument::companyModelsOfEntry(int entryId) const
-{
-    static const EntryCategory order[] = {
-        CatAttendee,         CatWorkforce,        CatDelay,           CatObstruction,        CatDefect,
-        CatAcceptance,       CatPhoto1,           CatPhoto2,          CatPhoto3,             CatPhoto4,
-        CatPhoto5,           CatDirective,        CatAuxiliaryService, CatConstructionMeasure,
-        CatConstructionMaterial, CatScheduledDelivery, CatTelephoneNotice, CatConcern,        CatEquipment,
-    };
-    QList<KAVSqlTableModel *> models;
-    for (const EntryCategory category : order) {
-        if (KAVSqlTableModel *model = m_entryModels[category].value(entryId))
-            models << model;
-    }
-    return models;
-}
-
 void KAVDocument::reportOperationError(const QString &functionName, int line)
 {
     if (m_operationError.type() == QSqlError::NoError)

@@ -1,6 +1,9 @@
 // Opening's data repairs: the companies of locked reports in files of the first versions,
 // then the set-based repairs of kavdatarepair.h, all in one transaction.
 #include "kavdocument.h"
+#include "kavreportoperations.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavdatarepair.h"
@@ -11,22 +14,22 @@
 
 bool KAVDocument::repairData()
 {
-    KAVAllEntryTableModel *reports = m_modelEntryAll;
+    KAVAllEntryTableModel *reports = models().modelEntryAll();
     if (!reports)
         return false;
     m_operationError = QSqlError();
     QSqlDatabase db = database();
     beginTransaction();
     bool ok = true;
-    const bool oldVersion = m_fileVersion == QLatin1String("0.1") || m_fileVersion == QLatin1String("0.0");
+    const bool oldVersion = meta().fileVersionText() == QLatin1String("0.1") || meta().fileVersionText() == QLatin1String("0.0");
     if (oldVersion) {
         reports->fetchAll();
         const int count = reports->rowCount();
         for (int row = 0; ok && row < count; ++row) {
             if (!reports->valueAt(row, QStringLiteral("locked"), Qt::EditRole).toBool())
                 continue;
-            ensureEntryModels(reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt());
-            ok = freezeCompaniesOfEntry(row);
+            models().ensureEntryModels(reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt());
+            ok = m_reports->freezeCompaniesOfEntry(row);
         }
         if (ok)
             setUserInputModified(true);
@@ -42,7 +45,7 @@ bool KAVDocument::repairData()
     const bool done = finishTransaction(ok);
     // The statements wrote past the models: every model reads its rows again.
     if (!checked || m_defectLinkAdded || !done || oldVersion)
-        reloadModels(m_entryModels[0].keys());
+        models().reloadModels(models().entryIdsInUse());
     if (done)
         return true;
     restoreCursor();

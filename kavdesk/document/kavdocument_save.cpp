@@ -4,6 +4,9 @@
 // database goes along; after the write the attached documents are committed, the settings
 // backed up and the document's temporary files deleted.
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
+#include "kavattacheddocuments.h"
 
 #include "durablefile.h"
 #include "kavdocumentsdb.h"
@@ -53,19 +56,19 @@ ovx::SaveResult KAVDocument::confirmSave()
                      ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel) != ovx::BoxButton::Ok)
         return ovx::SaveResult::Cancelled;
     // The file takes the current format only with a save that goes ahead.
-    setFileVersion(FormatVersion);
+    meta().setFileVersion(FormatVersion);
     return ovx::SaveResult::Saved;
 }
 
 void KAVDocument::offerDatabaseCompaction()
 {
-    if (m_deletedImages < DeletedPicturesForOffer && m_deletedAudios < DeletedDictationsForOffer)
+    if (images().deletedImageCount() < DeletedPicturesForOffer && images().deletedAudioCount() < DeletedDictationsForOffer)
         return;
     // Without the main window's clean-up there is nothing to offer yet: the counts wait for it.
     if (!m_shell || !m_shell->canCompactDatabase())
         return;
-    const bool pictures = m_deletedImages >= DeletedPicturesForOffer;
-    clearDeletionCounts();
+    const bool pictures = images().deletedImageCount() >= DeletedPicturesForOffer;
+    images().clearDeletionCounts();
     QSettings settings;
     if (settings.value(DontShowCompactKey, false).toBool())
         return;
@@ -87,8 +90,8 @@ void KAVDocument::offerDatabaseCompaction()
 // is replaced; without any, the new name keeps no attached documents of another diary.
 bool KAVDocument::stageCompanion(const QString &oldPath, const QString &target, QString *staged)
 {
-    const QString oldDocuments = documentsPath(oldPath);
-    const QString newDocuments = documentsPath(target);
+    const QString oldDocuments = KAVAttachedDocuments::documentsPath(oldPath);
+    const QString newDocuments = KAVAttachedDocuments::documentsPath(target);
     if (!oldPath.isEmpty() && QFileInfo::exists(oldDocuments)) {
         QString reason;
         *staged = ovx::createFileBeside(newDocuments, &reason);
@@ -114,17 +117,17 @@ bool KAVDocument::stageCompanion(const QString &oldPath, const QString &target, 
 // made first, since the old diary names those documents.
 void KAVDocument::leftOldFile(const QString &oldPath)
 {
-    if (m_purgePending && KavDocuments::purge(documentsPath(oldPath), userPort()) == 0)
+    if (m_purgePending && KavDocuments::purge(KAVAttachedDocuments::documentsPath(oldPath), userPort()) == 0)
         m_purgePending = false;
     if (!m_purgePending)
-        resetDocumentsStatus(oldPath);
+        attachments().resetDocumentsStatus(oldPath);
 }
 
 ovx::SaveResult KAVDocument::afterWrite()
 {
     // Documents added since the last save are named by the saved diary now: until they are
     // committed nothing may reset them (close tries again first). The save has failed then.
-    m_purgePending = purgeDocumentsDatabase(this) != 0;
+    m_purgePending = KAVAttachedDocuments::purgeDocumentsDatabase(this) != 0;
     backupSettings();
     for (const QString &path : qAsConst(m_filesToDelete))
         QFile::remove(path);
@@ -137,7 +140,7 @@ ovx::SaveResult KAVDocument::afterSave(ovx::SaveResult result)
     m_structureExtended = false;
     if (result != ovx::SaveResult::Saved)
         return result;
-    if (documentsChanged)
-        offerDocumentsDatabaseCompaction(true);
+    if (attachments().documentsChanged())
+        attachments().offerDocumentsDatabaseCompaction(true);
     return ovx::SaveResult::Saved;
 }

@@ -2,6 +2,10 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavphotoalbumstate.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavscriptsqltablemodel.h"
 #include "kavsqltablemodel.h"
 
@@ -66,59 +70,59 @@ int KAVScriptDocument::createImage(const QString &imagepath)
 {
     if (!m_mayRead || !m_mayRead(imagepath))
         return -1;
-    return m_document->insertImageFromFile(imagepath);
+    return m_document->images().insertImageFromFile(imagepath);
 }
 
 bool KAVScriptDocument::deleteImage(int id)
 {
-    return m_document->deleteImage(id);
+    return m_document->images().deleteImage(id);
 }
 
 QVariantMap KAVScriptDocument::getImageMetadata(int id)
 {
     QVariantMap metadata;
-    m_document->imageMetadata(id, metadata);
+    m_document->images().imageMetadata(id, metadata);
     return metadata;
 }
 
 QString KAVScriptDocument::getImagePath(int id)
 {
-    return m_document->imagePath(id);
+    return m_document->images().imagePath(id);
 }
 
 QString KAVScriptDocument::getImagePath4Upload(int id)
 {
-    return m_document->imagePathForUpload(id);
+    return m_document->images().imagePathForUpload(id);
 }
 
 QString KAVScriptDocument::getPhotoAlbumDir()
 {
-    return m_document->photoAlbumDir();
+    return m_document->photoAlbum().photoAlbumDir();
 }
 
 QString KAVScriptDocument::getPhotoAlbumFileName()
 {
-    return m_document->photoAlbumFileName();
+    return m_document->photoAlbum().photoAlbumFileName();
 }
 
 QString KAVScriptDocument::getPhotoAlbumFileSuffix()
 {
-    return m_document->photoAlbumFileSuffix();
+    return m_document->photoAlbum().photoAlbumFileSuffix();
 }
 
 int KAVScriptDocument::checkPhotoAlbumEntryId(int entryId)
 {
-    return m_document->photoAlbumEntryIds().contains(entryId) ? 1 : 0;
+    return m_document->photoAlbum().photoAlbumEntryIds().contains(entryId) ? 1 : 0;
 }
 
 int KAVScriptDocument::getPhotoAlbumPhotosPerPage()
 {
-    return m_document->photoAlbumPhotosPerPage();
+    return m_document->photoAlbum().photoAlbumPhotosPerPage();
 }
 
 void KAVScriptDocument::setPhotoAlbumPageCnt(int photoAlbumPageCnt)
 {
-    m_document->setPhotoAlbumPageCount(photoAlbumPageCnt);
+    m_document->photoAlbum().setPhotoAlbumPageCount(photoAlbumPageCnt);
 }
 
 QString KAVScriptDocument::getTranslation(int idx)
@@ -130,135 +134,135 @@ QString KAVScriptDocument::getTranslation(int idx)
 
 QString KAVScriptDocument::getImageThumbnailPath(int id)
 {
-    return m_document->thumbnailPath(id);
+    return m_document->images().thumbnailPath(id);
 }
 
 QString KAVScriptDocument::getImageThumbnailPath4Upload(int id)
 {
-    return m_document->thumbnailPathForUpload(id);
+    return m_document->images().thumbnailPathForUpload(id);
 }
 
 bool KAVScriptDocument::getUpload2TarveloServer()
 {
-    return m_document->upload2TarveloServer();
+    return m_document->photoAlbum().upload2TarveloServer();
 }
 
 int KAVScriptDocument::getMaxTarveloServerImageCount()
 {
-    return m_document->maxTarveloServerImageCount();
+    return m_document->photoAlbum().maxTarveloServerImageCount();
 }
 
-QObject *KAVScriptDocument::modelMeta() { return wrap(m_document->modelMeta()); }
-QObject *KAVScriptDocument::modelKav() { return wrap(m_document->modelKav()); }
-QObject *KAVScriptDocument::modelCompany1() { return wrap(m_document->modelCompany1()); }
-QObject *KAVScriptDocument::modelCompany2() { return wrap(m_document->modelCompany2()); }
-QObject *KAVScriptDocument::modelEntryAll() { return wrap(m_document->modelEntryAll()); }
-QObject *KAVScriptDocument::modelEntryAttendee(int entry_id) { return wrap(m_document->modelEntryAttendee(entry_id)); }
-QObject *KAVScriptDocument::modelEntryWorkforce(int entry_id) { return wrap(m_document->modelEntryWorkforce(entry_id)); }
+QObject *KAVScriptDocument::modelMeta() { return wrap(m_document->models().modelMeta()); }
+QObject *KAVScriptDocument::modelKav() { return wrap(m_document->models().modelKav()); }
+QObject *KAVScriptDocument::modelCompany1() { return wrap(m_document->models().modelCompany1()); }
+QObject *KAVScriptDocument::modelCompany2() { return wrap(m_document->models().modelCompany2()); }
+QObject *KAVScriptDocument::modelEntryAll() { return wrap(m_document->models().modelEntryAll()); }
+QObject *KAVScriptDocument::modelEntryAttendee(int entry_id) { return wrap(m_document->models().modelEntryAttendee(entry_id)); }
+QObject *KAVScriptDocument::modelEntryWorkforce(int entry_id) { return wrap(m_document->models().modelEntryWorkforce(entry_id)); }
 QObject *KAVScriptDocument::modelEntryTimeRecording(int entry_id)
 {
-    return wrap(m_document->modelEntryTimeRecording(entry_id));
+    return wrap(m_document->models().modelEntryTimeRecording(entry_id));
 }
-QObject *KAVScriptDocument::modelEntryDelay(int entry_id) { return wrap(m_document->modelEntryDelay(entry_id)); }
+QObject *KAVScriptDocument::modelEntryDelay(int entry_id) { return wrap(m_document->models().modelEntryDelay(entry_id)); }
 QObject *KAVScriptDocument::modelEntryObstruction(int entry_id)
 {
-    return wrap(m_document->modelEntryObstruction(entry_id));
+    return wrap(m_document->models().modelEntryObstruction(entry_id));
 }
-QObject *KAVScriptDocument::modelEntryDfcy(int entry_id) { return wrap(m_document->modelEntryDfcy(entry_id)); }
+QObject *KAVScriptDocument::modelEntryDfcy(int entry_id) { return wrap(m_document->models().modelEntryDfcy(entry_id)); }
 QObject *KAVScriptDocument::modelEntryAcceptance(int entry_id)
 {
-    return wrap(m_document->modelEntryAcceptance(entry_id));
+    return wrap(m_document->models().modelEntryAcceptance(entry_id));
 }
-QObject *KAVScriptDocument::modelEntryPhoto1(int entry_id) { return wrap(m_document->modelEntryPhoto1(entry_id)); }
-QObject *KAVScriptDocument::modelEntryPhoto2(int entry_id) { return wrap(m_document->modelEntryPhoto2(entry_id)); }
-QObject *KAVScriptDocument::modelEntryPhoto3(int entry_id) { return wrap(m_document->modelEntryPhoto3(entry_id)); }
-QObject *KAVScriptDocument::modelEntryPhoto4(int entry_id) { return wrap(m_document->modelEntryPhoto4(entry_id)); }
-QObject *KAVScriptDocument::modelEntryPhoto5(int entry_id) { return wrap(m_document->modelEntryPhoto5(entry_id)); }
-QObject *KAVScriptDocument::modelEntryDirective(int entry_id) { return wrap(m_document->modelEntryDirective(entry_id)); }
+QObject *KAVScriptDocument::modelEntryPhoto1(int entry_id) { return wrap(m_document->models().modelEntryPhoto1(entry_id)); }
+QObject *KAVScriptDocument::modelEntryPhoto2(int entry_id) { return wrap(m_document->models().modelEntryPhoto2(entry_id)); }
+QObject *KAVScriptDocument::modelEntryPhoto3(int entry_id) { return wrap(m_document->models().modelEntryPhoto3(entry_id)); }
+QObject *KAVScriptDocument::modelEntryPhoto4(int entry_id) { return wrap(m_document->models().modelEntryPhoto4(entry_id)); }
+QObject *KAVScriptDocument::modelEntryPhoto5(int entry_id) { return wrap(m_document->models().modelEntryPhoto5(entry_id)); }
+QObject *KAVScriptDocument::modelEntryDirective(int entry_id) { return wrap(m_document->models().modelEntryDirective(entry_id)); }
 QObject *KAVScriptDocument::modelEntryAuxiliaryservice(int entry_id)
 {
-    return wrap(m_document->modelEntryAuxiliaryservice(entry_id));
+    return wrap(m_document->models().modelEntryAuxiliaryservice(entry_id));
 }
 QObject *KAVScriptDocument::modelEntryConstructionmeasure(int entry_id)
 {
-    return wrap(m_document->modelEntryConstructionmeasure(entry_id));
+    return wrap(m_document->models().modelEntryConstructionmeasure(entry_id));
 }
 QObject *KAVScriptDocument::modelEntryConstructionmaterial(int entry_id)
 {
-    return wrap(m_document->modelEntryConstructionmaterial(entry_id));
+    return wrap(m_document->models().modelEntryConstructionmaterial(entry_id));
 }
 QObject *KAVScriptDocument::modelEntryScheduleddelivery(int entry_id)
 {
-    return wrap(m_document->modelEntryScheduleddelivery(entry_id));
+    return wrap(m_document->models().modelEntryScheduleddelivery(entry_id));
 }
 QObject *KAVScriptDocument::modelEntryTelephoneNotice(int entry_id)
 {
-    return wrap(m_document->modelEntryTelephoneNotice(entry_id));
+    return wrap(m_document->models().modelEntryTelephoneNotice(entry_id));
 }
-QObject *KAVScriptDocument::modelEntryConcern(int entry_id) { return wrap(m_document->modelEntryConcern(entry_id)); }
-QObject *KAVScriptDocument::modelEntryEquipment(int entry_id) { return wrap(m_document->modelEntryEquipment(entry_id)); }
+QObject *KAVScriptDocument::modelEntryConcern(int entry_id) { return wrap(m_document->models().modelEntryConcern(entry_id)); }
+QObject *KAVScriptDocument::modelEntryEquipment(int entry_id) { return wrap(m_document->models().modelEntryEquipment(entry_id)); }
 
-int KAVScriptDocument::appendCompany1() { return m_document->appendCompany1(QString()); }
-int KAVScriptDocument::appendCompany2() { return m_document->appendCompany2(); }
-int KAVScriptDocument::appendEntry() { return m_document->appendEntry(); }
-int KAVScriptDocument::appendEntryAttendee(int entry_id) { return m_document->appendEntryAttendee(entry_id); }
-int KAVScriptDocument::appendEntryWorkforce(int entry_id) { return m_document->appendEntryWorkforce(entry_id); }
+int KAVScriptDocument::appendCompany1() { return m_document->models().appendCompany1(QString()); }
+int KAVScriptDocument::appendCompany2() { return m_document->models().appendCompany2(); }
+int KAVScriptDocument::appendEntry() { return m_document->models().appendEntry(); }
+int KAVScriptDocument::appendEntryAttendee(int entry_id) { return m_document->models().appendEntryAttendee(entry_id); }
+int KAVScriptDocument::appendEntryWorkforce(int entry_id) { return m_document->models().appendEntryWorkforce(entry_id); }
 int KAVScriptDocument::appendEntryTimeRecording(int entry_id, int workforce_id)
 {
-    return m_document->appendEntryTimeRecording(entry_id, workforce_id);
+    return m_document->models().appendEntryTimeRecording(entry_id, workforce_id);
 }
-int KAVScriptDocument::appendEntryDelay(int entry_id) { return m_document->appendEntryDelay(entry_id); }
-int KAVScriptDocument::appendEntryObstruction(int entry_id) { return m_document->appendEntryObstruction(entry_id); }
-int KAVScriptDocument::appendEntryDfcy(int entry_id) { return m_document->appendEntryDfcy(entry_id); }
-int KAVScriptDocument::appendEntryAcceptance(int entry_id) { return m_document->appendEntryAcceptance(entry_id); }
+int KAVScriptDocument::appendEntryDelay(int entry_id) { return m_document->models().appendEntryDelay(entry_id); }
+int KAVScriptDocument::appendEntryObstruction(int entry_id) { return m_document->models().appendEntryObstruction(entry_id); }
+int KAVScriptDocument::appendEntryDfcy(int entry_id) { return m_document->models().appendEntryDfcy(entry_id); }
+int KAVScriptDocument::appendEntryAcceptance(int entry_id) { return m_document->models().appendEntryAcceptance(entry_id); }
 int KAVScriptDocument::appendEntryPhoto1(int entry_id, const QString &caption, int photo_image_id)
 {
-    return m_document->appendEntryPhoto1(entry_id, QDate::currentDate(), caption, photo_image_id);
+    return m_document->models().appendEntryPhoto1(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 int KAVScriptDocument::appendEntryPhoto2(int entry_id, const QString &caption, int photo_image_id)
 {
-    return m_document->appendEntryPhoto2(entry_id, QDate::currentDate(), caption, photo_image_id);
+    return m_document->models().appendEntryPhoto2(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 int KAVScriptDocument::appendEntryPhoto3(int entry_id, const QString &caption, int photo_image_id)
 {
-    return m_document->appendEntryPhoto3(entry_id, QDate::currentDate(), caption, photo_image_id);
+    return m_document->models().appendEntryPhoto3(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 int KAVScriptDocument::appendEntryPhoto4(int entry_id, const QString &caption, int photo_image_id)
 {
-    return m_document->appendEntryPhoto4(entry_id, QDate::currentDate(), caption, photo_image_id);
+    return m_document->models().appendEntryPhoto4(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
 int KAVScriptDocument::appendEntryPhoto5(int entry_id, const QString &caption, int photo_image_id)
 {
-    return m_document->appendEntryPhoto5(entry_id, QDate::currentDate(), caption, photo_image_id);
+    return m_document->models().appendEntryPhoto5(entry_id, QDate::currentDate(), caption, photo_image_id);
 }
-int KAVScriptDocument::appendEntryDirective(int entry_id) { return m_document->appendEntryDirective(entry_id); }
+int KAVScriptDocument::appendEntryDirective(int entry_id) { return m_document->models().appendEntryDirective(entry_id); }
 int KAVScriptDocument::appendEntryAuxiliaryservice(int entry_id)
 {
-    return m_document->appendEntryAuxiliaryservice(entry_id);
+    return m_document->models().appendEntryAuxiliaryservice(entry_id);
 }
 int KAVScriptDocument::appendEntryConstructionmeasure(int entry_id)
 {
-    return m_document->appendEntryConstructionmeasure(entry_id);
+    return m_document->models().appendEntryConstructionmeasure(entry_id);
 }
 int KAVScriptDocument::appendEntryConstructionmaterial(int entry_id)
 {
-    return m_document->appendEntryConstructionmaterial(entry_id);
+    return m_document->models().appendEntryConstructionmaterial(entry_id);
 }
 int KAVScriptDocument::appendEntryScheduleddelivery(int entry_id)
 {
-    return m_document->appendEntryScheduleddelivery(entry_id);
+    return m_document->models().appendEntryScheduleddelivery(entry_id);
 }
 int KAVScriptDocument::appendEntryTelephoneNotice(int entry_id)
 {
-    return m_document->appendEntryTelephoneNotice(entry_id);
+    return m_document->models().appendEntryTelephoneNotice(entry_id);
 }
-int KAVScriptDocument::appendEntryConcern(int entry_id) { return m_document->appendEntryConcern(entry_id); }
-int KAVScriptDocument::appendEntryEquipment(int entry_id) { return m_document->appendEntryEquipment(entry_id); }
+int KAVScriptDocument::appendEntryConcern(int entry_id) { return m_document->models().appendEntryConcern(entry_id); }
+int KAVScriptDocument::appendEntryEquipment(int entry_id) { return m_document->models().appendEntryEquipment(entry_id); }
 
 QString KAVScriptDocument::getFreeTempFile(const QString &suffix)
 {
     const QString path = m_document->freeTempFile(suffix);
-    m_document->setLastScriptTempFile(path);
+    m_document->photoAlbum().setLastScriptTempFile(path);
     return path;
 }
 
@@ -281,9 +285,9 @@ void KAVScriptDocument::setTimeRecordingData4PocketPcImport(int entryID, int wor
                                                             const QVariant &type1, int count2, const QVariant &type2,
                                                             int count3, const QVariant &type3)
 {
-    m_document->ensureEntryModels(entryID);
-    KAVSqlTableModel *workforce = m_document->modelEntryWorkforce(entryID);
-    KAVSqlTableModel *timeRecording = m_document->modelEntryTimeRecording(entryID);
+    m_document->models().ensureEntryModels(entryID);
+    KAVSqlTableModel *workforce = m_document->models().modelEntryWorkforce(entryID);
+    KAVSqlTableModel *timeRecording = m_document->models().modelEntryTimeRecording(entryID);
     if (!workforce || !timeRecording)
         return;
     const int workforceId = workforce->valueAt(workforceRow, IdField, Qt::EditRole).toInt();
@@ -292,7 +296,7 @@ void KAVScriptDocument::setTimeRecordingData4PocketPcImport(int entryID, int wor
     for (int k = 0; k < 3; ++k) {
         if (counts[k] <= 0)
             continue;
-        const int row = m_document->appendEntryTimeRecording(entryID, workforceId);
+        const int row = m_document->models().appendEntryTimeRecording(entryID, workforceId);
         if (row < 0)
             continue;
         timeRecording->setValueAt(row, PersonCountField, counts[k]);
@@ -315,7 +319,7 @@ void KAVScriptDocument::setTimeRecordingData4PocketPcImport(int entryID, int wor
 
 QString KAVScriptDocument::entryNumberWithUserId(int row)
 {
-    return m_document->entryNumberWithUserId(row);
+    return m_document->numbers().entryNumberWithUserId(row);
 }
 
 int KAVScriptDocument::isWindows()

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 
 #include <QDate>
@@ -62,7 +63,7 @@ QScriptValue KAVScriptSqlTableModel::variantToScriptValue(QScriptEngine *engine,
 
 bool KAVScriptSqlTableModel::isRichTextField(const QString &field) const
 {
-    return KAVDocument::isRichTextField(m_model->tableName(), field);
+    return KAVDocumentModels::isRichTextField(m_model->tableName(), field);
 }
 
 int KAVScriptSqlTableModel::rowCount()

@@ -5,6 +5,8 @@
 #include "kavcelleditorkinds.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavdocumentshell.h"
 
 #include <QBuffer>
@@ -187,8 +189,8 @@ QVariant KAVSqlTableModel::data(const QModelIndex &index, int role) const
 
 QVariant KAVSqlTableModel::lookupDisplay(int code, const QVariant &value) const
 {
-    KAVSqlTableModel *people = m_document ? m_document->modelCompany1() : nullptr;
-    KAVSqlTableModel *companies = m_document ? m_document->modelCompany2() : nullptr;
+    KAVSqlTableModel *people = m_document ? m_document->models().modelCompany1() : nullptr;
+    KAVSqlTableModel *companies = m_document ? m_document->models().modelCompany2() : nullptr;
     const int id = value.toInt();
     const auto rowIn = [id](KAVSqlTableModel *list) { return list ? list->rowById(id) : -1; };
     switch (code) {
@@ -218,7 +220,7 @@ QVariant KAVSqlTableModel::lookupDisplay(int code, const QVariant &value) const
         const int entryId = shell ? shell->defectPhotoEntryId() : 0;
         if (entryId == 0)
             return EmptyText;
-        KAVSqlTableModel *defects = m_document->modelEntryDfcy(entryId);
+        KAVSqlTableModel *defects = m_document->models().modelEntryDfcy(entryId);
         const int row = rowIn(defects);
         return row < 0 ? EmptyText : defects->valueAt(row, QStringLiteral("description"), Qt::EditRole).toString();
     }
@@ -230,7 +232,7 @@ QVariant KAVSqlTableModel::lookupDisplay(int code, const QVariant &value) const
 QVariant KAVSqlTableModel::photoToolTip(int row) const
 {
     const QPixmap thumbnail = m_document
-                                  ? m_document->thumbnailPixmap(valueAt(row, QStringLiteral("photo_image_id"),
+                                  ? m_document->images().thumbnailPixmap(valueAt(row, QStringLiteral("photo_image_id"),
                                                                         Qt::EditRole).toInt())
                                   : QPixmap();
     if (thumbnail.isNull())

@@ -3,6 +3,7 @@
 #include "kavsqltablemodel.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentsdb.h"
 #include "userport.h"
 
@@ -81,7 +82,7 @@ void KAVSqlTableModel::dropLinkedPendingRows(int row)
         return;
     const int id = valueAt(row, IdField, Qt::EditRole).toInt();
     KAVSqlTableModel *timeRecording =
-        m_document->modelEntryTimeRecording(valueAt(row, EntryIdField, Qt::EditRole).toInt());
+        m_document->models().modelEntryTimeRecording(valueAt(row, EntryIdField, Qt::EditRole).toInt());
     if (!timeRecording)
         return;
     timeRecording->restorePendingRows({}, timeRecording->rowsWhere(QStringLiteral("workforce_id"), id));
@@ -169,7 +170,7 @@ bool KAVSqlTableModel::cleanUpLinkedData(int id, int entryId)
             setLastError(error);
             return false;
         }
-        showCleanup(m_document->modelEntryTimeRecording(entryId));
+        showCleanup(m_document->models().modelEntryTimeRecording(entryId));
         return true;
     }
     if (table == EntryProgress) {
@@ -182,7 +183,7 @@ bool KAVSqlTableModel::cleanUpLinkedData(int id, int entryId)
             setLastError(error);
             return false;
         }
-        showCleanup(m_document->modelEntryPhoto2(entryId));
+        showCleanup(m_document->models().modelEntryPhoto2(entryId));
         return true;
     }
     const QString documents = linkedDocumentsPath();
@@ -198,8 +199,8 @@ void KAVSqlTableModel::reloadLinkedModels(int entryId)
         return;
     KAVSqlTableModel *linked = nullptr;
     if (tableName() == EntryWorkforce)
-        linked = m_document->modelEntryTimeRecording(entryId);
+        linked = m_document->models().modelEntryTimeRecording(entryId);
     else if (tableName() == EntryProgress)
-        linked = m_document->modelEntryPhoto2(entryId);
+        linked = m_document->models().modelEntryPhoto2(entryId);
     showCleanup(linked);
 }

@@ -5,6 +5,7 @@
 #include "kavcompanydialog.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavitemdelegate.h"
 #include "kavsqltablemodel.h"
@@ -113,11 +114,11 @@ void COvxCompanyComboBox::createEntry(int mode)
 
 int COvxCompanyComboBox::storeEntry(int list, const QString &company, const QString &name, const QString &type)
 {
-    KAVSqlTableModel *model = list == PersonList ? m_document->modelCompany1() : m_document->modelCompany2();
+    KAVSqlTableModel *model = list == PersonList ? m_document->models().modelCompany1() : m_document->models().modelCompany2();
     if (!model)
         return -1;
     // Only the new row is written: the list's model may hold pending edits of the project data.
-    const int id = m_document->insertCompanyNow(list, company, name, type);
+    const int id = m_document->models().insertCompanyNow(list, company, name, type);
     if (id > 0)
         return id;
     const QSqlError error = model->lastError();

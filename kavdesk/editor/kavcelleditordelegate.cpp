@@ -8,6 +8,7 @@
 #include "kavcompleterlineedit.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavfilefield.h"
 #include "kavmainwindow.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -120,7 +121,7 @@ void KAVCellEditorDelegate::fillCompanyChooser(KAVDocument *document, COvxCompan
         lists = {PersonList, CompanyList};
     const bool format1 = kind == CompanyChooser || kind == DefectPhotoCompanyChooser || kind == DefectCompanyChooser;
     for (const int list : lists) {
-        KAVSqlTableModel *model = list == PersonList ? document->modelCompany1() : document->modelCompany2();
+        KAVSqlTableModel *model = list == PersonList ? document->models().modelCompany1() : document->models().modelCompany2();
         if (!model)
             continue;
         model->fetchAll();

@@ -11,6 +11,7 @@
 #include "kavcompleterlineedit.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavfilefield.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavsqltablemodel.h"
@@ -313,7 +314,7 @@ void KAVCellEditorDelegate::writeDefectDescription(QWidget *editor, QAbstractIte
         KAVDocument *document = table->document();
         if (!old.trimmed().isEmpty() && document) {
             KAVSqlTableModel *photos =
-                document->modelEntryPhoto2(table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
+                document->models().modelEntryPhoto2(table->valueAt(row, EntryIdField, Qt::EditRole).toInt());
             if (photos) {
                 photos->clearRelation(table->valueAt(row, IdField, Qt::EditRole).toInt());
                 table->setValueAt(row, ImageCountField, 0);

@@ -1,6 +1,7 @@
 #include "kavcellrules.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentshell.h"
 #include "kavsqltablemodel.h"
 #include "ovxdates.h"
@@ -187,7 +188,7 @@ KAVSqlTableModel *shownDefects(KAVDocument *document)
 {
     const KAVDocumentShell *shell = document ? document->shell() : nullptr;
     const int entryId = shell ? shell->defectPhotoEntryId() : 0;
-    return entryId > 0 ? document->modelEntryDfcy(entryId) : nullptr;
+    return entryId > 0 ? document->models().modelEntryDfcy(entryId) : nullptr;
 }
 
 void carryPhotoCompanyToDefect(KAVDocument *document, KAVSqlTableModel *photos, int photoRow, int companyId)
@@ -206,7 +207,7 @@ void carryDefectCompanyToPhotos(KAVDocument *document, KAVSqlTableModel *defects
 {
     if (!document)
         return;
-    KAVSqlTableModel *photos = document->modelEntryPhoto2(intAt(defects, defectRow, EntryIdField));
+    KAVSqlTableModel *photos = document->models().modelEntryPhoto2(intAt(defects, defectRow, EntryIdField));
     if (photos)
         photos->setCompanyOfRelatedRows(intAt(defects, defectRow, IdField), companyId, -1);
 }
@@ -219,7 +220,7 @@ int assignPhotoDefect(KAVDocument *document, KAVSqlTableModel *photos, int photo
     if (chosenId == -1) {
         if (typed.isEmpty() || !defects)
             return -1;
-        const int row = document->appendEntryDfcy(document->shell()->defectPhotoEntryId());
+        const int row = document->models().appendEntryDfcy(document->shell()->defectPhotoEntryId());
         if (row < 0)
             return -1;
         defects->setValueAt(row, DescriptionField, typed);

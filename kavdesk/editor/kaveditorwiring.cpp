@@ -2,6 +2,7 @@
 
 #include "kavcelleditordelegate.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaventrydatewidget.h"
 #include "kaventryreportactions.h"
 #include "kaventrylistwidget.h"
@@ -59,7 +60,7 @@ bool KAVReportEditorProvider::runTimeRecording(QWidget *parent, KAVDocument *doc
     dialog.setWorkforceId(workforceId);
     dialog.setEntryId(entryId);
     dialog.setDocument(document);
-    dialog.setModel(document->modelEntryTimeRecording(entryId));
+    dialog.setModel(document->models().modelEntryTimeRecording(entryId));
     dialog.setReadOnly(readOnly);
     if (dialog.run() != QDialog::Accepted)
         return false;

@@ -2,6 +2,8 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxpiemenu.h"
@@ -79,15 +81,15 @@ KAVTableView *KAVEntryListWidget::tableView() const
 
 void KAVEntryListWidget::slotDocumentOpened(KAVDocument *document)
 {
-    m_model = document ? document->modelEntryAll() : nullptr;
+    m_model = document ? document->models().modelEntryAll() : nullptr;
     if (!m_model)
         return;
     m_model->fetchAll();
     for (int row = 0; row < m_model->rowCount(); ++row)
-        document->updateEntryDraftMark(row);
+        document->numbers().updateEntryDraftMark(row);
     m_model->submit();
 
-    const bool authors = document->hasUserIds();
+    const bool authors = document->numbers().hasUserIds();
     KAVTableView *table = ui->tableViewEntriesAll;
     table->setModel(m_model);
     table->hideAllColumns();
@@ -106,7 +108,7 @@ void KAVEntryListWidget::slotShowUserIds(KAVDocument *document)
 {
     if (!m_model || !document)
         return;
-    const bool authors = document->hasUserIds();
+    const bool authors = document->numbers().hasUserIds();
     showColumns(authors);
     if (authors)
         moveAuthorAfterNumber();

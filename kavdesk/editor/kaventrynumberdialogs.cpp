@@ -1,6 +1,7 @@
 #include "kaventrynumberdialogs.h"
 
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
 #include "kavreportnumber.h"
 #include "qspinboxletter.h"
 #include "ui_kaventryinsertdialog.h"
@@ -60,7 +61,7 @@ char letterOf(int value)
 KAVEntryNumberInputDialog::KAVEntryNumberInputDialog(QWidget *parent, const KAVDocument *document)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_hasDocument(document != nullptr)
-    , m_diaryWidth(document ? document->entryNumberDigitCount(0) : KavReportNumber::MinWidth)
+    , m_diaryWidth(document ? document->numbers().entryNumberDigitCount(0) : KavReportNumber::MinWidth)
 {
 }
 

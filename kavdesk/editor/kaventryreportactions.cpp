@@ -4,6 +4,10 @@
 #include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportoperations.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kaventrywidget.h"
 #include "kavhelpers.h"
 #include "kavsqlexec.h"
@@ -33,7 +37,7 @@ KAVDocument *KAVEntryReportActions::document() const
 
 KAVAllEntryTableModel *KAVEntryReportActions::reports() const
 {
-    return document() ? document()->modelEntryAll() : nullptr;
+    return document() ? document()->models().modelEntryAll() : nullptr;
 }
 
 int KAVEntryReportActions::entryIdAt(int row) const
@@ -118,7 +122,7 @@ void KAVEntryReportActions::finishReport()
     }
     bool ok = true;
     if (audioId > 0) {
-        ok = doc->deleteAudio(audioId);
+        ok = doc->images().deleteAudio(audioId);
         if (ok)
             reports()->setValueAt(row, AudioIdField, 0);
         else
@@ -126,7 +130,7 @@ void KAVEntryReportActions::finishReport()
                            QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
     }
     // A failed lock has been reported and has reloaded the models.
-    ok = ok && doc->setEntryLocked(row, true);
+    ok = ok && doc->reports().setEntryLocked(row, true);
     if (ok) {
         if (doc->endTransaction()) {
             // The diary changed by a click: closing it must ask before this is lost.
@@ -168,7 +172,7 @@ void KAVEntryReportActions::actionDelete()
         return;
 
     m_form->actionGoto(-1);
-    if (doc->deleteEntry(row)) {
+    if (doc->reports().deleteEntry(row)) {
         setUserInputModified(true);
         emit doc->showUserIds(doc);
     }
@@ -191,7 +195,7 @@ void KAVEntryReportActions::actionCopy()
     if (!doc || row == -1)
         return;
     m_form->actionGoto(-1);
-    const int copy = doc->copyEntry(row);
+    const int copy = doc->reports().copyEntry(row);
     if (copy >= 0) {
         setUserInputModified(true);
         emit doc->showUserIds(doc);
@@ -201,7 +205,7 @@ void KAVEntryReportActions::actionCopy()
     // Refused: the newest report, at the top or the bottom of the list.
     KAVAllEntryTableModel *all = reports();
     all->fetchAll();
-    if (all->rowCount() > 0 && doc->entryNumberValue(0) < doc->entryNumberValue(all->rowCount() - 1))
+    if (all->rowCount() > 0 && doc->numbers().entryNumberValue(0) < doc->numbers().entryNumberValue(all->rowCount() - 1))
         m_form->actionToLast();
     else
         m_form->actionToFirst();

@@ -7,6 +7,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
 #include "kaventryreportrules.h"
 #include "kaventrywidget.h"
 #include "kavtextinputdialog.h"
@@ -41,7 +42,7 @@ void KAVEntryReportActions::actionEntryChangeUID()
     int row = m_form->currentRow();
     if (!doc || row == -1)
         return;
-    const QString number = doc->entryNumberText(row);
+    const QString number = doc->numbers().entryNumberText(row);
     if (isLocked(row)) {
         ovx::warning(m_form, tr("Autor ändern"),
                      tr("Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht abgeschlossen ist.")

@@ -6,6 +6,8 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kaventrynumberdialogs.h"
 #include "kaventryreportrules.h"
@@ -25,8 +27,8 @@ constexpr int ProjectRowId = 1;
 // The dialog run with the report's number; the chosen number, or empty when cancelled.
 QString askNumber(KAVEntryNumberInputDialog &dialog, KAVDocument *document, int row)
 {
-    dialog.setNumberText(document->entryNumberText(row));
-    dialog.setIndexLetter(document->entryNumberIndexLetter(row).toLatin1());
+    dialog.setNumberText(document->numbers().entryNumberText(row));
+    dialog.setIndexLetter(document->numbers().entryNumberIndexLetter(row).toLatin1());
     if (ovx::execDialog(&dialog) != QDialog::Accepted)
         return QString();
     return KavEntryRules::chosenNumber(dialog.numberText(), dialog.indexLetter());
@@ -38,7 +40,7 @@ bool KAVEntryReportActions::numberInUse(const QString &number, int exceptedRow) 
     KAVAllEntryTableModel *all = reports();
     all->fetchAll();
     for (int row = 0; row < all->rowCount(); ++row) {
-        if (row != exceptedRow && document()->entryNumberText(row) == number) {
+        if (row != exceptedRow && document()->numbers().entryNumberText(row) == number) {
             ovx::critical(m_form, tr("Fehler"), tr("Die Nummer %1 ist bereits vergeben!").arg(number));
             return true;
         }
@@ -48,12 +50,12 @@ bool KAVEntryReportActions::numberInUse(const QString &number, int exceptedRow) 
 
 bool KAVEntryReportActions::confirmPredecessorNumber(const QString &number, QWidget *parent) const
 {
-    KAVSqlTableModel *predecessors = document()->modelExternalEntryNumber();
+    KAVSqlTableModel *predecessors = document()->models().modelExternalEntryNumber();
     if (!predecessors)
         return true;
     predecessors->fetchAll();
     for (int row = 0; row < predecessors->rowCount(); ++row) {
-        if (document()->externalEntryNumberText(row) != number)
+        if (document()->numbers().externalEntryNumberText(row) != number)
             continue;
         const QString path = predecessors->valueAt(row, FilepathField, Qt::EditRole).toString();
         return ovx::question(parent, tr("Warnung"),
@@ -68,29 +70,29 @@ bool KAVEntryReportActions::confirmPredecessorNumber(const QString &number, QWid
 
 int KAVEntryReportActions::entryCounter() const
 {
-    return document()->modelKav()->valueById(ProjectRowId, EntryCounterField, Qt::EditRole).toInt();
+    return document()->models().modelKav()->valueById(ProjectRowId, EntryCounterField, Qt::EditRole).toInt();
 }
 
 void KAVEntryReportActions::setEntryCounter(int counter)
 {
-    document()->modelKav()->setValueById(ProjectRowId, EntryCounterField, counter);
+    document()->models().modelKav()->setValueById(ProjectRowId, EntryCounterField, counter);
 }
 
 bool KAVEntryReportActions::writeProjectAndReports(const char *functionName, int line)
 {
     QSqlError error;
-    if (document()->submitTogether({document()->modelKav(), reports()}, &error))
+    if (document()->submitTogether({document()->models().modelKav(), reports()}, &error))
         return true;
     reportSqlError(error, QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
     // Neither the counter nor the number stays pending once they could not be written.
-    document()->modelKav()->revertAll();
+    document()->models().modelKav()->revertAll();
     reports()->revertAll();
     return false;
 }
 
 void KAVEntryReportActions::reloadReportRows()
 {
-    for (KAVSqlTableModel *model : {static_cast<KAVSqlTableModel *>(document()->modelKav()),
+    for (KAVSqlTableModel *model : {static_cast<KAVSqlTableModel *>(document()->models().modelKav()),
                                     static_cast<KAVSqlTableModel *>(reports())}) {
         model->revertAll();
         model->select();
@@ -107,13 +109,13 @@ int KAVEntryReportActions::appendReport(const char *functionName, int line, cons
     // The counter, a widening of the numbers and the row go to the file together, or none.
     const bool written = doc->inTransaction(
         [&] {
-            appended = doc->appendEntry();
+            appended = doc->models().appendEntry();
             if (appended < 0)
                 return false;
             entryId = entryIdAt(appended);
             if (step)
                 step(appended);
-            return doc->submitTogether({doc->modelKav(), reports()});
+            return doc->submitTogether({doc->models().modelKav(), reports()});
         },
         &error);
     if (written)
@@ -128,7 +130,7 @@ int KAVEntryReportActions::appendReport(const char *functionName, int line, cons
 int KAVEntryReportActions::actionNew()
 {
     KAVDocument *doc = document();
-    if (!doc || !doc->modelKav())
+    if (!doc || !doc->models().modelKav())
         return -1;
     const int shown = m_form->currentEntryId();
     m_form->actionGoto(-1);
@@ -146,7 +148,7 @@ int KAVEntryReportActions::actionNew()
 void KAVEntryReportActions::actionInsert()
 {
     KAVDocument *doc = document();
-    if (!doc || !doc->modelKav())
+    if (!doc || !doc->models().modelKav())
         return;
     KAVEntryInsertDialog dialog(m_form, doc);
     QString chosen = askNumber(dialog, doc, m_form->currentRow());
@@ -159,9 +161,9 @@ void KAVEntryReportActions::actionInsert()
     const int shown = m_form->currentEntryId();
     m_form->actionGoto(-1);
     const int entryId = appendReport("actionInsert", __LINE__, [&](int row) {
-        chosen = KavEntryRules::afterWidening(chosen, doc->entryNumberValue(row), doc->entryNumberDigitCount(row));
+        chosen = KavEntryRules::afterWidening(chosen, doc->numbers().entryNumberValue(row), doc->numbers().entryNumberDigitCount(row));
         reports()->setValueAt(row, NumberField, chosen);
-        doc->updateEntryDraftMark(row);
+        doc->numbers().updateEntryDraftMark(row);
         setEntryCounter(qMax(counter, KavEntryRules::counterValue(chosen)));
     });
     if (entryId == 0) {
@@ -176,11 +178,11 @@ void KAVEntryReportActions::actionInsert()
 void KAVEntryReportActions::actionAlterNumber()
 {
     KAVDocument *doc = document();
-    if (!doc || !doc->modelKav() || m_form->currentRow() == -1 || isLocked(m_form->currentRow())
+    if (!doc || !doc->models().modelKav() || m_form->currentRow() == -1 || isLocked(m_form->currentRow())
         || !m_form->actionAskForSubmit())
         return;
     const int row = m_form->currentRow();
-    const QString current = doc->entryNumberText(row);
+    const QString current = doc->numbers().entryNumberText(row);
     KAVEntryNumberDialog dialog(m_form, doc);
     const QString chosen = askNumber(dialog, doc, row);
     if (chosen.isEmpty() || numberInUse(chosen, row) || !confirmPredecessorNumber(chosen, m_form)
@@ -190,7 +192,7 @@ void KAVEntryReportActions::actionAlterNumber()
     const int entryId = entryIdAt(row);
     m_form->actionGoto(-1);
     reports()->setValueAt(row, NumberField, chosen);
-    doc->updateEntryDraftMark(row);
+    doc->numbers().updateEntryDraftMark(row);
     setEntryCounter(qMax(entryCounter(), KavEntryRules::counterValue(chosen)));
     const bool written = writeProjectAndReports("actionAlterNumber", __LINE__);
     showReport(entryId);

@@ -1,4 +1,5 @@
 #include "kaventrywidget.h"
+#include "kavdocumentmodels.h"
 
 #include "completerlists.h"
 #include "kavallentrytablemodel.h"
@@ -35,7 +36,7 @@ namespace entrygrids {
 const QVector<Spec> &specs()
 {
     using Ui = Ui::KAVEntryWidgetClass;
-    using D = KAVDocument;
+    using D = KAVDocumentModels;
     constexpr int Px = KAVTableView::FixedWidth;
     constexpr int Pc = KAVTableView::ShareOfRest;
     static const QVector<Spec> grids{
@@ -245,7 +246,7 @@ void KAVEntryWidget::setMainWindow(KAVMainWindow *window)
 
 int KAVEntryWidget::currentEntryId() const
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports || m_currentRow < 0)
         return 0;
     return reports->valueAt(m_currentRow, QStringLiteral("id"), Qt::EditRole).toInt();
@@ -258,7 +259,7 @@ bool KAVEntryWidget::hasPrevious() const
 
 bool KAVEntryWidget::hasNext() const
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports || m_currentRow == -1)
         return false;
     reports->fetchAll();

@@ -1,6 +1,8 @@
 // The report shown: changing it, the navigation, the modified flag, submit and revert, and the
 // editable state.
 #include "kaventrywidget.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 
 #include "asker.h"
 #include "kavallentrytablemodel.h"
@@ -38,10 +40,10 @@ QList<KAVSqlTableModel *> KAVEntryWidget::reportModels(int entryId) const
     // The report row, then the rows that ride on rows of the grids (the time recording of the
     // workforce rows, the photos of the defects), written before the grids whose removals clean
     // them up, then the grids in their order.
-    QList<KAVSqlTableModel *> models{m_document->modelEntryAll(), m_document->modelEntryTimeRecording(entryId),
-                                     m_document->modelEntryPhoto2(entryId)};
+    QList<KAVSqlTableModel *> models{m_document->models().modelEntryAll(), m_document->models().modelEntryTimeRecording(entryId),
+                                     m_document->models().modelEntryPhoto2(entryId)};
     for (const entrygrids::Spec &spec : entrygrids::specs())
-        models << (m_document->*spec.model)(entryId);
+        models << (m_document->models().*spec.model)(entryId);
     models.removeAll(nullptr);
     return models;
 }
@@ -49,14 +51,14 @@ QList<KAVSqlTableModel *> KAVEntryWidget::reportModels(int entryId) const
 void KAVEntryWidget::actionGoto(int row, int tab)
 {
     const bool userInput = userInputModified();
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
 
     if (m_currentRow != -1 && reports) {
         const int entryId = currentEntryId();
         for (KAVSqlTableModel *model : reportModels(entryId))
             disconnect(model, nullptr, this, nullptr);
         for (const entrygrids::Spec &spec : entrygrids::specs())
-            disconnect((m_document->*spec.model)(entryId),
+            disconnect((m_document->models().*spec.model)(entryId),
                        qOverload<const QModelIndex &>(&KAVSqlTableModel::setItemFocus), (*ui).*spec.view, nullptr);
         actionRevert();
     }
@@ -81,10 +83,10 @@ void KAVEntryWidget::actionGoto(int row, int tab)
         showReportInGrids(entryId);
         connect(reports, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
         // The time recording is saved and discarded with the report.
-        if (KAVSqlTableModel *timeRecording = m_document->modelEntryTimeRecording(entryId))
+        if (KAVSqlTableModel *timeRecording = m_document->models().modelEntryTimeRecording(entryId))
             connect(timeRecording, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
         for (const entrygrids::Spec &spec : entrygrids::specs()) {
-            KAVSqlTableModel *model = (m_document->*spec.model)(entryId);
+            KAVSqlTableModel *model = (m_document->models().*spec.model)(entryId);
             connect(model, &QAbstractItemModel::dataChanged, this, &KAVEntryWidget::dataChangedHandler);
             connect(model, qOverload<const QModelIndex &>(&KAVSqlTableModel::setItemFocus), (*ui).*spec.view,
                     &QAbstractItemView::setCurrentIndex);
@@ -106,7 +108,7 @@ void KAVEntryWidget::actionGoto(int row, int tab)
 
 void KAVEntryWidget::bindReportTexts()
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     const QList<QPair<KAVRichTextEdit *, QString>> texts{
         {ui->entrydataProgress, QStringLiteral("progress")},
         {ui->entrydataSpecialIncident, QStringLiteral("special_incidents")},
@@ -125,7 +127,7 @@ void KAVEntryWidget::bindReportTexts()
 
 void KAVEntryWidget::followShownReport()
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports || m_currentRow == -1 || m_shownEntryId <= 0)
         return;
     // Edits not yet written stay in the fields, bound to the row the report stands in now.
@@ -143,7 +145,7 @@ void KAVEntryWidget::showReportInGrids(int entryId)
     for (int index = 0; index < entrygrids::GridCount; ++index) {
         const entrygrids::Spec &spec = entrygrids::specs()[index];
         KAVTableView *grid = (*ui).*spec.view;
-        grid->setModel((m_document->*spec.model)(entryId));
+        grid->setModel((m_document->models().*spec.model)(entryId));
         grid->hideAllColumns();
         for (const entrygrids::Column &column : spec.columns) {
             grid->setColumnHiddenByName(QString::fromLatin1(column.field), false);
@@ -159,7 +161,7 @@ void KAVEntryWidget::showReportInGrids(int entryId)
 
 void KAVEntryWidget::gotoAndPost(const std::function<int(int count)> &target)
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     int count = 0;
     if (reports) {
         reports->fetchAll();
@@ -203,7 +205,7 @@ void KAVEntryWidget::actionToInvalid()
 
 bool KAVEntryWidget::gotoFirstMatch(const std::function<bool(int row)> &matches)
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports)
         return false;
     reports->fetchAll();
@@ -219,13 +221,13 @@ bool KAVEntryWidget::gotoFirstMatch(const std::function<bool(int row)> &matches)
 
 bool KAVEntryWidget::actionGotoNumber(const QString &number)
 {
-    return gotoFirstMatch([this, &number](int row) { return m_document->entryNumberText(row) == number; });
+    return gotoFirstMatch([this, &number](int row) { return m_document->numbers().entryNumberText(row) == number; });
 }
 
 bool KAVEntryWidget::actionGotoDate(const QDate &date)
 {
     return gotoFirstMatch([this, &date](int row) {
-        return m_document->modelEntryAll()->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate()
+        return m_document->models().modelEntryAll()->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate()
                == date;
     });
 }
@@ -244,7 +246,7 @@ void KAVEntryWidget::dataChangedHandler(const QModelIndex &topLeft, const QModel
 
 bool KAVEntryWidget::actionSubmit()
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!m_mapper || !reports)
         return true;
     m_mapper->submit();
@@ -264,7 +266,7 @@ bool KAVEntryWidget::actionSubmit()
 
 void KAVEntryWidget::actionRevert()
 {
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports)
         return;
     if (m_currentRow != -1) {

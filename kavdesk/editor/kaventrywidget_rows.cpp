@@ -3,6 +3,7 @@
 // the synchronisation of the diary. The dialogs come from the subsystems that own them (their
 // services in kavServices()); a finished report is changed by none of them.
 #include "kaventrywidget.h"
+#include "kavdocumentmodels.h"
 
 #include "asker.h"
 #include "kavallentrytablemodel.h"
@@ -34,7 +35,7 @@ void KAVEntryWidget::appendRow(int grid)
     // A finished report takes no rows, by whatever way they are asked for.
     if (!acceptsNewRows())
         return;
-    (m_document->*entrygrids::specs()[grid].append)(currentEntryId());
+    (m_document->models().*entrygrids::specs()[grid].append)(currentEntryId());
 }
 
 void KAVEntryWidget::slot_entrydataAttendees_addButtonClicked()
@@ -127,7 +128,7 @@ void KAVEntryWidget::printList(KAVListKind listKind)
     KAVListService *lists = kavServices().lists;
     if (!m_document || !lists)
         return;
-    KAVSqlTableModel *project = m_document->modelKav();
+    KAVSqlTableModel *project = m_document->models().modelKav();
     const QString name = project ? project->valueById(ProjectRowId, QStringLiteral("name"), Qt::EditRole).toString()
                                  : QString();
     lists->runListPrintout(this, m_document, currentEntryId(), listKind, name);
@@ -205,9 +206,9 @@ void KAVEntryWidget::createSketch(int group)
     const int imageId = photoService->runSketchEditor(this, m_document, entryId, pixmap, group);
     if (imageId == -1)
         return;
-    KAVSqlTableModel *photos = group == 1   ? m_document->modelEntryPhoto1(entryId)
-                               : group == 2 ? m_document->modelEntryPhoto2(entryId)
-                                            : m_document->modelEntryPhoto3(entryId);
+    KAVSqlTableModel *photos = group == 1   ? m_document->models().modelEntryPhoto1(entryId)
+                               : group == 2 ? m_document->models().modelEntryPhoto2(entryId)
+                                            : m_document->models().modelEntryPhoto3(entryId);
     if (!photos)
         return;
     photos->fetchAll();
@@ -237,7 +238,7 @@ void KAVEntryWidget::on_pushButtonSketch3_clicked()
 void KAVEntryWidget::on_pbAudio_clicked()
 {
     KAVDictationService *dictation = kavServices().dictation;
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports || m_currentRow == -1 || !dictation)
         return;
     const int row = m_currentRow;

@@ -6,6 +6,8 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "ovxdates.h"
 #include "ovxsqlerror.h"
@@ -47,7 +49,7 @@ void KAVEntryWidget::slotDocumentClosed(KAVDocument *)
 
 void KAVEntryWidget::bindEntryFields()
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     m_mapper->setModel(reports);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
     const QList<QPair<QWidget *, QPair<const char *, const char *>>> fields{
@@ -81,7 +83,7 @@ QString KAVEntryWidget::entryInfoText(const QString &project, const QString &num
     if (!author.isEmpty())
         shown += QLatin1Char('-') + author;
     if (!finished)
-        shown += KAVDocument::draftMark();
+        shown += KAVReportNumbers::draftMark();
     const QString dateText = ovx::shortDateText(date);
     // All placeholders at once: a value holding "%1" stays as it is.
     if (author.isEmpty())
@@ -107,7 +109,7 @@ void KAVEntryWidget::updateGui()
 {
     QString info;
     bool finished = true;
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     const bool report = m_mapper && reports && m_currentRow != -1;
     if (m_mapper && reports) {
         if (!report) {
@@ -116,10 +118,10 @@ void KAVEntryWidget::updateGui()
             finished = reports->valueAt(m_currentRow, QStringLiteral("locked"), Qt::EditRole).toBool();
             const QString author = reports->valueAt(m_currentRow, QStringLiteral("user_id"), Qt::EditRole).toString();
             const QDate date = reports->valueAt(m_currentRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
-            KAVSqlTableModel *project = m_document->modelKav();
+            KAVSqlTableModel *project = m_document->models().modelKav();
             const QString name =
                 project ? project->valueById(ProjectRowId, QStringLiteral("name"), Qt::EditRole).toString() : QString();
-            info = entryInfoText(name, m_document->entryNumberText(m_currentRow), author, date, finished);
+            info = entryInfoText(name, m_document->numbers().entryNumberText(m_currentRow), author, date, finished);
         }
     }
     ui->labelEntryInfo->setText(info);
@@ -153,7 +155,7 @@ void KAVEntryWidget::updateWorkforceCount()
         ui->labelWorkforceCount->setText(QString());
         return;
     }
-    KAVSqlTableModel *workforce = m_document->modelEntryWorkforce(entryId);
+    KAVSqlTableModel *workforce = m_document->models().modelEntryWorkforce(entryId);
     workforce->fetchAll();
     int persons = 0;
     for (int row = 0; row < workforce->rowCount(); ++row)

@@ -3,6 +3,7 @@
 // grid of the form, the report's model it shows, the append operation of its new rows and the
 // columns it shows with their width rules. Only the form's own sources include this.
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavtableview.h"
 #include "ui_kaventrywidget.h"
 
@@ -36,8 +37,8 @@ struct Column {
 
 struct Spec {
     KAVTableView *Ui::KAVEntryWidgetClass::*view;
-    KAVSqlTableModel *(KAVDocument::*model)(int entryId);
-    int (KAVDocument::*append)(int entryId);
+    KAVSqlTableModel *(KAVDocumentModels::*model)(int entryId);
+    int (KAVDocumentModels::*append)(int entryId);
     QVector<Column> columns;
 };
 

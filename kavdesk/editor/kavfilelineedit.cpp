@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "ovxfiledialogs.h"
 #include "opener.h"
@@ -250,7 +251,7 @@ void KAVFileLineEdit::completer_clicked()
     if (storeDocument(path, content)) {
         m_changeState = DocumentInserted;
         setUserInputModified(true);
-        m_owner->documentsChanged = true;
+        m_owner->attachments().setDocumentsChanged(true);
         updateButtons();
     }
     finish();
@@ -259,7 +260,7 @@ void KAVFileLineEdit::completer_clicked()
 bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray &content)
 {
     const QString databasePath = documentsDatabasePath();
-    if (!QFileInfo::exists(databasePath) && m_owner->openDocumentsDatabase(databasePath) != KavDocuments::Created)
+    if (!QFileInfo::exists(databasePath) && m_owner->attachments().openDocumentsDatabase(databasePath) != KavDocuments::Created)
         return false;
     KavDocuments::Connection connection(databasePath);
     if (!connection.isOpen()) {
@@ -276,7 +277,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
             showStoreError(transaction.error());
             return false;
         }
-        if (!KAVDocument::removeDocumentOfRecord(db, m_tableName, m_recordId))
+        if (!KAVAttachedDocuments::removeDocumentOfRecord(db, m_tableName, m_recordId))
             return false;
 
         QSqlQuery names(db);
@@ -450,10 +451,10 @@ void KAVFileLineEdit::remover_clicked()
             ovx::critical(ovxMainWindow(), tr("Datenbankfehler Dokumente-Datenbank"), connection.lastError().text());
             return;
         }
-        if (KAVDocument::setDocumentStatus(connection.database(), m_tableName, m_recordId,
+        if (KAVAttachedDocuments::setDocumentStatus(connection.database(), m_tableName, m_recordId,
                                            KavDocuments::SavedDeleted) == 0) {
             clear();
-            m_owner->documentsChanged = true;
+            m_owner->attachments().setDocumentsChanged(true);
             updateButtons();
         }
     }

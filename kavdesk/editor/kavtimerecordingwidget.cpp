@@ -4,6 +4,7 @@
 #include "dialogrunner.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavreportrowdialogs.h"
 #include "kavsqltablemodel.h"
@@ -102,7 +103,7 @@ bool KAVTimeRecordingWidget::prepare()
 {
     if (!m_document || m_entryId == 0)
         return false;
-    m_model = m_document->modelEntryTimeRecording(m_entryId);
+    m_model = m_document->models().modelEntryTimeRecording(m_entryId);
     if (!m_model)
         return false;
     connect(m_model, &KAVSqlTableModel::hoursChangedByUser, this, &KAVTimeRecordingWidget::slotHoursChangedByUser,
@@ -234,7 +235,7 @@ void KAVTimeRecordingWidget::slot_addButtonClicked()
     // A finished report takes no rows, also not by a double click on the hint.
     if (m_readOnly || !m_document)
         return;
-    if (m_document->appendEntryTimeRecording(m_entryId, m_workforceId) >= 0)
+    if (m_document->models().appendEntryTimeRecording(m_entryId, m_workforceId) >= 0)
         m_modified = true;
 }
 

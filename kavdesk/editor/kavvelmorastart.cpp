@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "identity.h"
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
 #include "kaventrywidget.h"
 #include "ovxfiledialogs.h"
 #include "kavmainwindow.h"
@@ -124,7 +125,7 @@ QString linkExistingProject(QWidget *form, KAVDocument *document, const QString 
         refuseOtherDiary(relinking, project);
     if (check != 0)
         return QString();
-    document->setVelmoraDatabasePath(project);
+    document->meta().setVelmoraDatabasePath(project);
     setUserInputModified(true);
     return project;
 }
@@ -275,7 +276,7 @@ void start(QWidget *form, KAVDocument *document)
     if (program.isEmpty())
         return;
     const QString folder = QFileInfo(diary).absolutePath();
-    const QString link = document->velmoraDatabasePath();
+    const QString link = document->meta().velmoraDatabasePath();
 
     if (link.isEmpty()) {
         const ovx::AskAnswer answer =
@@ -292,7 +293,7 @@ void start(QWidget *form, KAVDocument *document)
                 chooseProjectFile(form, KAVEntryWidget::tr("Dateinamen der neuen Fendrix-Projektdatei wählen"), folder, proposed, true);
             if (project.isEmpty())
                 return;
-            document->setVelmoraDatabasePath(project);
+            document->meta().setVelmoraDatabasePath(project);
             setUserInputModified(true);
             launch(CreateAndImport, program, project, diary);
         } else if (answer.customButton == 1) {
@@ -317,7 +318,7 @@ void start(QWidget *form, KAVDocument *document)
             {KAVEntryWidget::tr("Zuordnung aufheben"), KAVEntryWidget::tr("Projekt neu zuordnen"), KAVEntryWidget::tr("Abbrechen")},
             {QMessageBox::AcceptRole, QMessageBox::ActionRole, QMessageBox::RejectRole});
     if (answer.customButton == 0) {
-        document->clearVelmoraDatabasePath();
+        document->meta().clearVelmoraDatabasePath();
     } else if (answer.customButton == 1) {
         const QString project = linkExistingProject(form, document, QFileInfo(link).absolutePath(), true);
         if (!project.isEmpty())

@@ -1,6 +1,8 @@
 #include "kavfollowupdiary.h"
 
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavreportnumber.h"
 #include "kavschema.h"
 #include "kavsqltablemodel.h"
@@ -129,7 +131,7 @@ bool KAVFollowUpDiary::markExportedTo(KAVDocument *document, const QString &targ
     if (!run(port, query, QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"),
              {{QStringLiteral(":key"), ExportedToKey}, {QStringLiteral(":value"), targetPath}}))
         return false;
-    if (KAVSqlTableModel *meta = document->modelMeta()) {
+    if (KAVSqlTableModel *meta = document->models().modelMeta()) {
         meta->select();
         meta->fetchAll();
     }
@@ -252,7 +254,7 @@ bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::Us
     }
 
     // The new draft report, numbered after the highest report of the open diary.
-    const int highest = document->maxEntryNumber();
+    const int highest = document->numbers().maxEntryNumber();
     if (!target.transaction())
         return notCreated(port);
     int newId = 1;

@@ -1,6 +1,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
 #include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
 #include "kavreportnumber.h"
@@ -294,7 +295,7 @@ int KAVReportSynchronisation::exchangeCreationTime(QSqlDatabase db, QDateTime &c
 {
     if (creationTimeOfFile(db, creation) != 0)
         return -1;
-    const QDateTime imported = document->masterDataImportVersion();
+    const QDateTime imported = document->meta().masterDataImportVersion();
     if (!imported.isValid())
         return 1;
     return creation < imported ? 0 : 1;

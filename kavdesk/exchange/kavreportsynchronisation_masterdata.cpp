@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 
 #include <QSet>
@@ -57,9 +58,9 @@ int negativeCategoryRows(KAVSqlTableModel *model)
 int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &filePath, bool &masterDataChanged)
 {
     masterDataChanged = false;
-    KAVSqlTableModel *persons = document->modelCompany1();
-    KAVSqlTableModel *firms = document->modelCompany2();
-    KAVSqlTableModel *project = document->modelKav();
+    KAVSqlTableModel *persons = document->models().modelCompany1();
+    KAVSqlTableModel *firms = document->models().modelCompany2();
+    KAVSqlTableModel *project = document->models().modelKav();
     if (!persons || !firms || !project)
         return 2;
 

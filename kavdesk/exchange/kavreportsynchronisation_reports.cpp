@@ -7,6 +7,8 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentsdb.h"
 #include "kavreportnumber.h"
 #include "kavsqltablemodel.h"
@@ -51,22 +53,22 @@ const char *const ZeroColumns[] = {"construction_material_sample", "print_notice
                                    "progress_audio_id"};
 
 // The category models of a report in the order they are written.
-using ModelGetter = KAVSqlTableModel *(KAVDocument::*)(int);
+using ModelGetter = KAVSqlTableModel *(KAVDocumentModels::*)(int);
 const ModelGetter SubmitOrder[] = {
-    &KAVDocument::modelEntryAttendee,         &KAVDocument::modelEntryWorkforce,
-    &KAVDocument::modelEntryTimeRecording,    &KAVDocument::modelEntryDelay,
-    &KAVDocument::modelEntryDfcy,             &KAVDocument::modelEntryObstruction,
-    &KAVDocument::modelEntryAcceptance,       &KAVDocument::modelEntryPhoto1,
-    &KAVDocument::modelEntryPhoto2,           &KAVDocument::modelEntryPhoto3,
-    &KAVDocument::modelEntryPhoto4,           &KAVDocument::modelEntryPhoto5,
-    &KAVDocument::modelEntryDirective,        &KAVDocument::modelEntryAuxiliaryservice,
-    &KAVDocument::modelEntryConstructionmeasure, &KAVDocument::modelEntryConstructionmaterial,
-    &KAVDocument::modelEntryScheduleddelivery, &KAVDocument::modelEntryTelephoneNotice,
-    &KAVDocument::modelEntryConcern,          &KAVDocument::modelEntryEquipment,
+    &KAVDocumentModels::modelEntryAttendee,         &KAVDocumentModels::modelEntryWorkforce,
+    &KAVDocumentModels::modelEntryTimeRecording,    &KAVDocumentModels::modelEntryDelay,
+    &KAVDocumentModels::modelEntryDfcy,             &KAVDocumentModels::modelEntryObstruction,
+    &KAVDocumentModels::modelEntryAcceptance,       &KAVDocumentModels::modelEntryPhoto1,
+    &KAVDocumentModels::modelEntryPhoto2,           &KAVDocumentModels::modelEntryPhoto3,
+    &KAVDocumentModels::modelEntryPhoto4,           &KAVDocumentModels::modelEntryPhoto5,
+    &KAVDocumentModels::modelEntryDirective,        &KAVDocumentModels::modelEntryAuxiliaryservice,
+    &KAVDocumentModels::modelEntryConstructionmeasure, &KAVDocumentModels::modelEntryConstructionmaterial,
+    &KAVDocumentModels::modelEntryScheduleddelivery, &KAVDocumentModels::modelEntryTelephoneNotice,
+    &KAVDocumentModels::modelEntryConcern,          &KAVDocumentModels::modelEntryEquipment,
 };
-const ModelGetter PhotoModels[] = {&KAVDocument::modelEntryPhoto1, &KAVDocument::modelEntryPhoto2,
-                                   &KAVDocument::modelEntryPhoto3, &KAVDocument::modelEntryPhoto4,
-                                   &KAVDocument::modelEntryPhoto5};
+const ModelGetter PhotoModels[] = {&KAVDocumentModels::modelEntryPhoto1, &KAVDocumentModels::modelEntryPhoto2,
+                                   &KAVDocumentModels::modelEntryPhoto3, &KAVDocumentModels::modelEntryPhoto4,
+                                   &KAVDocumentModels::modelEntryPhoto5};
 
 QDateTime dateTimeOf(const QVariant &value)
 {
@@ -122,7 +124,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     *reportsInFile = 0;
     QSqlQuery query(exchangeDb);
     query.setForwardOnly(true);
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     if (!query.exec(EntryQuery) || !reports) {
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2").arg(filePath, query.lastError().text()));
@@ -186,8 +188,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             if (turn.values.value(name).isNull())
                 turn.values.insert(name, 0);
         }
-        for (const QString &name : KAVDocument::richTextFields())
-            turn.values.insert(name, KAVDocument::richTextOf(turn.values.value(name).toString(), richTexts));
+        for (const QString &name : KAVDocumentModels::richTextFields())
+            turn.values.insert(name, KAVDocumentModels::richTextOf(turn.values.value(name).toString(), richTexts));
         turn.inspectionDate = row.value(QStringLiteral("inspection_date")).toDate();
         turn.inspectionTimeFrom = row.value(QStringLiteral("inspection_time_from")).toTime();
         turn.values.insert(QStringLiteral("inspection_date"),
@@ -260,7 +262,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         turn.highestId = highestRow >= 0 ? reports->valueAt(highestRow, IdField, Qt::EditRole).toInt() : -1;
         // Widening the numbers changes every report row, the ones written before too.
         if (!turn.replacing && !written.isEmpty()
-            && !KavReportNumber::wideningSteps(qMax(0, turn.highestNumber), document->entryNumberDigitCount(0)).isEmpty())
+            && !KavReportNumber::wideningSteps(qMax(0, turn.highestNumber), document->numbers().entryNumberDigitCount(0)).isEmpty())
             refreshWrittenModels(written, newReports);
 
         m_reportRefusal.clear();
@@ -275,10 +277,10 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         if (ok) {
             models << reports;
             if (!turn.replacing)
-                models << document->modelKav();
+                models << document->models().modelKav();
             // A new report's rows went straight into the tables; a replaced one's are in its models.
             for (int i = 0; turn.replacing && i < int(std::size(SubmitOrder)); ++i) {
-                KAVSqlTableModel *model = (document->*SubmitOrder[i])(turn.newId);
+                KAVSqlTableModel *model = (document->models().*SubmitOrder[i])(turn.newId);
                 if (model->isDirty())
                     models << model;
             }
@@ -323,7 +325,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         }
         for (KAVSqlTableModel *model : qAsConst(models)) {
             model->keepWrittenRows();
-            if (!written.contains(model) && (turn.replacing || model == reports || model == document->modelKav()))
+            if (!written.contains(model) && (turn.replacing || model == reports || model == document->models().modelKav()))
                 written << model;
         }
         if (!turn.replacing)
@@ -391,13 +393,13 @@ void KAVReportSynchronisation::refreshWrittenModels(QList<KAVSqlTableModel *> &w
     }
     written.clear();
     for (const int entryId : qAsConst(newReports))
-        document->dropEntryModels(entryId);
+        document->models().dropEntryModels(entryId);
     newReports.clear();
 }
 
 bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     if (turn.replacing)
         removeReplacedReport(turn);
 
@@ -413,8 +415,8 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         ask(request);
         return false;
     }
-    for (const int width : KavReportNumber::wideningSteps(highest, document->entryNumberDigitCount(0)))
-        document->widenEntryNumbers(width);
+    for (const int width : KavReportNumber::wideningSteps(highest, document->numbers().entryNumberDigitCount(0)))
+        document->numbers().widenEntryNumbers(width);
 
     if (turn.replacing) {
         turn.newId = turn.localId;
@@ -433,7 +435,7 @@ bool KAVReportSynchronisation::writeReport(ReportTurn &turn, QSqlDatabase exchan
         turn.newId = reports->valueAt(turn.newRow, IdField, Qt::EditRole).toInt();
         if (turn.newId <= 0)
             return false;
-        document->modelKav()->setValueById(ProjectRowId, QStringLiteral("entrycounter"), turn.newId);
+        document->models().modelKav()->setValueById(ProjectRowId, QStringLiteral("entrycounter"), turn.newId);
     }
     turn.rowWritten = true;
     turn.writtenNumber = reports->valueAt(turn.newRow, NumberField).toString();
@@ -452,7 +454,7 @@ bool KAVReportSynchronisation::copyReportRows(ReportTurn &turn, QSqlDatabase exc
 
 bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase exchangeDb, const QString &filePath)
 {
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     const int newId = turn.newId;
     const int exchangeId = turn.exchangeId;
     if (turn.exchangeAudioId > 0) {
@@ -490,7 +492,7 @@ bool KAVReportSynchronisation::copyReportRowsInto(ReportTurn &turn, QSqlDatabase
     // into the table were numbered so).
     for (int i = 0; turn.replacing && i < int(std::size(PhotoModels)); ++i) {
         const ModelGetter getter = PhotoModels[i];
-        KAVSqlTableModel *photos = (document->*getter)(newId);
+        KAVSqlTableModel *photos = (document->models().*getter)(newId);
         int pos = 0;
         for (int row = 0; row < photos->rowCount(); ++row) {
             if (photos->isPendingRemoval(row))
@@ -508,8 +510,8 @@ void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
     const int localId = turn.localId;
     // Attached documents of the report, to be linked to its new rows afterwards.
     documentRemaps.clear();
-    for (const ModelGetter getter : {&KAVDocument::modelEntryConstructionmaterial, &KAVDocument::modelEntryScheduleddelivery}) {
-        KAVSqlTableModel *model = (document->*getter)(localId);
+    for (const ModelGetter getter : {&KAVDocumentModels::modelEntryConstructionmaterial, &KAVDocumentModels::modelEntryScheduleddelivery}) {
+        KAVSqlTableModel *model = (document->models().*getter)(localId);
         model->fetchAll();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString name = model->valueAt(row, DocumentField).toString();
@@ -518,7 +520,7 @@ void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
         }
     }
     for (const ModelGetter getter : SubmitOrder) {
-        KAVSqlTableModel *model = (document->*getter)(localId);
+        KAVSqlTableModel *model = (document->models().*getter)(localId);
         model->fetchAll();
         bool photos = false;
         for (const ModelGetter photoGetter : PhotoModels)
@@ -541,7 +543,7 @@ void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
                 obsoleteImageIds.append(imageId);
         }
     }
-    const int audioId = document->modelEntryAll()->valueById(localId, AudioField, Qt::EditRole).toInt();
+    const int audioId = document->models().modelEntryAll()->valueById(localId, AudioField, Qt::EditRole).toInt();
     if (audioId > 0)
         obsoleteAudioIds.append(audioId);
 }
@@ -555,22 +557,22 @@ void KAVReportSynchronisation::reloadReportModels(int entryId)
         model->select();
         model->fetchAll();
     };
-    reload(document->modelEntryAll());
-    reload(document->modelKav());
+    reload(document->models().modelEntryAll());
+    reload(document->models().modelKav());
     if (entryId > 0) {
         for (const ModelGetter getter : SubmitOrder)
-            reload((document->*getter)(entryId));
+            reload((document->models().*getter)(entryId));
     }
 }
 
 void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
 {
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     const int highestRow = reports->rowById(turn.highestId);
     if (highestRow < 0)
         return;
     const QString newNumber =
-        KavReportNumber::padded(turn.highestNumber + 1, qMax(1, document->entryNumberDigitCount(highestRow)));
+        KavReportNumber::padded(turn.highestNumber + 1, qMax(1, document->numbers().entryNumberDigitCount(highestRow)));
     bool rename = false;
     if (renumberForAll) {
         rename = renumberAnswer;
@@ -581,7 +583,7 @@ void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
         request.title = tr("Baubericht-Synchronisation");
         request.text = tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
                           "Bauberichts-Nummer: %2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
-                           .arg(trimReportNumber(turn.number), document->entryNumberText(highestRow), newNumber);
+                           .arg(trimReportNumber(turn.number), document->numbers().entryNumberText(highestRow), newNumber);
         request.buttons = ovx::BoxButton::None;
         request.customButtons = QStringList{tr("Baubericht umbenennen"), tr("Nein")};
         request.customRoles = {ovx::BoxRole::Accept, ovx::BoxRole::Reject};
@@ -596,14 +598,14 @@ void KAVReportSynchronisation::askRenumber(ReportTurn &turn)
     if (!rename)
         return;
     reports->setValueAt(turn.newRow, NumberField, newNumber);
-    document->updateEntryDraftMark(turn.newRow);
+    document->numbers().updateEntryDraftMark(turn.newRow);
 }
 
 int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &userId, const QDateTime &creationDate,
                                               int *row)
 {
     *row = -1;
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     if (!reports)
         return -1;
     if (creationDate.isValid()) {
@@ -634,7 +636,7 @@ int KAVReportSynchronisation::findLocalReport(int exchangeId, const QString &use
 int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVariant> &values,
                                                        const QDateTime &exchangeCreation, const QSet<int> &skipped)
 {
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     if (!reports || !exchangeCreation.isValid())
         return -1;
     reports->fetchAll();
@@ -678,7 +680,7 @@ int KAVReportSynchronisation::findReportImportedBefore(const QHash<QString, QVar
 
 bool KAVReportSynchronisation::isNewerImportVersion(int localId, const QDateTime &exchangeCreation)
 {
-    const QDateTime imported = dateTimeOf(document->modelEntryAll()->valueById(localId, ImportVersionField, Qt::EditRole));
+    const QDateTime imported = dateTimeOf(document->models().modelEntryAll()->valueById(localId, ImportVersionField, Qt::EditRole));
     return !(imported.isValid() && exchangeCreation < imported);
 }
 
@@ -687,7 +689,7 @@ bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, cons
                                                      int *highestRow)
 {
     QChar highestLetter;
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     // The carried report holds only while its row still bears the number it was found with.
     bool carried = m_carryHighest && m_highest.known && reports;
     if (carried && m_highest.row < 0) {
@@ -705,7 +707,7 @@ bool KAVReportSynchronisation::isNewerThanLastReport(const QString &number, cons
         *highestNumber = m_highest.number;
         highestLetter = m_highest.letter;
     } else {
-        *highestRow = document->highestEntry(*highestNumber, highestLetter);
+        *highestRow = document->numbers().highestEntry(*highestNumber, highestLetter);
         if (*highestRow < 0)
             *highestNumber = -1;
         if (m_carryHighest && reports)
@@ -744,7 +746,7 @@ void KAVReportSynchronisation::carryHighestReport(bool on)
     m_highestConnections.clear();
     m_highest = HighestReport();
     m_carryHighest = false;
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     if (!on || !reports)
         return;
     m_carryHighest = true;
@@ -763,7 +765,7 @@ void KAVReportSynchronisation::carryHighestReport(bool on)
 
 void KAVReportSynchronisation::noteAppendedReport(int row)
 {
-    KAVAllEntryTableModel *reports = document->modelEntryAll();
+    KAVAllEntryTableModel *reports = document->models().modelEntryAll();
     if (!m_carryHighest || !m_highest.known || !reports)
         return;
     // Only a row behind every other one can be taken on as the scan would take it.
@@ -809,8 +811,8 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
     };
     const auto modelRowWith = [&](const QString &table, int entryId, const QString &documentName) -> int {
         KAVSqlTableModel *model = table == QLatin1String("entry_constructionmaterial")
-                                      ? document->modelEntryConstructionmaterial(entryId)
-                                      : document->modelEntryScheduleddelivery(entryId);
+                                      ? document->models().modelEntryConstructionmaterial(entryId)
+                                      : document->models().modelEntryScheduleddelivery(entryId);
         model->fetchAll();
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->valueAt(row, DocumentField).toString() == documentName
@@ -868,8 +870,8 @@ void KAVReportSynchronisation::relinkDocuments(int newId)
         }
     }
     // A name that no documents row holds is no attached document: the row loses it.
-    for (const ModelGetter getter : {&KAVDocument::modelEntryConstructionmaterial, &KAVDocument::modelEntryScheduleddelivery}) {
-        KAVSqlTableModel *model = (document->*getter)(newId);
+    for (const ModelGetter getter : {&KAVDocumentModels::modelEntryConstructionmaterial, &KAVDocumentModels::modelEntryScheduleddelivery}) {
+        KAVSqlTableModel *model = (document->models().*getter)(newId);
         model->fetchAll();
         bool changed = false;
         for (int row = 0; row < model->rowCount(); ++row) {

@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
 #include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
 #include "ovxhelpers.h"
@@ -94,7 +95,7 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
                     if (result != 0)
                         outcome = ImportOutcome::MasterDataFailed;
                     else
-                        document->setMasterDataImportVersion(creation);
+                        document->meta().setMasterDataImportVersion(creation);
                     break;
                 }
                 default:

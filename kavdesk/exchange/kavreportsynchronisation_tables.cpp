@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 
 #include <QSqlError>
@@ -14,7 +15,7 @@
 
 #include <functional>
 
-using RowCopyModelGetter = KAVSqlTableModel *(KAVDocument::*)(int);
+using RowCopyModelGetter = KAVSqlTableModel *(KAVDocumentModels::*)(int);
 
 struct KAVReportSynchronisation::RowCopy {
     RowCopy(const char *table, const char *query, const char *written, const char *emptyTexts)
@@ -67,26 +68,26 @@ int tableKindOf(RowCopyModelGetter getter)
         RowCopyModelGetter getter;
         int kind;
     } kinds[] = {
-        {&KAVDocument::modelEntryAttendee, KAVSqlTableModel::KindAttendees},
-        {&KAVDocument::modelEntryWorkforce, KAVSqlTableModel::KindWorkforce},
-        {&KAVDocument::modelEntryTimeRecording, KAVSqlTableModel::KindTimeRecording},
-        {&KAVDocument::modelEntryDelay, KAVSqlTableModel::KindDelays},
-        {&KAVDocument::modelEntryObstruction, KAVSqlTableModel::KindObstructions},
-        {&KAVDocument::modelEntryDfcy, KAVSqlTableModel::KindDefects},
-        {&KAVDocument::modelEntryAcceptance, KAVSqlTableModel::KindAcceptances},
-        {&KAVDocument::modelEntryPhoto1, KAVSqlTableModel::KindPhotosProgress},
-        {&KAVDocument::modelEntryPhoto2, KAVSqlTableModel::KindPhotosDefects},
-        {&KAVDocument::modelEntryPhoto3, KAVSqlTableModel::KindPhotosObstructions},
-        {&KAVDocument::modelEntryPhoto4, KAVSqlTableModel::KindPhotosMeasures},
-        {&KAVDocument::modelEntryPhoto5, KAVSqlTableModel::KindPhotosMaterials},
-        {&KAVDocument::modelEntryDirective, KAVSqlTableModel::KindDirectives},
-        {&KAVDocument::modelEntryAuxiliaryservice, KAVSqlTableModel::KindAuxiliaryServices},
-        {&KAVDocument::modelEntryTelephoneNotice, KAVSqlTableModel::KindTelephoneNotices},
-        {&KAVDocument::modelEntryConcern, KAVSqlTableModel::KindConcerns},
-        {&KAVDocument::modelEntryConstructionmeasure, KAVSqlTableModel::KindConstructionMeasures},
-        {&KAVDocument::modelEntryConstructionmaterial, KAVSqlTableModel::KindConstructionMaterials},
-        {&KAVDocument::modelEntryScheduleddelivery, KAVSqlTableModel::KindScheduledDeliveries},
-        {&KAVDocument::modelEntryEquipment, KAVSqlTableModel::KindEquipment},
+        {&KAVDocumentModels::modelEntryAttendee, KAVSqlTableModel::KindAttendees},
+        {&KAVDocumentModels::modelEntryWorkforce, KAVSqlTableModel::KindWorkforce},
+        {&KAVDocumentModels::modelEntryTimeRecording, KAVSqlTableModel::KindTimeRecording},
+        {&KAVDocumentModels::modelEntryDelay, KAVSqlTableModel::KindDelays},
+        {&KAVDocumentModels::modelEntryObstruction, KAVSqlTableModel::KindObstructions},
+        {&KAVDocumentModels::modelEntryDfcy, KAVSqlTableModel::KindDefects},
+        {&KAVDocumentModels::modelEntryAcceptance, KAVSqlTableModel::KindAcceptances},
+        {&KAVDocumentModels::modelEntryPhoto1, KAVSqlTableModel::KindPhotosProgress},
+        {&KAVDocumentModels::modelEntryPhoto2, KAVSqlTableModel::KindPhotosDefects},
+        {&KAVDocumentModels::modelEntryPhoto3, KAVSqlTableModel::KindPhotosObstructions},
+        {&KAVDocumentModels::modelEntryPhoto4, KAVSqlTableModel::KindPhotosMeasures},
+        {&KAVDocumentModels::modelEntryPhoto5, KAVSqlTableModel::KindPhotosMaterials},
+        {&KAVDocumentModels::modelEntryDirective, KAVSqlTableModel::KindDirectives},
+        {&KAVDocumentModels::modelEntryAuxiliaryservice, KAVSqlTableModel::KindAuxiliaryServices},
+        {&KAVDocumentModels::modelEntryTelephoneNotice, KAVSqlTableModel::KindTelephoneNotices},
+        {&KAVDocumentModels::modelEntryConcern, KAVSqlTableModel::KindConcerns},
+        {&KAVDocumentModels::modelEntryConstructionmeasure, KAVSqlTableModel::KindConstructionMeasures},
+        {&KAVDocumentModels::modelEntryConstructionmaterial, KAVSqlTableModel::KindConstructionMaterials},
+        {&KAVDocumentModels::modelEntryScheduleddelivery, KAVSqlTableModel::KindScheduledDeliveries},
+        {&KAVDocumentModels::modelEntryEquipment, KAVSqlTableModel::KindEquipment},
     };
     for (const auto &entry : kinds) {
         if (entry.getter == getter)
@@ -178,11 +179,11 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
             const int kind = tableKindOf(getter);
             if (copy.numberPositions)
                 fields.insert(QStringLiteral("pos"), ++positions[kind]);
-            rowId = kind < 0 ? 0 : document->insertEntryRow(kind, fields, nextRowId++);
+            rowId = kind < 0 ? 0 : document->models().insertEntryRow(kind, fields, nextRowId++);
             if (rowId <= 0)
                 return -1;
         } else {
-            KAVSqlTableModel *model = (document->*getter)(newId);
+            KAVSqlTableModel *model = (document->models().*getter)(newId);
             const int newRow = model->appendRow(fields);
             if (newRow < 0)
                 return -1;
@@ -200,7 +201,7 @@ int KAVReportSynchronisation::importAttendees(int newId, int exchangeId, QSqlDat
 {
     RowCopy copy{"entry_attendee", "SELECT id, company_id, comment, pos FROM entry_attendee WHERE entry_id = :entryId;",
                  "company_id comment pos", "comment"};
-    copy.model = &KAVDocument::modelEntryAttendee;
+    copy.model = &KAVDocumentModels::modelEntryAttendee;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
 }
 
@@ -212,7 +213,7 @@ int KAVReportSynchronisation::importWorkforce(int newId, int exchangeId, QSqlDat
                  "SELECT id, company_id, comment, person_count, person_type, man_hours, pos FROM entry_workforce "
                  "WHERE entry_id = :entryId;",
                  "company_id comment person_count person_type man_hours pos", "comment person_type"};
-    copy.model = &KAVDocument::modelEntryWorkforce;
+    copy.model = &KAVDocumentModels::modelEntryWorkforce;
     copy.appended = [&pairs](int id, const QSqlRecord &exchangeRow) {
         pairs.append(qMakePair(id, exchangeRow.value(IdField).toInt()));
     };
@@ -226,7 +227,7 @@ int KAVReportSynchronisation::importTimeRecording(int newWorkforceId, int exchan
                  "SELECT id, person_count, person_type, time_from, time_to, breaks, hours, pos FROM "
                  "entry_time_recording WHERE workforce_id = :workforceId AND entry_id = :entryId;",
                  "person_count person_type time_from time_to breaks hours pos", "person_type"};
-    copy.model = &KAVDocument::modelEntryTimeRecording;
+    copy.model = &KAVDocumentModels::modelEntryTimeRecording;
     copy.binds.insert(QStringLiteral(":workforceId"), exchangeWorkforceId);
     copy.adjust = [newWorkforceId](QHash<QString, QVariant> &fields, const QSqlRecord &) {
         fields.insert(QStringLiteral("workforce_id"), newWorkforceId);
@@ -245,10 +246,10 @@ int KAVReportSynchronisation::importProgress(int newId, int exchangeId, QSqlData
                  "entry_progress WHERE entry_id = :entryId;",
                  "type roomname roombook_number description company_id date pos image_cnt",
                  "description roomname roombook_number"};
-    copy.typedModels = {{1, &KAVDocument::modelEntryDelay},
-                        {2, &KAVDocument::modelEntryObstruction},
-                        {3, &KAVDocument::modelEntryAcceptance},
-                        {4, &KAVDocument::modelEntryDfcy}};
+    copy.typedModels = {{1, &KAVDocumentModels::modelEntryDelay},
+                        {2, &KAVDocumentModels::modelEntryObstruction},
+                        {3, &KAVDocumentModels::modelEntryAcceptance},
+                        {4, &KAVDocumentModels::modelEntryDfcy}};
     copy.appended = [&](int id, const QSqlRecord &exchangeRow) {
         switch (exchangeRow.value(TypeField).toInt()) {
         case 1:
@@ -274,7 +275,7 @@ int KAVReportSynchronisation::importTasks(int newId, int exchangeId, QSqlDatabas
     directives = auxiliaryServices = 0;
     RowCopy copy{"entry_task", "SELECT id, type, description, company_id, pos FROM entry_task WHERE entry_id = :entryId;",
                  "type description company_id pos", "description"};
-    copy.typedModels = {{1, &KAVDocument::modelEntryDirective}, {2, &KAVDocument::modelEntryAuxiliaryservice}};
+    copy.typedModels = {{1, &KAVDocumentModels::modelEntryDirective}, {2, &KAVDocumentModels::modelEntryAuxiliaryservice}};
     copy.appended = [&](int, const QSqlRecord &exchangeRow) {
         ++(exchangeRow.value(TypeField).toInt() == 1 ? directives : auxiliaryServices);
     };
@@ -292,11 +293,11 @@ int KAVReportSynchronisation::importPhotos(int newId, int exchangeId, QSqlDataba
                  "SELECT id, pos, type, photo_image_id, company_id, caption, comment, date, relation_id FROM "
                  "entry_photo WHERE entry_id = :entryId ORDER BY pos, id;",
                  "pos type photo_image_id caption comment company_id date relation_id", "caption comment"};
-    copy.typedModels = {{1, &KAVDocument::modelEntryPhoto1},
-                        {2, &KAVDocument::modelEntryPhoto2},
-                        {3, &KAVDocument::modelEntryPhoto3},
-                        {4, &KAVDocument::modelEntryPhoto4},
-                        {5, &KAVDocument::modelEntryPhoto5}};
+    copy.typedModels = {{1, &KAVDocumentModels::modelEntryPhoto1},
+                        {2, &KAVDocumentModels::modelEntryPhoto2},
+                        {3, &KAVDocumentModels::modelEntryPhoto3},
+                        {4, &KAVDocumentModels::modelEntryPhoto4},
+                        {5, &KAVDocumentModels::modelEntryPhoto5}};
     copy.adjust = [&](QHash<QString, QVariant> &fields, const QSqlRecord &row) {
         fields.insert(QStringLiteral("photo_image_id"), translated(imageIds, row.value(QStringLiteral("photo_image_id"))));
         fields.insert(QStringLiteral("relation_id"), translated(deficiencyIds, row.value(QStringLiteral("relation_id"))));
@@ -315,7 +316,7 @@ int KAVReportSynchronisation::importConstructionMeasures(int newId, int exchange
                  "SELECT id, description, timefrom, timeto, company_id, location, kks, pos FROM "
                  "entry_constructionmeasure WHERE entry_id = :entryId;",
                  "description timefrom timeto location kks company_id pos", "description"};
-    copy.model = &KAVDocument::modelEntryConstructionmeasure;
+    copy.model = &KAVDocumentModels::modelEntryConstructionmeasure;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
 }
 
@@ -327,7 +328,7 @@ int KAVReportSynchronisation::importConstructionMaterial(bool replacing, int new
                  "workflow, note, document, pos FROM entry_constructionmaterial WHERE entry_id = :entryId;",
                  "material quantity unit process company_id material_temperature conditions workflow note document pos",
                  "material process conditions workflow note"};
-    copy.model = &KAVDocument::modelEntryConstructionmaterial;
+    copy.model = &KAVDocumentModels::modelEntryConstructionmaterial;
     // Attached documents do not travel in exchange files: a new report starts without names.
     if (!replacing)
         copy.adjust = [](QHash<QString, QVariant> &fields, const QSqlRecord &) {
@@ -344,7 +345,7 @@ int KAVReportSynchronisation::importScheduledDeliveries(bool replacing, int newI
                  "entry_scheduleddelivery WHERE entry_id = :entryId;",
                  "deliverynumber deliveryindex deliverydate company_id comment document pos",
                  "deliverynumber deliveryindex comment"};
-    copy.model = &KAVDocument::modelEntryScheduleddelivery;
+    copy.model = &KAVDocumentModels::modelEntryScheduleddelivery;
     if (!replacing)
         copy.adjust = [](QHash<QString, QVariant> &fields, const QSqlRecord &) {
             fields.insert(QStringLiteral("document"), QStringLiteral(""));
@@ -358,7 +359,7 @@ int KAVReportSynchronisation::importTelephoneNotices(int newId, int exchangeId, 
     RowCopy copy{"entry_telephone_notice",
                  "SELECT id, description, company_id, time, pos FROM entry_telephone_notice WHERE entry_id = :entryId;",
                  "description company_id time pos", "description"};
-    copy.model = &KAVDocument::modelEntryTelephoneNotice;
+    copy.model = &KAVDocumentModels::modelEntryTelephoneNotice;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
 }
 
@@ -367,7 +368,7 @@ int KAVReportSynchronisation::importConcerns(int newId, int exchangeId, QSqlData
 {
     RowCopy copy{"entry_concern", "SELECT id, description, company_id, pos FROM entry_concern WHERE entry_id = :entryId;",
                  "description company_id pos", "description"};
-    copy.model = &KAVDocument::modelEntryConcern;
+    copy.model = &KAVDocumentModels::modelEntryConcern;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
 }
 
@@ -380,7 +381,7 @@ int KAVReportSynchronisation::importEquipment(int newId, int exchangeId, QSqlDat
                  "equipment operating_zone company_id entry_time exit_time operating_time downtime downtime_reasons "
                  "comment pos",
                  "equipment operating_zone downtime_reasons comment"};
-    copy.model = &KAVDocument::modelEntryEquipment;
+    copy.model = &KAVDocumentModels::modelEntryEquipment;
     return copyExchangeRows(copy, newId, exchangeId, exchangeDb, filePath);
 }
 

@@ -6,6 +6,8 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavmailhandoffresult.h"
 #include "kavsqltablemodel.h"
 #include "ovxdates.h"
@@ -198,9 +200,9 @@ void KAVMailDialog::setupForm()
 void KAVMailDialog::slotDocumentOpened(KAVDocument *document)
 {
     m_document = document;
-    if (!m_document || !m_document->modelAddresslist())
+    if (!m_document || !m_document->models().modelAddresslist())
         return;
-    m_lists->setModel(m_document->modelAddresslist());
+    m_lists->setModel(m_document->models().modelAddresslist());
     m_lists->hideAllColumns();
     m_lists->setColumnHiddenByName(NameField, false);
     m_lists->setColumnWidthByName(NameField, KAVTableView::ShareOfRest, 100);
@@ -239,7 +241,7 @@ void KAVMailDialog::resetEntriesTable()
 QList<int> KAVMailDialog::addresslistIds() const
 {
     QList<int> ids;
-    KAVSqlTableModel *lists = m_document ? m_document->modelAddresslist() : nullptr;
+    KAVSqlTableModel *lists = m_document ? m_document->models().modelAddresslist() : nullptr;
     if (!lists)
         return ids;
     lists->fetchAll();
@@ -251,12 +253,12 @@ QList<int> KAVMailDialog::addresslistIds() const
 void KAVMailDialog::actionRevert()
 {
     resetEntriesTable();
-    if (!m_document || !m_document->modelAddresslist())
+    if (!m_document || !m_document->models().modelAddresslist())
         return;
     for (int id : addresslistIds())
-        m_document->modelAddresslistItem(id)->revertAll();
-    m_document->modelAddresslist()->revertAll();
-    KAVSqlTableModel *kav = m_document->modelKav();
+        m_document->models().modelAddresslistItem(id)->revertAll();
+    m_document->models().modelAddresslist()->revertAll();
+    KAVSqlTableModel *kav = m_document->models().modelKav();
     const QString subject = kav ? kav->valueById(1, QStringLiteral("email_subject"), Qt::EditRole).toString() : QString();
     const QString body = kav ? kav->valueById(1, QStringLiteral("email_body"), Qt::EditRole).toString() : QString();
     if (subject.isEmpty() && body.isEmpty()) {
@@ -270,12 +272,12 @@ void KAVMailDialog::actionRevert()
 void KAVMailDialog::actionSubmit()
 {
     resetEntriesTable();
-    if (!m_document || !m_document->modelAddresslist())
+    if (!m_document || !m_document->models().modelAddresslist())
         return;
     for (int id : addresslistIds())
-        m_document->modelAddresslistItem(id)->submitAllFetched();
-    m_document->modelAddresslist()->submitAllFetched();
-    if (KAVSqlTableModel *kav = m_document->modelKav()) {
+        m_document->models().modelAddresslistItem(id)->submitAllFetched();
+    m_document->models().modelAddresslist()->submitAllFetched();
+    if (KAVSqlTableModel *kav = m_document->models().modelKav()) {
         kav->setValueById(1, QStringLiteral("email_subject"), m_subject->text());
         kav->setValueById(1, QStringLiteral("email_body"), m_body->toPlainText());
         kav->submitAllFetched();
@@ -303,8 +305,8 @@ void KAVMailDialog::on_tableViewAddresslist_clicked(const QModelIndex &index)
 {
     if (!m_document || !index.isValid())
         return;
-    m_addresslistId = m_document->modelAddresslist()->valueAt(index.row(), IdField, Qt::EditRole).toInt();
-    m_entries->setModel(m_document->modelAddresslistItem(m_addresslistId));
+    m_addresslistId = m_document->models().modelAddresslist()->valueAt(index.row(), IdField, Qt::EditRole).toInt();
+    m_entries->setModel(m_document->models().modelAddresslistItem(m_addresslistId));
     m_entries->hideAllColumns();
     for (const QString &field : {ActiveField, BccField, TypeField, LastnameField, CompanyField, EmailField})
         m_entries->setColumnHiddenByName(field, false);
@@ -320,18 +322,18 @@ void KAVMailDialog::on_tableViewAddresslist_clicked(const QModelIndex &index)
 
 int KAVMailDialog::appendEntry(int addresslistId)
 {
-    const bool first = m_document->modelAddresslistItem(addresslistId)->rowCount() == 0;
-    return m_document->appendAddresslistItem(addresslistId, first, !first);
+    const bool first = m_document->models().modelAddresslistItem(addresslistId)->rowCount() == 0;
+    return m_document->models().appendAddresslistItem(addresslistId, first, !first);
 }
 
 void KAVMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
 {
     if (!m_document)
         return;
-    const int row = m_document->appendAddresslist();
+    const int row = m_document->models().appendAddresslist();
     if (row < 0)
         return;
-    const QModelIndex index = m_document->modelAddresslist()->index(row, m_document->modelAddresslist()->fieldIndex(NameField));
+    const QModelIndex index = m_document->models().modelAddresslist()->index(row, m_document->models().modelAddresslist()->fieldIndex(NameField));
     m_lists->selectionModel()->clearSelection();
     m_lists->selectionModel()->select(index, QItemSelectionModel::Select);
     m_lists->setCurrentIndex(index);
@@ -354,10 +356,10 @@ void KAVMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()
                       QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::No)
         return;
-    KAVSqlTableModel *lists = m_document->modelAddresslist();
+    KAVSqlTableModel *lists = m_document->models().modelAddresslist();
     const int row = selected.first().row();
     const int id = lists->valueAt(row, IdField, Qt::EditRole).toInt();
-    KAVSqlTableModel *entries = m_document->modelAddresslistItem(id);
+    KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(id);
     entries->removeRows(0, entries->rowCount());
     lists->removeRows(row, 1);
     resetEntriesTable();
@@ -373,8 +375,8 @@ void KAVMailDialog::on_pushButtonImportCompanies_clicked()
 {
     if (!m_document || m_addresslistId == -1)
         return;
-    KAVSqlTableModel *entries = m_document->modelAddresslistItem(m_addresslistId);
-    for (KAVSqlTableModel *companies : {m_document->modelCompany1(), m_document->modelCompany2()}) {
+    KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(m_addresslistId);
+    for (KAVSqlTableModel *companies : {m_document->models().modelCompany1(), m_document->models().modelCompany2()}) {
         if (!companies)
             continue;
         companies->fetchAll();
@@ -429,8 +431,8 @@ void KAVMailDialog::collectDocumentNames()
     m_documentNames.clear();
     if (!m_document || m_entryId == -1)
         return;
-    for (KAVSqlTableModel *model : {m_document->modelEntryConstructionmaterial(m_entryId),
-                                    m_document->modelEntryScheduleddelivery(m_entryId)}) {
+    for (KAVSqlTableModel *model : {m_document->models().modelEntryConstructionmaterial(m_entryId),
+                                    m_document->models().modelEntryScheduleddelivery(m_entryId)}) {
         if (!model)
             continue;
         model->fetchAll();
@@ -471,7 +473,7 @@ void KAVMailDialog::on_pushButtonSend_clicked()
         ovx::warning(this, tr("Hinweis"), tr("Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"));
         return;
     }
-    KAVSqlTableModel *entries = m_document->modelAddresslistItem(m_addresslistId);
+    KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(m_addresslistId);
     int direct = 0;
     int bcc = 0;
     for (int row = 0; row < entries->rowCount(); ++row) {
@@ -549,7 +551,7 @@ QString KAVMailDialog::fillPlaceholders(const QString &text, const QString &proj
 
 bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QString *documentList)
 {
-    if (!m_document || !m_document->modelEntryAll())
+    if (!m_document || !m_document->models().modelEntryAll())
         return false;
     const QString pdf = m_document->freeTempFile(QStringLiteral("pdf"));
     if (!pdf.isEmpty()) {
@@ -561,10 +563,10 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
         return false;
     }
 
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     const int row = reports->rowById(m_entryId);
-    const QString project = m_document->modelKav()->valueById(1, NameField, Qt::EditRole).toString();
-    const QString number = m_document->entryNumberWithUserId(row);
+    const QString project = m_document->models().modelKav()->valueById(1, NameField, Qt::EditRole).toString();
+    const QString number = m_document->numbers().entryNumberWithUserId(row);
     const QDate date = reports->valueAt(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
     const QString dateText = ovx::shortDateText(date);
     message->subject = fillPlaceholders(m_subject->text(), project, number, dateText);
@@ -629,7 +631,7 @@ bool KAVMailDialog::sendReports(int addresslistId)
     ovx::MailMessage message;
     if (!prepareMail(&message))
         return false;
-    KAVSqlTableModel *entries = m_document->modelAddresslistItem(addresslistId);
+    KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(addresslistId);
     for (int row = 0; row < entries->rowCount(); ++row) {
         const QString address = text(entries, row, EmailField);
         const bool bcc = flag(entries, row, BccField);

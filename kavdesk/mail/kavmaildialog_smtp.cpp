@@ -6,6 +6,8 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavmailserverdialog.h"
 #include "kavsqltablemodel.h"
 #include "opener.h"
@@ -180,7 +182,7 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
         message.setSender(EmailAddress(server.mailAddress(), server.senderName()));
         QList<Receiver> to;
         QList<Receiver> bcc;
-        KAVSqlTableModel *entries = m_document->modelAddresslistItem(addresslistId);
+        KAVSqlTableModel *entries = m_document->models().modelAddresslistItem(addresslistId);
         for (int row = 0; entries && row < entries->rowCount(); ++row) {
             const QString address = cell(entries, row, "email");
             const bool active = mark(entries, row, "active");
@@ -235,8 +237,8 @@ bool KAVMailDialog::sendViaSmtp(int addresslistId)
 
         // The dispatch receipt.
         const QDateTime now = QDateTime::currentDateTime();
-        KAVAllEntryTableModel *reports = m_document->modelEntryAll();
-        const QString number = m_document->entryNumberWithUserId(reports->rowById(m_entryId));
+        KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
+        const QString number = m_document->numbers().entryNumberWithUserId(reports->rowById(m_entryId));
         QString text = tr("Versendet am %1 um %2 Uhr").arg(ovx::shortDateText(now.date()),
                                                            now.toString(QStringLiteral("hh:mm")))
                        + QStringLiteral("\r\n\r\n");

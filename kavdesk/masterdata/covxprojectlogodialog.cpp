@@ -2,6 +2,7 @@
 
 #include "filechooser.h"
 #include "kavdocument.h"
+#include "kavdocumentimages.h"
 #include "kavhelpers.h"
 #include "kavuserinput.h"
 #include "ovxerrorboxes.h"
@@ -24,7 +25,7 @@ public:
     int insertImage(const QImage &picture, QSqlError *error) override
     {
         KAVDocument *document = KAVDocument::instance();
-        return document ? document->insertImageWithinPhotoSize(picture, error) : -1;
+        return document ? document->images().insertImageWithinPhotoSize(picture, error) : -1;
     }
     void beginTransaction() override
     {

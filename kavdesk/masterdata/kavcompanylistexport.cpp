@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxfiledialogs.h"
 #include "kavsqltablemodel.h"
 #include "ovxoutputfile.h"
@@ -72,7 +73,7 @@ QString oneLine(const QString &value)
 
 QList<KAVSqlTableModel *> listModels(KAVDocument *document)
 {
-    return {document->modelCompany1(), document->modelCompany2()};
+    return {document->models().modelCompany1(), document->models().modelCompany2()};
 }
 } // namespace
 

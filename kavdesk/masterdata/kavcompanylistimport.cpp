@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxaddressfile.h"
 
@@ -73,7 +74,7 @@ void KAVCompanyListImport::fail(const QSqlError &error, int line)
 
 bool KAVCompanyListImport::write()
 {
-    KAVSqlTableModel *lists[] = {m_document->modelCompany1(), m_document->modelCompany2()};
+    KAVSqlTableModel *lists[] = {m_document->models().modelCompany1(), m_document->models().modelCompany2()};
     QSqlDatabase db = KAVDocument::database();
     m_error = QSqlError();
     if (!m_document->beginTransaction())

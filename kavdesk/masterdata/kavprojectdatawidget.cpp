@@ -5,6 +5,7 @@
 #include "dialogrunner.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavimportselectdialog.h"
 #include "kavspellcheckerhighlighter.h"
@@ -179,8 +180,8 @@ void KAVProjectDataWidget::reject()
 void KAVProjectDataWidget::slotDocumentOpened(KAVDocument *document)
 {
     m_document = document;
-    m_listModel1 = document ? document->modelCompany1() : nullptr;
-    m_listModel2 = document ? document->modelCompany2() : nullptr;
+    m_listModel1 = document ? document->models().modelCompany1() : nullptr;
+    m_listModel2 = document ? document->models().modelCompany2() : nullptr;
     bindCompanyTable(ui->tableViewCompanies1, m_listModel1, false);
     bindCompanyTable(ui->tableViewCompanies2, m_listModel2, true);
     createAddressModel();
@@ -222,7 +223,7 @@ void KAVProjectDataWidget::actionRevert()
         m_listModel1->revertAll();
     if (m_listModel2)
         m_listModel2->revertAll();
-    KAVSqlTableModel *kav = m_document->modelKav();
+    KAVSqlTableModel *kav = m_document->models().modelKav();
     if (kav) {
         kav->revertAll();
         ui->lineEditProjectname->setText(kav->valueById(ProjectRowId, NameField, Qt::EditRole).toString());
@@ -248,7 +249,7 @@ void KAVProjectDataWidget::actionRevert()
 
 bool KAVProjectDataWidget::actionSubmit()
 {
-    KAVSqlTableModel *kav = m_document ? m_document->modelKav() : nullptr;
+    KAVSqlTableModel *kav = m_document ? m_document->models().modelKav() : nullptr;
     if (!kav || !m_listModel1 || !m_listModel2)
         return true;
 
@@ -329,7 +330,7 @@ bool KAVProjectDataWidget::actionSubmit()
 
 void KAVProjectDataWidget::reloadModels()
 {
-    for (KAVSqlTableModel *model : {m_listModel1, m_listModel2, m_document->modelKav()}) {
+    for (KAVSqlTableModel *model : {m_listModel1, m_listModel2, m_document->models().modelKav()}) {
         if (!model)
             continue;
         model->revertAll();

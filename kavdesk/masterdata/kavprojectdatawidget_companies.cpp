@@ -8,6 +8,7 @@
 #include "kavcompanytableview.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavsettingsexchange.h"
 #include "kavsqltablemodel.h"
@@ -109,7 +110,7 @@ void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()
     if (!m_document || !m_listModel1)
         return;
     m_listModel1->fetchAll();
-    m_document->appendCompany1(QStringLiteral(""));
+    m_document->models().appendCompany1(QStringLiteral(""));
     ovx::AskerUserPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
@@ -121,7 +122,7 @@ void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
     if (!m_document || !m_listModel2)
         return;
     m_listModel2->fetchAll();
-    m_document->appendCompany2();
+    m_document->models().appendCompany2();
     ovx::AskerUserPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);

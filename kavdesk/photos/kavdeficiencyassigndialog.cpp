@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxdates.h"
 #include "kavshellglobals.h"
 #include "kavmainwindow.h"
@@ -52,7 +53,7 @@ KAVDeficiencyAssignDialog::KAVDeficiencyAssignDialog(KAVDocument *document, int 
 {
     setWindowTitle(tr("Bilder einem Mangel zuordnen"));
     setWindowIcon(QIcon(IconPath));
-    KAVSqlTableModel *defects = m_document ? m_document->modelEntryDfcy(m_entryId) : nullptr;
+    KAVSqlTableModel *defects = m_document ? m_document->models().modelEntryDfcy(m_entryId) : nullptr;
     if (!defects)
         return;
     defects->fetchAll();
@@ -172,14 +173,14 @@ bool KAVDeficiencyAssignDialog::eventFilter(QObject *watched, QEvent *event)
 
 QString KAVDeficiencyAssignDialog::deficiencyDetails(int defectId) const
 {
-    KAVSqlTableModel *defects = m_document ? m_document->modelEntryDfcy(m_entryId) : nullptr;
+    KAVSqlTableModel *defects = m_document ? m_document->models().modelEntryDfcy(m_entryId) : nullptr;
     const int row = defects ? defects->rowById(defectId) : -1;
     if (row < 0)
         return QString();
     const auto value = [defects, row](const char *field) {
         return defects->valueAt(row, QLatin1String(field), Qt::EditRole).toString();
     };
-    KAVSqlTableModel *companies = m_document->modelCompany2();
+    KAVSqlTableModel *companies = m_document->models().modelCompany2();
     const int companyRow = companies ? companies->rowById(value("company_id").toInt()) : -1;
     const QString company =
         companyRow >= 0 ? formatCompanyOutput1FromRecord(companies, companyRow, QStringLiteral(" ")) : QString();

@@ -1,6 +1,8 @@
 #include "kavdocumentimageport.h"
 
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavphototransaction.h"
 #include "kavsqltablemodel.h"
 #include "kavtexteditor.h"
@@ -23,9 +25,9 @@ KAVDocumentImagePort::KAVDocumentImagePort(KAVDocument *document)
 
 bool KAVDocumentImagePort::storeImage(int imageId, const QPixmap &picture, QString *error)
 {
-    if (m_document->storeImage(imageId, picture, false) == 0)
+    if (m_document->images().storeImage(imageId, picture, false) == 0)
         return true;
-    *error = m_document->lastImageError();
+    *error = m_document->images().lastImageError();
     return false;
 }
 
@@ -34,9 +36,9 @@ int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPi
     KAVSqlTableModel *photos = nullptr;
     int imageId = -1;
     const bool ok = kavInDocumentTransaction(m_document, [&] {
-        imageId = m_document->insertImage(picture);
+        imageId = m_document->images().insertImage(picture);
         if (imageId <= 0) {
-            *error = m_document->lastImageError();
+            *error = m_document->images().lastImageError();
             return false;
         }
         if (photoCategory < 1 || photoCategory > 3)
@@ -48,16 +50,16 @@ int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPi
         int row = -1;
         switch (photoCategory) {
         case 1:
-            row = m_document->appendEntryPhoto1(entryId, date, caption, imageId);
-            photos = m_document->modelEntryPhoto1(entryId);
+            row = m_document->models().appendEntryPhoto1(entryId, date, caption, imageId);
+            photos = m_document->models().modelEntryPhoto1(entryId);
             break;
         case 2:
-            row = m_document->appendEntryPhoto2(entryId, date, caption, imageId);
-            photos = m_document->modelEntryPhoto2(entryId);
+            row = m_document->models().appendEntryPhoto2(entryId, date, caption, imageId);
+            photos = m_document->models().modelEntryPhoto2(entryId);
             break;
         default:
-            row = m_document->appendEntryPhoto3(entryId, date, caption, imageId);
-            photos = m_document->modelEntryPhoto3(entryId);
+            row = m_document->models().appendEntryPhoto3(entryId, date, caption, imageId);
+            photos = m_document->models().modelEntryPhoto3(entryId);
             break;
         }
         if (row >= 0 && photos && photos->submitAllFetched())

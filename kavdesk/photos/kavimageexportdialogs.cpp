@@ -3,6 +3,8 @@
 #include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavimagemanagerwidget.h"
 #include "kavmainwindow.h"
 #include "kavphotoexport.h"
@@ -127,7 +129,7 @@ void KAVImageExportSelectorDialog::slotEntriesByRangeToggled(bool checked)
 {
     m_from->setEnabled(checked);
     m_to->setEnabled(checked);
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!checked || !reports) {
         m_from->clear();
         m_to->clear();
@@ -137,7 +139,7 @@ void KAVImageExportSelectorDialog::slotEntriesByRangeToggled(bool checked)
     int lowest = 99999;
     int highest = 1;
     for (int row = 0; row < reports->rowCount(); ++row) {
-        const int number = m_document->entryNumberValue(row);
+        const int number = m_document->numbers().entryNumberValue(row);
         lowest = qMin(lowest, number);
         highest = qMax(highest, number);
     }
@@ -148,7 +150,7 @@ void KAVImageExportSelectorDialog::slotEntriesByRangeToggled(bool checked)
 void KAVImageExportSelectorDialog::collectEntryIds()
 {
     m_entryIds.clear();
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!reports)
         return;
     reports->fetchAll();
@@ -170,7 +172,7 @@ void KAVImageExportSelectorDialog::collectEntryIds()
             || (m_drafts->isChecked() && lockedAt(row) == 0)) {
             m_entryIds.append(idAt(row));
         } else if (m_range->isChecked()) {
-            const int number = m_document->entryNumberValue(row);
+            const int number = m_document->numbers().entryNumberValue(row);
             if (number >= from && number <= to)
                 m_entryIds.append(idAt(row));
         }

@@ -6,6 +6,9 @@
 #include "kavconfigdialogs.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
 #include "ovxexif.h"
 #include "kavphotoswiring.h"
 #include "kavreportrowdialogs.h"
@@ -197,7 +200,7 @@ void KAVImageManagerWidget::slot_entryWidget_currentRowChanged(int row)
 {
     if (!m_document)
         return;
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     const int entryId = row < 0 || !reports ? 0 : reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt();
     setCategoryAndEntry(m_category, entryId);
 }
@@ -211,11 +214,11 @@ void KAVImageManagerWidget::setCategoryAndEntry(int category, int entryId)
     KAVSqlTableModel *model = nullptr;
     if (entryId > 0) {
         switch (category) {
-        case 1: model = m_document->modelEntryPhoto1(entryId); break;
-        case 2: model = m_document->modelEntryPhoto2(entryId); break;
-        case 3: model = m_document->modelEntryPhoto3(entryId); break;
-        case 4: model = m_document->modelEntryPhoto4(entryId); break;
-        case 5: model = m_document->modelEntryPhoto5(entryId); break;
+        case 1: model = m_document->models().modelEntryPhoto1(entryId); break;
+        case 2: model = m_document->models().modelEntryPhoto2(entryId); break;
+        case 3: model = m_document->models().modelEntryPhoto3(entryId); break;
+        case 4: model = m_document->models().modelEntryPhoto4(entryId); break;
+        case 5: model = m_document->models().modelEntryPhoto5(entryId); break;
         default: break;
         }
     }
@@ -325,7 +328,7 @@ void KAVImageManagerWidget::clearPreview()
 
 bool KAVImageManagerWidget::showImage(int imageId)
 {
-    const QPixmap picture = m_document ? m_document->imagePixmap(imageId) : QPixmap();
+    const QPixmap picture = m_document ? m_document->images().imagePixmap(imageId) : QPixmap();
     if (picture.isNull())
         return false;
     m_shownImageId = imageId;
@@ -439,7 +442,7 @@ void KAVImageManagerWidget::showEvent(QShowEvent *event)
         }
     }
     rescaleColumns();
-    KAVSqlTableModel *defects = m_document && m_entryId > 0 ? m_document->modelEntryDfcy(m_entryId) : nullptr;
+    KAVSqlTableModel *defects = m_document && m_entryId > 0 ? m_document->models().modelEntryDfcy(m_entryId) : nullptr;
     if (defects)
         defects->fetchAll();
     m_assignButton->setEnabled(defects && defects->rowCount() > 0);
@@ -454,10 +457,10 @@ void KAVImageManagerWidget::rotateShownImage(int degrees)
         return;
     const int imageId = m_shownImageId;
     const QPixmap turned = m_picture.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
-    if (m_document->storeImage(imageId, turned, false) != 0) {
+    if (m_document->images().storeImage(imageId, turned, false) != 0) {
         ovx::critical(this, windowTitle(),
                       tr("Das gedrehte Bild konnte nicht gespeichert werden.") + QLatin1Char('\n')
-                          + m_document->lastImageError());
+                          + m_document->images().lastImageError());
         return;
     }
     setUserInputModified(true);
@@ -585,19 +588,19 @@ void KAVImageManagerWidget::on_pushButtonOk_clicked()
     setWindowState(Qt::WindowNoState);
     saveSizes();
     accept();
-    if (!m_document || m_document->imageUploadAdvertisingMessage2Shown())
+    if (!m_document || m_document->meta().imageUploadAdvertisingMessage2Shown())
         return;
     // Without the photo-album upload there is nothing to invite to yet.
     KAVScriptService *scripts = kavServices().scripts;
     if (!scripts || !scripts->offersAlbumUpload())
         return;
     const int count = countAllPhotos();
-    const int invitation = photoAlbumInvitation(count, m_document->imageUploadAdvertisingMessage1Shown(), false);
+    const int invitation = photoAlbumInvitation(count, m_document->meta().imageUploadAdvertisingMessage1Shown(), false);
     if (invitation == 0)
         return;
-    m_document->setImageUploadAdvertisingMessage1Shown();
+    m_document->meta().setImageUploadAdvertisingMessage1Shown();
     if (invitation == 2)
-        m_document->setImageUploadAdvertisingMessage2Shown();
+        m_document->meta().setImageUploadAdvertisingMessage2Shown();
     showPhotoAlbumInvitation(count);
 }
 

@@ -6,6 +6,8 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavfiledialogs.h"
 #include "kavfileexistsdialog.h"
 #include "kavimageexportdialogs.h"
@@ -21,7 +23,7 @@ QString KAVImageManagerWidget::exportFileName(const QString &diaryPath, int row)
 {
     if (!m_document || !m_model)
         return QString();
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     QString number;
     QString userId;
     if (reports) {
@@ -69,7 +71,7 @@ void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
         if (path.isEmpty())
             return;
         saveImageExportPath(QFileInfo(path).absolutePath());
-        if (m_document->saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
+        if (m_document->images().saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
                                         path)
             != 0)
             ovx::critical(this, title, tr("Fehler beim Export der Datei\n%1").arg(QDir::toNativeSeparators(path)));
@@ -112,7 +114,7 @@ void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
                 continue;
             }
         }
-        if (m_document->saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
+        if (m_document->images().saveImageToFile(m_model->valueAt(row, QStringLiteral("photo_image_id"), Qt::EditRole).toInt(),
                                         path)
             == 0)
             ++written;

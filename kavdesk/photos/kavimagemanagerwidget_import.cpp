@@ -6,6 +6,8 @@
 #include "asker.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavphotofiles.h"
 #include "ovxfiledialogs.h"
 #include "kavphototransaction.h"
@@ -38,11 +40,11 @@ int appendPhoto(KAVDocument *document, int category, int entryId, const QDate &d
                 int imageId)
 {
     switch (category) {
-    case 1: return document->appendEntryPhoto1(entryId, date, caption, imageId);
-    case 2: return document->appendEntryPhoto2(entryId, date, caption, imageId);
-    case 3: return document->appendEntryPhoto3(entryId, date, caption, imageId);
-    case 4: return document->appendEntryPhoto4(entryId, date, caption, imageId);
-    case 5: return document->appendEntryPhoto5(entryId, date, caption, imageId);
+    case 1: return document->models().appendEntryPhoto1(entryId, date, caption, imageId);
+    case 2: return document->models().appendEntryPhoto2(entryId, date, caption, imageId);
+    case 3: return document->models().appendEntryPhoto3(entryId, date, caption, imageId);
+    case 4: return document->models().appendEntryPhoto4(entryId, date, caption, imageId);
+    case 5: return document->models().appendEntryPhoto5(entryId, date, caption, imageId);
     default: return -1;
     }
 }
@@ -128,9 +130,9 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
         int row = -1;
         QString error;
         const bool ok = kavInDocumentTransaction(m_document, [&] {
-            imageId = m_document->insertEncodedImage(photo.picture);
+            imageId = m_document->images().insertEncodedImage(photo.picture);
             if (imageId <= 0) {
-                error = m_document->lastImageError();
+                error = m_document->images().lastImageError();
                 return false;
             }
             const QDate date = photo.dateTaken || !reportDate.isValid() ? photo.date : reportDate;
@@ -185,7 +187,7 @@ void KAVImageManagerWidget::importFiles(const QStringList &files, bool)
                             "Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten "
                             "werden."));
     if (m_category == 2) {
-        KAVSqlTableModel *defects = m_document->modelEntryDfcy(m_entryId);
+        KAVSqlTableModel *defects = m_document->models().modelEntryDfcy(m_entryId);
         if (!defects)
             return;
         defects->fetchAll();

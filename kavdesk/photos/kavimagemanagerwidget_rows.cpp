@@ -6,6 +6,8 @@
 #include "kavcellrules.h"
 #include "kavdeficiencyassigndialog.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavphototransaction.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -30,7 +32,7 @@ QString selectionHint()
 
 bool KAVImageManagerWidget::removeRows(const QList<int> &rows)
 {
-    KAVSqlTableModel *defects = m_document->modelEntryDfcy(m_entryId);
+    KAVSqlTableModel *defects = m_document->models().modelEntryDfcy(m_entryId);
     if (defects)
         defects->fetchAll();
     QList<int> removedImages;
@@ -54,8 +56,8 @@ bool KAVImageManagerWidget::removeRows(const QList<int> &rows)
         done = done && m_model->submitAllFetched() && (!defects || defects->submitAllFetched());
         // A picture goes with its last photo; one that another photo still shows stays.
         for (int imageId : removedImages) {
-            if (done && m_document->imageUseCount(imageId) == 0)
-                done = m_document->deleteImage(imageId);
+            if (done && m_document->images().imageUseCount(imageId) == 0)
+                done = m_document->images().deleteImage(imageId);
         }
         if (!done)
             error = m_model->lastError().text();
@@ -136,7 +138,7 @@ void KAVImageManagerWidget::assignImagesToDeficiency(const QList<int> &rows, boo
 {
     if (!m_document || !m_model)
         return;
-    KAVSqlTableModel *defects = m_document->modelEntryDfcy(m_entryId);
+    KAVSqlTableModel *defects = m_document->models().modelEntryDfcy(m_entryId);
     if (!defects)
         return;
     defects->fetchAll();

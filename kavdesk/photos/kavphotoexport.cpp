@@ -4,6 +4,7 @@
 #include "dialogrunner.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentimages.h"
 #include "kavfileexistsdialog.h"
 #include "kavhelpers.h"
 #include "kavimageexportdialogs.h"
@@ -192,7 +193,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
             }
         }
         if (write) {
-            if (document->saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path) == 0)
+            if (document->images().saveImageToFile(record.value(QStringLiteral("photo_image_id")).toInt(), path) == 0)
                 ++written;
             else
                 ovx::critical(window, title, photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Fehler beim Export der Datei\n%1")).arg(QDir::toNativeSeparators(path)));

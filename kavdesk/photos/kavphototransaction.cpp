@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 
 bool kavInDocumentTransaction(KAVDocument *document, const std::function<bool()> &work)
 {
@@ -14,7 +15,7 @@ bool kavInDocumentTransaction(KAVDocument *document, const std::function<bool()>
 
 QDate kavReportDate(KAVDocument *document, int entryId)
 {
-    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = document ? document->models().modelEntryAll() : nullptr;
     if (!reports || entryId <= 0)
         return QDate();
     return reports->valueById(entryId, QStringLiteral("inspection_date"), Qt::EditRole).toDate();

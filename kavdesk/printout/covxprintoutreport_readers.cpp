@@ -5,6 +5,7 @@
 #include "covxtexts.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
 #include "kavhelpers.h"
 #include "kavreportnumber.h"
 #include "ovxerrorboxes.h"
@@ -542,8 +543,8 @@ QString COvxPrintoutReport::get_report_number()
         const QString number = query.value(QStringLiteral("number")).toString();
         const QString author = query.value(QStringLiteral("user_id")).toString();
         base = KavReportNumber::withoutDraftMark(number).trimmed();
-        if (!query.value(QStringLiteral("locked")).toBool() && KAVDocument::numberPrefixLength(number) > 0)
-            addition = KAVDocument::draftMark().trimmed();
+        if (!query.value(QStringLiteral("locked")).toBool() && KAVReportNumbers::numberPrefixLength(number) > 0)
+            addition = KAVReportNumbers::draftMark().trimmed();
         if (!author.isEmpty())
             base += QLatin1Char('-') + author;
     }

@@ -4,6 +4,9 @@
 #include "filechooser.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavphotoalbumstate.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavftphandler.h"
 #include "kavscriptenv.h"
 #include "kavallentrytablemodel.h"
@@ -196,7 +199,7 @@ void KAVPhotoAlbumUploadDialog::initDialog()
     lblPhotoCnt->setText(tr("Das Fotoalbum umfasst %n Fotos.", nullptr, photoCount));
     spinBoxPhotosPerPage->setValue(photoCount);
     if (document)
-        document->setPhotoAlbumPhotosPerPage(photoCount);
+        document->photoAlbum().setPhotoAlbumPhotosPerPage(photoCount);
     connect(spinBoxPhotosPerPage, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &KAVPhotoAlbumUploadDialog::slot_photosPerPageChanged);
 }
@@ -284,7 +287,7 @@ int KAVPhotoAlbumUploadDialog::countAlbumPhotos()
 {
     if (!document || !document->isValid())
         return 0;
-    KAVSqlTableModel *reports = document->modelEntryAll();
+    KAVSqlTableModel *reports = document->models().modelEntryAll();
     if (!reports)
         return 0;
     reports->fetchAll();
@@ -294,8 +297,8 @@ int KAVPhotoAlbumUploadDialog::countAlbumPhotos()
         if (!entryIds.contains(id))
             continue;
         for (KAVSqlTableModel *photos :
-             {document->modelEntryPhoto1(id), document->modelEntryPhoto2(id), document->modelEntryPhoto3(id),
-              document->modelEntryPhoto4(id), document->modelEntryPhoto5(id)}) {
+             {document->models().modelEntryPhoto1(id), document->models().modelEntryPhoto2(id), document->models().modelEntryPhoto3(id),
+              document->models().modelEntryPhoto4(id), document->models().modelEntryPhoto5(id)}) {
             if (!photos)
                 continue;
             photos->fetchAll();
@@ -326,7 +329,7 @@ void KAVPhotoAlbumUploadDialog::server_toggled(bool checked)
 void KAVPhotoAlbumUploadDialog::slot_photosPerPageChanged(int newValue)
 {
     if (document)
-        document->setPhotoAlbumPhotosPerPage(newValue);
+        document->photoAlbum().setPhotoAlbumPhotosPerPage(newValue);
 }
 
 void KAVPhotoAlbumUploadDialog::scriptErrorOccurred(const QString &file, int linenumber, const QString &message)
@@ -383,12 +386,12 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
     remoteDir.clear();
     userDirPath.clear();
     userImageDirPath.clear();
-    document->resetPhotoAlbumState();
+    document->images().resetPhotoAlbumState();
     connectionQueued = false;
     askCreateFolders = true;
     const bool maker = rbtTarveloServer_->isChecked();
-    document->setUpload2TarveloServer(maker);
-    document->setMaxTarveloServerImageCount(MakerServerImageLimit);
+    document->photoAlbum().setUpload2TarveloServer(maker);
+    document->photoAlbum().setMaxTarveloServerImageCount(MakerServerImageLimit);
     progressBar_->reset();
 
     QString hostText;
@@ -486,16 +489,16 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
     remotePageName = fileName;
     remoteImageDir = remoteHtmlName.left(remoteHtmlName.size() - (remoteSuffix == QLatin1String("html") ? 5 : 4))
                      + QStringLiteral("_images");
-    document->setPhotoAlbumFileName(remoteBaseName);
-    document->setPhotoAlbumFileSuffix(remoteSuffix);
-    document->setPhotoAlbumDir(remoteImageDir);
+    document->photoAlbum().setPhotoAlbumFileName(remoteBaseName);
+    document->photoAlbum().setPhotoAlbumFileSuffix(remoteSuffix);
+    document->photoAlbum().setPhotoAlbumDir(remoteImageDir);
 
     const QString script = QDir::fromNativeSeparators(layoutScript);
     const QFileInfo scriptInfo(script);
-    document->setPhotoAlbumEntryIds(entryIds);
+    document->photoAlbum().setPhotoAlbumEntryIds(entryIds);
     // What an earlier run wrote is never taken for this run's album.
-    document->setLastScriptTempFile(QString());
-    document->setPhotoAlbumPageCount(0);
+    document->photoAlbum().setLastScriptTempFile(QString());
+    document->photoAlbum().setPhotoAlbumPageCount(0);
 
     KAVScriptEnv env;
     connect(&env, &KAVScriptEnv::scriptErrorOccurred, this, &KAVPhotoAlbumUploadDialog::scriptErrorOccurred);
@@ -510,12 +513,12 @@ void KAVPhotoAlbumUploadDialog::upload_clicked()
                       .arg(unopened);
     } else {
         progressBar_->show();
-        localPage = document->lastScriptTempFile();
+        localPage = document->photoAlbum().lastScriptTempFile();
         mainPage = localPage;
         if (localPage.isEmpty())
             failure = tr("Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.\nFotoalbum konnte nicht "
                          "erstellt werden.");
-        else if (document->imageTempDir().isEmpty())
+        else if (document->images().imageFolder().isEmpty())
             failure = tr("Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.\nFotoalbum konnte nicht "
                          "erstellt werden.");
     }

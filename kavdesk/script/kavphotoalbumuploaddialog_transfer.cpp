@@ -5,6 +5,8 @@
 #include "asker.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kavphotoalbumstate.h"
+#include "kavdocumentimages.h"
 #include "kavftphandler.h"
 
 #include <QDebug>
@@ -54,13 +56,13 @@ void KAVPhotoAlbumUploadDialog::beginTransfer()
 
 void KAVPhotoAlbumUploadDialog::queuePages()
 {
-    const int pageCount = document->photoAlbumPageCount();
+    const int pageCount = document->photoAlbum().photoAlbumPageCount();
     doneBytes = 0;
     currentBytes = 0;
     totalBytes = QFileInfo(mainPage).size();
     for (int page = 1; page < pageCount; ++page)
         totalBytes += QFileInfo(localPageName(page)).size();
-    for (const QString &path : document->photoAlbumImageNames())
+    for (const QString &path : document->images().photoAlbumImageNames())
         totalBytes += QFileInfo(path).size();
 
     // On the maker's server the record of this installation's files starts again; each file
@@ -101,7 +103,7 @@ bool KAVPhotoAlbumUploadDialog::uploadFile()
 void KAVPhotoAlbumUploadDialog::uploadImages()
 {
     qDebug() << "uploadImages";
-    for (const QString &path : document->photoAlbumImageNames()) {
+    for (const QString &path : document->images().photoAlbumImageNames()) {
         if (!ftp->putFile(path, QFileInfo(path).fileName()))
             return;
         putNames << remoteImageDir + QLatin1Char('/') + QFileInfo(path).fileName();

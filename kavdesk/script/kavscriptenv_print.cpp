@@ -4,6 +4,8 @@
 
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "ovxfiledialogs.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
@@ -40,13 +42,13 @@ QString kindScript(int kind)
 // The name a chosen PDF is proposed under.
 QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entryIds)
 {
-    KAVSqlTableModel *project = document ? document->modelKav() : nullptr;
+    KAVSqlTableModel *project = document ? document->models().modelKav() : nullptr;
     const QString projectName = project ? project->valueById(1, QStringLiteral("name"), Qt::EditRole).toString() : QString();
-    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = document ? document->models().modelEntryAll() : nullptr;
     if ((kind == 0 || kind == 1) && !entryIds.isEmpty() && reports) {
         const int row = reports->rowById(entryIds.first());
         if (row >= 0)
-            return KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->entryNumberShown(row));
+            return KAVScriptEnv::tr("%1 - Bericht %2.pdf").arg(projectName, document->numbers().entryNumberShown(row));
     }
     if (kind == 2)
         return KAVScriptEnv::tr("%1 - Formular.pdf").arg(projectName);

@@ -3,6 +3,9 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 #include "kavsqltablemodel.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
@@ -68,7 +71,7 @@ QString KAVDocumentAdapter::filepath() const
 
 QString KAVDocumentAdapter::diaryName() const
 {
-    KAVSqlTableModel *kav = m_document->modelKav();
+    KAVSqlTableModel *kav = m_document->models().modelKav();
     return kav && kav->rowCount() > 0 ? kav->valueAt(0, QStringLiteral("name")).toString() : QString();
 }
 
@@ -109,29 +112,29 @@ bool KAVDocumentAdapter::reportsClosed() const
 
 bool KAVDocumentAdapter::noFileSizeWarning() const
 {
-    return m_document->isValid() && m_document->noFileSizeWarning() != 0;
+    return m_document->isValid() && m_document->meta().noFileSizeWarning() != 0;
 }
 
 void KAVDocumentAdapter::setNoFileSizeWarning()
 {
     if (m_document->isValid())
-        m_document->setNoFileSizeWarning();
+        m_document->meta().setNoFileSizeWarning();
 }
 
 bool KAVDocumentAdapter::isExportedCopy() const
 {
-    return m_document->isValid() && m_document->isExportedCopy();
+    return m_document->isValid() && m_document->meta().isExportedCopy();
 }
 
 void KAVDocumentAdapter::refreshReportNumbers()
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     if (!reports)
         return;
     reports->select();
     reports->fetchAll();
     for (int row = 0; row < reports->rowCount(); ++row)
-        m_document->updateEntryDraftMark(row);
+        m_document->numbers().updateEntryDraftMark(row);
 }
 
 void KAVDocumentAdapter::setSynchButtonVisible(bool visible)

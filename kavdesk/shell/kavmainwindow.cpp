@@ -10,6 +10,7 @@
 #include "kavcompanyformat.h"
 #include "kavconfigdialogs.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
 #include "kavautosync.h"
@@ -228,7 +229,7 @@ void KAVMainWindow::slotDocumentOpened(KAVDocument *document)
     updateWindowTitle();
     updateReportCommands();
     // The calendar draws the dates of the reports in bold, and follows their changes.
-    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = document ? document->models().modelEntryAll() : nullptr;
     if (m_entryDate && reports) {
         connect(reports, &KAVAllEntryTableModel::reportDatesChanged, m_entryDate, &KAVEntryDateView::setAvailableDates,
                 Qt::UniqueConnection);

@@ -7,6 +7,9 @@
 #include "asker.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentlifecycle.h"
 #include "kavhelpers.h"
 #include "kavsqltablemodel.h"
@@ -128,8 +131,8 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
             return;
         }
     }
-    m_document->clearDeletionCounts();
-    m_document->compactDocumentsDatabase(false, false);
+    m_document->images().clearDeletionCounts();
+    m_document->attachments().compactDocumentsDatabase(false, false);
 
     if (saveAfter) {
         storeReportView();
@@ -167,7 +170,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
 int KAVMainWindow::deleteUnreferencedImages()
 {
     const QString failed = tr("Die nicht mehr verwendeten Bilder konnten nicht gelöscht werden.");
-    KAVSqlTableModel *meta = m_document->modelMeta();
+    KAVSqlTableModel *meta = m_document->models().modelMeta();
     if (!meta)
         return 1;
     meta->fetchAll();

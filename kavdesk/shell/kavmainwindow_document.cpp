@@ -3,6 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxfiledialogs.h"
 #include "kavfilesizedialog.h"
 #include "kavmainwindow.h"
@@ -137,7 +138,7 @@ void KAVMainWindow::storeReportView()
 {
     m_keptReportId = 0;
     m_keptListSortColumn = -1;
-    KAVAllEntryTableModel *reports = documentIsOpen() ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = documentIsOpen() ? m_document->models().modelEntryAll() : nullptr;
     const int row = currentReportRow();
     if (reports && row >= 0)
         m_keptReportId = reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt();
@@ -149,7 +150,7 @@ void KAVMainWindow::storeReportView()
 
 void KAVMainWindow::restoreReportView()
 {
-    KAVAllEntryTableModel *reports = documentIsOpen() ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = documentIsOpen() ? m_document->models().modelEntryAll() : nullptr;
     if (!reports || !m_reportEditor)
         return;
     // What the list and the editor told each other about rows of the models read anew goes

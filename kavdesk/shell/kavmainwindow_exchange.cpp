@@ -11,6 +11,8 @@
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavreportoperations.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
 #include "kavexchangenames.h"
@@ -386,9 +388,9 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
     addRecentFile(m_document->filepath());
     // The exchange file brings its own project data and company list: the draft report and the
     // persons every new diary starts with go.
-    if (m_document->modelEntryAll() && m_document->modelEntryAll()->rowCount() > 0)
-        m_document->deleteEntry(0);
-    if (KAVSqlTableModel *persons = m_document->modelCompany1()) {
+    if (m_document->models().modelEntryAll() && m_document->models().modelEntryAll()->rowCount() > 0)
+        m_document->reports().deleteEntry(0);
+    if (KAVSqlTableModel *persons = m_document->models().modelCompany1()) {
         persons->fetchAll();
         if (persons->rowCount() > 0)
             persons->removeRows(0, persons->rowCount());

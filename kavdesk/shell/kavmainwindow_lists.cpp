@@ -5,6 +5,7 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavoutputselectdialog.h"
 #include "kavreporteditorport.h"
 #include "kavlistservice.h"
@@ -24,14 +25,14 @@ QStringList KAVMainWindow::listCommands()
 
 int KAVMainWindow::submittedCurrentReportId()
 {
-    if (!documentIsOpen() || !m_document->modelEntryAll())
+    if (!documentIsOpen() || !m_document->models().modelEntryAll())
         return -1;
     if (m_reportEditor)
         m_reportEditor->actionAskForSubmit();
     const int row = currentReportRow();
     if (row == -1)
         return -1;
-    return m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
+    return m_document->models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
 }
 
 void KAVMainWindow::runListDialog(KAVListKind listKind)

@@ -5,6 +5,7 @@
 #include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavreporteditorport.h"
 #include "kavdataexportservice.h"
 #include "kavreporteditorservice.h"
@@ -39,7 +40,7 @@ void KAVMainWindow::runMailDialog(int entryId)
 
 void KAVMainWindow::on_actionEntrySendAsEmail_triggered()
 {
-    if (!m_mailDialog || !documentIsOpen() || !m_document->modelEntryAll())
+    if (!m_mailDialog || !documentIsOpen() || !m_document->models().modelEntryAll())
         return;
     if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
         return;
@@ -48,14 +49,14 @@ void KAVMainWindow::on_actionEntrySendAsEmail_triggered()
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
         return;
     }
-    runMailDialog(m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt());
+    runMailDialog(m_document->models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt());
 }
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllMail(int row)
 {
-    if (!m_mailDialog || !documentIsOpen() || !m_document->modelEntryAll())
+    if (!m_mailDialog || !documentIsOpen() || !m_document->models().modelEntryAll())
         return;
     if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
         return;
-    runMailDialog(m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt());
+    runMailDialog(m_document->models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt());
 }

@@ -5,6 +5,7 @@
 #include "asker.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavexchangesettingsdialog.h"
 #include "kavmasterdataservice.h"
 #include "kavscriptservice.h"
@@ -135,13 +136,13 @@ void KAVMainWindow::on_actionEntryExportPocketPC_triggered()
         return;
     askForSubmit();
     const int row = currentReportRow();
-    if (row == -1 || !m_document->modelEntryAll()) {
+    if (row == -1 || !m_document->models().modelEntryAll()) {
         ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"), QMessageBox::Ok);
         return;
     }
     if (!askActiveSyncFolder())
         return;
-    const int entryId = m_document->modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
+    const int entryId = m_document->models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
     scripts->runPocketPcScript(this, m_document, KAVPocketPcOperation::ExportReport, entryId);
 }
 

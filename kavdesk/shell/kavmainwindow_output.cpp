@@ -7,6 +7,8 @@
 #include "kavallentrytablemodel.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kaventryselectorwidget.h"
 #include "kavreporteditorport.h"
 #include "kavlistservice.h"
@@ -34,7 +36,7 @@ QString withoutLeadingZeros(const QString &text)
 // The text with zeros in front until its leading digits reach the width (7 becomes 007).
 QString padToWidth(QString text, int width)
 {
-    while (KAVDocument::numberPrefixLength(text) < width)
+    while (KAVReportNumbers::numberPrefixLength(text) < width)
         text.prepend(QLatin1Char('0'));
     return text;
 }
@@ -65,7 +67,7 @@ bool KAVMainWindow::printoutCommandReady(const QString &name) const
 
 void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     KAVPrintingService *printing = kavServices().printing;
     if (!reports || row < 0 || !printing)
         return;
@@ -73,7 +75,7 @@ void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
     QString fileName;
     QString folder;
     if (output == KAVReportOutput::PdfFile) {
-        fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), m_document->entryNumberWithUserId(row));
+        fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), m_document->numbers().entryNumberWithUserId(row));
         folder = diaryFolder();
     }
     printing->printReports(this, {id}, output, fileName, folder);
@@ -83,7 +85,7 @@ void KAVMainWindow::printCurrentReport(KAVReportOutput output)
 {
     const KAVKeyInputIgnored keys;
     // A report that could not be written is not printed from the file's older state.
-    if (!documentIsOpen() || !m_document->modelEntryAll() || !m_reportEditor || !m_reportEditor->actionAskForSubmit())
+    if (!documentIsOpen() || !m_document->models().modelEntryAll() || !m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
     const int row = currentReportRow();
     if (row == -1) {
@@ -95,7 +97,7 @@ void KAVMainWindow::printCurrentReport(KAVReportOutput output)
 
 QString KAVMainWindow::projectName() const
 {
-    KAVSqlTableModel *kav = m_document ? m_document->modelKav() : nullptr;
+    KAVSqlTableModel *kav = m_document ? m_document->models().modelKav() : nullptr;
     return kav ? kav->valueById(1, QStringLiteral("name")).toString() : QString();
 }
 
@@ -107,7 +109,7 @@ QString KAVMainWindow::diaryFolder() const
 int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText,
                                           int purpose, int &outputKind, QString &pdfFileName)
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     if (!reports)
         return 0;
     KAVEntrySelectorWidget chooser(purpose, this);
@@ -117,7 +119,7 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
     QString lowest = QStringLiteral("99999");
     QString highest = QStringLiteral("00000");
     for (int row = 0; row < rowCount; ++row) {
-        const QString number = m_document->entryNumberText(row);
+        const QString number = m_document->numbers().entryNumberText(row);
         if (number < lowest)
             lowest = number;
         if (number > highest)
@@ -131,7 +133,7 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
         return 0;
     outputKind = purpose == 0 && chooser.pdfRequested ? 1 : 0;
 
-    const int width = rowCount > 0 ? m_document->entryNumberDigitCount(0) : 0;
+    const int width = rowCount > 0 ? m_document->numbers().entryNumberDigitCount(0) : 0;
     const QString from = padToWidth(chooser.fromNumberText(), width);
     const QString to = padToWidth(chooser.toNumberText(), width);
     const int choice = chooser.selectionMode();
@@ -156,7 +158,7 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             take = row == current;
             break;
         case NumberRange: {
-            const QString number = m_document->entryNumberText(row);
+            const QString number = m_document->numbers().entryNumberText(row);
             take = number >= from && number <= to;
             break;
         }
@@ -175,8 +177,8 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             QString first;
             QString last;
             if (rowCount > 0) {
-                QString firstNumber = m_document->entryNumberText(0);
-                QString lastNumber = m_document->entryNumberText(rowCount - 1);
+                QString firstNumber = m_document->numbers().entryNumberText(0);
+                QString lastNumber = m_document->numbers().entryNumberText(rowCount - 1);
                 QString firstUser = reports->valueAt(0, userIdField).toString();
                 QString lastUser = reports->valueAt(rowCount - 1, userIdField).toString();
                 if (lastNumber < firstNumber) {
@@ -197,13 +199,13 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             break;
         case CurrentReport:
             pdfFileName = tr("%1 - Bericht %2.pdf")
-                              .arg(project, current >= 0 ? m_document->entryNumberWithUserId(current) : QString());
+                              .arg(project, current >= 0 ? m_document->numbers().entryNumberWithUserId(current) : QString());
             break;
         case NumberRange: {
             QString fromUser;
             QString toUser;
             for (int row = 0; row < rowCount; ++row) {
-                const QString number = m_document->entryNumberText(row);
+                const QString number = m_document->numbers().entryNumberText(row);
                 if (number == from)
                     fromUser = reports->valueAt(row, userIdField).toString();
                 if (number == to)
@@ -270,7 +272,7 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
     if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
         return;
     const KAVKeyInputIgnored keys;
-    if (!documentIsOpen() || !m_document->modelEntryAll() || row < 0)
+    if (!documentIsOpen() || !m_document->models().modelEntryAll() || row < 0)
         return;
     printReportRow(row, KAVReportOutput::PdfFile);
 }
@@ -300,7 +302,7 @@ void KAVMainWindow::on_actionPrintoutSettings_triggered()
 void KAVMainWindow::uploadPhotoAlbum()
 {
     KAVScriptService *scripts = kavServices().scripts;
-    KAVAllEntryTableModel *reports = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!scripts || !documentIsOpen() || !reports)
         return;
     reports->fetchAll();
@@ -327,8 +329,8 @@ void KAVMainWindow::uploadPhotoAlbum()
     int photos = 0;
     for (int id : qAsConst(ids)) {
         for (KAVSqlTableModel *model :
-             {m_document->modelEntryPhoto1(id), m_document->modelEntryPhoto2(id), m_document->modelEntryPhoto3(id),
-              m_document->modelEntryPhoto4(id), m_document->modelEntryPhoto5(id)}) {
+             {m_document->models().modelEntryPhoto1(id), m_document->models().modelEntryPhoto2(id), m_document->models().modelEntryPhoto3(id),
+              m_document->models().modelEntryPhoto4(id), m_document->models().modelEntryPhoto5(id)}) {
             if (!model)
                 continue;
             model->fetchAll();

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavphotoservice.h"
 #include "kavreporteditorservice.h"
 #include "kavservices.h"
@@ -10,7 +11,7 @@
 
 bool kavIsReportLocked(KAVDocument *document, int entryId)
 {
-    KAVAllEntryTableModel *reports = document ? document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *reports = document ? document->models().modelEntryAll() : nullptr;
     return reports && reports->valueById(entryId, QStringLiteral("locked"), Qt::EditRole).toBool();
 }
 
@@ -23,7 +24,7 @@ bool kavRunTimeRecording(QWidget *parent, KAVDocument *document, int workforceId
     KAVTimeRecordingResult result;
     if (!editor->runTimeRecording(parent, document, workforceId, entryId, readOnly, &result) || readOnly)
         return false;
-    KAVSqlTableModel *workforce = document->modelEntryWorkforce(entryId);
+    KAVSqlTableModel *workforce = document->models().modelEntryWorkforce(entryId);
     workforce->setValueById(workforceId, QStringLiteral("person_count"), result.personCount);
     workforce->setValueById(workforceId, QStringLiteral("man_hours"),
                             result.hasValidTotal ? QVariant(result.totalHours) : QVariant(QString()));

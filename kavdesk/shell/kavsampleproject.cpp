@@ -2,6 +2,9 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 
@@ -264,7 +267,7 @@ private:
 
     bool projectData()
     {
-        KAVSqlTableModel *kav = m_document.modelKav();
+        KAVSqlTableModel *kav = m_document.models().modelKav();
         const int row = kav ? kav->rowCount() - 1 : -1;
         return set(kav, row,
                    {{QStringLiteral("name"), text(m_texts.project)},
@@ -280,7 +283,7 @@ private:
 
     bool companies()
     {
-        KAVSqlTableModel *persons = m_document.modelCompany1();
+        KAVSqlTableModel *persons = m_document.models().modelCompany1();
         if (!persons || persons->rowCount() < 3)
             return fail(QStringLiteral("no persons"));
         const char *names[] = {m_texts.client, m_texts.siteManager, m_texts.architect};
@@ -289,12 +292,12 @@ private:
                 return false;
         if (!submit(persons))
             return false;
-        KAVSqlTableModel *firms = m_document.modelCompany2();
+        KAVSqlTableModel *firms = m_document.models().modelCompany2();
         const char *firmNames[][2] = {{m_texts.builder, m_texts.trade1},
                                       {m_texts.roofer, m_texts.trade2},
                                       {m_texts.electrician, m_texts.trade3}};
         for (const auto &firm : firmNames)
-            if (!set(firms, m_document.appendCompany2(),
+            if (!set(firms, m_document.models().appendCompany2(),
                      {{QStringLiteral("company"), text(firm[0])}, {QStringLiteral("type"), text(firm[1])}}))
                 return false;
         if (!submit(firms))
@@ -309,7 +312,7 @@ private:
     // The report in that row with its fields; finished reports lose the draft mark.
     bool report(int row, const QDate &date, const char *weather, const char *progress, bool finished)
     {
-        KAVAllEntryTableModel *reports = m_document.modelEntryAll();
+        KAVAllEntryTableModel *reports = m_document.models().modelEntryAll();
         QHash<QString, QVariant> values{{QStringLiteral("inspection_date"), date},
                                         {QStringLiteral("inspection_time_from"), QTime(7, 30)},
                                         {QStringLiteral("inspection_time_to"), QTime(16, 0)},
@@ -321,41 +324,41 @@ private:
                                         {QStringLiteral("user_id"), QStringLiteral("BW")}};
         if (finished) {
             values.insert(QStringLiteral("locked"), 1);
-            values.insert(QStringLiteral("number"), m_document.entryNumberText(row));
+            values.insert(QStringLiteral("number"), m_document.numbers().entryNumberText(row));
         }
         return set(reports, row, values) && submit(reports);
     }
 
     int newReport()
     {
-        const int row = m_document.appendEntry();
-        if (row < 0 || !submit(m_document.modelEntryAll()))
+        const int row = m_document.models().appendEntry();
+        if (row < 0 || !submit(m_document.models().modelEntryAll()))
             return -1;
         return row;
     }
 
-    int entryId(int row) { return m_document.modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt(); }
+    int entryId(int row) { return m_document.models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt(); }
 
     bool photo(int entryId, int category, const QPixmap &pixmap, const char *caption, const QDate &date,
                int relation = -1)
     {
-        const int image = m_document.insertImage(pixmap);
+        const int image = m_document.images().insertImage(pixmap);
         if (image < 0)
-            return fail(QStringLiteral("cannot store a picture: ") + m_document.lastImageError());
+            return fail(QStringLiteral("cannot store a picture: ") + m_document.images().lastImageError());
         KAVSqlTableModel *model = nullptr;
         int row = -1;
         switch (category) {
         case 1:
-            model = m_document.modelEntryPhoto1(entryId);
-            row = m_document.appendEntryPhoto1(entryId, date, text(caption), image);
+            model = m_document.models().modelEntryPhoto1(entryId);
+            row = m_document.models().appendEntryPhoto1(entryId, date, text(caption), image);
             break;
         case 2:
-            model = m_document.modelEntryPhoto2(entryId);
-            row = m_document.appendEntryPhoto2(entryId, date, text(caption), image);
+            model = m_document.models().modelEntryPhoto2(entryId);
+            row = m_document.models().appendEntryPhoto2(entryId, date, text(caption), image);
             break;
         default:
-            model = m_document.modelEntryPhoto4(entryId);
-            row = m_document.appendEntryPhoto4(entryId, date, text(caption), image);
+            model = m_document.models().modelEntryPhoto4(entryId);
+            row = m_document.models().appendEntryPhoto4(entryId, date, text(caption), image);
             break;
         }
         return set(model, row,
@@ -370,8 +373,8 @@ private:
         if (!report(0, first, m_texts.weather1, m_texts.progress1, true))
             return false;
         const int firstId = entryId(0);
-        KAVSqlTableModel *workforce = m_document.modelEntryWorkforce(firstId);
-        if (!set(workforce, m_document.appendEntryWorkforce(firstId),
+        KAVSqlTableModel *workforce = m_document.models().modelEntryWorkforce(firstId);
+        if (!set(workforce, m_document.models().appendEntryWorkforce(firstId),
                  {{QStringLiteral("company_id"), m_firms.at(0)},
                   {QStringLiteral("person_count"), 4},
                   {QStringLiteral("person_type"), text(m_texts.workers)},
@@ -384,8 +387,8 @@ private:
         if (secondRow < 0 || !report(secondRow, second, m_texts.weather2, m_texts.progress2, true))
             return false;
         const int secondId = entryId(secondRow);
-        KAVSqlTableModel *defects = m_document.modelEntryDfcy(secondId);
-        const int defectRow = m_document.appendEntryDfcy(secondId);
+        KAVSqlTableModel *defects = m_document.models().modelEntryDfcy(secondId);
+        const int defectRow = m_document.models().appendEntryDfcy(secondId);
         if (!set(defects, defectRow,
                  {{QStringLiteral("description"), text(m_texts.defect)},
                   {QStringLiteral("company_id"), m_firms.at(0)},
@@ -404,8 +407,8 @@ private:
         if (thirdRow < 0 || !report(thirdRow, third, m_texts.weather1, m_texts.progress3, false))
             return false;
         const int thirdId = entryId(thirdRow);
-        KAVSqlTableModel *obstructions = m_document.modelEntryObstruction(thirdId);
-        return set(obstructions, m_document.appendEntryObstruction(thirdId),
+        KAVSqlTableModel *obstructions = m_document.models().modelEntryObstruction(thirdId);
+        return set(obstructions, m_document.models().appendEntryObstruction(thirdId),
                    {{QStringLiteral("description"), text(m_texts.obstruction)},
                     {QStringLiteral("company_id"), m_firms.at(1)}})
                && submit(obstructions) && photo(thirdId, 4, sketch(text(m_texts.sketchLabel)), m_texts.sketch, third);

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxdates.h"
 #include "ovxtextmatch.h"
 
@@ -237,7 +238,7 @@ bool KAVSearchIndex::load()
 {
     m_reports.clear();
     m_companies.clear();
-    KAVAllEntryTableModel *all = m_document ? m_document->modelEntryAll() : nullptr;
+    KAVAllEntryTableModel *all = m_document ? m_document->models().modelEntryAll() : nullptr;
     if (!all)
         return false;
     all->fetchAll();

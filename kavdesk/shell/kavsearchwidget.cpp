@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
 #include "kavsearchindex.h"
 #include "kavuserinput.h"
 #include "ovxwindowstate.h"
@@ -117,7 +118,7 @@ void KAVSearchWidget::on_pushButtonSearch_clicked()
     QList<QTreeWidgetItem *> items;
     for (const KAVSearchResult &result : results) {
         auto *report = new QTreeWidgetItem;
-        report->setText(0, tr("Bericht %1").arg(m_document->entryNumberWithUserId(result.row), 0, QLatin1Char(' ')));
+        report->setText(0, tr("Bericht %1").arg(m_document->numbers().entryNumberWithUserId(result.row), 0, QLatin1Char(' ')));
         report->setText(1, QString::number(result.total));
         report->setIcon(0, icon);
         report->setData(0, Qt::UserRole, result.entryId);

@@ -6,6 +6,7 @@
 #include "dialogrunner.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentsdb.h"
 #include "kavdocumentshell.h"
 #include "kavsqltablemodel.h"
@@ -65,7 +66,7 @@ void KAVTableView::slotButtonDeleteClicked()
         KAVDocument *document = table->document();
         if (document && table->tableName() == ProgressTable) {
             const int entryId = table->valueAt(sourceRow, EntryIdField, Qt::EditRole).toInt();
-            if (document->modelEntryPhoto2(entryId)) {
+            if (document->models().modelEntryPhoto2(entryId)) {
                 table->setValueAt(sourceRow, ImageCountField, 0);
                 viewport()->update();
             }
@@ -130,7 +131,7 @@ bool KAVTableView::isCurrentDefectModel(KAVSqlTableModel *model)
     KAVDocument *document = model ? model->document() : nullptr;
     const KAVDocumentShell *shell = document ? document->shell() : nullptr;
     const int entryId = shell ? shell->defectPhotoEntryId() : 0;
-    return entryId > 0 && model->tableKind() == KAVSqlTableModel::KindDefects && model == document->modelEntryDfcy(entryId);
+    return entryId > 0 && model->tableKind() == KAVSqlTableModel::KindDefects && model == document->models().modelEntryDfcy(entryId);
 }
 
 void KAVTableView::setSortingEnabled(bool enable)
@@ -191,7 +192,7 @@ void KAVTableView::storeCompanySort(KAVSqlTableModel *model, int column)
     const KAVDocument *document = model->document();
     if (!document)
         return;
-    const int list = model == document->modelCompany1() ? 1 : model == document->modelCompany2() ? 2 : 0;
+    const int list = model == document->models().modelCompany1() ? 1 : model == document->models().modelCompany2() ? 2 : 0;
     if (list != 0)
         kavSetCompanyListSort(list, kavCompanySortField(column), horizontalHeader()->sortIndicatorOrder());
 }

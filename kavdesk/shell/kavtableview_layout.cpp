@@ -4,6 +4,7 @@
 
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 
 #include <QHeaderView>
@@ -121,9 +122,9 @@ namespace {
 QString companyWidthKey(KAVSqlTableModel *table)
 {
     KAVDocument *document = table ? table->document() : nullptr;
-    if (document && table == document->modelCompany1())
+    if (document && table == document->models().modelCompany1())
         return KavKeys::Company1ColumnWidths;
-    if (document && table == document->modelCompany2())
+    if (document && table == document->models().modelCompany2())
         return KavKeys::Company2ColumnWidths;
     return QString();
 }

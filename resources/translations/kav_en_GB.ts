@@ -1186,6 +1186,131 @@ All text suggestions you have entered will be deleted!</translation>
     </message>
 </context>
 <context>
+    <name>KAVAttachedDocuments</name>
+    <message>
+        <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>The documents database has been cleaned up.
+The file size has been reduced from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>The database has been cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank konnte nicht bereinigt werden.</source>
+        <translation>The documents database could not be cleaned up.</translation>
+    </message>
+    <message>
+        <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
+Dadurch werden ca. %1 MB freigegeben.</source>
+        <translation>You can now compact the documents database to save storage space.
+This frees about %1 MB.</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank bereinigen</source>
+        <translation>Clean up documents database</translation>
+    </message>
+    <message>
+        <source>Datenbank komprimieren</source>
+        <translation>Compact database</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank komprimieren</source>
+        <translation>Compact documents database</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank wird jetzt komprimiert.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The documents database is now being compacted.
+For larger databases this can take several minutes.
+
+Do not interrupt this process and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 existiert nicht.</source>
+        <translation>The documents database %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.</source>
+        <translation>The documents database %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.
+%2</source>
+        <translation>The documents database %1 could not be compacted.
+%2</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Database error documents database</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht angelegt werden.</source>
+        <translation>The documents database could not be created.</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht geöffnet werden.</source>
+        <translation>The documents database could not be opened.</translation>
+    </message>
+    <message>
+        <source>Dokument importieren</source>
+        <translation>Import document</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert werden.
+Die maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.
+</source>
+        <translation>The document file %1 cannot be imported because of its file size (%2 MB).
+The largest file size for importing documents is %3 MB.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
+</source>
+        <translation>The external document file %1 could not be imported because of a read error.
+</translation>
+    </message>
+    <message>
+        <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
+        <translation>The next document id could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden.</source>
+        <translation>The documents could not be taken into the documents database.</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
+
+</source>
+        <translation>The following external documents could not be imported because they do not exist:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr Ort außerhalb des Ordners %1 liegt:
+
+</source>
+        <translation>The following external documents were not imported because their name or place lies outside the folder %1:
+
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVAudioPlayer</name>
     <message>
         <source>Sprachaufnahme abspielen</source>
@@ -3385,94 +3510,6 @@ Number of pictures: </translation>
 <context>
     <name>KAVDocument</name>
     <message>
-        <source>Bauberichtnummer ungültig </source>
-        <translation>Invalid site report number </translation>
-    </message>
-    <message>
-        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
-Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
-        <translation>You cannot add a site report with a report number greater than 99999.
-Reduce the highest report number or create a new file.</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
-Nummer trotzdem vergeben?</source>
-        <translation>The number %1 is already used in the preceding file %2!
-Use the number anyway?</translation>
-    </message>
-    <message>
-        <source>Neue Adressliste</source>
-        <translation>New address list</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
-Die Dateigröße wurde von %1 auf %2 reduziert.</source>
-        <translation>The documents database has been cleaned up.
-The file size has been reduced from %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Die Datenbank wurde erfolgreich bereinigt.
-</source>
-        <translation>The database has been cleaned up.
-</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank konnte nicht bereinigt werden.</source>
-        <translation>The documents database could not be cleaned up.</translation>
-    </message>
-    <message>
-        <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
-Dadurch werden ca. %1 MB freigegeben.</source>
-        <translation>You can now compact the documents database to save storage space.
-This frees about %1 MB.</translation>
-    </message>
-    <message>
-        <source>Dokumente-Datenbank bereinigen</source>
-        <translation>Clean up documents database</translation>
-    </message>
-    <message>
-        <source>Datenbank komprimieren</source>
-        <translation>Compact database</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Dokumente-Datenbank komprimieren</source>
-        <translation>Compact documents database</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank wird jetzt komprimiert.
-Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
-
-Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
-</source>
-        <translation>The documents database is now being compacted.
-For larger databases this can take several minutes.
-
-Do not interrupt this process and do not switch off the computer.
-</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank %1 existiert nicht.</source>
-        <translation>The documents database %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.</source>
-        <translation>The documents database %1 could not be opened.</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.
-%2</source>
-        <translation>The documents database %1 could not be compacted.
-%2</translation>
-    </message>
-    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
@@ -3597,16 +3634,286 @@ Do not interrupt this process and do not switch off the computer.
         <translation>AT-001</translation>
     </message>
     <message>
-        <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
-        <translation>The uses of the picture %1 could not be counted.</translation>
+        <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>The last editing of the Ostrel file was not finished properly.
+The last state of editing is opened. Save the file if you want to keep this state.</translation>
     </message>
     <message>
-        <source>Das Bild %1 konnte nicht gelöscht werden.</source>
-        <translation>The picture %1 could not be deleted.</translation>
+        <source>Die Datei
+%1
+ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
+        <translation>The file
+%1
+is not an Ostrel construction diary and cannot be opened.</translation>
     </message>
     <message>
-        <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
-        <translation>The dictation %1 could not be deleted.</translation>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the database is damaged.
+If you go on working with this database, data may be lost!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. </source>
+        <translation>There are no backup files. </translation>
+    </message>
+    <message>
+        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>If you have backup copies of this file, restore them.
+Otherwise open the damaged file, copy the master data into a new file and go on working with that file.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
+        <translation>The backup files are damaged as well. </translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>The file
+%1
+belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Table %1 missing</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
+Bilder können nicht als Dateien bereitgestellt werden.</source>
+        <translation>The folder for the picture files of the document could not be created.
+Pictures cannot be provided as files.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+If you save the document, it is saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+</translation>
+    </message>
+    <message>
+        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
+        <translation>The changes could not be written to the file.</translation>
+    </message>
+    <message>
+        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
+        <translation>A step of the editing failed.</translation>
+    </message>
+    <message>
+        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
+        <translation>The document&apos;s data could not be corrected.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>The sample project cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+If you save the document now, it is saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.</source>
+        <translation>Several pictures have been deleted.</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.</source>
+        <translation>Several dictations have been deleted.</translation>
+    </message>
+    <message>
+        <source>
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>
+
+Deleting data fragments the database file.
+Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.
+This can reduce the file size, sometimes considerably.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error copying the documents database.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>The file
+%1
+could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>Folder %1 
+for saving the settings could not be created!</translation>
+    </message>
+    <message>
+        <source>Tabelle %1: Spalte %2 fehlt</source>
+        <translation>Table %1: column %2 missing</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
+        <translation>The document could not be converted to the current file format.</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+The structure of the document is now being extended.
+
+If you save the document, it is saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Synchronisation with a mobile device is switched on for this document.
+To make sure the synchronisation works without errors, you must install the newest version of the Ostrel app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+The structure of the document is now being extended.
+
+If you save the document, it is saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+If you want to synchronise the document with a mobile device, you must install the newest version of the Ostrel app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>BCC</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Type/trade</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
     </message>
     <message>
         <source>Anwesende Person</source>
@@ -3615,10 +3922,6 @@ Do not interrupt this process and do not switch off the computer.
     <message>
         <source>Kommentar</source>
         <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Firma</source>
-        <translation>Company</translation>
     </message>
     <message>
         <source>Tagewerk</source>
@@ -3659,10 +3962,6 @@ Do not interrupt this process and do not switch off the computer.
     <message>
         <source>Titel</source>
         <translation>Title</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
@@ -3769,354 +4068,50 @@ Do not interrupt this process and do not switch off the computer.
         <translation>Defect description</translation>
     </message>
     <message>
-        <source>Das Bild ließ sich nicht als JPEG speichern.</source>
-        <translation>The picture could not be saved as JPEG.</translation>
+        <source>Die Dokumente-Datenbank konnte nicht geändert werden.</source>
+        <translation>The documents database could not be changed.</translation>
     </message>
     <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Database error documents database</translation>
     </message>
     <message>
-        <source>Dokumente-Datenbank konnte nicht angelegt werden.</source>
-        <translation>The documents database could not be created.</translation>
-    </message>
-    <message>
-        <source>Dokumente-Datenbank konnte nicht geöffnet werden.</source>
-        <translation>The documents database could not be opened.</translation>
-    </message>
-    <message>
-        <source>Dokument importieren</source>
-        <translation>Import document</translation>
-    </message>
-    <message>
-        <source>Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert werden.
-Die maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.
-</source>
-        <translation>The document file %1 cannot be imported because of its file size (%2 MB).
-The largest file size for importing documents is %3 MB.
-</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
-</source>
-        <translation>The external document file %1 could not be imported because of a read error.
-</translation>
-    </message>
-    <message>
-        <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
-        <translation>The next document id could not be read.</translation>
-    </message>
-    <message>
-        <source>Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden.</source>
-        <translation>The documents could not be taken into the documents database.</translation>
-    </message>
-    <message>
-        <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
-
-</source>
-        <translation>The following external documents could not be imported because they do not exist:
-
-</translation>
-    </message>
-    <message>
-        <source>Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr Ort außerhalb des Ordners %1 liegt:
-
-</source>
-        <translation>The following external documents were not imported because their name or place lies outside the folder %1:
-
-</translation>
-    </message>
-    <message>
-        <source>Adressenliste</source>
-        <translation>Address list</translation>
-    </message>
-    <message>
-        <source>Vorname</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation>Surname</translation>
-    </message>
-    <message>
-        <source>Straße</source>
-        <translation>Street</translation>
-    </message>
-    <message>
-        <source>PLZ</source>
-        <translation>Postcode</translation>
-    </message>
-    <message>
-        <source>Stadt</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Telefon</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Handy</source>
-        <translation>Mobile</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Baubericht</source>
-        <translation>Site report</translation>
-    </message>
-    <message>
-        <source>Autor</source>
-        <translation>Author</translation>
-    </message>
-    <message>
-        <source>AN</source>
-        <translation>TO</translation>
-    </message>
-    <message>
-        <source>BCC</source>
-        <translation>BCC</translation>
-    </message>
-    <message>
-        <source>Typ/Gewerk</source>
-        <translation>Type/trade</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Gewerk</source>
-        <translation>Trade</translation>
-    </message>
-    <message>
-        <source> (Entwurf)</source>
-        <translation> (draft)</translation>
-    </message>
-    <message>
-        <source>Umstellung der Datenbank</source>
-        <translation>Database conversion</translation>
-    </message>
-    <message>
-        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
-Dieser Vorgang kann einige Minuten dauern.</source>
-        <translation>Site report no. %1 is being created. The database is now converted to %2-digit report numbers.
-This can take a few minutes.</translation>
-    </message>
-    <message>
-        <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
-Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
-        <translation>The last editing of the Ostrel file was not finished properly.
-The last state of editing is opened. Save the file if you want to keep this state.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
-        <translation>The file
-%1
-is not an Ostrel construction diary and cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>The internal structure of the database is damaged.
-If you go on working with this database, data may be lost!
-</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. </source>
-        <translation>There are no backup files. </translation>
-    </message>
-    <message>
-        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
-        <translation>If you have backup copies of this file, restore them.
-Otherwise open the damaged file, copy the master data into a new file and go on working with that file.</translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
-        <translation>The backup files are damaged as well. </translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>The file
-%1
-belongs to the editing of a construction diary and cannot be chosen as the target for saving.</translation>
-    </message>
-    <message>
-        <source>Tabelle %1 fehlt</source>
-        <translation>Table %1 missing</translation>
-    </message>
-    <message>
-        <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
-Bilder können nicht als Dateien bereitgestellt werden.</source>
-        <translation>The folder for the picture files of the document could not be created.
-Pictures cannot be provided as files.</translation>
-    </message>
-    <message>
-        <source>Datei-Warnung</source>
-        <translation>File warning</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-</source>
-        <translation>You are opening a document that was created with an earlier version of the program.
-If you save the document, it is saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-</translation>
-    </message>
-    <message>
-        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
-        <translation>The changes could not be written to the file.</translation>
-    </message>
-    <message>
-        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
-        <translation>A step of the editing failed.</translation>
-    </message>
-    <message>
-        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
-        <translation>The document&apos;s data could not be corrected.</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
-        <translation>The sample project cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
-Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Vorgang fortsetzen?</source>
-        <translation>The document was created with an earlier version of the program.
-If you save the document now, it is saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>Es wurden mehrere Bilder gelöscht.</source>
-        <translation>Several pictures have been deleted.</translation>
-    </message>
-    <message>
-        <source>Es wurden mehrere Diktate gelöscht.</source>
-        <translation>Several dictations have been deleted.</translation>
-    </message>
-    <message>
-        <source>
-
-Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
-Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
-Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
-</source>
-        <translation>
-
-Deleting data fragments the database file.
-Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.
-This can reduce the file size, sometimes considerably.
-</translation>
-    </message>
-    <message>
-        <source>Datenbank bereinigen</source>
-        <translation>Clean up database</translation>
-    </message>
-    <message>
-        <source>Diese Meldung nicht mehr anzeigen</source>
-        <translation>Do not show this message again</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
-        <translation>Error copying the documents database.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>The file
-%1
-could not be deleted.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Ordner %1 
-zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
-        <translation>Folder %1 
-for saving the settings could not be created!</translation>
-    </message>
-    <message>
-        <source>Tabelle %1: Spalte %2 fehlt</source>
-        <translation>Table %1: column %2 missing</translation>
-    </message>
-    <message>
-        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
-        <translation>The document could not be converted to the current file format.</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
-Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>You are opening a document that was created with an earlier version of the program.
-The structure of the document is now being extended.
-
-If you save the document, it is saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-Synchronisation with a mobile device is switched on for this document.
-To make sure the synchronisation works without errors, you must install the newest version of the Ostrel app on the mobile device!
-</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>You are opening a document that was created with an earlier version of the program.
-The structure of the document is now being extended.
-
-If you save the document, it is saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-If you want to synchronise the document with a mobile device, you must install the newest version of the Ostrel app on the mobile device!
-</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank konnte nicht geändert werden.</source>
-        <translation>The documents database could not be changed.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler Dokumente-DB</source>
         <translation>Database error documents DB</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentImages</name>
+    <message>
+        <source>Das Bild ließ sich nicht als JPEG speichern.</source>
+        <translation>The picture could not be saved as JPEG.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentModels</name>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Invalid site report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>You cannot add a site report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>The number %1 is already used in the preceding file %2!
+Use the number anyway?</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>New address list</translation>
     </message>
 </context>
 <context>
@@ -9363,6 +9358,38 @@ Choose &apos;- empty -&apos; to leave this field out.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportNumbers</name>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (draft)</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Database conversion</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Site report no. %1 is being created. The database is now converted to %2-digit report numbers.
+This can take a few minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportOperations</name>
+    <message>
+        <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
+        <translation>The uses of the picture %1 could not be counted.</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 konnte nicht gelöscht werden.</source>
+        <translation>The picture %1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
+        <translation>The dictation %1 could not be deleted.</translation>
     </message>
 </context>
 <context>

@@ -1186,6 +1186,131 @@ Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
     </message>
 </context>
 <context>
+    <name>KAVAttachedDocuments</name>
+    <message>
+        <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>La base de datos de documentos se ha depurado correctamente.
+El tamaño del archivo se ha reducido de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>La base de datos se ha depurado correctamente.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank konnte nicht bereinigt werden.</source>
+        <translation>No se pudo depurar la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
+Dadurch werden ca. %1 MB freigegeben.</source>
+        <translation>Ahora puede compactar la base de datos de documentos para ahorrar espacio.
+Con ello se liberan aprox. %1 MB.</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank bereinigen</source>
+        <translation>Depurar base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Datenbank komprimieren</source>
+        <translation>Compactar base de datos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank komprimieren</source>
+        <translation>Compactar base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank wird jetzt komprimiert.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Ahora se está compactando la base de datos de documentos.
+En bases de datos grandes, este proceso puede tardar varios minutos.
+
+No interrumpa este proceso ni apague el ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 existiert nicht.</source>
+        <translation>La base de datos de documentos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir la base de datos de documentos %1.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.
+%2</source>
+        <translation>No se ha podido compactar la base de datos de documentos %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Error de base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht angelegt werden.</source>
+        <translation>No se ha podido crear la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Dokument importieren</source>
+        <translation>Importar documento</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert werden.
+Die maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.
+</source>
+        <translation>No se puede importar el archivo de documento %1 debido a su tamaño (%2 MB).
+El tamaño máximo para importar documentos es de %3 MB.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
+</source>
+        <translation>No se ha podido importar el archivo de documento externo %1 debido a un error de lectura.
+</translation>
+    </message>
+    <message>
+        <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer el siguiente identificador de documento.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden.</source>
+        <translation>Los documentos no se pudieron incorporar a la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
+
+</source>
+        <translation>Los siguientes documentos externos no se han podido importar porque no existen:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr Ort außerhalb des Ordners %1 liegt:
+
+</source>
+        <translation>Los siguientes documentos externos no se han importado porque su nombre o ubicación queda fuera de la carpeta %1:
+
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVAudioPlayer</name>
     <message>
         <source>Sprachaufnahme abspielen</source>
@@ -3382,94 +3507,6 @@ Número de imágenes: </translation>
 <context>
     <name>KAVDocument</name>
     <message>
-        <source>Bauberichtnummer ungültig </source>
-        <translation>Número de informe de obra no válido </translation>
-    </message>
-    <message>
-        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
-Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
-        <translation>No puede crear un informe de obra con un número superior a 99999.
-Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
-Nummer trotzdem vergeben?</source>
-        <translation>¡El número %1 ya está asignado en el archivo anterior %2!
-¿Asignar el número de todos modos?</translation>
-    </message>
-    <message>
-        <source>Neue Adressliste</source>
-        <translation>Nueva lista de direcciones</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
-Die Dateigröße wurde von %1 auf %2 reduziert.</source>
-        <translation>La base de datos de documentos se ha depurado correctamente.
-El tamaño del archivo se ha reducido de %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Die Datenbank wurde erfolgreich bereinigt.
-</source>
-        <translation>La base de datos se ha depurado correctamente.
-</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank konnte nicht bereinigt werden.</source>
-        <translation>No se pudo depurar la base de datos de documentos.</translation>
-    </message>
-    <message>
-        <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
-Dadurch werden ca. %1 MB freigegeben.</source>
-        <translation>Ahora puede compactar la base de datos de documentos para ahorrar espacio.
-Con ello se liberan aprox. %1 MB.</translation>
-    </message>
-    <message>
-        <source>Dokumente-Datenbank bereinigen</source>
-        <translation>Depurar base de datos de documentos</translation>
-    </message>
-    <message>
-        <source>Datenbank komprimieren</source>
-        <translation>Compactar base de datos</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Dokumente-Datenbank komprimieren</source>
-        <translation>Compactar base de datos de documentos</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank wird jetzt komprimiert.
-Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
-
-Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
-</source>
-        <translation>Ahora se está compactando la base de datos de documentos.
-En bases de datos grandes, este proceso puede tardar varios minutos.
-
-No interrumpa este proceso ni apague el ordenador.
-</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank %1 existiert nicht.</source>
-        <translation>La base de datos de documentos %1 no existe.</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.</source>
-        <translation>No se ha podido abrir la base de datos de documentos %1.</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.
-%2</source>
-        <translation>No se ha podido compactar la base de datos de documentos %1.
-%2</translation>
-    </message>
-    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
@@ -3594,16 +3631,286 @@ No interrumpa este proceso ni apague el ordenador.
         <translation>BC-001</translation>
     </message>
     <message>
-        <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
-        <translation>No se han podido contar los usos de la imagen %1.</translation>
+        <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>La última edición del archivo Ostrano no se cerró correctamente.
+Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
     </message>
     <message>
-        <source>Das Bild %1 konnte nicht gelöscht werden.</source>
-        <translation>No se ha podido eliminar la imagen %1.</translation>
+        <source>Die Datei
+%1
+ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
+        <translation>El archivo
+%1
+no es un diario de obra Ostrano y no se puede abrir.</translation>
     </message>
     <message>
-        <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
-        <translation>No se ha podido eliminar el dictado %1.</translation>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>La estructura interna de la base de datos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. </source>
+        <translation>No existen copias de seguridad. </translation>
+    </message>
+    <message>
+        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>Si dispone de copias de seguridad de este archivo, restáurelas.
+De lo contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
+        <translation>Las copias de seguridad también están dañadas. </translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
+        <translation>El archivo
+%1
+pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Falta la tabla %1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
+Bilder können nicht als Dateien bereitgestellt werden.</source>
+        <translation>No se ha podido crear la carpeta para los archivos de imagen del documento.
+Las imágenes no pueden facilitarse como archivos.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+Si guarda el documento, se guardará en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+</translation>
+    </message>
+    <message>
+        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
+        <translation>No se han podido escribir los cambios en el archivo.</translation>
+    </message>
+    <message>
+        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
+        <translation>Ha fallado un paso de la edición.</translation>
+    </message>
+    <message>
+        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
+        <translation>No se pudieron corregir los datos del documento.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>El proyecto de ejemplo no se puede guardar.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Si guarda ahora el documento, se guardará en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.</source>
+        <translation>Se han eliminado varias imágenes.</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.</source>
+        <translation>Se han eliminado varios dictados.</translation>
+    </message>
+    <message>
+        <source>
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>
+
+La eliminación de datos fragmenta el archivo de la base de datos.
+Al depurar la base de datos, los datos de las tablas se ordenan de forma contigua y se reorganiza la estructura del archivo.
+Este proceso puede reducir el tamaño del archivo, en ocasiones considerablemente.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error al copiar la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar el archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>¡No se ha podido crear la carpeta %1 
+para guardar la configuración!</translation>
+    </message>
+    <message>
+        <source>Tabelle %1: Spalte %2 fehlt</source>
+        <translation>Tabla %1: falta la columna %2</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
+        <translation>El documento no se pudo convertir al formato de archivo actual.</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+Ahora se amplía la estructura del documento.
+
+Si guarda el documento, se guardará en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+Para este documento está activada la sincronización con un dispositivo móvil.
+Para garantizar una sincronización sin errores, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+Ahora se amplía la estructura del documento.
+
+Si guarda el documento, se guardará en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Lista de direcciones</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Informe de obra</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>PARA</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>CCO</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/gremio</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
     </message>
     <message>
         <source>Anwesende Person</source>
@@ -3612,10 +3919,6 @@ No interrumpa este proceso ni apague el ordenador.
     <message>
         <source>Kommentar</source>
         <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Firma</source>
-        <translation>Empresa</translation>
     </message>
     <message>
         <source>Tagewerk</source>
@@ -3656,10 +3959,6 @@ No interrumpa este proceso ni apague el ordenador.
     <message>
         <source>Titel</source>
         <translation>Título</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Fecha</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
@@ -3766,354 +4065,50 @@ No interrumpa este proceso ni apague el ordenador.
         <translation>Descripción del defecto</translation>
     </message>
     <message>
-        <source>Das Bild ließ sich nicht als JPEG speichern.</source>
-        <translation>No se ha podido guardar la imagen como JPEG.</translation>
+        <source>Die Dokumente-Datenbank konnte nicht geändert werden.</source>
+        <translation>No se pudo modificar la base de datos de documentos.</translation>
     </message>
     <message>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Error de base de datos de documentos</translation>
     </message>
     <message>
-        <source>Dokumente-Datenbank konnte nicht angelegt werden.</source>
-        <translation>No se ha podido crear la base de datos de documentos.</translation>
-    </message>
-    <message>
-        <source>Dokumente-Datenbank konnte nicht geöffnet werden.</source>
-        <translation>No se ha podido abrir la base de datos de documentos.</translation>
-    </message>
-    <message>
-        <source>Dokument importieren</source>
-        <translation>Importar documento</translation>
-    </message>
-    <message>
-        <source>Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert werden.
-Die maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.
-</source>
-        <translation>No se puede importar el archivo de documento %1 debido a su tamaño (%2 MB).
-El tamaño máximo para importar documentos es de %3 MB.
-</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>Error de archivo</translation>
-    </message>
-    <message>
-        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
-</source>
-        <translation>No se ha podido importar el archivo de documento externo %1 debido a un error de lectura.
-</translation>
-    </message>
-    <message>
-        <source>Die nächste Dokumenten-Id konnte nicht gelesen werden.</source>
-        <translation>No se ha podido leer el siguiente identificador de documento.</translation>
-    </message>
-    <message>
-        <source>Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden.</source>
-        <translation>Los documentos no se pudieron incorporar a la base de datos de documentos.</translation>
-    </message>
-    <message>
-        <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
-
-</source>
-        <translation>Los siguientes documentos externos no se han podido importar porque no existen:
-
-</translation>
-    </message>
-    <message>
-        <source>Folgende externe Dokumente wurden nicht importiert, da ihr Name oder ihr Ort außerhalb des Ordners %1 liegt:
-
-</source>
-        <translation>Los siguientes documentos externos no se han importado porque su nombre o ubicación queda fuera de la carpeta %1:
-
-</translation>
-    </message>
-    <message>
-        <source>Adressenliste</source>
-        <translation>Lista de direcciones</translation>
-    </message>
-    <message>
-        <source>Vorname</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Nachname</source>
-        <translation>Apellidos</translation>
-    </message>
-    <message>
-        <source>Straße</source>
-        <translation>Calle</translation>
-    </message>
-    <message>
-        <source>PLZ</source>
-        <translation>C.P.</translation>
-    </message>
-    <message>
-        <source>Stadt</source>
-        <translation>Ciudad</translation>
-    </message>
-    <message>
-        <source>Telefon</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Handy</source>
-        <translation>Móvil</translation>
-    </message>
-    <message>
-        <source>E-Mail</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Baubericht</source>
-        <translation>Informe de obra</translation>
-    </message>
-    <message>
-        <source>Autor</source>
-        <translation>Autor</translation>
-    </message>
-    <message>
-        <source>AN</source>
-        <translation>PARA</translation>
-    </message>
-    <message>
-        <source>BCC</source>
-        <translation>CCO</translation>
-    </message>
-    <message>
-        <source>Typ/Gewerk</source>
-        <translation>Tipo/gremio</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Gewerk</source>
-        <translation>Gremio</translation>
-    </message>
-    <message>
-        <source> (Entwurf)</source>
-        <translation> (borrador)</translation>
-    </message>
-    <message>
-        <source>Umstellung der Datenbank</source>
-        <translation>Conversión de la base de datos</translation>
-    </message>
-    <message>
-        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
-Dieser Vorgang kann einige Minuten dauern.</source>
-        <translation>Se está creando el informe de obra n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
-Este proceso puede tardar unos minutos.</translation>
-    </message>
-    <message>
-        <source>Die letzte Bearbeitung der Ostrand-Datei wurde nicht ordnungsgemäß abgeschlossen.
-Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
-        <translation>La última edición del archivo Ostrano no se cerró correctamente.
-Se abre el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist kein Ostrand-Bautagebuch und kann nicht geöffnet werden.</source>
-        <translation>El archivo
-%1
-no es un diario de obra Ostrano y no se puede abrir.</translation>
-    </message>
-    <message>
-        <source>Die interne Struktur der Datenbank ist beschädigt.
-Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
-</source>
-        <translation>La estructura interna de la base de datos está dañada.
-¡Si sigue trabajando con esta base de datos, puede perder datos!
-</translation>
-    </message>
-    <message>
-        <source>Es existieren keine Backup-Dateien. </source>
-        <translation>No existen copias de seguridad. </translation>
-    </message>
-    <message>
-        <source>Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
-Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
-        <translation>Si dispone de copias de seguridad de este archivo, restáurelas.
-De lo contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
-    </message>
-    <message>
-        <source>Die Backup-Dateien sind ebenfalls beschädigt. </source>
-        <translation>Las copias de seguridad también están dañadas. </translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-gehört zur Bearbeitung eines Bautagebuchs und kann nicht als Ziel zum Speichern gewählt werden.</source>
-        <translation>El archivo
-%1
-pertenece a la edición de un diario de obra y no puede elegirse como destino para guardar.</translation>
-    </message>
-    <message>
-        <source>Tabelle %1 fehlt</source>
-        <translation>Falta la tabla %1</translation>
-    </message>
-    <message>
-        <source>Der Ordner für die Bilddateien des Dokuments konnte nicht angelegt werden.
-Bilder können nicht als Dateien bereitgestellt werden.</source>
-        <translation>No se ha podido crear la carpeta para los archivos de imagen del documento.
-Las imágenes no pueden facilitarse como archivos.</translation>
-    </message>
-    <message>
-        <source>Datei-Warnung</source>
-        <translation>Advertencia de archivo</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-</source>
-        <translation>Está abriendo un documento creado con una versión anterior del programa.
-Si guarda el documento, se guardará en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-</translation>
-    </message>
-    <message>
-        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
-        <translation>No se han podido escribir los cambios en el archivo.</translation>
-    </message>
-    <message>
-        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
-        <translation>Ha fallado un paso de la edición.</translation>
-    </message>
-    <message>
-        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
-        <translation>No se pudieron corregir los datos del documento.</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
-        <translation>El proyecto de ejemplo no se puede guardar.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
-Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Vorgang fortsetzen?</source>
-        <translation>El documento se creó con una versión anterior del programa.
-Si guarda ahora el documento, se guardará en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Es wurden mehrere Bilder gelöscht.</source>
-        <translation>Se han eliminado varias imágenes.</translation>
-    </message>
-    <message>
-        <source>Es wurden mehrere Diktate gelöscht.</source>
-        <translation>Se han eliminado varios dictados.</translation>
-    </message>
-    <message>
-        <source>
-
-Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
-Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
-Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
-</source>
-        <translation>
-
-La eliminación de datos fragmenta el archivo de la base de datos.
-Al depurar la base de datos, los datos de las tablas se ordenan de forma contigua y se reorganiza la estructura del archivo.
-Este proceso puede reducir el tamaño del archivo, en ocasiones considerablemente.
-</translation>
-    </message>
-    <message>
-        <source>Datenbank bereinigen</source>
-        <translation>Depurar base de datos</translation>
-    </message>
-    <message>
-        <source>Diese Meldung nicht mehr anzeigen</source>
-        <translation>No volver a mostrar este mensaje</translation>
-    </message>
-    <message>
-        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
-        <translation>Error al copiar la base de datos de documentos.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.</source>
-        <translation>No se ha podido eliminar el archivo
-%1
-.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Ordner %1 
-zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
-        <translation>¡No se ha podido crear la carpeta %1 
-para guardar la configuración!</translation>
-    </message>
-    <message>
-        <source>Tabelle %1: Spalte %2 fehlt</source>
-        <translation>Tabla %1: falta la columna %2</translation>
-    </message>
-    <message>
-        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
-        <translation>El documento no se pudo convertir al formato de archivo actual.</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
-Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>Está abriendo un documento creado con una versión anterior del programa.
-Ahora se amplía la estructura del documento.
-
-Si guarda el documento, se guardará en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-Para este documento está activada la sincronización con un dispositivo móvil.
-Para garantizar una sincronización sin errores, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
-</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>Está abriendo un documento creado con una versión anterior del programa.
-Ahora se amplía la estructura del documento.
-
-Si guarda el documento, se guardará en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
-</translation>
-    </message>
-    <message>
-        <source>Die Dokumente-Datenbank konnte nicht geändert werden.</source>
-        <translation>No se pudo modificar la base de datos de documentos.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler Dokumente-DB</source>
         <translation>Error de base de datos de documentos</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentImages</name>
+    <message>
+        <source>Das Bild ließ sich nicht als JPEG speichern.</source>
+        <translation>No se ha podido guardar la imagen como JPEG.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentModels</name>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Número de informe de obra no válido </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>No puede crear un informe de obra con un número superior a 99999.
+Reduzca el número de informe más alto o cree un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>¡El número %1 ya está asignado en el archivo anterior %2!
+¿Asignar el número de todos modos?</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>Nueva lista de direcciones</translation>
     </message>
 </context>
 <context>
@@ -9358,6 +9353,38 @@ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportNumbers</name>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (borrador)</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Conversión de la base de datos</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Se está creando el informe de obra n.º %1. La base de datos se convierte ahora a números de informe de %2 cifras.
+Este proceso puede tardar unos minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportOperations</name>
+    <message>
+        <source>Die Verwendung des Bildes %1 konnte nicht gezählt werden.</source>
+        <translation>No se han podido contar los usos de la imagen %1.</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar la imagen %1.</translation>
+    </message>
+    <message>
+        <source>Das Diktat %1 konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar el dictado %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentsdb.h"
 
 namespace dictationtest {
@@ -28,18 +29,18 @@ DictationDiary::DictationDiary(const QList<QVariantMap> &reports)
     if (!doc)
         return;
     doc->markOpened(diary.dir() + QStringLiteral("/Halle.qk2"), diary.path());
-    doc->setupMasterModels();
+    doc->models().setupMasterModels();
 }
 
 DictationDiary::~DictationDiary()
 {
     if (doc)
-        doc->releaseModels();
+        doc->models().releaseModels();
 }
 
 KAVAllEntryTableModel *DictationDiary::reports() const
 {
-    return doc->modelEntryAll();
+    return doc->models().modelEntryAll();
 }
 
 int DictationDiary::rowOf(int entryId) const

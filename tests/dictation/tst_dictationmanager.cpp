@@ -5,6 +5,8 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentimages.h"
 #include "kaventryselectorwidget4audio.h"
 #include "kavresources.h"
 #include "ovxstate.h"
@@ -48,7 +50,7 @@ QStringList numbersOf(DictationDiary &d, const QList<int> &rows)
 {
     QStringList numbers;
     for (int row : rows)
-        numbers << d.doc->entryNumberText(row);
+        numbers << d.doc->numbers().entryNumberText(row);
     return numbers;
 }
 
@@ -227,7 +229,7 @@ private slots:
         QCOMPARE(d.stored(1, "progress_audio_id").toInt(), 0);
         QCOMPARE(d.stored(2, "progress_audio_id").toInt(), 2);
         QCOMPARE(d.stored(3, "progress_audio_id").toInt(), 0);
-        QCOMPARE(d.doc->deletedAudioCount(), 0);
+        QCOMPARE(d.doc->images().deletedAudioCount(), 0);
         QVERIFY(userInputModified());
     }
 

@@ -8,6 +8,7 @@
 #include "kavaudiorecorddialog.h"
 #include "kavdictationwiring.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentsdb.h"
 #include "kaveditorwiring.h"
 #include "kaventryselectorwidget4audio.h"
@@ -80,7 +81,7 @@ public:
     }
     QVariant reportValue(const char *field) const
     {
-        return doc->modelEntryAll()->valueAt(0, QString::fromLatin1(field), Qt::EditRole);
+        return doc->models().modelEntryAll()->valueAt(0, QString::fromLatin1(field), Qt::EditRole);
     }
 
     ovxtest::DiaryFixture diary;

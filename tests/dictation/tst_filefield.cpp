@@ -4,6 +4,7 @@
 #include "dictationfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "kavfilelineedit.h"
 #include "kavresources.h"
@@ -88,7 +89,7 @@ private slots:
                  QStringList{"3"});
         QCOMPARE(first.edit.changeState(), int(KAVFileField::DocumentInserted));
         QVERIFY(userInputModified());
-        QVERIFY(d.doc->documentsChanged);
+        QVERIFY(d.doc->attachments().documentsChanged());
         QVERIFY(first.edit.chooseButton()->isHidden());
         QVERIFY(!first.edit.openButton()->isHidden());
         QVERIFY(!first.edit.removeButton()->isHidden());
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(lifecycle::documentNames(d.documentsPath()), QStringList{after});
         QVERIFY(field.edit.text().isEmpty());
         QCOMPARE(field.edit.changeState(), int(KAVFileField::DocumentRemoved));
-        QVERIFY(d.doc->documentsChanged);
+        QVERIFY(d.doc->attachments().documentsChanged());
         QVERIFY(!field.edit.chooseButton()->isHidden());
         QVERIFY(field.edit.openButton()->isHidden());
     }

@@ -19,6 +19,7 @@
 #include "childprogram.h"
 #include "durablefile.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxdocstore.h"
 #include "privatetemp.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
             [&] { return document.isValid(); }, [&] { document.close(); },
             [] { return KAVDocument::database(); }};
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
-        document.releaseModels();
+        document.models().releaseModels();
         ovx::Asker::setInstance(nullptr);
         return result;
     }
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
             say("saved");
         }
         document.close();
-        document.releaseModels();
+        document.models().releaseModels();
     }
     ovx::Asker::setInstance(nullptr);
     return result;

@@ -1,4 +1,6 @@
 #include "openpass.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -17,7 +19,7 @@ OpenPass::OpenPass(const QString &filePath, KAVDocumentShell *shell)
 
 OpenPass::~OpenPass()
 {
-    doc->releaseModels();
+    doc->models().releaseModels();
     delete doc;
     KAVDocument::closeDocumentConnection();
 }
@@ -29,9 +31,9 @@ bool OpenPass::upgrade()
 
 bool OpenPass::setUpAndRepair()
 {
-    doc->setupMasterModels();
+    doc->models().setupMasterModels();
     doc->markOpened(path, path);
-    doc->fileVersion();
+    doc->meta().fileVersion();
     return doc->repairData();
 }
 

@@ -4,6 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -22,7 +23,7 @@ KAVDocument *openWithProject(ovxtest::DiaryFixture &diary, int entryCounter = 0)
     diary.insert("kav", {{"id", 1}, {"name", "Haus"}, {"entrycounter", entryCounter}});
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
@@ -106,9 +107,9 @@ private slots:
         for (const QString &number : numbers)
             diary.insert("entry", {{"number", number}, {"locked", 1}});
         KAVDocument *doc = openWithProject(diary);
-        const int row = doc->appendEntry();
+        const int row = doc->models().appendEntry();
         QCOMPARE(row, numbers.size());
-        QVERIFY(doc->modelEntryAll()->submitAllFetched());
+        QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
         QCOMPARE(storedNumbers(diary), after);
         QCOMPARE(asker.asked.size(), notices);
         for (const QString &title : asker.titles())
@@ -131,7 +132,7 @@ private slots:
         diary.insert("entry", {{"number", "001"}, {"locked", 1}});
         diary.insert("entry", {{"number", highest}, {"locked", 1}});
         KAVDocument *doc = openWithProject(diary, 7);
-        QCOMPARE(doc->appendEntry(), -1);
+        QCOMPARE(doc->models().appendEntry(), -1);
         QCOMPARE(asker.asked.size(), 1);
         const ovx::AskRequest box = asker.asked.first();
         QCOMPARE(box.icon, QMessageBox::Critical);
@@ -140,8 +141,8 @@ private slots:
         QCOMPARE(box.text, QString("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
                                    "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(doc->modelEntryAll()->rowCount(), 2);
-        QVERIFY(!doc->modelEntryAll()->isDirty());
+        QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
+        QVERIFY(!doc->models().modelEntryAll()->isDirty());
         QCOMPARE(storedNumbers(diary), QStringList({"001", highest}));
         QCOMPARE(diary.scalar("SELECT entrycounter FROM kav").toInt(), 7);
     }
@@ -151,14 +152,14 @@ private slots:
         QSettings().setValue(KavKeys::EntryUid, "MB");
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithProject(diary, 5);
-        const int row = doc->appendEntry();
+        const int row = doc->models().appendEntry();
         QCOMPARE(row, 0);
         // The counter is submitted at once, the report stays pending.
         QCOMPARE(diary.scalar("SELECT entrycounter FROM kav WHERE id = 1").toInt(), 6);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry").toInt(), 0);
-        QVERIFY(doc->modelEntryAll()->isDirty());
-        QVERIFY(doc->modelEntryAll()->submitAllFetched());
-        const int id = doc->modelEntryAll()->valueAt(row, "id").toInt();
+        QVERIFY(doc->models().modelEntryAll()->isDirty());
+        QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
+        const int id = doc->models().modelEntryAll()->valueAt(row, "id").toInt();
         QCOMPARE(id, diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'entry'").toInt());
         compareColumns(storedRow(diary, "SELECT * FROM entry WHERE id = ?", {id}),
                        {{"locked", 0},
@@ -193,8 +194,8 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithProject(diary);
-        QCOMPARE(doc->appendEntry(), 0);
-        QVERIFY(doc->modelEntryAll()->submitAllFetched());
+        QCOMPARE(doc->models().appendEntry(), 0);
+        QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
         compareColumns(storedRow(diary, "SELECT * FROM entry"), {{"user_id", ""}});
     }
 
@@ -227,7 +228,7 @@ private slots:
         for (const QString &number : used)
             diary.insert("external_entry_number", {{"number", number}, {"filepath", "/alt/bau 1.qk2"}});
         KAVDocument *doc = openWithProject(diary, 1);
-        QCOMPARE(doc->appendEntry(), row);
+        QCOMPARE(doc->models().appendEntry(), row);
         if (asked.isEmpty()) {
             QVERIFY(asker.asked.isEmpty());
         } else {
@@ -240,7 +241,7 @@ private slots:
                                    .arg(asked));
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QVERIFY(doc->modelEntryAll()->submitAllFetched());
+        QVERIFY(doc->models().modelEntryAll()->submitAllFetched());
         if (row < 0) {
             QCOMPARE(storedNumbers(diary), QStringList({"042"}));
             QCOMPARE(diary.scalar("SELECT entrycounter FROM kav").toInt(), 1);
@@ -261,14 +262,14 @@ struct Category {
 #define OVX_CATEGORY(name)                                                                                        \
     Category                                                                                                     \
     {                                                                                                             \
-        [](KAVDocument *doc) { return doc->appendEntry##name(17); },                                              \
-            [](KAVDocument *doc) { return doc->modelEntry##name(17); }                                            \
+        [](KAVDocument *doc) { return doc->models().appendEntry##name(17); },                                              \
+            [](KAVDocument *doc) { return doc->models().modelEntry##name(17); }                                            \
     }
 const Category Categories[] = {
     OVX_CATEGORY(Attendee),
     OVX_CATEGORY(Workforce),
-    Category{[](KAVDocument *doc) { return doc->appendEntryTimeRecording(17, 23); },
-             [](KAVDocument *doc) { return doc->modelEntryTimeRecording(17); }},
+    Category{[](KAVDocument *doc) { return doc->models().appendEntryTimeRecording(17, 23); },
+             [](KAVDocument *doc) { return doc->models().modelEntryTimeRecording(17); }},
     OVX_CATEGORY(Delay),
     OVX_CATEGORY(Obstruction),
     OVX_CATEGORY(Acceptance),
@@ -376,8 +377,8 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        QCOMPARE(doc->appendEntryConcern(4), 0);
-        QCOMPARE(doc->modelEntryConcern(4)->valueAt(0, "pos").toInt(), 1);
+        QCOMPARE(doc->models().appendEntryConcern(4), 0);
+        QCOMPARE(doc->models().modelEntryConcern(4)->valueAt(0, "pos").toInt(), 1);
     }
 
     // Photos take their place by count, not after the largest pos.
@@ -402,16 +403,16 @@ private slots:
         KAVDocument *doc = diary.open();
         const QDate date(2024, 6, 1);
         const std::function<int()> appends[] = {
-            [&] { return doc->appendEntryPhoto1(17, date, "Zeichnung", imageId); },
-            [&] { return doc->appendEntryPhoto2(17, date, "Zeichnung", imageId); },
-            [&] { return doc->appendEntryPhoto3(17, date, "Zeichnung", imageId); },
-            [&] { return doc->appendEntryPhoto4(17, date, "Zeichnung", imageId); },
-            [&] { return doc->appendEntryPhoto5(17, date, "Zeichnung", imageId); },
+            [&] { return doc->models().appendEntryPhoto1(17, date, "Zeichnung", imageId); },
+            [&] { return doc->models().appendEntryPhoto2(17, date, "Zeichnung", imageId); },
+            [&] { return doc->models().appendEntryPhoto3(17, date, "Zeichnung", imageId); },
+            [&] { return doc->models().appendEntryPhoto4(17, date, "Zeichnung", imageId); },
+            [&] { return doc->models().appendEntryPhoto5(17, date, "Zeichnung", imageId); },
         };
         const std::function<KAVSqlTableModel *()> models[] = {
-            [&] { return doc->modelEntryPhoto1(17); }, [&] { return doc->modelEntryPhoto2(17); },
-            [&] { return doc->modelEntryPhoto3(17); }, [&] { return doc->modelEntryPhoto4(17); },
-            [&] { return doc->modelEntryPhoto5(17); },
+            [&] { return doc->models().modelEntryPhoto1(17); }, [&] { return doc->models().modelEntryPhoto2(17); },
+            [&] { return doc->models().modelEntryPhoto3(17); }, [&] { return doc->models().modelEntryPhoto4(17); },
+            [&] { return doc->models().modelEntryPhoto5(17); },
         };
         QCOMPARE(appends[type - 1](), 3);
         KAVSqlTableModel *model = models[type - 1]();
@@ -435,12 +436,12 @@ private slots:
         diary.insert("company", {{"category", -1}, {"pos", 6}});
         diary.insert("company", {{"category", 2}, {"pos", 9}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        QCOMPARE(doc->appendCompany1("Bauherr"), 2);
-        QCOMPARE(doc->appendCompany1(""), 3);
-        QCOMPARE(doc->appendCompany2(), 1);
-        QVERIFY(doc->modelCompany1()->submitAllFetched());
-        QVERIFY(doc->modelCompany2()->submitAllFetched());
+        doc->models().setupMasterModels();
+        QCOMPARE(doc->models().appendCompany1("Bauherr"), 2);
+        QCOMPARE(doc->models().appendCompany1(""), 3);
+        QCOMPARE(doc->models().appendCompany2(), 1);
+        QVERIFY(doc->models().modelCompany1()->submitAllFetched());
+        QVERIFY(doc->models().modelCompany2()->submitAllFetched());
         QVariantMap empty;
         for (const char *field : {"firstname", "lastname", "company", "street", "plz", "city", "telephone", "telefax",
                                   "mobile", "email"})
@@ -463,14 +464,14 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        QCOMPARE(doc->appendAddresslist(), 0);
-        QVERIFY(doc->modelAddresslist()->submitAllFetched());
+        doc->models().setupMasterModels();
+        QCOMPARE(doc->models().appendAddresslist(), 0);
+        QVERIFY(doc->models().modelAddresslist()->submitAllFetched());
         compareColumns(storedRow(diary, "SELECT * FROM addresslist"), {{"id", 1}, {"name", "Neue Adressliste"}});
 
-        QCOMPARE(doc->appendAddresslistItem(1, true, false), 0);
-        QCOMPARE(doc->appendAddresslistItem(1, false, true), 1);
-        QVERIFY(doc->modelAddresslistItem(1)->submitAllFetched());
+        QCOMPARE(doc->models().appendAddresslistItem(1, true, false), 0);
+        QCOMPARE(doc->models().appendAddresslistItem(1, false, true), 1);
+        QVERIFY(doc->models().modelAddresslistItem(1)->submitAllFetched());
         const QVariantMap item{{"addresslist_id", 1}, {"type", ""}, {"lastname", ""}, {"company", ""}, {"email", ""}};
         QVariantMap first = item;
         first.insert("active", 1);

@@ -3,6 +3,7 @@
 // rows whose record is gone.
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavattacheddocuments.h"
 #include "lifecycle.h"
 #include "debuglines.h"
 #include "ovxtest.h"
@@ -44,7 +45,7 @@ private slots:
         QFETCH(qint64, fileBytes);
         QFETCH(qint64, documentBytes);
         QFETCH(qint64, offered);
-        QCOMPARE(KAVDocument::compactionOfferMB(fileBytes, documentBytes), offered);
+        QCOMPARE(KAVAttachedDocuments::compactionOfferMB(fileBytes, documentBytes), offered);
     }
 
     void report_data()
@@ -64,7 +65,7 @@ private slots:
         QFETCH(qint64, before);
         QFETCH(qint64, after);
         QFETCH(QString, text);
-        QCOMPARE(KAVDocument::compactionReport(before, after), text);
+        QCOMPARE(KAVAttachedDocuments::compactionReport(before, after), text);
     }
 
     void offerAndCompaction()
@@ -83,30 +84,30 @@ private slots:
 
         Document d;
         QVERIFY(d.open(diary.path));
-        d->documentsChanged = true;
+        d->attachments().setDocumentsChanged(true);
         // The offer and the compaction write no debug lines.
         ovxtest::DebugLines debug;
         asker.answerCustom(1);
-        d->offerDocumentsDatabaseCompaction(false);
+        d->attachments().offerDocumentsDatabaseCompaction(false);
         QCOMPARE(asker.titles(), QStringList{"Dokumente-Datenbank bereinigen"});
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Sie können jetzt die Dokumente-Datenbank komprimieren, um "
                                                            "Speicherplatz zu sparen.\nDadurch werden ca. %1 MB "
                                                            "freigegeben.")
                                                 .arg(freeMB)});
         QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Datenbank komprimieren", "Abbrechen"}));
-        QVERIFY(d->documentsChanged);
+        QVERIFY(d->attachments().documentsChanged());
         QCOMPARE(QFileInfo(diary.documents).size(), before);
 
         asker.asked.clear();
         asker.answerCustom(0);
-        d->offerDocumentsDatabaseCompaction(false);
+        d->attachments().offerDocumentsDatabaseCompaction(false);
         const qint64 after = QFileInfo(diary.documents).size();
         QVERIFY(after < before);
         QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank bereinigen", "Dokumente-Datenbank komprimieren",
                                               "Dokumente-Datenbank bereinigen"}));
         QCOMPARE(asker.openNotices, 0);
-        QCOMPARE(asker.texts().at(2), KAVDocument::compactionReport(before, after));
-        QVERIFY(!d->documentsChanged);
+        QCOMPARE(asker.texts().at(2), KAVAttachedDocuments::compactionReport(before, after));
+        QVERIFY(!d->attachments().documentsChanged());
         QCOMPARE(documentNames(diary.documents).size(), 28);
         QVERIFY2(debug.lines().isEmpty(), qPrintable(debug.lines().join('|')));
     }
@@ -119,15 +120,15 @@ private slots:
         QVERIFY(ovxtest::writeFile(diary.documents, QByteArray(100000, 'x')));
         Document d;
         QVERIFY(d.open(diary.path));
-        d->documentsChanged = true;
-        QVERIFY(!d->compactDocumentsDatabase(false, false));
+        d->attachments().setDocumentsChanged(true);
+        QVERIFY(!d->attachments().compactDocumentsDatabase(false, false));
         QVERIFY(asker.asked.isEmpty());
-        QVERIFY(!d->compactDocumentsDatabase(true, false));
+        QVERIFY(!d->attachments().compactDocumentsDatabase(true, false));
         QCOMPARE(asker.titles(), QStringList({"Dokumente-Datenbank komprimieren", "Dokumente-Datenbank komprimieren"}));
         QVERIFY(asker.texts().at(1).startsWith(
             QStringLiteral("Die Dokumente-Datenbank %1 konnte nicht komprimiert werden.\n").arg(diary.documents)));
         QCOMPARE(asker.asked.at(1).icon, QMessageBox::Critical);
-        QVERIFY(d->documentsChanged);
+        QVERIFY(d->attachments().documentsChanged());
         QCOMPARE(asker.openNotices, 0);
     }
 
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(makeDiary(diary.path));
         Document d;
         QVERIFY(d.open(diary.path));
-        QVERIFY(!d->compactDocumentsDatabase(true, false));
+        QVERIFY(!d->attachments().compactDocumentsDatabase(true, false));
         QCOMPARE(asker.texts().last(), QStringLiteral("Die Dokumente-Datenbank %1 existiert nicht.").arg(diary.documents));
     }
 
@@ -161,7 +162,7 @@ private slots:
                                                {5, 1, "x", 1, 0, "other-table"}}));
         Document d;
         QVERIFY(d.open(diary.path));
-        QVERIFY(d->compactDocumentsDatabase(false, true));
+        QVERIFY(d->attachments().compactDocumentsDatabase(false, true));
         QCOMPARE(documentNames(diary.documents), QStringList({"kept-material:0", "kept-delivery:0", "other-table:0"}));
         QVERIFY(asker.asked.isEmpty());
     }

@@ -4,6 +4,7 @@
 #include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 
@@ -45,8 +46,8 @@ private slots:
         m_diary->insert("company", {{"id", 1}, {"category", 2}, {"pos", 1}});
         KAVDocument *doc = m_diary->open();
         QVERIFY(doc);
-        doc->setupMasterModels();
-        m_companies = doc->modelCompany2();
+        doc->models().setupMasterModels();
+        m_companies = doc->models().modelCompany2();
     }
 
     // Runs first: the values before the settings are loaded.

@@ -3,6 +3,9 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentshell.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
@@ -50,7 +53,7 @@ public:
     ~CreatedDiary()
     {
         const QString workingCopy = doc->filepathWorkingCopy();
-        doc->releaseModels();
+        doc->models().releaseModels();
         delete doc;
         KAVDocument::closeDocumentConnection();
         if (!workingCopy.isEmpty()) {
@@ -156,12 +159,12 @@ private slots:
         QCOMPARE(scalar("PRAGMA integrity_check").toString(), QString("ok"));
 
         // Everything is written; the models hold nothing pending.
-        QVERIFY(!doc->modelMeta()->isDirty());
-        QVERIFY(!doc->modelKav()->isDirty());
-        QVERIFY(!doc->modelCompany1()->isDirty());
-        QVERIFY(!doc->modelEntryAll()->isDirty());
+        QVERIFY(!doc->models().modelMeta()->isDirty());
+        QVERIFY(!doc->models().modelKav()->isDirty());
+        QVERIFY(!doc->models().modelCompany1()->isDirty());
+        QVERIFY(!doc->models().modelEntryAll()->isDirty());
         QCOMPARE(doc->transactionDepth(), 0);
-        QCOMPARE(doc->fileVersionText(), QString("0.4"));
+        QCOMPARE(doc->meta().fileVersionText(), QString("0.4"));
     }
 
     void state()
@@ -173,7 +176,7 @@ private slots:
         doc->setMasterDataChanged();
         doc->setCompanyOrderChanged();
         doc->setLockedReportArchived();
-        doc->documentsChanged = true;
+        doc->attachments().setDocumentsChanged(true);
         const QStringList before = tempEntries();
         QSignalSpy opened(doc, &KAVDocument::documentOpened);
 
@@ -208,7 +211,7 @@ private slots:
         QVERIFY(!doc->masterDataChanged());
         QVERIFY(!doc->companyOrderChanged());
         QVERIFY(!doc->lockedReportArchived());
-        QVERIFY(!doc->documentsChanged);
+        QVERIFY(!doc->attachments().documentsChanged());
         // Without being asked the synchronisation button is left alone.
         QVERIFY(shell.calls.isEmpty());
         QDir(imageFolder.filePath()).removeRecursively();

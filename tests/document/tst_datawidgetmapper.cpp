@@ -4,6 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdatawidgetmapper.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxfonts.h"
 #include "ovxtest.h"
 
@@ -47,8 +48,8 @@ struct ReportForm {
                                {"env_weather1", "Regen"}, {"progress", "Schalung"}, {"print_notice", 0},
                                {"notice", "Notiz zwei"}});
         doc = diary.open();
-        doc->setupMasterModels();
-        reports = doc->modelEntryAll();
+        doc->models().setupMasterModels();
+        reports = doc->models().modelEntryAll();
         // The report form's text fields have the base size the converted texts name.
         for (QTextEdit *edit : {progress, noticeEditor}) {
             QFont font = edit->font();

@@ -3,6 +3,11 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
+#include "kavattacheddocuments.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
@@ -25,33 +30,33 @@ private slots:
     {
         KAVDocument doc;
         setUserInputModified(false);
-        doc.fileVersion();
-        QCOMPARE(doc.fileVersionText(), QString());
-        doc.setFileVersion(QStringLiteral("0.4"));
-        QCOMPARE(doc.velmoraDatabasePath(), QString());
-        doc.setVelmoraDatabasePath(QStringLiteral("/x.qdb"));
-        doc.clearVelmoraDatabasePath();
+        doc.meta().fileVersion();
+        QCOMPARE(doc.meta().fileVersionText(), QString());
+        doc.meta().setFileVersion(QStringLiteral("0.4"));
+        QCOMPARE(doc.meta().velmoraDatabasePath(), QString());
+        doc.meta().setVelmoraDatabasePath(QStringLiteral("/x.qdb"));
+        doc.meta().clearVelmoraDatabasePath();
         QVERIFY(!userInputModified());
-        QVERIFY(!doc.masterDataImportVersion().isValid());
-        doc.setMasterDataImportVersion(QDateTime::currentDateTime());
-        QCOMPARE(doc.noFileSizeWarning(), 0);
-        doc.setNoFileSizeWarning();
-        doc.setImageUploadAdvertisingMessage1Shown();
-        doc.setImageUploadAdvertisingMessage2Shown();
-        QCOMPARE(doc.imageUploadAdvertisingMessage1Shown() + doc.imageUploadAdvertisingMessage2Shown(), 0);
-        QVERIFY(!doc.isExportedCopy());
-        QCOMPARE(doc.appendEntry(), -1);
-        QCOMPARE(doc.appendEntryAttendee(1), -1);
-        QCOMPARE(doc.appendEntryTimeRecording(1, 1), -1);
-        QCOMPARE(doc.appendEntryPhoto1(1, QDate(2020, 1, 1), QString(), 0), -1);
-        QCOMPARE(doc.appendAddresslist(), -1);
-        QCOMPARE(doc.appendAddresslistItem(1, true, false), -1);
-        QCOMPARE(doc.appendCompany1(QString()), -1);
-        QCOMPARE(doc.appendCompany2(), -1);
-        QCOMPARE(doc.maxEntryNumber(), 0);
-        QVERIFY(!doc.hasUserIds());
-        doc.widenEntryNumbers(5);
-        doc.releaseModels();
+        QVERIFY(!doc.meta().masterDataImportVersion().isValid());
+        doc.meta().setMasterDataImportVersion(QDateTime::currentDateTime());
+        QCOMPARE(doc.meta().noFileSizeWarning(), 0);
+        doc.meta().setNoFileSizeWarning();
+        doc.meta().setImageUploadAdvertisingMessage1Shown();
+        doc.meta().setImageUploadAdvertisingMessage2Shown();
+        QCOMPARE(doc.meta().imageUploadAdvertisingMessage1Shown() + doc.meta().imageUploadAdvertisingMessage2Shown(), 0);
+        QVERIFY(!doc.meta().isExportedCopy());
+        QCOMPARE(doc.models().appendEntry(), -1);
+        QCOMPARE(doc.models().appendEntryAttendee(1), -1);
+        QCOMPARE(doc.models().appendEntryTimeRecording(1, 1), -1);
+        QCOMPARE(doc.models().appendEntryPhoto1(1, QDate(2020, 1, 1), QString(), 0), -1);
+        QCOMPARE(doc.models().appendAddresslist(), -1);
+        QCOMPARE(doc.models().appendAddresslistItem(1, true, false), -1);
+        QCOMPARE(doc.models().appendCompany1(QString()), -1);
+        QCOMPARE(doc.models().appendCompany2(), -1);
+        QCOMPARE(doc.numbers().maxEntryNumber(), 0);
+        QVERIFY(!doc.numbers().hasUserIds());
+        doc.numbers().widenEntryNumbers(5);
+        doc.models().releaseModels();
     }
 
     void freshState()
@@ -65,7 +70,7 @@ private slots:
         QCOMPARE(doc.property("filepath_working_copy").toString(), QString());
         QVERIFY(!doc.isSampleDocument());
         QVERIFY(doc.lockFilePath().isEmpty());
-        QVERIFY(!doc.documentsChanged);
+        QVERIFY(!doc.attachments().documentsChanged());
         QCOMPARE(doc.transactionDepth(), 0);
 
         QStringList properties;
@@ -173,10 +178,10 @@ private slots:
     void counters()
     {
         KAVDocument doc;
-        doc.decrementDeletionCount();
-        QCOMPARE(doc.deletedImageCount(), 0);
-        doc.resetDeletionCount();
-        QCOMPARE(doc.deletedAudioCount(), 0);
+        doc.images().decrementDeletionCount();
+        QCOMPARE(doc.images().deletedImageCount(), 0);
+        doc.images().resetDeletionCount();
+        QCOMPARE(doc.images().deletedAudioCount(), 0);
 
         doc.setMasterDataChanged();
         doc.setCompanyOrderChanged();

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "kavschema.h"
 #include "ovxtest.h"
@@ -163,7 +164,7 @@ private slots:
     {
         QFETCH(QString, diary);
         QFETCH(QString, documents);
-        QCOMPARE(KAVDocument::documentsPath(diary), documents);
+        QCOMPARE(KAVAttachedDocuments::documentsPath(diary), documents);
     }
 
     void createBesideDiary()
@@ -173,7 +174,7 @@ private slots:
         const QString diary = dir + "/Projekt.qk2";
         QVERIFY(ovxtest::writeFile(diary, "diary"));
         KAVDocument document;
-        QCOMPARE(document.openDocumentsDatabase(KAVDocument::documentsPath(diary)), 0);
+        QCOMPARE(document.attachments().openDocumentsDatabase(KAVAttachedDocuments::documentsPath(diary)), 0);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(filesIn(dir), QStringList({"Projekt.qk2", "Projekt.qkb"}));
         QVERIFY(!QSqlDatabase::contains(KavDocuments::ConnectionName));
@@ -204,7 +205,7 @@ private slots:
         KAVDocument document(&window);
         ovx::AskerUserPort port(&window);
         document.setUserPort(&port);
-        QCOMPARE(document.openDocumentsDatabase(path), 3);
+        QCOMPARE(document.attachments().openDocumentsDatabase(path), 3);
         QCOMPARE(asker.titles(), QStringList({"interner Fehler"}));
         QCOMPARE(asker.texts(), QStringList({"Datenbank-Initialisierung fehlgeschlagen."}));
         QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
@@ -333,7 +334,7 @@ private slots:
         const QString state = "SELECT record_id || ' ' || entry_id || ' ' || orig_record_id || ' ' || orig_entry_id "
                               "FROM documents";
         KAVDocument document;
-        QCOMPARE(document.resetDocumentsStatus(path.left(path.size() - 4) + ".qk2"), 0);
+        QCOMPARE(document.attachments().resetDocumentsStatus(path.left(path.size() - 4) + ".qk2"), 0);
         QCOMPARE(ovxtest::queryColumn(path, state), QStringList({"44 10 -1 -1"}));
 
         QVERIFY(ovxtest::execSql(path, {"DELETE FROM documents", row}));
@@ -346,13 +347,13 @@ private slots:
         ovxtest::ScriptedAsker asker;
         const QString dir = ovxtest::freshDir();
         KAVDocument document;
-        QCOMPARE(KAVDocument::setDocumentsStatusOfEntry(&document, 10), 0);
-        QCOMPARE(KAVDocument::purgeDocumentsDatabase(&document), 0);
-        QCOMPARE(document.resetDocumentsStatus(QString()), 0);
+        QCOMPARE(KAVAttachedDocuments::setDocumentsStatusOfEntry(&document, 10), 0);
+        QCOMPARE(KAVAttachedDocuments::purgeDocumentsDatabase(&document), 0);
+        QCOMPARE(document.attachments().resetDocumentsStatus(QString()), 0);
         const QString path = dir + "/Projekt.qkb";
         QCOMPARE(KavDocuments::setStatusOfEntry(path, 10, *ovx::UserPort::instance()), 0);
         QCOMPARE(KavDocuments::purge(path, *ovx::UserPort::instance()), 0);
-        QCOMPARE(document.resetDocumentsStatus(dir + "/Projekt.qk2"), 0);
+        QCOMPARE(document.attachments().resetDocumentsStatus(dir + "/Projekt.qk2"), 0);
         QVERIFY(filesIn(dir).isEmpty());
         QVERIFY(asker.asked.isEmpty());
     }
@@ -431,9 +432,9 @@ private slots:
         {
             KavDocuments::Connection connection(path);
             QVERIFY(connection.isOpen());
-            QVERIFY(!KAVDocument::removeDocumentOfRecord(connection.database(), Material, 1));
-            QCOMPARE(KAVDocument::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted), 1);
-            QCOMPARE(KAVDocument::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved), 1);
+            QVERIFY(!KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1));
+            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::SavedDeleted), 1);
+            QCOMPARE(KAVAttachedDocuments::setDocumentStatus(connection.database(), Material, 1, KavDocuments::Saved), 1);
         }
         QCOMPARE(asker.titles(), QStringList({"Datenbankfehler", "Datenbankfehler", "Datenbankfehler"}));
         for (const ovx::AskRequest &request : qAsConst(asker.asked)) {
@@ -454,7 +455,7 @@ private slots:
             KavDocuments::Connection connection(path);
             QSqlQuery begin(connection.database());
             QVERIFY(begin.exec("BEGIN EXCLUSIVE TRANSACTION"));
-            QVERIFY(KAVDocument::removeDocumentOfRecord(connection.database(), Material, 1));
+            QVERIFY(KAVAttachedDocuments::removeDocumentOfRecord(connection.database(), Material, 1));
             QVERIFY(QSqlQuery(connection.database()).exec("ROLLBACK TRANSACTION"));
         }
         QCOMPARE(file.rows(), QStringList({"A:a1:0"}));

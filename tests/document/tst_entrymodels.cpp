@@ -2,6 +2,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 
@@ -12,7 +13,7 @@
 namespace {
 // The getters in the order in which the document creates the models.
 using Getter = KAVSqlTableModel *(*)(KAVDocument *, int);
-#define OVX_GETTER(name) [](KAVDocument *doc, int id) { return doc->name(id); }
+#define OVX_GETTER(name) [](KAVDocument *doc, int id) { return doc->models().name(id); }
 const Getter Getters[] = {
     OVX_GETTER(modelEntryAttendee),
     OVX_GETTER(modelEntryWorkforce),
@@ -176,11 +177,11 @@ private slots:
                 result << model->valueAt(row, "id").toInt();
             return result;
         };
-        QCOMPARE(ids(doc->modelEntryDfcy(17)), QList<int>({3, 6, 1}));
-        QCOMPARE(ids(doc->modelEntryAcceptance(17)), QList<int>({2}));
-        QCOMPARE(ids(doc->modelEntryDelay(17)), QList<int>({5}));
-        QCOMPARE(ids(doc->modelEntryObstruction(17)), QList<int>({7}));
-        QCOMPARE(ids(doc->modelEntryDfcy(18)), QList<int>({4}));
+        QCOMPARE(ids(doc->models().modelEntryDfcy(17)), QList<int>({3, 6, 1}));
+        QCOMPARE(ids(doc->models().modelEntryAcceptance(17)), QList<int>({2}));
+        QCOMPARE(ids(doc->models().modelEntryDelay(17)), QList<int>({5}));
+        QCOMPARE(ids(doc->models().modelEntryObstruction(17)), QList<int>({7}));
+        QCOMPARE(ids(doc->models().modelEntryDfcy(18)), QList<int>({4}));
     }
 
     // Two reports have disjoint models; an edit in one does not reach the other.
@@ -190,11 +191,11 @@ private slots:
         diary.insert("entry_workforce", {{"entry_id", 1}, {"comment", "eins"}, {"pos", 1}});
         diary.insert("entry_workforce", {{"entry_id", 2}, {"comment", "zwei"}, {"pos", 1}});
         KAVDocument *doc = diary.open();
-        doc->modelEntryPhoto3(1);
-        doc->ensureEntryModels(2);
+        doc->models().modelEntryPhoto3(1);
+        doc->models().ensureEntryModels(2);
         QCOMPARE(tableModels(doc).size(), 40);
-        KAVSqlTableModel *first = doc->modelEntryWorkforce(1);
-        KAVSqlTableModel *second = doc->modelEntryWorkforce(2);
+        KAVSqlTableModel *first = doc->models().modelEntryWorkforce(1);
+        KAVSqlTableModel *second = doc->models().modelEntryWorkforce(2);
         QVERIFY(first != second);
         QVERIFY(first->setValueAt(0, "comment", "geändert"));
         QCOMPARE(second->valueAt(0, "comment").toString(), QString("zwei"));
@@ -207,13 +208,13 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("id_generator", {{"id_table", "entry_task"}, {"id_counter", 41}});
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *directives = doc->modelEntryDirective(999);
+        KAVSqlTableModel *directives = doc->models().modelEntryDirective(999);
         QCOMPARE(directives->rowCount(), 0);
         const int row = directives->appendRow({{"entry_id", 999}, {"type", 1}, {"description", "d"}, {"pos", 1}});
         QCOMPARE(row, 0);
         QVERIFY(directives->submitAllFetched());
         QCOMPARE(directives->valueAt(0, "id").toInt(), 42);
-        QCOMPARE(doc->modelEntryAuxiliaryservice(999)->rowCount(), 0);
+        QCOMPARE(doc->models().modelEntryAuxiliaryservice(999)->rowCount(), 0);
     }
 
     // Rows written straight into a category table: ids drawn or given, values converted as the
@@ -230,20 +231,20 @@ private slots:
                                             {"pos", 1}};
         };
         QVERIFY(doc->beginTransaction());
-        QCOMPARE(doc->insertEntryRow(kind, row("Kran", QTime(7, 30))), 1);
+        QCOMPARE(doc->models().insertEntryRow(kind, row("Kran", QTime(7, 30))), 1);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: NOT NULL"));
-        QCOMPARE(doc->insertEntryRow(kind, row(QVariant(QVariant::String), QTime(8, 0))), 0);
-        QCOMPARE(doc->insertEntryRow(kind, {{"entry_id", 7}, {"no_such_column", 1}}), 0);
-        QCOMPARE(doc->insertEntryRow(kind, row("Bagger", QTime(9, 0)), 40), 40);
+        QCOMPARE(doc->models().insertEntryRow(kind, row(QVariant(QVariant::String), QTime(8, 0))), 0);
+        QCOMPARE(doc->models().insertEntryRow(kind, {{"entry_id", 7}, {"no_such_column", 1}}), 0);
+        QCOMPARE(doc->models().insertEntryRow(kind, row("Bagger", QTime(9, 0)), 40), 40);
         QVERIFY(doc->endTransaction());
         QVERIFY(doc->beginTransaction());
-        QCOMPARE(doc->insertEntryRow(kind, row("Walze", QTime(10, 0))), 4);
+        QCOMPARE(doc->models().insertEntryRow(kind, row("Walze", QTime(10, 0))), 4);
         QVERIFY(doc->rollbackTransaction());
-        QCOMPARE(doc->insertEntryRow(kind, row("Walze", QTime(10, 15))), 4);
+        QCOMPARE(doc->models().insertEntryRow(kind, row("Walze", QTime(10, 15))), 4);
         QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ' ' || equipment || ' ' || entry_time FROM "
                                                    "entry_equipment ORDER BY id"),
                  (QStringList{"1 Kran 07:30:00.000", "4 Walze 10:15:00.000", "40 Bagger 09:00:00.000"}));
-        QCOMPARE(doc->modelEntryEquipment(7)->valueById(40, "entry_time", Qt::EditRole).toTime(), QTime(9, 0));
+        QCOMPARE(doc->models().modelEntryEquipment(7)->valueById(40, "entry_time", Qt::EditRole).toTime(), QTime(9, 0));
     }
 
     // An older diary without entry_photo.company_id: no company set-up, the models still work.
@@ -263,7 +264,7 @@ private slots:
             for (int column = 0; column < photos->columnCount(); ++column)
                 QVERIFY(photos->headerData(column, Qt::Horizontal).toString() != "Firma");
         }
-        KAVSqlTableModel *defectPhotos = doc->modelEntryPhoto2(3);
+        KAVSqlTableModel *defectPhotos = doc->models().modelEntryPhoto2(3);
         const int relation = defectPhotos->fieldIndex("relation_id");
         QCOMPARE(header(defectPhotos, "relation_id"), QString("Mängelbeschreibung"));
         QCOMPARE(defectPhotos->columnKind(relation), 2);

@@ -5,6 +5,10 @@
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavreportoperations.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
@@ -74,7 +78,7 @@ KAVDocument *openDiary(ovxtest::DiaryFixture &diary)
     fillDiary(diary);
     KAVDocument *doc = diary.open();
     if (doc) {
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         doc->markOpened(diary.path(), diary.path());
     }
     return doc;
@@ -84,7 +88,7 @@ KAVDocument *openDiary(ovxtest::DiaryFixture &diary)
 // its path, or empty on failure.
 QString documentsOf(ovxtest::DiaryFixture &diary, const QString &rows)
 {
-    const QString path = KAVDocument::documentsPath(diary.path());
+    const QString path = KAVAttachedDocuments::documentsPath(diary.path());
     if (KavDocuments::create(path, *ovx::UserPort::instance()) != KavDocuments::Created ||
         !ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, documentname, status) VALUES " + rows}))
         return QString();
@@ -93,7 +97,7 @@ QString documentsOf(ovxtest::DiaryFixture &diary, const QString &rows)
 
 int rowOfEntry(KAVDocument *doc, int entryId)
 {
-    return doc->modelEntryAll()->rowById(entryId);
+    return doc->models().modelEntryAll()->rowById(entryId);
 }
 
 QStringList column(ovxtest::DiaryFixture &diary, const QString &sql)
@@ -139,8 +143,8 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
-        doc->ensureEntryModels(1);
-        QVERIFY(doc->setEntryLocked(rowOfEntry(doc, 1), true));
+        doc->models().ensureEntryModels(1);
+        QVERIFY(doc->reports().setEntryLocked(rowOfEntry(doc, 1), true));
         QCOMPARE(column(diary, "SELECT number || ':' || locked FROM entry WHERE id = 1"), QStringList({"042:1"}));
         // Company list 2 first in list order (2, 3), then list 1; the archived copy 4 stays.
         QCOMPARE(column(diary, Companies),
@@ -164,14 +168,14 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
 
         // Renaming the company afterwards does not reach the locked report.
-        KAVSqlTableModel *list2 = doc->modelCompany2();
+        KAVSqlTableModel *list2 = doc->models().modelCompany2();
         QVERIFY(list2->setValueById(2, "company", "Stein & Sohn"));
         QVERIFY(list2->submitAllFetched());
         QCOMPARE(column(diary, "SELECT company || ':' || category FROM company WHERE id = 5"),
                  QStringList({"Stein GmbH:-2"}));
 
         // Locking again makes no new copies.
-        QVERIFY(doc->setEntryLocked(rowOfEntry(doc, 1), true));
+        QVERIFY(doc->reports().setEntryLocked(rowOfEntry(doc, 1), true));
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM company"), QStringList({"7"}));
     }
 
@@ -181,8 +185,8 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
-        doc->ensureEntryModels(2);
-        QVERIFY(doc->setEntryLocked(rowOfEntry(doc, 2), true));
+        doc->models().ensureEntryModels(2);
+        QVERIFY(doc->reports().setEntryLocked(rowOfEntry(doc, 2), true));
         QCOMPARE(column(diary, "SELECT number FROM entry WHERE id = 2"), QStringList({"043"}));
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM company"), QStringList({"4"}));
         QVERIFY(!doc->lockedReportArchived());
@@ -198,18 +202,18 @@ private slots:
         QVERIFY(diary.exec("CREATE TRIGGER fail_here BEFORE INSERT ON company WHEN NEW.category = -1 "
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);
-        doc->ensureEntryModels(1);
-        QVERIFY(!doc->setEntryLocked(rowOfEntry(doc, 1), true));
+        doc->models().ensureEntryModels(1);
+        QVERIFY(!doc->reports().setEntryLocked(rowOfEntry(doc, 1), true));
         QCOMPARE(doc->transactionDepth(), 0);
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
         QVERIFY(asker.texts().first().contains("Function name: setEntryLocked"));
         // The models show the file again, not the rolled-back edits.
-        QCOMPARE(doc->modelEntryAll()->valueById(1, "locked", Qt::EditRole).toInt(), 0);
-        QCOMPARE(doc->modelEntryAll()->valueById(1, "number").toString(), QString("042 (Entwurf)"));
-        QCOMPARE(doc->modelCompany2()->rowCount(), 3);
-        QCOMPARE(doc->modelEntryAttendee(1)->valueById(2, "company_id", Qt::EditRole).toInt(), 2);
+        QCOMPARE(doc->models().modelEntryAll()->valueById(1, "locked", Qt::EditRole).toInt(), 0);
+        QCOMPARE(doc->models().modelEntryAll()->valueById(1, "number").toString(), QString("042 (Entwurf)"));
+        QCOMPARE(doc->models().modelCompany2()->rowCount(), 3);
+        QCOMPARE(doc->models().modelEntryAttendee(1)->valueById(2, "company_id", Qt::EditRole).toInt(), 2);
     }
 };
 
@@ -228,7 +232,7 @@ private slots:
         const QString documents = documentsOf(diary, "(1, 1, 'a.pdf', 0), (2, 1, 'b.pdf', 1), (3, 2, 'c.pdf', 0)");
         QVERIFY(!documents.isEmpty());
 
-        QVERIFY(doc->deleteEntry(rowOfEntry(doc, 1)));
+        QVERIFY(doc->reports().deleteEntry(rowOfEntry(doc, 1)));
         QCOMPARE(column(diary, "SELECT id FROM entry"), QStringList({"2"}));
         for (const char *table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
                                   "entry_photo", "entry_constructionmaterial", "entry_scheduleddelivery"})
@@ -238,9 +242,9 @@ private slots:
         QCOMPARE(column(diary, "SELECT id FROM entry_time_recording"), QStringList({"4"}));
         QCOMPARE(column(diary, "SELECT id FROM entry_progress"), QStringList({"4"}));
         QCOMPARE(column(diary, "SELECT id FROM image"), QStringList({"1"}));
-        QCOMPARE(doc->deletedImageCount(), 2);
+        QCOMPARE(doc->images().deletedImageCount(), 2);
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM audio"), QStringList({"0"}));
-        QCOMPARE(doc->deletedAudioCount(), 1);
+        QCOMPARE(doc->images().deletedAudioCount(), 1);
         // Archived companies stay.
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM company"), QStringList({"4"}));
         QCOMPARE(ovxtest::queryColumn(documents, "SELECT id || ':' || status FROM documents ORDER BY id"),
@@ -250,9 +254,9 @@ private slots:
         // A report without dictation leaves table audio and the count alone.
         QVERIFY(diary.exec("INSERT INTO audio (id, recording, recording_date, recording_time, recording_status) "
                            "VALUES (8, x'00', '2021-01-01', '00:00', 1)"));
-        QVERIFY(doc->deleteEntry(rowOfEntry(doc, 2)));
+        QVERIFY(doc->reports().deleteEntry(rowOfEntry(doc, 2)));
         QCOMPARE(column(diary, "SELECT id FROM audio"), QStringList({"8"}));
-        QCOMPARE(doc->deletedAudioCount(), 1);
+        QCOMPARE(doc->images().deletedAudioCount(), 1);
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM image"), QStringList({"0"}));
     }
 
@@ -268,16 +272,16 @@ private slots:
         QVERIFY(diary.exec("CREATE TRIGGER fail_here BEFORE DELETE ON entry_photo WHEN OLD.type = 3 "
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);
-        QVERIFY(!doc->deleteEntry(rowOfEntry(doc, 1)));
+        QVERIFY(!doc->reports().deleteEntry(rowOfEntry(doc, 1)));
         QCOMPARE(doc->transactionDepth(), 0);
         QCOMPARE(everything(diary), before);
-        QCOMPARE(doc->deletedImageCount(), 0);
-        QCOMPARE(doc->deletedAudioCount(), 0);
+        QCOMPARE(doc->images().deletedImageCount(), 0);
+        QCOMPARE(doc->images().deletedAudioCount(), 0);
         QCOMPARE(ovxtest::queryColumn(documents, "SELECT status FROM documents"), QStringList({"0"}));
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
-        QCOMPARE(doc->modelEntryAttendee(1)->rowCount(), 2);
-        QCOMPARE(doc->modelEntryAll()->rowCount(), 2);
+        QCOMPARE(doc->models().modelEntryAttendee(1)->rowCount(), 2);
+        QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
     }
 };
 
@@ -295,8 +299,8 @@ private slots:
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
         QVERIFY(diary.exec("UPDATE entry SET locked = 1, number = '042' WHERE id = 1"));
-        doc->modelEntryAll()->select();
-        const int row = doc->copyEntry(rowOfEntry(doc, 1));
+        doc->models().modelEntryAll()->select();
+        const int row = doc->reports().copyEntry(rowOfEntry(doc, 1));
         QCOMPARE(row, 2);
         QCOMPARE(doc->transactionDepth(), 0);
         QCOMPARE(column(diary, "SELECT id || '|' || number || '|' || locked || '|' || inspection_date || '|' || "
@@ -327,8 +331,8 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
 
         // Locking the copy keeps the archived company of the source (4) and archives the rest.
-        doc->ensureEntryModels(3);
-        QVERIFY(doc->setEntryLocked(rowOfEntry(doc, 3), true));
+        doc->models().ensureEntryModels(3);
+        QVERIFY(doc->reports().setEntryLocked(rowOfEntry(doc, 3), true));
         QCOMPARE(column(diary, "SELECT company_id FROM entry_progress WHERE entry_id = 3 AND type = 1"),
                  QStringList({"4"}));
     }
@@ -341,9 +345,9 @@ private slots:
         KAVDocument *doc = openDiary(diary);
         QVERIFY(doc);
         QVERIFY(diary.exec("UPDATE entry SET number = '99999', locked = 1 WHERE id = 2"));
-        doc->modelEntryAll()->select();
+        doc->models().modelEntryAll()->select();
         const QStringList before = everything(diary);
-        QCOMPARE(doc->copyEntry(rowOfEntry(doc, 1)), -1);
+        QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(doc->transactionDepth(), 0);
@@ -359,14 +363,14 @@ private slots:
         QVERIFY(diary.exec("CREATE TRIGGER fail_here BEFORE INSERT ON entry_time_recording "
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);
-        QCOMPARE(doc->copyEntry(rowOfEntry(doc, 1)), -1);
+        QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
         QCOMPARE(doc->transactionDepth(), 0);
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
         QVERIFY(asker.texts().first().contains("Function name: copyEntry"));
-        QCOMPARE(doc->modelEntryAll()->rowCount(), 2);
-        QCOMPARE(doc->modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 2);
+        QCOMPARE(doc->models().modelEntryAll()->rowCount(), 2);
+        QCOMPARE(doc->models().modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 2);
     }
 
     // Inside a caller's bracket the failed copy leaves the rollback to the caller's end,
@@ -384,7 +388,7 @@ private slots:
         const QStringList before = everything(diary);
         QVERIFY(doc->beginTransaction());
         QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('caller', 'x')"));
-        QCOMPARE(doc->copyEntry(rowOfEntry(doc, 1)), -1);
+        QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
         QCOMPARE(doc->transactionDepth(), 1);
         QVERIFY(!doc->endTransaction());
         QCOMPARE(doc->transactionDepth(), 0);

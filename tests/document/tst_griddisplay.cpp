@@ -5,6 +5,8 @@
 #include "kavallentrytablemodel.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavdocumentshell.h"
 #include "kavitemdelegate.h"
 #include "kavresources.h"
@@ -31,26 +33,26 @@ public:
 // The category models of the report, by a name the data tables use.
 KAVSqlTableModel *entryModel(KAVDocument *doc, const QString &name)
 {
-    if (name == "attendees") return doc->modelEntryAttendee(Entry);
-    if (name == "workforce") return doc->modelEntryWorkforce(Entry);
-    if (name == "time recording") return doc->modelEntryTimeRecording(Entry);
-    if (name == "delays") return doc->modelEntryDelay(Entry);
-    if (name == "obstructions") return doc->modelEntryObstruction(Entry);
-    if (name == "defects") return doc->modelEntryDfcy(Entry);
-    if (name == "acceptances") return doc->modelEntryAcceptance(Entry);
-    if (name == "defect photos") return doc->modelEntryPhoto2(Entry);
-    if (name == "progress photos") return doc->modelEntryPhoto1(Entry);
-    if (name == "directives") return doc->modelEntryDirective(Entry);
-    if (name == "auxiliary services") return doc->modelEntryAuxiliaryservice(Entry);
-    if (name == "telephone notices") return doc->modelEntryTelephoneNotice(Entry);
-    if (name == "concerns") return doc->modelEntryConcern(Entry);
-    if (name == "measures") return doc->modelEntryConstructionmeasure(Entry);
-    if (name == "materials") return doc->modelEntryConstructionmaterial(Entry);
-    if (name == "deliveries") return doc->modelEntryScheduleddelivery(Entry);
-    if (name == "equipment") return doc->modelEntryEquipment(Entry);
-    if (name == "persons") return doc->modelCompany1();
-    if (name == "companies") return doc->modelCompany2();
-    if (name == "reports") return doc->modelEntryAll();
+    if (name == "attendees") return doc->models().modelEntryAttendee(Entry);
+    if (name == "workforce") return doc->models().modelEntryWorkforce(Entry);
+    if (name == "time recording") return doc->models().modelEntryTimeRecording(Entry);
+    if (name == "delays") return doc->models().modelEntryDelay(Entry);
+    if (name == "obstructions") return doc->models().modelEntryObstruction(Entry);
+    if (name == "defects") return doc->models().modelEntryDfcy(Entry);
+    if (name == "acceptances") return doc->models().modelEntryAcceptance(Entry);
+    if (name == "defect photos") return doc->models().modelEntryPhoto2(Entry);
+    if (name == "progress photos") return doc->models().modelEntryPhoto1(Entry);
+    if (name == "directives") return doc->models().modelEntryDirective(Entry);
+    if (name == "auxiliary services") return doc->models().modelEntryAuxiliaryservice(Entry);
+    if (name == "telephone notices") return doc->models().modelEntryTelephoneNotice(Entry);
+    if (name == "concerns") return doc->models().modelEntryConcern(Entry);
+    if (name == "measures") return doc->models().modelEntryConstructionmeasure(Entry);
+    if (name == "materials") return doc->models().modelEntryConstructionmaterial(Entry);
+    if (name == "deliveries") return doc->models().modelEntryScheduleddelivery(Entry);
+    if (name == "equipment") return doc->models().modelEntryEquipment(Entry);
+    if (name == "persons") return doc->models().modelCompany1();
+    if (name == "companies") return doc->models().modelCompany2();
+    if (name == "reports") return doc->models().modelEntryAll();
     return nullptr;
 }
 
@@ -87,7 +89,7 @@ KAVDocument *openReport(ovxtest::DiaryFixture &diary)
     fillReport(diary);
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
@@ -179,8 +181,8 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        QCOMPARE(cell(doc->modelEntryAttendee(Entry), 20, "company_id", Qt::EditRole), QVariant(1));
-        QCOMPARE(cell(doc->modelEntryTimeRecording(Entry), 41, "breaks", Qt::EditRole), QVariant(45));
+        QCOMPARE(cell(doc->models().modelEntryAttendee(Entry), 20, "company_id", Qt::EditRole), QVariant(1));
+        QCOMPARE(cell(doc->models().modelEntryTimeRecording(Entry), 41, "breaks", Qt::EditRole), QVariant(45));
     }
 
     // Without the main window's defect-photo manager no defect is looked up.
@@ -188,7 +190,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *photos = doc->modelEntryPhoto2(Entry);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         QCOMPARE(cell(photos, 60, "relation_id", Qt::DisplayRole), QVariant(QString("")));
         DefectPhotoShell shell;
         doc->setShell(&shell);
@@ -234,7 +236,7 @@ private slots:
                            "pos INTEGER NOT NULL)"));
         diary.insert("entry_progress", {{"id", 50}, {"entry_id", Entry}, {"type", 4}, {"pos", 1}});
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *defects = doc->modelEntryDfcy(Entry);
+        KAVSqlTableModel *defects = doc->models().modelEntryDfcy(Entry);
         QCOMPARE(defects->fieldIndex("image_cnt"), 1);
         QVERIFY(defects->data(defects->cellIndex(0, 1), Qt::DecorationRole).isValid());
         QVERIFY(!defects->data(defects->cellIndex(0, 9), Qt::DecorationRole).isValid());
@@ -246,11 +248,11 @@ private slots:
         KAVDocument *doc = openReport(diary);
         QPixmap picture(400, 300);
         picture.fill(Qt::red);
-        const int imageId = doc->insertImage(picture);
+        const int imageId = doc->images().insertImage(picture);
         QVERIFY(imageId > 0);
         diary.insert("entry_photo", {{"id", 61}, {"entry_id", Entry}, {"type", 1}, {"photo_image_id", imageId},
                                      {"pos", 1}});
-        KAVSqlTableModel *photos = doc->modelEntryPhoto1(Entry);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto1(Entry);
         const QVariant tip = photos->valueAt(0, "comment", Qt::ToolTipRole);
         QCOMPARE(tip.userType(), int(QMetaType::QByteArray));
         const QByteArray html = tip.toByteArray();
@@ -259,25 +261,25 @@ private slots:
         QVERIFY(html.endsWith("\"/>"));
         const QByteArray jpeg = QByteArray::fromBase64(html.mid(head.size(), html.size() - head.size() - 3));
         const QImage shown = QImage::fromData(jpeg, "JPG");
-        QCOMPARE(shown.size(), doc->thumbnailPixmap(imageId).size());
+        QCOMPARE(shown.size(), doc->images().thumbnailPixmap(imageId).size());
 
         // A photo whose image id has no thumbnail.
-        QCOMPARE(cell(doc->modelEntryPhoto2(Entry), 60, "caption", Qt::ToolTipRole), QVariant(QString("")));
+        QCOMPARE(cell(doc->models().modelEntryPhoto2(Entry), 60, "caption", Qt::ToolTipRole), QVariant(QString("")));
         // Other tables have no tool tip.
-        QVERIFY(!cell(doc->modelEntryDfcy(Entry), 50, "description", Qt::ToolTipRole).isValid());
+        QVERIFY(!cell(doc->models().modelEntryDfcy(Entry), 50, "description", Qt::ToolTipRole).isValid());
     }
 
     void rowColours()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *attendees = doc->modelEntryAttendee(Entry);
+        KAVSqlTableModel *attendees = doc->models().modelEntryAttendee(Entry);
         QSignalSpy headers(attendees, &QAbstractItemModel::headerDataChanged);
         QSignalSpy cells(attendees, &QAbstractItemModel::dataChanged);
         const QColor green(120, 255, 120);
         const QColor red(255, 120, 120);
 
-        const int added = doc->appendEntryAttendee(Entry);
+        const int added = doc->models().appendEntryAttendee(Entry);
         QCOMPARE(added, 2);
         QCOMPARE(attendees->valueAt(added, "comment", Qt::BackgroundRole), QVariant(green));
         QVERIFY(announced(headers, added));
@@ -437,8 +439,8 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("addresslist", {{"id", 1}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        KAVSqlTableModel *items = doc->modelAddresslistItem(1);
+        doc->models().setupMasterModels();
+        KAVSqlTableModel *items = doc->models().modelAddresslistItem(1);
         QTableView view;
         KAVItemDelegate *delegate = KAVItemDelegate::createFor(items, &view, 0, false);
         QCOMPARE(delegate->columnEditor(items->fieldIndex("active")), 16);
@@ -449,7 +451,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *times = doc->modelEntryTimeRecording(Entry);
+        KAVSqlTableModel *times = doc->models().modelEntryTimeRecording(Entry);
         KAVItemDelegate::setSharedText("Rest");
         KAVItemDelegate::setSharedObject(times);
         auto view = std::make_unique<QTableView>();
@@ -479,7 +481,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *defects = doc->modelEntryDfcy(Entry);
+        KAVSqlTableModel *defects = doc->models().modelEntryDfcy(Entry);
         KAVItemDelegate delegate(0, nullptr);
         delegate.setColumnEditorByName(defects, "description", 12);
         delegate.setColumnEditorByName(defects, "description", 54);
@@ -501,10 +503,10 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
         QTableView view;
-        KAVItemDelegate *delegate = KAVItemDelegate::createFor(doc->modelEntryDfcy(Entry), &view, 2, false);
+        KAVItemDelegate *delegate = KAVItemDelegate::createFor(doc->models().modelEntryDfcy(Entry), &view, 2, false);
         KAVItemDelegate::setFactory(nullptr);
         QVERIFY(dynamic_cast<OwnDelegate *>(delegate));
-        QCOMPARE(delegate->columnEditor(doc->modelEntryDfcy(Entry)->fieldIndex("description")), 54);
+        QCOMPARE(delegate->columnEditor(doc->models().modelEntryDfcy(Entry)->fieldIndex("description")), 54);
     }
 };
 

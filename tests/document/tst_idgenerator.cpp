@@ -1,6 +1,7 @@
 // Row ids from the id_generator table and the nesting transaction bracket.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -47,7 +48,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(appendConcern(concerns), 1);
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 1);
         QCOMPARE(appendConcern(concerns), 2);
@@ -61,7 +62,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(appendConcern(concerns), 1);
         QCOMPARE(appendConcern(concerns, {{"id", 57}}), 57);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern WHERE id = 57").toInt(), 1);
@@ -84,7 +85,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("id_generator", {{"id_table", "entry_concern"}, {"id_counter", 3}});
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QSqlRecord record = KAVDocument::database().record("entry_concern");
         record.setValue("id", preset);
         emit concerns->primeInsert(0, record);
@@ -99,7 +100,7 @@ private slots:
         diary.insert("entry_concern", {{"id", 5}, {"entry_id", 1}, {"pos", 1}});
         diary.insert("entry_concern", {{"id", 9}, {"entry_id", 2}, {"pos", 1}});
         KAVDocument *doc = diary.open();
-        QCOMPARE(appendConcern(doc->modelEntryConcern(1)), 10);
+        QCOMPARE(appendConcern(doc->models().modelEntryConcern(1)), 10);
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 10);
     }
 
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(diary.exec(damage));
         KAVDocument *doc = diary.open();
         ovxtest::ScriptedAsker asker;
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QVERIFY(concerns->appendRow({{"entry_id", 1}, {"description", "Bedenken"}, {"pos", 1}}) == 0);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: "));
         QVERIFY(!concerns->submitAllFetched());
@@ -154,7 +155,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QVERIFY(doc->beginTransaction());
         QCOMPARE(appendConcern(concerns), 1);
         QCOMPARE(appendConcern(concerns), 2);

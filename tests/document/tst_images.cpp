@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentimages.h"
 #include "ovxtest.h"
 
 #include <QBuffer>
@@ -64,7 +65,7 @@ void setPhotoSize(const QVariant &size)
 QVariantMap metadataOf(KAVDocument *document, int id)
 {
     QVariantMap metadata;
-    document->imageMetadata(id, metadata);
+    document->images().imageMetadata(id, metadata);
     return metadata;
 }
 
@@ -131,7 +132,7 @@ private slots:
         const QString path = diary.dir() + QLatin1Char('/') + fileName;
         QVERIFY(ovxtest::writeFile(path, bytes));
 
-        const int id = document->insertImageFromFile(path);
+        const int id = document->images().insertImageFromFile(path);
         QCOMPARE(id, 1);
         const QVariantMap metadata = metadataOf(document, id);
         QCOMPARE(imageSizeOf(metadata), stored);
@@ -139,12 +140,12 @@ private slots:
         QCOMPARE(metadata.value("image_ct").toString(), QString("image/jpeg"));
         QCOMPARE(metadata.value("thumbnail_ct").toString(), QString("image/jpeg"));
 
-        const QByteArray storedBytes = document->imageData(id);
+        const QByteArray storedBytes = document->images().imageData(id);
         QVERIFY(storedBytes.startsWith("\xFF\xD8"));
         const QImage picture = decode(storedBytes);
         QCOMPARE(picture.size(), stored);
         QCOMPARE(redCorner(picture), corner);
-        const QImage small = decode(document->thumbnailData(id));
+        const QImage small = decode(document->images().thumbnailData(id));
         QCOMPARE(small.size(), thumbnail);
         QCOMPARE(redCorner(small), corner);
     }
@@ -163,10 +164,10 @@ private slots:
         const QString path = diary.dir() + "/photo.jpg";
         if (!content.isNull())
             QVERIFY(ovxtest::writeFile(path, content));
-        QVERIFY(document->deleteImage(99));
-        QCOMPARE(document->deletedImageCount(), 1);
-        QCOMPARE(document->insertImageFromFile(path), -1);
-        QCOMPARE(document->deletedImageCount(), 1);
+        QVERIFY(document->images().deleteImage(99));
+        QCOMPARE(document->images().deletedImageCount(), 1);
+        QCOMPARE(document->images().insertImageFromFile(path), -1);
+        QCOMPARE(document->images().deletedImageCount(), 1);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM image").toInt(), 0);
     }
 
@@ -176,16 +177,16 @@ private slots:
         KAVDocument *document = diary.open();
         const QString path = diary.dir() + "/photo.jpg";
         QVERIFY(ovxtest::writeFile(path, encode(markedPicture(64, 48), "JPEG")));
-        QCOMPARE(document->insertImageFromFile(path), 1);
-        QCOMPARE(document->deletedImageCount(), 0);
-        QVERIFY(document->deleteImage(1));
-        QCOMPARE(document->deletedImageCount(), 1);
-        QCOMPARE(document->insertImageFromFile(path), 2);
-        QCOMPARE(document->deletedImageCount(), 0);
+        QCOMPARE(document->images().insertImageFromFile(path), 1);
+        QCOMPARE(document->images().deletedImageCount(), 0);
+        QVERIFY(document->images().deleteImage(1));
+        QCOMPARE(document->images().deletedImageCount(), 1);
+        QCOMPARE(document->images().insertImageFromFile(path), 2);
+        QCOMPARE(document->images().deletedImageCount(), 0);
         // A row that does not exist: the statement runs, the count still rises.
-        QVERIFY(document->deleteImage(77));
-        QCOMPARE(document->deletedImageCount(), 1);
-        QCOMPARE(document->allImageIds(), QList<int>({2}));
+        QVERIFY(document->images().deleteImage(77));
+        QCOMPARE(document->images().deletedImageCount(), 1);
+        QCOMPARE(document->images().allImageIds(), QList<int>({2}));
     }
 
     void sketchKeepsItsSize()
@@ -193,15 +194,15 @@ private slots:
         setPhotoSize(500);
         ovxtest::DiaryFixture diary;
         KAVDocument *document = diary.open();
-        QVERIFY(document->deleteImage(5));
-        const int id = document->insertImage(QPixmap::fromImage(markedPicture(800, 600)));
+        QVERIFY(document->images().deleteImage(5));
+        const int id = document->images().insertImage(QPixmap::fromImage(markedPicture(800, 600)));
         QCOMPARE(id, 1);
         const QVariantMap metadata = metadataOf(document, id);
         QCOMPARE(imageSizeOf(metadata), QSize(800, 600));
         QCOMPARE(thumbnailSizeOf(metadata), QSize(240, 180));
-        QCOMPARE(decode(document->imageData(id)).size(), QSize(800, 600));
-        QCOMPARE(document->deletedImageCount(), 1);
-        QCOMPARE(document->insertImage(QPixmap()), -1);
+        QCOMPARE(decode(document->images().imageData(id)).size(), QSize(800, 600));
+        QCOMPARE(document->images().deletedImageCount(), 1);
+        QCOMPARE(document->images().insertImage(QPixmap()), -1);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM image").toInt(), 1);
     }
 
@@ -221,62 +222,62 @@ private slots:
         setPhotoSize(500);
         ovxtest::DiaryFixture diary;
         KAVDocument *document = diary.open();
-        const int id = document->insertImage(QPixmap::fromImage(markedPicture(800, 600)));
+        const int id = document->images().insertImage(QPixmap::fromImage(markedPicture(800, 600)));
         QVERIFY(diary.exec("UPDATE image SET image_ct = 'image/x-kept' WHERE id = ?", {id}));
 
         const QImage turned = markedPicture(400, 300).transformed(QTransform().rotate(90));
-        QCOMPARE(document->storeImage(id, QPixmap::fromImage(turned), scale), 0);
+        QCOMPARE(document->images().storeImage(id, QPixmap::fromImage(turned), scale), 0);
         const QVariantMap metadata = metadataOf(document, id);
         QCOMPARE(metadata.value("image_ct").toString(), QString("image/x-kept"));
         QCOMPARE(imageSizeOf(metadata), stored);
         QCOMPARE(thumbnailSizeOf(metadata), thumbnail);
-        QCOMPARE(decode(document->thumbnailData(id)).size(), thumbnail);
-        QCOMPARE(redCorner(decode(document->thumbnailData(id))), int(TopRight));
-        QCOMPARE(document->allImageIds(), QList<int>({id}));
+        QCOMPARE(decode(document->images().thumbnailData(id)).size(), thumbnail);
+        QCOMPARE(redCorner(decode(document->images().thumbnailData(id))), int(TopRight));
+        QCOMPARE(document->images().allImageIds(), QList<int>({id}));
 
-        QCOMPARE(document->storeImage(id, QPixmap(), scale), -1);
+        QCOMPARE(document->images().storeImage(id, QPixmap(), scale), -1);
         QCOMPARE(imageSizeOf(metadataOf(document, id)), stored);
         // An id without row: the statement runs and changes nothing.
-        QCOMPARE(document->storeImage(42, QPixmap::fromImage(markedPicture(10, 10)), scale), 0);
-        QCOMPARE(document->allImageIds(), QList<int>({id}));
+        QCOMPARE(document->images().storeImage(42, QPixmap::fromImage(markedPicture(10, 10)), scale), 0);
+        QCOMPARE(document->images().allImageIds(), QList<int>({id}));
     }
 
     void readers()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *document = diary.open();
-        const int id = document->insertImage(QPixmap::fromImage(markedPicture(320, 240)));
-        QCOMPARE(document->imagePixmap(id).size(), QSize(320, 240));
-        QCOMPARE(document->thumbnailPixmap(id).size(), QSize(240, 180));
+        const int id = document->images().insertImage(QPixmap::fromImage(markedPicture(320, 240)));
+        QCOMPARE(document->images().imagePixmap(id).size(), QSize(320, 240));
+        QCOMPARE(document->images().thumbnailPixmap(id).size(), QSize(240, 180));
 
-        QVERIFY(document->imageData(8).isNull());
-        QVERIFY(document->thumbnailData(8).isNull());
-        QVERIFY(document->imagePixmap(8).isNull());
-        QVERIFY(document->thumbnailPixmap(8).isNull());
+        QVERIFY(document->images().imageData(8).isNull());
+        QVERIFY(document->images().thumbnailData(8).isNull());
+        QVERIFY(document->images().imagePixmap(8).isNull());
+        QVERIFY(document->images().thumbnailPixmap(8).isNull());
         QVariantMap untouched{{"kept", 1}};
-        QVERIFY(!document->imageMetadata(8, untouched));
+        QVERIFY(!document->images().imageMetadata(8, untouched));
         QCOMPARE(untouched, QVariantMap({{"kept", 1}}));
 
         // Bytes that don't decode give null pixmaps.
         QVERIFY(diary.exec("UPDATE image SET image = ?, thumbnail = ? WHERE id = ?",
                            {QByteArray("broken"), QByteArray("broken"), id}));
-        QVERIFY(document->imagePixmap(id).isNull());
-        QVERIFY(document->thumbnailPixmap(id).isNull());
+        QVERIFY(document->images().imagePixmap(id).isNull());
+        QVERIFY(document->images().thumbnailPixmap(id).isNull());
     }
 
     void useCount()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *document = diary.open();
-        const int photo = document->insertImage(QPixmap::fromImage(markedPicture(20, 20)));
-        const int logo = document->insertImage(QPixmap::fromImage(markedPicture(20, 20)));
+        const int photo = document->images().insertImage(QPixmap::fromImage(markedPicture(20, 20)));
+        const int logo = document->images().insertImage(QPixmap::fromImage(markedPicture(20, 20)));
         QVERIFY(diary.insert("kav", {{"id", 1}, {"name", "P"}, {"logo_image_id", logo}}) > 0);
         QVERIFY(diary.insert("entry_photo", {{"id", 1}, {"entry_id", 1}, {"type", 1}, {"photo_image_id", photo}}) > 0);
         QVERIFY(diary.insert("entry_photo", {{"id", 2}, {"entry_id", 2}, {"type", 2}, {"photo_image_id", photo}}) > 0);
-        QCOMPARE(document->imageUseCount(photo), 2);
-        QCOMPARE(document->imageUseCount(logo), 0);
+        QCOMPARE(document->images().imageUseCount(photo), 2);
+        QCOMPARE(document->images().imageUseCount(logo), 0);
         QVERIFY(diary.exec("DROP TABLE entry_photo"));
-        QCOMPARE(document->imageUseCount(photo), -1);
+        QCOMPARE(document->images().imageUseCount(photo), -1);
     }
 
     void deleteAudio()
@@ -284,14 +285,14 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *document = diary.open();
         QCOMPARE(diary.insert("audio", {{"recording", QByteArray("wav")}, {"recording_status", 1}}), 1);
-        QVERIFY(document->deleteAudio(0));
-        QCOMPARE(document->deletedAudioCount(), 0);
-        QVERIFY(document->deleteAudio(1));
-        QCOMPARE(document->deletedAudioCount(), 1);
+        QVERIFY(document->images().deleteAudio(0));
+        QCOMPARE(document->images().deletedAudioCount(), 0);
+        QVERIFY(document->images().deleteAudio(1));
+        QCOMPARE(document->images().deletedAudioCount(), 1);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM audio").toInt(), 0);
         QVERIFY(diary.exec("DROP TABLE audio"));
-        QVERIFY(!document->deleteAudio(2));
-        QCOMPARE(document->deletedAudioCount(), 1);
+        QVERIFY(!document->images().deleteAudio(2));
+        QCOMPARE(document->images().deletedAudioCount(), 1);
     }
 };
 
@@ -306,9 +307,9 @@ private:
         Diary()
         {
             document = fixture.open();
-            if (!document || !document->createImageFolder())
+            if (!document || !document->images().createImageFolder())
                 return;
-            document->insertImage(QPixmap::fromImage(markedPicture(640, 480)));
+            document->images().insertImage(QPixmap::fromImage(markedPicture(640, 480)));
             fixture.exec("UPDATE image SET id = 17");
         }
     };
@@ -323,51 +324,51 @@ private slots:
     {
         Diary diary;
         KAVDocument *document = diary.document;
-        const QString folder = document->imageFolder();
+        const QString folder = document->images().imageFolder();
         QVERIFY(QFileInfo(folder).isDir());
-        const QString picture = document->imagePath(17);
-        const QString thumbnail = document->thumbnailPath(17);
+        const QString picture = document->images().imagePath(17);
+        const QString thumbnail = document->images().thumbnailPath(17);
         QCOMPARE(picture, QDir(folder).filePath("image-17.jpg"));
         QCOMPARE(thumbnail, QDir(folder).filePath("image-17-thumbnail.jpg"));
-        QCOMPARE(ovxtest::readFile(picture), document->imageData(17));
-        QCOMPARE(ovxtest::readFile(thumbnail), document->thumbnailData(17));
-        QVERIFY(!document->imageData(17).isEmpty());
+        QCOMPARE(ovxtest::readFile(picture), document->images().imageData(17));
+        QCOMPARE(ovxtest::readFile(thumbnail), document->images().thumbnailData(17));
+        QVERIFY(!document->images().imageData(17).isEmpty());
     }
 
     void pathIsWrittenOnce()
     {
         Diary diary;
         KAVDocument *document = diary.document;
-        const QString path = document->imagePath(17);
+        const QString path = document->images().imagePath(17);
         QVERIFY(ovxtest::writeFile(path, "marker"));
-        QCOMPARE(document->imagePath(17), path);
+        QCOMPARE(document->images().imagePath(17), path);
         QCOMPARE(ovxtest::readFile(path), QByteArray("marker"));
 
         // The upload name takes the file already written and records its absolute path once.
-        QCOMPARE(document->imagePathForUpload(17), QString("image-17.jpg"));
-        QCOMPARE(document->imagePathForUpload(17), QString("image-17.jpg"));
+        QCOMPARE(document->images().imagePathForUpload(17), QString("image-17.jpg"));
+        QCOMPARE(document->images().imagePathForUpload(17), QString("image-17.jpg"));
         QCOMPARE(ovxtest::readFile(path), QByteArray("marker"));
-        QCOMPARE(document->photoAlbumImageNames(), QStringList({QFileInfo(path).absoluteFilePath()}));
+        QCOMPARE(document->images().photoAlbumImageNames(), QStringList({QFileInfo(path).absoluteFilePath()}));
     }
 
     void uploadRecordsInIdOrder()
     {
         Diary diary;
         KAVDocument *document = diary.document;
-        QCOMPARE(document->insertImage(QPixmap::fromImage(markedPicture(30, 30))), 18);
+        QCOMPARE(document->images().insertImage(QPixmap::fromImage(markedPicture(30, 30))), 18);
         QVERIFY(diary.fixture.exec("UPDATE image SET id = 3 WHERE id = 18"));
-        QCOMPARE(document->thumbnailPathForUpload(17), QString("image-17-thumbnail.jpg"));
-        QCOMPARE(document->imagePathForUpload(17), QString("image-17.jpg"));
-        QCOMPARE(document->thumbnailPathForUpload(3), QString("image-3-thumbnail.jpg"));
-        QCOMPARE(document->imagePathForUpload(3), QString("image-3.jpg"));
-        const QDir folder(document->imageFolder());
-        QCOMPARE(document->photoAlbumImageNames(),
+        QCOMPARE(document->images().thumbnailPathForUpload(17), QString("image-17-thumbnail.jpg"));
+        QCOMPARE(document->images().imagePathForUpload(17), QString("image-17.jpg"));
+        QCOMPARE(document->images().thumbnailPathForUpload(3), QString("image-3-thumbnail.jpg"));
+        QCOMPARE(document->images().imagePathForUpload(3), QString("image-3.jpg"));
+        const QDir folder(document->images().imageFolder());
+        QCOMPARE(document->images().photoAlbumImageNames(),
                  QStringList({folder.absoluteFilePath("image-3.jpg"), folder.absoluteFilePath("image-17.jpg"),
                               folder.absoluteFilePath("image-3-thumbnail.jpg"),
                               folder.absoluteFilePath("image-17-thumbnail.jpg")}));
-        QCOMPARE(ovxtest::readFile(folder.filePath("image-3.jpg")), document->imageData(3));
-        document->resetPhotoAlbumState();
-        QVERIFY(document->photoAlbumImageNames().isEmpty());
+        QCOMPARE(ovxtest::readFile(folder.filePath("image-3.jpg")), document->images().imageData(3));
+        document->images().resetPhotoAlbumState();
+        QVERIFY(document->images().photoAlbumImageNames().isEmpty());
         QCOMPARE(filesIn(folder.path()).size(), 4);
     }
 
@@ -375,21 +376,21 @@ private slots:
     {
         Diary diary;
         KAVDocument *document = diary.document;
-        QCOMPARE(document->imagePath(99), QString());
-        QCOMPARE(document->thumbnailPath(99), QString());
-        QCOMPARE(document->imagePathForUpload(99), QString());
-        QCOMPARE(document->thumbnailPathForUpload(99), QString());
-        QVERIFY(filesIn(document->imageFolder()).isEmpty());
-        QVERIFY(document->photoAlbumImageNames().isEmpty());
+        QCOMPARE(document->images().imagePath(99), QString());
+        QCOMPARE(document->images().thumbnailPath(99), QString());
+        QCOMPARE(document->images().imagePathForUpload(99), QString());
+        QCOMPARE(document->images().thumbnailPathForUpload(99), QString());
+        QVERIFY(filesIn(document->images().imageFolder()).isEmpty());
+        QVERIFY(document->images().photoAlbumImageNames().isEmpty());
     }
 
     void noImageFolderWritesNothing()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *document = diary.open();
-        QCOMPARE(document->insertImage(QPixmap::fromImage(markedPicture(30, 30))), 1);
-        QCOMPARE(document->imagePath(1), QString());
-        QCOMPARE(document->imagePathForUpload(1), QString());
+        QCOMPARE(document->images().insertImage(QPixmap::fromImage(markedPicture(30, 30))), 1);
+        QCOMPARE(document->images().imagePath(1), QString());
+        QCOMPARE(document->images().imagePathForUpload(1), QString());
     }
 
     // A picture stored again or deleted takes its written files with it.
@@ -397,32 +398,32 @@ private slots:
     {
         Diary diary;
         KAVDocument *document = diary.document;
-        const QString picture = document->imagePath(17);
-        QCOMPARE(document->thumbnailPathForUpload(17), QString("image-17-thumbnail.jpg"));
-        QCOMPARE(document->storeImage(17, QPixmap::fromImage(markedPicture(100, 200)), false), 0);
-        QVERIFY(filesIn(document->imageFolder()).isEmpty());
-        QVERIFY(document->photoAlbumImageNames().isEmpty());
-        QCOMPARE(document->imagePath(17), picture);
-        QCOMPARE(ovxtest::readFile(picture), document->imageData(17));
+        const QString picture = document->images().imagePath(17);
+        QCOMPARE(document->images().thumbnailPathForUpload(17), QString("image-17-thumbnail.jpg"));
+        QCOMPARE(document->images().storeImage(17, QPixmap::fromImage(markedPicture(100, 200)), false), 0);
+        QVERIFY(filesIn(document->images().imageFolder()).isEmpty());
+        QVERIFY(document->images().photoAlbumImageNames().isEmpty());
+        QCOMPARE(document->images().imagePath(17), picture);
+        QCOMPARE(ovxtest::readFile(picture), document->images().imageData(17));
         QCOMPARE(QImage(picture).size(), QSize(100, 200));
 
-        QVERIFY(document->deleteImage(17));
+        QVERIFY(document->images().deleteImage(17));
         QVERIFY(!QFile::exists(picture));
-        QCOMPARE(document->imagePath(17), QString());
+        QCOMPARE(document->images().imagePath(17), QString());
     }
 
     void removeImageFolder()
     {
         Diary diary;
         KAVDocument *document = diary.document;
-        const QString folder = document->imageFolder();
-        QVERIFY(!document->imagePathForUpload(17).isEmpty());
-        QVERIFY(!document->thumbnailPath(17).isEmpty());
-        document->removeImageFolder();
+        const QString folder = document->images().imageFolder();
+        QVERIFY(!document->images().imagePathForUpload(17).isEmpty());
+        QVERIFY(!document->images().thumbnailPath(17).isEmpty());
+        document->images().removeImageFolder();
         QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(document->imageFolder().isEmpty());
-        QVERIFY(document->photoAlbumImageNames().isEmpty());
-        QCOMPARE(document->imagePath(17), QString());
+        QVERIFY(document->images().imageFolder().isEmpty());
+        QVERIFY(document->images().photoAlbumImageNames().isEmpty());
+        QCOMPARE(document->images().imagePath(17), QString());
     }
 
     void saveImageToFile_data()
@@ -445,7 +446,7 @@ private slots:
         QFETCH(QByteArray, magic);
         Diary diary;
         const QString path = diary.fixture.dir() + QLatin1Char('/') + fileName;
-        QCOMPARE(diary.document->saveImageToFile(17, path), result);
+        QCOMPARE(diary.document->images().saveImageToFile(17, path), result);
         if (magic.isNull()) {
             QVERIFY(!QFileInfo::exists(path));
             return;
@@ -461,14 +462,14 @@ private slots:
         Diary diary;
         const QString path = diary.fixture.dir() + "/photo.png";
         QVERIFY(ovxtest::writeFile(path, "old file"));
-        QCOMPARE(diary.document->saveImageToFile(17, path), 0);
+        QCOMPARE(diary.document->images().saveImageToFile(17, path), 0);
         QVERIFY(ovxtest::readFile(path).startsWith("\x89PNG"));
 
         const QString other = diary.fixture.dir() + "/none.png";
-        QCOMPARE(diary.document->saveImageToFile(99, other), 1);
+        QCOMPARE(diary.document->images().saveImageToFile(99, other), 1);
         QVERIFY(!QFileInfo::exists(other));
         QVERIFY(diary.fixture.exec("UPDATE image SET image = ?", {QByteArray("broken")}));
-        QCOMPARE(diary.document->saveImageToFile(17, other), 1);
+        QCOMPARE(diary.document->images().saveImageToFile(17, other), 1);
         QVERIFY(!QFileInfo::exists(other));
     }
 };

@@ -4,6 +4,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavattacheddocuments.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxtest.h"
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(d.open(diary.path));
         QCOMPARE(metaKey(), QStringLiteral("done"));
         QCOMPARE(userInputModified(), moved);
-        QVERIFY(!d->documentsChanged);
+        QVERIFY(!d->attachments().documentsChanged());
         if (moved) {
             QVERIFY(asker.asked.isEmpty());
             QCOMPARE(diary.rows(), QStringList{QStringLiteral("1|entry_constructionmaterial|plan_00017.pdf|%1|1|1").arg(size)});

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 using Accessor = KAVSqlTableModel *(*)(KAVDocument *);
-#define OVX_ACCESSOR(name) [](KAVDocument *doc) -> KAVSqlTableModel * { return doc->name(); }
+#define OVX_ACCESSOR(name) [](KAVDocument *doc) -> KAVSqlTableModel * { return doc->models().name(); }
 const Accessor Accessors[] = {
     OVX_ACCESSOR(modelMeta),        OVX_ACCESSOR(modelKav),      OVX_ACCESSOR(modelAddresslist),
     OVX_ACCESSOR(modelCompany1),    OVX_ACCESSOR(modelCompany2), OVX_ACCESSOR(modelEntryAll),
@@ -73,7 +74,7 @@ private slots:
         QFETCH(bool, ids);
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         KAVSqlTableModel *model = Accessors[accessor](doc);
         QVERIFY(model);
         QCOMPARE(model->tableKind(), kind);
@@ -117,7 +118,7 @@ private slots:
         QFETCH(int, kind);
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         KAVSqlTableModel *model = Accessors[accessor](doc);
         QVERIFY(model->fieldIndex(field) >= 0);
         QCOMPARE(header(model, field), title);
@@ -132,15 +133,15 @@ private slots:
         for (const Row &r : {Row{1, 1, 3}, Row{2, 2, 1}, Row{3, -1, 1}, Row{4, 1, 2}, Row{5, -2, 2}, Row{6, 3, 1}})
             diary.insert("company", {{"id", r.id}, {"category", r.category}, {"pos", r.pos}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         const auto ids = [](KAVSqlTableModel *model) {
             QList<int> result;
             for (int row = 0; row < model->rowCount(); ++row)
                 result << model->valueAt(row, "id").toInt();
             return result;
         };
-        QCOMPARE(ids(doc->modelCompany1()), QList<int>({3, 4, 1}));
-        QCOMPARE(ids(doc->modelCompany2()), QList<int>({2, 5}));
+        QCOMPARE(ids(doc->models().modelCompany1()), QList<int>({3, 4, 1}));
+        QCOMPARE(ids(doc->models().modelCompany2()), QList<int>({2, 5}));
     }
 
     // Building the reports model stores numbers without the draft mark and plain texts as rich
@@ -153,8 +154,8 @@ private slots:
                                {"deficiencies", "Riss"}, {"tests", html}});
         diary.insert("entry", {{"number", "043"}, {"locked", 0}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        QVERIFY(!doc->modelEntryAll()->isDirty());
+        doc->models().setupMasterModels();
+        QVERIFY(!doc->models().modelEntryAll()->isDirty());
 
         QSqlQuery query(diary.db());
         QVERIFY(query.exec("SELECT number, progress, deficiencies, tests, interventions, special_incidents, notice "
@@ -189,7 +190,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, unchanged);
-        const QString result = KAVDocument::richTextOf(text);
+        const QString result = KAVDocumentModels::richTextOf(text);
         if (unchanged) {
             QCOMPARE(result, text);
             return;
@@ -207,14 +208,14 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("meta", {{"key", "fileversion"}, {"value", "0.4"}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        KAVSqlTableModel *meta = doc->modelMeta();
-        KAVAllEntryTableModel *reports = doc->modelEntryAll();
+        doc->models().setupMasterModels();
+        KAVSqlTableModel *meta = doc->models().modelMeta();
+        KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
         QVERIFY(meta->setValueAt(0, "value", "0.3"));
         const int models = doc->findChildren<KAVSqlTableModel *>(QString(), Qt::FindDirectChildrenOnly).size();
-        doc->setupMasterModels();
-        QCOMPARE(doc->modelMeta(), meta);
-        QCOMPARE(doc->modelEntryAll(), reports);
+        doc->models().setupMasterModels();
+        QCOMPARE(doc->models().modelMeta(), meta);
+        QCOMPARE(doc->models().modelEntryAll(), reports);
         QCOMPARE(doc->findChildren<KAVSqlTableModel *>(QString(), Qt::FindDirectChildrenOnly).size(), models);
         QCOMPARE(meta->valueAt(0, "value").toString(), QString("0.3"));
         QVERIFY(meta->isDirty());
@@ -226,10 +227,10 @@ private slots:
         diary.insert("addresslist_item", {{"id", 1}, {"addresslist_id", 5}, {"email", "a@example.org"}});
         diary.insert("addresslist_item", {{"id", 2}, {"addresslist_id", 6}, {"email", "b@example.org"}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        KAVSqlTableModel *five = doc->modelAddresslistItem(5);
-        QCOMPARE(doc->modelAddresslistItem(5), five);
-        KAVSqlTableModel *six = doc->modelAddresslistItem(6);
+        doc->models().setupMasterModels();
+        KAVSqlTableModel *five = doc->models().modelAddresslistItem(5);
+        QCOMPARE(doc->models().modelAddresslistItem(5), five);
+        KAVSqlTableModel *six = doc->models().modelAddresslistItem(6);
         QVERIFY(six != five);
         QCOMPARE(five->tableKind(), 18);
         QCOMPARE(five->filter(), QString("addresslist_id = '5'"));
@@ -250,21 +251,21 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         QList<QPointer<KAVSqlTableModel>> models;
         for (const Accessor accessor : Accessors)
             models << accessor(doc);
-        models << doc->modelAddresslistItem(5) << doc->modelEntryDfcy(3);
-        doc->releaseModels();
+        models << doc->models().modelAddresslistItem(5) << doc->models().modelEntryDfcy(3);
+        doc->models().releaseModels();
         for (const auto &model : models)
             QVERIFY(model.isNull());
         for (const Accessor accessor : Accessors)
             QCOMPARE(accessor(doc), nullptr);
         QVERIFY(doc->findChildren<KAVSqlTableModel *>().isEmpty());
         // Built again on request, reading the file afresh.
-        doc->setupMasterModels();
-        QVERIFY(doc->modelMeta());
-        QVERIFY(doc->modelAddresslistItem(5) != nullptr);
+        doc->models().setupMasterModels();
+        QVERIFY(doc->models().modelMeta());
+        QVERIFY(doc->models().modelAddresslistItem(5) != nullptr);
     }
 
     // The predecessor numbers draw no id; their default strategy writes on row change.
@@ -272,8 +273,8 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        KAVSqlTableModel *numbers = doc->modelExternalEntryNumber();
+        doc->models().setupMasterModels();
+        KAVSqlTableModel *numbers = doc->models().modelExternalEntryNumber();
         QCOMPARE(numbers->appendRow({{"number", "017"}, {"filepath", "/alt.qk2"}}), 0);
         QVERIFY(numbers->submit());
         QCOMPARE(diary.scalar("SELECT number FROM external_entry_number").toString(), QString("017"));

@@ -2,6 +2,8 @@
 // and the user-input-modified flag of the Velmora link.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
@@ -26,12 +28,12 @@ KAVDocument *openWithMeta(ovxtest::DiaryFixture &diary, const QMap<QString, QStr
         diary.insert("meta", {{"key", it.key()}, {"value", it.value()}});
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
 using Reader = QVariant (*)(KAVDocument *);
-#define OVX_READER(name) [](KAVDocument *doc) { return QVariant(doc->name()); }
+#define OVX_READER(name) [](KAVDocument *doc) { return QVariant(doc->meta().name()); }
 const Reader Readers[] = {
     OVX_READER(velmoraDatabasePath),
     OVX_READER(masterDataImportVersion),
@@ -97,11 +99,11 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"fileversion", "0.4"}});
-        doc->setNoFileSizeWarning();
-        doc->setNoFileSizeWarning();
+        doc->meta().setNoFileSizeWarning();
+        doc->meta().setNoFileSizeWarning();
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM meta WHERE key = 'NoFileSizeWarning'").toInt(), 1);
         QCOMPARE(metaRows(diary).value("NoFileSizeWarning"), QString("1"));
-        QCOMPARE(doc->noFileSizeWarning(), 1);
+        QCOMPARE(doc->meta().noFileSizeWarning(), 1);
         QVERIFY(!userInputModified());
     }
 
@@ -110,25 +112,25 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"ImageUploadAdvertisingMessage1Shown", "0"}});
-        doc->setImageUploadAdvertisingMessage1Shown();
-        doc->setImageUploadAdvertisingMessage2Shown();
+        doc->meta().setImageUploadAdvertisingMessage1Shown();
+        doc->meta().setImageUploadAdvertisingMessage2Shown();
         const auto rows = metaRows(diary);
         QCOMPARE(rows.value("ImageUploadAdvertisingMessage1Shown"), QString("1"));
         QCOMPARE(rows.value("ImageUploadAdvertisingMessage2Shown"), QString("1"));
         QCOMPARE(rows.size(), 2);
-        QVERIFY(!doc->modelMeta()->isDirty());
+        QVERIFY(!doc->models().modelMeta()->isDirty());
     }
 
     void fileVersion()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"fileversion", "0.3"}});
-        doc->fileVersion();
-        QCOMPARE(doc->fileVersionText(), QString("0.3"));
-        doc->setFileVersion("0.4");
+        doc->meta().fileVersion();
+        QCOMPARE(doc->meta().fileVersionText(), QString("0.3"));
+        doc->meta().setFileVersion("0.4");
         QCOMPARE(metaRows(diary).value("fileversion"), QString("0.4"));
-        doc->fileVersion();
-        QCOMPARE(doc->fileVersionText(), QString("0.4"));
+        doc->meta().fileVersion();
+        QCOMPARE(doc->meta().fileVersionText(), QString("0.4"));
     }
 
     // Without the key nothing is written and the text read before stays.
@@ -136,22 +138,22 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"documentImport", "done"}});
-        doc->setFileVersion("0.4");
+        doc->meta().setFileVersion("0.4");
         QCOMPARE(metaRows(diary), (QMap<QString, QString>{{"documentImport", "done"}}));
-        doc->fileVersion();
-        QCOMPARE(doc->fileVersionText(), QString());
+        doc->meta().fileVersion();
+        QCOMPARE(doc->meta().fileVersionText(), QString());
     }
 
     void importVersion()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"masterDataImportVersion", "2020-01-01T00:00:00"}});
-        doc->setMasterDataImportVersion(QDateTime());
+        doc->meta().setMasterDataImportVersion(QDateTime());
         QCOMPARE(metaRows(diary).value("masterDataImportVersion"), QString("2020-01-01T00:00:00"));
         const QDateTime version(QDate(2024, 12, 31), QTime(23, 59, 58));
-        doc->setMasterDataImportVersion(version);
+        doc->meta().setMasterDataImportVersion(version);
         QCOMPARE(metaRows(diary).value("masterDataImportVersion"), QString("2024-12-31T23:59:58"));
-        QCOMPARE(doc->masterDataImportVersion(), version);
+        QCOMPARE(doc->meta().masterDataImportVersion(), version);
     }
 
     // The Velmora link marks the diary as changed, but only when something was written.
@@ -159,22 +161,22 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"fileversion", "0.4"}});
-        doc->clearVelmoraDatabasePath();
+        doc->meta().clearVelmoraDatabasePath();
         QVERIFY(!userInputModified());
         QCOMPARE(metaRows(diary).size(), 1);
 
-        doc->setVelmoraDatabasePath("/projekte/haus.fxp");
+        doc->meta().setVelmoraDatabasePath("/projekte/haus.fxp");
         QVERIFY(userInputModified());
         QCOMPARE(metaRows(diary).value("velmoraDatabasePath"), QString("/projekte/haus.fxp"));
-        doc->setVelmoraDatabasePath("/projekte/neu.fxp");
+        doc->meta().setVelmoraDatabasePath("/projekte/neu.fxp");
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM meta WHERE key = 'velmoraDatabasePath'").toInt(), 1);
-        QCOMPARE(doc->velmoraDatabasePath(), QString("/projekte/neu.fxp"));
+        QCOMPARE(doc->meta().velmoraDatabasePath(), QString("/projekte/neu.fxp"));
 
         setUserInputModified(false);
-        doc->clearVelmoraDatabasePath();
+        doc->meta().clearVelmoraDatabasePath();
         QVERIFY(userInputModified());
         QVERIFY(!metaRows(diary).contains("velmoraDatabasePath"));
-        QCOMPARE(doc->velmoraDatabasePath(), QString());
+        QCOMPARE(doc->meta().velmoraDatabasePath(), QString());
     }
 
     // The other setters leave the flag alone.
@@ -183,12 +185,12 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openWithMeta(diary, {{"fileversion", "0.4"}});
         setUserInputModified(true);
-        doc->setNoFileSizeWarning();
-        doc->setMasterDataImportVersion(QDateTime::currentDateTime());
+        doc->meta().setNoFileSizeWarning();
+        doc->meta().setMasterDataImportVersion(QDateTime::currentDateTime());
         QVERIFY(userInputModified());
         setUserInputModified(false);
-        doc->setImageUploadAdvertisingMessage2Shown();
-        doc->setFileVersion("0.4");
+        doc->meta().setImageUploadAdvertisingMessage2Shown();
+        doc->meta().setFileVersion("0.4");
         QVERIFY(!userInputModified());
     }
 };

@@ -6,6 +6,8 @@
 #include "fixtures.h"
 #include "identity.h"
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
@@ -181,13 +183,13 @@ private slots:
         QCOMPARE(d.shell.syncButton, QList<bool>{true});
         QVERIFY(!userInputModified());
         QCOMPARE(connections(), QStringList{"OVXDOC"});
-        QVERIFY(QFileInfo(d->imageFolder()).isDir());
+        QVERIFY(QFileInfo(d->images().imageFolder()).isDir());
         QCOMPARE(openContent(), QStringLiteral("old"));
         // The working copy is held: nobody else writes it; the diary file itself is untouched.
         QVERIFY(!writableByOthers(d->filepathWorkingCopy()));
         QCOMPARE(ovxtest::readFile(path), before);
 
-        const QString images = d->imageFolder();
+        const QString images = d->images().imageFolder();
         QVERIFY(d->close());
         QCOMPARE(closed.count(), 1);
         QVERIFY(!d->isValid());
@@ -359,10 +361,10 @@ private slots:
                                  {QStringLiteral("DELETE FROM meta WHERE key = 'fileversion'")}));
         Document d;
         QVERIFY(d.open(dir + QStringLiteral("/alt.qk2")));
-        QCOMPARE(d->fileVersionText(), QStringLiteral("0.1"));
+        QCOMPARE(d->meta().fileVersionText(), QStringLiteral("0.1"));
         QVERIFY(d->close());
         QVERIFY(d.open(dir + QStringLiteral("/ohne.qk2")));
-        QCOMPARE(d->fileVersionText(), QString());
+        QCOMPARE(d->meta().fileVersionText(), QString());
     }
 
     // A lock file is four short lines: a foreign file's endless first line is not read whole.

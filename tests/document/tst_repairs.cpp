@@ -3,6 +3,8 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 #include "kavsqltablemodel.h"
 #include "lifecycle.h"
 #include "oldlayouts.h"
@@ -20,7 +22,7 @@ const QStringList ComparedTables = {"entry", "entry_photo", "entry_progress", "i
 // The repairs as the reports' models do them, one report after the other.
 void repairThroughModels(KAVDocument *doc, bool defectLink)
 {
-    KAVAllEntryTableModel *reports = doc->modelEntryAll();
+    KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
     reports->fetchAll();
     const int count = reports->rowCount();
     const auto idOf = [reports](int row) { return reports->valueAt(row, "id", Qt::EditRole).toInt(); };
@@ -30,8 +32,8 @@ void repairThroughModels(KAVDocument *doc, bool defectLink)
 
     for (int row = 0; row < count; ++row) {
         const int id = idOf(row);
-        for (KAVSqlTableModel *photos : {doc->modelEntryPhoto1(id), doc->modelEntryPhoto2(id), doc->modelEntryPhoto3(id),
-                                         doc->modelEntryPhoto4(id), doc->modelEntryPhoto5(id)}) {
+        for (KAVSqlTableModel *photos : {doc->models().modelEntryPhoto1(id), doc->models().modelEntryPhoto2(id), doc->models().modelEntryPhoto3(id),
+                                         doc->models().modelEntryPhoto4(id), doc->models().modelEntryPhoto5(id)}) {
             photos->fetchAll();
             bool changed = false;
             for (int i = 0; i < photos->rowCount(); ++i) {
@@ -46,8 +48,8 @@ void repairThroughModels(KAVDocument *doc, bool defectLink)
     }
     for (int row = 0; row < count; ++row) {
         const int id = idOf(row);
-        KAVSqlTableModel *photos = doc->modelEntryPhoto2(id);
-        KAVSqlTableModel *defects = doc->modelEntryDfcy(id);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(id);
+        KAVSqlTableModel *defects = doc->models().modelEntryDfcy(id);
         photos->fetchAll();
         bool changed = false;
         for (int i = 0; i < photos->rowCount(); ++i) {
@@ -66,8 +68,8 @@ void repairThroughModels(KAVDocument *doc, bool defectLink)
     if (defectLink) {
         for (int row = 0; row < count; ++row) {
             const int id = idOf(row);
-            KAVSqlTableModel *photos = doc->modelEntryPhoto2(id);
-            KAVSqlTableModel *defects = doc->modelEntryDfcy(id);
+            KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(id);
+            KAVSqlTableModel *defects = doc->models().modelEntryDfcy(id);
             photos->fetchAll();
             for (int i = 0; i < photos->rowCount(); ++i) {
                 const QString comment = edit(photos, i, "comment").toString();
@@ -106,7 +108,7 @@ void repairThroughModels(KAVDocument *doc, bool defectLink)
         if (text.isEmpty())
             continue;
         const int id = idOf(row);
-        KAVSqlTableModel *defects = doc->modelEntryDfcy(id);
+        KAVSqlTableModel *defects = doc->models().modelEntryDfcy(id);
         defects->appendRow({{"entry_id", id},
                             {"type", 4},
                             {"roomname", QString("")},
@@ -239,8 +241,8 @@ private slots:
         {
             OpenPass pass(throughModels);
             QVERIFY(pass.upgrade());
-            pass.doc->setupMasterModels();
-            pass.doc->fileVersion();
+            pass.doc->models().setupMasterModels();
+            pass.doc->meta().fileVersion();
             repairThroughModels(pass.doc, pass.doc->defectLinkAdded());
             expected = dumps(KAVDocument::database());
         }

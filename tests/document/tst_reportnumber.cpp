@@ -3,6 +3,8 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavreportnumber.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -56,7 +58,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, letter);
         QCOMPARE(KavReportNumber::prefixLength(stored), digits);
-        QCOMPARE(KAVDocument::numberPrefixLength(stored), digits);
+        QCOMPARE(KAVReportNumbers::numberPrefixLength(stored), digits);
         QCOMPARE(KavReportNumber::numberText(stored), text);
         QCOMPARE(KavReportNumber::value(stored), value);
         const QChar c = KavReportNumber::indexLetter(stored);
@@ -192,20 +194,20 @@ private slots:
         diary.insert("entry", {{"number", "012 (Entwurf)"}, {"locked", 0}, {"user_id", "MB"}});
         diary.insert("external_entry_number", {{"number", "0099b (Entwurf)"}, {"filepath", "/alt/alt.qk2"}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        QCOMPARE(doc->entryNumberDigitCount(0), 3);
-        QCOMPARE(doc->entryNumberText(0), QString("042"));
-        QCOMPARE(doc->entryNumberValue(0), 42);
-        QVERIFY(doc->entryNumberIndexLetter(0).isNull());
-        QCOMPARE(doc->entryNumberIndexLetter(1), QChar('a'));
-        QCOMPARE(doc->entryNumberWithUserId(2), QString("012-MB (Entwurf)"));
-        QCOMPARE(doc->entryNumberWithUserId(1), QString("042a"));
-        QCOMPARE(doc->externalEntryNumberText(0), QString("0099b"));
-        QCOMPARE(doc->maxEntryNumber(), 42);
+        doc->models().setupMasterModels();
+        QCOMPARE(doc->numbers().entryNumberDigitCount(0), 3);
+        QCOMPARE(doc->numbers().entryNumberText(0), QString("042"));
+        QCOMPARE(doc->numbers().entryNumberValue(0), 42);
+        QVERIFY(doc->numbers().entryNumberIndexLetter(0).isNull());
+        QCOMPARE(doc->numbers().entryNumberIndexLetter(1), QChar('a'));
+        QCOMPARE(doc->numbers().entryNumberWithUserId(2), QString("012-MB (Entwurf)"));
+        QCOMPARE(doc->numbers().entryNumberWithUserId(1), QString("042a"));
+        QCOMPARE(doc->numbers().externalEntryNumberText(0), QString("0099b"));
+        QCOMPARE(doc->numbers().maxEntryNumber(), 42);
         // A missing row reads as an empty number.
-        QCOMPARE(doc->entryNumberDigitCount(7), -1);
-        QCOMPARE(doc->entryNumberValue(7), 0);
-        QVERIFY(doc->entryNumberIndexLetter(7).isNull());
+        QCOMPARE(doc->numbers().entryNumberDigitCount(7), -1);
+        QCOMPARE(doc->numbers().entryNumberValue(7), 0);
+        QVERIFY(doc->numbers().entryNumberIndexLetter(7).isNull());
     }
 
     void highestEntry_data()
@@ -232,13 +234,13 @@ private slots:
         ovxtest::DiaryFixture diary;
         insertLockedReports(diary, numbers);
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         int number = 99;
         QChar letter('q');
-        QCOMPARE(doc->highestEntry(number, letter), row);
+        QCOMPARE(doc->numbers().highestEntry(number, letter), row);
         QCOMPARE(number, maxNumber);
         QCOMPARE(letter.isNull() ? QString() : QString(letter), maxLetter);
-        QCOMPARE(doc->maxEntryNumber(), qMax(0, maxNumber));
+        QCOMPARE(doc->numbers().maxEntryNumber(), qMax(0, maxNumber));
     }
 
     // The shown draft mark follows the locked flag of the model's record, pending edits
@@ -249,14 +251,14 @@ private slots:
         diary.insert("entry", {{"number", "042 (Entwurf)"}, {"locked", 0}});
         diary.insert("entry", {{"number", "043"}, {"locked", 1}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         QCOMPARE(storedNumbers(diary), QStringList({"042", "043"}));
-        KAVAllEntryTableModel *reports = doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
         QCOMPARE(reports->valueAt(0, "number").toString(), QString("042 (Entwurf)"));
         QVERIFY(reports->setValueAt(0, "locked", 1));
         QVERIFY(reports->setValueAt(1, "locked", 0));
-        doc->updateEntryDraftMark(0);
-        doc->updateEntryDraftMark(1);
+        doc->numbers().updateEntryDraftMark(0);
+        doc->numbers().updateEntryDraftMark(1);
         QCOMPARE(reports->valueAt(0, "number").toString(), QString("042"));
         QCOMPARE(reports->valueAt(1, "number").toString(), QString("043 (Entwurf)"));
         QCOMPARE(reports->valueAt(1, "number", Qt::EditRole).toString(), QString("043"));
@@ -279,8 +281,8 @@ private slots:
         for (const QVariant &id : userIds)
             diary.insert("entry", {{"number", "001"}, {"locked", 1}, {"user_id", id}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        QCOMPARE(doc->hasUserIds(), expected);
+        doc->models().setupMasterModels();
+        QCOMPARE(doc->numbers().hasUserIds(), expected);
     }
 
     void widening()
@@ -290,10 +292,10 @@ private slots:
         insertLockedReports(diary, {"001", "012a", "999"});
         diary.insert("entry", {{"number", "998b (Entwurf)"}, {"locked", 0}});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        doc->widenEntryNumbers(4);
+        doc->models().setupMasterModels();
+        doc->numbers().widenEntryNumbers(4);
         QCOMPARE(storedNumbers(diary), QStringList({"0001", "0012a", "0999", "0998b"}));
-        QCOMPARE(doc->entryNumberDigitCount(0), 4);
+        QCOMPARE(doc->numbers().entryNumberDigitCount(0), 4);
         QCOMPARE(asker.titles(), QStringList({"Umstellung der Datenbank"}));
         QCOMPARE(asker.texts(), QStringList({"Der Baubericht Nr. 1000 wird angelegt. Die Datenbank wird jetzt auf "
                                              "4-stellige Berichtsnummern umgestellt.\nDieser Vorgang kann einige "
@@ -304,8 +306,8 @@ private slots:
 
         // Width 5 names 10000; a number as wide already keeps its digits.
         diary.insert("entry", {{"number", "12000"}, {"locked", 1}});
-        doc->modelEntryAll()->select();
-        doc->widenEntryNumbers(5);
+        doc->models().modelEntryAll()->select();
+        doc->numbers().widenEntryNumbers(5);
         QCOMPARE(storedNumbers(diary), QStringList({"00001", "00012a", "00999", "00998b", "12000"}));
         QVERIFY(asker.texts().last().startsWith("Der Baubericht Nr. 10000 wird angelegt. Die Datenbank wird jetzt "
                                                 "auf 5-stellige"));
@@ -327,8 +329,8 @@ private slots:
         ovxtest::DiaryFixture diary;
         insertLockedReports(diary, {first, "0042"});
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
-        doc->widenEntryNumbers(width);
+        doc->models().setupMasterModels();
+        doc->numbers().widenEntryNumbers(width);
         QCOMPARE(storedNumbers(diary), QStringList({first, "0042"}));
         QVERIFY(asker.asked.isEmpty());
     }

@@ -3,6 +3,7 @@
 // that come from another grid, report or program.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -48,7 +49,7 @@ KAVDocument *openReport(ovxtest::DiaryFixture &diary)
         diary.insert("company", {{"id", i}, {"category", 1}, {"lastname", QStringLiteral("Person %1").arg(i)}, {"pos", i}});
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
@@ -95,13 +96,13 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        QCOMPARE(doc->modelEntryPhoto2(Entry)->mimeTypes(), QStringList{"application/vnd.ostrand2.entry_photo"});
-        QCOMPARE(doc->modelCompany1()->mimeTypes(), QStringList{"application/vnd.ostrand2.company"});
-        QCOMPARE(doc->modelEntryPhoto2(Entry)->supportedDropActions(), Qt::DropActions(Qt::MoveAction));
-        QCOMPARE(doc->modelEntryDfcy(Entry)->supportedDropActions(), Qt::DropActions(Qt::MoveAction));
-        QCOMPARE(doc->modelEntryDelay(Entry)->supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
-        QCOMPARE(doc->modelEntryConcern(Entry)->supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
-        const std::unique_ptr<QMimeData> data = drag(doc->modelEntryConcern(Entry), {1});
+        QCOMPARE(doc->models().modelEntryPhoto2(Entry)->mimeTypes(), QStringList{"application/vnd.ostrand2.entry_photo"});
+        QCOMPARE(doc->models().modelCompany1()->mimeTypes(), QStringList{"application/vnd.ostrand2.company"});
+        QCOMPARE(doc->models().modelEntryPhoto2(Entry)->supportedDropActions(), Qt::DropActions(Qt::MoveAction));
+        QCOMPARE(doc->models().modelEntryDfcy(Entry)->supportedDropActions(), Qt::DropActions(Qt::MoveAction));
+        QCOMPARE(doc->models().modelEntryDelay(Entry)->supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
+        QCOMPARE(doc->models().modelEntryConcern(Entry)->supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
+        const std::unique_ptr<QMimeData> data = drag(doc->models().modelEntryConcern(Entry), {1});
         QCOMPARE(data->formats(), QStringList{"application/vnd.ostrand2.entry_concern"});
     }
 
@@ -130,7 +131,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         ovxtest::ScriptedAsker asker;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *photos = doc->modelEntryPhoto2(Entry);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         QSignalSpy focus(photos, QOverload<int, int>::of(&KAVSqlTableModel::setItemFocus));
         QSignalSpy reselect(photos, &KAVSqlTableModel::reselectRows);
         QSignalSpy changed(photos, &QAbstractItemModel::dataChanged);
@@ -160,7 +161,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         ovxtest::ScriptedAsker asker;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *photos = doc->modelEntryPhoto2(Entry);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         photos->setValueAt(0, "comment", "noch nicht gespeichert");
         const std::unique_ptr<QMimeData> data = drag(photos, {3, 1});
         QVERIFY(!drop(photos, data.get(), Qt::MoveAction, 0, "caption"));
@@ -202,7 +203,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("entry_concern", {{"id", 205}, {"entry_id", Entry}, {"pos", 5}, {"description", "offen"}});
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         QVERIFY(concerns->setValueById(205, "description", "geändert"));
         const QStringList before = positions(diary, "entry_concern");
         QSignalSpy focus(concerns, QOverload<const QModelIndex &>::of(&KAVSqlTableModel::setItemFocus));
@@ -237,7 +238,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         std::unique_ptr<QMimeData> data = drag(concerns, {3});
         QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
         QCOMPARE(concerns->displayOrder(), (QVector<int>{3, 0, 1, 2}));
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(diary.exec("CREATE TRIGGER refuse BEFORE UPDATE OF pos ON entry_concern WHEN NEW.id = 204 "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         const std::unique_ptr<QMimeData> data = drag(concerns, {3});
         QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
         QSqlError error;
@@ -278,7 +279,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         QVERIFY(concerns->removeRows(0, 1));
         const std::unique_ptr<QMimeData> data = drag(concerns, {3});
         QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 2, "description"));
@@ -293,7 +294,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
         QVERIFY(diary.exec("UPDATE entry_concern SET pos = 2 WHERE id = 203"));
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         const int source = concerns->rowById(202);
         const int target = concerns->rowById(203);
         const std::unique_ptr<QMimeData> data = drag(concerns, {source});
@@ -305,7 +306,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *persons = doc->modelCompany1();
+        KAVSqlTableModel *persons = doc->models().modelCompany1();
         const std::unique_ptr<QMimeData> data = drag(persons, {0});
         QVERIFY(!drop(persons, data.get(), Qt::MoveAction, -1, "lastname"));
         QVERIFY(doc->companyOrderChanged());
@@ -319,7 +320,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *workforce = doc->modelEntryWorkforce(Entry);
+        KAVSqlTableModel *workforce = doc->models().modelEntryWorkforce(Entry);
         QSignalSpy focus(workforce, QOverload<const QModelIndex &>::of(&KAVSqlTableModel::setItemFocus));
         const std::unique_ptr<QMimeData> data = drag(workforce, {0});
         QVERIFY(drop(workforce, data.get(), Qt::CopyAction, 1, "comment"));
@@ -339,7 +340,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *times = doc->modelEntryTimeRecording(Entry);
+        KAVSqlTableModel *times = doc->models().modelEntryTimeRecording(Entry);
         QSignalSpy hours(times, &KAVSqlTableModel::calculateHours4TimeRecording);
         const std::unique_ptr<QMimeData> data = drag(times, {0});
         QVERIFY(drop(times, data.get(), Qt::CopyAction, 1, "time_from"));
@@ -355,7 +356,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         const std::unique_ptr<QMimeData> data = drag(concerns, {1});
         QVERIFY(!drop(concerns, data.get(), Qt::CopyAction, 1, "description"));
         QVERIFY(!drop(concerns, data.get(), Qt::CopyAction, -1, "description"));
@@ -385,10 +386,10 @@ private slots:
         KAVDocument *doc = openReport(diary);
         diary.insert("entry_concern", {{"id", 299}, {"entry_id", OtherEntry}, {"pos", 1}, {"description", "fremd"}});
         const QMap<QString, KAVSqlTableModel *> models{
-            {"defects", doc->modelEntryDfcy(Entry)},        {"delays", doc->modelEntryDelay(Entry)},
-            {"other defects", doc->modelEntryDfcy(OtherEntry)}, {"concerns", doc->modelEntryConcern(Entry)},
-            {"other concerns", doc->modelEntryConcern(OtherEntry)}, {"foreign concerns", doc->modelEntryConcern(Entry)},
-            {"digits", doc->modelEntryConcern(Entry)}};
+            {"defects", doc->models().modelEntryDfcy(Entry)},        {"delays", doc->models().modelEntryDelay(Entry)},
+            {"other defects", doc->models().modelEntryDfcy(OtherEntry)}, {"concerns", doc->models().modelEntryConcern(Entry)},
+            {"other concerns", doc->models().modelEntryConcern(OtherEntry)}, {"foreign concerns", doc->models().modelEntryConcern(Entry)},
+            {"digits", doc->models().modelEntryConcern(Entry)}};
         KAVSqlTableModel *target = models.value(onto);
         std::unique_ptr<QMimeData> data = drag(models.value(from), {0});
         const QString type = target->mimeTypes().first();
@@ -425,7 +426,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *photos = doc->modelEntryPhoto2(Entry);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(Entry);
         QMimeData text;
         text.setText("101");
         QVERIFY(!photos->dropMimeData(&text, Qt::MoveAction, -1, -1, photos->cellIndex(0, 0)));

@@ -6,6 +6,8 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavuserinput.h"
 #include "lifecycle.h"
 
@@ -289,7 +291,7 @@ private slots:
         // The document works on as before, on its unsaved working copy.
         QVERIFY(d->isValid());
         QCOMPARE(openContent(), QStringLiteral("new"));
-        QVERIFY(d->modelMeta());
+        QVERIFY(d->models().modelMeta());
         QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
     }
 
@@ -503,7 +505,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!userInputModified());
-        QVERIFY(d->modelMeta() && d->modelEntryAll());
+        QVERIFY(d->models().modelMeta() && d->models().modelEntryAll());
         QCOMPARE(written, 1);
         QVERIFY(QFileInfo::exists(KAVDocument::settingsBackupPath(1)));
         QCOMPARE(QFile::permissions(KAVDocument::settingsBackupPath(1)),
@@ -545,14 +547,14 @@ private slots:
         d.shell.compaction = available;
         QVERIFY(d.open(path));
         for (int i = 1; i <= pictures; ++i)
-            QVERIFY(d->deleteImage(i));
+            QVERIFY(d->images().deleteImage(i));
         for (int i = 1; i <= dictations; ++i)
-            QVERIFY(d->deleteAudio(i));
+            QVERIFY(d->images().deleteAudio(i));
         asker.answerCustom(0, true);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         // Without an offer the counts stay, also while the window has no clean-up to offer.
-        QCOMPARE(d->deletedImageCount(), firstLine.isEmpty() ? pictures : 0);
-        QCOMPARE(d->deletedAudioCount(), firstLine.isEmpty() ? dictations : 0);
+        QCOMPARE(d->images().deletedImageCount(), firstLine.isEmpty() ? pictures : 0);
+        QCOMPARE(d->images().deletedAudioCount(), firstLine.isEmpty() ? dictations : 0);
         if (firstLine.isEmpty()) {
             QVERIFY(asker.asked.isEmpty());
             QVERIFY(d.shell.compactions.isEmpty());

@@ -3,6 +3,9 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavphotoalbumstate.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 
@@ -29,7 +32,7 @@ struct ScriptedDiary {
         doc = diary.open();
         if (!doc)
             return;
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         doc->registerScriptDocument(&engine);
     }
     QScriptValue eval(const QString &code)
@@ -64,7 +67,7 @@ private slots:
         QCOMPARE(d.eval("delays.data(0, 'pos')").toInt32(), 1);
         QVERIFY(d.eval("delays.fieldIndex('pos')").toInt32() >= 0);
         QCOMPARE(d.eval("delays.fieldIndex('nope')").toInt32(), -1);
-        QCOMPARE(d.eval("document.entryNumberWithUserId(r)").toString(), d.doc->entryNumberWithUserId(0));
+        QCOMPARE(d.eval("document.entryNumberWithUserId(r)").toString(), d.doc->numbers().entryNumberWithUserId(0));
     }
 
     // Two script models over one model share pending values; revert drops them, submit writes.
@@ -94,7 +97,7 @@ private slots:
             d.diary.insert("company", {{"id", 100 + i}, {"category", 2}, {"company", QString("Firma %1").arg(i)},
                                        {"pos", i}});
         d.doc->endTransaction();
-        d.doc->modelCompany2()->select();
+        d.doc->models().modelCompany2()->select();
         QCOMPARE(d.eval("document.modelCompany2().rowCount()").toInt32(), 600);
     }
 
@@ -104,7 +107,7 @@ private slots:
         QVERIFY(d.doc);
         const int row = d.eval("document.appendEntryPhoto2(7, 'Zeichnung', 0)").toInt32();
         QVERIFY(row >= 0);
-        KAVSqlTableModel *photos = d.doc->modelEntryPhoto2(7);
+        KAVSqlTableModel *photos = d.doc->models().modelEntryPhoto2(7);
         QCOMPARE(photos->valueAt(row, "type", Qt::EditRole).toInt(), 2);
         QCOMPARE(photos->valueAt(row, "caption", Qt::EditRole).toString(), QString("Zeichnung"));
         QCOMPARE(photos->valueAt(row, "date", Qt::EditRole).toDate(), QDate::currentDate());
@@ -133,15 +136,15 @@ private slots:
     {
         ScriptedDiary d;
         QVERIFY(d.doc);
-        const int row = d.doc->appendEntryWorkforce(7);
+        const int row = d.doc->models().appendEntryWorkforce(7);
         QVERIFY(row >= 0);
-        QVERIFY(d.doc->modelEntryWorkforce(7)->submitAllFetched());
+        QVERIFY(d.doc->models().modelEntryWorkforce(7)->submitAllFetched());
         d.eval(QString("document.setTimeRecordingData4PocketPcImport(7, %1, 2, 'Maurer', 0, 'Maurer', 3, 'Helfer')")
                    .arg(row));
-        KAVSqlTableModel *workforce = d.doc->modelEntryWorkforce(7);
+        KAVSqlTableModel *workforce = d.doc->models().modelEntryWorkforce(7);
         QCOMPARE(workforce->valueAt(row, "person_count", Qt::EditRole).toInt(), 5);
         QCOMPARE(workforce->valueAt(row, "person_type", Qt::EditRole).toString(), QString("Maurer, Helfer"));
-        KAVSqlTableModel *times = d.doc->modelEntryTimeRecording(7);
+        KAVSqlTableModel *times = d.doc->models().modelEntryTimeRecording(7);
         times->fetchAll();
         QCOMPARE(times->rowCount(), 2);
         QCOMPARE(times->valueAt(0, "person_count", Qt::EditRole).toInt(), 2);
@@ -154,18 +157,18 @@ private slots:
     {
         ScriptedDiary d;
         QVERIFY(d.doc);
-        d.doc->setPhotoAlbumEntryIds({7});
-        d.doc->setPhotoAlbumPhotosPerPage(12);
-        d.doc->setPhotoAlbumDir("fotos_images");
+        d.doc->photoAlbum().setPhotoAlbumEntryIds({7});
+        d.doc->photoAlbum().setPhotoAlbumPhotosPerPage(12);
+        d.doc->photoAlbum().setPhotoAlbumDir("fotos_images");
         QCOMPARE(d.eval("[document.checkPhotoAlbumEntryId(7), document.checkPhotoAlbumEntryId(8), "
                         "document.isWindows(), document.getPhotoAlbumPhotosPerPage(), document.getPhotoAlbumDir()].join()")
                      .toString(),
                  QString("1,0,1,12,fotos_images"));
         d.eval("document.setPhotoAlbumPageCnt(3)");
-        QCOMPARE(d.doc->photoAlbumPageCount(), 3);
+        QCOMPARE(d.doc->photoAlbum().photoAlbumPageCount(), 3);
         const QString temp = d.eval("document.getFreeTempFile('html')").toString();
         QVERIFY(temp.endsWith(".html"));
-        QCOMPARE(d.doc->lastScriptTempFile(), temp);
+        QCOMPARE(d.doc->photoAlbum().lastScriptTempFile(), temp);
         QCOMPARE(d.eval("document.getTranslation(4)").toString(), QString("Mängel:"));
         QCOMPARE(d.eval("document.getTranslation(0) + document.getTranslation(23)").toString(), QString());
     }

@@ -2,6 +2,7 @@
 // appending, submitting, the company-id and relation operations, and value conversions.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -209,7 +210,7 @@ private slots:
             diary.insert("entry_progress", {{"id", 1000 + i}, {"entry_id", 17}, {"type", 4}, {"pos", i}});
         QVERIFY(diary.exec("COMMIT"));
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *defects = doc->modelEntryDfcy(17);
+        KAVSqlTableModel *defects = doc->models().modelEntryDfcy(17);
         QVERIFY(defects->rowCount() < 300);
         QCOMPARE(defects->rowById(1295), 294);
         QCOMPARE(defects->rowCount(), 300);
@@ -252,7 +253,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(concerns->rowById(1), -1);
         QCOMPARE(concerns->rowByFirstColumn(1), -1);
         QCOMPARE(concerns->appendRow({{"id", 5}, {"entry_id", 1}, {"description", "a"}, {"pos", 1}}), 0);
@@ -279,7 +280,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(concerns->appendRow({{"no_such_field", 1}}), -1);
         QCOMPARE(concerns->rowCount(), 1);
         QCOMPARE(concerns->headerData(0, Qt::Vertical).toString(), QString("*"));
@@ -292,7 +293,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         ovxtest::ScriptedAsker asker;
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         QCOMPARE(concerns->appendRow({{"entry_id", 1}, {"pos", 1}}), 0);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: .*NOT NULL"));
         QVERIFY(!concerns->submitAllFetched());
@@ -316,9 +317,9 @@ private slots:
         QVERIFY(diary.exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *times = doc->modelEntryTimeRecording(10);
-        KAVSqlTableModel *workforce = doc->modelEntryWorkforce(10);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(10);
+        KAVSqlTableModel *times = doc->models().modelEntryTimeRecording(10);
+        KAVSqlTableModel *workforce = doc->models().modelEntryWorkforce(10);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(10);
         QVERIFY(times->setValueAt(0, "breaks", 30));
         workforce->scheduleLinkedCleanup(0);
         QVERIFY(workforce->removeRows(0, 1));
@@ -382,7 +383,7 @@ private slots:
             diary.insert("id_generator", {{"id_table", "entry_concern"}, {"id_counter", 300}});
             KAVDocument *doc = diary.open();
             before = ovxtest::columnValues(diary.db(), dump);
-            KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+            KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
             const bool writing = way == 0;
             PendingSteps[steps].run(concerns, writing);
             if (writing)
@@ -494,7 +495,7 @@ private slots:
         tableModel(doc, "entry_concern")->collectCompanyIds(ids);
         QCOMPARE(ids, (QMap<int, int>{{4, 9}}));
 
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(1);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
         concerns->collectCompanyIds(ids);
         QCOMPARE(ids, (QMap<int, int>{{3, -1}, {4, 9}}));
         concerns->replaceCompanyId(ids);
@@ -513,7 +514,7 @@ private slots:
             diary.insert("entry_photo",
                          {{"entry_id", 1}, {"type", 2}, {"relation_id", relation}, {"company_id", 1}, {"pos", ++pos}});
         KAVDocument *doc = diary.open();
-        KAVSqlTableModel *photos = doc->modelEntryPhoto2(1);
+        KAVSqlTableModel *photos = doc->models().modelEntryPhoto2(1);
 
         photos->clearRelation(7);
         photos->setCompanyOfRelatedRows(7, 8, -1);

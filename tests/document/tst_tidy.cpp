@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavreportnumber.h"
 #include "openpass.h"
 #include "ovxtest.h"
@@ -43,7 +44,7 @@ bool tidyThroughModel(QSqlDatabase db)
             const QModelIndex index = model.index(row, model.fieldIndex(QString::fromLatin1(name)));
             const QString text = model.data(index, Qt::EditRole).toString();
             if (!Qt::mightBeRichText(text))
-                model.setData(index, KAVDocument::richTextOf(text), Qt::EditRole);
+                model.setData(index, KAVDocumentModels::richTextOf(text), Qt::EditRole);
         }
     }
     return model.submitAll();
@@ -98,7 +99,7 @@ private slots:
 
         KAVDocument *doc = fixture.open();
         QVERIFY(doc);
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         const QStringList actual = openpass::dumpTable(KAVDocument::database(), QStringLiteral("entry"));
         QCOMPARE(actual.size(), rows.size() * 40);
         QCOMPARE(actual, expected);
@@ -106,14 +107,14 @@ private slots:
         QVERIFY(actual.at(0).contains(QLatin1String("'001'")));
         QVERIFY(!actual.join(QLatin1Char(' ')).contains(QLatin1String("Entwurf")));
         QVERIFY(!actual.join(QLatin1Char(' ')).contains(QLatin1String("borrador")));
-        QCOMPARE(doc->modelEntryAll()->rowCount(), rows.size() * 40);
+        QCOMPARE(doc->models().modelEntryAll()->rowCount(), rows.size() * 40);
 
         // A tidy diary is read, not written.
-        doc->releaseModels();
+        doc->models().releaseModels();
         const int before = totalChanges(KAVDocument::database());
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         QCOMPARE(totalChanges(KAVDocument::database()), before);
-        doc->releaseModels();
+        doc->models().releaseModels();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "dialogrunner.h"
 #include "kavcelleditordelegate.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavitemdelegate.h"
 #include "kavresources.h"
 #include "fakeservices.h"
@@ -67,7 +68,7 @@ CellFixture::CellFixture()
     if (!doc)
         return;
     doc->setShell(&shell);
-    doc->setupMasterModels();
+    doc->models().setupMasterModels();
 }
 
 CellFixture::~CellFixture()
@@ -78,19 +79,19 @@ CellFixture::~CellFixture()
 
 KAVSqlTableModel *CellFixture::model(const QString &name) const
 {
-    if (name == "attendees") return doc->modelEntryAttendee(Report);
-    if (name == "workforce") return doc->modelEntryWorkforce(Report);
-    if (name == "time recording") return doc->modelEntryTimeRecording(Report);
-    if (name == "defects") return doc->modelEntryDfcy(Report);
-    if (name == "delays") return doc->modelEntryDelay(Report);
-    if (name == "defect photos") return doc->modelEntryPhoto2(Report);
-    if (name == "progress photos") return doc->modelEntryPhoto1(Report);
-    if (name == "telephone notices") return doc->modelEntryTelephoneNotice(Report);
-    if (name == "equipment") return doc->modelEntryEquipment(Report);
-    if (name == "deliveries") return doc->modelEntryScheduleddelivery(Report);
-    if (name == "materials") return doc->modelEntryConstructionmaterial(Report);
-    if (name == "persons") return doc->modelCompany1();
-    if (name == "companies") return doc->modelCompany2();
+    if (name == "attendees") return doc->models().modelEntryAttendee(Report);
+    if (name == "workforce") return doc->models().modelEntryWorkforce(Report);
+    if (name == "time recording") return doc->models().modelEntryTimeRecording(Report);
+    if (name == "defects") return doc->models().modelEntryDfcy(Report);
+    if (name == "delays") return doc->models().modelEntryDelay(Report);
+    if (name == "defect photos") return doc->models().modelEntryPhoto2(Report);
+    if (name == "progress photos") return doc->models().modelEntryPhoto1(Report);
+    if (name == "telephone notices") return doc->models().modelEntryTelephoneNotice(Report);
+    if (name == "equipment") return doc->models().modelEntryEquipment(Report);
+    if (name == "deliveries") return doc->models().modelEntryScheduleddelivery(Report);
+    if (name == "materials") return doc->models().modelEntryConstructionmaterial(Report);
+    if (name == "persons") return doc->models().modelCompany1();
+    if (name == "companies") return doc->models().modelCompany2();
     return nullptr;
 }
 

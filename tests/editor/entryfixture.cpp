@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavresources.h"
 #include "fakeservices.h"
 #include "kavtableview.h"
@@ -45,7 +46,7 @@ EntryFixture::EntryFixture(bool reports, const QVariantMap &extra)
     doc = diary.open();
     if (!doc)
         return;
-    doc->setupMasterModels();
+    doc->models().setupMasterModels();
     form = std::make_unique<KAVEntryWidget>();
     form->slotDocumentOpened(doc);
 }
@@ -58,7 +59,7 @@ EntryFixture::~EntryFixture()
 
 KAVAllEntryTableModel *EntryFixture::reports() const
 {
-    return doc->modelEntryAll();
+    return doc->models().modelEntryAll();
 }
 
 KAVTableView *EntryFixture::grid(const char *name) const

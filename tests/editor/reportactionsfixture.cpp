@@ -3,6 +3,8 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kaventryreportactions.h"
 
 #include <QDate>
@@ -31,7 +33,7 @@ NumberedDiary::NumberedDiary(const QStringList &numbers, int counter,
     doc = diary.open();
     if (!doc)
         return;
-    doc->setupMasterModels();
+    doc->models().setupMasterModels();
     installReportActions();
     form = std::make_unique<KAVEntryWidget>();
     form->slotDocumentOpened(doc);
@@ -44,7 +46,7 @@ NumberedDiary::~NumberedDiary()
 
 KAVAllEntryTableModel *NumberedDiary::reports() const
 {
-    return doc->modelEntryAll();
+    return doc->models().modelEntryAll();
 }
 
 QStringList NumberedDiary::storedNumbers()
@@ -59,7 +61,7 @@ int NumberedDiary::storedCounter()
 
 QString NumberedDiary::shownNumber() const
 {
-    return form->currentRow() == -1 ? QString() : doc->entryNumberText(form->currentRow());
+    return form->currentRow() == -1 ? QString() : doc->numbers().entryNumberText(form->currentRow());
 }
 
 void NumberedDiary::sortByNumber(Qt::SortOrder order)

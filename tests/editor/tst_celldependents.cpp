@@ -6,6 +6,7 @@
 #include "entryfixture.h"
 #include "kavcelleditordelegate.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -28,9 +29,9 @@ void addCompanyAndPhotos(EntryFixture &f)
         f.diary.insert("entry_photo", {{"id", id}, {"entry_id", editortest::Report1}, {"type", 2},
                                        {"company_id", 0}, {"relation_id", Defect}, {"pos", id - 119},
                                        {"date", "2024-03-04"}});
-    f.doc->modelCompany2()->select();
-    f.doc->modelEntryPhoto2(editortest::Report1)->select();
-    f.doc->modelEntryDfcy(editortest::Report1)->setValueById(Defect, "image_cnt", 2);
+    f.doc->models().modelCompany2()->select();
+    f.doc->models().modelEntryPhoto2(editortest::Report1)->select();
+    f.doc->models().modelEntryDfcy(editortest::Report1)->setValueById(Defect, "image_cnt", 2);
     f.form->actionSubmit();
 }
 
@@ -39,7 +40,7 @@ void chooseDefectCompany(EntryFixture &f)
     KAVTableView *grid = f.grid("entrydataDfcy");
     auto *delegate = qobject_cast<KAVCellEditorDelegate *>(grid->itemDelegate());
     QVERIFY(delegate);
-    const QModelIndex index = f.doc->modelEntryDfcy(editortest::Report1)->fieldCellIndexById(Defect, "company_id");
+    const QModelIndex index = f.doc->models().modelEntryDfcy(editortest::Report1)->fieldCellIndexById(Defect, "company_id");
     QVERIFY(editCell(delegate, grid, index, [](QWidget *editor) {
         auto *chooser = qobject_cast<COvxCompanyComboBox *>(editor);
         chooser->setCurrentIndex(chooser->findData(Company));
@@ -76,7 +77,7 @@ private slots:
     {
         EntryFixture f;
         addCompanyAndPhotos(f);
-        KAVSqlTableModel *photos = f.doc->modelEntryPhoto2(editortest::Report1);
+        KAVSqlTableModel *photos = f.doc->models().modelEntryPhoto2(editortest::Report1);
         chooseDefectCompany(f);
         QCOMPARE(photos->valueById(120, "company_id", Qt::EditRole).toInt(), Company);
         QVERIFY(f.form->isModified());
@@ -97,7 +98,7 @@ private slots:
         EntryFixture f;
         kavWireReportEditor();
         recordOneRow(5, "Maurer");
-        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(editortest::Report1);
+        KAVSqlTableModel *workforce = f.doc->models().modelEntryWorkforce(editortest::Report1);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 101, editortest::Report1);
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 5);
         QVERIFY(f.form->isModified());
@@ -122,10 +123,10 @@ private slots:
         EntryFixture f;
         kavWireReportEditor();
         recordOneRow(2, QString());
-        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(editortest::Report1);
-        KAVSqlTableModel *times = f.doc->modelEntryTimeRecording(editortest::Report1);
+        KAVSqlTableModel *workforce = f.doc->models().modelEntryWorkforce(editortest::Report1);
+        KAVSqlTableModel *times = f.doc->models().modelEntryTimeRecording(editortest::Report1);
         for (bool byRevert : {true, false}) {
-            const int row = f.doc->appendEntryWorkforce(editortest::Report1);
+            const int row = f.doc->models().appendEntryWorkforce(editortest::Report1);
             QVERIFY(row >= 0);
             const int id = workforce->valueAt(row, "id", Qt::EditRole).toInt();
             f.form->slot_entrydataWorkforce_startTimeRecording(row, id, editortest::Report1);

@@ -4,6 +4,8 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kaventryreportcommands.h"
 #include "kavitemdelegate.h"
@@ -115,14 +117,14 @@ private slots:
         QCOMPARE(asked.count(), 0);
         QVERIFY(!userInputModified());
         emit grid->signalButtonAddClicked();
-        QCOMPARE(f.doc->modelEntryConcern(Finished)->rowCount(), 0);
+        QCOMPARE(f.doc->models().modelEntryConcern(Finished)->rowCount(), 0);
         QVERIFY(!f.form->isModified());
 
         // The same double click on a draft's grid asks for a row and gets it.
         f.form->actionGoto(1);
         QCoreApplication::processEvents();
         QTest::mouseDClick(f.grid("entrydataConcern")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QCOMPARE(f.doc->modelEntryConcern(Report2)->rowCount(), 1);
+        QCOMPARE(f.doc->models().modelEntryConcern(Report2)->rowCount(), 1);
         QVERIFY(userInputModified());
     }
 
@@ -133,7 +135,7 @@ private slots:
         QCoreApplication::processEvents();
         KAVTableView *grid = f.grid("entrydataWorkforce");
         auto *delegate = qobject_cast<KAVItemDelegate *>(grid->itemDelegate());
-        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(Finished);
+        KAVSqlTableModel *workforce = f.doc->models().modelEntryWorkforce(Finished);
         QStyleOptionViewItem option;
         for (const char *field : {"comment", "person_count", "company_id", "man_hours"})
             QVERIFY2(!delegate->createEditor(grid->viewport(), option, workforce->fieldCellIndex(0, field)), field);
@@ -159,7 +161,7 @@ private slots:
         };
         f.form->actionGoto(2);
         f.form->slot_entrydataWorkforce_startTimeRecording(0, 301, Finished);
-        KAVSqlTableModel *finished = f.doc->modelEntryWorkforce(Finished);
+        KAVSqlTableModel *finished = f.doc->models().modelEntryWorkforce(Finished);
         QCOMPARE(finished->valueById(301, "person_count", Qt::EditRole).toInt(), 2);
         QVERIFY(!finished->isDirty());
         QCOMPARE(f.widget<QLabel>("labelWorkforceCount")->text(), QStringLiteral("2 Personen"));
@@ -170,7 +172,7 @@ private slots:
         QCOMPARE(readOnly, (QList<bool>{true, false}));
         QCOMPARE(parents, (QList<QWidget *>{f.form.get(), f.form.get()}));
         QCOMPARE(documents, (QList<KAVDocument *>{f.doc, f.doc}));
-        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(Report1);
+        KAVSqlTableModel *workforce = f.doc->models().modelEntryWorkforce(Report1);
         QCOMPARE(workforce->valueById(101, "person_count", Qt::EditRole).toInt(), 6);
         QCOMPARE(workforce->valueById(101, "person_type", Qt::EditRole).toString(), QStringLiteral("A, B"));
         // No valid total: an empty man_hours, not 0.
@@ -276,8 +278,8 @@ private slots:
                       .arg(pixmap.toImage().pixel(10, 10) == qRgb(255, 255, 255));
             if (answer != -1) {
                 // The editor stores the drawing with a photo row of the group.
-                document->appendEntryPhoto2(entryId, QDate::currentDate(), QStringLiteral("Zeichnung"), answer);
-                document->modelEntryPhoto2(entryId)->submitAllFetched();
+                document->models().appendEntryPhoto2(entryId, QDate::currentDate(), QStringLiteral("Zeichnung"), answer);
+                document->models().modelEntryPhoto2(entryId)->submitAllFetched();
             }
             return answer;
         };
@@ -286,11 +288,11 @@ private slots:
         f.widget<QPushButton>("pushButtonSketch2")->click();
         QCOMPARE(ran, QStringLiteral("10:2:300x200:1"));
         QCOMPARE(shown.count(), 0);
-        f.doc->appendEntryPhoto2(Report1, QDate::currentDate(), QStringLiteral("Foto"), 76);
+        f.doc->models().appendEntryPhoto2(Report1, QDate::currentDate(), QStringLiteral("Foto"), 76);
         answer = 77;
         f.widget<QPushButton>("pushButtonSketch2")->click();
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(shown.first().first().toInt(), f.doc->modelEntryPhoto2(Report1)->rowCount() - 1);
+        QCOMPARE(shown.first().first().toInt(), f.doc->models().modelEntryPhoto2(Report1)->rowCount() - 1);
     }
 
     void dictation()
@@ -396,14 +398,14 @@ private slots:
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         KAVDocument *doc = window.document();
         QVERIFY(doc->openDocumentConnection(diary.path()));
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         emit doc->documentOpened(doc);
         QCOMPARE(form->currentRow(), 0);
-        QCOMPARE(doc->entryNumberText(0), QStringLiteral("003"));
+        QCOMPARE(doc->numbers().entryNumberText(0), QStringLiteral("003"));
         QCOMPARE(form->currentEntryId(), 3);
         QCOMPARE(form->findChild<QLineEdit *>("entrydataEnvWeather1")->text(), QStringLiteral("Wetter 3"));
         emit doc->documentClosed(doc);
-        doc->releaseModels();
+        doc->models().releaseModels();
         KAVDocument::closeDocumentConnection();
     }
 
@@ -422,7 +424,7 @@ private slots:
         QVERIFY(log.isEmpty());
 
         QVERIFY(window.document()->create(false));
-        KAVAllEntryTableModel *reports = window.document()->modelEntryAll();
+        KAVAllEntryTableModel *reports = window.document()->models().modelEntryAll();
         reports->setValueAt(0, "env_weather1", "Nebel");
         QVERIFY(form->isModified());
         for (const char *name : {"actionEntryNew", "actionEntryInsert", "actionEntryCopy", "actionEntryDelete",

@@ -4,6 +4,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaventrylistwidget.h"
 #include "kavresources.h"
 #include "kavtableview.h"
@@ -34,7 +35,7 @@ KAVDocument *openReports(ovxtest::DiaryFixture &diary)
                                {"user_id", ""}});
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
@@ -102,9 +103,9 @@ private slots:
         QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
         list.slotDocumentOpened(doc);
-        QCOMPARE(view->model(), doc->modelEntryAll());
+        QCOMPARE(view->model(), doc->models().modelEntryAll());
         QCOMPARE(visibleColumnsInOrder(view), (QStringList{"number", "inspection_date"}));
-        KAVAllEntryTableModel *model = doc->modelEntryAll();
+        KAVAllEntryTableModel *model = doc->models().modelEntryAll();
         QCOMPARE(view->widthRules().value(model->fieldIndex("number")).value, 50);
         QCOMPARE(view->widthRules().value(model->fieldIndex("inspection_date")).value, 50);
         QVERIFY(view->horizontalHeader()->stretchLastSection());
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(visibleColumnsInOrder(view), (QStringList{"number", "inspection_date"}));
 
         // A report got an author: the next showUserIds puts the column between number and date.
-        KAVAllEntryTableModel *model = doc->modelEntryAll();
+        KAVAllEntryTableModel *model = doc->models().modelEntryAll();
         model->setValueById(2, "user_id", "7");
         QVERIFY(model->submitAllFetched());
         list.slotShowUserIds(doc);
@@ -212,8 +213,8 @@ private slots:
 
         // Row 3 of another grid is no row of the report list (whose row 3 is finished).
         KAVTableView other;
-        other.setModel(doc->modelEntryConcern(1));
-        other.setCurrentIndex(doc->modelEntryConcern(1)->cellIndex(3, 3));
+        other.setModel(doc->models().modelEntryConcern(1));
+        other.setCurrentIndex(doc->models().modelEntryConcern(1)->cellIndex(3, 3));
         QCoreApplication::processEvents();
         QCOMPARE(locked.count(), 0);
         QCOMPARE(unlocked.count(), 0);

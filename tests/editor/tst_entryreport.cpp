@@ -6,6 +6,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavresources.h"
 #include "kavrichtextedit.h"
@@ -133,13 +134,13 @@ private slots:
     {
         EntryFixture f;
         f.form->actionGoto(0);
-        QCOMPARE(f.grid("entrydataWorkforce")->model(), f.doc->modelEntryWorkforce(Report1));
-        QCOMPARE(f.grid("entrydataDfcy")->model(), f.doc->modelEntryDfcy(Report1));
-        QCOMPARE(f.grid("entrydataAuxiliaryService")->model(), f.doc->modelEntryAuxiliaryservice(Report1));
+        QCOMPARE(f.grid("entrydataWorkforce")->model(), f.doc->models().modelEntryWorkforce(Report1));
+        QCOMPARE(f.grid("entrydataDfcy")->model(), f.doc->models().modelEntryDfcy(Report1));
+        QCOMPARE(f.grid("entrydataAuxiliaryService")->model(), f.doc->models().modelEntryAuxiliaryservice(Report1));
         QCOMPARE(visibleFields(f.grid("entrydataWorkforce")),
                  (QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}));
         const QMap<int, KAVTableView::WidthRule> rules = f.grid("entrydataWorkforce")->widthRules();
-        const int count = f.doc->modelEntryWorkforce(Report1)->fieldIndex("person_count");
+        const int count = f.doc->models().modelEntryWorkforce(Report1)->fieldIndex("person_count");
         QCOMPARE(rules.value(count).mode, int(KAVTableView::FixedWidth));
         QCOMPARE(rules.value(count).value, 30);
         QVERIFY(!f.grid("entrydataWorkforce")->isSortingEnabled());
@@ -148,7 +149,7 @@ private slots:
         const QStringList defects{"description", "roomname", "roombook_number", "company_id", "date", "image_cnt"};
         QCOMPARE(visibleFields(f.grid("entrydataDfcy")), defects);
         f.form->actionGoto(1);
-        QCOMPARE(f.grid("entrydataDfcy")->model(), f.doc->modelEntryDfcy(Report2));
+        QCOMPARE(f.grid("entrydataDfcy")->model(), f.doc->models().modelEntryDfcy(Report2));
         QCOMPARE(visibleFields(f.grid("entrydataDfcy")), defects);
         f.form->actionGoto(0);
         QCOMPARE(visibleFields(f.grid("entrydataDfcy")), defects);
@@ -222,13 +223,13 @@ private slots:
     {
         EntryFixture f;
         f.reports()->setValueAt(0, "env_weather1", "Regen");
-        f.doc->appendEntryConcern(Report1);
+        f.doc->models().appendEntryConcern(Report1);
         QVERIFY(f.form->isModified());
         f.form->actionToNext();
         QVERIFY(!f.form->isModified());
         QCOMPARE(f.stored(Report1, "env_weather1").toString(), QString());
         QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
-        QCOMPARE(f.doc->modelEntryConcern(Report1)->rowCount(), 0);
+        QCOMPARE(f.doc->models().modelEntryConcern(Report1)->rowCount(), 0);
     }
 
     // A report whose write fails is written not at all: the error is shown, the edits stay in
@@ -240,8 +241,8 @@ private slots:
                              "BEGIN SELECT RAISE(ABORT, 'Bedenken gesperrt'); END"));
         ovxtest::ScriptedAsker asker;
         f.widget<QLineEdit>("entrydataEnvWeather1")->setText("Regen");
-        f.doc->modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
-        f.doc->appendEntryConcern(Report1);
+        f.doc->models().modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
+        f.doc->models().appendEntryConcern(Report1);
         QVERIFY(!f.form->actionAskForSubmit());
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.asked.first().text.contains("Bedenken gesperrt"));
@@ -251,8 +252,8 @@ private slots:
         QCOMPARE(f.doc->transactionDepth(), 0);
         QVERIFY(f.form->isModified());
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvWeather1")->text(), QStringLiteral("Regen"));
-        QCOMPARE(f.doc->modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 9);
-        QCOMPARE(f.doc->modelEntryConcern(Report1)->rowCount(), 1);
+        QCOMPARE(f.doc->models().modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 9);
+        QCOMPARE(f.doc->models().modelEntryConcern(Report1)->rowCount(), 1);
 
         // The report list's row: the form stays on its report, and the list is told so.
         ovxtest::BusRecorder bus({OvxSelectRow});
@@ -309,7 +310,7 @@ private slots:
     {
         EntryFixture f;
         KAVTableView *grid = f.grid("entrydataWorkforce");
-        KAVSqlTableModel *workforce = f.doc->modelEntryWorkforce(Report1);
+        KAVSqlTableModel *workforce = f.doc->models().modelEntryWorkforce(Report1);
         const auto stored = [&f] {
             return ovxtest::columnValues(f.diary.db(), "SELECT id FROM entry_workforce WHERE entry_id = ? ORDER BY pos",
                                          {Report1});
@@ -349,13 +350,13 @@ private slots:
         f.form->actionRevert();
         QVERIFY(!f.form->isModified());
         // Any change of a category of the report shown counts.
-        f.doc->appendEntryEquipment(Report2);
+        f.doc->models().appendEntryEquipment(Report2);
         QVERIFY(f.form->isModified());
         f.form->actionSubmit();
         QVERIFY(!f.form->isModified());
         QCOMPARE(f.diary.scalar("SELECT COUNT(*) FROM entry_equipment WHERE entry_id = ?", {Report2}).toInt(), 1);
         // The categories of a report not shown are none of the form's business.
-        f.doc->appendEntryEquipment(Report1);
+        f.doc->models().appendEntryEquipment(Report1);
         QVERIFY(!f.form->isModified());
     }
 
@@ -363,7 +364,7 @@ private slots:
     {
         EntryFixture f;
         f.widget<QLineEdit>("entrydataEnvHumidity")->setText("80");
-        f.doc->modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
+        f.doc->models().modelEntryWorkforce(Report1)->setValueById(101, "person_count", 9);
         f.reports()->setValueAt(0, "env_humidity", "80");
         // The form's discard button asks first; No keeps the edits.
         ovxtest::ScriptedAsker asker;
@@ -375,7 +376,7 @@ private slots:
         asker.answer(QMessageBox::Yes);
         QVERIFY(QMetaObject::invokeMethod(f.form.get(), "on_pushButtonRevert_clicked"));
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvHumidity")->text(), QString());
-        QCOMPARE(f.doc->modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);
+        QCOMPARE(f.doc->models().modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 3);
         QVERIFY(!f.form->isModified());
     }
 

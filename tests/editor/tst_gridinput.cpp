@@ -6,6 +6,7 @@
 #include "windowdiary.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -145,7 +146,7 @@ private slots:
         for (int column = 0; column < table->columnCount(); ++column)
             after << table->index(0, column).data(Qt::EditRole).toString();
         QCOMPARE(after, before);
-        QCOMPARE(d.doc->modelEntryTimeRecording(1)->rowCount(), 0);
+        QCOMPARE(d.doc->models().modelEntryTimeRecording(1)->rowCount(), 0);
         QTRY_COMPARE(QToolTip::text(), hint);
     }
 
@@ -227,7 +228,7 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(boxes.texts, escape ? QStringList() : QStringList{"Sollen die Änderungen verworfen werden?"});
-        QCOMPARE(d.doc->modelEntryTimeRecording(1)->rowCount(), 0);
+        QCOMPARE(d.doc->models().modelEntryTimeRecording(1)->rowCount(), 0);
         QCOMPARE(cellOf(grid, 0, "comment").data(Qt::EditRole).toString(), QStringLiteral("Rohbau Ost"));
     }
 
@@ -366,7 +367,7 @@ private slots:
         });
         QVERIFY(d.isValid());
         QVERIFY(showActive(d));
-        KAVAllEntryTableModel *reports = d.doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = d.doc->models().modelEntryAll();
         int first = -1;
         int second = -1;
         for (int row = 0; row < reports->rowCount(); ++row)
@@ -396,7 +397,7 @@ private slots:
         const auto rows = [&d] {
             QStringList all;
             for (int id : {1, 2}) {
-                KAVSqlTableModel *workforce = d.doc->modelEntryWorkforce(id);
+                KAVSqlTableModel *workforce = d.doc->models().modelEntryWorkforce(id);
                 workforce->fetchAll();
                 for (int row = 0; row < workforce->rowCount(); ++row)
                     all << QStringLiteral("%1:%2").arg(workforce->valueAt(row, "id", Qt::EditRole).toInt())

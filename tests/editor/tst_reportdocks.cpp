@@ -4,6 +4,7 @@
 #include "fakereporteditor.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kaventrydatewidget.h"
 #include "kaventrylistwidget.h"
@@ -65,8 +66,8 @@ QList<QDate> createDiary(KAVDocument *doc)
 {
     if (!doc->create(false))
         return {};
-    KAVAllEntryTableModel *reports = doc->modelEntryAll();
-    const int row = doc->appendEntry();
+    KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
+    const int row = doc->models().appendEntry();
     reports->setValueAt(row, "inspection_date", QDate(2024, 5, 7));
     reports->submitAllFetched();
     // The calendar hears of changed dates from the event loop.
@@ -97,13 +98,13 @@ private slots:
         const QList<QDate> dates = createDiary(docked.window->document());
         QCOMPARE(dates.size(), 2);
         // The document's opening reached the list, its report dates the calendar.
-        QCOMPARE(docked.list->tableView()->model(), docked.window->document()->modelEntryAll());
+        QCOMPARE(docked.list->tableView()->model(), docked.window->document()->models().modelEntryAll());
         QCOMPARE(docked.calendar->calendar()->availableDates().size(), 2);
         QVERIFY(docked.calendar->calendar()->availableDates().contains(QDate(2024, 5, 7)));
 
         // The calendar follows the list's current report.
         KAVTableView *view = docked.list->tableView();
-        KAVAllEntryTableModel *reports = docked.window->document()->modelEntryAll();
+        KAVAllEntryTableModel *reports = docked.window->document()->models().modelEntryAll();
         view->setCurrentIndex(reports->fieldCellIndex(0, "number"));
         view->setCurrentIndex(reports->fieldCellIndex(1, "number"));
         QCOMPARE(docked.calendar->calendar()->selectedDate(),
@@ -118,7 +119,7 @@ private slots:
         DockedWindow docked(true);
         createDiary(docked.window->document());
         KAVTableView *view = docked.list->tableView();
-        KAVAllEntryTableModel *reports = docked.window->document()->modelEntryAll();
+        KAVAllEntryTableModel *reports = docked.window->document()->models().modelEntryAll();
         view->setCurrentIndex(reports->fieldCellIndex(1, "number"));
         QTest::mousePress(view->viewport(), Qt::RightButton);
         OvxPieMenu *pie = docked.list->pieMenu();
@@ -137,7 +138,7 @@ private slots:
     {
         DockedWindow bare(false);
         createDiary(bare.window->document());
-        bare.list->tableView()->setCurrentIndex(bare.window->document()->modelEntryAll()->fieldCellIndex(0, "number"));
+        bare.list->tableView()->setCurrentIndex(bare.window->document()->models().modelEntryAll()->fieldCellIndex(0, "number"));
         QTest::mousePress(bare.list->tableView()->viewport(), Qt::RightButton);
         for (int i = 0; i < bare.list->pieMenu()->count(); ++i)
             QVERIFY(!bare.list->pieMenu()->isItemEnabled(i));
@@ -162,7 +163,7 @@ private slots:
         DockedWindow docked(true);
         KAVDocument *doc = docked.window->document();
         createDiary(doc);
-        KAVAllEntryTableModel *reports = doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = doc->models().modelEntryAll();
         reports->setValueAt(0, "locked", true);
         reports->submitAllFetched();
         QAction *remove = docked.window->form().action(QStringLiteral("actionEntryDelete"));

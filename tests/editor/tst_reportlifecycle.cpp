@@ -5,6 +5,8 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentadapter.h"
 #include "kaveditorwiring.h"
 #include "kaventrylistwidget.h"
@@ -304,16 +306,16 @@ private slots:
         }
         QCOMPARE(QSettings().value("entry/UID").toString(), QStringLiteral("KM"));
         window.form().action("actionEntryNew")->trigger();
-        QCOMPARE(doc->entryNumberText(form->currentRow()), QStringLiteral("002"));
-        QCOMPARE(doc->modelEntryAll()->valueAt(form->currentRow(), "user_id", Qt::EditRole).toString(),
+        QCOMPARE(doc->numbers().entryNumberText(form->currentRow()), QStringLiteral("002"));
+        QCOMPARE(doc->models().modelEntryAll()->valueAt(form->currentRow(), "user_id", Qt::EditRole).toString(),
                  QStringLiteral("KM"));
         QVERIFY(userInputModified());
 
         asker.answer(QMessageBox::Yes);
         window.form().action("actionEntryDelete")->trigger();
-        doc->modelEntryAll()->fetchAll();
-        QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
-        QCOMPARE(doc->entryNumberText(form->currentRow()), QStringLiteral("001"));
+        doc->models().modelEntryAll()->fetchAll();
+        QCOMPARE(doc->models().modelEntryAll()->rowCount(), 1);
+        QCOMPARE(doc->numbers().entryNumberText(form->currentRow()), QStringLiteral("001"));
     }
 
     // A report that cannot be written stops the window's report commands and its save; the
@@ -332,14 +334,14 @@ private slots:
                     .exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const int entryId = form->currentEntryId();
-        QVERIFY(doc->appendEntryConcern(entryId) >= 0);
+        QVERIFY(doc->models().appendEntryConcern(entryId) >= 0);
         QVERIFY(form->isModified());
 
         window.form().action("actionEntryNew")->trigger();
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.asked.first().text.contains("refused"));
-        doc->modelEntryAll()->fetchAll();
-        QCOMPARE(doc->modelEntryAll()->rowCount(), 1);
+        doc->models().modelEntryAll()->fetchAll();
+        QCOMPARE(doc->models().modelEntryAll()->rowCount(), 1);
         QCOMPARE(window.saveDocument(false, true), ovx::SaveResult::Failed);
         QCOMPARE(asker.asked.size(), 2);
         // Nor is it printed from what the file holds.
@@ -353,7 +355,7 @@ private slots:
         QCOMPARE(asker.asked.size(), 4);
         QVERIFY(form->isModified());
         QCOMPARE(form->currentEntryId(), entryId);
-        QCOMPARE(doc->modelEntryConcern(entryId)->rowCount(), 1);
+        QCOMPARE(doc->models().modelEntryConcern(entryId)->rowCount(), 1);
     }
 
     // The report list sorted by a click on "Datum", a report clicked, then "Speichern" or
@@ -373,7 +375,7 @@ private slots:
         std::unique_ptr<WindowDiary> d = sortedByDate();
         QVERIFY(d && d->isValid());
         KAVTableView *table = reportList(*d);
-        KAVAllEntryTableModel *reports = d->doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = d->doc->models().modelEntryAll();
         QHeaderView *header = table->horizontalHeader();
         const int dateColumn = header->sortIndicatorSection();
         const Qt::SortOrder order = header->sortIndicatorOrder();
@@ -399,7 +401,7 @@ private slots:
         QCOMPARE(header->sortIndicatorOrder(), order);
         QCOMPARE(idsShown(*d), byDate);
         QTRY_COMPARE(table->currentIndex().row(), row);
-        QCOMPARE(d->doc->modelEntryAll()->valueAt(d->form->currentRow(), "id", Qt::EditRole).toInt(), 2);
+        QCOMPARE(d->doc->models().modelEntryAll()->valueAt(d->form->currentRow(), "id", Qt::EditRole).toInt(), 2);
     }
 
     // The report shown (003, first in the number order) moves to another row when the list is
@@ -464,7 +466,7 @@ private:
             return nullptr;
         KAVTableView *table = reportList(*d);
         QHeaderView *header = table->horizontalHeader();
-        const int dateColumn = d->doc->modelEntryAll()->fieldIndex("inspection_date");
+        const int dateColumn = d->doc->models().modelEntryAll()->fieldIndex("inspection_date");
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(dateColumn) + 10, header->height() / 2));
         if (header->sortIndicatorSection() != dateColumn)
@@ -488,7 +490,7 @@ private:
     static QList<int> idsShown(const WindowDiary &d)
     {
         QList<int> ids;
-        KAVAllEntryTableModel *model = d.doc->modelEntryAll();
+        KAVAllEntryTableModel *model = d.doc->models().modelEntryAll();
         model->fetchAll();
         for (int row = 0; row < model->rowCount(); ++row)
             ids << model->valueAt(row, "id", Qt::EditRole).toInt();

@@ -5,6 +5,7 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaventrynumberdialogs.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
@@ -95,7 +96,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         NumberedDiary d(stored);
         for (int i = 0; i < appends; ++i) {
-            QVERIFY(d.doc->appendEntry() >= 0);
+            QVERIFY(d.doc->models().appendEntry() >= 0);
             QVERIFY(d.reports()->submitAllFetched());
         }
         KAVEntryNumberDialog dialog(d.form.get(), d.doc);
@@ -432,8 +433,8 @@ private slots:
         QVERIFY(!userInputModified());
         // Nothing waits in the models, and the report shown before is shown again.
         QVERIFY(!d.reports()->isDirty());
-        QVERIFY(!d.doc->modelKav()->isDirty());
-        QCOMPARE(d.doc->modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 3);
+        QVERIFY(!d.doc->models().modelKav()->isDirty());
+        QCOMPARE(d.doc->models().modelKav()->valueById(1, "entrycounter", Qt::EditRole).toInt(), 3);
         QCOMPARE(d.reports()->rowCount(), 3);
         QCOMPARE(d.shownNumber(), QStringLiteral("002"));
     }

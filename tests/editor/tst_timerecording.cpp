@@ -6,6 +6,7 @@
 #include "kavcelleditordelegate.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavallentrytablemodel.h"
 #include "kaveditorwiring.h"
 #include "kavreportrowdialogs.h"
@@ -34,7 +35,7 @@ struct Recording {
         dialog->setWorkforceId(Workforce);
         dialog->setEntryId(Report);
         dialog->setDocument(f.doc);
-        dialog->setModel(f.doc->modelEntryTimeRecording(Report));
+        dialog->setModel(f.doc->models().modelEntryTimeRecording(Report));
     }
     // The dialog the program runs.
     explicit Recording(KAVTimeRecordingWidget *running)
@@ -329,7 +330,7 @@ private slots:
         f.diary.insert("entry_time_recording", {{"id", 41}, {"entry_id", Report}, {"workforce_id", Workforce},
                                                 {"person_count", 2}, {"hours", 16.0}, {"pos", 2}});
         f.model("time recording")->select();
-        f.doc->modelEntryAll()->setValueById(Report, "locked", 1);
+        f.doc->models().modelEntryAll()->setValueById(Report, "locked", 1);
         Recording r(f);
         QVERIFY(r.dialog->prepare());
         QVERIFY(r.dialog->isReadOnly());

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "identity.h"
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
 #include "kavvelmorastart.h"
 #include "kavmainwindow.h"
 #include "kaventrywidget.h"
@@ -177,7 +178,7 @@ private slots:
         velmora.sync();
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
-        d.doc->setVelmoraDatabasePath(projectFile("p.fxp", d.doc->filepath()));
+        d.doc->meta().setVelmoraDatabasePath(projectFile("p.fxp", d.doc->filepath()));
         ovxtest::ScriptedAsker asker;
         RecordedLaunches launches;
         startButton(d)->click();
@@ -286,13 +287,13 @@ private slots:
             startButton(d)->click();
             QCOMPARE(file.captions, QStringList({"Dateinamen der neuen Fendrix-Projektdatei wählen"}));
             QCOMPARE(file.starts, QStringList({QFileInfo(diary).dir().filePath("diary.fxp")}));
-            QCOMPARE(d.doc->velmoraDatabasePath(), project);
+            QCOMPARE(d.doc->meta().velmoraDatabasePath(), project);
             QVERIFY(userInputModified());
             QCOMPARE(launches.launches.size(), 1);
             QCOMPARE(launches.launches.first().program, program);
             QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(101, project, diary));
         }
-        d.doc->clearVelmoraDatabasePath();
+        d.doc->meta().clearVelmoraDatabasePath();
         {
             const QString other = projectFile("fremd.fxp", "/anderswo/alt.qk2");
             ovxtest::ScriptedAsker asker;
@@ -304,7 +305,7 @@ private slots:
             QVERIFY(asker.texts().last().startsWith("Sie können das aktuelle Dokument nicht mit dem ausgewählten "
                                                     "Fendrix Projekt verbinden"));
             QVERIFY(launches.launches.isEmpty());
-            QVERIFY(d.doc->velmoraDatabasePath().isEmpty());
+            QVERIFY(d.doc->meta().velmoraDatabasePath().isEmpty());
         }
         {
             const QString mine = projectFile("meins.fxp", diary);
@@ -349,7 +350,7 @@ private slots:
         WindowDiary d(oneReportWithDefects);
         QVERIFY(d.isValid());
         const QString gone = ovxtest::freshDir() + "/weg.fxp";
-        d.doc->setVelmoraDatabasePath(gone);
+        d.doc->meta().setVelmoraDatabasePath(gone);
         ovxtest::ScriptedAsker asker;
         RecordedLaunches launches;
         asker.answerCustom(0);
@@ -357,15 +358,15 @@ private slots:
         QVERIFY(asker.texts().first().startsWith(QString("Die dem Ostrand zugeordnete Fendrix-Projektdatei %1 wurde "
                                                          "gelöscht")
                                                      .arg(QDir::toNativeSeparators(gone))));
-        QVERIFY(d.doc->velmoraDatabasePath().isEmpty());
+        QVERIFY(d.doc->meta().velmoraDatabasePath().isEmpty());
         QVERIFY(launches.launches.isEmpty());
 
-        d.doc->setVelmoraDatabasePath(gone);
+        d.doc->meta().setVelmoraDatabasePath(gone);
         const QString moved = projectFile("verschoben.fxp", d.doc->filepath());
         ChosenFile file(moved);
         asker.answerCustom(1);
         startButton(d)->click();
-        QCOMPARE(d.doc->velmoraDatabasePath(), moved);
+        QCOMPARE(d.doc->meta().velmoraDatabasePath(), moved);
         QCOMPARE(launches.launches.size(), 1);
         QCOMPARE(launches.launches.first().arguments, KavVelmoraStart::arguments(103, moved, d.doc->filepath()));
     }
@@ -426,10 +427,10 @@ private slots:
         QVERIFY(asker.asked.isEmpty());
         // The same when the diary has lost its link and the user links the open project again:
         // the running Velmora comes to the front, no second one fails on the lock.
-        d.doc->clearVelmoraDatabasePath();
+        d.doc->meta().clearVelmoraDatabasePath();
         asker.answerCustom(1);
         startButton(d)->click();
-        QCOMPARE(d.doc->velmoraDatabasePath(), project);
+        QCOMPARE(d.doc->meta().velmoraDatabasePath(), project);
         QVERIFY(launches.launches.isEmpty());
         QCOMPARE(asker.asked.size(), 1);
         // Velmora ends with every process it started.

@@ -9,6 +9,8 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "advancedcalendar.h"
 #include "kaventrydatewidget.h"
@@ -108,7 +110,7 @@ private slots:
         ovx::Asker::setInstance(&real);
         d.action("actionEntryNew")->trigger();
         ovx::Asker::setInstance(before);
-        QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("1000"));
+        QCOMPARE(d.doc->numbers().entryNumberText(d.form->currentRow()), QStringLiteral("1000"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(visibleMessageBoxes().isEmpty());
     }
@@ -134,7 +136,7 @@ private slots:
         });
         QVERIFY(d.isValid());
         KAVTableView *grid = d.form->findChild<KAVTableView *>("entrydataWorkforce");
-        const QModelIndex cell = grid->model()->index(0, d.form->document()->modelEntryWorkforce(1)->fieldIndex("company_id"));
+        const QModelIndex cell = grid->model()->index(0, d.form->document()->models().modelEntryWorkforce(1)->fieldIndex("company_id"));
         QCOMPARE(cell.data().toString(), QStringLiteral("Meier  (Bau GmbH)"));
     }
 
@@ -153,7 +155,7 @@ private slots:
         QCOMPARE(settings.value("completer_42/Weisungen/tableID").toInt(), 8);
         QCOMPARE(settings.value("completer_42/Weisungen/Beschreibung/regIdx").toInt(), 3);
         QCOMPARE(settings.value("completer_42/Bau-Besetzung/Tagewerk/columnID").toInt(),
-                 d.doc->modelEntryWorkforce(1)->fieldIndex("comment"));
+                 d.doc->models().modelEntryWorkforce(1)->fieldIndex("comment"));
 
         QAction *command = d.action("actionVorschlagtexte");
         QVERIFY(command->isEnabled());
@@ -229,16 +231,16 @@ private slots:
         QVERIFY(draftCommands(false));
 
         d.action("actionEntryNew")->trigger();
-        QCOMPARE(d.doc->entryNumberText(d.form->currentRow()), QStringLiteral("004"));
+        QCOMPARE(d.doc->numbers().entryNumberText(d.form->currentRow()), QStringLiteral("004"));
         QVERIFY(draftCommands(true));
 
         asker.answer(QMessageBox::Yes);
         d.form->findChild<QPushButton *>("pushButtonFinish")->click();
-        QVERIFY(d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
+        QVERIFY(d.doc->models().modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
         QVERIFY(draftCommands(false));
 
         d.action("actionEntryCopy")->trigger();
-        QVERIFY(!d.doc->modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
+        QVERIFY(!d.doc->models().modelEntryAll()->valueAt(d.form->currentRow(), "locked", Qt::EditRole).toBool());
         QVERIFY(draftCommands(true));
     }
 
@@ -284,7 +286,7 @@ private slots:
         auto *list = d.window->findChild<KAVEntryListWidget *>();
         QVERIFY(list);
         KAVTableView *table = list->tableView();
-        KAVAllEntryTableModel *reports = d.doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = d.doc->models().modelEntryAll();
         int row = -1;
         for (int r = 0; r < reports->rowCount(); ++r)
             if (reports->valueAt(r, "id").toInt() == 1)
@@ -441,8 +443,8 @@ private slots:
         kavWireReportEditor();
         EntryFixture f;
         QVERIFY(f.isValid());
-        KAVSqlTableModel *companies = f.doc->modelCompany2();
-        const int pendingRow = f.doc->appendCompany2();
+        KAVSqlTableModel *companies = f.doc->models().modelCompany2();
+        const int pendingRow = f.doc->models().appendCompany2();
         QVERIFY(pendingRow >= 0);
         companies->setValueAt(pendingRow, "company", "Noch offen GmbH");
         const int pendingId = companies->valueAt(pendingRow, "id", Qt::EditRole).toInt();
@@ -459,7 +461,7 @@ private slots:
         auto *delegate = qobject_cast<KAVCellEditorDelegate *>(grid->itemDelegate());
         QVERIFY(delegate);
         const QModelIndex cell =
-            grid->model()->index(0, f.doc->modelEntryWorkforce(Report1)->fieldIndex("company_id"));
+            grid->model()->index(0, f.doc->models().modelEntryWorkforce(Report1)->fieldIndex("company_id"));
         int newId = -1;
         QVERIFY(celltest::editCell(delegate, grid, cell, [&](QWidget *editor) {
             auto *chooser = qobject_cast<COvxCompanyComboBox *>(editor);
@@ -520,7 +522,7 @@ private slots:
         QCoreApplication::processEvents();
         list->slotShowUserIds(d.doc);
         for (const char *field : {"number", "inspection_date"}) {
-            const int column = d.doc->modelEntryAll()->fieldIndex(field);
+            const int column = d.doc->models().modelEntryAll()->fieldIndex(field);
             // The text as the cell draws it (dates in the locale's own form).
             const QModelIndex index = table->model()->index(0, column);
             auto *delegate = qobject_cast<KAVCellEditorDelegate *>(table->itemDelegateForColumn(column));
@@ -593,7 +595,7 @@ private slots:
 
         auto *list = d.window->findChild<KAVEntryListWidget *>();
         QVERIFY(list);
-        const int column = d.doc->modelEntryAll()->fieldIndex("number");
+        const int column = d.doc->models().modelEntryAll()->fieldIndex("number");
         const auto shownNumbers = [list, column] {
             QAbstractItemModel *model = list->tableView()->model();
             QStringList numbers;

@@ -6,6 +6,7 @@
 // printed to standard error.
 #include "childprogram.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavreportsynchronisation.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ int main(int argc, char **argv)
         while (std::fgetc(stdin) != EOF) {
         }
         document.close();
-        document.releaseModels();
+        document.models().releaseModels();
     }
     ovx::Asker::setInstance(nullptr);
     return result;

@@ -1,4 +1,5 @@
 #include "exchangetest.h"
+#include "kavdocumentmodels.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
@@ -28,7 +29,7 @@ OpenDiary::OpenDiary(int counterStart, const QString &fileName)
     if (doc) {
         // As an opened diary: valid, not new, named by its path.
         doc->markOpened(path, fixture.path());
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     }
 }
 
@@ -96,8 +97,8 @@ qint64 OpenDiary::addReport(const QVariantMap &values)
 
 void OpenDiary::reload()
 {
-    for (KAVSqlTableModel *model : {static_cast<KAVSqlTableModel *>(doc->modelEntryAll()), doc->modelKav(),
-                                    doc->modelCompany1(), doc->modelCompany2()}) {
+    for (KAVSqlTableModel *model : {static_cast<KAVSqlTableModel *>(doc->models().modelEntryAll()), doc->models().modelKav(),
+                                    doc->models().modelCompany1(), doc->models().modelCompany2()}) {
         model->select();
         model->fetchAll();
     }

@@ -1,6 +1,7 @@
 // The exchange commands of the real main window: the import of an exchange file from the File
 // menu, from the command line, and the import of waiting files when a diary is opened.
 #include "dialogrunner.h"
+#include "kavdocumentmodels.h"
 #include "diaryfixture.h"
 #include "documentresults.h"
 #include "kavallentrytablemodel.h"
@@ -221,7 +222,7 @@ private slots:
             return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
         };
         QCOMPARE(count("SELECT COUNT(*) FROM entry"), reportsAfter);
-        QCOMPARE(real->document()->modelEntryAll()->rowCount(), reportsAfter);
+        QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), reportsAfter);
         // The report's rows came in once (none for the deleted one).
         QCOMPARE(count("SELECT COUNT(*) FROM entry_attendee WHERE comment = 'Polier'"), report.value("id") == 45 ? 0 : 1);
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
@@ -375,7 +376,7 @@ private slots:
         for (int i = 1; i <= 60; ++i)
             QVERIFY2(boxes.detailedTexts.at(result).contains(QString("Bericht %1-AB als Bericht").arg(i, 3, 10, QChar('0'))),
                      qPrintable(boxes.detailedTexts.at(result)));
-        QCOMPARE(real->document()->modelEntryAll()->rowCount(), 60);
+        QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 60);
     }
 
     // A report the import refuses for an entry of a kind it does not know says why in the result.
@@ -400,7 +401,7 @@ private slots:
         QVERIFY2(boxes.texts.first().contains("nicht importiert:\n\nBericht 002-AB: Der Bericht enthält einen Eintrag "
                                               "unbekannter Art (9) in der Tabelle entry_task.\n"),
                  qPrintable(boxes.texts.first()));
-        QCOMPARE(real->document()->modelEntryAll()->rowCount(), 1);
+        QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 1);
     }
 };
 
@@ -603,7 +604,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real;
         QVERIFY(real->document()->isNew());
-        QVERIFY(real->document()->modelEntryAll()->rowCount() > 0);
+        QVERIFY(real->document()->models().modelEntryAll()->rowCount() > 0);
         asker.asked.clear();
         asker.answerCustom(1);
         asker.answer(QMessageBox::Ok);

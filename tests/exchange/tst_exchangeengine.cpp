@@ -2,6 +2,8 @@
 // the waiting files of a folder, the number display rule, the table importers with their id
 // translations, and exchange files that are no valid ones.
 #include "exchangefixture.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
 #include "exchangetest.h"
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
@@ -135,7 +137,7 @@ private slots:
         QFETCH(int, expected);
         OpenDiary diary;
         if (!stored.isEmpty())
-            diary.doc->setMasterDataImportVersion(QDateTime::fromString(stored, Qt::ISODate));
+            diary.doc->meta().setMasterDataImportVersion(QDateTime::fromString(stored, Qt::ISODate));
         const QString path = diary.dir() + "/x.qkz";
         ExchangeFile file(path, "Baustelle.qk2", QDateTime());
         QVERIFY(file.insert("meta", {{"key", "creationDateTime"}, {"value", creation}}) >= 0);
@@ -326,7 +328,7 @@ private slots:
             QVERIFY2(diary.count(QString::fromLatin1(table)) == 0, table);
         QVERIFY(before != diary.dump());
         // The models show what the file holds.
-        QCOMPARE(diary.doc->modelEntryAll()->rowCount(), 1);
+        QCOMPARE(diary.doc->models().modelEntryAll()->rowCount(), 1);
     }
 };
 
@@ -443,8 +445,8 @@ private slots:
         QCOMPARE(ovxtest::readFile(path), fileBefore);
         QVERIFY(engine.importedFiles().isEmpty());
         QVERIFY(!userInputModified());
-        QCOMPARE(diary.doc->modelEntryAll()->rowCount(), 1);
-        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
+        QCOMPARE(diary.doc->models().modelEntryAll()->rowCount(), 1);
+        QVERIFY(!diary.doc->models().modelEntryAll()->isDirty());
     }
 
     void vanishedFileIsNotCreated()

@@ -1,6 +1,9 @@
 // The report import and the master-data import of exchange files, and the import runs with
 // their result report, deletion of imported files and cancelling.
 #include "documentresults.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentmeta.h"
+#include "kavdocumentimages.h"
 #include "exchangefixture.h"
 #include "exchangetest.h"
 #include "fixtures.h"
@@ -159,17 +162,17 @@ QStringList reportRows(OpenDiary &diary, int entryId)
             rows << cells.join(' ');
         }
     }
-    using Getter = KAVSqlTableModel *(KAVDocument::*)(int);
+    using Getter = KAVSqlTableModel *(KAVDocumentModels::*)(int);
     for (const Getter getter :
-         {&KAVDocument::modelEntryAttendee, &KAVDocument::modelEntryWorkforce, &KAVDocument::modelEntryTimeRecording,
-          &KAVDocument::modelEntryDelay, &KAVDocument::modelEntryObstruction, &KAVDocument::modelEntryAcceptance,
-          &KAVDocument::modelEntryDfcy, &KAVDocument::modelEntryPhoto1, &KAVDocument::modelEntryPhoto2,
-          &KAVDocument::modelEntryPhoto3, &KAVDocument::modelEntryPhoto4, &KAVDocument::modelEntryPhoto5,
-          &KAVDocument::modelEntryDirective, &KAVDocument::modelEntryAuxiliaryservice,
-          &KAVDocument::modelEntryConstructionmeasure, &KAVDocument::modelEntryConstructionmaterial,
-          &KAVDocument::modelEntryScheduleddelivery, &KAVDocument::modelEntryTelephoneNotice,
-          &KAVDocument::modelEntryConcern, &KAVDocument::modelEntryEquipment}) {
-        KAVSqlTableModel *model = (diary.doc->*getter)(entryId);
+         {&KAVDocumentModels::modelEntryAttendee, &KAVDocumentModels::modelEntryWorkforce, &KAVDocumentModels::modelEntryTimeRecording,
+          &KAVDocumentModels::modelEntryDelay, &KAVDocumentModels::modelEntryObstruction, &KAVDocumentModels::modelEntryAcceptance,
+          &KAVDocumentModels::modelEntryDfcy, &KAVDocumentModels::modelEntryPhoto1, &KAVDocumentModels::modelEntryPhoto2,
+          &KAVDocumentModels::modelEntryPhoto3, &KAVDocumentModels::modelEntryPhoto4, &KAVDocumentModels::modelEntryPhoto5,
+          &KAVDocumentModels::modelEntryDirective, &KAVDocumentModels::modelEntryAuxiliaryservice,
+          &KAVDocumentModels::modelEntryConstructionmeasure, &KAVDocumentModels::modelEntryConstructionmaterial,
+          &KAVDocumentModels::modelEntryScheduleddelivery, &KAVDocumentModels::modelEntryTelephoneNotice,
+          &KAVDocumentModels::modelEntryConcern, &KAVDocumentModels::modelEntryEquipment}) {
+        KAVSqlTableModel *model = (diary.doc->models().*getter)(entryId);
         if (model->isDirty())
             rows << model->tableName() + " pending";
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -316,14 +319,14 @@ private slots:
             file.addPhoto(1, 5, 3, int(file.addImage()), 4);
             file.addPhoto(2, 5, 3, int(file.addImage()), 9);
         }
-        const int deletedImages = diary.doc->deletedImageCount();
+        const int deletedImages = diary.doc->images().deletedImageCount();
         ovxtest::ScriptedAsker asker;
         QCOMPARE(importOnce(diary, path).statuses, Statuses{Imported});
         QCOMPARE(diary.column("SELECT id FROM image ORDER BY id"), QStringList({"2", "3", "4", "5"}));
         QCOMPARE(diary.count("audio"), 0);
         QCOMPARE(diary.column("SELECT type || ':' || pos FROM entry_photo WHERE entry_id = 40 ORDER BY pos"),
                  QStringList({"3:1", "3:2"}));
-        QCOMPARE(diary.doc->deletedImageCount(), deletedImages);
+        QCOMPARE(diary.doc->images().deletedImageCount(), deletedImages);
     }
 
     // A new report's rows are written straight into the tables, a replaced report's through its
@@ -345,7 +348,7 @@ private slots:
             QCOMPARE(id == 40, bool(replacing));
             rows[replacing] = reportRows(diary, id);
             // The report list shows what reading it again shows, nothing pending.
-            KAVAllEntryTableModel *reports = diary.doc->modelEntryAll();
+            KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
             const auto shown = [reports]() {
                 QStringList cells;
                 for (int row = 0; row < reports->rowCount(); ++row) {
@@ -385,9 +388,9 @@ private slots:
         ovxtest::ScriptedAsker asker;
         QCOMPARE(importOnce(diary, diary.dir() + "/" + FileName).statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
-        QCOMPARE(diary.doc->modelEntryAll()->rowCount(), 1);
-        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
-        QVERIFY(!diary.doc->modelKav()->isDirty());
+        QCOMPARE(diary.doc->models().modelEntryAll()->rowCount(), 1);
+        QVERIFY(!diary.doc->models().modelEntryAll()->isDirty());
+        QVERIFY(!diary.doc->models().modelKav()->isDirty());
     }
 
     void failedReplacementLeavesReport()
@@ -406,7 +409,7 @@ private slots:
         const ImportRun run = importOnce(diary, path);
         QCOMPARE(run.statuses, Statuses{DatabaseError});
         QCOMPARE(diary.dump(), before);
-        QCOMPARE(diary.doc->modelEntryAttendee(40)->rowCount(), 1);
+        QCOMPARE(diary.doc->models().modelEntryAttendee(40)->rowCount(), 1);
     }
 
     // A failed report between two good ones is taken back alone; the models show the file's
@@ -431,12 +434,12 @@ private slots:
         QCOMPARE(diary.column("SELECT comment FROM entry_attendee ORDER BY comment"), QStringList({"da 1", "da 3"}));
         QCOMPARE(diary.count("entry_photo"), 2);
         QCOMPARE(diary.count("image"), 2);
-        KAVAllEntryTableModel *reports = diary.doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
         QCOMPARE(reports->rowCount(), 2);
         QVERIFY(!reports->isDirty());
-        QVERIFY(!diary.doc->modelKav()->isDirty());
+        QVERIFY(!diary.doc->models().modelKav()->isDirty());
         const int third = diary.scalar("SELECT id FROM entry WHERE number = '003'").toInt();
-        KAVSqlTableModel *attendees = diary.doc->modelEntryAttendee(third);
+        KAVSqlTableModel *attendees = diary.doc->models().modelEntryAttendee(third);
         QCOMPARE(attendees->rowCount(), 1);
         QVERIFY(!attendees->isDirty());
         QCOMPARE(attendees->valueAt(0, "comment").toString(), QString("da 3"));
@@ -461,7 +464,7 @@ private slots:
         diary.addReport(other);
         for (int id = 40; id <= 41; ++id)
             diary.fixture.insert("entry_attendee", {{"id", 900 + id}, {"entry_id", id}, {"comment", "alt"}, {"pos", 1}});
-        KAVAllEntryTableModel *reports = diary.doc->modelEntryAll();
+        KAVAllEntryTableModel *reports = diary.doc->models().modelEntryAll();
         reports->fetchAll();
         int firstId = -1;
         for (int row = 0; row < reports->rowCount() && firstId < 0; ++row) {
@@ -503,7 +506,7 @@ private slots:
         QCOMPARE(diary.count("entry"), 1);
         QCOMPARE(diary.column("SELECT comment FROM entry_attendee"), QStringList{"da 2"});
         QCOMPARE(diary.column("SELECT inspection_time_from FROM entry"), QStringList{"08:02:00.000"});
-        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
+        QVERIFY(!diary.doc->models().modelEntryAll()->isDirty());
     }
 };
 
@@ -598,7 +601,7 @@ private slots:
                                                  .arg(highest)}));
         QCOMPARE(run.statuses.count(DatabaseError), failing < 0 ? 0 : 1);
         QCOMPARE(diary.column("SELECT number FROM entry ORDER BY id"), stored);
-        QVERIFY(!diary.doc->modelEntryAll()->isDirty());
+        QVERIFY(!diary.doc->models().modelEntryAll()->isDirty());
     }
 
     void sameNumberWithLetterIsNotAsked()
@@ -744,8 +747,8 @@ private slots:
         QCOMPARE(diary.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'company'").toInt(), 31);
         QCOMPARE(diary.scalar("SELECT name FROM kav").toString(), QString("Neubau"));
         QCOMPARE(diary.scalar("SELECT headline_center FROM kav").toString(), QString("Mitte"));
-        QCOMPARE(diary.doc->masterDataImportVersion(), Creation);
-        QCOMPARE(diary.doc->modelCompany1()->rowCount(), 2);
+        QCOMPARE(diary.doc->meta().masterDataImportVersion(), Creation);
+        QCOMPARE(diary.doc->models().modelCompany1()->rowCount(), 2);
     }
 
     void counterNeverGoesBack()
@@ -843,7 +846,7 @@ private slots:
     void olderMasterDataKeepsReports()
     {
         OpenDiary diary;
-        diary.doc->setMasterDataImportVersion(Creation.addSecs(1));
+        diary.doc->meta().setMasterDataImportVersion(Creation.addSecs(1));
         const QString path = fileWith(diary, [](ExchangeFile &file) {
             file.addProject(1, "Neubau");
             file.addReport(5, "007", QDate(2016, 5, 3), QTime(8, 0), "AB", stamp(1));

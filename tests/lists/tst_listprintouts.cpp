@@ -9,6 +9,7 @@
 #include "dialogrunner.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavlistswiring.h"
 #include "kavcompanytableview.h"
@@ -521,7 +522,7 @@ private slots:
                 auto *print = dialog->findChild<QPushButton *>("pbPrint");
                 enabled = print->isEnabled();
                 emit dialog->findChild<KAVCompanyTableView *>("tableViewCompanies2")->signalButtonAddClicked();
-                KAVSqlTableModel *trades = window.document()->modelCompany2();
+                KAVSqlTableModel *trades = window.document()->models().modelCompany2();
                 trades->setValueAt(trades->rowCount() - 1, "company", "Neubau Lindner KG");
                 print->click();
                 dialog->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);

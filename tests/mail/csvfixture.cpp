@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavmaildialog.h"
 #include "kavsqltablemodel.h"
 #include "kavresources.h"
@@ -92,9 +93,9 @@ int makeAddressList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QString
     asker.answer(QMessageBox::No);
     dialog.on_tableViewAddresslist_signalButtonAddClicked();
     const int list = dialog.currentAddresslistId();
-    KAVSqlTableModel *items = doc->modelAddresslistItem(list);
+    KAVSqlTableModel *items = doc->models().modelAddresslistItem(list);
     for (const QStringList &entry : entries) {
-        const int row = doc->appendAddresslistItem(list, entry.at(0) == "1", entry.at(1) == "1");
+        const int row = doc->models().appendAddresslistItem(list, entry.at(0) == "1", entry.at(1) == "1");
         items->setValueAt(row, "lastname", entry.at(2));
         items->setValueAt(row, "company", entry.at(3));
         items->setValueAt(row, "type", entry.at(4));

@@ -9,6 +9,7 @@
 #include "kavdataexportwiring.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
@@ -991,7 +992,7 @@ private slots:
 
         QVERIFY(window.document()->create(false));
         QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
-        window.document()->modelKav()->select();
+        window.document()->models().modelKav()->select();
         action->trigger();
         QCOMPARE(shown, QStringList({"KAVCDataExportDialog", "Halle 3"}));
     }

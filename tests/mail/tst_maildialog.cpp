@@ -8,6 +8,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdataexportwiring.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavmaildialog.h"
 #include "kavmainwindow.h"
@@ -69,7 +70,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVMailDialog dialog(nullptr);
         QVERIFY(!dialog.isEnabled());
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         QVERIFY(dialog.isEnabled());
         QCOMPARE(child<QLineEdit>(dialog, "lineEditMailSubject")->text(),
@@ -99,7 +100,7 @@ private slots:
 
         // Removing the list asks, removes its entries, and "Abbrechen" brings both back.
         auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
-        const QModelIndex name = lists->model()->index(0, diary.doc->modelAddresslist()->fieldIndex("name"));
+        const QModelIndex name = lists->model()->index(0, diary.doc->models().modelAddresslist()->fieldIndex("name"));
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
         asker.answer(QMessageBox::Yes);
         dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
@@ -128,13 +129,13 @@ private slots:
         diary.company("Archiv GmbH", "Alt", -2);
         ovxtest::ScriptedAsker asker;
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         asker.answer(QMessageBox::Yes);
         dialog.on_tableViewAddresslist_signalButtonAddClicked();
         dialog.on_pushButtonImportCompanies_clicked();
         const int list = dialog.currentAddresslistId();
-        diary.doc->modelAddresslistItem(list)->setValueAt(1, "email", "neu@elektro.example");
+        diary.doc->models().modelAddresslistItem(list)->setValueAt(1, "email", "neu@elektro.example");
         dialog.on_pushButtonImportCompanies_clicked();
         dialog.on_pushButtonClose_clicked();
         QCOMPARE(entryMarks(), QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
@@ -169,7 +170,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         dialog.on_pushButtonSend_clicked();
@@ -205,7 +206,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         QStringList shown;
@@ -263,7 +264,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         ovxtest::RecordingMailHandOff handOff;
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         QStringList hidden;
@@ -306,7 +307,7 @@ private slots:
         ovxtest::RecordingMailHandOff handOff;
         handOff.result = ovx::MailHandOff::Result(result);
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         const int list = makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});

@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "kavdataexportwiring.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "languagefixture.h"
 #include "kavmainwindow.h"
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create(false));
         QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
-        window.document()->modelKav()->select();
+        window.document()->models().modelKav()->select();
         QCOMPARE(window.document()->save(dir + "/Halle 3.qk2"), ovx::SaveResult::Saved);
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *choice = qobject_cast<KAVOutputSelectDialog *>(dialog);

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavmaildialog.h"
 #include "kavmailserverdialog.h"
 #include "kavsqltablemodel.h"
@@ -61,7 +62,7 @@ struct SmtpSend {
     {
         report = diary.report("12", "2019-03-05");
         diary.doc->setFilepath(diary.diary.path());
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
     }
@@ -136,7 +137,7 @@ private slots:
         asker.answer(QMessageBox::Ok);  // the login failure
         asker.answerCustom(0);          // "Versandbeleg anzeigen"
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         int serverDialogs = 0;
@@ -230,7 +231,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::No);
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         int serverDialogs = 0;
@@ -303,7 +304,7 @@ private slots:
         ovxtest::RecordingOpener opener;
         asker.answerCustom(1); // the receipt is not shown
         KAVMailDialog dialog(nullptr);
-        diary.doc->setupMasterModels();
+        diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
         QString shownSubject;

@@ -4,6 +4,7 @@
 #include "diaryfixture.h"
 #include "filechooser.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
 #include "kavmasterdatawiring.h"
@@ -121,7 +122,7 @@ int WindowFixture::addCompany(int category, const QVariantMap &fields)
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     exec(QStringLiteral("INSERT INTO company (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), values);
-    for (KAVSqlTableModel *model : {doc->modelCompany1(), doc->modelCompany2()}) {
+    for (KAVSqlTableModel *model : {doc->models().modelCompany1(), doc->models().modelCompany2()}) {
         model->select();
         model->fetchAll();
     }

@@ -10,6 +10,7 @@
 #include "kavcompanyimportselectrecordsdialog.h"
 #include "kavcompanytableview.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavimportselectdialog.h"
 #include "kavmainwindow.h"
 #include "kavprojectdatawidget.h"
@@ -436,7 +437,7 @@ private slots:
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("no trades"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
-        QVERIFY(!f.doc->modelCompany1()->isDirty());
+        QVERIFY(!f.doc->models().modelCompany1()->isDirty());
         QVERIFY(!f.doc->masterDataChanged());
     }
 
@@ -473,7 +474,7 @@ private slots:
                 return import(dialog);
             // A firm typed into the list before the import is written with it.
             emit child<KAVCompanyTableView>(dialog, "tableViewCompanies2")->signalButtonAddClicked();
-            KAVSqlTableModel *trades = f.doc->modelCompany2();
+            KAVSqlTableModel *trades = f.doc->models().modelCompany2();
             trades->setValueAt(trades->rowCount() - 1, "company", "Vorher GmbH");
             child<QPushButton>(dialog, "pbImport")->click();
             shown = trades->rowCount();
@@ -491,7 +492,7 @@ private slots:
         QCOMPARE(stored, 10);
         QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 ORDER BY pos").value(0), QString("Vorher GmbH"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 10);
-        QCOMPARE(f.doc->modelCompany2()->rowCount(), 10);
+        QCOMPARE(f.doc->models().modelCompany2()->rowCount(), 10);
         QVERIFY(f.doc->masterDataChanged());
         QVERIFY(userInputModified());
     }
@@ -541,8 +542,8 @@ private slots:
         QCOMPARE(f.scalar("SELECT company FROM company WHERE lastname = ?", {QString::fromUtf8("Müller 7")}).toString(),
                  QString("Bau 7 GmbH; Co. KG"));
         // The list is read again: fetched through, it holds every new row.
-        f.doc->modelCompany2()->fetchAll();
-        QCOMPARE(f.doc->modelCompany2()->rowCount(), Records);
+        f.doc->models().modelCompany2()->fetchAll();
+        QCOMPARE(f.doc->models().modelCompany2()->rowCount(), Records);
 
         // Both lists, record by record: the even records to the persons, the odd to the trades.
         asker.asked.clear();

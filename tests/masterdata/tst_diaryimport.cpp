@@ -7,6 +7,7 @@
 #include "identity.h"
 #include "kavcompanyimportovxdialog.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
 #include "masterdatafixture.h"
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("no firms"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
-        QCOMPARE(f.doc->modelCompany1()->rowCount(), 3);
+        QCOMPARE(f.doc->models().modelCompany1()->rowCount(), 3);
     }
 
     // A diary someone else has open is read only after the user agreed.

@@ -8,6 +8,7 @@
 #include "kavcompanytableview.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavmainwindow.h"
 #include "kavprojectdatawidget.h"
 #include "kavsettingsexchange.h"
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(f.kav("name").toString(), QString("Neues Ostrand"));
         QCOMPARE(f.projectData()->findChild<QLineEdit *>("lineEditProjectname")->text(), QString("Neues Ostrand"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), persons);
-        QVERIFY(!f.doc->modelCompany1()->isDirty());
+        QVERIFY(!f.doc->models().modelCompany1()->isDirty());
         QCOMPARE(companyFormat2Field2(), 3);
         QCOMPARE(userInputModified(), inputBefore);
         QCOMPARE(kavCompanyListSort(2).column, QString("pos"));
@@ -331,14 +332,14 @@ private slots:
         const int live = f.addCompany(2, {{"company", "Neu GmbH"}});
         QList<int> rows;
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
-            auto *model = f.doc->modelCompany2();
+            auto *model = f.doc->models().modelCompany2();
             rows << rowOfId(model, archived) << rowOfId(model, live);
             click(d, "pushButtonCancel");
             return d->result();
         });
         QCOMPARE(rows.first(), -1);
         QVERIFY(rows.last() >= 0);
-        QVERIFY(rowOfId(f.doc->modelCompany2(), archived) >= 0);
+        QVERIFY(rowOfId(f.doc->models().modelCompany2(), archived) >= 0);
     }
 
     // A company that a report names is kept as an archived row when it is removed; one that no
@@ -357,7 +358,7 @@ private slots:
         const int named = f.addCompany(list, {{"lastname", "Genannt"}});
         const int loose = f.addCompany(list, {{"lastname", "Lose"}});
         f.nameInReport(named);
-        KAVSqlTableModel *model = list == 1 ? f.doc->modelCompany1() : f.doc->modelCompany2();
+        KAVSqlTableModel *model = list == 1 ? f.doc->models().modelCompany1() : f.doc->models().modelCompany2();
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             for (int id : {named, loose}) {
                 table(d, list)->selectRow(rowOfId(model, id));
@@ -398,7 +399,7 @@ private slots:
         int storedBeforeOk = -1;
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             table(d, 1)->slotButtonAddClicked();
-            KAVSqlTableModel *model = f.doc->modelCompany1();
+            KAVSqlTableModel *model = f.doc->models().modelCompany1();
             pendingPos = model->valueAt(model->rowCount() - 1, "pos", Qt::EditRole).toInt();
             storedBeforeOk = f.scalar("SELECT COUNT(*) FROM company").toInt();
             click(d, "pushButtonOk");
@@ -433,7 +434,7 @@ private slots:
         bool editing = false;
         f.triggerWith("actionSettingsCompanyList", [&](QDialog *d) {
             QAbstractItemView *view = table(d, 1);
-            KAVSqlTableModel *model = f.doc->modelCompany1();
+            KAVSqlTableModel *model = f.doc->models().modelCompany1();
             setUserInputModified(false);
             view->edit(model->index(rowOfId(model, id), model->fieldIndex(field)));
             editing = userInputModified();
@@ -461,7 +462,7 @@ private slots:
             QSettings().setValue(KavKeys::Company1ColumnWidths, stored);
         WindowFixture f;
         KAVCompanyTableView *view = f.projectData()->findChild<KAVCompanyTableView *>("tableViewCompanies1");
-        KAVSqlTableModel *model = f.doc->modelCompany1();
+        KAVSqlTableModel *model = f.doc->models().modelCompany1();
         const KAVTableView::WidthRule company = view->widthRules().value(model->fieldIndex("company"));
         const KAVTableView::WidthRule email = view->widthRules().value(model->fieldIndex("email"));
         if (fixed) {
@@ -488,7 +489,7 @@ private slots:
     {
         WindowFixture f;
         KAVCompanyTableView *view = f.projectData()->findChild<KAVCompanyTableView *>("tableViewCompanies2");
-        const int company = f.doc->modelCompany2()->fieldIndex("company");
+        const int company = f.doc->models().modelCompany2()->fieldIndex("company");
         QCOMPARE(view->widthRules().value(company).mode, int(KAVTableView::ShareOfRest));
         QSettings().setValue(KavKeys::Company2ColumnWidths,
                              QStringList{"80", "70", "60", "155", "90", "40", "70", "80", "80", "80", "120"});
@@ -545,7 +546,7 @@ private slots:
     {
         WindowFixture f;
         QVERIFY(f.exec("UPDATE kav SET address1 = 77, show_address1 = 1"));
-        f.doc->modelKav()->select();
+        f.doc->models().modelKav()->select();
         emit f.doc->documentOpened(f.doc);
         int shown = -2;
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {

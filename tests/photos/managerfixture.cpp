@@ -3,6 +3,8 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavphotofiles.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
@@ -23,7 +25,7 @@ ManagerFixture::ManagerFixture(int category)
                            {"inspection_date", "2024-03-05"}, {"locked", 0}});
     doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
 }
 
 ManagerFixture::~ManagerFixture()
@@ -37,7 +39,7 @@ int ManagerFixture::addPhoto(const QString &caption, const QSize &size, int imag
     if (imageId == 0) {
         QPixmap picture(size);
         picture.fill(Qt::darkGreen);
-        imageId = doc->insertImage(picture);
+        imageId = doc->images().insertImage(picture);
     }
     const int id = m_nextPhotoId++;
     const int pos = count("SELECT count(*) FROM entry_photo WHERE entry_id = ? AND type = ?", {ManagedReport, category}) + 1;

@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentadapter.h"
 #include "kaveditorwiring.h"
 #include "kaventrywidget.h"
@@ -216,7 +217,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         ovxtest::ScriptedAsker asker;
         KAVImageExportSelectorDialog dialog;
         dialog.setCurrentEntry(doc);
@@ -246,7 +247,7 @@ private slots:
         KAVDocument *doc = window.document();
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         window.form().action("actionEntryNew")->trigger();
-        const int entryId = doc->modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
+        const int entryId = doc->models().modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
         // The grids' defect lookups follow the report whose defect photos the window shows.
         QCOMPARE(window.defectPhotoEntryId(), entryId);
         QCOMPARE(KAVDocumentAdapter(doc, &window).defectPhotoEntryId(), entryId);

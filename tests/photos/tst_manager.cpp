@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumentmeta.h"
 #include "kavimagemanagerwidget.h"
 #include "kavphotofiles.h"
 #include "fakeservices.h"
@@ -153,7 +154,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         m->findChild<QPushButton *>("pushButtonOk")->click();
         QVERIFY(asker.asked.isEmpty());
-        QCOMPARE(f.doc->imageUploadAdvertisingMessage1Shown(), 0);
+        QCOMPARE(f.doc->meta().imageUploadAdvertisingMessage1Shown(), 0);
 
         int uploads = 0;
         ovxtest::FakeScripts scripts;
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(asker.titles(), QStringList{"Kostenloser Tarvelo Speicher"});
         QVERIFY(asker.texts().first().startsWith("Sie haben dem Ostrand bereits 20 Bilder hinzugefügt."));
         QCOMPARE(uploads, 1);
-        QCOMPARE(f.doc->imageUploadAdvertisingMessage1Shown(), 1);
+        QCOMPARE(f.doc->meta().imageUploadAdvertisingMessage1Shown(), 1);
         m->show();
         m->findChild<QPushButton *>("pushButtonOk")->click();
         QCOMPARE(asker.asked.size(), 1);

@@ -3,6 +3,8 @@
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavdocumentimageport.h"
 #include "kaveditorwiring.h"
 #include "kaventrywidget.h"
@@ -128,7 +130,7 @@ private slots:
         QVERIFY(asker.texts().first().contains("refused"));
         QCOMPARE(d.count("image"), 0);
         QCOMPARE(d.count("entry_photo"), 0);
-        KAVSqlTableModel *photos = d.doc->modelEntryPhoto1(Report);
+        KAVSqlTableModel *photos = d.doc->models().modelEntryPhoto1(Report);
         photos->fetchAll();
         QCOMPARE(photos->rowCount(), 0);
 
@@ -145,12 +147,12 @@ private slots:
     void editedPhotoReplacesItsPicture()
     {
         SketchDiary d;
-        const int imageId = d.doc->insertImage(plainPicture(1000, 750));
+        const int imageId = d.doc->images().insertImage(plainPicture(1000, 750));
         QVERIFY(imageId > 0);
         const QByteArray before = d.diary.scalar("SELECT image FROM image WHERE id = ?", {imageId}).toByteArray();
         ovxtest::ScriptedAsker asker;
         KAVDocumentImagePort port(d.doc);
-        KAVImageEditorWidget editor(&port, imageId, 0, d.doc->imagePixmap(imageId), 0);
+        KAVImageEditorWidget editor(&port, imageId, 0, d.doc->images().imagePixmap(imageId), 0);
 
         QVERIFY(d.diary.exec("CREATE TRIGGER refuse BEFORE UPDATE ON image BEGIN SELECT RAISE(ABORT, 'locked'); END"));
         asker.answer(QMessageBox::Ok);
@@ -244,7 +246,7 @@ private slots:
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(form);
         window.form().action("actionEntryNew")->trigger();
-        const int entryId = doc->modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
+        const int entryId = doc->models().modelEntryAll()->valueAt(form->currentRow(), "id", Qt::EditRole).toInt();
         QVERIFY(entryId > 0);
         setUserInputModified(false);
 
@@ -269,7 +271,7 @@ private slots:
         QCOMPARE(query.value(1).toString(), QStringLiteral("Zeichnung"));
         const int imageId = query.value(2).toInt();
         QVERIFY(!query.next());
-        QVERIFY(doc->imagePixmap(imageId).width() == 900);
+        QVERIFY(doc->images().imagePixmap(imageId).width() == 900);
         QVERIFY(userInputModified());
     }
 

@@ -9,6 +9,7 @@
 #include "filechooser.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavdocumentadapter.h"
 #include "kaveditorwiring.h"
 #include "kaventrywidget.h"
@@ -99,13 +100,13 @@ struct Window {
     }
     int shownEntryId() const
     {
-        KAVAllEntryTableModel *reports = window->document()->modelEntryAll();
+        KAVAllEntryTableModel *reports = window->document()->models().modelEntryAll();
         const int row = form()->currentRow();
         return reports && row >= 0 ? reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt() : 0;
     }
     bool showReport(int entryId)
     {
-        KAVAllEntryTableModel *reports = window->document()->modelEntryAll();
+        KAVAllEntryTableModel *reports = window->document()->models().modelEntryAll();
         reports->fetchAll();
         for (int row = 0; row < reports->rowCount(); ++row) {
             if (reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt() == entryId) {
@@ -210,7 +211,7 @@ private slots:
                                     "0"}));
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(!userInputModified());
-        QCOMPARE(w.window->document()->modelEntryPhoto1(5)->rowCount(), 1);
+        QCOMPARE(w.window->document()->models().modelEntryPhoto1(5)->rowCount(), 1);
 
         seen.clear();
         QVERIFY(w.showReport(6));
@@ -295,7 +296,7 @@ private slots:
         QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
         KAVDocument *doc = w.window->document();
         QStringList dates;
-        for (KAVSqlTableModel *photos : {doc->modelEntryPhoto1(6), doc->modelEntryPhoto2(6)}) {
+        for (KAVSqlTableModel *photos : {doc->models().modelEntryPhoto1(6), doc->models().modelEntryPhoto2(6)}) {
             photos->select();
             for (int row = 0; row < photos->rowCount(); ++row)
                 dates << photos->valueAt(row, QStringLiteral("caption"), Qt::EditRole).toString() + QLatin1Char('/')
@@ -420,7 +421,7 @@ private slots:
             return manager->result();
         });
         w.form()->findChild<QPushButton *>("pushButtonPhotos1")->click();
-        QCOMPARE(w.window->document()->modelEntryPhoto1(6)->valueAt(0, "caption", Qt::EditRole).toString(),
+        QCOMPARE(w.window->document()->models().modelEntryPhoto1(6)->valueAt(0, "caption", Qt::EditRole).toString(),
                  QStringLiteral("Mauerwerk Achse B"));
         QVERIFY(userInputModified());
     }

@@ -12,6 +12,7 @@
 #include "fakeservices.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
 #include "reportfixture.h"
@@ -243,7 +244,7 @@ private slots:
         KAVMainWindow window;
         KAVDocument *doc = window.document();
         QVERIFY(doc->create(false));
-        QVERIFY(doc->appendEntry() >= 0 && doc->modelEntryAll()->submitAllFetched());
+        QVERIFY(doc->models().appendEntry() >= 0 && doc->models().modelEntryAll()->submitAllFetched());
         QAction *action = window.form().action("actionFilePrintEntries");
         QVERIFY(action->isEnabled());
 

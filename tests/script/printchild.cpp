@@ -8,6 +8,7 @@
 #include "covxprintout.h"
 #include "covxprintoutreport.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavscriptenv.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ int main(int argc, char **argv)
         KAVDocument document;
         if (!document.openDocumentConnection(diary))
             return 3;
-        document.setupMasterModels();
+        document.models().setupMasterModels();
         std::unique_ptr<COvxPrintoutReport> report;
         if (mode == QLatin1String("report"))
             report = std::make_unique<COvxPrintoutReport>(nullptr, ids);
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
             result = env.runPrintScript(1, 0, &document, ids, pdf, nullptr, QString(), false, false) ? 0 : 4;
         }
         say("done");
-        document.releaseModels();
+        document.models().releaseModels();
     }
     KAVDocument::closeDocumentConnection();
     ovx::Asker::setInstance(nullptr);

@@ -2,6 +2,8 @@
 // A diary for the script tests, opened with its image folder.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -28,12 +30,12 @@ struct ScriptDiary {
         doc = diary.open();
         if (!doc)
             return;
-        doc->setupMasterModels();
-        doc->createImageFolder();
+        doc->models().setupMasterModels();
+        doc->images().createImageFolder();
         QPixmap picture(64, 48);
         for (int i = 0; i < photos; ++i) {
             picture.fill(QColor(40 + i % 200, 90, 160));
-            const int id = doc->insertImage(picture);
+            const int id = doc->images().insertImage(picture);
             imageIds << id;
             diary.insert("entry_photo", {{"id", 100 + i}, {"entry_id", 1}, {"type", 1 + i % 5}, {"photo_image_id", id},
                                          {"caption", QString("Foto %1").arg(i + 1)}, {"comment", "Kommentar"},

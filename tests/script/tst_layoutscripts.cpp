@@ -5,6 +5,9 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavphotoalbumstate.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavscriptenv.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
@@ -100,9 +103,9 @@ private slots:
     {
         ScriptDiary d;
         QVERIFY(d.doc);
-        QVERIFY(d.doc->modelEntryAll()->setValueById(1, "special_incidents", "Kran ausgefallen, Übergabe verschoben",
+        QVERIFY(d.doc->models().modelEntryAll()->setValueById(1, "special_incidents", "Kran ausgefallen, Übergabe verschoben",
                                                       Qt::EditRole));
-        QVERIFY(d.doc->modelEntryAll()->submitAllFetched());
+        QVERIFY(d.doc->models().modelEntryAll()->submitAllFetched());
         KAVScriptEnv env;
         auto marked = [&](const QString &text) {
             QStringList pages;
@@ -129,10 +132,10 @@ private slots:
         // Written as the editors write them: the report text as its editor's rich text.
         QTextDocument typed;
         typed.setPlainText(report);
-        QVERIFY(d.doc->modelKav()->setValueById(1, "name", project, Qt::EditRole));
-        QVERIFY(d.doc->modelKav()->submitAllFetched());
-        QVERIFY(d.doc->modelEntryAll()->setValueById(1, "progress", typed.toHtml(), Qt::EditRole));
-        QVERIFY(d.doc->modelEntryAll()->submitAllFetched());
+        QVERIFY(d.doc->models().modelKav()->setValueById(1, "name", project, Qt::EditRole));
+        QVERIFY(d.doc->models().modelKav()->submitAllFetched());
+        QVERIFY(d.doc->models().modelEntryAll()->setValueById(1, "progress", typed.toHtml(), Qt::EditRole));
+        QVERIFY(d.doc->models().modelEntryAll()->submitAllFetched());
         QVERIFY(d.diary.exec("UPDATE entry_photo SET caption = ?, comment = ?", {caption, comment}));
 
         KAVScriptEnv env;
@@ -151,9 +154,9 @@ private slots:
         const QString album = ovxtest::htmlText(opener.opened.first());
         for (const QString &expected : {project, caption, comment})
             QVERIFY2(album.contains(expected), qPrintable(expected + " not in:\n" + album));
-        d.doc->setPhotoAlbumDir("fotos_images");
+        d.doc->photoAlbum().setPhotoAlbumDir("fotos_images");
         QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
-        const QString uploaded = ovxtest::htmlText(d.doc->lastScriptTempFile());
+        const QString uploaded = ovxtest::htmlText(d.doc->photoAlbum().lastScriptTempFile());
         for (const QString &expected : {project, caption, comment})
             QVERIFY2(uploaded.contains(expected), qPrintable(expected + " not in:\n" + uploaded));
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
@@ -207,18 +210,18 @@ private slots:
     {
         ScriptDiary d(5);
         QVERIFY(d.doc);
-        d.doc->setPhotoAlbumEntryIds({1});
-        d.doc->setPhotoAlbumPhotosPerPage(2);
-        d.doc->setPhotoAlbumFileName("fotos");
-        d.doc->setPhotoAlbumFileSuffix("html");
-        d.doc->setPhotoAlbumDir("fotos_images");
+        d.doc->photoAlbum().setPhotoAlbumEntryIds({1});
+        d.doc->photoAlbum().setPhotoAlbumPhotosPerPage(2);
+        d.doc->photoAlbum().setPhotoAlbumFileName("fotos");
+        d.doc->photoAlbum().setPhotoAlbumFileSuffix("html");
+        d.doc->photoAlbum().setPhotoAlbumDir("fotos_images");
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
         QSignalSpy errors(&env, &KAVScriptEnv::scriptErrorOccurred);
         QVERIFY(env.runNamedScript(d.doc, "photoalbum-tab.upload.js", QString()).isNull());
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(2).toString()));
-        QCOMPARE(d.doc->photoAlbumPageCount(), 3);
-        const QString main = d.doc->lastScriptTempFile();
+        QCOMPARE(d.doc->photoAlbum().photoAlbumPageCount(), 3);
+        const QString main = d.doc->photoAlbum().lastScriptTempFile();
         QVERIFY(main.endsWith(".html"));
         const QString base = main.left(main.size() - 5);
         const QString first = QString::fromUtf8(ovxtest::readFile(main));
@@ -231,7 +234,7 @@ private slots:
         QVERIFY(last.contains("href=\"fotos_1.html\""));
         QVERIFY(QFile::exists(base + "_1.html"));
         QStringList names;
-        for (const QString &path : d.doc->photoAlbumImageNames()) {
+        for (const QString &path : d.doc->images().photoAlbumImageNames()) {
             QVERIFY(QFile::exists(path));
             names << QFileInfo(path).fileName();
         }
@@ -245,16 +248,16 @@ private slots:
     {
         ScriptDiary d(101);
         QVERIFY(d.doc);
-        d.doc->setPhotoAlbumEntryIds({1});
-        d.doc->setPhotoAlbumPhotosPerPage(101);
-        d.doc->setUpload2TarveloServer(true);
-        d.doc->setMaxTarveloServerImageCount(100);
-        d.doc->setPhotoAlbumDir("index_images");
+        d.doc->photoAlbum().setPhotoAlbumEntryIds({1});
+        d.doc->photoAlbum().setPhotoAlbumPhotosPerPage(101);
+        d.doc->photoAlbum().setUpload2TarveloServer(true);
+        d.doc->photoAlbum().setMaxTarveloServerImageCount(100);
+        d.doc->photoAlbum().setPhotoAlbumDir("index_images");
         ovxtest::ScriptedAsker asker;
         KAVScriptEnv env;
         QVERIFY(env.runNamedScript(d.doc, "photoalbum.upload.js", QString()).isNull());
         int pictures = 0;
-        for (const QString &path : d.doc->photoAlbumImageNames())
+        for (const QString &path : d.doc->images().photoAlbumImageNames())
             pictures += !path.endsWith("-thumbnail.jpg");
         QCOMPARE(pictures, 100);
         QCOMPARE(asker.asked.size(), 1);

@@ -2,6 +2,7 @@
 // the status line, failures and name clashes, the address of the album, Cancel, and what the
 // settings keep.
 #include "dialogrunner.h"
+#include "kavphotoalbumstate.h"
 #include "fixtures.h"
 #include "kavftphandler.h"
 #include "kavphotoalbumuploaddialog.h"
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(dialog.lblPhotoCnt->text(), QString("Das Fotoalbum umfasst 5 Fotos."));
         fillOwnServer(dialog, server, QStringLiteral("projekte\\p1\\fotos.html"), false);
         dialog.spinBoxPhotosPerPage->setValue(2);
-        QCOMPARE(d.doc->photoAlbumPhotosPerPage(), 2);
+        QCOMPARE(d.doc->photoAlbum().photoAlbumPhotosPerPage(), 2);
         log.follow(&dialog);
         dialog.show();
         dialog.upload_->click();
@@ -243,7 +244,7 @@ private slots:
         // The web address of the album's host, without the FTP port.
         QCOMPARE(success.addresses, QStringList{"http://127.0.0.1/projekte/p1/fotos.html"});
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const QString localMain = d.doc->lastScriptTempFile();
+        const QString localMain = d.doc->photoAlbum().lastScriptTempFile();
         QVERIFY(!QFile::exists(localMain));
         QVERIFY(!QFile::exists(localMain.left(localMain.size() - 5) + "_1.html"));
         QSettings settings;
@@ -415,7 +416,7 @@ private slots:
         d.doc->markOpened(d.diary.path(), d.diary.path());
         const QString stale = ovxtest::freshDir("stale") + "/alt.html";
         QVERIFY(ovxtest::writeFile(stale, "<html>alt</html>"));
-        d.doc->setLastScriptTempFile(stale);
+        d.doc->photoAlbum().setLastScriptTempFile(stale);
         UploadLog log;
         KAVPhotoAlbumUploadDialog dialog(nullptr, d.doc, {1});
         fillOwnServer(dialog, server, QStringLiteral("fotos.html"), true);

@@ -4,6 +4,7 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "kavscriptenv.h"
 #include "ovxtest.h"
 #include "printmanager.h"
@@ -232,7 +233,7 @@ private slots:
         diary.insert("kav", {{"id", 1}, {"name", "Haus"}});
         KAVDocument *doc = diary.open();
         QVERIFY(doc);
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
         QFile::remove(KAVScriptEnv::generatedScriptsFolder() + "/fontcreate.js");
         ovx::FileChoice seen;
         ovx::setFileChooser([&](const ovx::FileChoice &choice) {

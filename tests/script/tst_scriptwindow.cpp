@@ -1,6 +1,7 @@
 // The layout scripts in the real main window: the search command and dock, a double-clicked
 // hit previewed in the print-preview dock, and the photo-album command.
 #include "../shell/realwindow.h"
+#include "kavdocumentmodels.h"
 #include "diaryfixture.h"
 #include "documentresults.h"
 #include "fixtures.h"
@@ -87,7 +88,7 @@ private slots:
             ovxtest::ScriptedAsker asker;
             importReport->trigger();
             QCOMPARE(asker.texts(), QStringList{"Der Bautagesbericht wurde importiert."});
-            QCOMPARE(real->document()->modelEntryAll()->rowCount(), 2);
+            QCOMPARE(real->document()->models().modelEntryAll()->rowCount(), 2);
         }
         {
             ovxtest::ScriptedAsker asker;

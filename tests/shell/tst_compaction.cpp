@@ -7,6 +7,7 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumentimages.h"
 #include "kavhelpers.h"
 #include "kavmainwindow.h"
 #include "kavresources.h"
@@ -234,14 +235,14 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         KAVDocument *document = real->document();
         for (int id = 1; id <= 5; ++id)
-            QVERIFY(document->deleteImage(100 + id));
-        QCOMPARE(document->deletedImageCount(), 5);
+            QVERIFY(document->images().deleteImage(100 + id));
+        QCOMPARE(document->images().deletedImageCount(), 5);
         asker.answerCustom(0);
         QCOMPARE(real->saveDocument(false, true), ovx::SaveResult::Saved);
         QCOMPARE(asker.titles(), QStringList({"Speichern", Title, Title}));
         QVERIFY(asker.asked.at(0).text.startsWith(QStringLiteral("Es wurden mehrere Bilder gelöscht.")));
         QVERIFY(asker.asked.at(2).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
-        QCOMPARE(document->deletedImageCount(), 0);
+        QCOMPARE(document->images().deletedImageCount(), 0);
         QCOMPARE(imageIds(diary.path()), QStringList({"1", "2", "3", "6"}));
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
         // One save: the backup holds the diary as it was opened.

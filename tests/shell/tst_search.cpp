@@ -3,6 +3,8 @@
 // its warning and its double-click.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 #include "kavsearchindex.h"
 #include "kavsearchwidget.h"
 #include "ovxtest.h"
@@ -41,7 +43,7 @@ KAVDocument *openSearchDiary(ovxtest::DiaryFixture &diary)
                                 {"pos", 1}});
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
@@ -166,7 +168,7 @@ private slots:
         QCOMPARE(tree->headerItem()->text(1), QString("Anzahl"));
         QCOMPARE(tree->topLevelItemCount(), 2);
         QTreeWidgetItem *first = tree->topLevelItem(0);
-        QCOMPARE(first->text(0), QString("Bericht %1").arg(doc->entryNumberWithUserId(0)));
+        QCOMPARE(first->text(0), QString("Bericht %1").arg(doc->numbers().entryNumberWithUserId(0)));
         QCOMPARE(first->text(1), QString("4"));
         QCOMPARE(first->data(0, Qt::UserRole).toInt(), 1);
         QCOMPARE(first->childCount(), 3);

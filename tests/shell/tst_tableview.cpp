@@ -8,6 +8,8 @@
 #include "kavallentrytablemodel.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
+#include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "kavdocumentshell.h"
 #include "kavitemdelegate.h"
@@ -93,7 +95,7 @@ KAVDocument *openReport(ovxtest::DiaryFixture &diary)
         diary.insert("company", {{"id", i}, {"category", 1}, {"lastname", names[i - 1]}, {"pos", i}});
     KAVDocument *doc = diary.open();
     if (doc)
-        doc->setupMasterModels();
+        doc->models().setupMasterModels();
     return doc;
 }
 
@@ -102,7 +104,7 @@ KAVDocument *openReport(ovxtest::DiaryFixture &diary)
 QString createDocuments(ovxtest::DiaryFixture &diary, KAVDocument *doc)
 {
     doc->setFilepath(diary.path());
-    const QString path = KAVDocument::documentsPath(diary.path());
+    const QString path = KAVAttachedDocuments::documentsPath(diary.path());
     if (KavDocuments::create(path, *ovx::UserPort::instance()) != KavDocuments::Created)
         return QString();
     ovxtest::execSql(path, {"INSERT INTO documents (id, entry_id, tablename, documentname, record_id, status) "
@@ -148,18 +150,18 @@ void showAndPaint(QWidget *view)
 // The fixture's grids by name; the "empty" ones belong to a report without rows.
 KAVSqlTableModel *gridModel(KAVDocument *doc, const QString &name)
 {
-    if (name == "workforce") return doc->modelEntryWorkforce(Entry);
-    if (name == "defects") return doc->modelEntryDfcy(Entry);
-    if (name == "delays") return doc->modelEntryDelay(Entry);
-    if (name == "materials") return doc->modelEntryConstructionmaterial(Entry);
-    if (name == "deliveries") return doc->modelEntryScheduleddelivery(Entry);
-    if (name == "concerns") return doc->modelEntryConcern(Entry);
-    if (name == "empty concerns") return doc->modelEntryConcern(99);
-    if (name == "empty progress photos") return doc->modelEntryPhoto1(99);
-    if (name == "empty material photos") return doc->modelEntryPhoto5(99);
-    if (name == "reports") return doc->modelEntryAll();
-    if (name == "persons") return doc->modelCompany1();
-    if (name == "companies") return doc->modelCompany2();
+    if (name == "workforce") return doc->models().modelEntryWorkforce(Entry);
+    if (name == "defects") return doc->models().modelEntryDfcy(Entry);
+    if (name == "delays") return doc->models().modelEntryDelay(Entry);
+    if (name == "materials") return doc->models().modelEntryConstructionmaterial(Entry);
+    if (name == "deliveries") return doc->models().modelEntryScheduleddelivery(Entry);
+    if (name == "concerns") return doc->models().modelEntryConcern(Entry);
+    if (name == "empty concerns") return doc->models().modelEntryConcern(99);
+    if (name == "empty progress photos") return doc->models().modelEntryPhoto1(99);
+    if (name == "empty material photos") return doc->models().modelEntryPhoto5(99);
+    if (name == "reports") return doc->models().modelEntryAll();
+    if (name == "persons") return doc->models().modelCompany1();
+    if (name == "companies") return doc->models().modelCompany2();
     return nullptr;
 }
 
@@ -513,10 +515,10 @@ private slots:
         auto *page = new QWidget;
         tabs.addTab(page, "zwei");
         auto *view = new KAVTableView(new QWidget(page));
-        view->setModel(doc->modelEntryConcern(Entry));
+        view->setModel(doc->models().modelEntryConcern(Entry));
         QCOMPARE(qobject_cast<KAVItemDelegate *>(view->itemDelegate())->tabNumber(), 1);
         KAVTableView timeRecording;
-        timeRecording.setModel(doc->modelEntryTimeRecording(Entry));
+        timeRecording.setModel(doc->models().modelEntryTimeRecording(Entry));
         QCOMPARE(qobject_cast<KAVItemDelegate *>(timeRecording.itemDelegate())->tabNumber(), 1);
     }
 
@@ -592,8 +594,8 @@ private slots:
         // Sorting a category grid stores nothing.
         KAVTableView concerns;
         concerns.setSortingEnabled(true);
-        concerns.setModel(grid.doc->modelEntryConcern(Entry));
-        concerns.sortByColumn(grid.doc->modelEntryConcern(Entry)->fieldIndex("description"), Qt::AscendingOrder);
+        concerns.setModel(grid.doc->models().modelEntryConcern(Entry));
+        concerns.sortByColumn(grid.doc->models().modelEntryConcern(Entry)->fieldIndex("description"), Qt::AscendingOrder);
         QCOMPARE(kavCompanyListSort(1).column, QStringLiteral("lastname"));
         kavResetCompanyListSorts();
     }
@@ -610,7 +612,7 @@ private slots:
         setOvxMainWindow(&window);
         ovxtest::ScriptedAsker asker;
         asker.answer(QMessageBox::Yes);
-        KAVSqlTableModel *defects = doc->modelEntryDfcy(Entry);
+        KAVSqlTableModel *defects = doc->models().modelEntryDfcy(Entry);
         KAVTableView view;
         view.setModel(defects);
         view.setColumnHidden(0, true);
@@ -659,7 +661,7 @@ private slots:
         KAVDocument *doc = openReport(diary);
         KAVTableViewDialog dialog;
         QCOMPARE(dialog.findChild<QPushButton *>("pushButtonClose")->text(), QStringLiteral("Schließen"));
-        KAVSqlTableModel *workforce = doc->modelEntryWorkforce(Entry);
+        KAVSqlTableModel *workforce = doc->models().modelEntryWorkforce(Entry);
         dialog.tableView()->setModel(workforce);
         // Without the report editor's dialog nothing happens.
         dialog.slot_startTimeRecording(0, 301, Entry);
@@ -699,7 +701,7 @@ private slots:
         // A finished report: the time recording shows it read-only and writes nothing; the
         // defect photos open (the manager shows them read-only).
         QVERIFY(diary.exec("UPDATE entry SET locked = 1 WHERE id = ?", {Entry}));
-        doc->modelEntryAll()->select();
+        doc->models().modelEntryAll()->select();
         QVERIFY(workforce->submitAllFetched());
         calls.clear();
         photoCall.clear();
@@ -717,7 +719,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         struct DragView : KAVTableView {
             using KAVTableView::startDrag;
         } view;
@@ -778,7 +780,7 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = openReport(diary);
-        KAVSqlTableModel *concerns = doc->modelEntryConcern(Entry);
+        KAVSqlTableModel *concerns = doc->models().modelEntryConcern(Entry);
         KAVTableView view;
         view.setModel(concerns);
         QModelIndexList dragged;
@@ -894,7 +896,7 @@ private slots:
         QVERIFY(!model->hasLinkedCleanup(id));
         QVERIFY(model->submitAllFetched());
         QCOMPARE(linkedData(diary, documents), before);
-        QCOMPARE(doc->modelEntryTimeRecording(Entry)->rowCount(), 3);
+        QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 3);
 
         // Removed and submitted: the row and its linked data go together.
         view.setCurrentIndex(model->cellIndex(row, 3));
@@ -905,9 +907,9 @@ private slots:
         QCOMPARE(linkedData(diary, documents), submitted);
         QVERIFY(!model->hasLinkedCleanup(id));
         if (grid == "workforce")
-            QCOMPARE(doc->modelEntryTimeRecording(Entry)->rowCount(), 1);
+            QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 1);
         if (grid == "defects")
-            QCOMPARE(doc->modelEntryPhoto2(Entry)->valueById(601, "relation_id", Qt::EditRole).toInt(), -1);
+            QCOMPARE(doc->models().modelEntryPhoto2(Entry)->valueById(601, "relation_id", Qt::EditRole).toInt(), -1);
         QCOMPARE(doc->transactionDepth(), 0);
     }
 
@@ -929,7 +931,7 @@ private slots:
         view.slotButtonDeleteClicked();
         QVERIFY(!workforce->submitAllFetched());
         QCOMPARE(linkedData(grid.diary, documents), before);
-        QCOMPARE(doc->modelEntryTimeRecording(Entry)->rowCount(), 3);
+        QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 3);
         QVERIFY(workforce->hasLinkedCleanup(301));
         QCOMPARE(doc->transactionDepth(), 0);
         // The diary takes further changes.
@@ -954,7 +956,7 @@ private slots:
         QCOMPARE(removed.count(), 1);
         QVERIFY(materials->submitAllFetched());
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_constructionmaterial").toInt(), 0);
-        QVERIFY(!QFileInfo::exists(KAVDocument::documentsPath(diary.path())));
+        QVERIFY(!QFileInfo::exists(KAVAttachedDocuments::documentsPath(diary.path())));
         QCOMPARE(asker.asked.size(), 1);
     }
 };

@@ -2,6 +2,7 @@
 // them, then the main window's menus and the calendar in that language.
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 #include "fakeservices.h"
 #include "kavsqltablemodel.h"
 #include "kavstartup.h"
@@ -145,7 +146,7 @@ private slots:
         shelltest::RealWindow window;
         QVERIFY(window->document()->isValid());
         QVERIFY2(namesOnly(window->windowTitle()), qPrintable(window->windowTitle()));
-        QCOMPARE(window->document()->modelKav()->valueById(1, QStringLiteral("footer_center"), Qt::EditRole).toString(),
+        QCOMPARE(window->document()->models().modelKav()->valueById(1, QStringLiteral("footer_center"), Qt::EditRole).toString(),
                  product);
         QCOMPARE(window->form().action(QStringLiteral("actionStartSpellChecking"))->text(), spellCommand);
 

@@ -1,4 +1,5 @@
 #include "lifecycle.h"
+#include "kavdocumentmodels.h"
 
 #include "diaryfixture.h"
 #include "fixtures.h"
@@ -157,7 +158,7 @@ Document::~Document()
 {
     if (doc->isValid())
         doc->close();
-    doc->releaseModels();
+    doc->models().releaseModels();
     delete doc;
     if (QSqlDatabase::contains(KAVDocument::ConnectionName))
         KAVDocument::closeDocumentConnection();

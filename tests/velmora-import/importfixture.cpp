@@ -2,6 +2,9 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportoperations.h"
+#include "kavdocumentmodels.h"
+#include "kavdocumentimages.h"
 #include "kavsqltablemodel.h"
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
@@ -39,7 +42,7 @@ bool DiaryBuilder::open()
     m_document = m_diary.open();
     if (!m_document)
         return false;
-    m_document->setupMasterModels();
+    m_document->models().setupMasterModels();
     m_document->markOpened(m_diary.path(), m_diary.path());
     return true;
 }
@@ -52,8 +55,8 @@ void DiaryBuilder::close()
 
 int DiaryBuilder::addCompany(const QVariantMap &fields)
 {
-    KAVSqlTableModel *companies = m_document->modelCompany2();
-    const int row = m_document->appendCompany2();
+    KAVSqlTableModel *companies = m_document->models().modelCompany2();
+    const int row = m_document->models().appendCompany2();
     if (row < 0)
         return -1;
     const int id = companies->valueAt(row, "id", Qt::EditRole).toInt();
@@ -65,8 +68,8 @@ int DiaryBuilder::addCompany(const QVariantMap &fields)
 
 int DiaryBuilder::addReport(const QDate &inspection, const QString &userId, const QDateTime &creation)
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
-    const int row = m_document->appendEntry();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
+    const int row = m_document->models().appendEntry();
     if (row < 0)
         return -1;
     const int id = reports->valueAt(row, "id", Qt::EditRole).toInt();
@@ -80,9 +83,9 @@ int DiaryBuilder::addReport(const QDate &inspection, const QString &userId, cons
 int DiaryBuilder::addDefect(int entryId, const QString &description, const QString &room, const QString &roombook,
                             const QDate &date, int companyId)
 {
-    m_document->ensureEntryModels(entryId);
-    KAVSqlTableModel *defects = m_document->modelEntryDfcy(entryId);
-    const int row = m_document->appendEntryDfcy(entryId);
+    m_document->models().ensureEntryModels(entryId);
+    KAVSqlTableModel *defects = m_document->models().modelEntryDfcy(entryId);
+    const int row = m_document->models().appendEntryDfcy(entryId);
     if (row < 0)
         return -1;
     const int id = defects->valueAt(row, "id", Qt::EditRole).toInt();
@@ -113,12 +116,12 @@ QImage DiaryBuilder::noisePicture(int width, int height)
 
 int DiaryBuilder::addPhoto(int entryId, int defectId, const QString &caption, const QDate &date, const QImage &picture)
 {
-    const int imageId = m_document->insertImage(QPixmap::fromImage(picture));
+    const int imageId = m_document->images().insertImage(QPixmap::fromImage(picture));
     if (imageId < 0)
         return -1;
-    m_document->ensureEntryModels(entryId);
-    KAVSqlTableModel *photos = m_document->modelEntryPhoto2(entryId);
-    const int row = m_document->appendEntryPhoto2(entryId, date, caption, imageId);
+    m_document->models().ensureEntryModels(entryId);
+    KAVSqlTableModel *photos = m_document->models().modelEntryPhoto2(entryId);
+    const int row = m_document->models().appendEntryPhoto2(entryId, date, caption, imageId);
     if (row < 0)
         return -1;
     const int id = photos->valueAt(row, "id", Qt::EditRole).toInt();
@@ -132,32 +135,32 @@ int DiaryBuilder::addPhoto(int entryId, int defectId, const QString &caption, co
 
 bool DiaryBuilder::setReportValue(int entryId, const QString &field, const QVariant &value)
 {
-    KAVAllEntryTableModel *reports = m_document->modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     return reports->setValueById(entryId, field, value) && reports->submitAllFetched();
 }
 
 bool DiaryBuilder::setDefectValue(int entryId, int defectId, const QString &field, const QVariant &value)
 {
-    m_document->ensureEntryModels(entryId);
-    KAVSqlTableModel *defects = m_document->modelEntryDfcy(entryId);
+    m_document->models().ensureEntryModels(entryId);
+    KAVSqlTableModel *defects = m_document->models().modelEntryDfcy(entryId);
     return defects->setValueById(defectId, field, value) && defects->submitAllFetched();
 }
 
 bool DiaryBuilder::setCompanyValue(int companyId, const QString &field, const QVariant &value)
 {
-    KAVSqlTableModel *companies = m_document->modelCompany2();
+    KAVSqlTableModel *companies = m_document->models().modelCompany2();
     return companies->setValueById(companyId, field, value) && companies->submitAllFetched();
 }
 
 bool DiaryBuilder::lock(int entryId)
 {
-    m_document->ensureEntryModels(entryId);
-    return m_document->setEntryLocked(m_document->modelEntryAll()->rowById(entryId), true);
+    m_document->models().ensureEntryModels(entryId);
+    return m_document->reports().setEntryLocked(m_document->models().modelEntryAll()->rowById(entryId), true);
 }
 
 bool DiaryBuilder::deleteReport(int entryId)
 {
-    return m_document->deleteEntry(m_document->modelEntryAll()->rowById(entryId));
+    return m_document->reports().deleteEntry(m_document->models().modelEntryAll()->rowById(entryId));
 }
 
 bool DiaryBuilder::exec(const QString &sql, const QVariantList &values)

@@ -2,6 +2,8 @@
 #include "importfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavreportoperations.h"
+#include "kavdocumentmodels.h"
 #include "ovxstate.h"
 #include "ovxtest.h"
 #include "updatefixture.h"
@@ -320,7 +322,7 @@ private slots:
         const int reopened = diary.addReport(QDate(2021, 6, 2), "ab", QDateTime(QDate(2021, 6, 2), QTime(9, 0)));
         diary.addDefect(reopened, "Fleck", "", "", QDate(), kalk);
         QVERIFY(diary.lock(reopened));
-        QVERIFY(diary.document()->setEntryLocked(diary.document()->modelEntryAll()->rowById(reopened), false));
+        QVERIFY(diary.document()->reports().setEntryLocked(diary.document()->models().modelEntryAll()->rowById(reopened), false));
         diary.close();
         VelmoraWindow velmora;
         QVERIFY(importInitially(velmora, diary.path()));
@@ -350,7 +352,7 @@ private slots:
         const int reopened = diary.addReport(QDate(2021, 6, 2));
         diary.addDefect(reopened, "Fleck", "", "", QDate(), kalk);
         QVERIFY(diary.lock(reopened));
-        QVERIFY(diary.document()->setEntryLocked(diary.document()->modelEntryAll()->rowById(reopened), false));
+        QVERIFY(diary.document()->reports().setEntryLocked(diary.document()->models().modelEntryAll()->rowById(reopened), false));
         diary.close();
 
         ovxtest::ScriptedAsker asker;

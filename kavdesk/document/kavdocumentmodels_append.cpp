@@ -1,6 +1,10 @@
 // Appending reports and rows: each new row gets its defaults and its place at the end of its
 // list and stays pending in its model until the caller submits.
+#include "kavdocumentmodels.h"
+
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavallentrytablemodel.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
@@ -61,23 +65,23 @@ QString zeros(int count)
 }
 } // namespace
 
-int KAVDocument::appendEntry()
+int KAVDocumentModels::appendEntry()
 {
     KAVAllEntryTableModel *reports = m_modelEntryAll;
     if (!reports || !m_modelKav)
         return -1;
-    const int highest = maxEntryNumber();
+    const int highest = m_document.numbers().maxEntryNumber();
     if (KavReportNumber::exceedsLimit(highest)) {
-        ovx::WithoutWindow port(userPort());
+        ovx::WithoutWindow port(m_document.userPort());
         ovx::critical(port, tr("Bauberichtnummer ungültig "),
                       tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
                          "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
         return -1;
     }
-    for (const int width : KavReportNumber::wideningSteps(highest, entryNumberDigitCount(0)))
-        widenEntryNumbers(width);
+    for (const int width : KavReportNumber::wideningSteps(highest, m_document.numbers().entryNumberDigitCount(0)))
+        m_document.numbers().widenEntryNumbers(width);
 
-    const int width = KavReportNumber::nextNumberWidth(highest, entryNumberDigitCount(0));
+    const int width = KavReportNumber::nextNumberWidth(highest, m_document.numbers().entryNumberDigitCount(0));
     if (!confirmPredecessorNumbers(highest, width))
         return -1;
 
@@ -122,7 +126,7 @@ int KAVDocument::appendEntry()
 
 // The numbers that the predecessor file used: the next number, compared at the longer of the
 // two widths, may be given again only when the user says so.
-bool KAVDocument::confirmPredecessorNumbers(int highest, int width)
+bool KAVDocumentModels::confirmPredecessorNumbers(int highest, int width)
 {
     KAVSqlTableModel *predecessors = m_modelExternalEntryNumber;
     if (!predecessors)
@@ -130,7 +134,7 @@ bool KAVDocument::confirmPredecessorNumbers(int highest, int width)
     QString candidate = KavReportNumber::padded(highest + 1, width);
     predecessors->fetchAll();
     for (int row = 0; row < predecessors->rowCount(); ++row) {
-        QString used = externalEntryNumberText(row);
+        QString used = m_document.numbers().externalEntryNumberText(row);
         const int digits = KavReportNumber::prefixLength(used);
         // A number without digits matches no candidate.
         if (digits < 0)
@@ -144,7 +148,7 @@ bool KAVDocument::confirmPredecessorNumbers(int highest, int width)
         if (used != candidate)
             continue;
         const QString path = predecessors->valueAt(row, FilepathField).toString();
-        ovx::WithoutWindow port(userPort());
+        ovx::WithoutWindow port(m_document.userPort());
         const ovx::BoxButton answer = ovx::question(
             port, tr("Warnung"),
             tr("Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
@@ -155,22 +159,22 @@ bool KAVDocument::confirmPredecessorNumbers(int highest, int width)
     return true;
 }
 
-int KAVDocument::appendAtEnd(KAVSqlTableModel *model, QHash<QString, QVariant> values)
+int KAVDocumentModels::appendAtEnd(KAVSqlTableModel *model, QHash<QString, QVariant> values)
 {
     // Without an open diary there is nothing to append to.
-    if (!model || !database().isOpen())
+    if (!model || !m_document.connection().isOpen())
         return -1;
     values.insert(PosField, model->maxPos() + 1);
     return model->appendRow(values);
 }
 
-int KAVDocument::appendEntryAttendee(int entryId)
+int KAVDocumentModels::appendEntryAttendee(int entryId)
 {
     return appendAtEnd(modelEntryAttendee(entryId),
                        {{EntryIdField, entryId}, {CompanyIdField, NullInt}, {QStringLiteral("comment"), Empty}});
 }
 
-int KAVDocument::appendEntryWorkforce(int entryId)
+int KAVDocumentModels::appendEntryWorkforce(int entryId)
 {
     return appendAtEnd(modelEntryWorkforce(entryId), {{EntryIdField, entryId},
                                                       {CompanyIdField, NullInt},
@@ -179,7 +183,7 @@ int KAVDocument::appendEntryWorkforce(int entryId)
                                                       {QStringLiteral("person_type"), Empty}});
 }
 
-int KAVDocument::appendEntryTimeRecording(int entryId, int workforceId)
+int KAVDocumentModels::appendEntryTimeRecording(int entryId, int workforceId)
 {
     return appendAtEnd(modelEntryTimeRecording(entryId), {{EntryIdField, entryId},
                                                           {QStringLiteral("workforce_id"), workforceId},
@@ -191,43 +195,43 @@ int KAVDocument::appendEntryTimeRecording(int entryId, int workforceId)
                                                           {QStringLiteral("hours"), NullDouble}});
 }
 
-int KAVDocument::appendEntryDelay(int entryId)
+int KAVDocumentModels::appendEntryDelay(int entryId)
 {
     return appendAtEnd(modelEntryDelay(entryId), progressValues(entryId, 1));
 }
 
-int KAVDocument::appendEntryObstruction(int entryId)
+int KAVDocumentModels::appendEntryObstruction(int entryId)
 {
     return appendAtEnd(modelEntryObstruction(entryId), progressValues(entryId, 2));
 }
 
-int KAVDocument::appendEntryAcceptance(int entryId)
+int KAVDocumentModels::appendEntryAcceptance(int entryId)
 {
     Values values = progressValues(entryId, 3);
     values.remove(QStringLiteral("date"));
     return appendAtEnd(modelEntryAcceptance(entryId), values);
 }
 
-int KAVDocument::appendEntryDfcy(int entryId)
+int KAVDocumentModels::appendEntryDfcy(int entryId)
 {
     return appendAtEnd(modelEntryDfcy(entryId), progressValues(entryId, 4));
 }
 
-int KAVDocument::appendEntryDirective(int entryId)
+int KAVDocumentModels::appendEntryDirective(int entryId)
 {
     Values values = describedValues(entryId);
     values.insert(TypeField, 1);
     return appendAtEnd(modelEntryDirective(entryId), values);
 }
 
-int KAVDocument::appendEntryAuxiliaryservice(int entryId)
+int KAVDocumentModels::appendEntryAuxiliaryservice(int entryId)
 {
     Values values = describedValues(entryId);
     values.insert(TypeField, 2);
     return appendAtEnd(modelEntryAuxiliaryservice(entryId), values);
 }
 
-int KAVDocument::appendEntryConstructionmeasure(int entryId)
+int KAVDocumentModels::appendEntryConstructionmeasure(int entryId)
 {
     Values values = describedValues(entryId);
     values.insert(QStringLiteral("timefrom"), QTime::currentTime());
@@ -237,7 +241,7 @@ int KAVDocument::appendEntryConstructionmeasure(int entryId)
     return appendAtEnd(modelEntryConstructionmeasure(entryId), values);
 }
 
-int KAVDocument::appendEntryConstructionmaterial(int entryId)
+int KAVDocumentModels::appendEntryConstructionmaterial(int entryId)
 {
     Values values{{EntryIdField, entryId},
                   {QStringLiteral("quantity"), NullDouble},
@@ -248,7 +252,7 @@ int KAVDocument::appendEntryConstructionmaterial(int entryId)
     return appendAtEnd(modelEntryConstructionmaterial(entryId), values);
 }
 
-int KAVDocument::appendEntryScheduleddelivery(int entryId)
+int KAVDocumentModels::appendEntryScheduleddelivery(int entryId)
 {
     Values values{{EntryIdField, entryId}, {QStringLiteral("deliverydate"), QDate::currentDate()}, {CompanyIdField, NullInt}};
     for (const char *field : {"deliverynumber", "deliveryindex", "comment", "document"})
@@ -256,19 +260,19 @@ int KAVDocument::appendEntryScheduleddelivery(int entryId)
     return appendAtEnd(modelEntryScheduleddelivery(entryId), values);
 }
 
-int KAVDocument::appendEntryTelephoneNotice(int entryId)
+int KAVDocumentModels::appendEntryTelephoneNotice(int entryId)
 {
     Values values = describedValues(entryId);
     values.insert(QStringLiteral("time"), QTime::currentTime());
     return appendAtEnd(modelEntryTelephoneNotice(entryId), values);
 }
 
-int KAVDocument::appendEntryConcern(int entryId)
+int KAVDocumentModels::appendEntryConcern(int entryId)
 {
     return appendAtEnd(modelEntryConcern(entryId), describedValues(entryId));
 }
 
-int KAVDocument::appendEntryEquipment(int entryId)
+int KAVDocumentModels::appendEntryEquipment(int entryId)
 {
     Values values{{EntryIdField, entryId},
                   {CompanyIdField, NullInt},
@@ -282,10 +286,10 @@ int KAVDocument::appendEntryEquipment(int entryId)
 }
 
 // Photos take their place by count: pos is the number of the category's rows plus one.
-int KAVDocument::appendEntryPhoto(KAVSqlTableModel *model, int type, int entryId, const QDate &date,
+int KAVDocumentModels::appendEntryPhoto(KAVSqlTableModel *model, int type, int entryId, const QDate &date,
                                   const QString &caption, int imageId)
 {
-    if (!model || !database().isOpen())
+    if (!model || !m_document.connection().isOpen())
         return -1;
     model->fetchAll();
     return model->appendRow({{EntryIdField, entryId},
@@ -298,41 +302,41 @@ int KAVDocument::appendEntryPhoto(KAVSqlTableModel *model, int type, int entryId
                              {QStringLiteral("relation_id"), -1}});
 }
 
-int KAVDocument::appendEntryPhoto1(int entryId, const QDate &date, const QString &caption, int imageId)
+int KAVDocumentModels::appendEntryPhoto1(int entryId, const QDate &date, const QString &caption, int imageId)
 {
     return appendEntryPhoto(modelEntryPhoto1(entryId), 1, entryId, date, caption, imageId);
 }
 
-int KAVDocument::appendEntryPhoto2(int entryId, const QDate &date, const QString &caption, int imageId)
+int KAVDocumentModels::appendEntryPhoto2(int entryId, const QDate &date, const QString &caption, int imageId)
 {
     return appendEntryPhoto(modelEntryPhoto2(entryId), 2, entryId, date, caption, imageId);
 }
 
-int KAVDocument::appendEntryPhoto3(int entryId, const QDate &date, const QString &caption, int imageId)
+int KAVDocumentModels::appendEntryPhoto3(int entryId, const QDate &date, const QString &caption, int imageId)
 {
     return appendEntryPhoto(modelEntryPhoto3(entryId), 3, entryId, date, caption, imageId);
 }
 
-int KAVDocument::appendEntryPhoto4(int entryId, const QDate &date, const QString &caption, int imageId)
+int KAVDocumentModels::appendEntryPhoto4(int entryId, const QDate &date, const QString &caption, int imageId)
 {
     return appendEntryPhoto(modelEntryPhoto4(entryId), 4, entryId, date, caption, imageId);
 }
 
-int KAVDocument::appendEntryPhoto5(int entryId, const QDate &date, const QString &caption, int imageId)
+int KAVDocumentModels::appendEntryPhoto5(int entryId, const QDate &date, const QString &caption, int imageId)
 {
     return appendEntryPhoto(modelEntryPhoto5(entryId), 5, entryId, date, caption, imageId);
 }
 
-int KAVDocument::appendAddresslist()
+int KAVDocumentModels::appendAddresslist()
 {
     if (!m_modelAddresslist)
         return -1;
     return m_modelAddresslist->appendRow({{QStringLiteral("name"), tr("Neue Adressliste")}});
 }
 
-int KAVDocument::appendAddresslistItem(int addresslistId, bool active, bool bcc)
+int KAVDocumentModels::appendAddresslistItem(int addresslistId, bool active, bool bcc)
 {
-    if (!database().isOpen())
+    if (!m_document.connection().isOpen())
         return -1;
     return modelAddresslistItem(addresslistId)->appendRow({{QStringLiteral("addresslist_id"), addresslistId},
                                                            {QStringLiteral("active"), active},
@@ -343,17 +347,17 @@ int KAVDocument::appendAddresslistItem(int addresslistId, bool active, bool bcc)
                                                            {QStringLiteral("email"), Empty}});
 }
 
-int KAVDocument::appendCompany1(const QString &type)
+int KAVDocumentModels::appendCompany1(const QString &type)
 {
     return appendAtEnd(m_modelCompany1, companyValues(1, type.isNull() ? Empty : type));
 }
 
-int KAVDocument::appendCompany2()
+int KAVDocumentModels::appendCompany2()
 {
     return appendAtEnd(m_modelCompany2, companyValues(2, Empty));
 }
 
-int KAVDocument::insertCompanyNow(int category, const QString &company, const QString &lastname, const QString &type)
+int KAVDocumentModels::insertCompanyNow(int category, const QString &company, const QString &lastname, const QString &type)
 {
     KAVSqlTableModel *model = category == 1 ? m_modelCompany1 : m_modelCompany2;
     if (!model)
@@ -362,6 +366,6 @@ int KAVDocument::insertCompanyNow(int category, const QString &company, const QS
     values.insert(QStringLiteral("company"), company);
     values.insert(QStringLiteral("lastname"), lastname);
     values.insert(PosField, model->maxPos() + 1);
-    values.insert(QStringLiteral("id"), drawTableId(model->tableName()));
+    values.insert(QStringLiteral("id"), m_document.drawTableId(model->tableName()));
     return model->insertRowNow(values) ? values.value(QStringLiteral("id")).toInt() : -1;
 }

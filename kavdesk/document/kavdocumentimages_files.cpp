@@ -1,6 +1,8 @@
 // Stored pictures as files: an export in the format the target's suffix names, and the
 // picture and thumbnail files of the image folder, which hold the stored JPEG bytes unchanged
 // and are written once per image id for the layout and photo-album scripts.
+#include "kavdocumentimages.h"
+
 #include "kavdocument.h"
 
 #include "ovxoutputfile.h"
@@ -18,9 +20,9 @@ QString pictureFileName(bool thumbnail, int imageId)
 }
 } // namespace
 
-bool KAVDocument::createImageFolder()
+bool KAVDocumentImages::createImageFolder()
 {
-    const QString path = tempFileName();
+    const QString path = m_document.tempFileName();
     if (path.isEmpty())
         return false;
     QFile::remove(path);
@@ -30,7 +32,7 @@ bool KAVDocument::createImageFolder()
     return true;
 }
 
-void KAVDocument::removeImageFolder()
+void KAVDocumentImages::removeImageFolder()
 {
     for (QHash<int, QString> *written : {&m_writtenImages, &m_writtenThumbnails}) {
         for (const QString &file : qAsConst(*written))
@@ -43,7 +45,7 @@ void KAVDocument::removeImageFolder()
     resetPhotoAlbumState();
 }
 
-int KAVDocument::saveImageToFile(int imageId, const QString &path)
+int KAVDocumentImages::saveImageToFile(int imageId, const QString &path)
 {
     const QPixmap pixmap = imagePixmap(imageId);
     if (pixmap.isNull())
@@ -58,7 +60,7 @@ int KAVDocument::saveImageToFile(int imageId, const QString &path)
     return file.commit() ? 0 : 2;
 }
 
-QString KAVDocument::writtenPictureFile(PictureKind kind, int imageId)
+QString KAVDocumentImages::writtenPictureFile(PictureKind kind, int imageId)
 {
     const bool thumbnail = kind == PictureKind::Thumbnail;
     QHash<int, QString> &written = thumbnail ? m_writtenThumbnails : m_writtenImages;
@@ -77,7 +79,7 @@ QString KAVDocument::writtenPictureFile(PictureKind kind, int imageId)
     return path;
 }
 
-QString KAVDocument::uploadPictureFile(PictureKind kind, int imageId)
+QString KAVDocumentImages::uploadPictureFile(PictureKind kind, int imageId)
 {
     const QString path = writtenPictureFile(kind, imageId);
     if (path.isEmpty())
@@ -88,38 +90,38 @@ QString KAVDocument::uploadPictureFile(PictureKind kind, int imageId)
     return info.fileName();
 }
 
-QString KAVDocument::imagePath(int imageId)
+QString KAVDocumentImages::imagePath(int imageId)
 {
     return writtenPictureFile(PictureKind::Picture, imageId);
 }
 
-QString KAVDocument::thumbnailPath(int imageId)
+QString KAVDocumentImages::thumbnailPath(int imageId)
 {
     return writtenPictureFile(PictureKind::Thumbnail, imageId);
 }
 
-QString KAVDocument::imagePathForUpload(int imageId)
+QString KAVDocumentImages::imagePathForUpload(int imageId)
 {
     return uploadPictureFile(PictureKind::Picture, imageId);
 }
 
-QString KAVDocument::thumbnailPathForUpload(int imageId)
+QString KAVDocumentImages::thumbnailPathForUpload(int imageId)
 {
     return uploadPictureFile(PictureKind::Thumbnail, imageId);
 }
 
-void KAVDocument::resetPhotoAlbumState()
+void KAVDocumentImages::resetPhotoAlbumState()
 {
     m_uploadImages.clear();
     m_uploadThumbnails.clear();
 }
 
-QStringList KAVDocument::photoAlbumImageNames() const
+QStringList KAVDocumentImages::photoAlbumImageNames() const
 {
     return QStringList(m_uploadImages.values()) + QStringList(m_uploadThumbnails.values());
 }
 
-void KAVDocument::dropWrittenPictureFiles(int imageId)
+void KAVDocumentImages::dropWrittenPictureFiles(int imageId)
 {
     for (QHash<int, QString> *written : {&m_writtenImages, &m_writtenThumbnails}) {
         const QString path = written->take(imageId);

@@ -1,6 +1,10 @@
 // Locking a report: the draft mark leaves its number and every person and company its rows
 // name is frozen as an archived copy (category -1 or -2) that later edits of the lists miss.
+#include "kavreportoperations.h"
+
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavdocumentmodels.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
@@ -17,53 +21,53 @@ int entryIdOfRow(KAVSqlTableModel *reports, int row)
 }
 } // namespace
 
-bool KAVDocument::setEntryLocked(int row, bool locked)
+bool KAVReportOperations::setEntryLocked(int row, bool locked)
 {
-    if (!m_modelEntryAll)
+    if (!m_document.models().modelEntryAll())
         return false;
-    m_operationError = QSqlError();
-    const int entryId = entryIdOfRow(m_modelEntryAll, row);
-    beginTransaction();
-    m_modelEntryAll->setValueAt(row, LockedField, locked);
-    updateEntryDraftMark(row);
-    const bool ok = freezeCompaniesOfEntry(row) && submitModel(m_modelEntryAll);
-    if (finishTransaction(ok))
+    m_document.m_operationError = QSqlError();
+    const int entryId = entryIdOfRow(m_document.models().modelEntryAll(), row);
+    m_document.beginTransaction();
+    m_document.models().modelEntryAll()->setValueAt(row, LockedField, locked);
+    m_document.numbers().updateEntryDraftMark(row);
+    const bool ok = freezeCompaniesOfEntry(row) && m_document.submitModel(m_document.models().modelEntryAll());
+    if (m_document.finishTransaction(ok))
         return true;
-    reloadModels({entryId});
-    reportOperationError(QStringLiteral("setEntryLocked"), __LINE__);
+    m_document.models().reloadModels({entryId});
+    m_document.reportOperationError(QStringLiteral("setEntryLocked"), __LINE__);
     return false;
 }
 
-bool KAVDocument::freezeCompaniesOfEntry(int row)
+bool KAVReportOperations::freezeCompaniesOfEntry(int row)
 {
     QMap<int, int> companyIds;
     collectEntryCompanyIds(row, companyIds);
     if (!archiveCompanies(companyIds) || !replaceCompanyInEntryTables(row, companyIds))
         return false;
     if (!companyIds.isEmpty())
-        m_lockedReportArchived = true;
+        m_document.m_lockedReportArchived = true;
     return true;
 }
 
-void KAVDocument::collectEntryCompanyIds(int row, QMap<int, int> &companyIds)
+void KAVReportOperations::collectEntryCompanyIds(int row, QMap<int, int> &companyIds)
 {
-    if (!m_modelEntryAll)
+    if (!m_document.models().modelEntryAll())
         return;
-    for (KAVSqlTableModel *model : companyModelsOfEntry(entryIdOfRow(m_modelEntryAll, row)))
+    for (KAVSqlTableModel *model : m_document.models().companyModelsOfEntry(entryIdOfRow(m_document.models().modelEntryAll(), row)))
         model->collectCompanyIds(companyIds);
 }
 
-bool KAVDocument::archiveCompanies(QMap<int, int> &companyIds)
+bool KAVReportOperations::archiveCompanies(QMap<int, int> &companyIds)
 {
-    if (!m_modelCompany1 || !m_modelCompany2)
+    if (!m_document.models().modelCompany1() || !m_document.models().modelCompany2())
         return false;
-    m_modelCompany1->fetchAll();
-    m_modelCompany2->fetchAll();
+    m_document.models().modelCompany1()->fetchAll();
+    m_document.models().modelCompany2()->fetchAll();
     const struct {
         KAVSqlTableModel *model;
         int list;
         int archivedCategory;
-    } lists[] = {{m_modelCompany2, 2, -2}, {m_modelCompany1, 1, -1}};
+    } lists[] = {{m_document.models().modelCompany2(), 2, -2}, {m_document.models().modelCompany1(), 1, -1}};
     for (const auto &list : lists) {
         const int rows = list.model->rowCount();
         for (int row = 0; row < rows; ++row) {
@@ -74,7 +78,7 @@ bool KAVDocument::archiveCompanies(QMap<int, int> &companyIds)
             const int copyId = archiveCompany(row, list.list);
             // A copy that did not reach the table leaves its row pending in the list.
             if (list.model->isDirty()) {
-                m_operationError = list.model->lastError();
+                m_document.m_operationError = list.model->lastError();
                 return false;
             }
             if (copyId >= 0)
@@ -84,14 +88,14 @@ bool KAVDocument::archiveCompanies(QMap<int, int> &companyIds)
     return true;
 }
 
-int KAVDocument::archiveCompany(int row, int list)
+int KAVReportOperations::archiveCompany(int row, int list)
 {
-    KAVSqlTableModel *model = list == 1 ? m_modelCompany1 : list == 2 ? m_modelCompany2 : nullptr;
+    KAVSqlTableModel *model = list == 1 ? m_document.models().modelCompany1() : list == 2 ? m_document.models().modelCompany2() : nullptr;
     if (!model)
         return -1;
     if (model->valueAt(row, IdField, Qt::EditRole).toInt() <= 0)
         return -1;
-    const int newRow = list == 1 ? appendCompany1(QStringLiteral("")) : appendCompany2();
+    const int newRow = list == 1 ? m_document.models().appendCompany1(QStringLiteral("")) : m_document.models().appendCompany2();
     if (newRow < 0)
         return -1;
     const QSqlRecord fields = model->record();
@@ -107,14 +111,14 @@ int KAVDocument::archiveCompany(int row, int list)
     return copyId;
 }
 
-bool KAVDocument::replaceCompanyInEntryTables(int row, const QMap<int, int> &companyIds)
+bool KAVReportOperations::replaceCompanyInEntryTables(int row, const QMap<int, int> &companyIds)
 {
-    if (!m_modelEntryAll)
+    if (!m_document.models().modelEntryAll())
         return false;
-    for (KAVSqlTableModel *model : companyModelsOfEntry(entryIdOfRow(m_modelEntryAll, row))) {
+    for (KAVSqlTableModel *model : m_document.models().companyModelsOfEntry(entryIdOfRow(m_document.models().modelEntryAll(), row))) {
         model->replaceCompanyId(companyIds);
         if (model->isDirty()) {
-            m_operationError = model->lastError();
+            m_document.m_operationError = model->lastError();
             return false;
         }
     }

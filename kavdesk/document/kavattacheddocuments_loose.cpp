@@ -1,6 +1,8 @@
 // Opening's one-time move of the documents that older versions kept as loose files in the
 // folder "<diary>_files" beside the diary into the attached-documents database. The meta key
 // documentImport records that the move ran; the files themselves stay where they are.
+#include "kavattacheddocuments.h"
+
 #include "kavdocument.h"
 
 #include "kavdocumentsdb.h"
@@ -8,6 +10,7 @@
 #include "ovxsqlerror.h"
 #include "userport.h"
 
+#include <QVariant>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -78,10 +81,10 @@ bool keyAbsent(QSqlDatabase db, const QString &key, bool *lookupFailed = nullptr
 }
 } // namespace
 
-bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
+bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &moved)
 {
     moved = false;
-    QSqlDatabase db = database();
+    QSqlDatabase db = m_document.connection();
     if (!keyAbsent(db, DocumentImportKey))
         return true;
 
@@ -106,7 +109,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
         }
     }
 
-    ovx::UserPort &port = userPort();
+    ovx::UserPort &port = m_document.userPort();
     QStringList missing;
     const QString documents = documentsPath(filePath);
     for (int t = 0; t < 2; ++t) {
@@ -146,7 +149,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
                 continue;
             }
             QByteArray content;
-            if (readFile(item.path, content) < 0) {
+            if (m_document.readFile(item.path, content) < 0) {
                 restoreCursor();
                 ovx::warning(port, tr("Dateifehler"),
                              tr("Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert "
@@ -158,7 +161,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             if (content.isEmpty())
                 continue;
             QSqlError error;
-            const int id = readIdCounter(connection.database(), DocumentsTable);
+            const int id = KAVDocument::readIdCounter(connection.database(), DocumentsTable);
             if (id <= 0) {
                 error = QSqlError(QString(), tr("Die nächste Dokumenten-Id konnte nicht gelesen werden."),
                                   QSqlError::StatementError);
@@ -179,7 +182,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
                     error = insert.lastError();
             }
             if (error.type() == QSqlError::NoError) {
-                writeIdCounter(connection.database(), DocumentsTable, id);
+                KAVDocument::writeIdCounter(connection.database(), DocumentsTable, id);
                 QSqlQuery update(db);
                 update.prepare(QString::fromLatin1(LooseTables[t].update));
                 update.bindValue(QStringLiteral(":documentName"), file.fileName());
@@ -189,7 +192,7 @@ bool KAVDocument::moveLooseDocuments(const QString &filePath, bool &moved)
             }
             if (error.type() != QSqlError::NoError) {
                 restoreCursor();
-                tellDatabaseError(tr("Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden."),
+                m_document.tellDatabaseError(tr("Die Dokumente konnten nicht in die Dokumente-Datenbank übernommen werden."),
                                   error);
                 return false;
             }

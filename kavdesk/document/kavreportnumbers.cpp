@@ -1,6 +1,9 @@
 // Report numbers of the rows of the all-reports model: reading, comparing, the draft mark and
 // the widening of all numbers by one digit.
+#include "kavreportnumbers.h"
+
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavreportnumber.h"
@@ -15,66 +18,66 @@ const QString LockedField = QStringLiteral("locked");
 const QString UserIdField = QStringLiteral("user_id");
 } // namespace
 
-QString KAVDocument::storedEntryNumber(int row) const
+QString KAVReportNumbers::storedEntryNumber(int row) const
 {
-    if (!m_modelEntryAll)
+    if (!entryAll())
         return QString();
-    return m_modelEntryAll->valueAt(row, NumberField, Qt::EditRole).toString();
+    return entryAll()->valueAt(row, NumberField, Qt::EditRole).toString();
 }
 
-int KAVDocument::entryNumberDigitCount(int row) const
+int KAVReportNumbers::entryNumberDigitCount(int row) const
 {
     return KavReportNumber::prefixLength(storedEntryNumber(row));
 }
 
-int KAVDocument::numberPrefixLength(const QString &text)
+int KAVReportNumbers::numberPrefixLength(const QString &text)
 {
     return KavReportNumber::prefixLength(text);
 }
 
-QString KAVDocument::entryNumberText(int row) const
+QString KAVReportNumbers::entryNumberText(int row) const
 {
     return KavReportNumber::numberText(storedEntryNumber(row));
 }
 
-int KAVDocument::entryNumberValue(int row) const
+int KAVReportNumbers::entryNumberValue(int row) const
 {
     return KavReportNumber::value(storedEntryNumber(row));
 }
 
-QChar KAVDocument::entryNumberIndexLetter(int row) const
+QChar KAVReportNumbers::entryNumberIndexLetter(int row) const
 {
     return KavReportNumber::indexLetter(storedEntryNumber(row));
 }
 
-QString KAVDocument::externalEntryNumberText(int row) const
+QString KAVReportNumbers::externalEntryNumberText(int row) const
 {
-    if (!m_modelExternalEntryNumber)
+    if (!m_document.models().modelExternalEntryNumber())
         return QString();
-    return KavReportNumber::numberText(m_modelExternalEntryNumber->valueAt(row, NumberField).toString());
+    return KavReportNumber::numberText(m_document.models().modelExternalEntryNumber()->valueAt(row, NumberField).toString());
 }
 
-QString KAVDocument::draftMark()
+QString KAVReportNumbers::draftMark()
 {
     return tr(" (Entwurf)");
 }
 
-QString KAVDocument::entryNumberShown(int row) const
+QString KAVReportNumbers::entryNumberShown(int row) const
 {
-    if (!m_modelEntryAll)
+    if (!entryAll())
         return QString();
-    const bool locked = m_modelEntryAll->valueAt(row, LockedField, Qt::EditRole).toBool();
+    const bool locked = entryAll()->valueAt(row, LockedField, Qt::EditRole).toBool();
     return KavReportNumber::shown(storedEntryNumber(row), locked, draftMark());
 }
 
-QString KAVDocument::entryNumberWithUserId(int row) const
+QString KAVReportNumbers::entryNumberWithUserId(int row) const
 {
-    if (!m_modelEntryAll)
+    if (!entryAll())
         return QString();
-    return KavReportNumber::withUserId(entryNumberShown(row), m_modelEntryAll->valueAt(row, UserIdField).toString());
+    return KavReportNumber::withUserId(entryNumberShown(row), entryAll()->valueAt(row, UserIdField).toString());
 }
 
-int KAVDocument::maxEntryNumber()
+int KAVReportNumbers::maxEntryNumber()
 {
     int maxNumber = 0;
     QChar maxLetter;
@@ -82,20 +85,20 @@ int KAVDocument::maxEntryNumber()
     return qMax(0, maxNumber);
 }
 
-int KAVDocument::highestEntry(int &maxNumber, QChar &maxLetter)
+int KAVReportNumbers::highestEntry(int &maxNumber, QChar &maxLetter)
 {
     maxNumber = -1;
     maxLetter = QChar();
     int result = -1;
-    if (!m_modelEntryAll)
+    if (!entryAll())
         return result;
-    m_modelEntryAll->fetchAll();
-    const int column = m_modelEntryAll->fieldIndex(NumberField);
+    entryAll()->fetchAll();
+    const int column = entryAll()->fieldIndex(NumberField);
     if (column < 0)
         return result;
-    const int rows = m_modelEntryAll->rowCount();
+    const int rows = entryAll()->rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QString number = m_modelEntryAll->cellValue(row, column, Qt::DisplayRole).toString();
+        const QString number = entryAll()->cellValue(row, column, Qt::DisplayRole).toString();
         const int value = KavReportNumber::value(number);
         if (value > maxNumber) {
             maxNumber = value;
@@ -112,19 +115,19 @@ int KAVDocument::highestEntry(int &maxNumber, QChar &maxLetter)
     return result;
 }
 
-void KAVDocument::updateEntryDraftMark(int row)
+void KAVReportNumbers::updateEntryDraftMark(int row)
 {
-    if (!m_modelEntryAll)
+    if (!entryAll())
         return;
     const QString stored = storedEntryNumber(row);
     const QString tidied = KavReportNumber::withoutDraftMark(stored);
     if (tidied != stored)
-        m_modelEntryAll->setValueAt(row, NumberField, tidied);
+        entryAll()->setValueAt(row, NumberField, tidied);
 }
 
-void KAVDocument::widenEntryNumbers(int width)
+void KAVReportNumbers::widenEntryNumbers(int width)
 {
-    if ((width != 4 && width != 5) || !m_modelEntryAll || width == entryNumberDigitCount(0))
+    if ((width != 4 && width != 5) || !entryAll() || width == entryNumberDigitCount(0))
         return;
     setWaitCursor();
     ovx::Message notice;
@@ -133,31 +136,36 @@ void KAVDocument::widenEntryNumbers(int width)
                      "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
                       .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
                       .arg(width);
-    userPort().showNotice(notice);
+    m_document.userPort().showNotice(notice);
 
     // Only numbers shorter than the width are padded: a report numbered 1200 in a diary of
     // three digits keeps its number.
-    m_modelEntryAll->fetchAll();
-    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
+    entryAll()->fetchAll();
+    for (int row = 0; row < entryAll()->rowCount(); ++row) {
         const QString stored = storedEntryNumber(row);
         const QString wide = KavReportNumber::widened(stored, width);
         if (wide != stored)
-            m_modelEntryAll->setValueAt(row, NumberField, wide);
+            entryAll()->setValueAt(row, NumberField, wide);
     }
-    m_modelEntryAll->submitAllFetched();
+    entryAll()->submitAllFetched();
 
-    userPort().closeNotice();
+    m_document.userPort().closeNotice();
     restoreCursor();
 }
 
-bool KAVDocument::hasUserIds()
+bool KAVReportNumbers::hasUserIds()
 {
-    if (!m_modelEntryAll)
+    if (!entryAll())
         return false;
-    m_modelEntryAll->fetchAll();
-    for (int row = 0; row < m_modelEntryAll->rowCount(); ++row) {
-        if (!m_modelEntryAll->valueAt(row, UserIdField).toString().isEmpty())
+    entryAll()->fetchAll();
+    for (int row = 0; row < entryAll()->rowCount(); ++row) {
+        if (!entryAll()->valueAt(row, UserIdField).toString().isEmpty())
             return true;
     }
     return false;
+}
+
+KAVAllEntryTableModel *KAVReportNumbers::entryAll() const
+{
+    return m_document.models().modelEntryAll();
 }

@@ -1,6 +1,9 @@
 // Copying a report into a new draft, in one transaction: the report row, thirteen categories,
 // the workforce with its time recording; photos, dictation and documents stay behind.
+#include "kavreportoperations.h"
+
 #include "kavdocument.h"
+#include "kavdocumentmodels.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
@@ -25,17 +28,17 @@ void copyFields(KAVSqlTableModel *source, int sourceRow, KAVSqlTableModel *targe
 }
 } // namespace
 
-int KAVDocument::copyEntry(int row)
+int KAVReportOperations::copyEntry(int row)
 {
-    KAVAllEntryTableModel *reports = m_modelEntryAll;
+    KAVAllEntryTableModel *reports = m_document.models().modelEntryAll();
     if (!reports)
         return -1;
-    m_operationError = QSqlError();
+    m_document.m_operationError = QSqlError();
     const int sourceId = reports->valueAt(row, IdField, Qt::EditRole).toInt();
     int newId = 0;
 
-    beginTransaction();
-    const int newRow = appendEntry();
+    m_document.beginTransaction();
+    const int newRow = m_document.models().appendEntry();
     // A refused append has told the user why; nothing is left to report.
     bool ok = newRow >= 0;
     if (ok) {
@@ -44,57 +47,57 @@ int KAVDocument::copyEntry(int row)
                     QStringLiteral("creation_date"), QStringLiteral("exported_by_app"),
                     QStringLiteral("import_version"), QStringLiteral("locked")});
         newId = reports->valueAt(newRow, IdField, Qt::EditRole).toInt();
-        ok = submitModel(reports);
+        ok = m_document.submitModel(reports);
     }
 
     const struct {
-        EntryCategory category;
-        int (KAVDocument::*append)(int);
+        KAVDocumentModels::EntryCategory category;
+        int (KAVDocumentModels::*append)(int);
     } categories[] = {
-        {CatAttendee, &KAVDocument::appendEntryAttendee},
-        {CatDelay, &KAVDocument::appendEntryDelay},
-        {CatObstruction, &KAVDocument::appendEntryObstruction},
-        {CatDefect, &KAVDocument::appendEntryDfcy},
-        {CatAcceptance, &KAVDocument::appendEntryAcceptance},
-        {CatDirective, &KAVDocument::appendEntryDirective},
-        {CatAuxiliaryService, &KAVDocument::appendEntryAuxiliaryservice},
-        {CatConstructionMeasure, &KAVDocument::appendEntryConstructionmeasure},
-        {CatConstructionMaterial, &KAVDocument::appendEntryConstructionmaterial},
-        {CatScheduledDelivery, &KAVDocument::appendEntryScheduleddelivery},
-        {CatTelephoneNotice, &KAVDocument::appendEntryTelephoneNotice},
-        {CatConcern, &KAVDocument::appendEntryConcern},
-        {CatEquipment, &KAVDocument::appendEntryEquipment},
+        {KAVDocumentModels::CatAttendee, &KAVDocumentModels::appendEntryAttendee},
+        {KAVDocumentModels::CatDelay, &KAVDocumentModels::appendEntryDelay},
+        {KAVDocumentModels::CatObstruction, &KAVDocumentModels::appendEntryObstruction},
+        {KAVDocumentModels::CatDefect, &KAVDocumentModels::appendEntryDfcy},
+        {KAVDocumentModels::CatAcceptance, &KAVDocumentModels::appendEntryAcceptance},
+        {KAVDocumentModels::CatDirective, &KAVDocumentModels::appendEntryDirective},
+        {KAVDocumentModels::CatAuxiliaryService, &KAVDocumentModels::appendEntryAuxiliaryservice},
+        {KAVDocumentModels::CatConstructionMeasure, &KAVDocumentModels::appendEntryConstructionmeasure},
+        {KAVDocumentModels::CatConstructionMaterial, &KAVDocumentModels::appendEntryConstructionmaterial},
+        {KAVDocumentModels::CatScheduledDelivery, &KAVDocumentModels::appendEntryScheduleddelivery},
+        {KAVDocumentModels::CatTelephoneNotice, &KAVDocumentModels::appendEntryTelephoneNotice},
+        {KAVDocumentModels::CatConcern, &KAVDocumentModels::appendEntryConcern},
+        {KAVDocumentModels::CatEquipment, &KAVDocumentModels::appendEntryEquipment},
     };
     const QSet<QString> rowWithheld{IdField, EntryIdField, QStringLiteral("document")};
     for (const auto &category : categories) {
         if (!ok)
             break;
-        KAVSqlTableModel *source = entryModel(category.category, sourceId);
-        KAVSqlTableModel *target = entryModel(category.category, newId);
+        KAVSqlTableModel *source = m_document.models().entryModel(category.category, sourceId);
+        KAVSqlTableModel *target = m_document.models().entryModel(category.category, newId);
         source->fetchAll();
         for (int sourceRow = 0; ok && sourceRow < source->rowCount(); ++sourceRow) {
-            const int targetRow = (this->*category.append)(newId);
+            const int targetRow = (m_document.models().*category.append)(newId);
             ok = targetRow >= 0;
             if (ok)
                 copyFields(source, sourceRow, target, targetRow, rowWithheld);
             else
-                m_operationError = target->lastError();
+                m_document.m_operationError = target->lastError();
         }
-        ok = ok && submitModel(target);
+        ok = ok && m_document.submitModel(target);
     }
 
     if (ok) {
-        KAVSqlTableModel *sourceWorkforce = entryModel(CatWorkforce, sourceId);
-        KAVSqlTableModel *sourceTimes = entryModel(CatTimeRecording, sourceId);
-        KAVSqlTableModel *workforce = entryModel(CatWorkforce, newId);
-        KAVSqlTableModel *times = entryModel(CatTimeRecording, newId);
+        KAVSqlTableModel *sourceWorkforce = m_document.models().entryModel(KAVDocumentModels::CatWorkforce, sourceId);
+        KAVSqlTableModel *sourceTimes = m_document.models().entryModel(KAVDocumentModels::CatTimeRecording, sourceId);
+        KAVSqlTableModel *workforce = m_document.models().entryModel(KAVDocumentModels::CatWorkforce, newId);
+        KAVSqlTableModel *times = m_document.models().entryModel(KAVDocumentModels::CatTimeRecording, newId);
         sourceWorkforce->fetchAll();
         sourceTimes->fetchAll();
         for (int sourceRow = 0; ok && sourceRow < sourceWorkforce->rowCount(); ++sourceRow) {
-            const int workforceRow = appendEntryWorkforce(newId);
+            const int workforceRow = m_document.models().appendEntryWorkforce(newId);
             ok = workforceRow >= 0;
             if (!ok) {
-                m_operationError = workforce->lastError();
+                m_document.m_operationError = workforce->lastError();
                 break;
             }
             copyFields(sourceWorkforce, sourceRow, workforce, workforceRow, {IdField, EntryIdField});
@@ -103,31 +106,31 @@ int KAVDocument::copyEntry(int row)
             for (int timeRow = 0; ok && timeRow < sourceTimes->rowCount(); ++timeRow) {
                 if (sourceTimes->valueAt(timeRow, WorkforceIdField, Qt::EditRole).toInt() != oldWorkforceId)
                     continue;
-                const int newTimeRow = appendEntryTimeRecording(newId, newWorkforceId);
+                const int newTimeRow = m_document.models().appendEntryTimeRecording(newId, newWorkforceId);
                 ok = newTimeRow >= 0;
                 if (ok)
                     copyFields(sourceTimes, timeRow, times, newTimeRow, {IdField, WorkforceIdField, EntryIdField});
                 else
-                    m_operationError = times->lastError();
+                    m_document.m_operationError = times->lastError();
             }
         }
-        ok = ok && submitModel(workforce) && submitModel(times);
+        ok = ok && m_document.submitModel(workforce) && m_document.submitModel(times);
     }
 
     if (ok) {
         // The defect photos stay with the source, so no defect of the copy counts any.
-        KAVSqlTableModel *defects = entryModel(CatDefect, newId);
+        KAVSqlTableModel *defects = m_document.models().entryModel(KAVDocumentModels::CatDefect, newId);
         defects->fetchAll();
         for (int defect = 0; defect < defects->rowCount(); ++defect)
             defects->setValueAt(defect, QStringLiteral("image_cnt"), 0);
-        ok = submitModel(defects);
+        ok = m_document.submitModel(defects);
     }
 
     // Writing the reports sorted them again: the copy is found by its id.
-    if (finishTransaction(ok))
+    if (m_document.finishTransaction(ok))
         return reports->rowById(newId);
-    reloadModels({sourceId, newId});
+    m_document.models().reloadModels({sourceId, newId});
     if (newRow >= 0)
-        reportOperationError(QStringLiteral("copyEntry"), __LINE__);
+        m_document.reportOperationError(QStringLiteral("copyEntry"), __LINE__);
     return -1;
 }

@@ -1,6 +1,10 @@
 // The twenty category models of a report: created together on the first request for the
 // report, filtered to its rows, sorted by pos, and kept until the document releases them.
+#include "kavdocumentmodels.h"
+
 #include "kavdocument.h"
+#include "kavreportnumbers.h"
+#include "kavallentrytablemodel.h"
 
 #include "kavcolumns.h"
 #include "kavsqltablemodel.h"
@@ -21,7 +25,7 @@ struct CategorySpec {
     int category; // category number of the model
 };
 
-// In the order of KAVDocument::EntryCategory.
+// In the order of KAVDocumentModels::EntryCategory.
 const CategorySpec Categories[] = {
     {KAVSqlTableModel::KindAttendees, "entry_attendee", 0, 7},
     {KAVSqlTableModel::KindWorkforce, "entry_workforce", 0, 8},
@@ -239,7 +243,7 @@ void setupColumns(KAVSqlTableModel *model, int tableKind)
 }
 } // namespace
 
-void KAVDocument::ensureEntryModels(int entryId)
+void KAVDocumentModels::ensureEntryModels(int entryId)
 {
     for (int category = 0; category < EntryCategoryCount; ++category) {
         if (!m_entryModels[category].contains(entryId))
@@ -247,16 +251,16 @@ void KAVDocument::ensureEntryModels(int entryId)
     }
 }
 
-void KAVDocument::dropEntryModels(int entryId)
+void KAVDocumentModels::dropEntryModels(int entryId)
 {
     for (auto &models : m_entryModels)
         delete models.take(entryId);
 }
 
-KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entryId, bool read)
+KAVSqlTableModel *KAVDocumentModels::createEntryModel(EntryCategory category, int entryId, bool read)
 {
     const CategorySpec &spec = Categories[category];
-    auto *model = new KAVSqlTableModel(spec.tableKind, this, database());
+    auto *model = new KAVSqlTableModel(spec.tableKind, &m_document, m_document.connection());
     if (spec.category != 0)
         model->setCategory(spec.category);
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -273,7 +277,7 @@ KAVSqlTableModel *KAVDocument::createEntryModel(EntryCategory category, int entr
     return model;
 }
 
-int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields, int drawnId)
+int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVariant> &fields, int drawnId)
 {
     auto layout = m_entryRowLayouts.find(tableKind);
     if (layout == m_entryRowLayouts.end()) {
@@ -286,7 +290,7 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
             return 0;
         // The category's model, built once without reading rows, tells the table and the kinds.
         std::unique_ptr<KAVSqlTableModel> model(createEntryModel(EntryCategory(category), 0, false));
-        const QSqlDriver *driver = database().driver();
+        const QSqlDriver *driver = m_document.connection().driver();
         const QSqlRecord record = model->record();
         EntryRowLayout rows;
         rows.table = model->tableName();
@@ -304,7 +308,7 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
     const int columnCount = layout->kinds.size();
     QVector<QVariant> values(columnCount);
     QByteArray written(columnCount, '\0');
-    values[layout->idColumn] = drawnId > 0 ? drawnId : drawTableId(layout->table);
+    values[layout->idColumn] = drawnId > 0 ? drawnId : m_document.drawTableId(layout->table);
     written[layout->idColumn] = 1;
     for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
         const auto column = layout->columns.constFind(it.key());
@@ -330,10 +334,10 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
         }
         sql = layout->inserts.insert(
             written, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(database().driver()->escapeIdentifier(layout->table, QSqlDriver::TableName),
+                         .arg(m_document.connection().driver()->escapeIdentifier(layout->table, QSqlDriver::TableName),
                               columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     }
-    QSqlQuery *insert = m_transactionStatements.prepared(database(), sql.value());
+    QSqlQuery *insert = m_document.m_transactionStatements.prepared(m_document.connection(), sql.value());
     if (!insert)
         return 0;
     int position = 0;
@@ -345,52 +349,91 @@ int KAVDocument::insertEntryRow(int tableKind, const QHash<QString, QVariant> &f
     if (!ok)
         qDebug("SQL-Error: %s", qPrintable(insert->lastError().text()));
     // Outside a transaction nothing drops the statement later.
-    if (m_transactionDepth == 0)
-        m_transactionStatements.clear();
+    if (m_document.m_transactionDepth == 0)
+        m_document.m_transactionStatements.clear();
     if (!ok)
         return 0;
     return id;
 }
 
-void KAVDocument::connectIdGenerator(KAVSqlTableModel *model)
+void KAVDocumentModels::connectIdGenerator(KAVSqlTableModel *model)
 {
     model->setIdFromGenerator(true);
-    connect(model, &QSqlTableModel::primeInsert, this, &KAVDocument::sqlTableIdGenerator);
+    QObject::connect(model, &QSqlTableModel::primeInsert, &m_document, &KAVDocument::sqlTableIdGenerator);
 }
 
-void KAVDocument::releaseEntryModels()
+void KAVDocumentModels::releaseEntryModels()
 {
     m_entryRowLayouts.clear();
-    m_transactionStatements.clear();
+    m_document.m_transactionStatements.clear();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);
         models.clear();
     }
 }
 
-KAVSqlTableModel *KAVDocument::entryModel(EntryCategory category, int entryId)
+KAVSqlTableModel *KAVDocumentModels::entryModel(EntryCategory category, int entryId)
 {
     ensureEntryModels(entryId);
     return m_entryModels[category].value(entryId);
 }
 
-KAVSqlTableModel *KAVDocument::modelEntryAttendee(int entryId) { return entryModel(CatAttendee, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryWorkforce(int entryId) { return entryModel(CatWorkforce, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryTimeRecording(int entryId) { return entryModel(CatTimeRecording, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryDelay(int entryId) { return entryModel(CatDelay, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryObstruction(int entryId) { return entryModel(CatObstruction, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryDfcy(int entryId) { return entryModel(CatDefect, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryAcceptance(int entryId) { return entryModel(CatAcceptance, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryPhoto1(int entryId) { return entryModel(CatPhoto1, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryPhoto2(int entryId) { return entryModel(CatPhoto2, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryPhoto3(int entryId) { return entryModel(CatPhoto3, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryPhoto4(int entryId) { return entryModel(CatPhoto4, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryPhoto5(int entryId) { return entryModel(CatPhoto5, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryDirective(int entryId) { return entryModel(CatDirective, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryAuxiliaryservice(int entryId) { return entryModel(CatAuxiliaryService, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryTelephoneNotice(int entryId) { return entryModel(CatTelephoneNotice, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryConcern(int entryId) { return entryModel(CatConcern, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryConstructionmeasure(int entryId) { return entryModel(CatConstructionMeasure, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryConstructionmaterial(int entryId) { return entryModel(CatConstructionMaterial, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryScheduleddelivery(int entryId) { return entryModel(CatScheduledDelivery, entryId); }
-KAVSqlTableModel *KAVDocument::modelEntryEquipment(int entryId) { return entryModel(CatEquipment, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryAttendee(int entryId) { return entryModel(CatAttendee, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryWorkforce(int entryId) { return entryModel(CatWorkforce, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryTimeRecording(int entryId) { return entryModel(CatTimeRecording, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryDelay(int entryId) { return entryModel(CatDelay, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryObstruction(int entryId) { return entryModel(CatObstruction, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryDfcy(int entryId) { return entryModel(CatDefect, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryAcceptance(int entryId) { return entryModel(CatAcceptance, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryPhoto1(int entryId) { return entryModel(CatPhoto1, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryPhoto2(int entryId) { return entryModel(CatPhoto2, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryPhoto3(int entryId) { return entryModel(CatPhoto3, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryPhoto4(int entryId) { return entryModel(CatPhoto4, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryPhoto5(int entryId) { return entryModel(CatPhoto5, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryDirective(int entryId) { return entryModel(CatDirective, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryAuxiliaryservice(int entryId) { return entryModel(CatAuxiliaryService, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryTelephoneNotice(int entryId) { return entryModel(CatTelephoneNotice, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryConcern(int entryId) { return entryModel(CatConcern, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryConstructionmeasure(int entryId) { return entryModel(CatConstructionMeasure, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryConstructionmaterial(int entryId) { return entryModel(CatConstructionMaterial, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryScheduleddelivery(int entryId) { return entryModel(CatScheduledDelivery, entryId); }
+KAVSqlTableModel *KAVDocumentModels::modelEntryEquipment(int entryId) { return entryModel(CatEquipment, entryId); }
+
+void KAVDocumentModels::reloadModels(const QList<int> &entryIds)
+{
+    const auto reload = [](KAVSqlTableModel *model) {
+        if (!model)
+            return;
+        model->revertAll();
+        model->select();
+    };
+    reload(m_modelKav);
+    reload(m_modelCompany1);
+    reload(m_modelCompany2);
+    reload(m_modelEntryAll);
+    for (const int entryId : entryIds) {
+        for (auto &models : m_entryModels)
+            reload(models.value(entryId));
+    }
+}
+
+QList<KAVSqlTableModel *> KAVDocumentModels::companyModelsOfEntry(int entryId) const
+{
+    static const EntryCategory order[] = {
+        CatAttendee,         CatWorkforce,        CatDelay,           CatObstruction,        CatDefect,
+        CatAcceptance,       CatPhoto1,           CatPhoto2,          CatPhoto3,             CatPhoto4,
+        CatPhoto5,           CatDirective,        CatAuxiliaryService, CatConstructionMeasure,
+        CatConstructionMaterial, CatScheduledDelivery, CatTelephoneNotice, CatConcern,        CatEquipment,
+    };
+    QList<KAVSqlTableModel *> models;
+    for (const EntryCategory category : order) {
+        if (KAVSqlTableModel *model = m_entryModels[category].value(entryId))
+            models << model;
+    }
+    return models;
+}
+
+QList<int> KAVDocumentModels::entryIdsInUse() const
+{
+    return m_entryModels[0].keys();
+}

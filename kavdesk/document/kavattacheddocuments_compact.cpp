@@ -1,6 +1,8 @@
 // The attached-documents database's size: rows of vanished records removed, the offer to
 // compact after a save or close when enough can be won, and the compaction (VACUUM) with its
 // notice and its report of the sizes. Sizes are whole "MB" of 1,024,000 bytes and KB of 1,024.
+#include "kavattacheddocuments.h"
+
 #include "kavdocument.h"
 
 #include "kavdocumentsdb.h"
@@ -33,7 +35,7 @@ struct DocumentRow {
 };
 } // namespace
 
-qint64 KAVDocument::compactionOfferMB(qint64 fileBytes, qint64 documentBytes)
+qint64 KAVAttachedDocuments::compactionOfferMB(qint64 fileBytes, qint64 documentBytes)
 {
     const qint64 fileMB = fileBytes / ProgramMB;
     if (fileMB < OfferMinimumMB)
@@ -44,7 +46,7 @@ qint64 KAVDocument::compactionOfferMB(qint64 fileBytes, qint64 documentBytes)
     return freeMB;
 }
 
-QString KAVDocument::compactionReport(qint64 bytesBefore, qint64 bytesAfter)
+QString KAVAttachedDocuments::compactionReport(qint64 bytesBefore, qint64 bytesAfter)
 {
     if (kavFileSizeTextShrank(bytesBefore, bytesAfter))
         return tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
@@ -52,7 +54,7 @@ QString KAVDocument::compactionReport(qint64 bytesBefore, qint64 bytesAfter)
     return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
 }
 
-void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
+void KAVAttachedDocuments::cleanDocumentsDatabase(QSqlDatabase db)
 {
     const auto cleaningFailed = [] { return tr("Die Dokumente-Datenbank konnte nicht bereinigt werden."); };
     QList<DocumentRow> rows;
@@ -60,7 +62,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         QSqlQuery select(db);
         if (!select.exec(QStringLiteral("SELECT id, entry_id, tablename, record_id FROM documents;"))) {
             if (select.lastError().type() != QSqlError::NoError)
-                tellDatabaseError(cleaningFailed(), select.lastError());
+                m_document.tellDatabaseError(cleaningFailed(), select.lastError());
             return;
         }
         const QSqlRecord record = select.record();
@@ -72,7 +74,7 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
             rows << DocumentRow{select.value(id).toInt(), select.value(entryId).toInt(), select.value(table).toString(),
                                 select.value(recordId).toInt()};
         if (select.lastError().type() != QSqlError::NoError)
-            tellDatabaseError(cleaningFailed(), select.lastError());
+            m_document.tellDatabaseError(cleaningFailed(), select.lastError());
     }
     // The record is looked for among the rows of its report; the clean-up runs right after a
     // save, when the working copy holds every row the models hold.
@@ -81,12 +83,12 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
                                                 [&row](const char *name) { return row.table == QLatin1String(name); });
         if (table == std::end(DocumentTables))
             continue;
-        QSqlQuery lookup(database());
+        QSqlQuery lookup(m_document.connection());
         lookup.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE id = :id AND entry_id = :entry_id").arg(QLatin1String(*table)));
         lookup.bindValue(QStringLiteral(":id"), row.recordId);
         lookup.bindValue(QStringLiteral(":entry_id"), row.entryId);
         if (!lookup.exec()) {
-            tellDatabaseError(cleaningFailed(), lookup.lastError());
+            m_document.tellDatabaseError(cleaningFailed(), lookup.lastError());
             continue;
         }
         if (lookup.next())
@@ -95,13 +97,13 @@ void KAVDocument::cleanDocumentsDatabase(QSqlDatabase db)
         remove.prepare(QStringLiteral("DELETE FROM documents WHERE id = :id"));
         remove.bindValue(QStringLiteral(":id"), row.id);
         if (!remove.exec())
-            tellDatabaseError(cleaningFailed(), remove.lastError());
+            m_document.tellDatabaseError(cleaningFailed(), remove.lastError());
     }
 }
 
-void KAVDocument::offerDocumentsDatabaseCompaction(bool clean)
+void KAVAttachedDocuments::offerDocumentsDatabaseCompaction(bool clean)
 {
-    const QString path = documentsPath(filepath());
+    const QString path = documentsPath(m_document.filepath());
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     qint64 freeMB = -1;
@@ -123,16 +125,16 @@ void KAVDocument::offerDocumentsDatabaseCompaction(bool clean)
     const QString text = tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
                             "Dadurch werden ca. %1 MB freigegeben.")
                              .arg(freeMB);
-    if (ovx::askWithButtons(userPort(), ovx::BoxIcon::Information, tr("Dokumente-Datenbank bereinigen"), text,
+    if (ovx::askWithButtons(m_document.userPort(), ovx::BoxIcon::Information, tr("Dokumente-Datenbank bereinigen"), text,
                             {tr("Datenbank komprimieren"), tr("Abbrechen")},
                             {ovx::BoxRole::Accept, ovx::BoxRole::Reject})
             .customButton == 0)
         compactDocumentsDatabase(true, clean);
 }
 
-bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
+bool KAVAttachedDocuments::compactDocumentsDatabase(bool interactive, bool clean)
 {
-    ovx::UserPort &port = userPort();
+    ovx::UserPort &port = m_document.userPort();
     const QString title = tr("Dokumente-Datenbank komprimieren");
     if (interactive) {
         setWaitCursor();
@@ -154,7 +156,7 @@ bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
         return false;
     };
 
-    const QString path = documentsPath(filepath());
+    const QString path = documentsPath(m_document.filepath());
     if (path.isEmpty() || !QFileInfo::exists(path))
         return fail(tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
     const qint64 before = QFileInfo(path).size();
@@ -180,6 +182,6 @@ bool KAVDocument::compactDocumentsDatabase(bool interactive, bool clean)
         restoreCursor();
         ovx::information(port, tr("Dokumente-Datenbank bereinigen"), report);
     }
-    documentsChanged = false;
+    m_documentsChanged = false;
     return true;
 }

@@ -1,5 +1,7 @@
 // The models of the tables that are not tied to a report: meta, the project row, the address
 // lists and their items, the two company lists, all reports and the predecessor numbers.
+#include "kavdocumentmodels.h"
+
 #include "kavdocument.h"
 
 #include "kavallentrytablemodel.h"
@@ -116,7 +118,7 @@ template <typename Model, std::size_t N>
 Model *newModel(KAVDocument *document, int tableKind, const char *table, const ColumnSpec (&columns)[N],
                 bool manualSubmit = true)
 {
-    auto *model = new Model(tableKind, document, KAVDocument::database());
+    auto *model = new Model(tableKind, document, document->connection());
     if (manualSubmit)
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(QString::fromLatin1(table));
@@ -125,7 +127,7 @@ Model *newModel(KAVDocument *document, int tableKind, const char *table, const C
 }
 } // namespace
 
-void KAVDocument::setupMasterModels()
+void KAVDocumentModels::setupMasterModels()
 {
     const auto ready = [this](KAVSqlTableModel *model, bool ids) {
         model->select();
@@ -133,49 +135,49 @@ void KAVDocument::setupMasterModels()
             connectIdGenerator(model);
     };
     if (!m_modelMeta) {
-        m_modelMeta = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindMeta, "meta", MetaColumns);
+        m_modelMeta = newModel<KAVSqlTableModel>(&m_document, KAVSqlTableModel::KindMeta, "meta", MetaColumns);
         ready(m_modelMeta, false);
     }
     if (!m_modelKav) {
-        m_modelKav = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindKav, "kav", KavColumnSpecs);
+        m_modelKav = newModel<KAVSqlTableModel>(&m_document, KAVSqlTableModel::KindKav, "kav", KavColumnSpecs);
         ready(m_modelKav, true);
     }
     if (!m_modelAddresslist) {
         m_modelAddresslist =
-            newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindAddresslist, "addresslist", AddresslistColumns);
+            newModel<KAVSqlTableModel>(&m_document, KAVSqlTableModel::KindAddresslist, "addresslist", AddresslistColumns);
         ready(m_modelAddresslist, true);
     }
     const struct {
-        KAVSqlTableModel *KAVDocument::*member;
+        KAVSqlTableModel *KAVDocumentModels::*member;
         int kind;
         const char *filter;
         const char *typeTitle;
     } companyLists[] = {
-        {&KAVDocument::m_modelCompany1, KAVSqlTableModel::KindCompany1, "category = '1' OR category = '-1'",
+        {&KAVDocumentModels::m_modelCompany1, KAVSqlTableModel::KindCompany1, "category = '1' OR category = '-1'",
          QT_TRANSLATE_NOOP("KAVDocument", "Typ")},
-        {&KAVDocument::m_modelCompany2, KAVSqlTableModel::KindCompany2, "category = '2' OR category = '-2'",
+        {&KAVDocumentModels::m_modelCompany2, KAVSqlTableModel::KindCompany2, "category = '2' OR category = '-2'",
          QT_TRANSLATE_NOOP("KAVDocument", "Gewerk")},
     };
     for (const auto &list : companyLists) {
         KAVSqlTableModel *&model = this->*list.member;
         if (model)
             continue;
-        model = newModel<KAVSqlTableModel>(this, list.kind, "company", CompanyColumns);
+        model = newModel<KAVSqlTableModel>(&m_document, list.kind, "company", CompanyColumns);
         model->setFilter(QString::fromLatin1(list.filter));
         model->setSort(model->fieldIndex(PosField), Qt::AscendingOrder);
         applyColumn(model, {"type", list.typeTitle, 0, 0});
         ready(model, true);
     }
     if (!m_modelEntryAll) {
-        m_modelEntryAll = newModel<KAVAllEntryTableModel>(this, KAVSqlTableModel::KindEntryAll, "entry", EntryColumns);
+        m_modelEntryAll = newModel<KAVAllEntryTableModel>(&m_document, KAVSqlTableModel::KindEntryAll, "entry", EntryColumns);
         ready(m_modelEntryAll, true);
         // A diary whose rows were tidied and repaired, unchanged since, is not read for it again.
-        m_checksRecorded = KavDataRepair::checksRecorded(database());
-        m_entryRowsTidied = m_checksRecorded || tidyEntryRows();
+        m_document.m_checksRecorded = KavDataRepair::checksRecorded(m_document.connection());
+        m_document.m_entryRowsTidied = m_document.m_checksRecorded || tidyEntryRows();
     }
     if (!m_modelExternalEntryNumber) {
         // Qt's default edit strategy: rows are written when the current row changes.
-        m_modelExternalEntryNumber = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindMeta, "external_entry_number",
+        m_modelExternalEntryNumber = newModel<KAVSqlTableModel>(&m_document, KAVSqlTableModel::KindMeta, "external_entry_number",
                                                                 ExternalEntryNumberColumns, false);
         ready(m_modelExternalEntryNumber, false);
     }
@@ -184,7 +186,7 @@ void KAVDocument::setupMasterModels()
 // Stores every report number without the draft mark an older diary wrote into it (the mark is
 // shown from the locked flag) and plain report texts as rich text. Only the values that change
 // are written, in one transaction; the model then reads the rows again.
-bool KAVDocument::tidyEntryRows()
+bool KAVDocumentModels::tidyEntryRows()
 {
     struct Change {
         QVariant id;
@@ -193,7 +195,7 @@ bool KAVDocument::tidyEntryRows()
     };
     QList<Change> changes;
     {
-        QSqlQuery read(database());
+        QSqlQuery read(m_document.connection());
         read.setForwardOnly(true);
         const QStringList &richFields = richTextFields();
         // Only rows that may need a change are read: a number of digits alone keeps its text,
@@ -225,14 +227,14 @@ bool KAVDocument::tidyEntryRows()
         return true;
     bool written = true;
     // Like a model's submit, a failed write stops the pass and keeps what was written before.
-    beginTransaction();
+    m_document.beginTransaction();
     {
         // The field names come from the fixed list above, never from the file.
         QHash<QString, QSqlQuery> updates;
         for (const Change &change : qAsConst(changes)) {
             auto update = updates.find(change.field);
             if (update == updates.end()) {
-                update = updates.insert(change.field, QSqlQuery(database()));
+                update = updates.insert(change.field, QSqlQuery(m_document.connection()));
                 update->prepare(QStringLiteral("UPDATE entry SET %1 = :value WHERE id = :id").arg(change.field));
             }
             update->bindValue(QStringLiteral(":value"), change.value);
@@ -244,16 +246,16 @@ bool KAVDocument::tidyEntryRows()
             }
         }
     }
-    written = endTransaction() && written;
+    written = m_document.endTransaction() && written;
     m_modelEntryAll->select();
     return written;
 }
 
-void KAVDocument::setupAddresslistModels(int addresslistId)
+void KAVDocumentModels::setupAddresslistModels(int addresslistId)
 {
     if (m_modelAddresslistItems.contains(addresslistId))
         return;
-    auto *model = newModel<KAVSqlTableModel>(this, KAVSqlTableModel::KindAddresslistItem, "addresslist_item",
+    auto *model = newModel<KAVSqlTableModel>(&m_document, KAVSqlTableModel::KindAddresslistItem, "addresslist_item",
                                              AddresslistItemColumns);
     model->setFilter(QStringLiteral("addresslist_id = '%1'").arg(addresslistId));
     model->select();
@@ -261,13 +263,13 @@ void KAVDocument::setupAddresslistModels(int addresslistId)
     connectIdGenerator(model);
 }
 
-KAVSqlTableModel *KAVDocument::modelAddresslistItem(int addresslistId)
+KAVSqlTableModel *KAVDocumentModels::modelAddresslistItem(int addresslistId)
 {
     setupAddresslistModels(addresslistId);
     return m_modelAddresslistItems.value(addresslistId);
 }
 
-void KAVDocument::releaseModels()
+void KAVDocumentModels::releaseModels()
 {
     delete m_modelMeta;
     m_modelMeta = nullptr;
@@ -288,7 +290,7 @@ void KAVDocument::releaseModels()
     releaseEntryModels();
 }
 
-const QStringList &KAVDocument::richTextFields()
+const QStringList &KAVDocumentModels::richTextFields()
 {
     static const QStringList fields{QStringLiteral("progress"), QStringLiteral("tests"),
                                     QStringLiteral("interventions"), QStringLiteral("special_incidents"),
@@ -296,12 +298,12 @@ const QStringList &KAVDocument::richTextFields()
     return fields;
 }
 
-bool KAVDocument::isRichTextField(const QString &table, const QString &field)
+bool KAVDocumentModels::isRichTextField(const QString &table, const QString &field)
 {
     return table == QLatin1String("entry") && richTextFields().contains(field);
 }
 
-QString KAVDocument::richTextOf(const QString &text, QHash<QString, QString> &converted)
+QString KAVDocumentModels::richTextOf(const QString &text, QHash<QString, QString> &converted)
 {
     auto found = converted.constFind(text);
     if (found == converted.constEnd())
@@ -309,7 +311,7 @@ QString KAVDocument::richTextOf(const QString &text, QHash<QString, QString> &co
     return found.value();
 }
 
-QString KAVDocument::richTextOf(const QString &text)
+QString KAVDocumentModels::richTextOf(const QString &text)
 {
     if (Qt::mightBeRichText(text))
         return text;

@@ -1,5 +1,5 @@
-// Pictures of table image and dictations of table audio on the working copy. A picture is kept
-// as a JPEG of quality 100 beside a thumbnail that fits into 240 x 240 pixels.
+#include "kavdocumentimages.h"
+
 #include "kavdocument.h"
 
 #include "kavconstants.h"
@@ -32,11 +32,11 @@ QVariantMap bindings(const OvxPicture::Encoded &picture)
             {QStringLiteral(":thumbnail_height"), picture.thumbnailSize.height()}};
 }
 
-int insertPicture(const OvxPicture::Encoded &picture, QString &error)
+int insertPicture(QSqlDatabase db, const OvxPicture::Encoded &picture, QString &error)
 {
     QVariantMap values = bindings(picture);
     values.insert(QStringLiteral(":image_ct"), JpegContentType);
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(db);
     if (!KavSql::execPrepared(query,
                               QStringLiteral("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
                                              "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (:image, "
@@ -53,10 +53,10 @@ int insertPicture(const OvxPicture::Encoded &picture, QString &error)
 const QString ImageIdKey = QStringLiteral(":id");
 } // namespace
 
-int KAVDocument::insertImageFromFile(const QString &path)
+int KAVDocumentImages::insertImageFromFile(const QString &path)
 {
     QByteArray bytes;
-    readFile(path, bytes);
+    m_document.readFile(path, bytes);
     const QImage image = OvxPicture::readPhoto(bytes, photoSize());
     if (image.isNull())
         return -1;
@@ -69,16 +69,16 @@ int KAVDocument::insertImageFromFile(const QString &path)
     return insertEncodedImage(picture);
 }
 
-int KAVDocument::insertEncodedImage(const OvxPicture::Encoded &picture)
+int KAVDocumentImages::insertEncodedImage(const OvxPicture::Encoded &picture)
 {
     m_lastImageError.clear();
-    const int id = insertPicture(picture, m_lastImageError);
+    const int id = insertPicture(m_document.connection(), picture, m_lastImageError);
     if (id > 0)
         decrementDeletionCount();
     return id;
 }
 
-int KAVDocument::insertImage(const QPixmap &pixmap)
+int KAVDocumentImages::insertImage(const QPixmap &pixmap)
 {
     const QImage image = pixmap.toImage();
     OvxPicture::Encoded picture;
@@ -87,10 +87,10 @@ int KAVDocument::insertImage(const QPixmap &pixmap)
         m_lastImageError = tr("Das Bild ließ sich nicht als JPEG speichern.");
         return -1;
     }
-    return insertPicture(picture, m_lastImageError);
+    return insertPicture(m_document.connection(), picture, m_lastImageError);
 }
 
-int KAVDocument::insertImageWithinPhotoSize(const QImage &image, QSqlError *error)
+int KAVDocumentImages::insertImageWithinPhotoSize(const QImage &image, QSqlError *error)
 {
     const QImage picture = OvxPicture::shrinkInto(image, photoSize());
     OvxPicture::Encoded stored;
@@ -100,13 +100,13 @@ int KAVDocument::insertImageWithinPhotoSize(const QImage &image, QSqlError *erro
         return -1;
     }
     QString message;
-    const int id = insertPicture(stored, message);
+    const int id = insertPicture(m_document.connection(), stored, message);
     if (id < 0 && error)
         *error = QSqlError(QString(), message, QSqlError::StatementError);
     return id;
 }
 
-int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize)
+int KAVDocumentImages::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhotoSize)
 {
     QImage image = pixmap.toImage();
     m_lastImageError.clear();
@@ -119,7 +119,7 @@ int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhot
     }
     QVariantMap values = bindings(picture);
     values.insert(ImageIdKey, imageId);
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("UPDATE image SET image = :image, image_width = :image_width, "
                                              "image_height = :image_height, thumbnail = :thumbnail, "
@@ -133,9 +133,9 @@ int KAVDocument::storeImage(int imageId, const QPixmap &pixmap, bool scaleToPhot
     return 0;
 }
 
-QByteArray KAVDocument::pictureData(PictureKind kind, int imageId)
+QByteArray KAVDocumentImages::pictureData(PictureKind kind, int imageId)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     const QString sql = kind == PictureKind::Picture ? QStringLiteral("SELECT image FROM image WHERE id = :id")
                                                      : QStringLiteral("SELECT thumbnail FROM image WHERE id = :id");
     if (!KavSql::execPrepared(query, sql, {{ImageIdKey, imageId}}) || !query.next())
@@ -143,17 +143,17 @@ QByteArray KAVDocument::pictureData(PictureKind kind, int imageId)
     return query.value(0).toByteArray();
 }
 
-QByteArray KAVDocument::imageData(int imageId)
+QByteArray KAVDocumentImages::imageData(int imageId)
 {
     return pictureData(PictureKind::Picture, imageId);
 }
 
-QByteArray KAVDocument::thumbnailData(int imageId)
+QByteArray KAVDocumentImages::thumbnailData(int imageId)
 {
     return pictureData(PictureKind::Thumbnail, imageId);
 }
 
-QPixmap KAVDocument::imagePixmap(int imageId)
+QPixmap KAVDocumentImages::imagePixmap(int imageId)
 {
     const QByteArray bytes = imageData(imageId);
     QPixmap pixmap;
@@ -162,7 +162,7 @@ QPixmap KAVDocument::imagePixmap(int imageId)
     return pixmap;
 }
 
-QPixmap KAVDocument::thumbnailPixmap(int imageId)
+QPixmap KAVDocumentImages::thumbnailPixmap(int imageId)
 {
     QByteArray bytes = thumbnailData(imageId);
     QBuffer buffer(&bytes);
@@ -172,9 +172,9 @@ QPixmap KAVDocument::thumbnailPixmap(int imageId)
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-bool KAVDocument::imageMetadata(int imageId, QVariantMap &metadata)
+bool KAVDocumentImages::imageMetadata(int imageId, QVariantMap &metadata)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("SELECT image_ct, image_width, image_height, thumbnail_ct, "
                                              "thumbnail_width, thumbnail_height FROM image WHERE id = :id"),
@@ -187,10 +187,10 @@ bool KAVDocument::imageMetadata(int imageId, QVariantMap &metadata)
     return true;
 }
 
-QList<int> KAVDocument::allImageIds()
+QList<int> KAVDocumentImages::allImageIds()
 {
     QList<int> ids;
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     if (!query.exec(QStringLiteral("SELECT id FROM image")))
         return ids;
     while (query.next())
@@ -198,9 +198,9 @@ QList<int> KAVDocument::allImageIds()
     return ids;
 }
 
-int KAVDocument::imageUseCount(int imageId)
+int KAVDocumentImages::imageUseCount(int imageId)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     if (!KavSql::execPrepared(query,
                               QStringLiteral("SELECT count(photo_image_id) FROM entry_photo "
                                              "WHERE photo_image_id = :imageID"),
@@ -209,9 +209,9 @@ int KAVDocument::imageUseCount(int imageId)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-bool KAVDocument::deleteImage(int imageId)
+bool KAVDocumentImages::deleteImage(int imageId)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     if (!KavSql::execPrepared(query, QStringLiteral("DELETE FROM image WHERE id = :id"), {{ImageIdKey, imageId}}))
         return false;
     ++m_deletedImages;
@@ -219,9 +219,9 @@ bool KAVDocument::deleteImage(int imageId)
     return true;
 }
 
-bool KAVDocument::deleteAudio(int audioId, QSqlError *error)
+bool KAVDocumentImages::deleteAudio(int audioId, QSqlError *error)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(m_document.connection());
     if (!KavSql::execPrepared(query, QStringLiteral("DELETE FROM audio WHERE id = :id"), {{ImageIdKey, audioId}})) {
         if (error)
             *error = query.lastError();
@@ -230,4 +230,20 @@ bool KAVDocument::deleteAudio(int audioId, QSqlError *error)
     if (audioId > 0)
         ++m_deletedAudios;
     return true;
+}
+
+void KAVDocumentImages::decrementDeletionCount()
+{
+    m_deletedImages = qMax(0, m_deletedImages - 1);
+}
+
+void KAVDocumentImages::resetDeletionCount()
+{
+    m_deletedAudios = 0;
+}
+
+void KAVDocumentImages::clearDeletionCounts()
+{
+    m_deletedImages = 0;
+    m_deletedAudios = 0;
 }

@@ -1,0 +1,53 @@
+#pragma once
+// Report numbers of the rows of the all-reports model. A diary stores a number without the
+// draft mark (older diaries with one, in the language they were written in); the shown number
+// carries the mark of the current language while the report is not locked.
+#include <QChar>
+#include <QCoreApplication>
+#include <QString>
+
+class KAVAllEntryTableModel;
+class KAVDocument;
+
+class KAVReportNumbers
+{
+    Q_DECLARE_TR_FUNCTIONS(KAVReportNumbers)
+
+public:
+    explicit KAVReportNumbers(KAVDocument &document)
+        : m_document(document)
+    {
+    }
+    KAVReportNumbers(const KAVReportNumbers &) = delete;
+    KAVReportNumbers &operator=(const KAVReportNumbers &) = delete;
+
+    int entryNumberDigitCount(int row) const;
+    static int numberPrefixLength(const QString &text);
+    QString entryNumberText(int row) const;
+    int entryNumberValue(int row) const;
+    QChar entryNumberIndexLetter(int row) const;
+    QString externalEntryNumberText(int row) const;
+    // The translated " (Entwurf)".
+    static QString draftMark();
+    // The number as shown, "012 (Entwurf)" for a draft, "012" for a locked report.
+    QString entryNumberShown(int row) const;
+    // The shown number with the author's id worked in: "012-MB (Entwurf)".
+    QString entryNumberWithUserId(int row) const;
+    int maxEntryNumber();
+    // Row of the report with the highest number (letters break ties), -1 without reports.
+    int highestEntry(int &maxNumber, QChar &maxLetter);
+    // Stores the row's number without a draft mark, when an older diary, an import or an edit
+    // left one in it.
+    void updateEntryDraftMark(int row);
+    // Pads every report number shorter than the width with leading "0"s and submits, showing a
+    // notice meanwhile; only for width 4 or 5, and not when the first report has that many
+    // digits already.
+    void widenEntryNumbers(int width);
+    bool hasUserIds();
+
+private:
+    QString storedEntryNumber(int row) const;
+    KAVAllEntryTableModel *entryAll() const;
+
+    KAVDocument &m_document;
+};
