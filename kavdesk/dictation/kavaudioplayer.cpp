@@ -224,7 +224,7 @@ bool KAVAudioPlayer::openDictation(QAbstractItemModel *model, const QModelIndex 
     // The text counts as changed once it differs from what the field showed at the start.
     m_openingHtml = m_textEdit->toHtml();
 
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     query.prepare(QStringLiteral("SELECT recording, recording_date, recording_time, recording_status FROM audio "
                                  "WHERE id = :id;"));
     query.bindValue(QStringLiteral(":id"), dictationId());
@@ -387,7 +387,7 @@ void KAVAudioPlayer::finishWithOk()
         m_model->setData(m_textIndex, m_textEdit->toHtml(), Qt::EditRole);
         setUserInputModified(true);
         if (m_played) {
-            QSqlQuery update(KAVDocument::database());
+            QSqlQuery update(m_document->connection());
             update.prepare(QStringLiteral("UPDATE audio SET recording_status = :newStatus WHERE id = :audioId"));
             update.bindValue(QStringLiteral(":newStatus"), int(Completed));
             update.bindValue(QStringLiteral(":audioId"), dictationId());

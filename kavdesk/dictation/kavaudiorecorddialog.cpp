@@ -150,7 +150,7 @@ void KAVAudioRecordDialog::slotAddAudioRecord()
         return;
     }
 
-    QSqlQuery insert(KAVDocument::database());
+    QSqlQuery insert(m_document->connection());
     insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
                                   "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
     insert.bindValue(QStringLiteral(":recording"), recording);

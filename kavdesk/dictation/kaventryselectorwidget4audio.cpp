@@ -242,7 +242,7 @@ void KAVEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
         const int audioId = reports->valueAt(row, AudioIdField, Qt::EditRole).toInt();
         if (audioId < 1)
             continue;
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(m_document->connection());
         query.prepare(QStringLiteral("SELECT recording, recording_status FROM audio WHERE id = :id;"));
         query.bindValue(QStringLiteral(":id"), audioId);
         if (!query.exec()) {
@@ -297,7 +297,7 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
     KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
     if (!m_document->beginTransaction()) {
         m_document->rollbackTransaction();
-        showSqlError(this, KAVDocument::database().lastError());
+        showSqlError(this, m_document->connection().lastError());
         return -1;
     }
     int count = 0;
@@ -308,7 +308,7 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
         if (audioId < 1)
             continue;
         if (m_completedOnly->isChecked()) {
-            QSqlQuery query(KAVDocument::database());
+            QSqlQuery query(m_document->connection());
             query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = :id;"));
             query.bindValue(QStringLiteral(":id"), audioId);
             if (!query.exec()) {
@@ -341,7 +341,7 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
         reports->revertAll();
         reports->select();
         reports->fetchAll();
-        showSqlError(this, KAVDocument::database().lastError());
+        showSqlError(this, m_document->connection().lastError());
         return -1;
     }
     return count;

@@ -82,6 +82,9 @@ public:
     // The document created last (the main window's); null before and after it.
     static KAVDocument *instance();
     // The process-wide handle of the working copy's connection; empty while none is open.
+    // Callers that hold a document use connection(). Still used by the printouts (printout,
+    // lists), the CSV export (mail), the logo dialog (masterdata), the exchange engine, the
+    // shell's compaction, sample project and search index, the benches and the tests.
     static QSqlDatabase &database();
     // The connection to this document's working copy (OVXDOC); invalid while none is open.
     QSqlDatabase connection() const override;

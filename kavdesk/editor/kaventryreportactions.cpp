@@ -82,7 +82,7 @@ QString KAVEntryReportActions::finishQuestion(int audioId, const QVariant &statu
 
 QVariant KAVEntryReportActions::dictationStatus(int audioId) const
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document()->connection());
     const bool ran = KavSql::execPrepared(query, QStringLiteral("SELECT recording_status FROM audio WHERE id = :id"),
                                           {{QStringLiteral(":id"), audioId}});
     if (ran && query.next())
@@ -126,7 +126,7 @@ void KAVEntryReportActions::finishReport()
         if (ok)
             reports()->setValueAt(row, AudioIdField, 0);
         else
-            reportSqlError(KAVDocument::database().lastError(), QStringLiteral("KAVEntryWidget"),
+            reportSqlError(doc->connection().lastError(), QStringLiteral("KAVEntryWidget"),
                            QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
     }
     // A failed lock has been reported and has reloaded the models.
@@ -136,7 +136,7 @@ void KAVEntryReportActions::finishReport()
             // The diary changed by a click: closing it must ask before this is lost.
             setUserInputModified(true);
         } else {
-            reportSqlError(KAVDocument::database().lastError(), QStringLiteral("KAVEntryWidget"),
+            reportSqlError(doc->connection().lastError(), QStringLiteral("KAVEntryWidget"),
                            QStringLiteral("on_pushButtonFinish_clicked"), __LINE__);
             reports()->revertAll();
             reports()->select();

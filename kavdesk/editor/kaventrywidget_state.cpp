@@ -130,7 +130,7 @@ void KAVEntryWidget::updateGui()
         int status = 0;
         const int audioId = reports->valueAt(m_currentRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
         if (audioId > 0) {
-            QSqlQuery query(KAVDocument::database());
+            QSqlQuery query(m_document->connection());
             query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = :id"));
             query.bindValue(QStringLiteral(":id"), audioId);
             if (query.exec() && query.next()) {

@@ -346,7 +346,7 @@ void COvxMangelListeDialog::pdf_output_clicked()
 void COvxMangelListeDialog::read_data()
 {
     firmList->clear();
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     if (query.exec(QStringLiteral("SELECT id,type,company FROM company WHERE category=2"))) {
         while (query.next())
             addFirmListItem(firmList, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString());
@@ -363,12 +363,12 @@ bool COvxMangelListeDialog::lookupCompany(QList<int> &ids)
             continue;
         const int id = item->data(Qt::UserRole).toInt();
         bool found = false;
-        QSqlQuery name(KAVDocument::database());
+        QSqlQuery name(m_document->connection());
         name.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"));
         name.bindValue(QStringLiteral(":id"), id);
         if (name.exec() && name.next()) {
             // Every row of the same firm name counts, whatever its category; the name is bound.
-            QSqlQuery same(KAVDocument::database());
+            QSqlQuery same(m_document->connection());
             same.prepare(QStringLiteral("SELECT id FROM company WHERE company=:company"));
             same.bindValue(QStringLiteral(":company"), name.value(0).toString());
             if (same.exec()) {
@@ -411,7 +411,7 @@ QList<int> COvxMangelListeDialog::stringListToIntList(const QStringList &texts)
 
 QString COvxMangelListeDialog::firmName(int id) const
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     query.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec() && query.next())

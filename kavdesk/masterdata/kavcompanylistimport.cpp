@@ -75,7 +75,7 @@ void KAVCompanyListImport::fail(const QSqlError &error, int line)
 bool KAVCompanyListImport::write()
 {
     KAVSqlTableModel *lists[] = {m_document->models().modelCompany1(), m_document->models().modelCompany2()};
-    QSqlDatabase db = KAVDocument::database();
+    QSqlDatabase db = m_document->connection();
     m_error = QSqlError();
     if (!m_document->beginTransaction())
         fail(db.lastError(), __LINE__);

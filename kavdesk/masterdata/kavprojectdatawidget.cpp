@@ -304,7 +304,7 @@ bool KAVProjectDataWidget::actionSubmit()
         m_document->rollbackTransaction();
     } else if (!m_document->endTransaction()) {
         ok = false;
-        error = KAVDocument::database().lastError();
+        error = m_document->connection().lastError();
         line = __LINE__;
     }
     if (!ok) {

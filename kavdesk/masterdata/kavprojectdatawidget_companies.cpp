@@ -28,9 +28,8 @@ constexpr int FirstStoredSection = 2; // type
 
 // A report row names the company: some table besides company has it in company_id. A table
 // that cannot be read counts as naming it.
-bool companyIsNamed(int id)
+bool companyIsNamed(QSqlDatabase db, int id)
 {
-    QSqlDatabase db = KAVDocument::database();
     for (const QString &table : db.tables()) {
         if (table == QLatin1String("company") || db.record(table).indexOf(CompanyIdField) < 0)
             continue;
@@ -158,7 +157,7 @@ bool KAVProjectDataWidget::archiveReferencedRemovals(KAVSqlTableModel *model, in
         if (model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() != QLatin1String("!"))
             continue;
         const int id = model->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt();
-        if (!companyIsNamed(id))
+        if (!companyIsNamed(m_document->connection(), id))
             continue;
         // Closed and open reports keep showing the company; the lists no longer offer it.
         model->revertRow(row);
@@ -179,7 +178,7 @@ void KAVProjectDataWidget::createAddressModel()
     m_addressModel = nullptr;
     if (!m_document)
         return;
-    m_addressModel = new AllCompanyModel(this, KAVDocument::database());
+    m_addressModel = new AllCompanyModel(this, m_document->connection());
     for (QComboBox *combo : participantCombos()) {
         combo->setModel(m_addressModel);
         combo->setModelColumn(1);

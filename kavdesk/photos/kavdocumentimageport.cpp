@@ -12,9 +12,9 @@
 #include <QSqlError>
 
 namespace {
-QString databaseError()
+QString databaseError(const KAVDocument *document)
 {
-    return KAVDocument::database().lastError().text();
+    return document->connection().lastError().text();
 }
 } // namespace
 
@@ -71,7 +71,7 @@ int KAVDocumentImagePort::insertSketch(int entryId, int photoCategory, const QPi
     if (ok)
         return imageId;
     if (error->isEmpty())
-        *error = databaseError();
+        *error = databaseError(m_document);
     // The photo model shows what the file holds again.
     if (photos)
         photos->select();

@@ -615,9 +615,9 @@ int KAVImageManagerWidget::photoAlbumInvitation(int photoCount, bool firstShown,
     return 1;
 }
 
-int KAVImageManagerWidget::countAllPhotos()
+int KAVImageManagerWidget::countAllPhotos() const
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     if (!query.exec(QStringLiteral("SELECT count(*) FROM entry_photo WHERE type BETWEEN 1 AND 5 "
                                    "AND entry_id IN (SELECT id FROM entry)"))
         || !query.next())

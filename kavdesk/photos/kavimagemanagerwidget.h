@@ -52,7 +52,7 @@ public:
     // first (from 20 photos, once), 2 the second (from 80, once; the first is then spent too).
     static int photoAlbumInvitation(int photoCount, bool firstShown, bool secondShown);
     // All photos of the diary's reports, in one count; -1 when it cannot be read.
-    static int countAllPhotos();
+    int countAllPhotos() const;
 
     // The proposed export name of a photo row, without folder and extension.
     QString exportFileName(const QString &diaryPath, int row) const;

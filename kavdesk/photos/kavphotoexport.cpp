@@ -139,7 +139,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
             query.bindValue(i, values.at(i));
         return query.exec();
     };
-    QSqlQuery count(KAVDocument::database());
+    QSqlQuery count(document->connection());
     const int total = prepare(count, QStringLiteral("SELECT COUNT(*)") + tail) && count.next() ? count.value(0).toInt() : 0;
 
     QProgressDialog progress(photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Bilder werden exportiert...")), photoText(QT_TRANSLATE_NOOP("KAVImageManagerWidget", "Abbrechen")), 0, total, window,
@@ -148,7 +148,7 @@ void kavExportImages(QWidget *window, KAVDocument *document)
     progress.setWindowModality(Qt::WindowModal);
     progress.setValue(0);
 
-    QSqlQuery rows(KAVDocument::database());
+    QSqlQuery rows(document->connection());
     if (!prepare(rows, QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, entry_photo.entry_id, "
                                       "entry_photo.type, entry_photo.photo_image_id")
                            + tail + QStringLiteral(" ORDER BY entry_photo.id"))) {

@@ -150,7 +150,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             f.addPhoto(QStringLiteral("foto%1.jpg").arg(i), QSize(40, 30));
         KAVImageManagerWidget *m = f.open();
-        QCOMPARE(KAVImageManagerWidget::countAllPhotos(), 20);
+        QCOMPARE(m->countAllPhotos(), 20);
         ovxtest::ScriptedAsker asker;
         m->findChild<QPushButton *>("pushButtonOk")->click();
         QVERIFY(asker.asked.isEmpty());
