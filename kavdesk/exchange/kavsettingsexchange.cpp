@@ -244,11 +244,6 @@ std::function<void()> &settingsLoadedHandler()
     return handler;
 }
 
-QString trText(const char *text)
-{
-    return QCoreApplication::translate("KAVExchangeSettingsDialog", text);
-}
-
 // The language code of a group name "<prefix><code>"; -1 when it names no language of the file.
 int languageOfGroup(const QString &group, const QString &prefix)
 {
@@ -486,8 +481,8 @@ private:
                 if (wordList)
                     m_content.wordListKeys.append({key, value.trimmed(), false});
             } else {
-                ovx::critical(*ovx::UserPort::instance(), trText("Fehler"),
-                              trText("unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(m_line));
+                ovx::critical(*ovx::UserPort::instance(), QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"),
+                              QCoreApplication::translate("KAVExchangeSettingsDialog", "unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).").arg(m_line));
                 if (!next(value))
                     return false;
             }
@@ -597,7 +592,7 @@ bool readSettingsLine(QTextStream &stream, int &lineNumber, QString &line)
 {
     ++lineNumber;
     if (stream.atEnd()) {
-        ovx::critical(*ovx::UserPort::instance(), trText("Fehler"), trText("unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
+        ovx::critical(*ovx::UserPort::instance(), QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"), QCoreApplication::translate("KAVExchangeSettingsDialog", "unerwartetes Dateiende in Zeile %1!").arg(lineNumber));
         return false;
     }
     line = stream.readLine();
@@ -613,8 +608,8 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ovx::critical(*ovx::UserPort::instance(), trText("Fehler"),
-                      trText("Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName)));
+        ovx::critical(*ovx::UserPort::instance(), QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"),
+                      QCoreApplication::translate("KAVExchangeSettingsDialog", "Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
     QTextStream in(&file);
@@ -636,8 +631,8 @@ bool loadSettingsExchangeFile(const QString &fileName, bool restoreBackup)
 bool readSettingsExchangeFile(ovx::UserPort *userPort, bool restoreBackup, const SettingsFileChooser &chooseFile)
 {
     ovx::UserPort &port = userPort ? *userPort : *ovx::UserPort::instance();
-    if (ovx::question(port, trText("Einstellungen laden"),
-                      trText("Vorhandene Einstellungen werden überschrieben und gehen verloren.\nMöchten Sie dennoch "
+    if (ovx::question(port, QCoreApplication::translate("KAVExchangeSettingsDialog", "Einstellungen laden"),
+                      QCoreApplication::translate("KAVExchangeSettingsDialog", "Vorhandene Einstellungen werden überschrieben und gehen verloren.\nMöchten Sie dennoch "
                              "Einstellungen laden?"),
                       ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel)
         != ovx::BoxButton::Ok)
@@ -646,11 +641,11 @@ bool readSettingsExchangeFile(ovx::UserPort *userPort, bool restoreBackup, const
     if (restoreBackup) {
         start = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         if (!QFileInfo(start).isDir()) {
-            ovx::critical(port, trText("Fehler"), trText("Es existieren keine gespeicherten Einstellungen."));
+            ovx::critical(port, QCoreApplication::translate("KAVExchangeSettingsDialog", "Fehler"), QCoreApplication::translate("KAVExchangeSettingsDialog", "Es existieren keine gespeicherten Einstellungen."));
             return false;
         }
     }
-    const QString caption = trText("Einstellungen laden");
+    const QString caption = QCoreApplication::translate("KAVExchangeSettingsDialog", "Einstellungen laden");
     const QString filter = QStringLiteral("Settings Exchange Files (*.sxf)");
     const QString fileName = chooseFile ? chooseFile(caption, start, filter) : QString();
     if (fileName.isEmpty())

@@ -5140,16 +5140,42 @@ Then select the Fendrix project file.
 <context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>unknown data type in the completer texts section (line %1).</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>unexpected end of file in line %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>Existing settings will be overwritten and lost.
+Do you still want to load settings?</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>There are no saved settings.</translation>
+    </message>
+    <message>
         <source>Einstellungen speichern/laden</source>
         <translation>Save/load settings</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
         <translation>Save settings</translation>
-    </message>
-    <message>
-        <source>Einstellungen laden</source>
-        <translation>Load settings</translation>
     </message>
     <message>
         <source>automatische Sicherung der Einstellungen wiederherstellen</source>
@@ -5162,10 +5188,6 @@ Then select the Fendrix project file.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>

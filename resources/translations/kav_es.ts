@@ -5137,16 +5137,42 @@ A continuación, seleccione el archivo de proyecto Fendrix.
 <context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>tipo de datos desconocido en la sección de textos de autocompletado (línea %1).</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>¡fin de archivo inesperado en la línea %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>La configuración existente se sobrescribirá y se perderá.
+¿Desea cargar la configuración de todos modos?</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>No existe ninguna configuración guardada.</translation>
+    </message>
+    <message>
         <source>Einstellungen speichern/laden</source>
         <translation>Guardar/cargar configuración</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
         <translation>Guardar configuración</translation>
-    </message>
-    <message>
-        <source>Einstellungen laden</source>
-        <translation>Cargar configuración</translation>
     </message>
     <message>
         <source>automatische Sicherung der Einstellungen wiederherstellen</source>
@@ -5159,10 +5185,6 @@ A continuación, seleccione el archivo de proyecto Fendrix.
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>

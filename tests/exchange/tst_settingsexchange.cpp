@@ -6,6 +6,7 @@
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavsettingsexchange.h"
+#include "languagefixture.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 #include "completerlists.h"
@@ -471,6 +472,22 @@ private slots:
         QCOMPARE(asker.texts(), QStringList({"Vorhandene Einstellungen werden überschrieben und gehen verloren.\n"
                                              "Möchten Sie dennoch Einstellungen laden?",
                                              "Es existieren keine gespeicherten Einstellungen."}));
+    }
+
+    // The load's own messages are shown in the user's language, not in the German source.
+    void restoreWithoutBackupFolderInEnglish()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+        QVERIFY(ovxtest::useLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("kav_en")));
+        ovxtest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Ok);
+        const bool loaded = readSettingsExchangeFile(nullptr, true);
+        ovxtest::removeTranslators();
+        QVERIFY(!loaded);
+        QCOMPARE(asker.titles(), QStringList({"Load settings", "Error"}));
+        QCOMPARE(asker.texts(), QStringList({"Existing settings will be overwritten and lost.\n"
+                                             "Do you still want to load settings?",
+                                             "There are no saved settings."}));
     }
 
     void unreadableFile()
