@@ -237,7 +237,7 @@ private slots:
     {
         DictationWindow w;
         QVERIFY(w.isValid());
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         QPushButton *help = w.button("pushButton_help3");
         QVERIFY(help->isEnabled());
         help->click();

@@ -230,7 +230,7 @@ private slots:
         lifecycle::DocumentRow row{1, 10, Materials, 501, 0, "plan.pdf"};
         row.content = content;
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {row}));
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         Field field(d.doc, 10, 501, true);
         field.edit.setText(QStringLiteral("plan.pdf"));
@@ -256,7 +256,7 @@ private slots:
         lifecycle::DocumentRow row{1, 10, Materials, 501, 0, "../../start.desktop"};
         row.content = "[Desktop Entry]\nExec=rm -rf ~\n";
         QVERIFY(lifecycle::addDocuments(d.documentsPath(), {row}));
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         Field field(d.doc, 10, 501);
         field.edit.setText(QStringLiteral("../../start.desktop"));

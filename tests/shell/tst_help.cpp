@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, language);
         QLocale::setDefault(locale);
         HelpWindow w;
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         w.action("actionHelpShowHelp")->trigger();
         for (int tab = 1; tab <= 8; ++tab)
@@ -122,7 +122,7 @@ private slots:
     {
         HelpWindow w;
         w.window->setProgramFolder(ovxtest::freshDir() + QStringLiteral("/bin"));
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         w.action("actionHelpShowHelp")->trigger();
         QVERIFY(opener.urls.isEmpty());
@@ -134,7 +134,7 @@ private slots:
     void unopenablePageIsTold()
     {
         HelpWindow w;
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         opener.results = {false, false};
         ovxtest::ScriptedAsker asker;
         w.action("actionHelpShowHelp")->trigger();

@@ -157,7 +157,7 @@ private slots:
     {
         TipsWindow w;
         w.window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
-        ovxtest::RecordingOpener opener;
+        ovxtest::UrlRecordingOpener opener;
         ovxtest::ScriptedAsker asker;
         auto *browser = w.window->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
         emit browser->anchorClicked(QUrl(QStringLiteral("startHelp")));

@@ -2,28 +2,28 @@
 
 namespace ovxtest {
 
-RecordingOpener::RecordingOpener()
+UrlRecordingOpener::UrlRecordingOpener()
 {
     ovx::Opener::setInstance(this);
 }
 
-RecordingOpener::~RecordingOpener()
+UrlRecordingOpener::~UrlRecordingOpener()
 {
     ovx::Opener::setInstance(nullptr);
 }
 
-bool RecordingOpener::openFile(const QString &path)
+bool UrlRecordingOpener::openFile(const QString &path)
 {
     return openUrl(QUrl::fromLocalFile(path));
 }
 
-bool RecordingOpener::openUrl(const QUrl &url)
+bool UrlRecordingOpener::openUrl(const QUrl &url)
 {
     urls << url;
     return results.isEmpty() ? true : results.takeFirst();
 }
 
-bool RecordingOpener::showInFolder(const QString &path)
+bool UrlRecordingOpener::showInFolder(const QString &path)
 {
     return openFile(path);
 }

@@ -12,11 +12,13 @@
 
 namespace ovxtest {
 
-class RecordingOpener : public ovx::Opener
+// Records every file, folder and address it is asked to open as an address (urls) and answers
+// from results; installed while it lives. (recordingopener.h keeps files and folders apart.)
+class UrlRecordingOpener : public ovx::Opener
 {
 public:
-    RecordingOpener();
-    ~RecordingOpener() override;
+    UrlRecordingOpener();
+    ~UrlRecordingOpener() override;
     bool openFile(const QString &path) override;
     bool openUrl(const QUrl &url) override;
     bool showInFolder(const QString &path) override;

@@ -159,7 +159,7 @@ private slots:
         QFETCH(QStringList, urls);
         QFETCH(bool, warned);
         ovxtest::ScriptedAsker asker;
-        vctest::RecordingOpener opener;
+        vctest::UrlRecordingOpener opener;
         opener.results = results;
         const vercheck::RunState s = stateIn(ovxtest::freshDir(), false, vercheck::Language(language));
         ResultDialog dialog(ResultDialog::Updates, s);

@@ -12,7 +12,7 @@ namespace vctest {
 
 // The HTTP server and the recording opener are the shared test ground's.
 using ovxtest::closedPort;
-using ovxtest::RecordingOpener;
+using ovxtest::UrlRecordingOpener;
 using ovxtest::TestHttpServer;
 
 // Points the client at a test port for its lifetime.
