@@ -78,7 +78,8 @@ QStringList KAVMainWindow::documentCommands()
 
 KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
-    , m_syncHost(std::make_unique<KAVWindowSyncHost>(this))
+    , m_windowPort(std::make_unique<ovx::AskerUserPort>(this))
+    , m_syncHost(std::make_unique<KAVWindowSyncHost>(this, *m_windowPort))
     , m_sync(createCloudSync(m_syncHost.get()))
     , m_controller(this, m_sync.get())
 {
@@ -88,10 +89,9 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
         RecentFilesKey, [this] { return m_document && m_document->isFlushingWorkingCopy(); }, this);
     QSettings settings;
     m_recentFiles = settings.value(RecentFilesKey).toStringList();
-    m_cloudPort = std::make_unique<ovx::AskerUserPort>(this);
     m_dropboxAuthorizer = std::make_unique<KAVDropboxDialogAuthorizer>(this);
     m_cloud = new KAVCloudFolders(this);
-    m_cloud->setUserPort(m_cloudPort.get());
+    m_cloud->setUserPort(m_windowPort.get());
     m_cloud->setAuthorizer(m_dropboxAuthorizer.get());
     if (!m_sync->syncFiles().isEmpty())
         m_cloud->defaultToDropbox();
@@ -106,8 +106,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     createDocks();
 
     m_document = new KAVDocument(this);
-    m_documentPort = std::make_unique<ovx::AskerUserPort>(this);
-    m_document->setUserPort(m_documentPort.get());
+    m_document->setUserPort(m_windowPort.get());
     connect(m_document, &KAVDocument::documentOpened, this, &KAVMainWindow::slotDocumentOpened);
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);

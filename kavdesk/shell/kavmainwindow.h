@@ -467,11 +467,10 @@ private:
     KAVProjectDataView *m_projectData = nullptr;
     KAVMailView *m_mailDialog = nullptr;
     KAVDocument *m_document = nullptr;
-    // The document's messages and questions, over this window.
-    std::unique_ptr<ovx::AskerUserPort> m_documentPort;
-    // The cloud folders' messages and progress, and the code dialog of their Dropbox
-    // authorisation, over this window.
-    std::unique_ptr<ovx::AskerUserPort> m_cloudPort;
+    // The messages, questions and progress of the document, the cloud folders and the automatic
+    // synchronisation, over this window.
+    std::unique_ptr<ovx::AskerUserPort> m_windowPort;
+    // The code dialog of the cloud folders' Dropbox authorisation.
     std::unique_ptr<KAVDropboxAuthorizer> m_dropboxAuthorizer;
     // The automatic synchronisation's side of this window; it outlives m_sync.
     std::unique_ptr<KAVWindowSyncHost> m_syncHost;

@@ -4,9 +4,9 @@
 
 #include <QAction>
 
-KAVWindowSyncHost::KAVWindowSyncHost(KAVMainWindow *window)
+KAVWindowSyncHost::KAVWindowSyncHost(KAVMainWindow *window, ovx::UserPort &port)
     : m_window(window)
-    , m_port(window)
+    , m_port(port)
 {
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The main window as the automatic synchronisation's host: its boxes and progress over the
 // window, the window's diary and cloud, and the window's commands and menus it keeps up to date.
-#include "askeruserport.h"
 #include "kavautosynchost.h"
 
 class KAVMainWindow;
@@ -9,7 +8,8 @@ class KAVMainWindow;
 class KAVWindowSyncHost : public KAVAutoSyncHost
 {
 public:
-    explicit KAVWindowSyncHost(KAVMainWindow *window);
+    // The port (the window's, not owned) outlives the host.
+    KAVWindowSyncHost(KAVMainWindow *window, ovx::UserPort &port);
 
     ovx::UserPort &userPort() override { return m_port; }
     KAVDocument *document() override;
@@ -29,5 +29,5 @@ public:
 
 private:
     KAVMainWindow *m_window;
-    ovx::AskerUserPort m_port;
+    ovx::UserPort &m_port;
 };
