@@ -4,7 +4,7 @@
 // the synchronisation mail and the port through which the engine asks, tells and shows
 // progress over the window. Without a host the engine saves nothing and asks the window
 // nothing; the operations that need it then end as cancelled.
-#include "ovxfiledialogs.h"
+#include "ovxfolderpurpose.h"
 
 #include <QString>
 

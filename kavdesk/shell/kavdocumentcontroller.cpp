@@ -3,7 +3,7 @@
 #include "asker.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
-#include "ovxfiledialogs.h"
+#include "ovxfolderpurpose.h"
 
 #include <QDir>
 #include <QFileInfo>

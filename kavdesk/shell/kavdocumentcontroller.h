@@ -2,7 +2,7 @@
 // The main window's decisions about the one diary: new, open, the save question, save as,
 // close and the window's close. It reaches the document, the cloud synchronisation and the
 // window through narrow interfaces, so every decision runs without a screen.
-#include "ovxfiledialogs.h"
+#include "ovxfolderpurpose.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "kavautosync.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
-#include "ovxfiledialogs.h"
+#include "ovxfolderpurpose.h"
 #include "kavuserinput.h"
 #include "ovxdocfiles.h"
 #include "ovxdocumentlifecycle.h"

@@ -1,4 +1,4 @@
-#include "ovxfiledialogs.h"
+#include "ovxfolderpurpose.h"
 #include "ovxtest.h"
 
 #include <QSettings>
