@@ -3,7 +3,7 @@
 #include "kavdocument.h"
 #include "kavreportnumbers.h"
 #include "kavreportnumber.h"
-#include "qspinboxletter.h"
+#include "kavletterspinbox.h"
 #include "ui_kaventryinsertdialog.h"
 #include "ui_kaventrynumberdialog.h"
 
@@ -67,7 +67,7 @@ KAVEntryNumberInputDialog::KAVEntryNumberInputDialog(QWidget *parent, const KAVD
 
 KAVEntryNumberInputDialog::~KAVEntryNumberInputDialog() = default;
 
-void KAVEntryNumberInputDialog::bindBoxes(QSpinBox *number, QSpinBoxLetter *letter)
+void KAVEntryNumberInputDialog::bindBoxes(QSpinBox *number, KAVLetterSpinBox *letter)
 {
     m_number = number;
     m_letter = letter;

@@ -10,7 +10,7 @@
 
 class KAVDocument;
 class QSpinBox;
-class QSpinBoxLetter;
+class KAVLetterSpinBox;
 namespace Ui {
 class KAVEntryInsertDialogClass;
 class KAVEntryNumberDialogClass;
@@ -59,7 +59,7 @@ protected:
     KAVEntryNumberInputDialog(QWidget *parent, const KAVDocument *document);
     // After the form is built: the boxes to use, given their ranges; the dialog grows to show
     // its whole header.
-    void bindBoxes(QSpinBox *number, QSpinBoxLetter *letter);
+    void bindBoxes(QSpinBox *number, KAVLetterSpinBox *letter);
 
 private slots:
     void on_pushButtonOK_clicked();
@@ -69,7 +69,7 @@ private:
     bool m_hasDocument = false;
     int m_diaryWidth = 3;
     QSpinBox *m_number = nullptr;
-    QSpinBoxLetter *m_letter = nullptr;
+    KAVLetterSpinBox *m_letter = nullptr;
 };
 
 class KAVEntryInsertDialog : public KAVEntryNumberInputDialog

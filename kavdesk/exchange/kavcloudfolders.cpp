@@ -2,7 +2,7 @@
 
 #include "kavdropboxauthorization.h"
 #include "opener.h"
-#include "qdropbox.h"
+#include "kavdropboxclient.h"
 #include "userport.h"
 
 #include <QDebug>
@@ -392,23 +392,23 @@ bool KAVCloudFolders::authorizeDropbox(const QString &root)
 {
     if (!m_authorizer)
         return false;
-    QDropbox *dropbox = QDropbox::fromSettings(this);
+    KAVDropboxClient *dropbox = KAVDropboxClient::fromSettings(this);
     KAVDropboxAuthorization authorization(*m_authorizer, userPort());
-    const int result = authorization.authorize(dropbox);
+    const KAVDropboxAuthorizationResult result = authorization.authorize(dropbox);
     const int code = dropbox->error();
     const QString text = dropbox->errorString();
     dropbox->deleteLater();
     switch (result) {
-    case 0:
+    case KAVDropboxAuthorizationResult::Authorized:
         break;
-    case 1:
+    case KAVDropboxAuthorizationResult::Cancelled:
         return false;
-    case 3:
+    case KAVDropboxAuthorizationResult::Refused:
         box(userPort(), ovx::BoxIcon::Critical, tr("Dropbox Autorisierungsfehler"),
             tr("Die Dropbox-Autorisierung der Tarvelo-Software wurde nicht durchgeführt.\nDer Vorgang wird abgebrochen."),
             "");
         return false;
-    default:
+    case KAVDropboxAuthorizationResult::Failed:
         box(userPort(), ovx::BoxIcon::Critical, tr("Dropbox Autorisierungsfehler"),
             tr("Die Dropbox-Autorisierung der Tarvelo-Software wurde mit folgendem Fehler abgebrochen: \n\nFehler: %1 - %2")
                 .arg(code)

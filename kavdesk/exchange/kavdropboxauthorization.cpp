@@ -1,28 +1,28 @@
 #include "kavdropboxauthorization.h"
 
 #include "opener.h"
-#include "qdropbox.h"
+#include "kavdropboxclient.h"
 
 #include <QDebug>
 
 KAVDropboxAuthorizer::~KAVDropboxAuthorizer() = default;
 
-int KAVDropboxAuthorization::authorize(QDropbox *dropbox)
+KAVDropboxAuthorizationResult KAVDropboxAuthorization::authorize(KAVDropboxClient *dropbox)
 {
     if (!authorizeInBrowser(dropbox))
-        return 1;
+        return KAVDropboxAuthorizationResult::Cancelled;
     switch (dropbox->error()) {
     case 0:
-        return 0;
+        return KAVDropboxAuthorizationResult::Authorized;
     case 12:
-        return 3;
+        return KAVDropboxAuthorizationResult::Refused;
     default:
         qDebug() << "Error: " << dropbox->error() << " - " << dropbox->errorString();
-        return 4;
+        return KAVDropboxAuthorizationResult::Failed;
     }
 }
 
-bool KAVDropboxAuthorization::authorizeInBrowser(QDropbox *dropbox)
+bool KAVDropboxAuthorization::authorizeInBrowser(KAVDropboxClient *dropbox)
 {
     ovx::Opener::instance()->openUrl(dropbox->authorizeLink());
     const QString code = m_authorizer.askCode();

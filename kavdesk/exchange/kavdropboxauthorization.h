@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class QDropbox;
+class KAVDropboxClient;
 
 namespace ovx {
 class UserPort;
@@ -22,6 +22,10 @@ public:
     virtual QString askCode() = 0;
 };
 
+// How an authorisation ended. Refused: the token request was answered with HTTP 401; Failed: any
+// other error of the token request (its code and text are the client's).
+enum class KAVDropboxAuthorizationResult { Authorized, Cancelled, Refused, Failed };
+
 class KAVDropboxAuthorization : public QObject
 {
     Q_OBJECT
@@ -33,11 +37,10 @@ public:
         , m_port(port)
     {
     }
-    // 0 authorised, 1 cancelled by the user, 3 the token request was refused with HTTP 401,
-    // 4 any other error of the token request (its code and text are the client's).
-    int authorize(QDropbox *dropbox);
+    // Cancelled when the user cancelled the code or the wait for the reply.
+    KAVDropboxAuthorizationResult authorize(KAVDropboxClient *dropbox);
     // False when the user cancelled the code or the wait for the reply.
-    bool authorizeInBrowser(QDropbox *dropbox);
+    bool authorizeInBrowser(KAVDropboxClient *dropbox);
 
 private:
     KAVDropboxAuthorizer &m_authorizer;

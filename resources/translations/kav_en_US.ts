@@ -4160,6 +4160,21 @@ with a mobile device (smartphone, tablet PC, notebook).
     </message>
 </context>
 <context>
+    <name>KAVDropboxClient</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorization</translation>
+    </message>
+    <message>
+        <source>Warte auf die Antwort von Dropbox ...</source>
+        <translation>Waiting for the reply from Dropbox ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KAVEntryDateWidgetClass</name>
     <message>
         <source>KAVEntryDateWidget</source>
@@ -12321,21 +12336,6 @@ since %3 %4.</translation>
     <message>
         <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
         <translation>The file could not be opened because it is being edited.</translation>
-    </message>
-</context>
-<context>
-    <name>QDropbox</name>
-    <message>
-        <source>Dropbox Autorisierung</source>
-        <translation>Dropbox authorization</translation>
-    </message>
-    <message>
-        <source>Warte auf die Antwort von Dropbox ...</source>
-        <translation>Waiting for the reply from Dropbox ...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -4157,6 +4157,21 @@ con un dispositivo móvil (smartphone, tableta, portátil).
     </message>
 </context>
 <context>
+    <name>KAVDropboxClient</name>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Warte auf die Antwort von Dropbox ...</source>
+        <translation>Esperando la respuesta de Dropbox ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KAVEntryDateWidgetClass</name>
     <message>
         <source>KAVEntryDateWidget</source>
@@ -12316,21 +12331,6 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
         <translation>No se ha podido abrir el archivo porque se está editando.</translation>
-    </message>
-</context>
-<context>
-    <name>QDropbox</name>
-    <message>
-        <source>Dropbox Autorisierung</source>
-        <translation>Autorización de Dropbox</translation>
-    </message>
-    <message>
-        <source>Warte auf die Antwort von Dropbox ...</source>
-        <translation>Esperando la respuesta de Dropbox ...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
 #include "kavuserinput.h"
 #include "ovxevents.h"
 #include "ovxtest.h"
-#include "qspinboxletter.h"
+#include "kavletterspinbox.h"
 #include "reportactionsfixture.h"
 #include "scriptedasker.h"
 
@@ -23,11 +23,11 @@ using namespace editortest;
 
 namespace {
 // The letter box's two conversions, open to the test.
-class LetterBox : public QSpinBoxLetter
+class LetterBox : public KAVLetterSpinBox
 {
 public:
-    using QSpinBoxLetter::textFromValue;
-    using QSpinBoxLetter::valueFromText;
+    using KAVLetterSpinBox::textFromValue;
+    using KAVLetterSpinBox::valueFromText;
 };
 
 QSpinBox *numberBox(QDialog &dialog)
@@ -140,7 +140,7 @@ private slots:
     {
         NumberedDiary d({"001"});
         KAVEntryNumberDialog dialog(d.form.get(), d.doc);
-        auto *letter = dialog.findChild<QSpinBoxLetter *>(QStringLiteral("spinBoxLetter"));
+        auto *letter = dialog.findChild<KAVLetterSpinBox *>(QStringLiteral("spinBoxLetter"));
         QCOMPARE(letter->minimum(), 0);
         QCOMPARE(letter->maximum(), 26);
         QCOMPARE(int(dialog.indexLetter()), 0);

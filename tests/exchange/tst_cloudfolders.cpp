@@ -9,7 +9,7 @@
 #include "kavresources.h"
 #include "ovxtest.h"
 #include "recordingopener.h"
-#include "qdropbox.h"
+#include "kavdropboxclient.h"
 #include "realwindow.h"
 #include "scriptedasker.h"
 #include "testca.h"
@@ -34,6 +34,8 @@
 #include <QUrlQuery>
 
 using namespace cloudtest;
+using AuthResult = KAVDropboxAuthorizationResult;
+Q_DECLARE_METATYPE(AuthResult)
 
 namespace {
 
@@ -458,9 +460,9 @@ private slots:
         server.setReply(reply("200 OK", "{\"access_token\": \"sl.geheim\", \"token_type\": \"bearer\"}"));
         ovxtest::RecordingOpener opener;
         enterCode("  abc+def  ");
-        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
-        QCOMPARE(authorization.authorize(&dropbox), 0);
+        QCOMPARE(authorization.authorize(&dropbox), AuthResult::Authorized);
         QCOMPARE(dropbox.token(), QString("sl.geheim"));
 
         QCOMPARE(opener.urls.size(), 1);
@@ -494,26 +496,26 @@ private slots:
     void tokenReplyStatuses_data()
     {
         QTest::addColumn<QByteArray>("status");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<AuthResult>("result");
         QTest::addColumn<int>("error");
-        QTest::newRow("400") << QByteArray("400 Bad Request") << 4 << 7;
-        QTest::newRow("401") << QByteArray("401 Unauthorized") << 3 << 12;
-        QTest::newRow("403") << QByteArray("403 Forbidden") << 4 << 8;
-        QTest::newRow("503") << QByteArray("503 Service Unavailable") << 4 << 10;
-        QTest::newRow("500") << QByteArray("500 Internal Server Error") << 4 << 1;
+        QTest::newRow("400") << QByteArray("400 Bad Request") << AuthResult::Failed << 7;
+        QTest::newRow("401") << QByteArray("401 Unauthorized") << AuthResult::Refused << 12;
+        QTest::newRow("403") << QByteArray("403 Forbidden") << AuthResult::Failed << 8;
+        QTest::newRow("503") << QByteArray("503 Service Unavailable") << AuthResult::Failed << 10;
+        QTest::newRow("500") << QByteArray("500 Internal Server Error") << AuthResult::Failed << 1;
         // A reply that carries no token is no authorisation.
-        QTest::newRow("200 without a token") << QByteArray("200 OK") << 4 << 5;
+        QTest::newRow("200 without a token") << QByteArray("200 OK") << AuthResult::Failed << 5;
     }
     void tokenReplyStatuses()
     {
         QFETCH(QByteArray, status);
-        QFETCH(int, result);
+        QFETCH(AuthResult, result);
         QFETCH(int, error);
         ovxtest::TestHttpServer server(m_ca.serverArguments());
         server.setReply(reply(status, "{}"));
         ovxtest::RecordingOpener opener;
         enterCode("falsch");
-        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
         QCOMPARE(authorization.authorize(&dropbox), result);
         QCOMPARE(dropbox.error(), error);
@@ -528,9 +530,9 @@ private slots:
         server.setReply(reply("200 OK", "{\"access_token\": \"x\"}"));
         ovxtest::RecordingOpener opener;
         enterCode("abc");
-        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
-        QCOMPARE(authorization.authorize(&dropbox), 4);
+        QCOMPARE(authorization.authorize(&dropbox), AuthResult::Failed);
         QCOMPARE(dropbox.error(), 1);
         QVERIFY(dropbox.token().isEmpty());
         QCOMPARE(server.requestCount(), 0);
@@ -545,9 +547,9 @@ private slots:
                                + "/klartext\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         ovxtest::RecordingOpener opener;
         enterCode("abc");
-        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
-        QCOMPARE(authorization.authorize(&dropbox), 4);
+        QCOMPARE(authorization.authorize(&dropbox), AuthResult::Failed);
         QCOMPARE(dropbox.error(), 1);
         QVERIFY(dropbox.errorString().startsWith(QString::number(int(QNetworkReply::InsecureRedirectError))));
         QCOMPARE(server.requestCount(), 2);
@@ -610,9 +612,9 @@ private slots:
         server.setReply(reply("200 OK", "{}"));
         ovxtest::RecordingOpener opener;
         ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
-        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
-        QCOMPARE(authorization.authorize(&dropbox), 1);
+        QCOMPARE(authorization.authorize(&dropbox), AuthResult::Cancelled);
         QCOMPARE(server.requestCount(), 0);
         // Cancel in the progress dialog of the wait.
         enterCode("abc");
@@ -623,7 +625,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(authorization.authorize(&dropbox), 1);
+        QCOMPARE(authorization.authorize(&dropbox), AuthResult::Cancelled);
         QVERIFY(clock.elapsed() < 15000);
     }
 
@@ -633,10 +635,10 @@ private slots:
         server.setReply(reply("200 OK", "{}"));
         ovxtest::RecordingOpener opener;
         enterCode("abc");
-        QDropbox dropbox("k3y0ftheapp0000", "web.example", host(server));
+        KAVDropboxClient dropbox("k3y0ftheapp0000", "web.example", host(server));
         dropbox.setTimeout(1000);
         KAVDropboxAuthorization authorization(m_codeDialog, *ovx::UserPort::instance());
-        QCOMPARE(authorization.authorize(&dropbox), 4);
+        QCOMPARE(authorization.authorize(&dropbox), AuthResult::Failed);
         QCOMPARE(dropbox.error(), 1);
     }
 

@@ -1,4 +1,4 @@
-#include "qdropbox.h"
+#include "kavdropboxclient.h"
 
 #include "userport.h"
 
@@ -26,17 +26,17 @@ QByteArray base64Url(const QByteArray &bytes)
 }
 } // namespace
 
-QDropbox::QDropbox(const QString &appKey, const QString &webHost, const QString &apiHost, QObject *parent)
+KAVDropboxClient::KAVDropboxClient(const QString &appKey, const QString &webHost, const QString &apiHost, QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
     , m_appKey(appKey)
     , m_webHost(webHost.trimmed())
     , m_apiHost(apiHost.trimmed())
 {
-    connect(m_manager, &QNetworkAccessManager::finished, this, &QDropbox::networkReplyFinished);
+    connect(m_manager, &QNetworkAccessManager::finished, this, &KAVDropboxClient::networkReplyFinished);
 }
 
-QDropbox::~QDropbox()
+KAVDropboxClient::~KAVDropboxClient()
 {
     // Replies still open end without reaching this object.
     m_manager->disconnect(this);
@@ -45,17 +45,17 @@ QDropbox::~QDropbox()
         reply->abort();
 }
 
-QDropbox *QDropbox::fromSettings(QObject *parent)
+KAVDropboxClient *KAVDropboxClient::fromSettings(QObject *parent)
 {
     QSettings settings;
-    return new QDropbox(
+    return new KAVDropboxClient(
         settings.value(QStringLiteral("syncCloud/dropboxAppKey"), QStringLiteral(KAVDESK_DROPBOX_APP_KEY)).toString(),
         settings.value(QStringLiteral("syncCloud/dropboxWebHost"), QStringLiteral("www.dropbox.com")).toString(),
         settings.value(QStringLiteral("syncCloud/dropboxApiHost"), QStringLiteral("api.dropboxapi.com")).toString(),
         parent);
 }
 
-QString QDropbox::nonce(int length)
+QString KAVDropboxClient::nonce(int length)
 {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     QString text;
@@ -66,7 +66,7 @@ QString QDropbox::nonce(int length)
     return text;
 }
 
-QUrl QDropbox::authorizeLink()
+QUrl KAVDropboxClient::authorizeLink()
 {
     m_verifier = nonce(64);
     const QByteArray challenge = base64Url(QCryptographicHash::hash(m_verifier.toLatin1(), QCryptographicHash::Sha256));
@@ -83,7 +83,7 @@ QUrl QDropbox::authorizeLink()
     return url;
 }
 
-int QDropbox::requestAccessToken(const QString &code, bool blocking)
+int KAVDropboxClient::requestAccessToken(const QString &code, bool blocking)
 {
     setError(NoError, QString());
     m_cancelled = false;
@@ -108,7 +108,7 @@ int QDropbox::requestAccessToken(const QString &code, bool blocking)
     return nr;
 }
 
-int QDropbox::sendRequest(const QUrl &url, const QByteArray &method, const QByteArray &body, const Request &request,
+int KAVDropboxClient::sendRequest(const QUrl &url, const QByteArray &method, const QByteArray &body, const Request &request,
                           int number)
 {
     QNetworkRequest networkRequest(url);
@@ -133,7 +133,7 @@ int QDropbox::sendRequest(const QUrl &url, const QByteArray &method, const QByte
     return nr;
 }
 
-void QDropbox::networkReplyFinished(QNetworkReply *rply)
+void KAVDropboxClient::networkReplyFinished(QNetworkReply *rply)
 {
     const auto it = m_replies.find(rply);
     if (it == m_replies.end()) {
@@ -148,7 +148,7 @@ void QDropbox::networkReplyFinished(QNetworkReply *rply)
     rply->deleteLater();
 }
 
-void QDropbox::requestFinished(int nr, QNetworkReply *rply)
+void KAVDropboxClient::requestFinished(int nr, QNetworkReply *rply)
 {
     const QByteArray body = rply->readAll();
     const int status = rply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -212,13 +212,13 @@ void QDropbox::requestFinished(int nr, QNetworkReply *rply)
     emit operationFinished(nr);
 }
 
-void QDropbox::setError(int code, const QString &text)
+void KAVDropboxClient::setError(int code, const QString &text)
 {
     m_errorState = code;
     m_errorText = text;
 }
 
-void QDropbox::startEventLoop(int nr)
+void KAVDropboxClient::startEventLoop(int nr)
 {
     if (!m_requests.contains(nr))
         return;
@@ -252,7 +252,7 @@ void QDropbox::startEventLoop(int nr)
     m_waitingFor = 0;
 }
 
-void QDropbox::stopWaiting(int nr)
+void KAVDropboxClient::stopWaiting(int nr)
 {
     if (m_loop && m_waitingFor == nr)
         m_loop->quit();

@@ -3,11 +3,11 @@
 // the letters a to z and whose 0 shows as nothing (no letter).
 #include <QSpinBox>
 
-class QSpinBoxLetter : public QSpinBox
+class KAVLetterSpinBox : public QSpinBox
 {
     Q_OBJECT
 public:
-    explicit QSpinBoxLetter(QWidget *parent = nullptr);
+    explicit KAVLetterSpinBox(QWidget *parent = nullptr);
 
 protected:
     QString textFromValue(int value) const override;

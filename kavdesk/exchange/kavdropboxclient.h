@@ -17,7 +17,7 @@ namespace ovx {
 class UserPort;
 }
 
-class QDropbox : public QObject
+class KAVDropboxClient : public QObject
 {
     Q_OBJECT
 public:
@@ -38,12 +38,12 @@ public:
     };
 
     // webHost serves the authorise page, apiHost the token endpoint (host or host:port).
-    QDropbox(const QString &appKey, const QString &webHost, const QString &apiHost, QObject *parent = nullptr);
-    ~QDropbox() override;
+    KAVDropboxClient(const QString &appKey, const QString &webHost, const QString &apiHost, QObject *parent = nullptr);
+    ~KAVDropboxClient() override;
 
     // The client as the settings configure it (syncCloud/dropboxAppKey, dropboxWebHost,
     // dropboxApiHost).
-    static QDropbox *fromSettings(QObject *parent);
+    static KAVDropboxClient *fromSettings(QObject *parent);
 
     QString appKey() const { return m_appKey; }
     int error() const { return m_errorState; }

@@ -1,23 +1,23 @@
-#include "qspinboxletter.h"
+#include "kavletterspinbox.h"
 
 namespace {
 // Code of the letter before "a": value 1 is "a".
 constexpr int LetterOffset = 96;
 } // namespace
 
-QSpinBoxLetter::QSpinBoxLetter(QWidget *parent)
+KAVLetterSpinBox::KAVLetterSpinBox(QWidget *parent)
     : QSpinBox(parent)
 {
 }
 
-QString QSpinBoxLetter::textFromValue(int value) const
+QString KAVLetterSpinBox::textFromValue(int value) const
 {
     if (value == 0)
         return QString();
     return QString(QChar(value + LetterOffset));
 }
 
-int QSpinBoxLetter::valueFromText(const QString &text) const
+int KAVLetterSpinBox::valueFromText(const QString &text) const
 {
     // A character outside Latin-1 counts as code 0, like the empty text.
     const int code = text.isEmpty() ? 0 : text.at(0).toLatin1();
