@@ -145,7 +145,7 @@ QString KAVCloudFolders::cloudFolder(bool silent)
         return QString();
     }
     QString folder;
-    if (ensureAppFolder(m_activeCloud, folder, silent) != 0 || folder.isEmpty())
+    if (ensureAppFolder(m_activeCloud, folder, silent) != AppFolder::Found || folder.isEmpty())
         return QString();
     if (QFileInfo(folder).isDir())
         return folder;
@@ -156,18 +156,18 @@ QString KAVCloudFolders::cloudFolder(bool silent)
     return QString();
 }
 
-int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
+KAVCloudFolders::AppFolder KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
 {
     folder.clear();
     switch (cloud) {
     case NoCloud:
-        return 1;
+        return AppFolder::NoCloud;
     case Dropbox: {
         QString root;
-        const int found = dropboxRootFolder(root);
-        if (found != 0) {
+        const RootFolder found = dropboxRootFolder(root);
+        if (found != RootFolder::Found) {
             if (!silent) {
-                if (found == 1)
+                if (found == RootFolder::NoConfiguration)
                     dropboxMissingMessage();
                 else
                     box(userPort(), ovx::BoxIcon::Warning, tr("Dropbox Fehler"),
@@ -175,7 +175,8 @@ int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
                            "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support."),
                         DropboxIcon);
             }
-            return found == 1 ? 2 : 3;
+            return found == RootFolder::NoConfiguration ? AppFolder::NoClientConfiguration
+                                                     : AppFolder::ConfigurationUnusable;
         }
         folder = dropboxAppFolder(root);
         if (folder.isEmpty()) {
@@ -183,16 +184,17 @@ int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
             // silent mode (a folder missing for a moment, as while the client starts, is no
             // reason to connect again).
             if (silent || !askToReconnect(root) || !authorizeDropbox(root))
-                return 4;
+                return AppFolder::DropboxAppFolderMissing;
             folder = dropboxAppFolder(root);
         }
         break;
     }
     case GoogleDrive: {
         QString root;
-        const int found = driveRootFolder(root, silent);
-        if (found != 0)
-            return found == 1 ? 2 : 3;
+        const RootFolder found = driveRootFolder(root, silent);
+        if (found != RootFolder::Found)
+            return found == RootFolder::NoConfiguration ? AppFolder::NoClientConfiguration
+                                                     : AppFolder::ConfigurationUnusable;
         folder = appFolderOf(root);
         if (folder.isEmpty()) {
             if (!silent)
@@ -201,15 +203,15 @@ int KAVCloudFolders::ensureAppFolder(int cloud, QString &folder, bool silent)
                        "auf den Ordner %2.\nDie automatische Synchronisation ist nicht möglich.")
                         .arg(QStringLiteral("Apps/Tarvelo"), root),
                     AutoSyncIcon);
-            return 5;
+            return AppFolder::DriveAppFolderNotCreatable;
         }
         break;
     }
     default:
-        return 0;
+        return AppFolder::NoCloud;
     }
     folder = QDir::fromNativeSeparators(folder);
-    return 0;
+    return AppFolder::Found;
 }
 
 QStringList KAVCloudFolders::dropboxConfigFolders()
@@ -239,22 +241,22 @@ bool KAVCloudFolders::dropboxHostDbPath(QString &path) const
     return false;
 }
 
-int KAVCloudFolders::dropboxRootFolder(QString &root) const
+KAVCloudFolders::RootFolder KAVCloudFolders::dropboxRootFolder(QString &root) const
 {
     root.clear();
     QString hostDb;
     if (dropboxHostDbPath(hostDb)) {
         QFile file(hostDb);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return 2;
+            return RootFolder::Unusable;
         file.readLine();
         if (file.atEnd())
-            return 2;
+            return RootFolder::Unusable;
         QByteArray line = file.readLine();
         QByteArray decoded(4096, '\0');
         base64Decode(line.constData(), decoded.data(), decoded.size());
         root = QString::fromUtf8(decoded.constData());
-        return !root.isEmpty() && QFileInfo(root).isDir() ? 0 : 2;
+        return !root.isEmpty() && QFileInfo(root).isDir() ? RootFolder::Found : RootFolder::Unusable;
     }
     // Current clients keep the folders of the personal and the business account in info.json.
     for (const QString &base : dropboxConfigFolders()) {
@@ -262,16 +264,16 @@ int KAVCloudFolders::dropboxRootFolder(QString &root) const
         if (!QFileInfo(file.fileName()).isFile())
             continue;
         if (!file.open(QIODevice::ReadOnly))
-            return 2;
+            return RootFolder::Unusable;
         const QJsonObject accounts = QJsonDocument::fromJson(file.readAll()).object();
         for (const char *kind : {"personal", "business"}) {
             root = accounts.value(QLatin1String(kind)).toObject().value(QStringLiteral("path")).toString();
             if (!root.isEmpty())
                 break;
         }
-        return !root.isEmpty() && QFileInfo(root).isDir() ? 0 : 2;
+        return !root.isEmpty() && QFileInfo(root).isDir() ? RootFolder::Found : RootFolder::Unusable;
     }
-    return 1;
+    return RootFolder::NoConfiguration;
 }
 
 QString KAVCloudFolders::dropboxAppFolder(const QString &root)
@@ -350,15 +352,15 @@ bool KAVCloudFolders::readDriveAccount(const QString &accountFolder, QString *em
     return complete;
 }
 
-int KAVCloudFolders::driveRootFolder(QString &root, bool silent)
+KAVCloudFolders::RootFolder KAVCloudFolders::driveRootFolder(QString &root, bool silent)
 {
     root.clear();
     if (m_driveAccountFolder.isEmpty())
-        return 1;
+        return RootFolder::NoConfiguration;
     if (!QFileInfo(m_driveAccountFolder + QStringLiteral("/sync_config.db")).isFile()) {
         if (!silent)
             driveFolderMissingMessage();
-        return 1;
+        return RootFolder::NoConfiguration;
     }
     QString email;
     QString error = QStringLiteral("?");
@@ -367,14 +369,14 @@ int KAVCloudFolders::driveRootFolder(QString &root, bool silent)
         root.clear();
         if (!silent)
             box(userPort(), ovx::BoxIcon::Warning, tr("Datenbankfehler"), error, "");
-        return 2;
+        return RootFolder::Unusable;
     }
     if (root.isEmpty()) {
         if (!silent)
             driveFolderMissingMessage();
-        return 2;
+        return RootFolder::Unusable;
     }
-    return 0;
+    return RootFolder::Found;
 }
 
 QString KAVCloudFolders::appFolderOf(const QString &root)

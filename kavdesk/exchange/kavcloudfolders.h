@@ -45,6 +45,21 @@ class KAVCloudFolders : public QObject
     Q_OBJECT
 public:
     enum Cloud { NoCloud = 0, Dropbox = 1, GoogleDrive = 2 };
+    // Where a cloud's synchronisation folder stands.
+    enum class AppFolder {
+        Found,
+        NoCloud,                    // no cloud chosen
+        NoClientConfiguration,      // the client's configuration is missing
+        ConfigurationUnusable,      // unreadable, or it names no existing folder
+        DropboxAppFolderMissing,    // not there and not brought by an authorisation
+        DriveAppFolderNotCreatable, // Google Drive's app folder could not be made
+    };
+    // Where a client keeps its root folder.
+    enum class RootFolder {
+        Found,
+        NoConfiguration, // no client configuration
+        Unusable,        // unreadable, or not an existing folder
+    };
 
     // The active cloud is read from the settings.
     explicit KAVCloudFolders(QObject *parent = nullptr);
@@ -69,16 +84,14 @@ public:
     // The synchronisation folder of the active cloud ("/" separators), or empty after a message
     // (none when silent).
     QString cloudFolder(bool silent);
-    // 0 found, 1 no cloud, 2 no client configuration, 3 configuration unusable, 4 Dropbox app
-    // folder missing, 5 Google Drive app folder not creatable.
-    int ensureAppFolder(int cloud, QString &folder, bool silent);
+    // Found sets folder ("/" separators); otherwise folder is empty.
+    AppFolder ensureAppFolder(int cloud, QString &folder, bool silent);
 
     bool dropboxHostDbPath(QString &path) const;
-    // 0 root found, 1 no client configuration, 2 unreadable or not an existing folder.
-    int dropboxRootFolder(QString &root) const;
+    RootFolder dropboxRootFolder(QString &root) const;
     static QString dropboxAppFolder(const QString &root);
-    // 0 found, 1 no account chosen or no sync_config.db, 2 database or value unusable.
-    int driveRootFolder(QString &root, bool silent);
+    // NoConfiguration: no account chosen or no sync_config.db.
+    RootFolder driveRootFolder(QString &root, bool silent);
     static QString appFolderOf(const QString &root);
     // Authorises the program at Dropbox, then waits for the client to bring the app folder.
     bool authorizeDropbox(const QString &root);

@@ -281,24 +281,25 @@ bool KAVReportSynchronisation::checkStructure(QSqlDatabase db, const QString &fi
     return ok;
 }
 
-int KAVReportSynchronisation::creationTimeOfFile(QSqlDatabase db, QDateTime &creation)
+bool KAVReportSynchronisation::creationTimeOfFile(QSqlDatabase db, QDateTime &creation)
 {
     creation = QDateTime();
     const QString value = metaValue(db, QStringLiteral("creationDateTime"));
     if (value.isNull())
-        return 1;
+        return false;
     creation = QDateTime::fromString(value, Qt::ISODate);
-    return creation.isValid() ? 0 : 1;
+    return creation.isValid();
 }
 
-int KAVReportSynchronisation::exchangeCreationTime(QSqlDatabase db, QDateTime &creation)
+KAVReportSynchronisation::CreationCheck KAVReportSynchronisation::exchangeCreationTime(QSqlDatabase db,
+                                                                                      QDateTime &creation)
 {
-    if (creationTimeOfFile(db, creation) != 0)
-        return -1;
+    if (!creationTimeOfFile(db, creation))
+        return CreationCheck::Invalid;
     const QDateTime imported = document->meta().masterDataImportVersion();
     if (!imported.isValid())
-        return 1;
-    return creation < imported ? 0 : 1;
+        return CreationCheck::Importable;
+    return creation < imported ? CreationCheck::DiaryNewer : CreationCheck::Importable;
 }
 
 QString KAVReportSynchronisation::mailRecipientsOfFile()

@@ -105,11 +105,15 @@ public:
     // The tables and columns the import reads are there; else the invalid-file message. Whether
     // the file is intact is checked beside the import (KAVExchangeFileCheck).
     bool checkStructure(QSqlDatabase db, const QString &filePath);
-    // -1 no valid creation time, 0 the diary holds newer master data, 1 the master data may
-    // be imported; creation receives the file's creation time.
-    int exchangeCreationTime(QSqlDatabase db, QDateTime &creation);
-    // 0 with creation set, 1 when the creation time is missing or invalid.
-    int creationTimeOfFile(QSqlDatabase db, QDateTime &creation);
+    // Whether the file's master data may be imported; creation receives the file's creation time.
+    enum class CreationCheck {
+        Invalid,    // the file has no valid creation time
+        DiaryNewer, // the diary holds newer master data
+        Importable,
+    };
+    CreationCheck exchangeCreationTime(QSqlDatabase db, QDateTime &creation);
+    // True with creation set; false when the creation time is missing or invalid.
+    bool creationTimeOfFile(QSqlDatabase db, QDateTime &creation);
     // Meta "synchronisationMailRecipients" of the open diary; empty when missing.
     QString mailRecipientsOfFile();
 
@@ -143,9 +147,13 @@ public:
     void clearResults();
 
     // ---- Master data, reports and their rows ------------------------------------------
-    // 0 imported, 1 refused (told), 2 database failure (told), 3 the file's project row matches
-    // none of the diary (not told).
-    int importMasterData(QSqlDatabase db, const QString &filePath, bool &masterDataChanged);
+    enum class MasterDataImport {
+        Imported,
+        Refused,      // told
+        Failed,       // a database failure, told
+        OtherProject, // the file's project row matches none of the diary (not told)
+    };
+    MasterDataImport importMasterData(QSqlDatabase db, const QString &filePath, bool &masterDataChanged);
     // True only when the report table of the file cannot be read.
     bool importReports(QSqlDatabase exchangeDb, const QString &filePath, int totalReports, int reportsBefore,
                        int *reportsInFile, const QDateTime &exchangeCreation);

@@ -55,14 +55,16 @@ int negativeCategoryRows(KAVSqlTableModel *model)
 }
 } // namespace
 
-int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &filePath, bool &masterDataChanged)
+KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMasterData(QSqlDatabase db,
+                                                                                    const QString &filePath,
+                                                                                    bool &masterDataChanged)
 {
     masterDataChanged = false;
     KAVSqlTableModel *persons = document->models().modelCompany1();
     KAVSqlTableModel *firms = document->models().modelCompany2();
     KAVSqlTableModel *project = document->models().modelKav();
     if (!persons || !firms || !project)
-        return 2;
+        return MasterDataImport::Failed;
 
     const int fileArchived = countRows(db, QStringLiteral("SELECT Count(*) FROM company WHERE category < 0"));
     if (fileArchived < negativeCategoryRows(persons) + negativeCategoryRows(firms)) {
@@ -70,7 +72,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
             tr("Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das "
                "mobile Gerät nicht durchgeführt wurde.\nBitte aktualisieren Sie zunächst die Stammdaten in der App "
                "und wiederholen Sie anschließend die Synchronisation."));
-        return 1;
+        return MasterDataImport::Refused;
     }
     const int projectRows = countRows(db, QStringLiteral("SELECT Count(*) FROM kav"));
     const int companyRows = countRows(db, QStringLiteral("SELECT Count(*) FROM company"));
@@ -79,7 +81,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
             tr("Fehler in der Importdatei \n%1\n.Die Stammdatentabelle 'kav' ist nicht belegt.\n\n Bitte wenden Sie "
                "sich an den Support.")
                 .arg(filePath));
-        return 1;
+        return MasterDataImport::Refused;
     }
     bool keepCompanies = false;
     if (companyRows == 0) {
@@ -102,14 +104,14 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Tabelle 'kav' der Datei\n%1\n konnte nicht importiert werden.\n%2")
                 .arg(filePath, projectQuery.lastError().text()));
-        return 2;
+        return MasterDataImport::Failed;
     }
     QList<KAVSqlTableModel *> changed;
     if (projectQuery.next()) {
         project->fetchAll();
         const int row = project->rowById(projectQuery.value(IdField).toInt());
         if (row < 0)
-            return 3;
+            return MasterDataImport::OtherProject;
         for (const char *field : ProjectTexts) {
             const QString name = QString::fromLatin1(field);
             const QVariant value = projectQuery.value(name);
@@ -120,7 +122,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
         changed << project;
     }
 
-    const auto fail = [&](int code) {
+    const auto fail = [&](MasterDataImport code) {
         for (KAVSqlTableModel *model : {project, persons, firms}) {
             model->revertAll();
             model->select();
@@ -137,7 +139,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
             box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                 tr("Die Tabelle 'company' der Datei\n%1\n konnte nicht importiert werden.\n%2")
                     .arg(filePath, companies.lastError().text()));
-            return fail(2);
+            return fail(MasterDataImport::Failed);
         }
         QList<QHash<QString, QVariant>> rows;
         QSet<int> fileIds;
@@ -168,7 +170,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
                             tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht gelöscht "
                                "werden.\n\n Bitte wenden Sie sich an den Support.")
                                 .arg(filePath));
-                        return fail(2);
+                        return fail(MasterDataImport::Failed);
                     }
                 }
             }
@@ -185,7 +187,7 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
                     tr("Fehler beim Import der Firmenliste der Importdatei\n%1.\nDas Anlegen eines Firmeneintrags ist "
                        "fehlgeschlagen.\nDie Firmenliste wurde nicht importiert.")
                         .arg(filePath));
-                return fail(2);
+                return fail(MasterDataImport::Failed);
             }
         }
         changed << persons << firms;
@@ -219,12 +221,12 @@ int KAVReportSynchronisation::importMasterData(QSqlDatabase db, const QString &f
         if (!told)
             box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                 tr("Die Stammdaten der Datei\n%1\nkonnten nicht importiert werden.\n%2").arg(filePath, error.text()));
-        return fail(2);
+        return fail(MasterDataImport::Failed);
     }
     for (KAVSqlTableModel *model : qAsConst(changed)) {
         model->select();
         model->fetchAll();
     }
     masterDataChanged = !changed.isEmpty();
-    return 0;
+    return MasterDataImport::Imported;
 }

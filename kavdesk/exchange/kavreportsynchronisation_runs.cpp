@@ -78,27 +78,27 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
             QDateTime creation;
             if (carriesMasterData) {
                 switch (exchangeCreationTime(db, creation)) {
-                case -1:
+                case CreationCheck::Invalid:
                     outcome = rejected();
                     break;
-                case 1: {
+                case CreationCheck::Importable: {
                     if (!fileIntact()) {
                         outcome = ImportOutcome::Rejected;
                         break;
                     }
-                    const int result = importMasterData(db, filePath, masterDataChanged);
-                    if (result == 3)
+                    const MasterDataImport result = importMasterData(db, filePath, masterDataChanged);
+                    if (result == MasterDataImport::OtherProject)
                         box(ovx::BoxIcon::Warning, tr("Synchronisationsfehler"),
                             tr("Fehlerhafte Projektdaten in der Austauschdatei \n%1.\nDie Projektdaten konnten nicht "
                                "importiert werden.")
                                 .arg(filePath));
-                    if (result != 0)
+                    if (result != MasterDataImport::Imported)
                         outcome = ImportOutcome::MasterDataFailed;
                     else
                         document->meta().setMasterDataImportVersion(creation);
                     break;
                 }
-                default:
+                case CreationCheck::DiaryNewer:
                     box(ovx::BoxIcon::Information, tr("Stammdaten Synchronisation"),
                         tr("Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere "
                            "Stammdaten in das Ostrand importiert wurden.")
@@ -106,7 +106,7 @@ KAVReportSynchronisation::ImportOutcome KAVReportSynchronisation::importOneFile(
                     break;
                 }
             }
-            if (outcome == ImportOutcome::Ok && !creation.isValid() && creationTimeOfFile(db, creation) != 0)
+            if (outcome == ImportOutcome::Ok && !creation.isValid() && !creationTimeOfFile(db, creation))
                 outcome = rejected();
             if (outcome == ImportOutcome::Ok
                 && importReports(db, filePath, totalReports, reportsBefore, &reportsInFile, creation))

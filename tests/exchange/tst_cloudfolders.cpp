@@ -36,6 +36,8 @@
 using namespace cloudtest;
 using AuthResult = KAVDropboxAuthorizationResult;
 Q_DECLARE_METATYPE(AuthResult)
+using AppFolder = KAVCloudFolders::AppFolder;
+Q_DECLARE_METATYPE(AppFolder)
 
 namespace {
 
@@ -138,7 +140,7 @@ private slots:
         info.close();
         KAVCloudFolders folders(nullptr);
         QString root;
-        QCOMPARE(folders.dropboxRootFolder(root), 0);
+        QCOMPARE(folders.dropboxRootFolder(root), KAVCloudFolders::RootFolder::Found);
         QCOMPARE(root, dropbox.root);
     }
 
@@ -146,17 +148,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("hostDbLine");
         QTest::addColumn<bool>("writeHostDb");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<AppFolder>("code");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no client") << QByteArray() << false << 2 << "Dropbox Fehler";
-        QTest::newRow("single line") << QByteArray() << true << 3 << "Dropbox Fehler";
-        QTest::newRow("no folder") << QByteArray("/nicht/da").toBase64() << true << 3 << "Dropbox Fehler";
+        QTest::newRow("no client") << QByteArray() << false << AppFolder::NoClientConfiguration << "Dropbox Fehler";
+        QTest::newRow("single line") << QByteArray() << true << AppFolder::ConfigurationUnusable << "Dropbox Fehler";
+        QTest::newRow("no folder") << QByteArray("/nicht/da").toBase64() << true << AppFolder::ConfigurationUnusable
+                                   << "Dropbox Fehler";
     }
     void dropboxClientProblems()
     {
         QFETCH(QByteArray, hostDbLine);
         QFETCH(bool, writeHostDb);
-        QFETCH(int, code);
+        QFETCH(AppFolder, code);
         QFETCH(QString, title);
         DropboxFixture dropbox;
         if (writeHostDb) {
@@ -175,7 +178,7 @@ private slots:
         QCOMPARE(folders.ensureAppFolder(1, folder, false), code);
         QVERIFY(folder.isEmpty());
         QCOMPARE(asker.titles(), QStringList{title});
-        if (code == 2) {
+        if (code == AppFolder::NoClientConfiguration) {
             QVERIFY(asker.texts().first().startsWith("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!"));
             QCOMPARE(opener.urls.size(), 1);
         } else {
@@ -251,7 +254,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QString folder;
-        QCOMPARE(folders.ensureAppFolder(2, folder, false), 5);
+        QCOMPARE(folders.ensureAppFolder(2, folder, false), AppFolder::DriveAppFolderNotCreatable);
         QCOMPARE(asker.texts().last(), QString("Der Google Drive Unterordner Apps/Tarvelo konnte nicht angelegt werden. "
                                                "Überprüfen Sie Ihre Schreibrechte auf den Ordner %1.\nDie automatische "
                                                "Synchronisation ist nicht möglich.")
@@ -266,18 +269,18 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVCloudFolders folders(nullptr);
         QString root;
-        QCOMPARE(folders.driveRootFolder(root, false), 1);
+        QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::NoConfiguration);
         QVERIFY(asker.asked.isEmpty());
         settings.setValue("syncCloud/activeDriveAccountFolder", base + "/user_9");
         folders.load();
-        QCOMPARE(folders.driveRootFolder(root, false), 1);
+        QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::NoConfiguration);
         QCOMPARE(asker.titles(), QStringList{"Google Drive Fehler"});
         QDir().mkpath(base + "/user_9");
         QFile garbage(base + "/user_9/sync_config.db");
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(4096, 'x'));
         garbage.close();
-        QCOMPARE(folders.driveRootFolder(root, false), 2);
+        QCOMPARE(folders.driveRootFolder(root, false), KAVCloudFolders::RootFolder::Unusable);
         QCOMPARE(asker.titles().last(), QString("Datenbankfehler"));
         QVERIFY(!QSqlDatabase::contains("GOOGLE_DRIVE"));
     }

@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 
 using namespace exchangetest;
+using CreationCheck = KAVReportSynchronisation::CreationCheck;
+Q_DECLARE_METATYPE(CreationCheck)
 
 namespace {
 const QDateTime Creation(QDate(2016, 5, 4), QTime(10, 22, 33));
@@ -123,18 +125,18 @@ private slots:
     {
         QTest::addColumn<QString>("stored");   // the diary's masterDataImportVersion, empty: none
         QTest::addColumn<QString>("creation"); // the file's creationDateTime
-        QTest::addColumn<int>("expected");
-        QTest::newRow("equal counts as new") << "2016-05-04T10:22:33" << "2016-05-04T10:22:33" << 1;
-        QTest::newRow("a second earlier") << "2016-05-04T10:22:34" << "2016-05-04T10:22:33" << 0;
-        QTest::newRow("later") << "2016-05-04T10:22:32" << "2016-05-04T10:22:33" << 1;
-        QTest::newRow("no import yet") << "" << "2001-01-01T00:00:00" << 1;
-        QTest::newRow("not ISO") << "" << "04.05.2016 10:22" << -1;
+        QTest::addColumn<CreationCheck>("expected");
+        QTest::newRow("equal counts as new") << "2016-05-04T10:22:33" << "2016-05-04T10:22:33" << CreationCheck::Importable;
+        QTest::newRow("a second earlier") << "2016-05-04T10:22:34" << "2016-05-04T10:22:33" << CreationCheck::DiaryNewer;
+        QTest::newRow("later") << "2016-05-04T10:22:32" << "2016-05-04T10:22:33" << CreationCheck::Importable;
+        QTest::newRow("no import yet") << "" << "2001-01-01T00:00:00" << CreationCheck::Importable;
+        QTest::newRow("not ISO") << "" << "04.05.2016 10:22" << CreationCheck::Invalid;
     }
     void creationTime()
     {
         QFETCH(QString, stored);
         QFETCH(QString, creation);
-        QFETCH(int, expected);
+        QFETCH(CreationCheck, expected);
         OpenDiary diary;
         if (!stored.isEmpty())
             diary.doc->meta().setMasterDataImportVersion(QDateTime::fromString(stored, Qt::ISODate));
@@ -146,7 +148,7 @@ private slots:
         QDateTime read;
         QCOMPARE(withOpenFile(path, [&](QSqlDatabase db) { return engine.exchangeCreationTime(db, read); }), expected);
         QCOMPARE(withOpenFile(path, [&](QSqlDatabase db) { return engine.creationTimeOfFile(db, read); }),
-                 expected < 0 ? 1 : 0);
+                 expected != CreationCheck::Invalid);
     }
 
     void pendingFiles()

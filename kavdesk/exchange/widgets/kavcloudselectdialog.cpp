@@ -129,7 +129,7 @@ void KAVCloudSelectDialog::slot_accepted()
     QString accountFolder;
     QString email;
     if (m_dropboxButton->isChecked()) {
-        if (m_folders->ensureAppFolder(KAVCloudFolders::Dropbox, folder, false) != 0)
+        if (m_folders->ensureAppFolder(KAVCloudFolders::Dropbox, folder, false) != KAVCloudFolders::AppFolder::Found)
             return;
     } else {
         chosen = KAVCloudFolders::GoogleDrive;
@@ -201,7 +201,7 @@ void KAVCloudSelectDialog::slot_accepted()
     if (answer.customButton != 0)
         return;
     QString oldFolder;
-    if (m_folders->ensureAppFolder(old, oldFolder, true) != 0 || oldFolder.isEmpty()) {
+    if (m_folders->ensureAppFolder(old, oldFolder, true) != KAVCloudFolders::AppFolder::Found || oldFolder.isEmpty()) {
         box(QMessageBox::Warning, this,
             tr("Der %1 Ordner wurde nicht gefunden.\nDie %1 Dateien können daher nicht in den %2 Ordner verschoben "
                "werden.\n")
