@@ -297,6 +297,22 @@ QString KAVCloudFolders::syncRootOfValue(const QString &value)
     return QString();
 }
 
+bool KAVCloudFolders::isInsideFolder(const QString &filePath, const QString &folder)
+{
+    const auto canonical = [](const QString &path) {
+        const QFileInfo info(path);
+        const QString resolved = info.canonicalFilePath();
+        return resolved.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : resolved;
+    };
+    const QString fileFolder = canonical(QFileInfo(filePath).absolutePath());
+    QString base = canonical(folder);
+    if (fileFolder == base)
+        return true;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return fileFolder.startsWith(base);
+}
+
 QString KAVCloudFolders::cloudRoot(const QString &appFolder)
 {
     const QString folder = QDir::fromNativeSeparators(appFolder);

@@ -109,6 +109,8 @@ public:
     // The cloud client's root folder ("/" separators) that holds an app folder of either name;
     // the folder itself when it ends in neither.
     static QString cloudRoot(const QString &appFolder);
+    // Whether filePath lies in folder or below it, decided on canonical paths at a separator.
+    static bool isInsideFolder(const QString &filePath, const QString &folder);
 
     void driveFolderMissingMessage();
 

@@ -1,6 +1,7 @@
 #include "kavdocumentcontroller.h"
 
 #include "asker.h"
+#include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocumentlifecycle.h"
 #include "ovxfolderpurpose.h"
@@ -59,7 +60,7 @@ ovx::OpenResult KAVDocumentController::openDocument(const QString &requested, bo
         return ovx::OpenResult::Failed;
 
     const QString quietCloud = m_sync->cloudFolder(true);
-    if (!quietCloud.isEmpty() && QFileInfo(quietCloud).isDir() && isInsideFolder(path, quietCloud)) {
+    if (!quietCloud.isEmpty() && QFileInfo(quietCloud).isDir() && KAVCloudFolders::isInsideFolder(path, quietCloud)) {
         ovx::critical(m_host->dialogParent(), tr("Datei öffnen"),
                       tr("Sie können kein Ostrand aus Ihrem Cloud-Ordner öffnen.\nUm die automatische "
                          "Synchronisation für die Datei %1 einzuschalten, klicken Sie:\n"
@@ -233,18 +234,3 @@ QString KAVDocumentController::windowTitle(const KAVDocumentLifecycle *document)
     return tr("%0 - Ostrand").arg(QDir(document->filepath()).dirName());
 }
 
-bool KAVDocumentController::isInsideFolder(const QString &filePath, const QString &folder)
-{
-    const auto canonical = [](const QString &path) {
-        const QFileInfo info(path);
-        const QString resolved = info.canonicalFilePath();
-        return resolved.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : resolved;
-    };
-    const QString fileFolder = canonical(QFileInfo(filePath).absolutePath());
-    QString base = canonical(folder);
-    if (fileFolder == base)
-        return true;
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return fileFolder.startsWith(base);
-}

@@ -102,8 +102,6 @@ public:
 
     // "%0 - Ostrand", "Neues Dokument - Ostrand" or "Ostrand".
     static QString windowTitle(const KAVDocumentLifecycle *document);
-    // Whether filePath lies in folder or below it, decided on canonical paths at a separator.
-    static bool isInsideFolder(const QString &filePath, const QString &folder);
     // Whole megabytes of 1024000 bytes.
     static qint64 megabytes(qint64 bytes) { return bytes / 1024000; }
 

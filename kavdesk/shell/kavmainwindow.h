@@ -47,6 +47,8 @@ class AskerUserPort;
 class KAVMainWindow : public QMainWindow, private KAVDocumentControllerHost
 {
     Q_OBJECT
+    friend class KAVWindowSyncHost;
+
 public:
     explicit KAVMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~KAVMainWindow() override;
@@ -75,9 +77,9 @@ public:
     // The notice that no Google Drive folder was found, offering the client's download page.
     void driveFolderMissingMessage();
 
-    // Automatic synchronisation of the open diary (kavmainwindow_autosync.cpp): switched on
-    // (quiet leaves out the explanations) and off (askUser asks first); true when the diary is
-    // synchronised, respectively not synchronised, afterwards.
+    // Automatic synchronisation of the open diary, decided by KAVSyncSwitch through the window's
+    // sync host: switched on (quiet leaves out the explanations) and off (askUser asks first);
+    // true when the diary is synchronised, respectively not synchronised, afterwards.
     bool startCloudSync(bool quiet);
     bool stopCloudSync(bool askUser);
     // The list of the automatically synchronised diaries, or the notice that there is none.
@@ -368,14 +370,6 @@ private:
     void importIntoOpenDiary(const QString &path);
     // The commands of the automatic synchronisation, while it is there.
     QStringList autoSyncCommands() const;
-    // A diary of an earlier program version is saved in the current format after the question
-    // text under title; false when the user cancelled or the save failed (the diary then stays
-    // of the earlier version). True at once for a current diary.
-    bool saveInCurrentFormat(const QString &title, const QString &text);
-    // The steps of startCloudSync around an existing cloud copy; false to stop there.
-    bool settleExistingCloudCopy(const QString &path, const QString &cloud, bool quiet, bool *reopened);
-    // Imports the exchange files waiting in the cloud folder for the open diary and saves it.
-    void importPendingAndSave(const QString &cloud);
     // The commands of kavmainwindow_mobile.cpp that can run in this build.
     QStringList mobileCommands() const;
     void showSyncShortHelp(const QString &text);

@@ -21,6 +21,8 @@
 #include "kavfollowupdiary.h"
 #include "kavsynchronisationmaildialog.h"
 #include "kavreportsynchronisation.h"
+#include "kavsyncswitch.h"
+#include "kavwindowsynchost.h"
 #include "kavallentrytablemodel.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
@@ -330,7 +332,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
             break;
         const QString root = KAVCloudFolders::cloudRoot(cloudFolder(false));
         if (root.isEmpty()
-            || !KAVDocumentController::isInsideFolder(QDir::fromNativeSeparators(folder) + QStringLiteral("/x"), root))
+            || !KAVCloudFolders::isInsideFolder(QDir::fromNativeSeparators(folder) + QStringLiteral("/x"), root))
             break;
         ovx::AskRequest request;
         request.icon = QMessageBox::Information;
@@ -535,7 +537,7 @@ void KAVMainWindow::exportMasterDataToNewFile()
         }
     }
     const bool earlierVersion = m_lifecycle->isEarlierVersion();
-    if (!saveInCurrentFormat(tr("Stammdaten Export"),
+    if (!KAVSyncSwitch::saveInCurrentFormat(*m_syncHost, tr("Stammdaten Export"),
                              tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm den Stammdaten "
                                 "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                                 "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "

@@ -1,6 +1,9 @@
 #include "kavwindowsynchost.h"
 
+#include "kavdocumentlifecycle.h"
 #include "kavmainwindow.h"
+#include "kavreporteditorport.h"
+#include "ovxfiledialogs.h"
 
 #include <QAction>
 
@@ -81,4 +84,100 @@ void KAVWindowSyncHost::askMasterDataExport(bool companyOrderChanged, bool repor
 void KAVWindowSyncHost::exportMasterData()
 {
     m_window->exportMasterDataToNewFile();
+}
+
+bool KAVWindowSyncHost::diaryOpen()
+{
+    return m_window->m_lifecycle && m_window->m_lifecycle->isValid();
+}
+
+bool KAVWindowSyncHost::isSampleDiary()
+{
+    return m_window->m_lifecycle->isSampleDocument();
+}
+
+bool KAVWindowSyncHost::isNewDiary()
+{
+    return m_window->m_lifecycle->isNew();
+}
+
+bool KAVWindowSyncHost::isEarlierVersion()
+{
+    return m_window->m_lifecycle->isEarlierVersion();
+}
+
+void KAVWindowSyncHost::setEarlierVersion(bool earlier)
+{
+    m_window->m_lifecycle->setEarlierVersion(earlier);
+}
+
+bool KAVWindowSyncHost::submitEdits()
+{
+    return m_window->askForSubmit();
+}
+
+ovx::SaveResult KAVWindowSyncHost::saveDiary(const QString &path)
+{
+    return m_window->m_lifecycle->save(path);
+}
+
+bool KAVWindowSyncHost::openDiary(const QString &path, bool *errorToReport)
+{
+    return m_window->m_lifecycle->open(path, errorToReport);
+}
+
+bool KAVWindowSyncHost::closeDiary()
+{
+    return m_window->closeDocument(false);
+}
+
+void KAVWindowSyncHost::diaryStateChanged()
+{
+    m_window->documentStateChanged();
+}
+
+void KAVWindowSyncHost::diaryImported(bool masterDataChanged)
+{
+    m_window->updateWindowTitle();
+    m_window->showFirstReport();
+    if (m_window->m_reportEditor)
+        m_window->m_reportEditor->updateGui();
+    if (masterDataChanged)
+        m_window->m_lifecycle->setMasterDataChanged(true);
+}
+
+ovx::SaveResult KAVWindowSyncHost::saveDocument()
+{
+    return m_window->saveDocument(false, true);
+}
+
+ovx::OpenResult KAVWindowSyncHost::openDocument(const QString &path)
+{
+    return m_window->openDocument(path, true, false);
+}
+
+void KAVWindowSyncHost::newDocument()
+{
+    m_window->newDocument(true);
+}
+
+void KAVWindowSyncHost::addRecentFile(const QString &path)
+{
+    m_window->addRecentFile(path);
+}
+
+void KAVWindowSyncHost::setSyncButtonVisible(bool visible)
+{
+    if (m_window->m_reportEditor)
+        m_window->m_reportEditor->setSynchButtonVisible(visible);
+}
+
+QString KAVWindowSyncHost::chooseSaveFile(const QString &caption, const QString &name, const QString &filter)
+{
+    return m_window->askSaveFileName(caption, name, filter, ovx::FolderPurpose::DiarySave);
+}
+
+QString KAVWindowSyncHost::chooseFolder(const QString &caption)
+{
+    return ovx::chooseFolder(m_window, caption, QString(), ovx::FolderPurpose::DiaryOpen);
 }

@@ -26,6 +26,24 @@ public:
     void importExchangeFileDialog(const QString &path) override;
     void askMasterDataExport(bool companyOrderChanged, bool reportsClosed) override;
     void exportMasterData() override;
+    bool diaryOpen() override;
+    bool isSampleDiary() override;
+    bool isNewDiary() override;
+    bool isEarlierVersion() override;
+    void setEarlierVersion(bool earlier) override;
+    bool submitEdits() override;
+    ovx::SaveResult saveDiary(const QString &path) override;
+    bool openDiary(const QString &path, bool *errorToReport) override;
+    bool closeDiary() override;
+    void diaryStateChanged() override;
+    void diaryImported(bool masterDataChanged) override;
+    ovx::SaveResult saveDocument() override;
+    ovx::OpenResult openDocument(const QString &path) override;
+    void newDocument() override;
+    void addRecentFile(const QString &path) override;
+    void setSyncButtonVisible(bool visible) override;
+    QString chooseSaveFile(const QString &caption, const QString &name, const QString &filter) override;
+    QString chooseFolder(const QString &caption) override;
 
 private:
     KAVMainWindow *m_window;

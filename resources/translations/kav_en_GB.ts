@@ -7031,335 +7031,6 @@ To make sure that synchronisation works without errors, you must install the lat
 </translation>
     </message>
     <message>
-        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
-        <translation>Automatic synchronisation is not possible for the sample project.</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
-da die Datei %1 schreibgeschützt ist.</source>
-        <translation>Automatic synchronisation cannot be switched on for this document,
-because the file %1 is read-only.</translation>
-    </message>
-    <message>
-        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Ostrand über Ihren Cloud-Ordner mit anderen Geräten aus.
-Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
-Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
-
-Vorgang fortsetzen?</source>
-        <translation>With synchronisation through a cloud you exchange the Ostrel with other devices through your cloud folder.
-On the computer the synchronisation runs automatically. On the smartphone or tablet the synchronisation must always be started by hand in the app (side menu - Synchronisation).
-Please make sure that the document is never changed on both devices at the same time, otherwise conflicts arise.
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
-Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
-Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
-
-Vorgang fortsetzen?</source>
-        <translation>The document was created with an earlier version of the program.
-To synchronise the document, it must now be saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>neues Dokument</source>
-        <translation>New document</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde noch nicht gespeichert.
-Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
-        <translation>The document has not been saved yet.
-You must save the document to release it for synchronisation.</translation>
-    </message>
-    <message>
-        <source>Die Dokument-Datei wurde nicht gefunden!</source>
-        <translation>The document file was not found!</translation>
-    </message>
-    <message>
-        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
-        <translation>Synchronisation is already switched on for this document.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird gespeichert.</source>
-        <translation>The document is being saved.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht eingeschaltet werden.
-</source>
-        <translation>An error occurred while saving the document!
-Automatic synchronisation could not be switched on for the document
-%1
-</translation>
-    </message>
-    <message>
-        <source>Kopieren des Dokuments %1 in den Ordner
- %2
- fehlgeschlagen.
-
-</source>
-        <translation>Copying the document %1 into the folder
- %2
- failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Fehler %1
-%2</source>
-        <translation>Error %1
-%2</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
-Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
-Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
-</source>
-        <translation>The cloud software now uploads the document in the background.
-This can take several minutes (file size: %1 MB)
-Afterwards the document is available for editing on the mobile device.
-</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
-Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
-</source>
-        <translation>The cloud software now uploads the document in the background.
-Afterwards the document is available for editing on the mobile device.
-</translation>
-    </message>
-    <message>
-        <source>Cloud Fehler</source>
-        <translation>Cloud error</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.
-Sie müssen die Datei manuell löschen.</source>
-        <translation>The file
-%1
-could not be deleted.
-You must delete the file manually.</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation kann für das Dokument
-%1
-nicht eingeschaltet werden, da sie bereits für ein anderes Dokument mit demselben Namen
-(%2)
-eingeschaltet ist.
-Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
-        <translation>Automatic synchronisation cannot be switched on for the document
-%1
-because it is already switched on for another document of the same name
-(%2)
-Switch the existing synchronisation off and try again.</translation>
-    </message>
-    <message>
-        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
-Sie haben folgende Möglichkeiten:
-
-1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
-  Letzte Änderung: %3
-  Dateigröße: %4 KB
-  Die Cloud-Version wird dann unter 
-  %5
-  gesichert.
-
-2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
-  Letzte Änderung: %6
-  Dateigröße: %7 KB
-  Ihre Änderungen werden dann unter 
-  %8
-  gesichert.
-</source>
-        <translation>A document %1 already exists in the cloud folder.
-You have the following options:
-
-1. The local document (in the folder %2) becomes the current version of the document.
-  Last change: %3
-  File size: %4 KB
-  The cloud version is then saved under 
-  %5
-  as a backup.
-
-2. The cloud version of the document becomes the current version of the document.
-  Last change: %6
-  File size: %7 KB
-  Your changes are then saved under 
-  %8
-  as a backup.
-</translation>
-    </message>
-    <message>
-        <source>Lokales Dokument behalten</source>
-        <translation>Keep local document</translation>
-    </message>
-    <message>
-        <source>Fehler Automatische Synchronisation</source>
-        <translation>Automatic synchronisation error</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation wurde ausgeschaltet.
-Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
-        <translation>Automatic synchronisation was switched off.
-The document is no longer available for editing on a mobile device (smartphone, tablet, notebook).</translation>
-    </message>
-    <message>
-        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
-
-Vorgang fortsetzen?</source>
-        <translation>Once automatic synchronisation is switched off, the document is no longer available for editing on a mobile device (smartphone, tablet, notebook).
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
-        <translation>Synchronisation is not switched on for this document.</translation>
-    </message>
-    <message>
-        <source>Fehler im Cloud-Ordner:
-Die Datei %1 existiert nicht im Cloud-Ordner
- %2.
-
-Synchronisation trotzdem ausschalten?</source>
-        <translation>Error in the cloud folder:
-The file %1 does not exist in the cloud folder
- %2.
-
-Switch synchronisation off all the same?</translation>
-    </message>
-    <message>
-        <source>Synchronisation ausschalten</source>
-        <translation>Switch synchronisation off</translation>
-    </message>
-    <message>
-        <source>Es steht noch eine Austauschdatei zum Import an.
-Sie können die Austauschdatei
-- jetzt importieren (empfohlen!)
-- aus dem Cloud-Ordner löschen.
-- für einen späteren manuellen Import im Cloud-Ordner belassen.
-</source>
-        <translation>An exchange file is still waiting to be imported.
-You can
-- import the exchange file now (recommended!)
-- delete it from the cloud folder.
-- leave it in the cloud folder for a later manual import.
-</translation>
-    </message>
-    <message>
-        <source>Es stehen noch %1 Austauschdateien zum Import an.
-Sie können die Austauschdateien
-- jetzt importieren (empfohlen!)
-- aus dem Cloud-Ordner löschen.
-- für einen späteren manuellen Import im Cloud-Ordner belassen.
-</source>
-        <translation>%1 exchange files are still waiting to be imported.
-You can
-- import the exchange files now (recommended!)
-- delete them from the cloud folder.
-- leave them in the cloud folder for a later manual import.
-</translation>
-    </message>
-    <message>
-        <source>Austauschdatei importieren</source>
-        <translation>Import exchange file</translation>
-    </message>
-    <message>
-        <source>Austauschdateien importieren</source>
-        <translation>Import exchange files</translation>
-    </message>
-    <message>
-        <source>Austauschdatei löschen</source>
-        <translation>Delete exchange file</translation>
-    </message>
-    <message>
-        <source>Austauschdateien löschen</source>
-        <translation>Delete exchange files</translation>
-    </message>
-    <message>
-        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
-</source>
-        <translation>Do you really want to delete the exchange file from the cloud folder?
-</translation>
-    </message>
-    <message>
-        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
-</source>
-        <translation>Do you really want to delete the exchange files from the cloud folder?
-</translation>
-    </message>
-    <message>
-        <source>Cloud Konflikt</source>
-        <translation>Cloud conflict</translation>
-    </message>
-    <message>
-        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
-
-Vorgang fortsetzen?</source>
-        <translation>You have changed the document although changes from the mobile device are waiting to be synchronised.
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>aktuelle Änderungen verwerfen</source>
-        <translation>Discard current changes</translation>
-    </message>
-    <message>
-        <source>Änderungen des Mobilgeräts verwerfen</source>
-        <translation>Discard the mobile device&apos;s changes</translation>
-    </message>
-    <message>
-        <source>Möchten Sie die Änderungen jetzt speichern?</source>
-        <translation>Do you want to save the changes now?</translation>
-    </message>
-    <message>
-        <source>Änderungen jetzt speichern</source>
-        <translation>Save changes now</translation>
-    </message>
-    <message>
-        <source>Änderungen später speichern</source>
-        <translation>Save changes later</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht ausgeschaltet werden.
-</source>
-        <translation>An error occurred while saving the document!
-Automatic synchronisation could not be switched off for the document
-%1
-</translation>
-    </message>
-    <message>
-        <source>Fehler beim Schließen des Dokuments.
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht ausgeschaltet werden.
-</source>
-        <translation>Error closing the document.
-Automatic synchronisation could not be switched off for the document
-%1
-</translation>
-    </message>
-    <message>
-        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht ausgeschaltet werden.
-</source>
-        <translation>An error occurred while opening the document!
-Automatic synchronisation could not be switched off for the document
-%1
-</translation>
-    </message>
-    <message>
         <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
         <translation>Automatic synchronisation is not switched on for any file.</translation>
     </message>
@@ -7396,68 +7067,14 @@ In both cases a new Ostrel with the existing contents is created on this compute
         <translation>Ostrel (*.qk2 *.qkz)</translation>
     </message>
     <message>
+        <source>Cloud Fehler</source>
+        <translation>Cloud error</translation>
+    </message>
+    <message>
         <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
 Der Vorgang wird abgebrochen.</source>
         <translation>You must choose a file from the cloud folder %1.
 The operation is cancelled.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
-Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
-Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
-
-Vorgang fortsetzen?</source>
-        <translation>The document is copied into a local folder and is available for editing there.
-Always edit the file in this folder and never in the cloud folder!
-Make sure that the document is never edited on both devices at the same time, otherwise a conflict arises.
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
-</source>
-        <translation>In the following dialog, choose the folder in which you want to edit and save the document.
-</translation>
-    </message>
-    <message>
-        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
-Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
-        <translation>You must choose a local folder outside the cloud folder.
-If you want to synchronise the Ostrel with other PCs, run the first import of the Ostrel through the cloud on each of those PCs.</translation>
-    </message>
-    <message>
-        <source>%1 besteht bereits.
-</source>
-        <translation>%1 already exists.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Replace file</translation>
-    </message>
-    <message>
-        <source>Anderen Ordner wählen</source>
-        <translation>Choose another folder</translation>
-    </message>
-    <message>
-        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
-        <translation>The document is currently open for editing.</translation>
-    </message>
-    <message>
-        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
-Die automatische Synchronisation wurde für das Dokument eingeschaltet.
-Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
-
-Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
-
-Dokument zur Bearbeitung öffnen?</source>
-        <translation>The document %1 is now available for editing in the folder %2.
-Automatic synchronisation was switched on for the document.
-When the document no longer needs to be edited on mobile devices, switch synchronisation off to free the space in your cloud.
-
-Make sure that the document is never edited on both devices at the same time, otherwise a conflict arises.
-
-Open the document for editing?</translation>
     </message>
     <message>
         <source>Cloud ändern</source>
@@ -7722,10 +7339,24 @@ Choose the file again?
         <translation>In the following dialog, choose the folder in which you want to save the document.</translation>
     </message>
     <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>You must choose a local folder outside the cloud folder.
+If you want to synchronise the Ostrel with other PCs, run the first import of the Ostrel through the cloud on each of those PCs.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
 </source>
         <translation>The file %1 already exists in the chosen folder.
 </translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
     </message>
     <message>
         <source>Erstellen der Backup-Datei
@@ -7738,6 +7369,12 @@ Choose the file again?
  failed.
 
 </translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
     </message>
     <message>
         <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
@@ -10703,6 +10340,466 @@ The word cannot be added!</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSyncSwitch</name>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Cloud error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>The file
+%1
+could not be deleted.
+You must delete the file manually.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronisation</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>Automatic synchronisation is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Automatic synchronisation cannot be switched on for this document,
+because the file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Ostrand über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation>With synchronisation through a cloud you exchange the Ostrel with other devices through your cloud folder.
+On the computer the synchronisation runs automatically. On the smartphone or tablet the synchronisation must always be started by hand in the app (side menu - Synchronisation).
+Please make sure that the document is never changed on both devices at the same time, otherwise conflicts arise.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To synchronise the document, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>New document</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>The document has not been saved yet.
+You must save the document to release it for synchronisation.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrel (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>The document file was not found!</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Synchronisation is already switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Document changed</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>The document has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>The document is being saved.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Automatic synchronisation could not be switched on for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 into the folder
+ %2
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The cloud software now uploads the document in the background.
+This can take several minutes (file size: %1 MB)
+Afterwards the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The cloud software now uploads the document in the background.
+Afterwards the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument mit demselben Namen
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>Automatic synchronisation cannot be switched on for the document
+%1
+because it is already switched on for another document of the same name
+(%2)
+Switch the existing synchronisation off and try again.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation>A document %1 already exists in the cloud folder.
+You have the following options:
+
+1. The local document (in the folder %2) becomes the current version of the document.
+  Last change: %3
+  File size: %4 KB
+  The cloud version is then saved under 
+  %5
+  as a backup.
+
+2. The cloud version of the document becomes the current version of the document.
+  Last change: %6
+  File size: %7 KB
+  Your changes are then saved under 
+  %8
+  as a backup.
+</translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation>Keep local document</translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation>Keep cloud version</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation>Automatic synchronisation error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error closing the document.
+The cloud file %1 could not be copied to the folder
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Automatic synchronisation failed.
+The cloud file %1 could not be copied to the folder
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error opening the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Automatic synchronisation was switched off.
+The document is no longer available for editing on a mobile device (smartphone, tablet, notebook).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Once automatic synchronisation is switched off, the document is no longer available for editing on a mobile device (smartphone, tablet, notebook).
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>Synchronisation is not switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error in the cloud folder:
+The file %1 does not exist in the cloud folder
+ %2.
+
+Switch synchronisation off all the same?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Switch synchronisation off</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>An exchange file is still waiting to be imported.
+You can
+- import the exchange file now (recommended!)
+- delete it from the cloud folder.
+- leave it in the cloud folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>%1 exchange files are still waiting to be imported.
+You can
+- import the exchange files now (recommended!)
+- delete them from the cloud folder.
+- leave them in the cloud folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Import exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Import exchange files</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Delete exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Delete exchange files</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange file from the cloud folder?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange files from the cloud folder?
+</translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation>Cloud conflict</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>You have changed the document although changes from the mobile device are waiting to be synchronised.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>Discard current changes</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Discard the mobile device&apos;s changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>Do you want to save the changes now?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Save changes now</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Save changes later</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Automatic synchronisation could not be switched off for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error closing the document.
+Automatic synchronisation could not be switched off for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while opening the document!
+Automatic synchronisation could not be switched off for the document
+%1
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>The document is copied into a local folder and is available for editing there.
+Always edit the file in this folder and never in the cloud folder!
+Make sure that the document is never edited on both devices at the same time, otherwise a conflict arises.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>In the following dialog, choose the folder in which you want to edit and save the document.
+</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>You must choose a local folder outside the cloud folder.
+If you want to synchronise the Ostrel with other PCs, run the first import of the Ostrel through the cloud on each of those PCs.</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 already exists.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The document is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die automatische Synchronisation wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>The document %1 is now available for editing in the folder %2.
+Automatic synchronisation was switched on for the document.
+When the document no longer needs to be edited on mobile devices, switch synchronisation off to free the space in your cloud.
+
+Make sure that the document is never edited on both devices at the same time, otherwise a conflict arises.
+
+Open the document for editing?</translation>
     </message>
 </context>
 <context>

@@ -7028,334 +7028,6 @@ Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobil
 </translation>
     </message>
     <message>
-        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
-        <translation>La sincronización automática no es posible para el proyecto de ejemplo.</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
-da die Datei %1 schreibgeschützt ist.</source>
-        <translation>No se puede activar la sincronización automática para este documento,
-ya que el archivo %1 está protegido contra escritura.</translation>
-    </message>
-    <message>
-        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Ostrand über Ihren Cloud-Ordner mit anderen Geräten aus.
-Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
-Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
-
-Vorgang fortsetzen?</source>
-        <translation>Con la sincronización a través de una nube intercambia el Ostrano con otros dispositivos mediante su carpeta de la nube.
-En el ordenador la sincronización se realiza automáticamente. En el smartphone o la tableta la sincronización debe iniciarse siempre manualmente en la aplicación (menú lateral - Sincronización).
-Asegúrese de que el documento nunca se modifique al mismo tiempo en ambos dispositivos, de lo contrario se producirán conflictos.
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
-Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
-Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
-
-Vorgang fortsetzen?</source>
-        <translation>El documento se creó con una versión anterior del programa.
-Para poder sincronizar el documento, ahora debe guardarse en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>neues Dokument</source>
-        <translation>Documento nuevo</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde noch nicht gespeichert.
-Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
-        <translation>El documento aún no se ha guardado.
-Debe guardar el documento para habilitarlo para la sincronización.</translation>
-    </message>
-    <message>
-        <source>Die Dokument-Datei wurde nicht gefunden!</source>
-        <translation>¡No se ha encontrado el archivo del documento!</translation>
-    </message>
-    <message>
-        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
-        <translation>La sincronización ya está activada para este documento.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird gespeichert.</source>
-        <translation>Se está guardando el documento.</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht eingeschaltet werden.
-</source>
-        <translation>¡Se ha producido un error al guardar el documento!
-No se ha podido activar la sincronización automática para el documento
-%1
-</translation>
-    </message>
-    <message>
-        <source>Kopieren des Dokuments %1 in den Ordner
- %2
- fehlgeschlagen.
-
-</source>
-        <translation>La copia del documento %1 en la carpeta
- %2
- ha fallado.
-
-</translation>
-    </message>
-    <message>
-        <source>Fehler %1
-%2</source>
-        <translation>Error %1
-%2</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
-Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
-Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
-</source>
-        <translation>El software de la nube sube ahora el documento en segundo plano.
-Este proceso puede tardar varios minutos (tamaño del archivo: %1 MB)
-A continuación el documento estará disponible para su edición en el dispositivo móvil.
-</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
-Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
-</source>
-        <translation>El software de la nube sube ahora el documento en segundo plano.
-A continuación el documento estará disponible para su edición en el dispositivo móvil.
-</translation>
-    </message>
-    <message>
-        <source>Cloud Fehler</source>
-        <translation>Error de la nube</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-konnte nicht gelöscht werden.
-Sie müssen die Datei manuell löschen.</source>
-        <translation>No se ha podido eliminar el archivo
-%1
-Debe eliminar el archivo manualmente.</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation kann für das Dokument
-%1
-nicht eingeschaltet werden, da sie bereits für ein anderes Dokument mit demselben Namen
-(%2)
-eingeschaltet ist.
-Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
-        <translation>No se puede activar la sincronización automática para el documento
-%1
-porque ya está activada para otro documento con el mismo nombre
-(%2)
-Desactive la sincronización existente e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
-Sie haben folgende Möglichkeiten:
-
-1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
-  Letzte Änderung: %3
-  Dateigröße: %4 KB
-  Die Cloud-Version wird dann unter 
-  %5
-  gesichert.
-
-2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
-  Letzte Änderung: %6
-  Dateigröße: %7 KB
-  Ihre Änderungen werden dann unter 
-  %8
-  gesichert.
-</source>
-        <translation>Ya existe un documento %1 en la carpeta de la nube.
-Tiene las siguientes opciones:
-
-1. El documento local (en la carpeta %2) pasa a ser la versión actual del documento.
-  Última modificación: %3
-  Tamaño del archivo: %4 KB
-  La versión de la nube se guarda entonces en 
-  %5
-  como copia de seguridad.
-
-2. La versión de la nube del documento pasa a ser la versión actual del documento.
-  Última modificación: %6
-  Tamaño del archivo: %7 KB
-  Sus cambios se guardan entonces en 
-  %8
-  como copia de seguridad.
-</translation>
-    </message>
-    <message>
-        <source>Lokales Dokument behalten</source>
-        <translation>Conservar documento local</translation>
-    </message>
-    <message>
-        <source>Fehler Automatische Synchronisation</source>
-        <translation>Error de sincronización automática</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation wurde ausgeschaltet.
-Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
-        <translation>Se ha desactivado la sincronización automática.
-El documento ya no está disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).</translation>
-    </message>
-    <message>
-        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
-
-Vorgang fortsetzen?</source>
-        <translation>Al desactivar la sincronización automática, el documento ya no estará disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
-        <translation>La sincronización no está activada para este documento.</translation>
-    </message>
-    <message>
-        <source>Fehler im Cloud-Ordner:
-Die Datei %1 existiert nicht im Cloud-Ordner
- %2.
-
-Synchronisation trotzdem ausschalten?</source>
-        <translation>Error en la carpeta de la nube:
-El archivo %1 no existe en la carpeta de la nube
- %2.
-
-¿Desactivar la sincronización de todos modos?</translation>
-    </message>
-    <message>
-        <source>Synchronisation ausschalten</source>
-        <translation>Desactivar sincronización</translation>
-    </message>
-    <message>
-        <source>Es steht noch eine Austauschdatei zum Import an.
-Sie können die Austauschdatei
-- jetzt importieren (empfohlen!)
-- aus dem Cloud-Ordner löschen.
-- für einen späteren manuellen Import im Cloud-Ordner belassen.
-</source>
-        <translation>Aún hay un archivo de intercambio pendiente de importar.
-Puede
-- importar ahora el archivo de intercambio (¡recomendado!)
-- eliminarlo de la carpeta de la nube.
-- dejarlo en la carpeta de la nube para una importación manual posterior.
-</translation>
-    </message>
-    <message>
-        <source>Es stehen noch %1 Austauschdateien zum Import an.
-Sie können die Austauschdateien
-- jetzt importieren (empfohlen!)
-- aus dem Cloud-Ordner löschen.
-- für einen späteren manuellen Import im Cloud-Ordner belassen.
-</source>
-        <translation>Aún hay %1 archivos de intercambio pendientes de importar.
-Puede
-- importar ahora los archivos de intercambio (¡recomendado!)
-- eliminarlos de la carpeta de la nube.
-- dejarlos en la carpeta de la nube para una importación manual posterior.
-</translation>
-    </message>
-    <message>
-        <source>Austauschdatei importieren</source>
-        <translation>Importar archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>Austauschdateien importieren</source>
-        <translation>Importar archivos de intercambio</translation>
-    </message>
-    <message>
-        <source>Austauschdatei löschen</source>
-        <translation>Eliminar archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>Austauschdateien löschen</source>
-        <translation>Eliminar archivos de intercambio</translation>
-    </message>
-    <message>
-        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
-</source>
-        <translation>¿Desea realmente eliminar el archivo de intercambio de la carpeta de la nube?
-</translation>
-    </message>
-    <message>
-        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
-</source>
-        <translation>¿Desea realmente eliminar los archivos de intercambio de la carpeta de la nube?
-</translation>
-    </message>
-    <message>
-        <source>Cloud Konflikt</source>
-        <translation>Conflicto de la nube</translation>
-    </message>
-    <message>
-        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
-
-Vorgang fortsetzen?</source>
-        <translation>Ha modificado el documento aunque hay cambios del dispositivo móvil pendientes de sincronizar.
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>aktuelle Änderungen verwerfen</source>
-        <translation>Descartar los cambios actuales</translation>
-    </message>
-    <message>
-        <source>Änderungen des Mobilgeräts verwerfen</source>
-        <translation>Descartar los cambios del dispositivo móvil</translation>
-    </message>
-    <message>
-        <source>Möchten Sie die Änderungen jetzt speichern?</source>
-        <translation>¿Desea guardar los cambios ahora?</translation>
-    </message>
-    <message>
-        <source>Änderungen jetzt speichern</source>
-        <translation>Guardar los cambios ahora</translation>
-    </message>
-    <message>
-        <source>Änderungen später speichern</source>
-        <translation>Guardar los cambios más tarde</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht ausgeschaltet werden.
-</source>
-        <translation>¡Se ha producido un error al guardar el documento!
-No se ha podido desactivar la sincronización automática para el documento
-%1
-</translation>
-    </message>
-    <message>
-        <source>Fehler beim Schließen des Dokuments.
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht ausgeschaltet werden.
-</source>
-        <translation>Error al cerrar el documento.
-No se ha podido desactivar la sincronización automática para el documento
-%1
-</translation>
-    </message>
-    <message>
-        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
-Die automatische Synchronisation konnte für das Dokument
-%1
-nicht ausgeschaltet werden.
-</source>
-        <translation>¡Se ha producido un error al abrir el documento!
-No se ha podido desactivar la sincronización automática para el documento
-%1
-</translation>
-    </message>
-    <message>
         <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
         <translation>La sincronización automática no está activada para ningún archivo.</translation>
     </message>
@@ -7392,68 +7064,14 @@ En ambos casos se crea en este ordenador un nuevo Ostrano con los contenidos exi
         <translation>Ostrano (*.qk2 *.qkz)</translation>
     </message>
     <message>
+        <source>Cloud Fehler</source>
+        <translation>Error de la nube</translation>
+    </message>
+    <message>
         <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
 Der Vorgang wird abgebrochen.</source>
         <translation>Debe elegir un archivo de la carpeta de la nube %1.
 Se cancela la operación.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
-Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
-Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
-
-Vorgang fortsetzen?</source>
-        <translation>El documento se copia en una carpeta local y está disponible allí para su edición.
-¡Edite siempre el archivo en esta carpeta y nunca en la carpeta de la nube!
-Asegúrese de que el documento nunca se edite al mismo tiempo en ambos dispositivos, de lo contrario se producirá un conflicto.
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
-</source>
-        <translation>En el siguiente diálogo, elija la carpeta en la que desea editar y guardar el documento.
-</translation>
-    </message>
-    <message>
-        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
-Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
-        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
-Si desea sincronizar el Ostrano con otros PC, realice la primera importación del Ostrano a través de la nube en cada uno de ellos.</translation>
-    </message>
-    <message>
-        <source>%1 besteht bereits.
-</source>
-        <translation>%1 ya existe.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Reemplazar archivo</translation>
-    </message>
-    <message>
-        <source>Anderen Ordner wählen</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
-        <translation>El documento está abierto para su edición en este momento.</translation>
-    </message>
-    <message>
-        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
-Die automatische Synchronisation wurde für das Dokument eingeschaltet.
-Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
-
-Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
-
-Dokument zur Bearbeitung öffnen?</source>
-        <translation>El documento %1 está ahora disponible para su edición en la carpeta %2.
-Se ha activado la sincronización automática para el documento.
-Cuando ya no sea necesario editar el documento en dispositivos móviles, desactive la sincronización para liberar espacio en su nube.
-
-Asegúrese de que el documento nunca se edite al mismo tiempo en ambos dispositivos, de lo contrario se producirá un conflicto.
-
-¿Abrir el documento para editarlo?</translation>
     </message>
     <message>
         <source>Cloud ändern</source>
@@ -7718,10 +7336,24 @@ Datei erneut auswählen?
         <translation>En el siguiente diálogo, elija la carpeta en la que desea guardar el documento.</translation>
     </message>
     <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
+Si desea sincronizar el Ostrano con otros PC, realice la primera importación del Ostrano a través de la nube en cada uno de ellos.</translation>
+    </message>
+    <message>
         <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
 </source>
         <translation>El archivo %1 ya existe en la carpeta elegida.
 </translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Elegir otra carpeta</translation>
     </message>
     <message>
         <source>Erstellen der Backup-Datei
@@ -7734,6 +7366,12 @@ Datei erneut auswählen?
  ha fallado.
 
 </translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
     </message>
     <message>
         <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
@@ -10698,6 +10336,465 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KAVSyncSwitch</name>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Error de la nube</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>No se ha podido eliminar el archivo
+%1
+Debe eliminar el archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>La sincronización automática no es posible para el proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>No se puede activar la sincronización automática para este documento,
+ya que el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Ostrand über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation>Con la sincronización a través de una nube intercambia el Ostrano con otros dispositivos mediante su carpeta de la nube.
+En el ordenador la sincronización se realiza automáticamente. En el smartphone o la tableta la sincronización debe iniciarse siempre manualmente en la aplicación (menú lateral - Sincronización).
+Asegúrese de que el documento nunca se modifique al mismo tiempo en ambos dispositivos, de lo contrario se producirán conflictos.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder sincronizar el documento, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>Documento nuevo</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>El documento aún no se ha guardado.
+Debe guardar el documento para habilitarlo para la sincronización.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>La sincronización ya está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Documento modificado</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>El documento se ha modificado. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>Se está guardando el documento.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido activar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>La copia del documento %1 en la carpeta
+ %2
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de la nube sube ahora el documento en segundo plano.
+Este proceso puede tardar varios minutos (tamaño del archivo: %1 MB)
+A continuación el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de la nube sube ahora el documento en segundo plano.
+A continuación el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden, da sie bereits für ein anderes Dokument mit demselben Namen
+(%2)
+eingeschaltet ist.
+Schalten Sie die bestehende Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>No se puede activar la sincronización automática para el documento
+%1
+porque ya está activada para otro documento con el mismo nombre
+(%2)
+Desactive la sincronización existente e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation>Ya existe un documento %1 en la carpeta de la nube.
+Tiene las siguientes opciones:
+
+1. El documento local (en la carpeta %2) pasa a ser la versión actual del documento.
+  Última modificación: %3
+  Tamaño del archivo: %4 KB
+  La versión de la nube se guarda entonces en 
+  %5
+  como copia de seguridad.
+
+2. La versión de la nube del documento pasa a ser la versión actual del documento.
+  Última modificación: %6
+  Tamaño del archivo: %7 KB
+  Sus cambios se guardan entonces en 
+  %8
+  como copia de seguridad.
+</translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation>Conservar documento local</translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation>Conservar la versión de la nube</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation>Error de sincronización automática</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error al cerrar el documento.
+No se ha podido copiar el archivo de la nube %1 en la carpeta
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>La sincronización automática ha fallado.
+No se ha podido copiar el archivo de la nube %1 en la carpeta
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error al abrir el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Se ha desactivado la sincronización automática.
+El documento ya no está disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Al desactivar la sincronización automática, el documento ya no estará disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>La sincronización no está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error en la carpeta de la nube:
+El archivo %1 no existe en la carpeta de la nube
+ %2.
+
+¿Desactivar la sincronización de todos modos?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Desactivar sincronización</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>Aún hay un archivo de intercambio pendiente de importar.
+Puede
+- importar ahora el archivo de intercambio (¡recomendado!)
+- eliminarlo de la carpeta de la nube.
+- dejarlo en la carpeta de la nube para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>Aún hay %1 archivos de intercambio pendientes de importar.
+Puede
+- importar ahora los archivos de intercambio (¡recomendado!)
+- eliminarlos de la carpeta de la nube.
+- dejarlos en la carpeta de la nube para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Importar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Importar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Eliminar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Eliminar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>¿Desea realmente eliminar el archivo de intercambio de la carpeta de la nube?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>¿Desea realmente eliminar los archivos de intercambio de la carpeta de la nube?
+</translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation>Conflicto de la nube</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>Ha modificado el documento aunque hay cambios del dispositivo móvil pendientes de sincronizar.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>Descartar los cambios actuales</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Descartar los cambios del dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>¿Desea guardar los cambios ahora?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Guardar los cambios ahora</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Guardar los cambios más tarde</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error al cerrar el documento.
+No se ha podido desactivar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al abrir el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se copia en una carpeta local y está disponible allí para su edición.
+¡Edite siempre el archivo en esta carpeta y nunca en la carpeta de la nube!
+Asegúrese de que el documento nunca se edite al mismo tiempo en ambos dispositivos, de lo contrario se producirá un conflicto.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>En el siguiente diálogo, elija la carpeta en la que desea editar y guardar el documento.
+</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
+Si desea sincronizar el Ostrano con otros PC, realice la primera importación del Ostrano a través de la nube en cada uno de ellos.</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 ya existe.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El documento está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die automatische Synchronisation wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>El documento %1 está ahora disponible para su edición en la carpeta %2.
+Se ha activado la sincronización automática para el documento.
+Cuando ya no sea necesario editar el documento en dispositivos móviles, desactive la sincronización para liberar espacio en su nube.
+
+Asegúrese de que el documento nunca se edite al mismo tiempo en ambos dispositivos, de lo contrario se producirá un conflicto.
+
+¿Abrir el documento para editarlo?</translation>
     </message>
 </context>
 <context>

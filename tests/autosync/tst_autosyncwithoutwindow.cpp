@@ -4,6 +4,8 @@
 #include "kavautosync.h"
 #include "kavautosynchost.h"
 #include "kavcloudfolders.h"
+#include "kavsyncswitch.h"
+#include "ovxstate.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
 #include "scriptedasker.h"
@@ -23,7 +25,7 @@ class FakeHost : public KAVAutoSyncHost
 public:
     ovx::UserPort &userPort() override { return port; }
     KAVDocument *document() override { return nullptr; }
-    QString documentPath() const override { return QString(); }
+    QString documentPath() const override { return open ? diary : QString(); }
     KAVExchangeHost *exchangeHost() override { return nullptr; }
     KAVCloudFolders *cloudFolders() override { return &clouds; }
     QString cloudFolder(bool) override { return folder; }
@@ -41,11 +43,79 @@ public:
     void askMasterDataExport(bool, bool) override {}
     void exportMasterData() override {}
 
+    // The open diary is the file at diary; its saves, opens and closes are listed.
+    bool diaryOpen() override { return open; }
+    bool isSampleDiary() override { return sample; }
+    bool isNewDiary() override { return diary.isEmpty(); }
+    bool isEarlierVersion() override { return false; }
+    void setEarlierVersion(bool) override {}
+    bool submitEdits() override { return true; }
+    ovx::SaveResult saveDiary(const QString &path) override
+    {
+        calls << QStringLiteral("save:%1").arg(path);
+        if (!path.isEmpty())
+            diary = path;
+        if (saveResult == ovx::SaveResult::Saved)
+            setUserInputModified(false);
+        return saveResult;
+    }
+    bool openDiary(const QString &path, bool *) override
+    {
+        calls << QStringLiteral("open:%1").arg(path);
+        diary = path;
+        open = true;
+        return true;
+    }
+    bool closeDiary() override
+    {
+        calls << QStringLiteral("close");
+        open = false;
+        return true;
+    }
+    void diaryStateChanged() override {}
+    void diaryImported(bool) override { calls << QStringLiteral("imported"); }
+    ovx::SaveResult saveDocument() override { return saveDiary(QString()); }
+    ovx::OpenResult openDocument(const QString &path) override
+    {
+        calls << QStringLiteral("openDocument:%1").arg(path);
+        return ovx::OpenResult::Opened;
+    }
+    void newDocument() override { calls << QStringLiteral("new"); }
+    void addRecentFile(const QString &path) override { calls << QStringLiteral("recent:%1").arg(path); }
+    void setSyncButtonVisible(bool visible) override { calls << QStringLiteral("button:%1").arg(visible); }
+    QString chooseSaveFile(const QString &, const QString &, const QString &) override { return saveAs; }
+    QString chooseFolder(const QString &) override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
+
     ovxtest::RecordingUserPort port;
     KAVCloudFolders clouds;
     QString folder;
     QStringList calls;
+    // The calls but the list's and the state's.
+    QStringList windowCalls() const
+    {
+        QStringList result;
+        for (const QString &call : calls)
+            if (!call.startsWith("state:") && call != "lists")
+                result << call;
+        return result;
+    }
+    QString diary;
+    bool open = true;
+    bool sample = false;
+    ovx::SaveResult saveResult = ovx::SaveResult::Saved;
+    QString saveAs;
+    // The folders the chooser answers, in turn; empty: cancelled.
+    QStringList folders;
 };
+
+// The titles of the boxes the port was asked, in order.
+QStringList titles(const ovxtest::RecordingUserPort &port)
+{
+    QStringList result;
+    for (const ovx::Message &m : port.asked)
+        result << m.title;
+    return result;
+}
 
 void writeFile(const QString &path, const QByteArray &content, const QDateTime &time)
 {
@@ -72,6 +142,7 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
+        setUserInputModified(false);
         m_local = ovxtest::freshDir("local");
         m_cloud = ovxtest::freshDir("cloud");
     }
@@ -203,6 +274,362 @@ private slots:
         QCOMPARE(sync.syncFiles(), QStringList{diary});
         QVERIFY(asker.asked.isEmpty());
         QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // Switching on: after the explanation is confirmed the diary is copied into the cloud folder
+    // with its time, listed with that time, an old master-data file of the cloud is removed and
+    // the upload is told; the window's synchronisation button shows.
+    void switchingOnCopiesTheDiaryIntoTheCloud()
+    {
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qkm", "old master data", Start);
+        ovxtest::ScriptedAsker asker;
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        host.port.answer(ovx::BoxButton::Ok);
+        KAVAutoSync sync(&host);
+
+        QVERIFY(KAVSyncSwitch(sync, host).start(false));
+
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("local"));
+        QCOMPARE(QFileInfo(m_cloud + "/Bau.qk2").lastModified(), Start);
+        QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qkm"));
+        QCOMPARE(sync.syncFiles(), QStringList{diary});
+        QCOMPARE(sync.lastSyncTime(diary), Start);
+        QCOMPARE(host.port.asked.size(), 2);
+        const ovx::Message first = host.port.asked.first();
+        QCOMPARE(first.icon, ovx::BoxIcon::Information);
+        QCOMPARE(first.title, QString("Automatische Synchronisation"));
+        QVERIFY2(first.text.startsWith("Mit der Synchronisation über eine Cloud"), qPrintable(first.text));
+        QCOMPARE(first.buttons, ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel);
+        QCOMPARE(first.escapeButton, ovx::BoxButton::Cancel);
+        QVERIFY(host.port.asked.last().text.startsWith(
+            "Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.\nAnschließend"));
+        QCOMPARE(host.windowCalls(), QStringList{"button:1"});
+        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // Switching on is refused for the sample diary, stops at Cancel of the explanation and when no cloud folder is known; nothing is copied or listed.
+    void switchingOnIsRefused_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("sample") << "sample" << "Die automatische Synchronisation ist für das Musterprojekt nicht möglich.";
+        QTest::newRow("cancelled") << "cancelled" << "Mit der Synchronisation über eine Cloud";
+        QTest::newRow("no cloud folder") << "no cloud" << "Mit der Synchronisation über eine Cloud";
+    }
+    void switchingOnIsRefused()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, told);
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        FakeHost host;
+        host.folder = refusal == "no cloud" ? QString() : m_cloud;
+        host.diary = diary;
+        host.sample = refusal == "sample";
+        host.port.answer(refusal == "cancelled" ? ovx::BoxButton::Cancel : ovx::BoxButton::Ok);
+        KAVAutoSync sync(&host);
+
+        QVERIFY(!KAVSyncSwitch(sync, host).start(false));
+
+        QVERIFY(!host.port.asked.isEmpty());
+        QVERIFY2(host.port.asked.first().text.startsWith(told), qPrintable(host.port.asked.first().text));
+        QCOMPARE(host.port.asked.size(), 1);
+        QVERIFY(!QFileInfo::exists(m_cloud + "/Bau.qk2"));
+        QVERIFY(sync.syncFiles().isEmpty());
+        QVERIFY(host.windowCalls().isEmpty());
+    }
+
+    // Unsaved changes are saved before the copy; Cancel of that question stops the switching on
+    // with the changes still marked unsaved.
+    void switchingOnSavesChangesFirst_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Speichern") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+    void switchingOnSavesChangesFirst()
+    {
+        QFETCH(bool, save);
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        setUserInputModified(true);
+        host.port.answer(save ? ovx::BoxButton::Save : ovx::BoxButton::Cancel);
+        KAVAutoSync sync(&host);
+
+        QCOMPARE(KAVSyncSwitch(sync, host).start(true), save);
+
+        QCOMPARE(host.port.asked.first().title, QString("Dokument geändert"));
+        QCOMPARE(host.port.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Save) | ovx::BoxButton::Cancel);
+        QCOMPARE(userInputModified(), !save);
+        QCOMPARE(host.windowCalls().contains("save:"), save);
+        QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), save);
+        QCOMPARE(sync.isSyncFile(diary), save);
+        // Quiet: neither the explanation nor the upload notice.
+        QCOMPARE(host.port.asked.size(), 1);
+    }
+
+    // A cloud copy already there: kept beside the diary when the local diary wins (and the diary
+    // copied up), or taken over the diary, which is closed, kept as its backup and opened anew.
+    void switchingOnSettlesAnExistingCloudCopy_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("diaryAfter");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("Lokales Dokument behalten") << 0 << QByteArray("local") << QStringList{"button:1"};
+        QTest::newRow("Cloud-Version behalten") << 1 << QByteArray("cloud")
+                                                << QStringList{"close", "open:DIARY", "button:1"};
+    }
+    void switchingOnSettlesAnExistingCloudCopy()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, diaryAfter);
+        QFETCH(QStringList, calls);
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        host.port.answerCustom(answer);
+        KAVAutoSync sync(&host);
+
+        QVERIFY(KAVSyncSwitch(sync, host).start(true));
+
+        const ovx::Message asked = host.port.asked.first();
+        QCOMPARE(asked.icon, ovx::BoxIcon::Critical);
+        QCOMPARE(asked.title, QString("Cloud Fehler"));
+        QVERIFY2(asked.text.startsWith("Es existiert bereits ein Dokument Bau.qk2 im Cloud Ordner."),
+                 qPrintable(asked.text));
+        QCOMPARE(asked.customButtons,
+                 (QStringList{"Lokales Dokument behalten", "Cloud-Version behalten", "Abbrechen"}));
+        QCOMPARE(readFile(diary), diaryAfter);
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), diaryAfter);
+        if (answer == 0)
+            QCOMPARE(readFile(m_local + "/Bau.cloud_backup.qk2"), QByteArray("cloud"));
+        else
+            QCOMPARE(readFile(diary + ".bak"), QByteArray("local"));
+        calls.replaceInStrings("DIARY", diary);
+        QCOMPARE(host.windowCalls(), calls);
+        QCOMPARE(sync.syncFiles(), QStringList{diary});
+    }
+
+    // Another listed diary of the same name keeps its cloud copy: the switching on is refused.
+    void switchingOnRefusesASecondDiaryOfTheSameName()
+    {
+        const QString other = ovxtest::freshDir("other") + "/Bau.qk2";
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qk2", "cloud", Start);
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        KAVAutoSync sync(&host);
+        sync.addSyncFile(other, Start);
+
+        QVERIFY(!KAVSyncSwitch(sync, host).start(true));
+
+        QCOMPARE(host.port.asked.size(), 1);
+        QCOMPARE(host.port.asked.first().icon, ovx::BoxIcon::Critical);
+        QVERIFY(host.port.asked.first().text.contains(other));
+        QCOMPARE(readFile(m_cloud + "/Bau.qk2"), QByteArray("cloud"));
+        QCOMPARE(sync.syncFiles(), QStringList{other});
+    }
+
+    // Switching off an unchanged diary after the question: its cloud copy and master-data file
+    // go, the list forgets it, the end is told and the button hides. Cancel changes nothing.
+    void switchingOffRemovesTheCloudCopy_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+    void switchingOffRemovesTheCloudCopy()
+    {
+        QFETCH(bool, confirmed);
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qk2", "local", Start);
+        writeFile(m_cloud + "/Bau.qkm", "master data", Start);
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        host.port.answer(confirmed ? ovx::BoxButton::Ok : ovx::BoxButton::Cancel);
+        KAVAutoSync sync(&host);
+        sync.addSyncFile(diary, Start);
+
+        QCOMPARE(KAVSyncSwitch(sync, host).stop(true), confirmed);
+
+        QCOMPARE(host.port.asked.first().escapeButton, ovx::BoxButton::Cancel);
+        QVERIFY(host.port.asked.first().text.startsWith("Mit dem Ausschalten der automatischen Synchronisation"));
+        QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), !confirmed);
+        QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qkm"), !confirmed);
+        QCOMPARE(sync.isSyncFile(diary), !confirmed);
+        QCOMPARE(readFile(diary), QByteArray("local"));
+        if (confirmed) {
+            QCOMPARE(host.port.asked.size(), 2);
+            QVERIFY(host.port.asked.last().text.startsWith(
+                "Die automatische Synchronisation wurde ausgeschaltet."));
+            QCOMPARE(host.windowCalls(), QStringList{"button:0"});
+        } else {
+            QCOMPARE(host.port.asked.size(), 1);
+            QVERIFY(host.windowCalls().isEmpty());
+        }
+    }
+
+    // Switching off with a newer cloud copy while the diary has unsaved changes: the conflict is
+    // asked. Discarding the changes here takes the cloud copy (the diary is closed, replaced and
+    // opened anew); discarding the device's keeps the cloud copy as a backup; Cancel stops.
+    void switchingOffSettlesChangesOnBothSides_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("off");
+        QTest::addColumn<QByteArray>("diaryAfter");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("aktuelle Änderungen verwerfen")
+            << 0 << true << QByteArray("cloud") << QStringList{"close", "open:DIARY", "button:0"};
+        QTest::newRow("Änderungen des Mobilgeräts verwerfen")
+            << 1 << true << QByteArray("local") << QStringList{"button:0"};
+        QTest::newRow("Abbrechen") << 2 << false << QByteArray("local") << QStringList();
+    }
+    void switchingOffSettlesChangesOnBothSides()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, off);
+        QFETCH(QByteArray, diaryAfter);
+        QFETCH(QStringList, calls);
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qk2", "cloud", Start.addSecs(60));
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        setUserInputModified(true);
+        host.port.answerCustom(answer);
+        // The cloud copy kept as a backup is told; the changes are saved later.
+        host.port.answer(ovx::BoxButton::Ok);
+        host.port.answerCustom(1);
+        KAVAutoSync sync(&host);
+        sync.addSyncFile(diary, Start);
+
+        QCOMPARE(KAVSyncSwitch(sync, host).stop(false), off);
+
+        const ovx::Message conflict = host.port.asked.first();
+        QCOMPARE(conflict.title, QString("Cloud Konflikt"));
+        QCOMPARE(conflict.customButtons, (QStringList{"aktuelle Änderungen verwerfen",
+                                                      "Änderungen des Mobilgeräts verwerfen", "Abbrechen"}));
+        QCOMPARE(readFile(diary), diaryAfter);
+        calls.replaceInStrings("DIARY", diary);
+        QCOMPARE(host.windowCalls(), calls);
+        QCOMPARE(sync.isSyncFile(diary), !off);
+        QCOMPARE(QFileInfo::exists(m_cloud + "/Bau.qk2"), !off);
+        if (answer == 1) {
+            QCOMPARE(readFile(m_local + "/Bau.cloud_backup.qk2"), QByteArray("cloud"));
+            QCOMPARE(host.port.asked.at(2).title, QString("Dokument geändert"));
+        }
+    }
+
+    // Exchange files still waiting in the cloud folder when switching off: deleted after the
+    // second question.
+    void switchingOffDeletesWaitingExchangeFiles()
+    {
+        const QString diary = m_local + "/Bau.qk2";
+        const QString exchange = m_cloud + "/Bau.2016-05-04T10-22-33.qkz";
+        writeFile(diary, "local", Start);
+        writeFile(m_cloud + "/Bau.qk2", "local", Start);
+        writeFile(exchange, "reports", Start);
+        FakeHost host;
+        host.folder = m_cloud;
+        host.diary = diary;
+        host.port.answerCustom(1);
+        host.port.answer(ovx::BoxButton::Yes);
+        KAVAutoSync sync(&host);
+        sync.addSyncFile(diary, Start);
+
+        QVERIFY(KAVSyncSwitch(sync, host).stop(false));
+
+        QCOMPARE(host.port.asked.size(), 2);
+        QCOMPARE(host.port.asked.first().customButtons,
+                 (QStringList{"Austauschdatei importieren", "Austauschdatei löschen", "Abbrechen"}));
+        QCOMPARE(host.port.asked.last().text,
+                 QString("Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?\n"));
+        QVERIFY(!QFileInfo::exists(exchange));
+        QVERIFY(!sync.isSyncFile(diary));
+    }
+
+    // The first import: a folder inside the cloud is refused and another asked for; the cloud
+    // copy is copied with its time into the chosen folder, listed, and opened when wanted.
+    void firstImportCopiesIntoALocalFolder()
+    {
+        const QString cloudCopy = m_cloud + "/Bau.qk2";
+        writeFile(cloudCopy, "cloud", Start);
+        FakeHost host;
+        host.folder = m_cloud;
+        host.open = false;
+        host.folders = QStringList{m_cloud, m_local};
+        host.port.answer(ovx::BoxButton::Ok); // go on
+        host.port.answer(ovx::BoxButton::Ok); // choose the folder next
+        host.port.answer(ovx::BoxButton::Ok); // a folder outside the cloud, please
+        host.port.answer(ovx::BoxButton::Yes); // open it
+        KAVAutoSync sync(&host);
+
+        KAVSyncSwitch(sync, host).firstImport(cloudCopy);
+
+        const QString diary = m_local + "/Bau.qk2";
+        QCOMPARE(readFile(diary), QByteArray("cloud"));
+        QCOMPARE(QFileInfo(diary).lastModified(), Start);
+        QCOMPARE(sync.syncFiles(), QStringList{diary});
+        QCOMPARE(sync.lastSyncTime(diary), Start);
+        QCOMPARE(titles(host.port), QStringList(QVector<QString>(4, "Automatische Synchronisation").toList()));
+        QVERIFY(host.port.asked.at(2).text.startsWith("Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners"));
+        QCOMPARE(host.windowCalls(), (QStringList{"openDocument:" + diary, "recent:" + diary}));
+        QVERIFY(QApplication::allWidgets().isEmpty());
+    }
+
+    // A diary of that name in the chosen folder: replaced only after asking, and kept as its
+    // backup; Cancel copies nothing.
+    void firstImportAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("diaryAfter");
+        QTest::newRow("Datei ersetzen") << 0 << QByteArray("cloud");
+        QTest::newRow("Abbrechen") << 2 << QByteArray("local");
+    }
+    void firstImportAsksBeforeReplacing()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, diaryAfter);
+        const QString cloudCopy = m_cloud + "/Bau.qk2";
+        const QString diary = m_local + "/Bau.qk2";
+        writeFile(cloudCopy, "cloud", Start);
+        writeFile(diary, "local", Start);
+        FakeHost host;
+        host.folder = m_cloud;
+        host.open = false;
+        host.folders = QStringList{m_local};
+        host.port.answer(ovx::BoxButton::Ok);
+        host.port.answer(ovx::BoxButton::Ok);
+        host.port.answerCustom(answer);
+        host.port.answer(ovx::BoxButton::No); // not opened now
+        KAVAutoSync sync(&host);
+
+        KAVSyncSwitch(sync, host).firstImport(cloudCopy);
+
+        QCOMPARE(host.port.asked.at(2).text, QString("%1 besteht bereits.\n").arg(diary));
+        QCOMPARE(host.port.asked.at(2).customButtons,
+                 (QStringList{"Datei ersetzen", "Anderen Ordner wählen", "Abbrechen"}));
+        QCOMPARE(readFile(diary), diaryAfter);
+        QCOMPARE(sync.isSyncFile(diary), answer == 0);
+        if (answer == 0)
+            QCOMPARE(readFile(diary + ".bak"), QByteArray("local"));
+        QVERIFY(host.windowCalls().isEmpty());
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "documentresults.h"
+#include "kavcloudfolders.h"
 #include "kavuserinput.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
@@ -466,7 +467,7 @@ private slots:
         for (const char *sub : {"Cloud/Unter", "CloudAlt"})
             QVERIFY(QDir().mkpath(m_dir + QLatin1Char('/') + QLatin1String(sub)));
         QVERIFY(QFile::link(m_dir + QStringLiteral("/Cloud"), m_dir + QStringLiteral("/Verweis")));
-        QCOMPARE(KAVDocumentController::isInsideFolder(m_dir + QLatin1Char('/') + file, m_dir + QStringLiteral("/Cloud")),
+        QCOMPARE(KAVCloudFolders::isInsideFolder(m_dir + QLatin1Char('/') + file, m_dir + QStringLiteral("/Cloud")),
                  inside);
     }
 
