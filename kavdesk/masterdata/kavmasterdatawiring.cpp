@@ -6,6 +6,7 @@
 #include "kavdocument.h"
 #include "kavexportoptionsdialog.h"
 #include "kavimportselectdialog.h"
+#include "kavlistcommands.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
 #include "kavprojectdatawidget.h"
@@ -32,8 +33,8 @@ KAVProjectDataView *KAVMasterDataProvider::createProjectData(KAVMainWindow *wind
     }
     // "Drucken" on the project data shows the data sheet once the report templates are wired.
     if (kavServices().dataExport)
-        QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window,
-                         &KAVMainWindow::sl_ProjectdataPreview);
+        QObject::connect(dialog, &KAVProjectDataWidget::si_printProjectdata, window->listCommands(),
+                         &KAVListCommands::previewProjectDataSheet);
     if (document->isValid())
         dialog->slotDocumentOpened(document);
     return dialog;

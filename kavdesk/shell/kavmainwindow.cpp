@@ -13,6 +13,7 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
+#include "kavlistcommands.h"
 #include "kavautosync.h"
 #include "kavexchangesync.h"
 #include "kavwindowsynchost.h"
@@ -111,6 +112,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::documentClosed, this, &KAVMainWindow::slotDocumentClosed);
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
     wireEntryDocks();
+    m_listCommands = new KAVListCommands(this);
     // After the report list: a newly opened diary's reports are sorted by the list before the
     // report editor goes to the first of them.
     const KAVServices &services = kavServices();
@@ -176,7 +178,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
-           || printoutCommandReady(name) || masterDataCommands().contains(name) || dataExportCommands().contains(name)
+           || printoutCommandReady(name) || m_listCommands->commands().contains(name) || masterDataCommands().contains(name)
            || peripheryCommandReady(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
            || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)

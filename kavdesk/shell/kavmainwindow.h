@@ -22,6 +22,7 @@ class KAVDocument;
 class KAVExchangeHost;
 class KAVReportSynchronisation;
 class KAVLanguageWidget;
+class KAVListCommands;
 class KAVTipsWidget;
 class QNetworkReply;
 class KAVDocumentLifecycle;
@@ -35,7 +36,6 @@ class KAVPrintPreviewView;
 class KAVProjectDataView;
 class OvxRecentFilesWriter;
 struct KAVStartDocument;
-enum class KAVListKind;
 enum class KAVReportOutput;
 class QDate;
 class QDockWidget;
@@ -123,6 +123,9 @@ public:
 
     // The row of the report shown in the report editor; -1 for none.
     int currentEntryRow() const;
+    bool documentIsOpen() const;
+    // The list printouts and the data export.
+    KAVListCommands *listCommands() const { return m_listCommands; }
     // The report whose defect photos the photo managers show; 0 for none.
     int defectPhotoEntryId() const;
 
@@ -191,8 +194,6 @@ public slots:
     void updateStatusBar();
     // The error box of a script run on the window's behalf; the run goes on.
     void slot_scriptEnv_scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
-    // The project data sheet in a preview window (the project data dialog's "Drucken").
-    void sl_ProjectdataPreview();
     // The help buttons of the report editor's tabs (1 to 8); the report editor connects them.
     void slot_widgetEntry_doOpenHelp(int tab);
 
@@ -284,28 +285,6 @@ private slots:
     void on_actionSchriftarten_triggered();
     void on_actionPrintoutSettings_triggered();
 
-    // The list printouts of the print menu (kavmainwindow_lists.cpp).
-    void on_actionMangelListe_triggered();
-    void on_actionObstructionList_triggered();
-    void on_actionDelayList_triggered();
-    void on_actionDirectiveList_triggered();
-    void on_actionAuxiliaryServiceList_triggered();
-    void on_actionMaterialList_triggered();
-    void on_actionMeasureList_triggered();
-    void on_actionDeliveryList_triggered();
-    void on_actionTimeRecording_triggered();
-    void on_actionEquipment_triggered();
-    void on_actionFilePrintCompanyList_triggered();
-    void on_actionToolbarPrintCompanyList_triggered();
-    void on_actionFilePrintEmptyEntry_triggered();
-
-    // The CSV export of the report categories (kavmainwindow_dataexport.cpp).
-    void on_actionDataExport_triggered();
-    // The report templates (kavmainwindow_dataexport.cpp).
-    void on_actionProjektdatenblatt_triggered();
-    void on_actionEigene_Berichte_triggered();
-    void on_actionBerichte_bearbeiten_triggered();
-
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -392,7 +371,6 @@ private:
     void toggleDock(QDockWidget *dock, const QString &key);
     // The four steps of a pie command: submit, go to the row, select it everywhere, command.
     bool gotoListRow(int row);
-    bool documentIsOpen() const;
     // The report editor carries out the commands on whole reports.
     bool hasReportCommands() const;
     // That, and a diary is open.
@@ -420,14 +398,6 @@ private:
     bool peripheryCommandReady(const QString &name) const;
     // The welcome page or a tip 2000 ms from now, by their settings.
     void scheduleStartPage();
-    // The list dialog of a list kind for the current report; nothing without one.
-    void runListDialog(KAVListKind listKind);
-    // After the report editor submitted its edits: the id of the current report, -1 without an
-    // open diary or a current report.
-    int submittedCurrentReportId();
-    // The commands of the data export and the report templates that are wired in.
-    QStringList dataExportCommands() const;
-    static QStringList listCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)());
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
     QStringList masterDataCommands() const;
@@ -460,6 +430,7 @@ private:
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
     KAVProjectDataView *m_projectData = nullptr;
     KAVMailView *m_mailDialog = nullptr;
+    KAVListCommands *m_listCommands = nullptr;
     KAVDocument *m_document = nullptr;
     // The messages, questions and progress of the document, the cloud folders and the automatic
     // synchronisation, over this window.

@@ -57,9 +57,6 @@ QStringList KAVMainWindow::printoutCommands()
 bool KAVMainWindow::printoutCommandReady(const QString &name) const
 {
     const KAVServices &services = kavServices();
-    if (listCommands().contains(name) || name == QLatin1String("actionFilePrintCompanyList")
-        || name == QLatin1String("actionToolbarPrintCompanyList") || name == QLatin1String("actionFilePrintEmptyEntry"))
-        return services.lists;
     if (name == QLatin1String("actionFilePrintEntries"))
         return services.printing;
     return services.printing && printoutCommands().contains(name);

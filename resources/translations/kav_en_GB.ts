@@ -6312,6 +6312,13 @@ Do you really want to delete these pictures?</translation>
     </message>
 </context>
 <context>
+    <name>KAVListCommands</name>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Company list.pdf</translation>
+    </message>
+</context>
+<context>
     <name>KAVMailDialog</name>
     <message>
         <source>E-Mail senden</source>
@@ -7549,10 +7556,6 @@ No program for showing HTML pages is set up.</translation>
     <message>
         <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
         <translation>The spell check module is not loaded!</translation>
-    </message>
-    <message>
-        <source> Firmenliste.pdf</source>
-        <translation> Company list.pdf</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>

@@ -6309,6 +6309,13 @@ Sollen diese Bilder tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>KAVListCommands</name>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Lista de empresas.pdf</translation>
+    </message>
+</context>
+<context>
     <name>KAVMailDialog</name>
     <message>
         <source>E-Mail senden</source>
@@ -7546,10 +7553,6 @@ No hay ningún programa configurado para mostrar páginas HTML.</translation>
     <message>
         <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
         <translation>¡El módulo de corrección ortográfica no está cargado!</translation>
-    </message>
-    <message>
-        <source> Firmenliste.pdf</source>
-        <translation> Lista de empresas.pdf</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>

@@ -1,0 +1,145 @@
+#include "kavlistcommands.h"
+
+#include "dialogrunner.h"
+#include "kavdataexportservice.h"
+#include "kavdocument.h"
+#include "kavlistservice.h"
+#include "kavmainwindow.h"
+#include "kavoutputselectdialog.h"
+#include "kavreporteditorport.h"
+#include "kavservices.h"
+#include "keypresseater.h"
+
+#include <QIcon>
+
+namespace {
+struct ListAction {
+    const char *name;
+    KAVListKind kind;
+};
+
+const ListAction ListActions[] = {
+    {"actionMangelListe", KAVListKind::Defects},
+    {"actionObstructionList", KAVListKind::Obstructions},
+    {"actionDelayList", KAVListKind::Delays},
+    {"actionDirectiveList", KAVListKind::Directives},
+    {"actionAuxiliaryServiceList", KAVListKind::AuxiliaryServices},
+    {"actionMaterialList", KAVListKind::Materials},
+    {"actionMeasureList", KAVListKind::Measures},
+    {"actionDeliveryList", KAVListKind::Deliveries},
+    {"actionTimeRecording", KAVListKind::TimeRecording},
+    {"actionEquipment", KAVListKind::Equipment},
+};
+} // namespace
+
+KAVListCommands::KAVListCommands(KAVMainWindow *window)
+    : KAVWindowCommands(window)
+{
+    for (const ListAction &list : ListActions) {
+        const KAVListKind kind = list.kind;
+        connect(window->form().action(QLatin1String(list.name)), &QAction::triggered, this,
+                [this, kind] { runListDialog(kind); });
+    }
+    connectAction("actionFilePrintCompanyList", &KAVListCommands::printCompanyList);
+    connectAction("actionToolbarPrintCompanyList", &KAVListCommands::printCompanyList);
+    connectAction("actionFilePrintEmptyEntry", &KAVListCommands::printEmptyForm);
+    connectAction("actionDataExport", &KAVListCommands::exportData);
+    connectAction("actionProjektdatenblatt", &KAVListCommands::printProjectDataSheet);
+    connectAction("actionEigene_Berichte", &KAVListCommands::printOwnReport);
+    connectAction("actionBerichte_bearbeiten", &KAVListCommands::openReportDesigner);
+}
+
+QStringList KAVListCommands::commands() const
+{
+    QStringList names;
+    const KAVServices &services = kavServices();
+    if (services.lists) {
+        for (const ListAction &list : ListActions)
+            names << QLatin1String(list.name);
+        names << QStringLiteral("actionFilePrintCompanyList") << QStringLiteral("actionToolbarPrintCompanyList")
+              << QStringLiteral("actionFilePrintEmptyEntry");
+    }
+    if (services.dataExport)
+        names << QStringLiteral("actionDataExport") << QStringLiteral("actionProjektdatenblatt")
+              << QStringLiteral("actionEigene_Berichte") << QStringLiteral("actionBerichte_bearbeiten");
+    return names;
+}
+
+void KAVListCommands::runListDialog(KAVListKind listKind)
+{
+    KAVListService *lists = kavServices().lists;
+    if (!lists)
+        return;
+    const int id = submittedCurrentReportId();
+    const KAVKeyInputIgnored keys;
+    if (id != -1)
+        lists->runListPrintout(window(), document(), id, listKind, projectName());
+}
+
+void KAVListCommands::printCompanyList()
+{
+    KAVListService *lists = kavServices().lists;
+    if (!lists)
+        return;
+    const KAVKeyInputIgnored keys;
+    KAVOutputSelectDialog dialog(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/05-drucken-firmen.ico")),
+                                 true, window());
+    if (ovx::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const bool separate = dialog.separateLists();
+    if (!documentIsOpen())
+        return;
+    if (reportEditor())
+        reportEditor()->actionAskForSubmit();
+    if (dialog.outputChoice == 0) {
+        lists->printCompanyList(window(), separate, false, QString(), QString());
+        return;
+    }
+    const QString name = projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
+    lists->printCompanyList(window(), separate, true, name, diaryFolder());
+}
+
+void KAVListCommands::printEmptyForm()
+{
+    KAVListService *lists = kavServices().lists;
+    if (!lists || !documentIsOpen())
+        return;
+    if (reportEditor())
+        reportEditor()->actionAskForSubmit();
+    const KAVKeyInputIgnored keys;
+    lists->printEmptyForm(window());
+}
+
+void KAVListCommands::exportData()
+{
+    KAVDataExportService *dataExport = kavServices().dataExport;
+    if (!dataExport)
+        return;
+    const int id = submittedCurrentReportId();
+    if (id != -1)
+        dataExport->runDataExport(window(), document(), id, projectName());
+}
+
+void KAVListCommands::printProjectDataSheet()
+{
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->printProjectDataSheet(window(), projectName(), diaryFolder());
+}
+
+void KAVListCommands::previewProjectDataSheet()
+{
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->previewProjectDataSheet(window());
+}
+
+void KAVListCommands::printOwnReport()
+{
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->printOwnReport(window());
+}
+
+void KAVListCommands::openReportDesigner()
+{
+    if (KAVDataExportService *dataExport = kavServices().dataExport)
+        dataExport->openReportDesigner(window());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the main window's command groups share: the window they act for, its document and report
+// editor, and the connection of a form action to a command.
+#include <QAction>
+#include <QObject>
+#include <QString>
+
+class KAVDocument;
+class KAVMainWindow;
+class KAVReportEditorPort;
+
+class KAVWindowCommands : public QObject
+{
+public:
+    explicit KAVWindowCommands(KAVMainWindow *window);
+
+protected:
+    KAVMainWindow *window() const { return m_window; }
+    KAVDocument *document() const;
+    // Null without a report editor.
+    KAVReportEditorPort *reportEditor() const;
+    bool documentIsOpen() const;
+    // The report editor's edits submitted; false when the report could not be written.
+    bool askForSubmit() const;
+    // The row of the report shown; -1 for none.
+    int currentReportRow() const;
+    // After the report editor submitted its edits: the id of the current report, -1 without an
+    // open diary or a current report.
+    int submittedCurrentReportId() const;
+    // The project name (column name of the kav row 1); the absolute folder of the diary file
+    // (empty for a new diary).
+    QString projectName() const;
+    QString diaryFolder() const;
+    // The form's action of that name triggers the command.
+    template <class Commands>
+    void connectAction(const char *name, void (Commands::*command)())
+    {
+        connect(formAction(name), &QAction::triggered, static_cast<Commands *>(this), command);
+    }
+
+private:
+    QAction *formAction(const char *name) const;
+
+    KAVMainWindow *m_window;
+};
