@@ -3,6 +3,7 @@
 #include "ovxoutputfile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariant>
@@ -63,6 +64,13 @@ int exifOrientation(const uchar *segment, int length)
         return u16(entry + 8);
     }
     return 1;
+}
+
+// Whether a thumbnail is its photo made smaller: the photo scaled into it fills it to the pixel.
+bool sameShape(const QSize &thumbnail, const QSize &photo)
+{
+    const QSize fitted = photo.scaled(thumbnail, Qt::KeepAspectRatio);
+    return qAbs(fitted.width() - thumbnail.width()) <= 1 && qAbs(fitted.height() - thumbnail.height()) <= 1;
 }
 
 bool writeAll(QFileDevice &out, const QByteArray &bytes)
@@ -343,30 +351,63 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
         return fail(QStringLiteral("no objects"));
     std::sort(objects.begin(), objects.end(), [](const Object &a, const Object &b) { return a.offset < b.offset; });
 
+    // Which placeholder each object is, and the object of each stored photo that goes in as it is.
+    const auto objectLength = [&](int i) {
+        return (i + 1 < objects.size() ? objects.at(i + 1).offset : xrefOffset) - objects.at(i).offset;
+    };
+    QVector<int> placeholderOf(objects.size(), -1);
+    struct PhotoObject {
+        int number;
+        QSize size;
+    };
+    QHash<int, PhotoObject> photoObjects;
+    QVector<bool> used(m_entries.size(), false);
+    for (int i = 0; i < objects.size(); ++i) {
+        const qint64 length = objectLength(i);
+        if (length > PlaceholderObjectLimit || !in.seek(objects.at(i).offset))
+            continue;
+        const int index = placeholderIndex(in.read(length));
+        if (index < 0)
+            continue;
+        if (used.at(index))
+            return fail(QStringLiteral("placeholder %1 twice").arg(index));
+        used[index] = true;
+        placeholderOf[i] = index;
+        if (!m_entries.at(index).thumbnail)
+            photoObjects.insert(m_entries.at(index).imageId, {objects.at(i).number, m_entries.at(index).info.size});
+    }
+
     ovx::OutputFile file(target);
     if (!file.open() || !file.device())
         return fail(file.errorString());
     QFileDevice &out = *file.device();
     QVector<qint64> offsets(size, -1);
-    QVector<bool> used(m_entries.size(), false);
     bool ok = copyRange(in, 0, objects.first().offset, out);
     for (int i = 0; ok && i < objects.size(); ++i) {
         const Object &object = objects.at(i);
-        const qint64 length = (i + 1 < objects.size() ? objects.at(i + 1).offset : xrefOffset) - object.offset;
+        const qint64 length = objectLength(i);
         offsets[object.number] = out.pos();
         ok = in.seek(object.offset);
         const QByteArray head = ok ? in.read(qMin(length, PlaceholderObjectLimit)) : QByteArray();
         if (!head.startsWith(QByteArray::number(object.number) + " 0 obj"))
             return fail(QStringLiteral("object %1 is not where the table says").arg(object.number));
-        const int index = length <= PlaceholderObjectLimit ? placeholderIndex(head) : -1;
+        const int index = placeholderOf.at(i);
         if (index < 0) {
             ok = writeAll(out, head) && copyRange(in, object.offset + head.size(), length - head.size(), out);
             continue;
         }
-        if (used.at(index))
-            return fail(QStringLiteral("placeholder %1 twice").arg(index));
-        used[index] = true;
         const Entry &entry = m_entries.at(index);
+        // A thumbnail of a photo the PDF holds as it is shows that photo: the bytes go in once.
+        const auto photo = entry.thumbnail ? photoObjects.constFind(entry.imageId) : photoObjects.constEnd();
+        if (photo != photoObjects.constEnd() && sameShape(entry.info.size, photo->size)) {
+            const QByteArray content = "/Im0 Do";
+            ok = writeAll(out, QByteArray::number(object.number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Form\n"
+                                   "/BBox [0 0 1 1]\n/Resources << /XObject << /Im0 "
+                                   + QByteArray::number(photo->number) + " 0 R >> >>\n/Length "
+                                   + QByteArray::number(content.size()) + "\n>>\nstream\n" + content
+                                   + "\nendstream\nendobj\n");
+            continue;
+        }
         const QByteArray jpeg = m_fetch(entry.imageId, entry.thumbnail);
         JpegInfo info;
         if (!inspect(jpeg, &info) || info.size != entry.info.size || info.components != entry.info.components)

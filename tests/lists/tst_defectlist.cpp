@@ -8,7 +8,10 @@
 #include "scriptedasker.h"
 
 #include <QBitArray>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -241,6 +244,88 @@ private slots:
         QCOMPARE(images.size(), 5);
         QCOMPARE(images.at(0).size, QSize(400, 300));
         QCOMPARE(images.at(1).size, QSize(300, 400));
+    }
+    void listShowsTheAnnexPhotoOfAThumbnail_data()
+    {
+        QTest::addColumn<bool>("annex");
+        QTest::newRow("with the annex") << true;
+        QTest::newRow("without the annex") << false;
+    }
+    void listShowsTheAnnexPhotoOfAThumbnail()
+    {
+        QFETCH(bool, annex);
+        const auto jpeg = [](int width, int height, Qt::GlobalColor colour) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPEG");
+            return bytes;
+        };
+        ListDiary diary;
+        const qint64 firm = diary.firm("Hochbau GmbH", "Rohbau");
+        const qint64 entry = diary.report("2024-03-15");
+        const qint64 defect = diary.defect(entry, "Riss", {{"company_id", firm}, {"image_cnt", 2}});
+        diary.photo(entry, defect, 400, 300);
+        diary.photo(entry, defect, 300, 400, {{"pos", 2}});
+        // The first photo's thumbnail is that photo made smaller (in another colour, to tell them
+        // apart); the second's has another shape than its photo.
+        const QByteArray red = jpeg(160, 120, Qt::red);
+        const QByteArray yellow = jpeg(160, 120, Qt::yellow);
+        QSqlQuery photos(KAVDocument::database());
+        QVERIFY(photos.exec("SELECT id, image FROM image ORDER BY id"));
+        QList<int> ids;
+        QList<QByteArray> stored;
+        while (photos.next()) {
+            ids << photos.value(0).toInt();
+            stored << photos.value(1).toByteArray();
+        }
+        QCOMPARE(stored.size(), 2);
+        QSqlQuery update(KAVDocument::database());
+        update.prepare("UPDATE image SET thumbnail = ?, thumbnail_width = 160, thumbnail_height = 120 WHERE id = ?");
+        for (int i = 0; i < 2; ++i) {
+            update.addBindValue(i == 0 ? red : yellow);
+            update.addBindValue(ids.at(i));
+            QVERIFY(update.exec());
+            QCOMPARE(update.numRowsAffected(), 1);
+        }
+
+        const QString path = ovxtest::freshDir("out") + "/Liste.pdf";
+        printtest::PdfAnswer answer(path);
+        printtest::RecordingOpener opener;
+        {
+            COvxMangelPrintout printout(nullptr, int(entry));
+            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, annex));
+            printout.sortRowsWithDeadline(0, QBitArray(2, true));
+            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, annex, true);
+            printout.printRowImages = true;
+            printout.printFourColumnTable(true, "Liste.pdf", .28, .28, .2, .24, diary.diary.dir());
+        }
+        QCOMPARE(opener.opened, QStringList{path});
+        QCOMPARE(QProcess::execute("qpdf", {"--check", path}), 0);
+        // With the annex the list shows the first photo itself, which the PDF holds once; the
+        // thumbnail of another shape stays.
+        const QList<QByteArray> streams = ovxtest::pdfJpegStreams(path);
+        if (annex) {
+            QCOMPARE(streams, (QList<QByteArray>{stored.at(0), yellow, stored.at(0), stored.at(1)}));
+            QCOMPARE(ovxtest::readFile(path).count("/Subtype /Image"), 3);
+        } else {
+            QCOMPARE(streams, (QList<QByteArray>{red, yellow}));
+        }
+        // What the reader sees in the list: the photo's colour, or the thumbnail's without annex.
+        const QImage page = ovxtest::pdfPageImage(path, 1, 50);
+        int reddish = 0;
+        int cyanish = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor colour = page.pixelColor(x, y);
+                reddish += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+                cyanish += colour.red() < 60 && colour.green() > 100 && colour.blue() > 100;
+            }
+        }
+        QCOMPARE(reddish > 0, !annex);
+        QCOMPARE(cyanish > 0, annex);
     }
     void unformattableTableLeavesNoFile()
     {

@@ -83,6 +83,22 @@ QByteArray cmykJpeg()
     return ovxtest::readFile(path);
 }
 
+// The mean difference of two pictures of one size, per pixel and channel (0 to 255).
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            sum += qAbs(qRed(p[column]) - qRed(q[column])) + qAbs(qGreen(p[column]) - qGreen(q[column]))
+                   + qAbs(qBlue(p[column]) - qBlue(q[column]));
+    }
+    return sum / qMax<qint64>(1, qint64(x.width()) * x.height() * 3);
+}
+
 int imageIdOfPhoto(int photoInfoId)
 {
     QSqlQuery query(projectDatabase());
@@ -207,18 +223,18 @@ private slots:
         // Only the PDF remains in the folder.
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList(QStringLiteral("liste.pdf")));
 
-        // The thumbnails in the list, then the photos of the annex, each stored JPEG as it is (the
-        // grey photo keeps the colour thumbnail it was stored with).
-        const QList<QByteArray> expected = storedPictures("thumbnail") + storedPictures("image");
-        QCOMPARE(ovxtest::pdfJpegStreams(path), expected);
+        // The list shows the photos of the annex in place of their thumbnails (the grey photo too,
+        // stored with a colour thumbnail of its shape), each stored JPEG as it is and held once.
+        const QList<QByteArray> photos = storedPictures("image");
+        QCOMPARE(ovxtest::pdfJpegStreams(path), photos + photos);
+        QCOMPARE(ovxtest::readFile(path).count("/Subtype /Image"), photos.size());
         const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
-        QCOMPARE(images.size(), expected.size());
-        const QList<QSize> sizes = {QSize(240, 180), QSize(180, 240), QSize(240, 240),
-                                    QSize(400, 300), QSize(300, 400), QSize(360, 360)};
+        QCOMPARE(images.size(), 2 * photos.size());
+        const QList<QSize> sizes = {QSize(400, 300), QSize(300, 400), QSize(360, 360)};
         for (int i = 0; i < images.size(); ++i) {
             QCOMPARE(images.at(i).encoding, QStringLiteral("jpeg"));
-            QVERIFY2(images.at(i).size == sizes.at(i), qPrintable(QString::number(i)));
-            QCOMPARE(images.at(i).colour, QLatin1String(i == 5 ? "gray" : "rgb"));
+            QVERIFY2(images.at(i).size == sizes.at(i % 3), qPrintable(QString::number(i)));
+            QCOMPARE(images.at(i).colour, QLatin1String(i % 3 == 2 ? "gray" : "rgb"));
         }
         const QString text = ovxtest::pdfText(path);
         for (const char *caption : {"Foto 1 von 2 zu Mangel 0001:", "Foto 2 von 2 zu Mangel 0001:",
@@ -257,13 +273,26 @@ private slots:
         QVERIFY(ovxtest::pdfPages(pdf) > 2);
         QCOMPARE(ovxtest::pdfPages(printed), ovxtest::pdfPages(pdf));
         QCOMPARE(ovxtest::pdfText(pdf), ovxtest::pdfText(printed));
-        // The printer got decoded pictures, of the same sizes.
+        // The printer got decoded pictures, of the same shapes: in the list its thumbnails, where
+        // the PDF shows the photos of its annex.
         const QList<ovxtest::PdfImage> passed = ovxtest::pdfImages(pdf);
         const QList<ovxtest::PdfImage> drawn = ovxtest::pdfImages(printed);
         QCOMPARE(drawn.size(), passed.size());
-        for (int i = 0; i < drawn.size(); ++i)
-            QCOMPARE(drawn.at(i).size, passed.at(i).size);
+        for (int i = 0; i < drawn.size(); ++i) {
+            const QSize fitted = passed.at(i).size.scaled(drawn.at(i).size, Qt::KeepAspectRatio);
+            QVERIFY2(qAbs(fitted.width() - drawn.at(i).size.width()) <= 1
+                         && qAbs(fitted.height() - drawn.at(i).size.height()) <= 1,
+                     qPrintable(QString::number(i)));
+        }
         QVERIFY(ovxtest::pdfJpegStreams(printed) != ovxtest::pdfJpegStreams(pdf));
+        // Every page looks the same on both.
+        for (int page = 1; page <= ovxtest::pdfPages(pdf); ++page) {
+            const QImage a = ovxtest::pdfPageImage(pdf, page, 40);
+            const QImage b = ovxtest::pdfPageImage(printed, page, 40);
+            QCOMPARE(a.size(), b.size());
+            const double difference = meanDifference(a, b);
+            QVERIFY2(difference < 1.0, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(difference)));
+        }
     }
 
     void otherPicturesAreDrawnAsBefore_data()
