@@ -1,7 +1,7 @@
 // Time and peak memory of the defect list of a large diary written to PDF with its photo annex:
 // bench_listprint [defects] [photos] [copy.pdf] (default 5000 defects, 2000 annex photos of
-// 1600 x 1200, half of them linked to defects, the others unrelated; the PDF is copied where the
-// third argument says). Baseline: decoding every picture of the diary once (photos and
+// 1600 x 1200 (every third upright) with thumbnails of their shape, half of them linked to
+// defects, the others unrelated; the PDF is copied where the third argument says). Baseline: decoding every picture of the diary once (photos and
 // thumbnails) with QImage, in the same run. Three rounds, the two taking turns to go first;
 // prints each round, the medians and their ratio (goal at most 2), the peak memory of the
 // printout next to that of the same list with a tenth of the photos, printed first, and the
@@ -75,10 +75,11 @@ bool fill(QSqlDatabase db, int defects, int photos)
     }
     const QByteArray landscape = bench::gradientJpeg(1600, 1200);
     const QByteArray portrait = bench::gradientJpeg(1200, 1600);
-    const QByteArray thumb = bench::gradientJpeg(160, 120);
+    const QByteArray landscapeThumb = bench::gradientJpeg(160, 120);
+    const QByteArray portraitThumb = bench::gradientJpeg(120, 160);
     QSqlQuery image(db);
     image.prepare("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
-                  "thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', ?, ?, ?, 'image/jpeg', 160, 120)");
+                  "thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', ?, ?, ?, 'image/jpeg', ?, ?)");
     query.prepare("INSERT INTO entry_photo (entry_id, pos, type, photo_image_id, caption, comment, date, relation_id, "
                   "company_id) VALUES (?, ?, 2, ?, ?, '', '2024-03-15', ?, 1)");
     for (int i = 1; i <= photos; ++i) {
@@ -87,7 +88,9 @@ bool fill(QSqlDatabase db, int defects, int photos)
         image.addBindValue(tall ? portrait : landscape);
         image.addBindValue(tall ? 1200 : 1600);
         image.addBindValue(tall ? 1600 : 1200);
-        image.addBindValue(thumb);
+        image.addBindValue(tall ? portraitThumb : landscapeThumb);
+        image.addBindValue(tall ? 120 : 160);
+        image.addBindValue(tall ? 160 : 120);
         if (!image.exec())
             return false;
         const int relation = i <= related ? 1 + (i - 1) / 2 : 0;
