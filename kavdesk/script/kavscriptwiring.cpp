@@ -2,6 +2,7 @@
 
 #include "dialogrunner.h"
 #include "kavmainwindow.h"
+#include "kavoutputcommands.h"
 #include "kavphotoalbumdialog.h"
 #include "kavphotoalbumuploaddialog.h"
 #include "kavscriptenv.h"
@@ -48,7 +49,7 @@ bool KAVScriptProvider::offersAlbumUpload() const
 void KAVScriptProvider::uploadPhotoAlbum(QWidget *parent, KAVDocument *)
 {
     if (auto *window = qobject_cast<KAVMainWindow *>(parent ? parent->window() : nullptr))
-        window->uploadPhotoAlbum();
+        window->outputCommands()->uploadPhotoAlbum();
 }
 
 void kavWireScripts()

@@ -14,6 +14,7 @@
 #include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
 #include "kavlistcommands.h"
+#include "kavoutputcommands.h"
 #include "kavautosync.h"
 #include "kavexchangesync.h"
 #include "kavwindowsynchost.h"
@@ -113,6 +114,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
     wireEntryDocks();
     m_listCommands = new KAVListCommands(this);
+    m_outputCommands = new KAVOutputCommands(this);
     // After the report list: a newly opened diary's reports are sorted by the list before the
     // report editor goes to the first of them.
     const KAVServices &services = kavServices();
@@ -178,16 +180,13 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
-           || printoutCommandReady(name) || m_listCommands->commands().contains(name) || masterDataCommands().contains(name)
+           || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || masterDataCommands().contains(name)
            || peripheryCommandReady(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
            || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavServices().photos)
-           || (name == QLatin1String("actionImagesExport") && m_photos)
-           // The photo album of the layout scripts.
-           || ((name == QLatin1String("actionViewPhotoAlbum") || name == QLatin1String("actionUploadPhotoAlbum"))
-               && kavServices().scripts);
+           || (name == QLatin1String("actionImagesExport") && m_photos);
 }
 
 void KAVMainWindow::setupCompleterFields()

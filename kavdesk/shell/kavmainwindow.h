@@ -23,6 +23,7 @@ class KAVExchangeHost;
 class KAVReportSynchronisation;
 class KAVLanguageWidget;
 class KAVListCommands;
+class KAVOutputCommands;
 class KAVTipsWidget;
 class QNetworkReply;
 class KAVDocumentLifecycle;
@@ -36,7 +37,6 @@ class KAVPrintPreviewView;
 class KAVProjectDataView;
 class OvxRecentFilesWriter;
 struct KAVStartDocument;
-enum class KAVReportOutput;
 class QDate;
 class QDockWidget;
 class QTimer;
@@ -126,6 +126,8 @@ public:
     bool documentIsOpen() const;
     // The list printouts and the data export.
     KAVListCommands *listCommands() const { return m_listCommands; }
+    // The report output, the print configuration and the photo album.
+    KAVOutputCommands *outputCommands() const { return m_outputCommands; }
     // The report whose defect photos the photo managers show; 0 for none.
     int defectPhotoEntryId() const;
 
@@ -133,18 +135,6 @@ public:
     // the lists of the fields with a popup are brought up to date (registration fix-ups,
     // missing keys, table numbers).
     void setupCompleterFields();
-
-    // "Fotoalbum hochladen": the reports whose photos make the album (the only report without
-    // asking, else the chooser), refused when they hold no photo, then the upload dialog.
-    void uploadPhotoAlbum();
-
-    // The report chooser for an output (kavmainwindow_output.cpp): purpose 0 printing or PDF,
-    // 1 the photo album; initialChoice 1 all, 2 finished, 3 drafts, 4 the current report, 5 a
-    // number range (another value: 4). 1 when reports were chosen (entryIds in the order of
-    // their numbers; with outputKind 1, a PDF, pdfFileName the proposed name), -1 when the
-    // choice matched none, 0 when the chooser was cancelled.
-    int selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText, int purpose,
-                               int &outputKind, QString &pdfFileName);
 
     // "Datenbank bereinigen" (kavmainwindow_compact.cpp) on the open diary, saved afterwards
     // when asked (then the master-data file of an automatically synchronised diary is rebuilt).
@@ -179,8 +169,6 @@ public:
     static QStringList documentCommands();
     // Commands on whole reports: enabled while the report editor carries them out.
     static QStringList reportCommands();
-    // Commands of the daily report printout: enabled while it is wired in.
-    static QStringList printoutCommands();
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
@@ -277,14 +265,6 @@ private slots:
     void on_actionEntryExportTextCompany_triggered();
     void on_actionDrucktexte_triggered();
 
-    // Report output and the print configuration (kavmainwindow_output.cpp).
-    void on_actionFilePDFCurEntry_triggered();
-    void on_actionFilePreviewEntry_triggered();
-    void on_actionFilePrintCurEntry_triggered();
-    void on_actionFilePrintEntries_triggered();
-    void on_actionSchriftarten_triggered();
-    void on_actionPrintoutSettings_triggered();
-
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -293,10 +273,6 @@ private slots:
     // The search dock, and the preview of a search hit in the print-preview dock.
     void on_actionSettingsSearch_triggered();
     void slot_dockWidgetSearch_entryClicked(int entry_id, const QString &text, bool caseSensitive, bool wholeWord);
-    // "Fotoalbum öffnen" on the open diary.
-    void on_actionViewPhotoAlbum_triggered();
-    // "Fotoalbum hochladen": uploadPhotoAlbum.
-    void on_actionUploadPhotoAlbum_triggered();
     // The docks' close buttons and toggle actions; the first closing shows how to bring a dock
     // back.
     void slot_dockEntryListCloseButtonClicked();
@@ -313,8 +289,6 @@ private slots:
     void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
     void slot_dockWidgetEntryList_doEntryAllMail(int row);
     void on_actionEntrySendAsEmail_triggered();
-    void slot_dockWidgetEntryList_doEntryAllPrint(int row);
-    void slot_dockWidgetEntryList_doEntryAllPdf(int row);
     // The list's current report is finished or not: "Löschen" and "Nummer ändern" follow.
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
@@ -382,16 +356,6 @@ private:
     // The commands on whole reports: while a diary is open, "Löschen" and "Nummer ändern" only
     // while the report shown is not finished.
     void updateReportCommands();
-    // One report of the report model's row to the printout in a mode; the PDF is proposed as
-    // "<project> - Bericht <number>.pdf" in the diary's folder.
-    void printReportRow(int row, KAVReportOutput output);
-    // The report shown in the editor (after its edits are submitted); a warning without one.
-    void printCurrentReport(KAVReportOutput output);
-    bool printoutCommandReady(const QString &name) const;
-    // The project name (column name of the kav row 1); the absolute folder of the diary file
-    // (empty for a new diary).
-    QString projectName() const;
-    QString diaryFolder() const;
     // Language, tips, help and dictations (kavmainwindow_help.cpp): the dialogs the window
     // keeps, the help buttons of the report editor, the commands that are there.
     void createPeripheryDialogs();
@@ -431,6 +395,7 @@ private:
     KAVProjectDataView *m_projectData = nullptr;
     KAVMailView *m_mailDialog = nullptr;
     KAVListCommands *m_listCommands = nullptr;
+    KAVOutputCommands *m_outputCommands = nullptr;
     KAVDocument *m_document = nullptr;
     // The messages, questions and progress of the document, the cloud folders and the automatic
     // synchronisation, over this window.

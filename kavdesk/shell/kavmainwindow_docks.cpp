@@ -6,6 +6,7 @@
 #include "kavdocument.h"
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
+#include "kavoutputcommands.h"
 #include "kavsearchwidget.h"
 #include "kavprintingservice.h"
 #include "kavreporteditorservice.h"
@@ -133,10 +134,9 @@ void KAVMainWindow::wireReportListCommands()
     connect(m_entryList, &KAVEntryListView::doEntryAllChangeUID, this,
             &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID);
     if (kavServices().printing) {
-        connect(m_entryList, &KAVEntryListView::doEntryAllPrint, this,
-                &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint);
-        connect(m_entryList, &KAVEntryListView::doEntryAllPdf, this,
-                &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf);
+        connect(m_entryList, &KAVEntryListView::doEntryAllPrint, m_outputCommands,
+                &KAVOutputCommands::printListReport);
+        connect(m_entryList, &KAVEntryListView::doEntryAllPdf, m_outputCommands, &KAVOutputCommands::pdfListReport);
     }
 }
 
@@ -296,16 +296,4 @@ void KAVMainWindow::slot_dockWidgetSearch_entryClicked(int entry_id, const QStri
     if (m_printPreview)
         m_printPreview->setPages(pages);
     restoreCursor();
-}
-
-void KAVMainWindow::on_actionViewPhotoAlbum_triggered()
-{
-    KAVScriptService *scripts = kavServices().scripts;
-    if (scripts && documentIsOpen())
-        scripts->runPhotoAlbum(this, m_document);
-}
-
-void KAVMainWindow::on_actionUploadPhotoAlbum_triggered()
-{
-    uploadPhotoAlbum();
 }

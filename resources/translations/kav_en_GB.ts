@@ -7696,46 +7696,6 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
         <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
     </message>
     <message>
-        <source>%1 - Bericht %2.pdf</source>
-        <translation>%1 - Report %2.pdf</translation>
-    </message>
-    <message>
-        <source>%1 - Berichte %2-%3.pdf</source>
-        <translation>%1 - Reports %2-%3.pdf</translation>
-    </message>
-    <message>
-        <source>%1 - geschlossene Berichte.pdf</source>
-        <translation>%1 - completed reports.pdf</translation>
-    </message>
-    <message>
-        <source>%1 - Entwürfe.pdf</source>
-        <translation>%1 - drafts.pdf</translation>
-    </message>
-    <message>
-        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
-        <translation>Please choose the daily site reports here:</translation>
-    </message>
-    <message>
-        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
-        <translation>Please choose the site reports whose photos go into the photo album.</translation>
-    </message>
-    <message>
-        <source>Fotoalbum hochladen</source>
-        <translation>Upload photo album</translation>
-    </message>
-    <message>
-        <source>Der Bautagesbericht enthält keine Fotos!</source>
-        <translation>The daily report holds no photos!</translation>
-    </message>
-    <message>
-        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
-        <translation>The chosen daily report holds no photos!</translation>
-    </message>
-    <message>
-        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
-        <translation>The chosen daily reports hold no photos!</translation>
-    </message>
-    <message>
         <source>Musterprojekt öffnen</source>
         <translation>Open sample project</translation>
     </message>
@@ -8245,6 +8205,57 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
     <message>
         <source>Ostrand</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>KAVOutputCommands</name>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily site report!</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Reports %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - completed reports.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - drafts.pdf</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please choose the daily site reports here:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Please choose the site reports whose photos go into the photo album.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>The daily report holds no photos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>The chosen daily report holds no photos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>The chosen daily reports hold no photos!</translation>
     </message>
 </context>
 <context>

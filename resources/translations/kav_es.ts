@@ -7693,46 +7693,6 @@ ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o 
         <translation>Guarde el archivo en la carpeta de Pocket PC proporcionada por ActiveSync. ¿Continuar?</translation>
     </message>
     <message>
-        <source>%1 - Bericht %2.pdf</source>
-        <translation>%1 - Informe %2.pdf</translation>
-    </message>
-    <message>
-        <source>%1 - Berichte %2-%3.pdf</source>
-        <translation>%1 - Informes %2-%3.pdf</translation>
-    </message>
-    <message>
-        <source>%1 - geschlossene Berichte.pdf</source>
-        <translation>%1 - informes cerrados.pdf</translation>
-    </message>
-    <message>
-        <source>%1 - Entwürfe.pdf</source>
-        <translation>%1 - borradores.pdf</translation>
-    </message>
-    <message>
-        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
-        <translation>Seleccione aquí los partes diarios de obra:</translation>
-    </message>
-    <message>
-        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
-        <translation>Seleccione aquí los informes de obra cuyas fotos se incluirán en el álbum de fotos.</translation>
-    </message>
-    <message>
-        <source>Fotoalbum hochladen</source>
-        <translation>Subir álbum de fotos</translation>
-    </message>
-    <message>
-        <source>Der Bautagesbericht enthält keine Fotos!</source>
-        <translation>¡El informe diario no contiene fotos!</translation>
-    </message>
-    <message>
-        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
-        <translation>¡El informe diario seleccionado no contiene fotos!</translation>
-    </message>
-    <message>
-        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
-        <translation>¡Los informes diarios seleccionados no contienen fotos!</translation>
-    </message>
-    <message>
         <source>Musterprojekt öffnen</source>
         <translation>Abrir proyecto de ejemplo</translation>
     </message>
@@ -8242,6 +8202,57 @@ ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o 
     <message>
         <source>Ostrand</source>
         <translation>Ostrano</translation>
+    </message>
+</context>
+<context>
+    <name>KAVOutputCommands</name>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Informe %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Informes %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - informes cerrados.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - borradores.pdf</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Seleccione aquí los partes diarios de obra:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Seleccione aquí los informes de obra cuyas fotos se incluirán en el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El informe diario no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El informe diario seleccionado no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>¡Los informes diarios seleccionados no contienen fotos!</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
+#include "kavoutputcommands.h"
 #include "fakeservices.h"
 #include "kavuserinput.h"
 #include "ovxevents.h"
@@ -349,8 +350,8 @@ private slots:
         ovxtest::FakePrinting printing;
         printing.onPrintReports = [&printed](QWidget *, const QList<int> &, KAVReportOutput, const QString &,
                                              const QString &) { ++printed; };
-        QVERIFY(QMetaObject::invokeMethod(&window, "on_actionFilePrintCurEntry_triggered"));
-        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPrint", Q_ARG(int, 0)));
+        window.form().action("actionFilePrintCurEntry")->trigger();
+        window.outputCommands()->printListReport(0);
         QCOMPARE(printed, 0);
         QCOMPARE(asker.asked.size(), 4);
         QVERIFY(form->isModified());

@@ -8,6 +8,7 @@
 #include "kaveditorwiring.h"
 #include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
+#include "kavoutputcommands.h"
 #include "kavprintoutwiring.h"
 #include "fakeservices.h"
 #include "kavallentrytablemodel.h"
@@ -200,7 +201,7 @@ private slots:
         KAVMainWindow window;
         QVERIFY(window.document()->create(false));
         KAVDocument *doc = window.document();
-        for (const QString &name : KAVMainWindow::printoutCommands())
+        for (const QString &name : KAVOutputCommands::printoutCommands())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
 
         const QString dir = ovxtest::freshDir();
@@ -226,10 +227,10 @@ private slots:
         QCOMPARE(shown, QStringList{"COvxPrintPreview"});
 
         // The report list's pie commands.
-        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPrint", Q_ARG(int, 0)));
+        window.outputCommands()->printListReport(0);
         QTRY_COMPARE(opener.opened.size(), 3);
         answer.answer = dir + QStringLiteral("/liste.pdf");
-        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllPdf", Q_ARG(int, 0)));
+        window.outputCommands()->pdfListReport(0);
         QCOMPARE(pdfPages(dir + "/liste.pdf"), 1);
         Q_UNUSED(doc)
     }

@@ -6,6 +6,7 @@
 #include "kavdocument.h"
 #include "kaventryselectorwidget.h"
 #include "kavmainwindow.h"
+#include "kavoutputcommands.h"
 #include "kavoutputselectdialog.h"
 #include "kavresources.h"
 #include "kavuserinput.h"
@@ -244,7 +245,7 @@ private slots:
         QList<int> chosen{99};
         int kind = -1;
         QString name;
-        QCOMPARE(real->selectReportsForOutput(chosen, 7, QStringLiteral("Welche?"), 0, kind, name), result);
+        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 7, QStringLiteral("Welche?"), 0, kind, name), result);
         QCOMPARE(answer.shownMode, 4);
         QCOMPARE(answer.shownFrom, QStringLiteral("1"));
         QCOMPARE(answer.shownTo, QStringLiteral("12"));
@@ -270,7 +271,7 @@ private slots:
         QList<int> chosen;
         int kind = -1;
         QString name;
-        QCOMPARE(real->selectReportsForOutput(chosen, 5, QString(), 0, kind, name), 1);
+        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 5, QString(), 0, kind, name), 1);
         QCOMPARE(answer.shownFrom, QStringLiteral("0"));
         QCOMPARE(answer.shownTo, QStringLiteral("100"));
         QCOMPARE(chosen, (QList<int>{3, 2}));
@@ -283,13 +284,13 @@ private slots:
             pushButton(chooser, "pushButtonOk")->click();
             return chooser->result();
         });
-        QCOMPARE(real->selectReportsForOutput(chosen, 1, QString(), 1, kind, name), 1);
+        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 1, QString(), 1, kind, name), 1);
         QCOMPARE(kind, 0);
         QCOMPARE(chosen, (QList<int>{4, 3, 2, 1}));
 
         ChooserAnswer cancel;
         cancel.accept = false;
-        QCOMPARE(real->selectReportsForOutput(chosen, 1, QString(), 0, kind, name), 0);
+        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 1, QString(), 0, kind, name), 0);
     }
 
     // "Baubericht" in the print menu and on the tool bar: the chosen reports to the printout.

@@ -1,7 +1,4 @@
-// Report output of the main window: PDF, preview and print of the current report, of a report of
-// the report list and of reports chosen in the report chooser, and the two dialogs of the print
-// configuration.
-#include "kavmainwindow.h"
+#include "kavoutputcommands.h"
 
 #include "asker.h"
 #include "kavallentrytablemodel.h"
@@ -11,7 +8,7 @@
 #include "kavdocumentmodels.h"
 #include "kaventryselectorwidget.h"
 #include "kavreporteditorport.h"
-#include "kavlistservice.h"
+#include "kavmainwindow.h"
 #include "kavprintingservice.h"
 #include "kavscriptservice.h"
 #include "kavservices.h"
@@ -47,24 +44,41 @@ QString withAuthor(const QString &number, const QString &userId)
 }
 } // namespace
 
-QStringList KAVMainWindow::printoutCommands()
+QStringList KAVOutputCommands::printoutCommands()
 {
     return {QStringLiteral("actionFilePDFCurEntry"), QStringLiteral("actionFilePreviewEntry"),
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionSchriftarten"),
             QStringLiteral("actionPrintoutSettings")};
 }
 
-bool KAVMainWindow::printoutCommandReady(const QString &name) const
+KAVOutputCommands::KAVOutputCommands(KAVMainWindow *window)
+    : KAVWindowCommands(window)
 {
-    const KAVServices &services = kavServices();
-    if (name == QLatin1String("actionFilePrintEntries"))
-        return services.printing;
-    return services.printing && printoutCommands().contains(name);
+    connectAction("actionFilePDFCurEntry", &KAVOutputCommands::pdfCurrentReport);
+    connectAction("actionFilePreviewEntry", &KAVOutputCommands::previewCurrentReport);
+    connectAction("actionFilePrintCurEntry", &KAVOutputCommands::printCurrentReport);
+    connectAction("actionFilePrintEntries", &KAVOutputCommands::printReports);
+    connectAction("actionSchriftarten", &KAVOutputCommands::runFontsDialog);
+    connectAction("actionPrintoutSettings", &KAVOutputCommands::runMarginsDialog);
+    connectAction("actionViewPhotoAlbum", &KAVOutputCommands::showPhotoAlbum);
+    connectAction("actionUploadPhotoAlbum", &KAVOutputCommands::uploadPhotoAlbum);
 }
 
-void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
+QStringList KAVOutputCommands::commands() const
 {
-    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
+    QStringList names;
+    const KAVServices &services = kavServices();
+    if (services.printing)
+        names << printoutCommands() << QStringLiteral("actionFilePrintEntries");
+    // The photo album of the layout scripts.
+    if (services.scripts)
+        names << QStringLiteral("actionViewPhotoAlbum") << QStringLiteral("actionUploadPhotoAlbum");
+    return names;
+}
+
+void KAVOutputCommands::printReportRow(int row, KAVReportOutput output)
+{
+    KAVAllEntryTableModel *reports = document()->models().modelEntryAll();
     KAVPrintingService *printing = kavServices().printing;
     if (!reports || row < 0 || !printing)
         return;
@@ -72,51 +86,40 @@ void KAVMainWindow::printReportRow(int row, KAVReportOutput output)
     QString fileName;
     QString folder;
     if (output == KAVReportOutput::PdfFile) {
-        fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), m_document->numbers().entryNumberWithUserId(row));
+        fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), document()->numbers().entryNumberWithUserId(row));
         folder = diaryFolder();
     }
-    printing->printReports(this, {id}, output, fileName, folder);
+    printing->printReports(window(), {id}, output, fileName, folder);
 }
 
-void KAVMainWindow::printCurrentReport(KAVReportOutput output)
+void KAVOutputCommands::outputCurrentReport(KAVReportOutput output)
 {
     const KAVKeyInputIgnored keys;
     // A report that could not be written is not printed from the file's older state.
-    if (!documentIsOpen() || !m_document->models().modelEntryAll() || !m_reportEditor || !m_reportEditor->actionAskForSubmit())
+    if (!documentIsOpen() || !document()->models().modelEntryAll() || !reportEditor() || !reportEditor()->actionAskForSubmit())
         return;
     const int row = currentReportRow();
     if (row == -1) {
-        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+        ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
         return;
     }
     printReportRow(row, output);
 }
 
-QString KAVMainWindow::projectName() const
-{
-    KAVSqlTableModel *kav = m_document ? m_document->models().modelKav() : nullptr;
-    return kav ? kav->valueById(1, QStringLiteral("name")).toString() : QString();
-}
-
-QString KAVMainWindow::diaryFolder() const
-{
-    return m_document->filepath().isEmpty() ? QString() : QFileInfo(m_document->filepath()).absolutePath();
-}
-
-int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText,
+int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText,
                                           int purpose, int &outputKind, QString &pdfFileName)
 {
-    KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
+    KAVAllEntryTableModel *reports = document()->models().modelEntryAll();
     if (!reports)
         return 0;
-    KAVEntrySelectorWidget chooser(purpose, this);
+    KAVEntrySelectorWidget chooser(purpose, window());
     chooser.setInfoText(infoText);
     reports->fetchAll();
     const int rowCount = reports->rowCount();
     QString lowest = QStringLiteral("99999");
     QString highest = QStringLiteral("00000");
     for (int row = 0; row < rowCount; ++row) {
-        const QString number = m_document->numbers().entryNumberText(row);
+        const QString number = document()->numbers().entryNumberText(row);
         if (number < lowest)
             lowest = number;
         if (number > highest)
@@ -130,7 +133,7 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
         return 0;
     outputKind = purpose == 0 && chooser.pdfRequested ? 1 : 0;
 
-    const int width = rowCount > 0 ? m_document->numbers().entryNumberDigitCount(0) : 0;
+    const int width = rowCount > 0 ? document()->numbers().entryNumberDigitCount(0) : 0;
     const QString from = padToWidth(chooser.fromNumberText(), width);
     const QString to = padToWidth(chooser.toNumberText(), width);
     const int choice = chooser.selectionMode();
@@ -155,7 +158,7 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             take = row == current;
             break;
         case NumberRange: {
-            const QString number = m_document->numbers().entryNumberText(row);
+            const QString number = document()->numbers().entryNumberText(row);
             take = number >= from && number <= to;
             break;
         }
@@ -174,8 +177,8 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             QString first;
             QString last;
             if (rowCount > 0) {
-                QString firstNumber = m_document->numbers().entryNumberText(0);
-                QString lastNumber = m_document->numbers().entryNumberText(rowCount - 1);
+                QString firstNumber = document()->numbers().entryNumberText(0);
+                QString lastNumber = document()->numbers().entryNumberText(rowCount - 1);
                 QString firstUser = reports->valueAt(0, userIdField).toString();
                 QString lastUser = reports->valueAt(rowCount - 1, userIdField).toString();
                 if (lastNumber < firstNumber) {
@@ -196,13 +199,13 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
             break;
         case CurrentReport:
             pdfFileName = tr("%1 - Bericht %2.pdf")
-                              .arg(project, current >= 0 ? m_document->numbers().entryNumberWithUserId(current) : QString());
+                              .arg(project, current >= 0 ? document()->numbers().entryNumberWithUserId(current) : QString());
             break;
         case NumberRange: {
             QString fromUser;
             QString toUser;
             for (int row = 0; row < rowCount; ++row) {
-                const QString number = m_document->numbers().entryNumberText(row);
+                const QString number = document()->numbers().entryNumberText(row);
                 if (number == from)
                     fromUser = reports->valueAt(row, userIdField).toString();
                 if (number == to)
@@ -224,7 +227,7 @@ int KAVMainWindow::selectReportsForOutput(QList<int> &entryIds, int initialChoic
     return 1;
 }
 
-void KAVMainWindow::on_actionFilePrintEntries_triggered()
+void KAVOutputCommands::printReports()
 {
     KAVPrintingService *printing = kavServices().printing;
     if (!printing || !documentIsOpen() || !askForSubmit())
@@ -237,46 +240,46 @@ void KAVMainWindow::on_actionFilePrintEntries_triggered()
                                    outputKind, pdfName)) {
     case 1:
         if (outputKind == 1)
-            printing->printReports(this, ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
+            printing->printReports(window(), ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
         else
-            printing->printReports(this, ids, KAVReportOutput::Viewer, QString(), QString());
+            printing->printReports(window(), ids, KAVReportOutput::Viewer, QString(), QString());
         break;
     case -1:
-        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+        ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
         break;
     default:
         break;
     }
 }
 
-void KAVMainWindow::on_actionFilePDFCurEntry_triggered()
+void KAVOutputCommands::pdfCurrentReport()
 {
-    printCurrentReport(KAVReportOutput::PdfFile);
+    outputCurrentReport(KAVReportOutput::PdfFile);
 }
 
-void KAVMainWindow::on_actionFilePreviewEntry_triggered()
+void KAVOutputCommands::previewCurrentReport()
 {
-    printCurrentReport(KAVReportOutput::Preview);
+    outputCurrentReport(KAVReportOutput::Preview);
 }
 
-void KAVMainWindow::on_actionFilePrintCurEntry_triggered()
+void KAVOutputCommands::printCurrentReport()
 {
-    printCurrentReport(KAVReportOutput::Viewer);
+    outputCurrentReport(KAVReportOutput::Viewer);
 }
 
-void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
+void KAVOutputCommands::pdfListReport(int row)
 {
-    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
+    if (!reportEditor() || !reportEditor()->actionAskForSubmit())
         return;
     const KAVKeyInputIgnored keys;
-    if (!documentIsOpen() || !m_document->models().modelEntryAll() || row < 0)
+    if (!documentIsOpen() || !document()->models().modelEntryAll() || row < 0)
         return;
     printReportRow(row, KAVReportOutput::PdfFile);
 }
 
-void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
+void KAVOutputCommands::printListReport(int row)
 {
-    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
+    if (!reportEditor() || !reportEditor()->actionAskForSubmit())
         return;
     const KAVKeyInputIgnored keys;
     if (row < 0)
@@ -284,22 +287,29 @@ void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
     printReportRow(row, KAVReportOutput::Viewer);
 }
 
-void KAVMainWindow::on_actionSchriftarten_triggered()
+void KAVOutputCommands::runFontsDialog()
 {
     if (KAVPrintingService *printing = kavServices().printing)
-        printing->runFontsDialog(this);
+        printing->runFontsDialog(window());
 }
 
-void KAVMainWindow::on_actionPrintoutSettings_triggered()
+void KAVOutputCommands::runMarginsDialog()
 {
     if (KAVPrintingService *printing = kavServices().printing)
-        printing->runMarginsDialog(this);
+        printing->runMarginsDialog(window());
 }
 
-void KAVMainWindow::uploadPhotoAlbum()
+void KAVOutputCommands::showPhotoAlbum()
 {
     KAVScriptService *scripts = kavServices().scripts;
-    KAVAllEntryTableModel *reports = m_document ? m_document->models().modelEntryAll() : nullptr;
+    if (scripts && documentIsOpen())
+        scripts->runPhotoAlbum(window(), document());
+}
+
+void KAVOutputCommands::uploadPhotoAlbum()
+{
+    KAVScriptService *scripts = kavServices().scripts;
+    KAVAllEntryTableModel *reports = document() ? document()->models().modelEntryAll() : nullptr;
     if (!scripts || !documentIsOpen() || !reports)
         return;
     reports->fetchAll();
@@ -317,7 +327,7 @@ void KAVMainWindow::uploadPhotoAlbum()
         case 0:
             return;
         case -1:
-            ovx::warning(this, tr("Fotoalbum hochladen"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
+            ovx::warning(window(), tr("Fotoalbum hochladen"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
             return;
         default:
             break;
@@ -326,8 +336,8 @@ void KAVMainWindow::uploadPhotoAlbum()
     int photos = 0;
     for (int id : qAsConst(ids)) {
         for (KAVSqlTableModel *model :
-             {m_document->models().modelEntryPhoto1(id), m_document->models().modelEntryPhoto2(id), m_document->models().modelEntryPhoto3(id),
-              m_document->models().modelEntryPhoto4(id), m_document->models().modelEntryPhoto5(id)}) {
+             {document()->models().modelEntryPhoto1(id), document()->models().modelEntryPhoto2(id), document()->models().modelEntryPhoto3(id),
+              document()->models().modelEntryPhoto4(id), document()->models().modelEntryPhoto5(id)}) {
             if (!model)
                 continue;
             model->fetchAll();
@@ -338,8 +348,8 @@ void KAVMainWindow::uploadPhotoAlbum()
         const QString text = reportCount == 1 ? tr("Der Bautagesbericht enthält keine Fotos!")
                              : ids.size() == 1 ? tr("Der ausgewählte Bautagesbericht enthält keine Fotos!")
                                                : tr("Die ausgewählten Bautagesberichte enthalten keine Fotos!");
-        ovx::warning(this, tr("Fotoalbum hochladen"), text);
+        ovx::warning(window(), tr("Fotoalbum hochladen"), text);
         return;
     }
-    scripts->runPhotoAlbumUpload(this, m_document, ids);
+    scripts->runPhotoAlbumUpload(window(), document(), ids);
 }

@@ -1,0 +1,55 @@
+#pragma once
+// The report output of the main window: PDF, preview and print of the current report, of a
+// report of the report list and of reports chosen in the report chooser, the two dialogs of the
+// print configuration, and the photo album of the layout scripts.
+#include "kavwindowcommands.h"
+
+#include <QList>
+#include <QStringList>
+
+enum class KAVReportOutput;
+
+class KAVOutputCommands : public KAVWindowCommands
+{
+    Q_OBJECT
+
+public:
+    explicit KAVOutputCommands(KAVMainWindow *window);
+
+    // Commands of the daily report printout: enabled while it is wired in.
+    static QStringList printoutCommands();
+    // The commands whose subsystem is there.
+    QStringList commands() const;
+
+    // The report chooser for an output: purpose 0 printing or PDF, 1 the photo album;
+    // initialChoice 1 all, 2 finished, 3 drafts, 4 the current report, 5 a number range (another
+    // value: 4). 1 when reports were chosen (entryIds in the order of their numbers; with
+    // outputKind 1, a PDF, pdfFileName the proposed name), -1 when the choice matched none, 0 when
+    // the chooser was cancelled.
+    int selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText, int purpose,
+                               int &outputKind, QString &pdfFileName);
+
+    // The report shown in the editor (after its edits are submitted) as PDF, in the preview or
+    // in the viewer; a warning without one.
+    void pdfCurrentReport();
+    void previewCurrentReport();
+    void printCurrentReport();
+    // The reports chosen in the report chooser, printed or as one PDF.
+    void printReports();
+    void runFontsDialog();
+    void runMarginsDialog();
+    // The report list's pie commands for the report in a row of the report model.
+    void printListReport(int row);
+    void pdfListReport(int row);
+    // "Fotoalbum öffnen" on the open diary.
+    void showPhotoAlbum();
+    // "Fotoalbum hochladen": the reports whose photos make the album (the only report without
+    // asking, else the chooser), refused when they hold no photo, then the upload dialog.
+    void uploadPhotoAlbum();
+
+private:
+    // One report of the report model's row to the printout in a mode; the PDF is proposed as
+    // "<project> - Bericht <number>.pdf" in the diary's folder.
+    void printReportRow(int row, KAVReportOutput output);
+    void outputCurrentReport(KAVReportOutput output);
+};
