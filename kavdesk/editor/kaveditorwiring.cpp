@@ -8,6 +8,7 @@
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavfilelineedit.h"
+#include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "kavservices.h"
 #include "kavtimerecordingwidget.h"
@@ -47,7 +48,7 @@ KAVReportEditorPort *KAVReportEditorProvider::placeReportEditor(KAVMainWindow *w
     if (auto *list = window->findChild<KAVEntryListWidget *>())
         QObject::connect(editor, &KAVEntryWidget::currentRowChanged, list,
                          &KAVEntryListWidget::slot_entryWidget_currentRowChanged);
-    QObject::connect(editor, &KAVEntryWidget::doOpenHelp, window, &KAVMainWindow::slot_widgetEntry_doOpenHelp);
+    QObject::connect(editor, &KAVEntryWidget::doOpenHelp, window->helpCommands(), &KAVHelpCommands::openTabHelp);
     editor->updateGui();
     return editor;
 }

@@ -13,6 +13,7 @@
 #include "kavdocumentmodels.h"
 #include "kavdocumentlifecycle.h"
 #include "kavexchangehost.h"
+#include "kavhelpcommands.h"
 #include "kavlistcommands.h"
 #include "kavoutputcommands.h"
 #include "kavautosync.h"
@@ -33,6 +34,7 @@
 #include "keypresseater.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QMenu>
@@ -61,7 +63,7 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionViewEntryList"),   QStringLiteral("actionEntrySearchByDate"),
             QStringLiteral("actionSettingsSearch"),
             QStringLiteral("actionVorschlagtexte"),
-            // Language, tips, help, update test and spell checking (kavmainwindow_help.cpp).
+            // Language, tips, help, update test and spell checking.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionHelpHints"),
             QStringLiteral("actionShowWelcomePage"), QStringLiteral("actionHelpShowHelp"),
             QStringLiteral("actionUpdateTest"), QStringLiteral("actionHelpInfoDialog"),
@@ -115,6 +117,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     wireEntryDocks();
     m_listCommands = new KAVListCommands(this);
     m_outputCommands = new KAVOutputCommands(this);
+    m_helpCommands = new KAVHelpCommands(this);
     // After the report list: a newly opened diary's reports are sorted by the list before the
     // report editor goes to the first of them.
     const KAVServices &services = kavServices();
@@ -129,7 +132,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (services.documents)
         m_lifecycle.reset(services.documents->createLifecycle(m_document));
     m_controller.setDocument(m_lifecycle.get());
-    createPeripheryDialogs();
+    m_helpCommands->createDialogs();
     applyCommandStates();
     if (m_lifecycle)
         newDocument(false);
@@ -181,7 +184,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
            || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || masterDataCommands().contains(name)
-           || peripheryCommandReady(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
+           || m_helpCommands->commands().contains(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
            || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)
            // The photo management's commands.
@@ -316,4 +319,14 @@ void KAVMainWindow::on_actionNumberOfBackups_triggered()
 void KAVMainWindow::on_actionVorschlagtexte_triggered()
 {
     openWordListEditor();
+}
+
+QString KAVMainWindow::documentPath() const
+{
+    return m_lifecycle && m_lifecycle->isValid() ? m_lifecycle->filepath() : QString();
+}
+
+QString KAVMainWindow::programFolder() const
+{
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
 }

@@ -21,11 +21,9 @@ class KAVDropboxAuthorizer;
 class KAVDocument;
 class KAVExchangeHost;
 class KAVReportSynchronisation;
-class KAVLanguageWidget;
+class KAVHelpCommands;
 class KAVListCommands;
 class KAVOutputCommands;
-class KAVTipsWidget;
-class QNetworkReply;
 class KAVDocumentLifecycle;
 class KAVPhotoManagers;
 class KAVReportEditorPort;
@@ -149,19 +147,14 @@ public:
     static QString sampleProjectPath(const QString &programDir, QLocale::Language language);
     // The diary file of the open diary; empty for an untitled diary or none.
     QString documentPath() const;
-    // The folder of the program, beside which lie vercheck, its files and the help
-    // (kavmainwindow_help.cpp); the executable's folder unless set.
+    // The folder of the program, beside which lie vercheck, its files and the help; the
+    // executable's folder unless set.
     QString programFolder() const;
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
-    // The help of the user-interface language at a page ("/Tagesdaten.htm"), or at its start
-    // page for a null topic.
-    void openHelp(const QString &topic);
-    // The tips and the welcome page, modally.
-    void displayTip();
-    void displayWelcomePage();
-    KAVTipsWidget *tipsWidget() const { return m_tipsWidget; }
-    KAVTipsWidget *welcomeWidget() const { return m_welcomeWidget; }
-    KAVLanguageWidget *languageWidget() const { return m_languageWidget; }
+    // Language, tips, help, update test, spell checking and dictations.
+    KAVHelpCommands *helpCommands() const { return m_helpCommands; }
+    // The document store's lifecycle; null without one.
+    KAVDocumentLifecycle *lifecycle() const { return m_lifecycle.get(); }
 
     // Commands that work in this build; every other action of the form is disabled.
     static QStringList availableCommands();
@@ -182,8 +175,6 @@ public slots:
     void updateStatusBar();
     // The error box of a script run on the window's behalf; the run goes on.
     void slot_scriptEnv_scriptErrorOccurred(const QString &file, int linenumber, const QString &message);
-    // The help buttons of the report editor's tabs (1 to 8); the report editor connects them.
-    void slot_widgetEntry_doOpenHelp(int tab);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -231,18 +222,6 @@ private slots:
     void on_actionEntryExportPocketPCCompany_triggered();
     void on_actionEntryExportPocketPC_triggered();
     void on_actionEntryImportPocketPC_triggered();
-
-    // Language, tips, help, update test, spell checking, dictations (kavmainwindow_help.cpp).
-    void on_actionSettingsLanguage_triggered();
-    void on_actionHelpHints_triggered();
-    void on_actionShowWelcomePage_triggered();
-    void on_actionHelpShowHelp_triggered();
-    void on_actionHelpInfoDialog_triggered();
-    void on_actionUpdateTest_triggered();
-    void networkReplyFinished(QNetworkReply *reply);
-    void on_actionStartSpellCheckerDialog_triggered();
-    void on_actionStartSpellChecking_triggered();
-    void on_actionDictationManager_triggered();
 
     // Report commands: each settles the report shown first, except renumbering and the
     // author, which settle it themselves; nothing without an open diary.
@@ -356,12 +335,6 @@ private:
     // The commands on whole reports: while a diary is open, "Löschen" and "Nummer ändern" only
     // while the report shown is not finished.
     void updateReportCommands();
-    // Language, tips, help and dictations (kavmainwindow_help.cpp): the dialogs the window
-    // keeps, the help buttons of the report editor, the commands that are there.
-    void createPeripheryDialogs();
-    bool peripheryCommandReady(const QString &name) const;
-    // The welcome page or a tip 2000 ms from now, by their settings.
-    void scheduleStartPage();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)());
     // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
     QStringList masterDataCommands() const;
@@ -396,6 +369,7 @@ private:
     KAVMailView *m_mailDialog = nullptr;
     KAVListCommands *m_listCommands = nullptr;
     KAVOutputCommands *m_outputCommands = nullptr;
+    KAVHelpCommands *m_helpCommands = nullptr;
     KAVDocument *m_document = nullptr;
     // The messages, questions and progress of the document, the cloud folders and the automatic
     // synchronisation, over this window.
@@ -414,8 +388,5 @@ private:
     OvxRecentFilesWriter *m_recentFilesWriter = nullptr;
     QStringList m_recentFiles;
     KAVCloudFolders *m_cloud = nullptr;
-    KAVTipsWidget *m_tipsWidget = nullptr;
-    KAVTipsWidget *m_welcomeWidget = nullptr;
-    KAVLanguageWidget *m_languageWidget = nullptr;
     QString m_programFolder;
 };

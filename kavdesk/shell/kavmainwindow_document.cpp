@@ -6,6 +6,7 @@
 #include "kavdocumentmodels.h"
 #include "ovxfiledialogs.h"
 #include "kavfilesizedialog.h"
+#include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorservice.h"
 #include "kavreporteditorport.h"
@@ -56,7 +57,7 @@ void KAVMainWindow::openStartDocument(const KAVStartDocument &start)
         break;
     }
     if (!start.named)
-        scheduleStartPage();
+        m_helpCommands->scheduleStartPage();
 }
 
 void KAVMainWindow::on_actionFileNew_triggered()

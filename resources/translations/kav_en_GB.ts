@@ -5631,6 +5631,47 @@ FTP error:
     </message>
 </context>
 <context>
+    <name>KAVHelpCommands</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Seite %1 wurde nicht gefunden.</source>
+        <translation>The help page %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Seite %1 konnte nicht geöffnet werden.
+Es ist kein Programm eingerichtet, das HTML-Seiten anzeigt.</source>
+        <translation>The help page %1 could not be opened.
+No program for showing HTML pages is set up.</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>no spell check possible for the active input field!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>The spell check module is not loaded!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Turn spell check on</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Turn spell check off</translation>
+    </message>
+</context>
+<context>
     <name>KAVImageEditorWidget</name>
     <message>
         <source>Zeichnung</source>
@@ -7530,32 +7571,6 @@ Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert 
         <translation>The chosen exchange file belongs to the Ostrel file %1.
 Manual synchronisation is active for this Ostrel file.
 Open the Ostrel file and switch on automatic synchronisation to import the exchange file?</translation>
-    </message>
-    <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Die Hilfe-Seite %1 wurde nicht gefunden.</source>
-        <translation>The help page %1 was not found.</translation>
-    </message>
-    <message>
-        <source>Die Hilfe-Seite %1 konnte nicht geöffnet werden.
-Es ist kein Programm eingerichtet, das HTML-Seiten anzeigt.</source>
-        <translation>The help page %1 could not be opened.
-No program for showing HTML pages is set up.</translation>
-    </message>
-    <message>
-        <source>Rechtschreibprüfung</source>
-        <translation>Spell check</translation>
-    </message>
-    <message>
-        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
-        <translation>no spell check possible for the active input field!</translation>
-    </message>
-    <message>
-        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
-        <translation>The spell check module is not loaded!</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>

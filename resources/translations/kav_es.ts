@@ -5628,6 +5628,47 @@ Error FTP:
     </message>
 </context>
 <context>
+    <name>KAVHelpCommands</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Seite %1 wurde nicht gefunden.</source>
+        <translation>No se ha encontrado la página de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe-Seite %1 konnte nicht geöffnet werden.
+Es ist kein Programm eingerichtet, das HTML-Seiten anzeigt.</source>
+        <translation>No se ha podido abrir la página de ayuda %1.
+No hay ningún programa configurado para mostrar páginas HTML.</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>¡no es posible la corrección ortográfica para el campo de entrada activo!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>¡El módulo de corrección ortográfica no está cargado!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Activar la corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Desactivar la corrección ortográfica</translation>
+    </message>
+</context>
+<context>
     <name>KAVImageEditorWidget</name>
     <message>
         <source>Zeichnung</source>
@@ -7527,32 +7568,6 @@ Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert 
         <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
 La sincronización manual está activada para este archivo Ostrano.
 ¿Abrir el archivo Ostrano y activar la sincronización automática para importar el archivo de intercambio?</translation>
-    </message>
-    <message>
-        <source>Hilfe</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Die Hilfe-Seite %1 wurde nicht gefunden.</source>
-        <translation>No se ha encontrado la página de ayuda %1.</translation>
-    </message>
-    <message>
-        <source>Die Hilfe-Seite %1 konnte nicht geöffnet werden.
-Es ist kein Programm eingerichtet, das HTML-Seiten anzeigt.</source>
-        <translation>No se ha podido abrir la página de ayuda %1.
-No hay ningún programa configurado para mostrar páginas HTML.</translation>
-    </message>
-    <message>
-        <source>Rechtschreibprüfung</source>
-        <translation>Corrección ortográfica</translation>
-    </message>
-    <message>
-        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
-        <translation>¡no es posible la corrección ortográfica para el campo de entrada activo!</translation>
-    </message>
-    <message>
-        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
-        <translation>¡El módulo de corrección ortográfica no está cargado!</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>

@@ -2,6 +2,7 @@
 // topic, the version of the information box, the update test against a local HTTP server, and
 // checking and switching spell checking.
 #include "kavhelp.h"
+#include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "fakeservices.h"
 #include "kavspellchecker.h"
@@ -98,8 +99,8 @@ private slots:
         ovxtest::ScriptedAsker asker;
         w.action("actionHelpShowHelp")->trigger();
         for (int tab = 1; tab <= 8; ++tab)
-            w.window->openHelp(kavHelpTopic(tab));
-        w.window->openHelp(QStringLiteral("/Kurzlehrgang.htm"));
+            w.window->helpCommands()->openHelp(kavHelpTopic(tab));
+        w.window->helpCommands()->openHelp(QStringLiteral("/Kurzlehrgang.htm"));
         QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('\n')));
         QCOMPARE(opener.urls.size(), 10);
         QCOMPARE(opener.urls.first(), QUrl::fromLocalFile(helpPage(language, QStringLiteral("index.htm"))));

@@ -3,6 +3,7 @@
 #include "dialogrunner.h"
 #include "kavconstants.h"
 #include "kavlanguagewidget.h"
+#include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "fakeservices.h"
 #include "kavstartup.h"
@@ -34,7 +35,7 @@ struct LanguageWindow {
         window = std::make_unique<KAVMainWindow>();
         kavServices() = KAVServices();
     }
-    KAVLanguageWidget *dialog() const { return window->languageWidget(); }
+    KAVLanguageWidget *dialog() const { return window->helpCommands()->languageWidget(); }
     // Runs "Sprache wählen": ticks the choice (none for an empty name) and presses the button;
     // the exit code the event loop ended with, or -1 when it did not end.
     int choose(const char *choice, const char *button = "pushButtonOk")

@@ -1,6 +1,7 @@
 // The sample project: the diary the build writes (reports, photos, a sketch, the sample mark),
 // its file by edition and language, and its opening from the file menu through a private
 // working copy, without a file beside it and without a save.
+#include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "kavtipswidget.h"
 #include "kavresources.h"
@@ -192,7 +193,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real;
         real->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
-        auto *browser = real->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+        auto *browser = real->helpCommands()->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
         QVERIFY(browser->toHtml().contains(QStringLiteral("openDemoProject")));
         emit browser->anchorClicked(QUrl(QStringLiteral("openDemoProject")));
         QVERIFY(real->document()->isSampleDocument());

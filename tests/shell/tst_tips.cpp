@@ -1,6 +1,7 @@
 // The tips dialog and the welcome page: the tip stepping across starts, the check boxes, the
 // welcome page's links, and the page or tip that the start shows 2000 ms later.
 #include "dialogrunner.h"
+#include "kavhelpcommands.h"
 #include "kavmainwindow.h"
 #include "fakeservices.h"
 #include "kavstartup.h"
@@ -159,7 +160,7 @@ private slots:
         w.window->setProgramFolder(ovxtest::buildDir() + QStringLiteral("/bin"));
         ovxtest::UrlRecordingOpener opener;
         ovxtest::ScriptedAsker asker;
-        auto *browser = w.window->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+        auto *browser = w.window->helpCommands()->welcomeWidget()->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
         emit browser->anchorClicked(QUrl(QStringLiteral("startHelp")));
         emit browser->anchorClicked(QUrl(QStringLiteral("startYouTube")));
         QVERIFY2(opener.urls.size() == 2, qPrintable(QUrl::toStringList(opener.urls).join(" ")));
@@ -175,7 +176,7 @@ private slots:
         TipsWindow w;
         w.window->form().action(QStringLiteral("actionShowWelcomePage"))->trigger();
         QCOMPARE(w.shown, QStringList{"Starthilfe"});
-        w.window->welcomeWidget()->findChild<QPushButton *>(QStringLiteral("pushButtonNext"))->click();
+        w.window->helpCommands()->welcomeWidget()->findChild<QPushButton *>(QStringLiteral("pushButtonNext"))->click();
         QCOMPARE(w.shown, (QStringList{"Starthilfe", "Tipps und Tricks"}));
         w.window->form().action(QStringLiteral("actionHelpHints"))->trigger();
         QCOMPARE(w.shown.last(), QStringLiteral("Tipps und Tricks"));

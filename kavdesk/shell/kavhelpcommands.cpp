@@ -1,5 +1,5 @@
-// The main window's language choice, tips and welcome page, help, program information, update
-// test, spell-checking commands and the dictation manager.
+#include "kavhelpcommands.h"
+
 #include "asker.h"
 #include "kavdocumentlifecycle.h"
 #include "kavhelp.h"
@@ -29,99 +29,89 @@
 #include <QSettings>
 #include <QTimer>
 
-QString KAVMainWindow::documentPath() const
+KAVHelpCommands::KAVHelpCommands(KAVMainWindow *window)
+    : KAVWindowCommands(window)
 {
-    return m_lifecycle && m_lifecycle->isValid() ? m_lifecycle->filepath() : QString();
+    connectAction("actionSettingsLanguage", &KAVHelpCommands::chooseLanguage);
+    connectAction("actionHelpHints", &KAVHelpCommands::displayTip);
+    connectAction("actionShowWelcomePage", &KAVHelpCommands::displayWelcomePage);
+    connect(window->form().action(QStringLiteral("actionHelpShowHelp")), &QAction::triggered, this,
+            [this] { openHelp(QString()); });
+    connectAction("actionHelpInfoDialog", &KAVHelpCommands::showInfo);
+    connectAction("actionUpdateTest", &KAVHelpCommands::testForUpdate);
+    connectAction("actionStartSpellCheckerDialog", &KAVHelpCommands::checkFieldSpelling);
+    connectAction("actionStartSpellChecking", &KAVHelpCommands::toggleSpellChecking);
+    connectAction("actionDictationManager", &KAVHelpCommands::runDictationManager);
 }
 
-QString KAVMainWindow::programFolder() const
+void KAVHelpCommands::createDialogs()
 {
-    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
-}
-
-void KAVMainWindow::createPeripheryDialogs()
-{
-    m_tipsWidget = new KAVTipsWidget(this, false);
-    m_welcomeWidget = new KAVTipsWidget(this, true);
+    m_tipsWidget = new KAVTipsWidget(window(), false);
+    m_welcomeWidget = new KAVTipsWidget(window(), true);
     KAVTipsWidget::Links links;
     links.openHelp = [this](const QString &topic) { openHelp(topic); };
     links.showTips = [this] { displayTip(); };
     // "Musterprojekt öffnen" as in the file menu, once diaries can be opened.
-    if (m_lifecycle)
-        links.openSampleProject = [this] { on_actionOpenDemoProject_triggered(); };
+    if (window()->lifecycle())
+        links.openSampleProject = [this] { window()->form().action(QStringLiteral("actionOpenDemoProject"))->trigger(); };
     m_welcomeWidget->setLinks(links);
-    m_languageWidget = new KAVLanguageWidget(this);
+    m_languageWidget = new KAVLanguageWidget(window());
 }
 
-bool KAVMainWindow::peripheryCommandReady(const QString &name) const
+QStringList KAVHelpCommands::commands() const
 {
-    if (name == QLatin1String("actionDictationManager"))
-        return m_lifecycle && kavServices().dictation;
-    return false;
+    if (window()->lifecycle() && kavServices().dictation)
+        return {QStringLiteral("actionDictationManager")};
+    return {};
 }
 
-void KAVMainWindow::scheduleStartPage()
+void KAVHelpCommands::scheduleStartPage()
 {
     QSettings settings;
     if (settings.value(QStringLiteral("tips/showWelcomePageOnStart"), false).toBool())
-        QTimer::singleShot(2000, this, &KAVMainWindow::displayWelcomePage);
+        QTimer::singleShot(2000, this, &KAVHelpCommands::displayWelcomePage);
     else if (settings.value(QStringLiteral("tips/showTipsOnStart"), false).toBool())
-        QTimer::singleShot(2000, this, &KAVMainWindow::displayTip);
+        QTimer::singleShot(2000, this, &KAVHelpCommands::displayTip);
 }
 
-void KAVMainWindow::on_actionSettingsLanguage_triggered()
+void KAVHelpCommands::chooseLanguage()
 {
-    m_languageWidget->setMainWindow(this);
+    m_languageWidget->setMainWindow(window());
     const KAVKeyInputIgnored keys;
     ovx::execDialog(m_languageWidget);
 }
 
-void KAVMainWindow::displayTip()
+void KAVHelpCommands::displayTip()
 {
     ovx::execDialog(m_tipsWidget);
 }
 
-void KAVMainWindow::displayWelcomePage()
+void KAVHelpCommands::displayWelcomePage()
 {
     ovx::execDialog(m_welcomeWidget);
 }
 
-void KAVMainWindow::on_actionHelpHints_triggered()
+void KAVHelpCommands::openHelp(const QString &topic)
 {
-    displayTip();
-}
-
-void KAVMainWindow::on_actionShowWelcomePage_triggered()
-{
-    displayWelcomePage();
-}
-
-void KAVMainWindow::openHelp(const QString &topic)
-{
-    const QString page = kavHelpPagePath(programFolder(), QLocale(), topic);
+    const QString page = kavHelpPagePath(window()->programFolder(), QLocale(), topic);
     if (!QFileInfo(page).isFile()) {
-        ovx::warning(this, tr("Hilfe"),
+        ovx::warning(window(), tr("Hilfe"),
                      tr("Die Hilfe-Seite %1 wurde nicht gefunden.").arg(QDir::toNativeSeparators(page)));
         return;
     }
     if (!ovx::Opener::instance()->openFile(page))
-        ovx::warning(this, tr("Hilfe"),
+        ovx::warning(window(), tr("Hilfe"),
                      tr("Die Hilfe-Seite %1 konnte nicht geöffnet werden.\nEs ist kein Programm eingerichtet, das "
                         "HTML-Seiten anzeigt.")
                          .arg(QDir::toNativeSeparators(page)));
 }
 
-void KAVMainWindow::on_actionHelpShowHelp_triggered()
-{
-    openHelp(QString());
-}
-
-void KAVMainWindow::slot_widgetEntry_doOpenHelp(int tab)
+void KAVHelpCommands::openTabHelp(int tab)
 {
     openHelp(kavHelpTopic(tab));
 }
 
-void KAVMainWindow::on_actionHelpInfoDialog_triggered()
+void KAVHelpCommands::showInfo()
 {
     const QString text = QCoreApplication::translate("Info", "Ostrand - Das digitale Bautagebuch") +
                          QLatin1Char('\n') +
@@ -131,27 +121,27 @@ void KAVMainWindow::on_actionHelpInfoDialog_triggered()
                          QStringLiteral("\n\n") + kavMakerSite();
     ovx::AskRequest request;
     request.icon = QMessageBox::Information;
-    request.parent = this;
+    request.parent = window();
     request.title = QCoreApplication::translate("Info", "Ostrand");
     request.text = text;
     ovx::Asker::instance()->ask(request);
 }
 
-void KAVMainWindow::on_actionUpdateTest_triggered()
+void KAVHelpCommands::testForUpdate()
 {
     // The language setting chooses the edition's page.
     QUrl page = kavUpdateServer();
     page.setPath(kavUpdatePagePath(ovx::storedLanguageCode(QSettings(), QStringLiteral("language"), 0)));
-    if (QNetworkAccessManager *manager = OvxUpdateTest::start(this, programFolder(), page))
-        connect(manager, &QNetworkAccessManager::finished, this, &KAVMainWindow::networkReplyFinished);
+    if (QNetworkAccessManager *manager = OvxUpdateTest::start(window(), window()->programFolder(), page))
+        connect(manager, &QNetworkAccessManager::finished, this, &KAVHelpCommands::updateTestFinished);
 }
 
-void KAVMainWindow::networkReplyFinished(QNetworkReply *reply)
+void KAVHelpCommands::updateTestFinished(QNetworkReply *reply)
 {
-    OvxUpdateTest::finish(this, reply, programFolder(), QStringList());
+    OvxUpdateTest::finish(window(), reply, window()->programFolder(), QStringList());
 }
 
-void KAVMainWindow::on_actionStartSpellCheckerDialog_triggered()
+void KAVHelpCommands::checkFieldSpelling()
 {
     QWidget *focus = QApplication::focusWidget();
     if (auto *field = qobject_cast<KAVSpellCheckerCompleterTextEdit *>(focus))
@@ -159,15 +149,15 @@ void KAVMainWindow::on_actionStartSpellCheckerDialog_triggered()
     else if (auto *plain = qobject_cast<KAVSpellCheckerTextEdit *>(focus))
         plain->slot_checkSpelling();
     else
-        ovx::information(this, tr("Rechtschreibprüfung"),
+        ovx::information(window(), tr("Rechtschreibprüfung"),
                          tr("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
 }
 
-void KAVMainWindow::on_actionStartSpellChecking_triggered()
+void KAVHelpCommands::toggleSpellChecking()
 {
-    QAction *action = m_form.action(QStringLiteral("actionStartSpellChecking"));
+    QAction *action = window()->form().action(QStringLiteral("actionStartSpellChecking"));
     if (!spellChecker || !spellChecker->isReady()) {
-        ovx::critical(this, tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));
+        ovx::critical(window(), tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));
         action->setText(tr("Rechtschreibprüfung ein"));
         return;
     }
@@ -175,19 +165,19 @@ void KAVMainWindow::on_actionStartSpellChecking_triggered()
     spellChecker->setActive(active);
     action->setText(active ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
     QSettings().setValue(QStringLiteral("spellCheckerActive"), active);
-    emit rehighlightAllSpellCheckerWidgets();
+    emit window()->rehighlightAllSpellCheckerWidgets();
 }
 
-void KAVMainWindow::on_actionDictationManager_triggered()
+void KAVHelpCommands::runDictationManager()
 {
     KAVDictationService *dictation = kavServices().dictation;
     if (!dictation || !documentIsOpen())
         return;
     // The manager changes and writes the report model: the form's edits go in first.
-    if (m_reportEditor && !m_reportEditor->actionAskForSubmit())
+    if (reportEditor() && !reportEditor()->actionAskForSubmit())
         return;
-    dictation->runDictationManager(this, m_document, m_reportEditor ? m_reportEditor->currentRow() : -1);
+    dictation->runDictationManager(window(), document(), reportEditor() ? reportEditor()->currentRow() : -1);
     // The dictation button shows what is left.
-    if (m_reportEditor)
-        m_reportEditor->updateGui();
+    if (reportEditor())
+        reportEditor()->updateGui();
 }
