@@ -15,6 +15,7 @@
 #include "kavexchangehost.h"
 #include "kavhelpcommands.h"
 #include "kavlistcommands.h"
+#include "kavmasterdatacommands.h"
 #include "kavoutputcommands.h"
 #include "kavautosync.h"
 #include "kavexchangesync.h"
@@ -124,8 +125,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     if (services.reportEditor)
         m_reportEditor = services.reportEditor->placeReportEditor(this);
     wireReportListCommands();
-    if (services.masterData)
-        m_projectData = services.masterData->createProjectData(this);
+    m_masterDataCommands = new KAVMasterDataCommands(this);
     createMailDialog();
     if (services.photos)
         m_photos.reset(services.photos->createPhotoManagers(this));
@@ -183,7 +183,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (reportCommandReady() && reportCommands().contains(name))
-           || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || masterDataCommands().contains(name)
+           || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
            || m_helpCommands->commands().contains(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
            || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)

@@ -22,6 +22,7 @@ class KAVDocument;
 class KAVExchangeHost;
 class KAVReportSynchronisation;
 class KAVHelpCommands;
+class KAVMasterDataCommands;
 class KAVListCommands;
 class KAVOutputCommands;
 class KAVDocumentLifecycle;
@@ -32,7 +33,6 @@ class KAVEntryDateView;
 class KAVEntryListView;
 class KAVMailView;
 class KAVPrintPreviewView;
-class KAVProjectDataView;
 class OvxRecentFilesWriter;
 struct KAVStartDocument;
 class QDate;
@@ -233,17 +233,6 @@ private slots:
     void on_actionEntryChangeUID_triggered();
     void on_actionSettingsChangeUID_triggered();
 
-    // Master data (kavmainwindow_masterdata.cpp): the project data dialog on one of its pages,
-    // the logos, the address imports and the export of the company lists, the printout texts.
-    void on_actionSettingsProjectData_triggered();
-    void on_actionSettingsCompanyList_triggered();
-    void on_actionFormatCompany_triggered();
-    void on_actionSettingsProjectLogo_triggered();
-    void on_actionEntryImportTextCompany_triggered();
-    void on_actionImportExternalCompanies_triggered();
-    void on_actionEntryExportTextCompany_triggered();
-    void on_actionDrucktexte_triggered();
-
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -336,9 +325,6 @@ private:
     // while the report shown is not finished.
     void updateReportCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)());
-    // Master data (kavmainwindow_masterdata.cpp): the commands the wired dialogs carry out.
-    QStringList masterDataCommands() const;
-    void showProjectData(int page);
     // The exchange commands that work while the document store is there.
     QStringList exchangeCommands() const;
     // The mail dialog (kavmainwindow_mail.cpp).
@@ -365,11 +351,11 @@ private:
     int m_keptReportId = 0;
     int m_keptListSortColumn = -1;
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
-    KAVProjectDataView *m_projectData = nullptr;
     KAVMailView *m_mailDialog = nullptr;
     KAVListCommands *m_listCommands = nullptr;
     KAVOutputCommands *m_outputCommands = nullptr;
     KAVHelpCommands *m_helpCommands = nullptr;
+    KAVMasterDataCommands *m_masterDataCommands = nullptr;
     KAVDocument *m_document = nullptr;
     // The messages, questions and progress of the document, the cloud folders and the automatic
     // synchronisation, over this window.
