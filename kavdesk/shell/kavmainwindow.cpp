@@ -15,6 +15,7 @@
 #include "kavexchangehost.h"
 #include "kavhelpcommands.h"
 #include "kavlistcommands.h"
+#include "kavreportcommands.h"
 #include "kavmasterdatacommands.h"
 #include "kavoutputcommands.h"
 #include "kavautosync.h"
@@ -117,6 +118,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
     wireEntryDocks();
     m_listCommands = new KAVListCommands(this);
+    m_reportCommands = new KAVReportCommands(this);
     m_outputCommands = new KAVOutputCommands(this);
     m_helpCommands = new KAVHelpCommands(this);
     // After the report list: a newly opened diary's reports are sorted by the list before the
@@ -126,7 +128,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
         m_reportEditor = services.reportEditor->placeReportEditor(this);
     wireReportListCommands();
     m_masterDataCommands = new KAVMasterDataCommands(this);
-    createMailDialog();
+    m_reportCommands->createMailDialog(m_entryList);
     if (services.photos)
         m_photos.reset(services.photos->createPhotoManagers(this));
     if (services.documents)
@@ -182,10 +184,10 @@ void KAVMainWindow::applyCommandStates()
 bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
-           || (reportCommandReady() && reportCommands().contains(name))
+           || (m_reportCommands->isReady() && KAVReportCommands::names().contains(name))
            || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
            || m_helpCommands->commands().contains(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
-           || mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
+           || m_reportCommands->mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavServices().photos)
@@ -211,7 +213,7 @@ void KAVMainWindow::updateReportCommands()
 {
     static const QStringList draftCommands{QStringLiteral("actionEntryDelete"),
                                            QStringLiteral("actionEntryAlterNumber")};
-    for (const QString &name : reportCommands())
+    for (const QString &name : KAVReportCommands::names())
         m_form.action(name)->setEnabled(isCommandAvailable(name)
                                         && !(m_shownReportFinished && draftCommands.contains(name)));
 }
@@ -245,7 +247,7 @@ void KAVMainWindow::slotDocumentClosed(KAVDocument *)
     updateWindowTitle();
     m_shownReportFinished = false;
     // The document may still count as open while it tells its listeners.
-    for (const QString &name : reportCommands())
+    for (const QString &name : KAVReportCommands::names())
         m_form.action(name)->setEnabled(false);
 }
 

@@ -27,11 +27,11 @@ class KAVListCommands;
 class KAVOutputCommands;
 class KAVDocumentLifecycle;
 class KAVPhotoManagers;
+class KAVReportCommands;
 class KAVReportEditorPort;
 class KAVSearchWidget;
 class KAVEntryDateView;
 class KAVEntryListView;
-class KAVMailView;
 class KAVPrintPreviewView;
 class OvxRecentFilesWriter;
 struct KAVStartDocument;
@@ -124,6 +124,8 @@ public:
     bool documentIsOpen() const;
     // The list printouts and the data export.
     KAVListCommands *listCommands() const { return m_listCommands; }
+    // The commands on whole reports and the mail of a report.
+    KAVReportCommands *reportCommands() const { return m_reportCommands; }
     // The report output, the print configuration and the photo album.
     KAVOutputCommands *outputCommands() const { return m_outputCommands; }
     // The report whose defect photos the photo managers show; 0 for none.
@@ -160,8 +162,6 @@ public:
     static QStringList availableCommands();
     // Commands that need the document store's lifecycle.
     static QStringList documentCommands();
-    // Commands on whole reports: enabled while the report editor carries them out.
-    static QStringList reportCommands();
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
@@ -223,16 +223,6 @@ private slots:
     void on_actionEntryExportPocketPC_triggered();
     void on_actionEntryImportPocketPC_triggered();
 
-    // Report commands: each settles the report shown first, except renumbering and the
-    // author, which settle it themselves; nothing without an open diary.
-    void on_actionEntryNew_triggered();
-    void on_actionEntryInsert_triggered();
-    void on_actionEntryCopy_triggered();
-    void on_actionEntryDelete_triggered();
-    void on_actionEntryAlterNumber_triggered();
-    void on_actionEntryChangeUID_triggered();
-    void on_actionSettingsChangeUID_triggered();
-
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -250,13 +240,6 @@ private slots:
     // A date clicked in the calendar: the report editor submits and goes to the first report
     // of that date; valid tells whether there was one.
     void slot_dockWidgetEntryDate_dateSelected(const QDate &date, bool &valid);
-    // Commands of the report list's pie menu for the report in a row of the report model.
-    void slot_dockWidgetEntryList_doEntryAllAlterNumber(int row);
-    void slot_dockWidgetEntryList_doEntryAllCopy(int row);
-    void slot_dockWidgetEntryList_doEntryAllDelete(int row);
-    void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
-    void slot_dockWidgetEntryList_doEntryAllMail(int row);
-    void on_actionEntrySendAsEmail_triggered();
     // The list's current report is finished or not: "Löschen" and "Nummer ändern" follow.
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
@@ -311,12 +294,6 @@ private:
     // The report-list hint, once per run: shown when still pending.
     void showClosingHint(const QString &title, const QString &text);
     void toggleDock(QDockWidget *dock, const QString &key);
-    // The four steps of a pie command: submit, go to the row, select it everywhere, command.
-    bool gotoListRow(int row);
-    // The report editor carries out the commands on whole reports.
-    bool hasReportCommands() const;
-    // That, and a diary is open.
-    bool reportCommandReady() const;
     // Enabled in this build: available, or its subsystem is there; the commands on whole
     // reports only while a diary is open.
     bool isCommandAvailable(const QString &name) const;
@@ -327,10 +304,6 @@ private:
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)());
     // The exchange commands that work while the document store is there.
     QStringList exchangeCommands() const;
-    // The mail dialog (kavmainwindow_mail.cpp).
-    void createMailDialog();
-    QStringList mailCommands() const;
-    void runMailDialog(int entryId);
     // An exchange engine for the open diary with the window as its host, given to the operation.
     void runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation);
 
@@ -351,8 +324,8 @@ private:
     int m_keptReportId = 0;
     int m_keptListSortColumn = -1;
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
-    KAVMailView *m_mailDialog = nullptr;
     KAVListCommands *m_listCommands = nullptr;
+    KAVReportCommands *m_reportCommands = nullptr;
     KAVOutputCommands *m_outputCommands = nullptr;
     KAVHelpCommands *m_helpCommands = nullptr;
     KAVMasterDataCommands *m_masterDataCommands = nullptr;

@@ -7,6 +7,7 @@
 #include "kavdocumentlifecycle.h"
 #include "kavreporteditorport.h"
 #include "kavoutputcommands.h"
+#include "kavreportcommands.h"
 #include "kavsearchwidget.h"
 #include "kavprintingservice.h"
 #include "kavreporteditorservice.h"
@@ -123,16 +124,14 @@ void KAVMainWindow::wireReportListCommands()
     // The list offers only the commands someone carries out: these four need the report
     // editor's commands on whole reports, printing and PDF the report printout as well; mail is
     // connected with the mail dialog.
-    if (!m_entryList || !hasReportCommands())
+    if (!m_entryList || !m_reportCommands->hasReportCommands())
         return;
-    connect(m_entryList, &KAVEntryListView::doEntryAllAlterNumber, this,
-            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
-    connect(m_entryList, &KAVEntryListView::doEntryAllCopy, this,
-            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
-    connect(m_entryList, &KAVEntryListView::doEntryAllDelete, this,
-            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
-    connect(m_entryList, &KAVEntryListView::doEntryAllChangeUID, this,
-            &KAVMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID);
+    connect(m_entryList, &KAVEntryListView::doEntryAllAlterNumber, m_reportCommands,
+            &KAVReportCommands::alterListReportNumber);
+    connect(m_entryList, &KAVEntryListView::doEntryAllCopy, m_reportCommands, &KAVReportCommands::copyListReport);
+    connect(m_entryList, &KAVEntryListView::doEntryAllDelete, m_reportCommands, &KAVReportCommands::deleteListReport);
+    connect(m_entryList, &KAVEntryListView::doEntryAllChangeUID, m_reportCommands,
+            &KAVReportCommands::changeListReportAuthor);
     if (kavServices().printing) {
         connect(m_entryList, &KAVEntryListView::doEntryAllPrint, m_outputCommands,
                 &KAVOutputCommands::printListReport);
@@ -216,47 +215,6 @@ void KAVMainWindow::slot_dockWidgetEntryDate_dateSelected(const QDate &date, boo
     if (!m_reportEditor->actionAskForSubmit())
         return;
     valid = m_reportEditor->actionGotoDate(date);
-}
-
-bool KAVMainWindow::gotoListRow(int row)
-{
-    if (!m_reportEditor)
-        return false;
-    if (!m_reportEditor->actionAskForSubmit()) {
-        // The report that could not be written stays shown, and the list selects it again.
-        OvxEventsController::instance()->post(OvxSelectRow, m_reportEditor->currentRow());
-        return false;
-    }
-    m_reportEditor->actionGoto(row, -1);
-    OvxEventsController::instance()->post(OvxSelectRow, row);
-    return true;
-}
-
-void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
-{
-    // The pie menu's row is the current report: no navigation.
-    if (!m_reportEditor || !m_reportEditor->actionAskForSubmit())
-        return;
-    m_reportEditor->actionAlterNumber();
-    updateWindowTitle();
-}
-
-void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)
-{
-    if (gotoListRow(row))
-        m_reportEditor->actionCopy();
-}
-
-void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllDelete(int row)
-{
-    if (gotoListRow(row))
-        m_reportEditor->actionDelete();
-}
-
-void KAVMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID(int row)
-{
-    if (gotoListRow(row))
-        m_reportEditor->actionEntryChangeUID();
 }
 
 void KAVMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()

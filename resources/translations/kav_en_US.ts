@@ -7573,10 +7573,6 @@ Manual synchronization is active for this Ostrel file.
 Open the Ostrel file and switch on automatic synchronization to import the exchange file?</translation>
     </message>
     <message>
-        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation>You have not chosen a daily site report!</translation>
-    </message>
-    <message>
         <source>Kurzanleitung automatische Synchronisation</source>
         <translation>Quick guide to automatic synchronization</translation>
     </message>
@@ -7709,6 +7705,10 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
     <message>
         <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
         <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily site report!</translation>
     </message>
     <message>
         <source>Musterprojekt öffnen</source>
@@ -9061,6 +9061,17 @@ Choose &apos;- empty -&apos; to leave this field out.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportCommands</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily site report!</translation>
     </message>
 </context>
 <context>

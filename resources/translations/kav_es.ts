@@ -7570,10 +7570,6 @@ La sincronización manual está activada para este archivo Ostrano.
 ¿Abrir el archivo Ostrano y activar la sincronización automática para importar el archivo de intercambio?</translation>
     </message>
     <message>
-        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
-    </message>
-    <message>
         <source>Kurzanleitung automatische Synchronisation</source>
         <translation>Guía rápida de la sincronización automática</translation>
     </message>
@@ -7706,6 +7702,10 @@ ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o 
     <message>
         <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
         <translation>Guarde el archivo en la carpeta de Pocket PC proporcionada por ActiveSync. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
     </message>
     <message>
         <source>Musterprojekt öffnen</source>
@@ -9057,6 +9057,17 @@ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KAVReportCommands</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
     </message>
 </context>
 <context>

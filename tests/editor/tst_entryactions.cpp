@@ -10,6 +10,7 @@
 #include "kaventryreportcommands.h"
 #include "kavitemdelegate.h"
 #include "kavmainwindow.h"
+#include "kavreportcommands.h"
 #include "kavresources.h"
 #include "fakeservices.h"
 #include "kavtableview.h"
@@ -367,11 +368,11 @@ private slots:
         QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("widgetEntry")).size(), 1);
         QVERIFY(window.centralWidget()->isAncestorOf(form));
         QVERIFY(!form->findChild<QPushButton *>("pbSynch")->isVisible());
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
 
         QVERIFY(window.document()->create(false));
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         QCOMPARE(form->document(), window.document());
         QCOMPARE(form->currentRow(), 0);
@@ -417,10 +418,10 @@ private slots:
         installRecordingCommands(&log);
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
-        // Without an open diary the commands are not offered, and their slots do nothing.
-        for (const QString &name : KAVMainWindow::reportCommands())
+        // Without an open diary the commands are not offered, and do nothing.
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
-        QVERIFY(QMetaObject::invokeMethod(&window, "on_actionEntryNew_triggered"));
+        window.form().action("actionEntryNew")->trigger();
         QVERIFY(log.isEmpty());
 
         QVERIFY(window.document()->create(false));

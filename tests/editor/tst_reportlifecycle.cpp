@@ -12,6 +12,7 @@
 #include "kaventrylistwidget.h"
 #include "kaventrywidget.h"
 #include "kavmainwindow.h"
+#include "kavreportcommands.h"
 #include "kavoutputcommands.h"
 #include "fakeservices.h"
 #include "kavuserinput.h"
@@ -295,10 +296,10 @@ private slots:
         kavWireReportEditor();
         KAVMainWindow window;
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(!window.form().action(name)->isEnabled(), qPrintable(name));
         QVERIFY(window.document()->create(false));
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(window.form().action(name)->isEnabled(), qPrintable(name));
         KAVDocument *doc = window.document();
         {

@@ -29,6 +29,7 @@
 #include "kavrichtexteditdialog.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavmainwindow.h"
+#include "kavreportcommands.h"
 #include "kavsqltablemodel.h"
 #include "kavtableview.h"
 #include "kavshellglobals.h"
@@ -192,13 +193,13 @@ private slots:
     {
         WindowDiary d(oneReport);
         QVERIFY(d.isValid());
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
         QVERIFY(d.window->closeDocument(false));
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(!d.window->form().action(name)->isEnabled(), qPrintable(name));
         QCOMPARE(d.window->openDocument(d.diary.path(), false, true), ovx::OpenResult::Opened);
-        for (const QString &name : KAVMainWindow::reportCommands())
+        for (const QString &name : KAVReportCommands::names())
             QVERIFY2(d.window->form().action(name)->isEnabled(), qPrintable(name));
     }
 

@@ -12,6 +12,7 @@
 #include "kaveditorwiring.h"
 #include "kavmaildialog.h"
 #include "kavmainwindow.h"
+#include "kavreportcommands.h"
 #include "kavprintoutwiring.h"
 #include "kavsqltablemodel.h"
 #include "mailhandoff.h"
@@ -359,7 +360,7 @@ private slots:
         });
         action->trigger();
         QCOMPARE(shown, QStringList{"KAVMailDialog"});
-        QVERIFY(QMetaObject::invokeMethod(&window, "slot_dockWidgetEntryList_doEntryAllMail", Q_ARG(int, 0)));
+        window.reportCommands()->mailListReport(0);
         QCOMPARE(shown, QStringList({"KAVMailDialog", "KAVMailDialog"}));
         QVERIFY(asker.asked.isEmpty());
         ovx::setDialogRunner({});

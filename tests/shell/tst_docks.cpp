@@ -3,6 +3,7 @@
 #include "busrecorder.h"
 #include "fakereporteditor.h"
 #include "kavmainwindow.h"
+#include "kavreportcommands.h"
 #include "kavresources.h"
 #include "fakeservices.h"
 #include "ovxevents.h"
@@ -219,26 +220,27 @@ private slots:
         QCOMPARE(asker.asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
-    // Copy, delete and author change: submit, go to the row, select it everywhere, command.
+    // The report list's pie commands. Copy, delete and author change: submit, go to the row,
+    // select it everywhere, command.
     void pieCommands_data()
     {
         QTest::addColumn<QByteArray>("slot");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QList<int>>("selected");
-        QTest::newRow("copy") << QByteArray("slot_dockWidgetEntryList_doEntryAllCopy")
+        QTest::newRow("copy") << QByteArray("copyListReport")
                               << QStringList{"submit", "goto:4:-1", "copy"} << QList<int>{4};
-        QTest::newRow("delete") << QByteArray("slot_dockWidgetEntryList_doEntryAllDelete")
+        QTest::newRow("delete") << QByteArray("deleteListReport")
                                 << QStringList{"submit", "goto:4:-1", "delete"} << QList<int>{4};
-        QTest::newRow("author") << QByteArray("slot_dockWidgetEntryList_doEntryAllChangeUID")
+        QTest::newRow("author") << QByteArray("changeListReportAuthor")
                                 << QStringList{"submit", "goto:4:-1", "changeUID"} << QList<int>{4};
         QTest::newRow("number: the row is the current report")
-            << QByteArray("slot_dockWidgetEntryList_doEntryAllAlterNumber") << QStringList{"submit", "alterNumber"}
+            << QByteArray("alterListReportNumber") << QStringList{"submit", "alterNumber"}
             << QList<int>{};
         // A report that cannot be written stays shown, selected again in the list; no command.
-        QTest::newRow("copy, report not written") << QByteArray("slot_dockWidgetEntryList_doEntryAllCopy")
+        QTest::newRow("copy, report not written") << QByteArray("copyListReport")
                                                   << QStringList{"submit"} << QList<int>{2};
         QTest::newRow("number, report not written")
-            << QByteArray("slot_dockWidgetEntryList_doEntryAllAlterNumber") << QStringList{"submit"} << QList<int>{};
+            << QByteArray("alterListReportNumber") << QStringList{"submit"} << QList<int>{};
     }
     void pieCommands()
     {
@@ -249,7 +251,7 @@ private slots:
         w.editor.row_ = 2;
         w.editor.submits = !QByteArray(QTest::currentDataTag()).contains("not written");
         ovxtest::BusRecorder selects({OvxSelectRow});
-        QVERIFY(w.invoke(slot.constData(), Q_ARG(int, 4)));
+        QVERIFY(QMetaObject::invokeMethod(w.window->reportCommands(), slot.constData(), Q_ARG(int, 4)));
         QCoreApplication::processEvents();
         QCOMPARE(w.editor.calls, calls);
         QCOMPARE(selects.firstValues(), selected);
@@ -261,9 +263,8 @@ private slots:
         Window w;
         w.doc->valid = true;
         w.editor.submits = false;
-        for (const char *slot : {"on_actionEntryNew_triggered", "on_actionEntryInsert_triggered",
-                                 "on_actionEntryCopy_triggered", "on_actionEntryDelete_triggered"})
-            QVERIFY(w.invoke(slot));
+        for (const char *name : {"actionEntryNew", "actionEntryInsert", "actionEntryCopy", "actionEntryDelete"})
+            w.action(name)->trigger();
         QCOMPARE(w.editor.calls, (QStringList{"submit", "submit", "submit", "submit"}));
     }
 
