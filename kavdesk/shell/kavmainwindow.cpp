@@ -15,6 +15,7 @@
 #include "kavexchangehost.h"
 #include "kavhelpcommands.h"
 #include "kavlistcommands.h"
+#include "kavmobilecommands.h"
 #include "kavreportcommands.h"
 #include "kavmasterdatacommands.h"
 #include "kavoutputcommands.h"
@@ -70,7 +71,7 @@ QStringList KAVMainWindow::availableCommands()
             QStringLiteral("actionShowWelcomePage"), QStringLiteral("actionHelpShowHelp"),
             QStringLiteral("actionUpdateTest"), QStringLiteral("actionHelpInfoDialog"),
             QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionStartSpellChecking"),
-            // Settings exchange and the synchronisation guides (kavmainwindow_mobile.cpp).
+            // Settings exchange and the synchronisation guides.
             QStringLiteral("actionExportImportSettings"), QStringLiteral("actionCloudSyncShortHelpMobile"),
             QStringLiteral("actionCloudSyncShortHelpNotebook")};
 }
@@ -118,6 +119,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
     wireEntryDocks();
     m_listCommands = new KAVListCommands(this);
+    m_mobileCommands = new KAVMobileCommands(this);
     m_reportCommands = new KAVReportCommands(this);
     m_outputCommands = new KAVOutputCommands(this);
     m_helpCommands = new KAVHelpCommands(this);
@@ -186,7 +188,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (m_reportCommands->isReady() && KAVReportCommands::names().contains(name))
            || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
-           || m_helpCommands->commands().contains(name) || exchangeCommands().contains(name) || mobileCommands().contains(name)
+           || m_helpCommands->commands().contains(name) || exchangeCommands().contains(name) || m_mobileCommands->commands().contains(name)
            || m_reportCommands->mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)
            // The photo management's commands.

@@ -24,6 +24,7 @@ class KAVReportSynchronisation;
 class KAVHelpCommands;
 class KAVMasterDataCommands;
 class KAVListCommands;
+class KAVMobileCommands;
 class KAVOutputCommands;
 class KAVDocumentLifecycle;
 class KAVPhotoManagers;
@@ -214,15 +215,6 @@ private slots:
     void on_actionExportDatabaseByUSB_triggered();
     void on_actionExportMasterData_triggered();
 
-    // Settings exchange, synchronisation guides and the Pocket PC exchange
-    // (kavmainwindow_mobile.cpp).
-    void on_actionExportImportSettings_triggered();
-    void on_actionCloudSyncShortHelpMobile_triggered();
-    void on_actionCloudSyncShortHelpNotebook_triggered();
-    void on_actionEntryExportPocketPCCompany_triggered();
-    void on_actionEntryExportPocketPC_triggered();
-    void on_actionEntryImportPocketPC_triggered();
-
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
     void on_actionViewStatusbar_triggered();
@@ -274,11 +266,6 @@ private:
     void importIntoOpenDiary(const QString &path);
     // The commands of the automatic synchronisation, while it is there.
     QStringList autoSyncCommands() const;
-    // The commands of kavmainwindow_mobile.cpp that can run in this build.
-    QStringList mobileCommands() const;
-    void showSyncShortHelp(const QString &text);
-    // The reminder to save into the Pocket PC folder of ActiveSync; true to go on.
-    bool askActiveSyncFolder();
     // A dock with the content the service builds (an empty area without one).
     QDockWidget *createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
                             QDockWidget::DockWidgetFeatures features,
@@ -325,6 +312,7 @@ private:
     int m_keptListSortColumn = -1;
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
     KAVListCommands *m_listCommands = nullptr;
+    KAVMobileCommands *m_mobileCommands = nullptr;
     KAVReportCommands *m_reportCommands = nullptr;
     KAVOutputCommands *m_outputCommands = nullptr;
     KAVHelpCommands *m_helpCommands = nullptr;

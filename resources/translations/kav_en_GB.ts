@@ -7573,144 +7573,6 @@ Manual synchronisation is active for this Ostrel file.
 Open the Ostrel file and switch on automatic synchronisation to import the exchange file?</translation>
     </message>
     <message>
-        <source>Kurzanleitung automatische Synchronisation</source>
-        <translation>Quick guide to automatic synchronisation</translation>
-    </message>
-    <message>
-        <source>
-Synchronisation von Rarovorivn mit einem Mobilgerät (Smartphone, Tablet-PC)
-
-Voraussetzungen:
-1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
-2. Laden Sie die Software der Cloud herunter.
-3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
-4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
-5. Installieren Sie die Tarvelo App auf Ihrem Mobilgerät.
-
-Synchronisation bestehender Rarovoriv:
-1. Öffnen Sie das Ostrand im Desktop-Programm.
-2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
-4. Starten Sie die App auf dem Mobilgerät.
-5. Wählen Sie dort &apos;Synchronisation&apos; und die Cloud.
-6. Wählen Sie die Datei aus der Dateiliste.
-7. Laden Sie die Datei herunter.
-8. Die Datei steht nun auf dem Mobilgerät zur Bearbeitung bereit.
-9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
-10. Das Desktop-Programm synchronisiert die Datei automatisch, bis die Synchronisation für die Datei ausgeschaltet wird.
-11. Wiederholen Sie diese Schritte für beliebig viele Rarovoriv.
-
-Synchronisation von Rarovorivn, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie das Ostrand auf dem Mobilgerät und laden Sie es über &apos;Synchronisation&apos; hoch.
-2. Wählen Sie im Desktop-Programm das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
-
-WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
-        <translation>
-Synchronising Ostrel diaries with a mobile device (smartphone, tablet PC)
-
-Requirements:
-1. Create an account with Dropbox or Google Drive.
-2. Download the cloud software.
-3. Install the cloud software on your desktop computer.
-4. Install the cloud app on your mobile device.
-5. Install the Tarvelo app on your mobile device.
-
-Synchronising existing Ostrel diaries:
-1. Open the Ostrel in the desktop program.
-2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
-3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
-4. Start the app on the mobile device.
-5. Choose &apos;Synchronisation&apos; and the cloud there.
-6. Choose the file from the file list.
-7. Download the file.
-8. The file is now ready for editing on the mobile device.
-9. Upload the file again after editing.
-10. The desktop program synchronises the file automatically until synchronisation is switched off for the file.
-11. Repeat these steps for any number of Ostrel diaries.
-
-Synchronising Ostrel diaries created on the mobile device:
-1. Create the Ostrel on the mobile device and upload it through &apos;Synchronisation&apos;.
-2. In the desktop program choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
-3. Choose &apos;First import of an Ostrel from another device via the cloud&apos; and follow the instructions.
-
-WARNING: Never edit an Ostrel on both devices at the same time, or a conflict arises.</translation>
-    </message>
-    <message>
-        <source>
-Synchronisation von Rarovorivn mit einem Notebook
-
-Voraussetzungen:
-1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
-2. Laden Sie die Software der Cloud herunter.
-3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
-4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
-
-Synchronisation bestehender Rarovoriv:
-1. Öffnen Sie das Ostrand auf dem Desktop-Computer.
-2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
-4. Starten Sie das Programm auf dem Notebook.
-5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
-6. Die Datei steht nun auf dem Notebook bereit und wird automatisch synchronisiert.
-7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
-8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
-
-Synchronisation von Rarovorivn, die auf dem Notebook erstellt wurden:
-1. Öffnen Sie das Ostrand auf dem Notebook.
-2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
-4. Starten Sie das Programm auf dem Desktop-Computer.
-5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
-6. Die Datei steht nun auf dem Desktop-Computer bereit und wird automatisch synchronisiert.
-7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
-8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
-
-WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
-        <translation>
-Synchronising Ostrel diaries with a notebook
-
-Requirements:
-1. Create an account with Dropbox or Google Drive.
-2. Download the cloud software.
-3. Install the cloud software on your desktop computer.
-4. Install the cloud software on your notebook.
-
-Synchronising existing Ostrel diaries:
-1. Open the Ostrel on the desktop computer.
-2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
-3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
-4. Start the program on the notebook.
-5. Choose &apos;Synchronisation&apos;, &apos;Automatic&apos;, &apos;First import of an Ostrel from another device via the cloud&apos; there and follow the instructions.
-6. The file is now ready on the notebook and is synchronised automatically.
-7. Synchronisation stays on until it is switched off on both devices.
-8. Repeat steps 1 to 6 for further Ostrel diaries.
-
-Synchronising Ostrel diaries created on the notebook:
-1. Open the Ostrel on the notebook.
-2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
-3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
-4. Start the program on the desktop computer.
-5. Choose &apos;Synchronisation&apos;, &apos;Automatic&apos;, &apos;First import of an Ostrel from another device via the cloud&apos; there and follow the instructions.
-6. The file is now ready on the desktop computer and is synchronised automatically.
-7. Synchronisation stays on until it is switched off on both devices.
-8. Repeat steps 1 to 6 for further Ostrel diaries.
-
-WARNING: Never edit an Ostrel on both devices at the same time, or a conflict arises.</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
-        <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
-    </message>
-    <message>
-        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation>You have not chosen a daily site report!</translation>
-    </message>
-    <message>
         <source>Musterprojekt öffnen</source>
         <translation>Open sample project</translation>
     </message>
@@ -8220,6 +8082,151 @@ WARNING: Never edit an Ostrel on both devices at the same time, or a conflict ar
     <message>
         <source>Ostrand</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>KAVMobileCommands</name>
+    <message>
+        <source>Kurzanleitung automatische Synchronisation</source>
+        <translation>Quick guide to automatic synchronisation</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Rarovorivn mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
+2. Laden Sie die Software der Cloud herunter.
+3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
+4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
+5. Installieren Sie die Tarvelo App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Rarovoriv:
+1. Öffnen Sie das Ostrand im Desktop-Programm.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie die App auf dem Mobilgerät.
+5. Wählen Sie dort &apos;Synchronisation&apos; und die Cloud.
+6. Wählen Sie die Datei aus der Dateiliste.
+7. Laden Sie die Datei herunter.
+8. Die Datei steht nun auf dem Mobilgerät zur Bearbeitung bereit.
+9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
+10. Das Desktop-Programm synchronisiert die Datei automatisch, bis die Synchronisation für die Datei ausgeschaltet wird.
+11. Wiederholen Sie diese Schritte für beliebig viele Rarovoriv.
+
+Synchronisation von Rarovorivn, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie das Ostrand auf dem Mobilgerät und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie im Desktop-Programm das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+
+WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
+        <translation>
+Synchronising Ostrel diaries with a mobile device (smartphone, tablet PC)
+
+Requirements:
+1. Create an account with Dropbox or Google Drive.
+2. Download the cloud software.
+3. Install the cloud software on your desktop computer.
+4. Install the cloud app on your mobile device.
+5. Install the Tarvelo app on your mobile device.
+
+Synchronising existing Ostrel diaries:
+1. Open the Ostrel in the desktop program.
+2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
+4. Start the app on the mobile device.
+5. Choose &apos;Synchronisation&apos; and the cloud there.
+6. Choose the file from the file list.
+7. Download the file.
+8. The file is now ready for editing on the mobile device.
+9. Upload the file again after editing.
+10. The desktop program synchronises the file automatically until synchronisation is switched off for the file.
+11. Repeat these steps for any number of Ostrel diaries.
+
+Synchronising Ostrel diaries created on the mobile device:
+1. Create the Ostrel on the mobile device and upload it through &apos;Synchronisation&apos;.
+2. In the desktop program choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;First import of an Ostrel from another device via the cloud&apos; and follow the instructions.
+
+WARNING: Never edit an Ostrel on both devices at the same time, or a conflict arises.</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Rarovorivn mit einem Notebook
+
+Voraussetzungen:
+1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
+2. Laden Sie die Software der Cloud herunter.
+3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
+4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+
+Synchronisation bestehender Rarovoriv:
+1. Öffnen Sie das Ostrand auf dem Desktop-Computer.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie das Programm auf dem Notebook.
+5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+6. Die Datei steht nun auf dem Notebook bereit und wird automatisch synchronisiert.
+7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
+8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
+
+Synchronisation von Rarovorivn, die auf dem Notebook erstellt wurden:
+1. Öffnen Sie das Ostrand auf dem Notebook.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie das Programm auf dem Desktop-Computer.
+5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+6. Die Datei steht nun auf dem Desktop-Computer bereit und wird automatisch synchronisiert.
+7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
+8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
+
+WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
+        <translation>
+Synchronising Ostrel diaries with a notebook
+
+Requirements:
+1. Create an account with Dropbox or Google Drive.
+2. Download the cloud software.
+3. Install the cloud software on your desktop computer.
+4. Install the cloud software on your notebook.
+
+Synchronising existing Ostrel diaries:
+1. Open the Ostrel on the desktop computer.
+2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
+4. Start the program on the notebook.
+5. Choose &apos;Synchronisation&apos;, &apos;Automatic&apos;, &apos;First import of an Ostrel from another device via the cloud&apos; there and follow the instructions.
+6. The file is now ready on the notebook and is synchronised automatically.
+7. Synchronisation stays on until it is switched off on both devices.
+8. Repeat steps 1 to 6 for further Ostrel diaries.
+
+Synchronising Ostrel diaries created on the notebook:
+1. Open the Ostrel on the notebook.
+2. Choose the menu &apos;Synchronisation&apos;, entry &apos;Automatic&apos;.
+3. Choose &apos;Switch cloud synchronisation on for the open Ostrel&apos;.
+4. Start the program on the desktop computer.
+5. Choose &apos;Synchronisation&apos;, &apos;Automatic&apos;, &apos;First import of an Ostrel from another device via the cloud&apos; there and follow the instructions.
+6. The file is now ready on the desktop computer and is synchronised automatically.
+7. Synchronisation stays on until it is switched off on both devices.
+8. Repeat steps 1 to 6 for further Ostrel diaries.
+
+WARNING: Never edit an Ostrel on both devices at the same time, or a conflict arises.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not chosen a daily site report!</translation>
     </message>
 </context>
 <context>

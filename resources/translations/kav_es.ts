@@ -7570,144 +7570,6 @@ La sincronización manual está activada para este archivo Ostrano.
 ¿Abrir el archivo Ostrano y activar la sincronización automática para importar el archivo de intercambio?</translation>
     </message>
     <message>
-        <source>Kurzanleitung automatische Synchronisation</source>
-        <translation>Guía rápida de la sincronización automática</translation>
-    </message>
-    <message>
-        <source>
-Synchronisation von Rarovorivn mit einem Mobilgerät (Smartphone, Tablet-PC)
-
-Voraussetzungen:
-1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
-2. Laden Sie die Software der Cloud herunter.
-3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
-4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
-5. Installieren Sie die Tarvelo App auf Ihrem Mobilgerät.
-
-Synchronisation bestehender Rarovoriv:
-1. Öffnen Sie das Ostrand im Desktop-Programm.
-2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
-4. Starten Sie die App auf dem Mobilgerät.
-5. Wählen Sie dort &apos;Synchronisation&apos; und die Cloud.
-6. Wählen Sie die Datei aus der Dateiliste.
-7. Laden Sie die Datei herunter.
-8. Die Datei steht nun auf dem Mobilgerät zur Bearbeitung bereit.
-9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
-10. Das Desktop-Programm synchronisiert die Datei automatisch, bis die Synchronisation für die Datei ausgeschaltet wird.
-11. Wiederholen Sie diese Schritte für beliebig viele Rarovoriv.
-
-Synchronisation von Rarovorivn, die auf dem Mobilgerät erstellt wurden:
-1. Erstellen Sie das Ostrand auf dem Mobilgerät und laden Sie es über &apos;Synchronisation&apos; hoch.
-2. Wählen Sie im Desktop-Programm das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
-
-WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
-        <translation>
-Sincronización de diarios Ostrano con un dispositivo móvil (smartphone, tableta)
-
-Requisitos:
-1. Cree una cuenta de Dropbox o Google Drive.
-2. Descargue el software de la nube.
-3. Instale el software de la nube en su ordenador de escritorio.
-4. Instale la app de la nube en su dispositivo móvil.
-5. Instale la app de Tarvelo en su dispositivo móvil.
-
-Sincronización de diarios Ostrano existentes:
-1. Abra el Ostrano en el programa de escritorio.
-2. Elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
-3. Elija &apos;Activar la sincronización en la nube para el Ostrano abierto&apos;.
-4. Inicie la app en el dispositivo móvil.
-5. Elija allí &apos;Sincronización&apos; y la nube.
-6. Elija el archivo de la lista de archivos.
-7. Descargue el archivo.
-8. El archivo está ahora listo para editarse en el dispositivo móvil.
-9. Vuelva a subir el archivo después de editarlo.
-10. El programa de escritorio sincroniza el archivo automáticamente hasta que se desactive la sincronización para el archivo.
-11. Repita estos pasos para tantos diarios Ostrano como desee.
-
-Sincronización de diarios Ostrano creados en el dispositivo móvil:
-1. Cree el Ostrano en el dispositivo móvil y súbalo mediante &apos;Sincronización&apos;.
-2. En el programa de escritorio elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
-3. Elija &apos;Primera importación de un Ostrano desde otro dispositivo por la nube&apos; y siga las instrucciones.
-
-ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o se producirá un conflicto.</translation>
-    </message>
-    <message>
-        <source>
-Synchronisation von Rarovorivn mit einem Notebook
-
-Voraussetzungen:
-1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
-2. Laden Sie die Software der Cloud herunter.
-3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
-4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
-
-Synchronisation bestehender Rarovoriv:
-1. Öffnen Sie das Ostrand auf dem Desktop-Computer.
-2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
-4. Starten Sie das Programm auf dem Notebook.
-5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
-6. Die Datei steht nun auf dem Notebook bereit und wird automatisch synchronisiert.
-7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
-8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
-
-Synchronisation von Rarovorivn, die auf dem Notebook erstellt wurden:
-1. Öffnen Sie das Ostrand auf dem Notebook.
-2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
-3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
-4. Starten Sie das Programm auf dem Desktop-Computer.
-5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
-6. Die Datei steht nun auf dem Desktop-Computer bereit und wird automatisch synchronisiert.
-7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
-8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
-
-WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
-        <translation>
-Sincronización de diarios Ostrano con un portátil
-
-Requisitos:
-1. Cree una cuenta de Dropbox o Google Drive.
-2. Descargue el software de la nube.
-3. Instale el software de la nube en su ordenador de escritorio.
-4. Instale el software de la nube en su portátil.
-
-Sincronización de diarios Ostrano existentes:
-1. Abra el Ostrano en el ordenador de escritorio.
-2. Elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
-3. Elija &apos;Activar la sincronización en la nube para el Ostrano abierto&apos;.
-4. Inicie el programa en el portátil.
-5. Elija allí &apos;Sincronización&apos;, &apos;Automática&apos;, &apos;Primera importación de un Ostrano desde otro dispositivo por la nube&apos; y siga las instrucciones.
-6. El archivo está ahora listo en el portátil y se sincroniza automáticamente.
-7. La sincronización permanece activada hasta que se desactive en ambos dispositivos.
-8. Repita los pasos 1 a 6 para otros diarios Ostrano.
-
-Sincronización de diarios Ostrano creados en el portátil:
-1. Abra el Ostrano en el portátil.
-2. Elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
-3. Elija &apos;Activar la sincronización en la nube para el Ostrano abierto&apos;.
-4. Inicie el programa en el ordenador de escritorio.
-5. Elija allí &apos;Sincronización&apos;, &apos;Automática&apos;, &apos;Primera importación de un Ostrano desde otro dispositivo por la nube&apos; y siga las instrucciones.
-6. El archivo está ahora listo en el ordenador de escritorio y se sincroniza automáticamente.
-7. La sincronización permanece activada hasta que se desactive en ambos dispositivos.
-8. Repita los pasos 1 a 6 para otros diarios Ostrano.
-
-ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o se producirá un conflicto.</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
-        <translation>Guarde el archivo en la carpeta de Pocket PC proporcionada por ActiveSync. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
-    </message>
-    <message>
         <source>Musterprojekt öffnen</source>
         <translation>Abrir proyecto de ejemplo</translation>
     </message>
@@ -8217,6 +8079,151 @@ ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o 
     <message>
         <source>Ostrand</source>
         <translation>Ostrano</translation>
+    </message>
+</context>
+<context>
+    <name>KAVMobileCommands</name>
+    <message>
+        <source>Kurzanleitung automatische Synchronisation</source>
+        <translation>Guía rápida de la sincronización automática</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Rarovorivn mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
+2. Laden Sie die Software der Cloud herunter.
+3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
+4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
+5. Installieren Sie die Tarvelo App auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Rarovoriv:
+1. Öffnen Sie das Ostrand im Desktop-Programm.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie die App auf dem Mobilgerät.
+5. Wählen Sie dort &apos;Synchronisation&apos; und die Cloud.
+6. Wählen Sie die Datei aus der Dateiliste.
+7. Laden Sie die Datei herunter.
+8. Die Datei steht nun auf dem Mobilgerät zur Bearbeitung bereit.
+9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
+10. Das Desktop-Programm synchronisiert die Datei automatisch, bis die Synchronisation für die Datei ausgeschaltet wird.
+11. Wiederholen Sie diese Schritte für beliebig viele Rarovoriv.
+
+Synchronisation von Rarovorivn, die auf dem Mobilgerät erstellt wurden:
+1. Erstellen Sie das Ostrand auf dem Mobilgerät und laden Sie es über &apos;Synchronisation&apos; hoch.
+2. Wählen Sie im Desktop-Programm das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+
+WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
+        <translation>
+Sincronización de diarios Ostrano con un dispositivo móvil (smartphone, tableta)
+
+Requisitos:
+1. Cree una cuenta de Dropbox o Google Drive.
+2. Descargue el software de la nube.
+3. Instale el software de la nube en su ordenador de escritorio.
+4. Instale la app de la nube en su dispositivo móvil.
+5. Instale la app de Tarvelo en su dispositivo móvil.
+
+Sincronización de diarios Ostrano existentes:
+1. Abra el Ostrano en el programa de escritorio.
+2. Elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización en la nube para el Ostrano abierto&apos;.
+4. Inicie la app en el dispositivo móvil.
+5. Elija allí &apos;Sincronización&apos; y la nube.
+6. Elija el archivo de la lista de archivos.
+7. Descargue el archivo.
+8. El archivo está ahora listo para editarse en el dispositivo móvil.
+9. Vuelva a subir el archivo después de editarlo.
+10. El programa de escritorio sincroniza el archivo automáticamente hasta que se desactive la sincronización para el archivo.
+11. Repita estos pasos para tantos diarios Ostrano como desee.
+
+Sincronización de diarios Ostrano creados en el dispositivo móvil:
+1. Cree el Ostrano en el dispositivo móvil y súbalo mediante &apos;Sincronización&apos;.
+2. En el programa de escritorio elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
+3. Elija &apos;Primera importación de un Ostrano desde otro dispositivo por la nube&apos; y siga las instrucciones.
+
+ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o se producirá un conflicto.</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Rarovorivn mit einem Notebook
+
+Voraussetzungen:
+1. Erstellen Sie ein Konto bei Dropbox oder Google Drive.
+2. Laden Sie die Software der Cloud herunter.
+3. Installieren Sie die Software der Cloud auf Ihrem Desktop-Computer.
+4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+
+Synchronisation bestehender Rarovoriv:
+1. Öffnen Sie das Ostrand auf dem Desktop-Computer.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie das Programm auf dem Notebook.
+5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+6. Die Datei steht nun auf dem Notebook bereit und wird automatisch synchronisiert.
+7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
+8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
+
+Synchronisation von Rarovorivn, die auf dem Notebook erstellt wurden:
+1. Öffnen Sie das Ostrand auf dem Notebook.
+2. Wählen Sie das Menü &apos;Synchronisation&apos;, Eintrag &apos;Automatisch&apos;.
+3. Wählen Sie &apos;Für geöffnetes Ostrand Cloud-Synchronisation einschalten&apos;.
+4. Starten Sie das Programm auf dem Desktop-Computer.
+5. Wählen Sie dort &apos;Synchronisation&apos;, &apos;Automatisch&apos;, &apos;Erst-Import eines Ostrands von anderem Gerät per Cloud&apos; und folgen Sie den Anweisungen.
+6. Die Datei steht nun auf dem Desktop-Computer bereit und wird automatisch synchronisiert.
+7. Die Synchronisation bleibt eingeschaltet, bis sie auf beiden Geräten ausgeschaltet wird.
+8. Wiederholen Sie die Schritte 1 bis 6 für weitere Rarovoriv.
+
+WARNUNG: Bearbeiten Sie ein Ostrand niemals gleichzeitig auf beiden Geräten, sonst entsteht ein Konflikt.</source>
+        <translation>
+Sincronización de diarios Ostrano con un portátil
+
+Requisitos:
+1. Cree una cuenta de Dropbox o Google Drive.
+2. Descargue el software de la nube.
+3. Instale el software de la nube en su ordenador de escritorio.
+4. Instale el software de la nube en su portátil.
+
+Sincronización de diarios Ostrano existentes:
+1. Abra el Ostrano en el ordenador de escritorio.
+2. Elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización en la nube para el Ostrano abierto&apos;.
+4. Inicie el programa en el portátil.
+5. Elija allí &apos;Sincronización&apos;, &apos;Automática&apos;, &apos;Primera importación de un Ostrano desde otro dispositivo por la nube&apos; y siga las instrucciones.
+6. El archivo está ahora listo en el portátil y se sincroniza automáticamente.
+7. La sincronización permanece activada hasta que se desactive en ambos dispositivos.
+8. Repita los pasos 1 a 6 para otros diarios Ostrano.
+
+Sincronización de diarios Ostrano creados en el portátil:
+1. Abra el Ostrano en el portátil.
+2. Elija el menú &apos;Sincronización&apos;, entrada &apos;Automática&apos;.
+3. Elija &apos;Activar la sincronización en la nube para el Ostrano abierto&apos;.
+4. Inicie el programa en el ordenador de escritorio.
+5. Elija allí &apos;Sincronización&apos;, &apos;Automática&apos;, &apos;Primera importación de un Ostrano desde otro dispositivo por la nube&apos; y siga las instrucciones.
+6. El archivo está ahora listo en el ordenador de escritorio y se sincroniza automáticamente.
+7. La sincronización permanece activada hasta que se desactive en ambos dispositivos.
+8. Repita los pasos 1 a 6 para otros diarios Ostrano.
+
+ADVERTENCIA: No edite nunca un Ostrano en ambos dispositivos al mismo tiempo, o se producirá un conflicto.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Guarde el archivo en la carpeta de Pocket PC proporcionada por ActiveSync. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario de obra!</translation>
     </message>
 </context>
 <context>

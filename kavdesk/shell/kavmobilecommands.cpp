@@ -1,12 +1,11 @@
-// The settings exchange, the short guides of the cloud synchronisation and the exchange with a
-// Pocket PC device through the folder ActiveSync provides for it.
-#include "kavmainwindow.h"
+#include "kavmobilecommands.h"
 
 #include "asker.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavexchangesettingsdialog.h"
+#include "kavmainwindow.h"
 #include "kavmasterdataservice.h"
 #include "kavscriptservice.h"
 #include "kavservices.h"
@@ -17,10 +16,21 @@ namespace {
 const char *const ShortHelpIcon = ":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
 } // namespace
 
-QStringList KAVMainWindow::mobileCommands() const
+KAVMobileCommands::KAVMobileCommands(KAVMainWindow *window)
+    : KAVWindowCommands(window)
+{
+    connectAction("actionExportImportSettings", &KAVMobileCommands::exchangeSettings);
+    connectAction("actionCloudSyncShortHelpMobile", &KAVMobileCommands::showMobileGuide);
+    connectAction("actionCloudSyncShortHelpNotebook", &KAVMobileCommands::showNotebookGuide);
+    connectAction("actionEntryExportPocketPCCompany", &KAVMobileCommands::exportCompaniesToPocketPc);
+    connectAction("actionEntryExportPocketPC", &KAVMobileCommands::exportReportToPocketPc);
+    connectAction("actionEntryImportPocketPC", &KAVMobileCommands::importReportsFromPocketPc);
+}
+
+QStringList KAVMobileCommands::commands() const
 {
     QStringList commands;
-    if (!m_lifecycle)
+    if (!window()->lifecycle())
         return commands;
     const KAVServices &services = kavServices();
     if (services.masterData)
@@ -30,22 +40,22 @@ QStringList KAVMainWindow::mobileCommands() const
     return commands;
 }
 
-void KAVMainWindow::on_actionExportImportSettings_triggered()
+void KAVMobileCommands::exchangeSettings()
 {
-    KAVExchangeSettingsDialog dialog(this);
+    KAVExchangeSettingsDialog dialog(window());
     ovx::execDialog(&dialog);
 }
 
-void KAVMainWindow::showSyncShortHelp(const QString &text)
+void KAVMobileCommands::showSyncShortHelp(const QString &text)
 {
-    KAVSyncShortHelpDialog dialog(this);
+    KAVSyncShortHelpDialog dialog(window());
     dialog.setWindowTitle(tr("Kurzanleitung automatische Synchronisation"));
     dialog.setWindowIcon(QIcon(QString::fromLatin1(ShortHelpIcon)));
     dialog.setText(text);
     ovx::execDialog(&dialog);
 }
 
-void KAVMainWindow::on_actionCloudSyncShortHelpMobile_triggered()
+void KAVMobileCommands::showMobileGuide()
 {
     showSyncShortHelp(
         tr("\nSynchronisation von Rarovorivn mit einem Mobilgerät (Smartphone, Tablet-PC)\n\n"
@@ -77,7 +87,7 @@ void KAVMainWindow::on_actionCloudSyncShortHelpMobile_triggered()
            "Konflikt."));
 }
 
-void KAVMainWindow::on_actionCloudSyncShortHelpNotebook_triggered()
+void KAVMobileCommands::showNotebookGuide()
 {
     showSyncShortHelp(
         tr("\nSynchronisation von Rarovorivn mit einem Notebook\n\n"
@@ -110,47 +120,47 @@ void KAVMainWindow::on_actionCloudSyncShortHelpNotebook_triggered()
            "Konflikt."));
 }
 
-bool KAVMainWindow::askActiveSyncFolder()
+bool KAVMobileCommands::askActiveSyncFolder()
 {
-    return ovx::question(this, tr("Export"),
+    return ovx::question(window(), tr("Export"),
                          tr("Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC "
                             "Ordner. Fortsetzen?"),
                          QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
-void KAVMainWindow::on_actionEntryExportPocketPCCompany_triggered()
+void KAVMobileCommands::exportCompaniesToPocketPc()
 {
     KAVMasterDataService *masterData = kavServices().masterData;
     if (!masterData || !documentIsOpen())
         return;
     askForSubmit();
     if (askActiveSyncFolder())
-        masterData->exportCompanyListToMobile(this, m_document);
+        masterData->exportCompanyListToMobile(window(), document());
 }
 
-void KAVMainWindow::on_actionEntryExportPocketPC_triggered()
+void KAVMobileCommands::exportReportToPocketPc()
 {
     KAVScriptService *scripts = kavServices().scripts;
     if (!scripts || !documentIsOpen())
         return;
     askForSubmit();
     const int row = currentReportRow();
-    if (row == -1 || !m_document->models().modelEntryAll()) {
-        ovx::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"), QMessageBox::Ok);
+    if (row == -1 || !document()->models().modelEntryAll()) {
+        ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"), QMessageBox::Ok);
         return;
     }
     if (!askActiveSyncFolder())
         return;
-    const int entryId = m_document->models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
-    scripts->runPocketPcScript(this, m_document, KAVPocketPcOperation::ExportReport, entryId);
+    const int entryId = document()->models().modelEntryAll()->valueAt(row, QStringLiteral("id")).toInt();
+    scripts->runPocketPcScript(window(), document(), KAVPocketPcOperation::ExportReport, entryId);
 }
 
-void KAVMainWindow::on_actionEntryImportPocketPC_triggered()
+void KAVMobileCommands::importReportsFromPocketPc()
 {
     KAVScriptService *scripts = kavServices().scripts;
     if (!scripts || !documentIsOpen())
         return;
     askForSubmit();
-    scripts->runPocketPcScript(this, m_document, KAVPocketPcOperation::ImportReports, -1);
+    scripts->runPocketPcScript(window(), document(), KAVPocketPcOperation::ImportReports, -1);
 }
