@@ -12,6 +12,7 @@
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentlifecycle.h"
+#include "kavexchangecommands.h"
 #include "kavexchangehost.h"
 #include "kavhelpcommands.h"
 #include "kavlistcommands.h"
@@ -119,6 +120,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
     wireEntryDocks();
     m_listCommands = new KAVListCommands(this);
+    m_exchangeCommands = new KAVExchangeCommands(this);
     m_mobileCommands = new KAVMobileCommands(this);
     m_reportCommands = new KAVReportCommands(this);
     m_outputCommands = new KAVOutputCommands(this);
@@ -188,7 +190,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (m_reportCommands->isReady() && KAVReportCommands::names().contains(name))
            || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
-           || m_helpCommands->commands().contains(name) || exchangeCommands().contains(name) || m_mobileCommands->commands().contains(name)
+           || m_helpCommands->commands().contains(name) || m_exchangeCommands->commands().contains(name) || m_mobileCommands->commands().contains(name)
            || m_reportCommands->mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
            || autoSyncCommands().contains(name)
            // The photo management's commands.

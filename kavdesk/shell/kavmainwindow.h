@@ -19,8 +19,7 @@ class KAVAutoSyncHost;
 class KAVCloudFolders;
 class KAVDropboxAuthorizer;
 class KAVDocument;
-class KAVExchangeHost;
-class KAVReportSynchronisation;
+class KAVExchangeCommands;
 class KAVHelpCommands;
 class KAVMasterDataCommands;
 class KAVListCommands;
@@ -85,8 +84,6 @@ public:
     void showSyncList();
     // A diary of the cloud folder copied into a local folder the user chooses and synchronised.
     void firstImportFromCloud(const QString &cloudPath);
-    // An exchange file of the cloud folder into its diary, which is synchronised first.
-    void importCloudExchangeFile(const QString &path, const QString &cloudFolder);
 
     // The document's lifecycle (results as in KAVDocumentController).
     bool newDocument(bool hideSyncButton);
@@ -96,20 +93,12 @@ public:
     // The diary or exchange file named by a restart or the command line.
     void openStartDocument(const KAVStartDocument &start);
 
-    // Exchange (kavmainwindow_exchange.cpp): the window's side of the exchange engine.
-    KAVExchangeHost *exchangeHost();
-    // Imports an exchange file (a null path asks for it) into the diary it belongs to, which is
-    // opened first when another one is open.
-    void importExchangeFileDialog(const QString &path);
-    // The first diary of the automatic or of the manual synchronisation list whose file name is
-    // the given name; null when none is.
-    QString syncFileContaining(const QString &fileName) const;
-    QString manualSyncFileContaining(const QString &fileName) const;
-    // The notice that the devices need the changed master data, offering their export at once;
-    // the diary's master-data marks are reset whatever the answer.
-    void askMasterDataExport(bool companyOrderChanged, bool reportsClosed);
-    // "Stammdaten in neue Datei kopieren": the follow-up diary, which is opened afterwards.
-    void exportMasterDataToNewFile();
+    // The exchange commands and the window's side of the exchange engine.
+    KAVExchangeCommands *exchangeCommands() const { return m_exchangeCommands; }
+    // The synchronise buttons follow the open diary's automatic synchronisation; the title,
+    // the report commands and the report editor follow the document's state.
+    void setCloudSyncState(bool synchronised) override;
+    void documentStateChanged() override;
     // "MainWindow/geometry" and "MainWindow/windowState", when stored.
     void restoreWindowSettings();
 
@@ -202,18 +191,6 @@ private slots:
     void slot_actionSyncFile_triggered();
     void on_actionOpenDemoProject_triggered();
     void on_actionCompactDB_triggered();
-    // "Import von Bauberichten" of the File menu and "Importieren" of the report menu.
-    void on_actionExchangeReport_triggered();
-    void on_actionExchangeReport_2_triggered();
-    // The exports of master data and of the diary into a folder and for a device on the USB
-    // cable, and the follow-up diary.
-    void on_actionExportMasterDataBySdCard_triggered();
-    void on_actionExportMasterDataByUSB_triggered();
-    void on_actionExportDatabaseBySdCard_triggered();
-    void on_actionExportDatabaseByEmail_triggered();
-    void on_actionExportMasterDataByEmail_triggered();
-    void on_actionExportDatabaseByUSB_triggered();
-    void on_actionExportMasterData_triggered();
 
     // View commands: each toggles; the two docks remember their state.
     void on_actionViewToolbar_triggered();
@@ -250,20 +227,8 @@ private:
     // The report editor's row, and going to a row.
     int currentReportRow();
     void gotoReport(int row);
-    void setCloudSyncState(bool synchronised) override;
-    void documentStateChanged() override;
 
     void createDocks();
-    // The steps of the exchange-file import (kavmainwindow_exchange.cpp): the open diary is
-    // new and has no input; the owning diary opened in place of the open one, chosen by hand,
-    // or made new under the owner's name in a folder the user chooses; the import itself.
-    bool documentUntouched() const;
-    bool openOwningDiary(const QString &path);
-    void chooseOwningDiary(const QString &exchangePath, const QString &owner);
-    // cloud: the variant of the cloud's first import (asked outside the cloud folder, then
-    // synchronised automatically).
-    bool createOwningDiary(const QString &owner, bool cloud = false);
-    void importIntoOpenDiary(const QString &path);
     // The commands of the automatic synchronisation, while it is there.
     QStringList autoSyncCommands() const;
     // A dock with the content the service builds (an empty area without one).
@@ -289,10 +254,6 @@ private:
     // while the report shown is not finished.
     void updateReportCommands();
     void addFileAction(QMenu *menu, const QString &path, const QString &icon, void (KAVMainWindow::*slot)());
-    // The exchange commands that work while the document store is there.
-    QStringList exchangeCommands() const;
-    // An exchange engine for the open diary with the window as its host, given to the operation.
-    void runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation);
 
     KAVMainWindowForm m_form;
     QDockWidget *m_dockEntryList = nullptr;
@@ -312,6 +273,7 @@ private:
     int m_keptListSortColumn = -1;
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
     KAVListCommands *m_listCommands = nullptr;
+    KAVExchangeCommands *m_exchangeCommands = nullptr;
     KAVMobileCommands *m_mobileCommands = nullptr;
     KAVReportCommands *m_reportCommands = nullptr;
     KAVOutputCommands *m_outputCommands = nullptr;
@@ -328,7 +290,6 @@ private:
     std::unique_ptr<KAVCloudSync> m_sync;
     std::unique_ptr<KAVDocumentLifecycle> m_lifecycle;
     std::unique_ptr<KAVPhotoManagers> m_photos;
-    std::unique_ptr<KAVExchangeHost> m_exchangeHost;
     KAVDocumentController m_controller;
     QTimer *m_clock = nullptr;
     // Writes the list into the settings once no flush of the working copy is under way.

@@ -7,6 +7,7 @@
 #include "dialogrunner.h"
 #include "kavautosync.h"
 #include "kavcloudfolders.h"
+#include "kavexchangecommands.h"
 #include "kavdocumentlifecycle.h"
 #include "ovxfiledialogs.h"
 #include "kavsynclistdialog.h"
@@ -126,7 +127,7 @@ void KAVMainWindow::on_actionSyncNewCloudFile_triggered()
     if (file.suffix() == QLatin1String("qk2"))
         firstImportFromCloud(file.absoluteFilePath());
     else if (file.suffix() == QLatin1String("qkz"))
-        importCloudExchangeFile(file.absoluteFilePath(), cloud);
+        m_exchangeCommands->importCloudExchangeFile(file.absoluteFilePath(), cloud);
 }
 
 void KAVMainWindow::firstImportFromCloud(const QString &cloudPath)

@@ -1,6 +1,7 @@
 #include "kavwindowsynchost.h"
 
 #include "kavdocumentlifecycle.h"
+#include "kavexchangecommands.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
 #include "ovxfiledialogs.h"
@@ -25,7 +26,7 @@ QString KAVWindowSyncHost::documentPath() const
 
 KAVExchangeHost *KAVWindowSyncHost::exchangeHost()
 {
-    return m_window->exchangeHost();
+    return m_window->exchangeCommands()->exchangeHost();
 }
 
 KAVCloudFolders *KAVWindowSyncHost::cloudFolders()
@@ -73,17 +74,17 @@ bool KAVWindowSyncHost::removeCloudCompleterFile()
 
 void KAVWindowSyncHost::importExchangeFileDialog(const QString &path)
 {
-    m_window->importExchangeFileDialog(path);
+    m_window->exchangeCommands()->importExchangeFileDialog(path);
 }
 
 void KAVWindowSyncHost::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
 {
-    m_window->askMasterDataExport(companyOrderChanged, reportsClosed);
+    m_window->exchangeCommands()->askMasterDataExport(companyOrderChanged, reportsClosed);
 }
 
 void KAVWindowSyncHost::exportMasterData()
 {
-    m_window->exportMasterDataToNewFile();
+    m_window->exchangeCommands()->exportMasterDataToNewFile();
 }
 
 bool KAVWindowSyncHost::diaryOpen()

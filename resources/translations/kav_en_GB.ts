@@ -5153,6 +5153,337 @@ Then select the Fendrix project file.
     </message>
 </context>
 <context>
+    <name>KAVExchangeCommands</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error while opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Choose exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkz)</source>
+        <translation>Exchange file (*.qkz)</translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation>Exchange file from an external device</translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation>To import exchange files from external USB devices, please proceed as follows:
+Copy the exchange file onto your hard disk and import the copied file as before.
+Or close the program and start the import directly from the USB device by double-clicking the file in the file manager of your operating system.
+</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Manual synchronisation</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Ostrel file %1.
+Should the Ostrel file be opened now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
+
+</source>
+        <translation>The chosen exchange file contains neither company data nor project data.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
+
+</source>
+        <translation>The chosen exchange file contains no project data.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
+
+</source>
+        <translation>The chosen exchange file contains no company data.
+
+</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
+        <translation>Do you still want to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?
+Oder möchten Sie ein mit der App erstelltes Ostrand erstmals importieren?</source>
+        <translation>Does this import belong to an Ostrel that exists on this computer?
+Or do you want to import an Ostrel made with the app for the first time?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Ostrand auswählen</source>
+        <translation>Choose an existing Ostrel</translation>
+    </message>
+    <message>
+        <source>Neues Ostrand von App importieren</source>
+        <translation>Import a new Ostrel from the app</translation>
+    </message>
+    <message>
+        <source>Ostrand-Datei wählen</source>
+        <translation>Choose Ostrel file</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrel (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>You must choose a file named %1.
+Choose the file again?
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronisation</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>In the following dialog, choose the folder in which you want to save the document.</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>You must choose a local folder outside the cloud folder.
+If you want to synchronise the Ostrel with other PCs, run the first import of the Ostrel through the cloud on each of those PCs.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>The file %1 already exists in the chosen folder.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the Ostrel!</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>switch manual synchronisation off for this document</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Reports were closed.
+Since closing reports changes the master data internally, you must export the master data manually and synchronise them with the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The order of the companies in the company list was changed.
+If you want to pass this change on to the mobile devices, you must export the master data manually and synchronise them with the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The master data of the document were changed.
+If this change is to reach the mobile devices, you must export the master data manually and import them into the mobile devices.
+
+Export the master data now?
+</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>A master data export is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>The Ostrel has not been saved yet.
+You must save the document before the export.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>The master data export cannot be carried out for this document,
+since the file %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To export the master data, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>The master data of this file were already exported to %0.
+Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>The file is saved before the master data are exported!
+Continue the master data export?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>You cannot export into the original file!</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
+        <translation>The file %1 cannot be synchronised because its name does not follow the rules of automatic synchronisation.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open.
+Switch on automatic synchronisation to import the data.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open and automatic synchronisation is switched on.
+Save the file to import the data.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die automatische Synchronisation bereits aktiviert.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Ostrel file %1.
+Automatic synchronisation is already active for this Ostrel file.
+Open the Ostrel file now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Ostrel file %1.
+Manual synchronisation is active for this Ostrel file.
+Open the Ostrel file and switch on automatic synchronisation to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while opening the chosen document!</translation>
+    </message>
+</context>
+<context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
         <source>Fehler</source>
@@ -7271,306 +7602,6 @@ Nachricht:
 
 Message:
 %3</translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei
-%1:
-%2</source>
-        <translation>Error while opening the file
-%1:
-%2</translation>
-    </message>
-    <message>
-        <source>Synchronisationsfehler</source>
-        <translation>Synchronisation error</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
-        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
-    </message>
-    <message>
-        <source>Austausch-Datei wählen</source>
-        <translation>Choose exchange file</translation>
-    </message>
-    <message>
-        <source>Austauschdatei (*.qkz)</source>
-        <translation>Exchange file (*.qkz)</translation>
-    </message>
-    <message>
-        <source>Austauschdatei von externem Gerät</source>
-        <translation>Exchange file from an external device</translation>
-    </message>
-    <message>
-        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
-Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
-Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
-</source>
-        <translation>To import exchange files from external USB devices, please proceed as follows:
-Copy the exchange file onto your hard disk and import the copied file as before.
-Or close the program and start the import directly from the USB device by double-clicking the file in the file manager of your operating system.
-</translation>
-    </message>
-    <message>
-        <source>Manuelle Synchronisation</source>
-        <translation>Manual synchronisation</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
-Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
-        <translation>The chosen exchange file belongs to the Ostrel file %1.
-Should the Ostrel file be opened now to import the exchange file?</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
-
-</source>
-        <translation>The chosen exchange file contains neither company data nor project data.
-
-</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
-
-</source>
-        <translation>The chosen exchange file contains no project data.
-
-</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
-
-</source>
-        <translation>The chosen exchange file contains no company data.
-
-</translation>
-    </message>
-    <message>
-        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
-        <translation>Do you still want to import the exchange file?</translation>
-    </message>
-    <message>
-        <source>Importieren</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?
-Oder möchten Sie ein mit der App erstelltes Ostrand erstmals importieren?</source>
-        <translation>Does this import belong to an Ostrel that exists on this computer?
-Or do you want to import an Ostrel made with the app for the first time?</translation>
-    </message>
-    <message>
-        <source>Vorhandenes Ostrand auswählen</source>
-        <translation>Choose an existing Ostrel</translation>
-    </message>
-    <message>
-        <source>Neues Ostrand von App importieren</source>
-        <translation>Import a new Ostrel from the app</translation>
-    </message>
-    <message>
-        <source>Ostrand-Datei wählen</source>
-        <translation>Choose Ostrel file</translation>
-    </message>
-    <message>
-        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
-Datei erneut auswählen?
-</source>
-        <translation>You must choose a file named %1.
-Choose the file again?
-</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
-        <translation>In the following dialog, choose the folder in which you want to save the document.</translation>
-    </message>
-    <message>
-        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
-Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
-        <translation>You must choose a local folder outside the cloud folder.
-If you want to synchronise the Ostrel with other PCs, run the first import of the Ostrel through the cloud on each of those PCs.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
-</source>
-        <translation>The file %1 already exists in the chosen folder.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Replace file</translation>
-    </message>
-    <message>
-        <source>Anderen Ordner wählen</source>
-        <translation>Choose another folder</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>Creating the backup file
-%1
- failed.
-
-</translation>
-    </message>
-    <message>
-        <source>Fehler %1
-%2</source>
-        <translation>Error %1
-%2</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
-        <translation>An error occurred while saving the Ostrel!</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
-        <translation>switch manual synchronisation off for this document</translation>
-    </message>
-    <message>
-        <source>Es wurden Berichte abgeschlossen.
-Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
-
-Stammdaten jetzt exportieren?
-</source>
-        <translation>Reports were closed.
-Since closing reports changes the master data internally, you must export the master data manually and synchronise them with the mobile devices.
-
-Export the master data now?
-</translation>
-    </message>
-    <message>
-        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
-Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
-
-Stammdaten jetzt exportieren?
-</source>
-        <translation>The order of the companies in the company list was changed.
-If you want to pass this change on to the mobile devices, you must export the master data manually and synchronise them with the mobile devices.
-
-Export the master data now?
-</translation>
-    </message>
-    <message>
-        <source>Die Stammdaten des Dokuments wurden geändert.
-Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
-
-Stammdaten jetzt exportieren?
-</source>
-        <translation>The master data of the document were changed.
-If this change is to reach the mobile devices, you must export the master data manually and import them into the mobile devices.
-
-Export the master data now?
-</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>SD-Karte</source>
-        <translation>SD card</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Stammdaten Export</source>
-        <translation>Master data export</translation>
-    </message>
-    <message>
-        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
-        <translation>A master data export is not possible for the sample project.</translation>
-    </message>
-    <message>
-        <source>Das Ostrand wurde noch nicht gespeichert.
-Sie müssen das Dokument vor dem Export speichern.</source>
-        <translation>The Ostrel has not been saved yet.
-You must save the document before the export.</translation>
-    </message>
-    <message>
-        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
-da die Datei %1 schreibgeschützt ist.</source>
-        <translation>The master data export cannot be carried out for this document,
-since the file %1 is write-protected.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
-Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
-Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
-
-Vorgang fortsetzen?</source>
-        <translation>The document was created with an earlier version of the program.
-To export the master data, it must now be saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-Continue?</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
-Export der Stammdaten fortsetzen?</source>
-        <translation>The master data of this file were already exported to %0.
-Continue the master data export?</translation>
-    </message>
-    <message>
-        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
-Export der Stammdaten fortsetzen?</source>
-        <translation>The file is saved before the master data are exported!
-Continue the master data export?</translation>
-    </message>
-    <message>
-        <source>Sie können nicht in die Originaldatei exportieren!</source>
-        <translation>You cannot export into the original file!</translation>
-    </message>
-    <message>
-        <source>Export-Datenbank konnte nicht erstellt werden!</source>
-        <translation>The export database could not be created!</translation>
-    </message>
-    <message>
-        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
-        <translation>The file %1 cannot be synchronised because its name does not follow the rules of automatic synchronisation.</translation>
-    </message>
-    <message>
-        <source>Die Zieldatei %1 ist bereits geöffnet.
-Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
-        <translation>The target file %1 is already open.
-Switch on automatic synchronisation to import the data.</translation>
-    </message>
-    <message>
-        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
-Speichern Sie die Datei, um die Daten zu importieren.</source>
-        <translation>The target file %1 is already open and automatic synchronisation is switched on.
-Save the file to import the data.</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
-Für diese Ostrand-Datei ist die automatische Synchronisation bereits aktiviert.
-Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
-        <translation>The chosen exchange file belongs to the Ostrel file %1.
-Automatic synchronisation is already active for this Ostrel file.
-Open the Ostrel file now to import the exchange file?</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
-Für diese Ostrand-Datei ist die manuelle Synchronisation aktiviert.
-Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
-        <translation>The chosen exchange file belongs to the Ostrel file %1.
-Manual synchronisation is active for this Ostrel file.
-Open the Ostrel file and switch on automatic synchronisation to import the exchange file?</translation>
     </message>
     <message>
         <source>Musterprojekt öffnen</source>

@@ -5150,6 +5150,337 @@ A continuación, seleccione el archivo de proyecto Fendrix.
     </message>
 </context>
 <context>
+    <name>KAVExchangeCommands</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Elegir archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.qkz)</source>
+        <translation>Archivo de intercambio (*.qkz)</translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation>Archivo de intercambio de un dispositivo externo</translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation>Para importar archivos de intercambio de dispositivos USB externos, proceda de la siguiente manera:
+Copie el archivo de intercambio en su disco duro e importe el archivo copiado como antes.
+O cierre el programa e inicie la importación directamente desde el dispositivo USB haciendo doble clic en el archivo en el gestor de archivos de su sistema operativo.
+</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
+¿Desea abrir ahora el archivo Ostrano para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
+
+</source>
+        <translation>El archivo de intercambio elegido no contiene ni datos de empresas ni datos del proyecto.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
+
+</source>
+        <translation>El archivo de intercambio elegido no contiene datos del proyecto.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
+
+</source>
+        <translation>El archivo de intercambio elegido no contiene datos de empresas.
+
+</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
+        <translation>¿Desea importar el archivo de intercambio de todos modos?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?
+Oder möchten Sie ein mit der App erstelltes Ostrand erstmals importieren?</source>
+        <translation>¿Pertenece esta importación a un Ostrano existente en este ordenador?
+¿O desea importar por primera vez un Ostrano creado con la app?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Ostrand auswählen</source>
+        <translation>Elegir un Ostrano existente</translation>
+    </message>
+    <message>
+        <source>Neues Ostrand von App importieren</source>
+        <translation>Importar un Ostrano nuevo desde la app</translation>
+    </message>
+    <message>
+        <source>Ostrand-Datei wählen</source>
+        <translation>Elegir archivo Ostrano</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2)</source>
+        <translation>Ostrano (*.qk2)</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>Debe elegir un archivo con el nombre %1.
+¿Elegir el archivo de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>En el siguiente diálogo, elija la carpeta en la que desea guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
+Si desea sincronizar el Ostrano con otros PC, realice la primera importación del Ostrano a través de la nube en cada uno de ellos.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>El archivo %1 ya existe en la carpeta elegida.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>La creación de la copia de seguridad
+%1
+ ha fallado.
+
+</translation>
+    </message>
+    <message>
+        <source>Fehler %1
+%2</source>
+        <translation>Error %1
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el Ostrano!</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>desactivar la sincronización manual para este documento</translation>
+    </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han cerrado informes.
+Dado que cerrar informes modifica internamente los datos maestros, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se ha cambiado el orden de las empresas en la lista de empresas.
+Si desea aplicar este cambio a los dispositivos móviles, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han modificado los datos maestros del documento.
+Si este cambio debe llegar a los dispositivos móviles, debe exportar manualmente los datos maestros e importarlos en los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>No es posible exportar los datos maestros del proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Das Ostrand wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>El Ostrano todavía no se ha guardado.
+Debe guardar el documento antes de la exportación.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>La exportación de datos maestros no se puede realizar para este documento,
+ya que el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder exportar los datos maestros, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>Los datos maestros de este archivo ya se exportaron a %0.
+¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>¡El archivo se guardará antes de exportar los datos maestros!
+¿Continuar con la exportación de datos maestros?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>¡No puede exportar al archivo original!</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
+        <translation>No es posible sincronizar el archivo %1 porque su nombre no cumple las reglas de la sincronización automática.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto.
+Active la sincronización automática para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto y la sincronización automática está activada.
+Guarde el archivo para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die automatische Synchronisation bereits aktiviert.
+Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
+La sincronización automática ya está activada para este archivo Ostrano.
+¿Abrir ahora el archivo Ostrano para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
+Für diese Ostrand-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
+La sincronización manual está activada para este archivo Ostrano.
+¿Abrir el archivo Ostrano y activar la sincronización automática para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al abrir el documento seleccionado!</translation>
+    </message>
+</context>
+<context>
     <name>KAVExchangeSettingsDialog</name>
     <message>
         <source>Fehler</source>
@@ -7268,306 +7599,6 @@ Nachricht:
 
 Mensaje:
 %3</translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Error de base de datos</translation>
-    </message>
-    <message>
-        <source>Fehler beim Öffnen der Datei
-%1:
-%2</source>
-        <translation>Error al abrir el archivo
-%1:
-%2</translation>
-    </message>
-    <message>
-        <source>Synchronisationsfehler</source>
-        <translation>Error de sincronización</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
-        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
-    </message>
-    <message>
-        <source>Austausch-Datei wählen</source>
-        <translation>Elegir archivo de intercambio</translation>
-    </message>
-    <message>
-        <source>Austauschdatei (*.qkz)</source>
-        <translation>Archivo de intercambio (*.qkz)</translation>
-    </message>
-    <message>
-        <source>Austauschdatei von externem Gerät</source>
-        <translation>Archivo de intercambio de un dispositivo externo</translation>
-    </message>
-    <message>
-        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
-Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
-Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
-</source>
-        <translation>Para importar archivos de intercambio de dispositivos USB externos, proceda de la siguiente manera:
-Copie el archivo de intercambio en su disco duro e importe el archivo copiado como antes.
-O cierre el programa e inicie la importación directamente desde el dispositivo USB haciendo doble clic en el archivo en el gestor de archivos de su sistema operativo.
-</translation>
-    </message>
-    <message>
-        <source>Manuelle Synchronisation</source>
-        <translation>Sincronización manual</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
-Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
-        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
-¿Desea abrir ahora el archivo Ostrano para importar el archivo de intercambio?</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
-
-</source>
-        <translation>El archivo de intercambio elegido no contiene ni datos de empresas ni datos del proyecto.
-
-</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
-
-</source>
-        <translation>El archivo de intercambio elegido no contiene datos del proyecto.
-
-</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
-
-</source>
-        <translation>El archivo de intercambio elegido no contiene datos de empresas.
-
-</translation>
-    </message>
-    <message>
-        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
-        <translation>¿Desea importar el archivo de intercambio de todos modos?</translation>
-    </message>
-    <message>
-        <source>Importieren</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?
-Oder möchten Sie ein mit der App erstelltes Ostrand erstmals importieren?</source>
-        <translation>¿Pertenece esta importación a un Ostrano existente en este ordenador?
-¿O desea importar por primera vez un Ostrano creado con la app?</translation>
-    </message>
-    <message>
-        <source>Vorhandenes Ostrand auswählen</source>
-        <translation>Elegir un Ostrano existente</translation>
-    </message>
-    <message>
-        <source>Neues Ostrand von App importieren</source>
-        <translation>Importar un Ostrano nuevo desde la app</translation>
-    </message>
-    <message>
-        <source>Ostrand-Datei wählen</source>
-        <translation>Elegir archivo Ostrano</translation>
-    </message>
-    <message>
-        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
-Datei erneut auswählen?
-</source>
-        <translation>Debe elegir un archivo con el nombre %1.
-¿Elegir el archivo de nuevo?
-</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
-        <translation>En el siguiente diálogo, elija la carpeta en la que desea guardar el documento.</translation>
-    </message>
-    <message>
-        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
-Wenn Sie das Ostrand mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Ostrands per Cloud auf jedem beteiligten PC aus.</source>
-        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
-Si desea sincronizar el Ostrano con otros PC, realice la primera importación del Ostrano a través de la nube en cada uno de ellos.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
-</source>
-        <translation>El archivo %1 ya existe en la carpeta elegida.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Reemplazar archivo</translation>
-    </message>
-    <message>
-        <source>Anderen Ordner wählen</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>Erstellen der Backup-Datei
-%1
- fehlgeschlagen.
-
-</source>
-        <translation>La creación de la copia de seguridad
-%1
- ha fallado.
-
-</translation>
-    </message>
-    <message>
-        <source>Fehler %1
-%2</source>
-        <translation>Error %1
-%2</translation>
-    </message>
-    <message>
-        <source>Beim Speichern des Ostrands ist ein Fehler aufgetreten!</source>
-        <translation>¡Se ha producido un error al guardar el Ostrano!</translation>
-    </message>
-    <message>
-        <source>Synchronisation</source>
-        <translation>Sincronización</translation>
-    </message>
-    <message>
-        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
-        <translation>desactivar la sincronización manual para este documento</translation>
-    </message>
-    <message>
-        <source>Es wurden Berichte abgeschlossen.
-Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
-
-Stammdaten jetzt exportieren?
-</source>
-        <translation>Se han cerrado informes.
-Dado que cerrar informes modifica internamente los datos maestros, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
-
-¿Exportar ahora los datos maestros?
-</translation>
-    </message>
-    <message>
-        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
-Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
-
-Stammdaten jetzt exportieren?
-</source>
-        <translation>Se ha cambiado el orden de las empresas en la lista de empresas.
-Si desea aplicar este cambio a los dispositivos móviles, debe exportar manualmente los datos maestros y sincronizarlos con los dispositivos móviles.
-
-¿Exportar ahora los datos maestros?
-</translation>
-    </message>
-    <message>
-        <source>Die Stammdaten des Dokuments wurden geändert.
-Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
-
-Stammdaten jetzt exportieren?
-</source>
-        <translation>Se han modificado los datos maestros del documento.
-Si este cambio debe llegar a los dispositivos móviles, debe exportar manualmente los datos maestros e importarlos en los dispositivos móviles.
-
-¿Exportar ahora los datos maestros?
-</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>SD-Karte</source>
-        <translation>Tarjeta SD</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Stammdaten Export</source>
-        <translation>Exportación de datos maestros</translation>
-    </message>
-    <message>
-        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
-        <translation>No es posible exportar los datos maestros del proyecto de ejemplo.</translation>
-    </message>
-    <message>
-        <source>Das Ostrand wurde noch nicht gespeichert.
-Sie müssen das Dokument vor dem Export speichern.</source>
-        <translation>El Ostrano todavía no se ha guardado.
-Debe guardar el documento antes de la exportación.</translation>
-    </message>
-    <message>
-        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
-da die Datei %1 schreibgeschützt ist.</source>
-        <translation>La exportación de datos maestros no se puede realizar para este documento,
-ya que el archivo %1 está protegido contra escritura.</translation>
-    </message>
-    <message>
-        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
-Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
-Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
-
-Vorgang fortsetzen?</source>
-        <translation>El documento se creó con una versión anterior del programa.
-Para poder exportar los datos maestros, ahora debe guardarse en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
-Export der Stammdaten fortsetzen?</source>
-        <translation>Los datos maestros de este archivo ya se exportaron a %0.
-¿Continuar con la exportación de datos maestros?</translation>
-    </message>
-    <message>
-        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
-Export der Stammdaten fortsetzen?</source>
-        <translation>¡El archivo se guardará antes de exportar los datos maestros!
-¿Continuar con la exportación de datos maestros?</translation>
-    </message>
-    <message>
-        <source>Sie können nicht in die Originaldatei exportieren!</source>
-        <translation>¡No puede exportar al archivo original!</translation>
-    </message>
-    <message>
-        <source>Export-Datenbank konnte nicht erstellt werden!</source>
-        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
-    </message>
-    <message>
-        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
-        <translation>No es posible sincronizar el archivo %1 porque su nombre no cumple las reglas de la sincronización automática.</translation>
-    </message>
-    <message>
-        <source>Die Zieldatei %1 ist bereits geöffnet.
-Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
-        <translation>El archivo de destino %1 ya está abierto.
-Active la sincronización automática para importar los datos.</translation>
-    </message>
-    <message>
-        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
-Speichern Sie die Datei, um die Daten zu importieren.</source>
-        <translation>El archivo de destino %1 ya está abierto y la sincronización automática está activada.
-Guarde el archivo para importar los datos.</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
-Für diese Ostrand-Datei ist die automatische Synchronisation bereits aktiviert.
-Soll die Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
-        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
-La sincronización automática ya está activada para este archivo Ostrano.
-¿Abrir ahora el archivo Ostrano para importar el archivo de intercambio?</translation>
-    </message>
-    <message>
-        <source>Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.
-Für diese Ostrand-Datei ist die manuelle Synchronisation aktiviert.
-Soll die Ostrand-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
-        <translation>El archivo de intercambio elegido pertenece al archivo Ostrano %1.
-La sincronización manual está activada para este archivo Ostrano.
-¿Abrir el archivo Ostrano y activar la sincronización automática para importar el archivo de intercambio?</translation>
     </message>
     <message>
         <source>Musterprojekt öffnen</source>

@@ -1,6 +1,7 @@
 // The automatic synchronisation of diaries with their cloud copies: the decision by file times,
 // the copies with their backups, the lists in the settings, and the commands of the main window.
 #include "diaryfixture.h"
+#include "kavexchangecommands.h"
 #include "documentresults.h"
 #include "exchangefixture.h"
 #include "filechooser.h"
@@ -888,7 +889,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real;
         asker.asked.clear();
-        real->importCloudExchangeFile(path, cloud);
+        real->exchangeCommands()->importCloudExchangeFile(path, cloud);
         QCOMPARE(asker.texts(), QStringList{"Die Synchronisation der Datei " + QDir::toNativeSeparators(path)
                                             + " ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen "
                                               "Synchronisation entspricht."});
@@ -915,7 +916,7 @@ private slots:
         sync->addSyncFile(local, time);
         asker.asked.clear();
         asker.answerCustom(0); // "Datei öffnen"
-        real->importCloudExchangeFile(exchange, cloud);
+        real->exchangeCommands()->importCloudExchangeFile(exchange, cloud);
         QCOMPARE(real->documentPath(), local);
         QVERIFY(asker.titles().contains("Ergebnis der Synchronisation"));
         // Imported and saved: the exchange file is gone and the cloud copy follows the diary.

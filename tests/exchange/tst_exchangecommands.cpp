@@ -1,6 +1,7 @@
 // The exchange commands of the real main window: the import of an exchange file from the File
 // menu, from the command line, and the import of waiting files when a diary is opened.
 #include "dialogrunner.h"
+#include "kavexchangecommands.h"
 #include "kavdocumentmodels.h"
 #include "diaryfixture.h"
 #include "documentresults.h"
@@ -258,7 +259,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ovx::setFileChooser([&](const ovx::FileChoice &) { return exchange; });
         asker.answerCustom(1, true);
-        real->importExchangeFileDialog(QString());
+        real->exchangeCommands()->importExchangeFileDialog(QString());
         asker.answer(QMessageBox::Discard);
         QVERIFY(real->closeDocument(true));
         // Saving another diary later deletes nothing: the reports of the file were not saved.
@@ -303,7 +304,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
-        real->importExchangeFileDialog(other);
+        real->exchangeCommands()->importExchangeFileDialog(other);
         QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
                                                     "Austauschdatei ist.")
                                                 .arg(other)});
@@ -443,7 +444,7 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
-        real->importExchangeFileDialog(file);
+        real->exchangeCommands()->importExchangeFileDialog(file);
         QCOMPARE(asker.titles(), QStringList{"Synchronisationsfehler"});
         QCOMPARE(asker.texts(), QStringList{QString("Die Datei %1 kann nicht importiert werden, da sie keine gültige "
                                                     "Austauschdatei ist.")
@@ -521,13 +522,13 @@ private slots:
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync]() { return sync; }; });
         sync->setHost(real->syncHost());
-        QCOMPARE(real->syncFileContaining("diary.qk2"), QString("/nirgends/diary.qk2"));
-        QCOMPARE(real->manualSyncFileContaining("diary.qk2"), diary.path());
-        QCOMPARE(real->manualSyncFileContaining("iary.qk2"), QString());
+        QCOMPARE(real->exchangeCommands()->syncFileContaining("diary.qk2"), QString("/nirgends/diary.qk2"));
+        QCOMPARE(real->exchangeCommands()->manualSyncFileContaining("diary.qk2"), diary.path());
+        QCOMPARE(real->exchangeCommands()->manualSyncFileContaining("iary.qk2"), QString());
         QCOMPARE(real->openDocument(otherPath, false, true), ovx::OpenResult::Opened);
         asker.asked.clear();
         asker.answerCustom(1);
-        real->importExchangeFileDialog(exchange);
+        real->exchangeCommands()->importExchangeFileDialog(exchange);
         QCOMPARE(asker.texts().first(), QString("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die "
                                                 "Ostrand-Datei jetzt geöffnet werden, um die Austauschdatei zu "
                                                 "importieren?")
@@ -536,7 +537,7 @@ private slots:
         asker.asked.clear();
         asker.answerCustom(0);
         asker.answerCustom(0, false);
-        real->importExchangeFileDialog(exchange);
+        real->exchangeCommands()->importExchangeFileDialog(exchange);
         QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Ergebnis der Synchronisation"}));
         QCOMPARE(real->documentPath(), diary.path());
         real->closeDocument(false);
@@ -572,7 +573,7 @@ private slots:
         RealWindow real;
         asker.asked.clear();
         // Every question cancelled: nothing happens to the open document.
-        real->importExchangeFileDialog(path);
+        real->exchangeCommands()->importExchangeFileDialog(path);
         const QString which = "Gehört dieser Import zu einem auf diesem Computer vorhandenen Ostrand?\nOder möchten Sie "
                               "ein mit der App erstelltes Ostrand erstmals importieren?";
         QCOMPARE(asker.texts().first(), text.isEmpty() ? which : text + "Möchten Sie die Austauschdatei dennoch importieren?");
@@ -610,7 +611,7 @@ private slots:
         asker.answer(QMessageBox::Ok);
         asker.answerCustom(1);
         asker.answerCustom(0, false);
-        real->importExchangeFileDialog(path);
+        real->exchangeCommands()->importExchangeFileDialog(path);
         // The new diary is exchanged by hand from now on: its changed master data are offered.
         QCOMPARE(asker.titles(), QStringList({"Manuelle Synchronisation", "Manuelle Synchronisation",
                                               "Manuelle Synchronisation", "Ergebnis der Synchronisation",

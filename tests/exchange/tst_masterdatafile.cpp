@@ -2,6 +2,7 @@
 // and for a device on the USB cable, the follow-up diary of a master-data export and the
 // notice that offers the export after master data changed.
 #include "diaryfixture.h"
+#include "kavexchangecommands.h"
 #include "documentresults.h"
 #include "exchangetest.h"
 #include "filechooser.h"
@@ -473,7 +474,7 @@ private slots:
         asker.asked.clear();
         ovxtest::RecordingOpener opener;
         asker.answerCustom(2, true);
-        real->askMasterDataExport(false, true);
+        real->exchangeCommands()->askMasterDataExport(false, true);
         QCOMPARE(asker.asked.first().title, QString("Synchronisation"));
         QVERIFY(asker.asked.first().text.startsWith("Es wurden Berichte abgeschlossen."));
         QCOMPARE(asker.asked.first().customButtons, QStringList({"Email", "SD-Karte", "USB", "Abbrechen"}));

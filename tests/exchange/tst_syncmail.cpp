@@ -2,6 +2,7 @@
 // diary, the templates kept in the settings, and the diary and master-data exports by mail
 // through the main window's commands, handed to a recording mail hand-off.
 #include "diaryfixture.h"
+#include "kavexchangecommands.h"
 #include "documentresults.h"
 #include "fixtures.h"
 #include "dialogrunner.h"
@@ -334,7 +335,7 @@ private slots:
         asker.asked.clear();
         asker.answerCustom(0);
         sendEveryDialog({});
-        real->askMasterDataExport(false, false);
+        real->exchangeCommands()->askMasterDataExport(false, false);
         QCOMPARE(handOff.mails.size(), 1);
         QCOMPARE(handOff.mails.first().attachments.first().name, QString("diary.qkm"));
         QVERIFY(handOff.mails.first().subject.startsWith("Tarvelo Synchronisation: diary.qkm Stammdaten vom "));

@@ -1,7 +1,4 @@
-// The exchange commands of the main window: the import of an exchange file of the mobile app
-// into the diary it belongs to, the exports of master data and diary, the follow-up diary, the
-// master-data export notice, and the window's side of the exchange engine.
-#include "kavmainwindow.h"
+#include "kavexchangecommands.h"
 
 #include "asker.h"
 #include "dialogrunner.h"
@@ -19,6 +16,7 @@
 #include "kavfiledialogs.h"
 #include "ovxfiledialogs.h"
 #include "kavfollowupdiary.h"
+#include "kavmainwindow.h"
 #include "kavsynchronisationmaildialog.h"
 #include "kavreportsynchronisation.h"
 #include "kavsyncswitch.h"
@@ -105,13 +103,13 @@ bool peekExchangeOwner(QWidget *parent, const QString &path, ExchangeFilePeek *p
     const QString shown = QDir::toNativeSeparators(path);
     QString error;
     if (!peekExchangeFile(path, peek, &error)) {
-        ovx::warning(parent, QCoreApplication::translate("KAVMainWindow", "Datenbankfehler"),
-                     QCoreApplication::translate("KAVMainWindow", "Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
+        ovx::warning(parent, QCoreApplication::translate("KAVExchangeCommands", "Datenbankfehler"),
+                     QCoreApplication::translate("KAVExchangeCommands", "Fehler beim Öffnen der Datei\n%1:\n%2").arg(shown, error));
         return false;
     }
     if (peek->owner.isEmpty()) {
-        ovx::warning(parent, QCoreApplication::translate("KAVMainWindow", "Synchronisationsfehler"),
-                     QCoreApplication::translate("KAVMainWindow", "Die Datei %1 kann nicht importiert werden, da sie "
+        ovx::warning(parent, QCoreApplication::translate("KAVExchangeCommands", "Synchronisationsfehler"),
+                     QCoreApplication::translate("KAVExchangeCommands", "Die Datei %1 kann nicht importiert werden, da sie "
                                                                   "keine gültige Austauschdatei ist.")
                          .arg(shown));
         return false;
@@ -146,16 +144,45 @@ bool isCloudExchangeName(const QString &fileName, const QString &owner)
 }
 } // namespace
 
-KAVExchangeHost *KAVMainWindow::exchangeHost()
+KAVExchangeHost *KAVExchangeCommands::exchangeHost()
 {
     if (!m_exchangeHost)
-        m_exchangeHost = std::make_unique<WindowExchangeHost>(this);
+        m_exchangeHost = std::make_unique<WindowExchangeHost>(window());
     return m_exchangeHost.get();
 }
 
-QStringList KAVMainWindow::exchangeCommands() const
+KAVExchangeCommands::KAVExchangeCommands(KAVMainWindow *window)
+    : KAVWindowCommands(window)
 {
-    if (!m_lifecycle)
+    // "Import von Bauberichten" of the File menu and "Importieren" of the report menu.
+    for (const char *name : {"actionExchangeReport", "actionExchangeReport_2"})
+        connect(window->form().action(QLatin1String(name)), &QAction::triggered, this,
+                [this] { importExchangeFileDialog(QString()); });
+    // The exports of master data and of the diary into a folder and for a device on the USB
+    // cable, and the follow-up diary.
+    connectExport("actionExportMasterDataBySdCard",
+                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(0); });
+    connectExport("actionExportMasterDataByUSB",
+                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(1); });
+    connectExport("actionExportMasterDataByEmail",
+                  [](KAVReportSynchronisation &engine) { engine.exportMasterDataByMail(); });
+    connectExport("actionExportDatabaseByEmail", [](KAVReportSynchronisation &engine) { engine.exportDatabaseByMail(); });
+    connectExport("actionExportDatabaseBySdCard",
+                  [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(0); });
+    connectExport("actionExportDatabaseByUSB", [](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(1); });
+    connectAction("actionExportMasterData", &KAVExchangeCommands::exportMasterDataToNewFile);
+}
+
+KAVExchangeCommands::~KAVExchangeCommands() = default;
+
+KAVCloudSync *KAVExchangeCommands::sync() const
+{
+    return window()->cloudSync();
+}
+
+QStringList KAVExchangeCommands::commands() const
+{
+    if (!window()->lifecycle())
         return QStringList();
     return {QStringLiteral("actionExchangeReport"),          QStringLiteral("actionExchangeReport_2"),
             QStringLiteral("actionExportMasterDataBySdCard"), QStringLiteral("actionExportMasterDataByUSB"),
@@ -164,44 +191,34 @@ QStringList KAVMainWindow::exchangeCommands() const
             QStringLiteral("actionExportDatabaseByEmail")};
 }
 
-void KAVMainWindow::on_actionExchangeReport_triggered()
+QString KAVExchangeCommands::syncFileContaining(const QString &fileName) const
 {
-    importExchangeFileDialog(QString());
+    return pathWithFileName(sync()->syncFiles(), fileName);
 }
 
-void KAVMainWindow::on_actionExchangeReport_2_triggered()
+QString KAVExchangeCommands::manualSyncFileContaining(const QString &fileName) const
 {
-    importExchangeFileDialog(QString());
+    return pathWithFileName(sync()->manualSyncFiles(), fileName);
 }
 
-QString KAVMainWindow::syncFileContaining(const QString &fileName) const
+bool KAVExchangeCommands::documentUntouched() const
 {
-    return pathWithFileName(m_sync->syncFiles(), fileName);
+    return document()->isNew() && !userInputModified();
 }
 
-QString KAVMainWindow::manualSyncFileContaining(const QString &fileName) const
+void KAVExchangeCommands::importExchangeFileDialog(const QString &chosenPath)
 {
-    return pathWithFileName(m_sync->manualSyncFiles(), fileName);
-}
-
-bool KAVMainWindow::documentUntouched() const
-{
-    return m_document->isNew() && !userInputModified();
-}
-
-void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
-{
-    if (!m_lifecycle || !documentIsOpen() || !askForSubmit())
+    if (!window()->lifecycle() || !documentIsOpen() || !askForSubmit())
         return;
     QString path = chosenPath;
     if (path.isEmpty()) {
         bool cancelled = false;
-        path = ovx::chooseExistingFile(&cancelled, this, tr("Austausch-Datei wählen"), tr("Austauschdatei (*.qkz)"),
+        path = ovx::chooseExistingFile(&cancelled, window(), tr("Austausch-Datei wählen"), tr("Austauschdatei (*.qkz)"),
                                        ovx::FolderPurpose::ReportExchangeFile);
         if (cancelled)
             return;
         if (path.isEmpty()) {
-            ovx::warning(this, tr("Austauschdatei von externem Gerät"),
+            ovx::warning(window(), tr("Austauschdatei von externem Gerät"),
                          tr("Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt "
                             "vor:\nKopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte "
                             "Datei wie zuvor.\nOder schließen Sie das Programm und starten Sie den Import direkt vom "
@@ -210,10 +227,10 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
         }
     }
     ExchangeFilePeek peek;
-    if (!peekExchangeOwner(this, path, &peek))
+    if (!peekExchangeOwner(window(), path, &peek))
         return;
     const QString owner = peek.owner;
-    if (QFileInfo(m_document->filepath()).fileName() == owner) {
+    if (QFileInfo(document()->filepath()).fileName() == owner) {
         importIntoOpenDiary(path);
         return;
     }
@@ -225,7 +242,7 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
         if (!documentUntouched()) {
             ovx::AskRequest request;
             request.icon = QMessageBox::Information;
-            request.parent = this;
+            request.parent = window();
             request.title = tr("Manuelle Synchronisation");
             request.windowIcon = QString::fromLatin1(ManualSyncIcon);
             request.text = tr("Die gewählte Austauschdatei gehört zur Ostrand-Datei %1.\nSoll die Ostrand-Datei jetzt "
@@ -236,7 +253,7 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
             request.customRoles = {QMessageBox::AcceptRole, QMessageBox::NoRole};
             if (ovx::Asker::instance()->ask(request).customButton != 0)
                 return;
-            if (saveDocument(false, false) != ovx::SaveResult::Saved)
+            if (window()->saveDocument(false, false) != ovx::SaveResult::Saved)
                 return;
         }
         if (openOwningDiary(known))
@@ -245,7 +262,7 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
     }
 
     ovx::AskRequest request;
-    request.parent = this;
+    request.parent = window();
     request.title = tr("Manuelle Synchronisation");
     request.windowIcon = QString::fromLatin1(ManualSyncIcon);
     if (!peek.hasCompanies || !peek.hasProjectData) {
@@ -276,67 +293,67 @@ void KAVMainWindow::importExchangeFileDialog(const QString &chosenPath)
         importIntoOpenDiary(path);
 }
 
-bool KAVMainWindow::openOwningDiary(const QString &path)
+bool KAVExchangeCommands::openOwningDiary(const QString &path)
 {
-    if (!closeDocument(false))
+    if (!window()->closeDocument(false))
         return false;
-    if (openDocument(path, false, true) != ovx::OpenResult::Opened) {
+    if (window()->openDocument(path, false, true) != ovx::OpenResult::Opened) {
         if (!documentIsOpen())
-            newDocument(true);
+            window()->newDocument(true);
         return false;
     }
     return true;
 }
 
-void KAVMainWindow::chooseOwningDiary(const QString &exchangePath, const QString &owner)
+void KAVExchangeCommands::chooseOwningDiary(const QString &exchangePath, const QString &owner)
 {
     QString diary;
     for (;;) {
-        diary = ovx::chooseOpenFile(this, tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"),
+        diary = ovx::chooseOpenFile(window(), tr("Ostrand-Datei wählen"), QString(), tr("Ostrand (*.qk2)"),
                                     ovx::FolderPurpose::DiaryOpen);
         if (diary.isEmpty())
             return;
         if (QFileInfo(diary).fileName() == owner)
             break;
-        if (ovx::information(this, tr("Manuelle Synchronisation"),
+        if (ovx::information(window(), tr("Manuelle Synchronisation"),
                              tr("Sie müssen eine Datei mit dem Namen %1 auswählen.\nDatei erneut auswählen?\n").arg(owner),
                              QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;
     }
-    if (userInputModified() && saveDocument(false, false) != ovx::SaveResult::Saved)
+    if (userInputModified() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
         return;
     if (openOwningDiary(diary))
         importIntoOpenDiary(exchangePath);
 }
 
-bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
+bool KAVExchangeCommands::createOwningDiary(const QString &owner, bool cloud)
 {
     const QString title = cloud ? tr("Automatische Synchronisation") : tr("Manuelle Synchronisation");
     const QString icon = QString::fromLatin1(cloud ? FirstImportIcon : ManualSyncIcon);
-    if (!documentUntouched() && !newDocument(true))
+    if (!documentUntouched() && !window()->newDocument(true))
         return false;
     ovx::AskRequest notice;
     notice.icon = QMessageBox::Information;
-    notice.parent = this;
+    notice.parent = window();
     notice.title = title;
     notice.windowIcon = icon;
     notice.text = tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.");
     ovx::Asker::instance()->ask(notice);
     QString folder;
     for (;;) {
-        folder = ovx::chooseFolder(this, title, QString(), ovx::FolderPurpose::DiarySave);
+        folder = ovx::chooseFolder(window(), title, QString(), ovx::FolderPurpose::DiarySave);
         if (folder.isEmpty())
             return false;
         if (!cloud)
             break;
-        const QString root = KAVCloudFolders::cloudRoot(cloudFolder(false));
+        const QString root = KAVCloudFolders::cloudRoot(window()->cloudFolder(false));
         if (root.isEmpty()
             || !KAVCloudFolders::isInsideFolder(QDir::fromNativeSeparators(folder) + QStringLiteral("/x"), root))
             break;
         ovx::AskRequest request;
         request.icon = QMessageBox::Information;
-        request.parent = this;
+        request.parent = window();
         request.title = title;
         request.windowIcon = icon;
         request.text = tr("Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.\nWenn Sie das Ostrand mit "
@@ -350,7 +367,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
     while (QFileInfo::exists(target)) {
         ovx::AskRequest request;
         request.icon = QMessageBox::Warning;
-        request.parent = this;
+        request.parent = window();
         request.title = title;
         if (cloud)
             request.windowIcon = icon;
@@ -365,7 +382,7 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
             QString error;
             int number = 0;
             if (KAVAutoSync::keepAsBackup(target, &backup, &error, &number) != KAVBackupResult::Kept) {
-                ovx::critical(this, tr("Dateifehler"),
+                ovx::critical(window(), tr("Dateifehler"),
                               tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(backup)
                                   + tr("Fehler %1\n%2").arg(number).arg(error));
                 return false;
@@ -374,101 +391,73 @@ bool KAVMainWindow::createOwningDiary(const QString &owner, bool cloud)
         }
         if (answer != 1)
             return false;
-        folder = ovx::chooseFolder(this, title, QString(), ovx::FolderPurpose::DiarySave);
+        folder = ovx::chooseFolder(window(), title, QString(), ovx::FolderPurpose::DiarySave);
         if (folder.isEmpty())
             return false;
         target = QDir::toNativeSeparators(folder + QLatin1Char('/') + owner);
     }
-    const ovx::SaveResult saved = m_document->save(target);
+    const ovx::SaveResult saved = document()->save(target);
     if (saved != ovx::SaveResult::Saved) {
         if (saved == ovx::SaveResult::Failed)
-            ovx::critical(this, tr("Fehler"), tr("Beim Speichern des Ostrands ist ein Fehler aufgetreten!"));
-        closeDocument(false);
-        newDocument(true);
+            ovx::critical(window(), tr("Fehler"), tr("Beim Speichern des Ostrands ist ein Fehler aufgetreten!"));
+        window()->closeDocument(false);
+        window()->newDocument(true);
         return false;
     }
-    addRecentFile(m_document->filepath());
+    window()->addRecentFile(document()->filepath());
     // The exchange file brings its own project data and company list: the draft report and the
     // persons every new diary starts with go.
-    if (m_document->models().modelEntryAll() && m_document->models().modelEntryAll()->rowCount() > 0)
-        m_document->reports().deleteEntry(0);
-    if (KAVSqlTableModel *persons = m_document->models().modelCompany1()) {
+    if (document()->models().modelEntryAll() && document()->models().modelEntryAll()->rowCount() > 0)
+        document()->reports().deleteEntry(0);
+    if (KAVSqlTableModel *persons = document()->models().modelCompany1()) {
         persons->fetchAll();
         if (persons->rowCount() > 0)
             persons->removeRows(0, persons->rowCount());
         persons->submitAllFetched();
     }
-    updateWindowTitle();
+    window()->updateWindowTitle();
     return true;
 }
 
-void KAVMainWindow::importIntoOpenDiary(const QString &path)
+void KAVExchangeCommands::importIntoOpenDiary(const QString &path)
 {
-    if (!m_sync->switchToManualSync(m_document->filepath()))
+    if (!sync()->switchToManualSync(document()->filepath()))
         return;
-    KAVReportSynchronisation engine(m_document);
+    KAVReportSynchronisation engine(document());
     engine.setHost(exchangeHost());
     bool masterDataChanged = false;
     const auto result = engine.importExchangeFile(path, masterDataChanged);
-    m_sync->removeAfterSave(engine.importedFiles());
-    updateWindowTitle();
-    showFirstReport();
+    sync()->removeAfterSave(engine.importedFiles());
+    window()->updateWindowTitle();
+    window()->refreshEntryWidget();
     if (result == KAVReportSynchronisation::FileImportResult::Imported && masterDataChanged)
-        m_sync->askMasterDataExport(false, false);
+        sync()->askMasterDataExport(false, false);
 }
 
-void KAVMainWindow::on_actionExportMasterDataBySdCard_triggered()
+void KAVExchangeCommands::connectExport(const char *action,
+                                        const std::function<void(KAVReportSynchronisation &)> &operation)
 {
-    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(0); });
+    connect(window()->form().action(QLatin1String(action)), &QAction::triggered, this,
+            [this, operation] { runExchangeEngine(operation); });
 }
 
-void KAVMainWindow::on_actionExportMasterDataByUSB_triggered()
+void KAVExchangeCommands::runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation)
 {
-    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataToDevice(1); });
-}
-
-void KAVMainWindow::on_actionExportMasterDataByEmail_triggered()
-{
-    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportMasterDataByMail(); });
-}
-
-void KAVMainWindow::on_actionExportDatabaseByEmail_triggered()
-{
-    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseByMail(); });
-}
-
-void KAVMainWindow::on_actionExportDatabaseBySdCard_triggered()
-{
-    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(0); });
-}
-
-void KAVMainWindow::on_actionExportDatabaseByUSB_triggered()
-{
-    runExchangeEngine([](KAVReportSynchronisation &engine) { engine.exportDatabaseToDevice(1); });
-}
-
-void KAVMainWindow::on_actionExportMasterData_triggered()
-{
-    exportMasterDataToNewFile();
-}
-
-void KAVMainWindow::runExchangeEngine(const std::function<void(KAVReportSynchronisation &)> &operation)
-{
-    if (!m_lifecycle || !documentIsOpen())
+    if (!window()->lifecycle() || !documentIsOpen())
         return;
-    KAVReportSynchronisation engine(m_document);
+    KAVReportSynchronisation engine(document());
     engine.setHost(exchangeHost());
     operation(engine);
-    updateWindowTitle();
+    window()->updateWindowTitle();
 }
 
-void KAVMainWindow::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
+void KAVExchangeCommands::askMasterDataExport(bool companyOrderChanged, bool reportsClosed)
 {
     if (!documentIsOpen())
         return;
     ovx::AskRequest request;
     request.icon = QMessageBox::Information;
-    request.parent = this;
+    request.parent = window();
     request.title = tr("Synchronisation");
     request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico");
     request.checkBoxText = tr("manuelle Synchronisation für dieses Dokument ausschalten");
@@ -489,66 +478,66 @@ void KAVMainWindow::askMasterDataExport(bool companyOrderChanged, bool reportsCl
     request.customRoles = {QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::YesRole, QMessageBox::NoRole};
     const ovx::AskAnswer answer = ovx::Asker::instance()->ask(request);
     if (answer.customButton >= 0 && answer.customButton <= 2) {
-        KAVReportSynchronisation engine(m_document);
+        KAVReportSynchronisation engine(document());
         engine.setHost(exchangeHost());
         if (answer.customButton == 0)
-            engine.mailMasterData(m_document->filepath());
+            engine.mailMasterData(document()->filepath());
         else if (answer.customButton == 1)
             engine.exportMasterDataToSdCard();
         else
             engine.exportMasterDataToUsb();
     }
     if (answer.checkBoxChecked)
-        m_sync->removeManualSyncFile(m_document->filepath());
-    m_document->resetMasterDataChanged();
+        sync()->removeManualSyncFile(document()->filepath());
+    document()->resetMasterDataChanged();
 }
 
-void KAVMainWindow::exportMasterDataToNewFile()
+void KAVExchangeCommands::exportMasterDataToNewFile()
 {
-    if (!m_lifecycle || !documentIsOpen())
+    if (!window()->lifecycle() || !documentIsOpen())
         return;
-    if (m_document->isSampleDocument()) {
-        ovx::warning(this, tr("Stammdaten Export"), tr("Ein Stammdaten-Export ist für das Musterprojekt nicht möglich."));
+    if (document()->isSampleDocument()) {
+        ovx::warning(window(), tr("Stammdaten Export"), tr("Ein Stammdaten-Export ist für das Musterprojekt nicht möglich."));
         return;
     }
-    const QString path = m_document->filepath();
+    const QString path = document()->filepath();
     // A diary that has no file yet has nothing to copy from and no name to give.
-    if (m_document->isNew() || path.isEmpty()) {
-        ovx::warning(this, tr("Stammdaten Export"),
+    if (document()->isNew() || path.isEmpty()) {
+        ovx::warning(window(), tr("Stammdaten Export"),
                      tr("Das Ostrand wurde noch nicht gespeichert.\nSie müssen das Dokument vor dem Export speichern."));
         return;
     }
     if (!KAVDocument::isWritable(path)) {
-        ovx::warning(this, tr("Stammdaten Export"),
+        ovx::warning(window(), tr("Stammdaten Export"),
                      tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda die Datei %1 "
                         "schreibgeschützt ist.")
                          .arg(QDir::toNativeSeparators(path)));
         return;
     }
     // Reports waiting in the cloud stay with this diary.
-    if (m_sync->isSyncFile(path)) {
-        const QString cloud = m_sync->cloudFolder(false);
-        const QStringList pending = cloud.isEmpty() ? QStringList() : m_sync->pendingExchangeFiles(path, cloud);
+    if (sync()->isSyncFile(path)) {
+        const QString cloud = sync()->cloudFolder(false);
+        const QStringList pending = cloud.isEmpty() ? QStringList() : sync()->pendingExchangeFiles(path, cloud);
         if (!pending.isEmpty()) {
-            if (m_sync->importAllExchangeFiles(cloud, pending))
-                m_document->setMasterDataChanged(true);
-            updateWindowTitle();
-            showFirstReport();
+            if (sync()->importAllExchangeFiles(cloud, pending))
+                document()->setMasterDataChanged(true);
+            window()->updateWindowTitle();
+            window()->refreshEntryWidget();
         }
     }
-    const bool earlierVersion = m_lifecycle->isEarlierVersion();
-    if (!KAVSyncSwitch::saveInCurrentFormat(*m_syncHost, tr("Stammdaten Export"),
+    const bool earlierVersion = window()->lifecycle()->isEarlierVersion();
+    if (!KAVSyncSwitch::saveInCurrentFormat(*window()->syncHost(), tr("Stammdaten Export"),
                              tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm den Stammdaten "
                                 "Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                                 "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
                                 "bearbeiten.\n\nVorgang fortsetzen?")))
         return;
     // That save wrote no master-data file: the cloud's is brought up to date here.
-    if (earlierVersion && m_sync->isSyncFile(path)
-        && (m_lifecycle->masterDataChanged() || m_lifecycle->companyOrderChanged() || m_lifecycle->reportsClosed())) {
-        const QString cloud = m_sync->cloudFolder(false);
+    if (earlierVersion && sync()->isSyncFile(path)
+        && (window()->lifecycle()->masterDataChanged() || window()->lifecycle()->companyOrderChanged() || window()->lifecycle()->reportsClosed())) {
+        const QString cloud = sync()->cloudFolder(false);
         if (!cloud.isEmpty()) {
-            KAVReportSynchronisation engine(m_document);
+            KAVReportSynchronisation engine(document());
             engine.setHost(exchangeHost());
             engine.refreshCloudMasterDataFile(path, cloud);
         }
@@ -556,7 +545,7 @@ void KAVMainWindow::exportMasterDataToNewFile()
     bool exportedBefore = false;
     const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore, exchangeHost()->userPort());
     if (exportedBefore
-        && ovx::question(this, tr("Hinweis"),
+        && ovx::question(window(), tr("Hinweis"),
                          tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport der Stammdaten "
                             "fortsetzen?")
                              .arg(QDir::toNativeSeparators(earlier)),
@@ -564,7 +553,7 @@ void KAVMainWindow::exportMasterDataToNewFile()
                != QMessageBox::Yes)
         return;
     if (userInputModified()
-        && ovx::question(this, tr("Hinweis"),
+        && ovx::question(window(), tr("Hinweis"),
                          tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport der Stammdaten "
                             "fortsetzen?"),
                          QMessageBox::Yes | QMessageBox::No)
@@ -573,66 +562,66 @@ void KAVMainWindow::exportMasterDataToNewFile()
     // A name typed without ".qk2" gets it in the dialog, whose question before replacing a file
     // then holds for the diary written.
     const QString chosen =
-        ovx::chooseSaveFileWithSuffix(this, tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
+        ovx::chooseSaveFileWithSuffix(window(), tr("Stammdaten Export"), QFileInfo(path).absolutePath(),
                                       tr("Ostrand (*.qk2)"), QStringLiteral("qk2"), ovx::FolderPurpose::None);
-    const QString target = fileDialogPathWithSuffix(this, tr("Stammdaten Export"), chosen, QStringLiteral("qk2"));
+    const QString target = fileDialogPathWithSuffix(window(), tr("Stammdaten Export"), chosen, QStringLiteral("qk2"));
     if (target.isEmpty())
         return;
     const QFileInfo targetInfo(target);
-    if (target == path || m_document->isReservedTarget(target)
+    if (target == path || document()->isReservedTarget(target)
         || (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(path).canonicalFilePath())) {
-        ovx::critical(this, tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
+        ovx::critical(window(), tr("Fehler"), tr("Sie können nicht in die Originaldatei exportieren!"));
         return;
     }
 
     // Built in a temporary file, put in place of the target only when complete.
-    const QString temporary = m_document->tempFileName();
+    const QString temporary = document()->tempFileName();
     if (temporary.isEmpty()) {
-        ovx::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        ovx::critical(window(), tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
         return;
     }
     bool built = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("EXPORTDOC"));
         database.setDatabaseName(temporary);
-        built = KAVFollowUpDiary::build(m_document, database, exchangeHost()->userPort());
+        built = KAVFollowUpDiary::build(document(), database, exchangeHost()->userPort());
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("EXPORTDOC"));
     QString error;
     if (built && !ovx::copyFileSafely(temporary, target, &error)) {
-        ovx::critical(this, tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
+        ovx::critical(window(), tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
         built = false;
     }
     QFile::remove(temporary);
     if (!built)
         return;
     // Only now that the follow-up diary is in place does the old one name it, and is saved.
-    if (!KAVFollowUpDiary::markExportedTo(m_document, target, exchangeHost()->userPort()) || saveDocument(false, true) != ovx::SaveResult::Saved)
+    if (!KAVFollowUpDiary::markExportedTo(document(), target, exchangeHost()->userPort()) || window()->saveDocument(false, true) != ovx::SaveResult::Saved)
         return;
 
-    const bool manual = m_sync->isManualSyncFile(path);
-    closeDocument(false);
-    if (openDocument(target, true, true) != ovx::OpenResult::Opened) {
+    const bool manual = sync()->isManualSyncFile(path);
+    window()->closeDocument(false);
+    if (window()->openDocument(target, true, true) != ovx::OpenResult::Opened) {
         if (!documentIsOpen())
-            newDocument(true);
+            window()->newDocument(true);
         return;
     }
     if (manual)
-        m_sync->switchToManualSync(target);
+        sync()->switchToManualSync(target);
 }
 
-void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &cloud)
+void KAVExchangeCommands::importCloudExchangeFile(const QString &path, const QString &cloud)
 {
-    if (!m_lifecycle || !documentIsOpen())
+    if (!window()->lifecycle() || !documentIsOpen())
         return;
     const QString shown = QDir::toNativeSeparators(path);
     ExchangeFilePeek peek;
-    if (!peekExchangeOwner(this, path, &peek))
+    if (!peekExchangeOwner(window(), path, &peek))
         return;
     const QString owner = peek.owner;
     if (!isCloudExchangeName(QFileInfo(path).fileName(), owner)) {
-        ovx::warning(this, tr("Synchronisationsfehler"),
+        ovx::warning(window(), tr("Synchronisationsfehler"),
                      tr("Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur "
                         "automatischen Synchronisation entspricht.")
                          .arg(shown));
@@ -640,8 +629,8 @@ void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &
     }
     const QString title = tr("Automatische Synchronisation");
     const QString automatic = syncFileContaining(owner);
-    if (QFileInfo(m_document->filepath()).fileName() == owner) {
-        ovx::warning(this, title,
+    if (QFileInfo(document()->filepath()).fileName() == owner) {
+        ovx::warning(window(), title,
                      (automatic.isEmpty() ? tr("Die Zieldatei %1 ist bereits geöffnet.\nSchalten Sie die automatische "
                                                "Synchronisation ein, um die Daten zu importieren.")
                                           : tr("Die Zieldatei %1 ist bereits geöffnet und die automatische "
@@ -653,7 +642,7 @@ void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &
     const auto askOpen = [this, &title](const QString &text) {
         ovx::AskRequest request;
         request.icon = QMessageBox::Information;
-        request.parent = this;
+        request.parent = window();
         request.title = title;
         request.windowIcon = QString::fromLatin1(FirstImportIcon);
         request.text = text;
@@ -685,45 +674,45 @@ void KAVMainWindow::importCloudExchangeFile(const QString &path, const QString &
     if (target.isEmpty()) {
         if (createOwningDiary(owner, true)) {
             setUserInputModified(false);
-            if (startCloudSync(true))
-                setCloudSyncState(true);
+            if (window()->startCloudSync(true))
+                window()->setCloudSyncState(true);
         }
         return;
     }
-    if (userInputModified() && saveDocument(false, false) != ovx::SaveResult::Saved)
+    if (userInputModified() && window()->saveDocument(false, false) != ovx::SaveResult::Saved)
         return;
-    if (!closeDocument(false))
+    if (!window()->closeDocument(false))
         return;
     if (!switching) {
-        if (endsSynchronisation(m_sync->syncOneFile(target, cloud))) {
-            m_sync->removeSyncFile(target);
-            newDocument(true);
+        if (endsSynchronisation(sync()->syncOneFile(target, cloud))) {
+            sync()->removeSyncFile(target);
+            window()->newDocument(true);
             return;
         }
     }
     bool errorToReport = true;
-    const bool opened = m_lifecycle->open(target, &errorToReport);
-    documentStateChanged();
+    const bool opened = window()->lifecycle()->open(target, &errorToReport);
+    window()->documentStateChanged();
     if (!opened) {
         if (errorToReport)
-            ovx::critical(this, tr("Fehler"), tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
-        newDocument(true);
+            ovx::critical(window(), tr("Fehler"), tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
+        window()->newDocument(true);
         return;
     }
     if (switching) {
-        if (startCloudSync(true))
-            setCloudSyncState(true);
+        if (window()->startCloudSync(true))
+            window()->setCloudSyncState(true);
         return;
     }
-    setCloudSyncState(true);
-    m_sync->syncCompleterTexts();
-    const QStringList pending = m_sync->pendingExchangeFiles(target, cloud);
+    window()->setCloudSyncState(true);
+    sync()->syncCompleterTexts();
+    const QStringList pending = sync()->pendingExchangeFiles(target, cloud);
     if (pending.isEmpty())
         return;
-    const bool masterDataIn = m_sync->importAllExchangeFiles(cloud, pending);
-    updateWindowTitle();
-    showFirstReport();
+    const bool masterDataIn = sync()->importAllExchangeFiles(cloud, pending);
+    window()->updateWindowTitle();
+    window()->refreshEntryWidget();
     if (masterDataIn)
-        m_lifecycle->setMasterDataChanged(true);
-    saveDocument(false, true);
+        window()->lifecycle()->setMasterDataChanged(true);
+    window()->saveDocument(false, true);
 }
