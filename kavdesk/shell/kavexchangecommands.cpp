@@ -5,6 +5,7 @@
 #include "durablefile.h"
 #include "filechooser.h"
 #include "kavautosync.h"
+#include "kavcloudcommands.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
@@ -674,7 +675,7 @@ void KAVExchangeCommands::importCloudExchangeFile(const QString &path, const QSt
     if (target.isEmpty()) {
         if (createOwningDiary(owner, true)) {
             setUserInputModified(false);
-            if (window()->startCloudSync(true))
+            if (window()->cloudCommands()->startCloudSync(true))
                 window()->setCloudSyncState(true);
         }
         return;
@@ -700,7 +701,7 @@ void KAVExchangeCommands::importCloudExchangeFile(const QString &path, const QSt
         return;
     }
     if (switching) {
-        if (window()->startCloudSync(true))
+        if (window()->cloudCommands()->startCloudSync(true))
             window()->setCloudSyncState(true);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "askeruserport.h"
 #include "kavallentrytablemodel.h"
+#include "kavcloudcommands.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdropboxauthorizationdialog.h"
@@ -120,6 +121,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_document, &KAVDocument::checkForSubmit, this, &KAVMainWindow::slotCheckForSubmit);
     wireEntryDocks();
     m_listCommands = new KAVListCommands(this);
+    m_cloudCommands = new KAVCloudCommands(this);
     m_exchangeCommands = new KAVExchangeCommands(this);
     m_mobileCommands = new KAVMobileCommands(this);
     m_reportCommands = new KAVReportCommands(this);
@@ -192,7 +194,7 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
            || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
            || m_helpCommands->commands().contains(name) || m_exchangeCommands->commands().contains(name) || m_mobileCommands->commands().contains(name)
            || m_reportCommands->mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
-           || autoSyncCommands().contains(name)
+           || m_cloudCommands->commands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavServices().photos)
            || (name == QLatin1String("actionImagesExport") && m_photos);

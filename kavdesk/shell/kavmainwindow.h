@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class KAVCloudCommands;
 class KAVCloudSync;
 class KAVWindowSyncHost;
 class KAVAutoSyncHost;
@@ -75,15 +76,8 @@ public:
     // The notice that no Google Drive folder was found, offering the client's download page.
     void driveFolderMissingMessage();
 
-    // Automatic synchronisation of the open diary, decided by KAVSyncSwitch through the window's
-    // sync host: switched on (quiet leaves out the explanations) and off (askUser asks first);
-    // true when the diary is synchronised, respectively not synchronised, afterwards.
-    bool startCloudSync(bool quiet);
-    bool stopCloudSync(bool askUser);
-    // The list of the automatically synchronised diaries, or the notice that there is none.
-    void showSyncList();
-    // A diary of the cloud folder copied into a local folder the user chooses and synchronised.
-    void firstImportFromCloud(const QString &cloudPath);
+    // The commands of the automatic synchronisation.
+    KAVCloudCommands *cloudCommands() const { return m_cloudCommands; }
 
     // The document's lifecycle (results as in KAVDocumentController).
     bool newDocument(bool hideSyncButton);
@@ -170,11 +164,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void on_actionSelectCloud_triggered();
-    void on_actionStartCloudSync_triggered();
-    void on_actionStopCloudSync_triggered();
-    void on_actionShowCloudSyncFiles_triggered();
-    void on_actionSyncNewCloudFile_triggered();
     void on_actionFileNew_triggered();
     void on_actionFileOpen_triggered();
     void on_actionFileSave_triggered();
@@ -229,8 +218,6 @@ private:
     void gotoReport(int row);
 
     void createDocks();
-    // The commands of the automatic synchronisation, while it is there.
-    QStringList autoSyncCommands() const;
     // A dock with the content the service builds (an empty area without one).
     QDockWidget *createDock(const QString &objectName, const QString &title, Qt::DockWidgetArea area,
                             QDockWidget::DockWidgetFeatures features,
@@ -273,6 +260,7 @@ private:
     int m_keptListSortColumn = -1;
     Qt::SortOrder m_keptListSortOrder = Qt::DescendingOrder;
     KAVListCommands *m_listCommands = nullptr;
+    KAVCloudCommands *m_cloudCommands = nullptr;
     KAVExchangeCommands *m_exchangeCommands = nullptr;
     KAVMobileCommands *m_mobileCommands = nullptr;
     KAVReportCommands *m_reportCommands = nullptr;

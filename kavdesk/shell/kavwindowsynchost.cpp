@@ -1,6 +1,7 @@
 #include "kavwindowsynchost.h"
 
 #include "kavdocumentlifecycle.h"
+#include "kavcloudcommands.h"
 #include "kavexchangecommands.h"
 #include "kavmainwindow.h"
 #include "kavreporteditorport.h"
@@ -41,7 +42,7 @@ QString KAVWindowSyncHost::cloudFolder(bool quiet)
 
 bool KAVWindowSyncHost::stopCloudSync(bool askUser)
 {
-    return m_window->stopCloudSync(askUser);
+    return m_window->cloudCommands()->stopCloudSync(askUser);
 }
 
 void KAVWindowSyncHost::syncStateChanged(bool synchronised)

@@ -2635,6 +2635,83 @@ Please change the description.</translation>
     </message>
 </context>
 <context>
+    <name>KAVCloudCommands</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>You have switched on synchronization with a mobile device for a document whose structure was extended.
+To make sure that synchronization works without errors, you must install the latest version of the Ostrel app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
+        <translation>Automatic synchronization is not switched on for any file.</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
+
+</source>
+        <translation>You can synchronize a new Ostrel from another device in two ways:
+
+1. You choose the Ostrel file (.qk2) that you uploaded into the cloud with the app (import-export mode).
+
+</translation>
+    </message>
+    <message>
+        <source>2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Ostrand mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
+        <translation>2. You choose the exchange file (.qkz) that you exported from the app through the cloud (report export mode).
+
+In both cases a new Ostrel with the existing contents is created on this computer and registered for future automatic synchronizations.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2 *.qkz)</source>
+        <translation>Ostrel (*.qk2 *.qkz)</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Cloud error</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>You must choose a file from the cloud folder %1.
+The operation is canceled.</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>%1 wird jetzt als Cloud verwendet.
+Sie können die automatische Synchronisation für Ihre Rarovoriv über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+</source>
+        <translation>%1 is now used as the cloud.
+You can switch on automatic synchronization for your diaries through &apos;Synchronization-&gt;Automatic&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVCloudFolders</name>
     <message>
         <source>Automatische Synchronisation</source>
@@ -7400,72 +7477,6 @@ could not be replaced.</translation>
     <message>
         <source>Rechtschreibprüfung ein</source>
         <translation>Turn spell check on</translation>
-    </message>
-    <message>
-        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
-Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>You have switched on synchronization with a mobile device for a document whose structure was extended.
-To make sure that synchronization works without errors, you must install the latest version of the Ostrel app on the mobile device!
-</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
-        <translation>Automatic synchronization is not switched on for any file.</translation>
-    </message>
-    <message>
-        <source>Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:
-
-1. Sie wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
-
-</source>
-        <translation>You can synchronize a new Ostrel from another device in two ways:
-
-1. You choose the Ostrel file (.qk2) that you uploaded into the cloud with the app (import-export mode).
-
-</translation>
-    </message>
-    <message>
-        <source>2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
-
-In beiden Fällen wird auf diesem Computer ein neues Ostrand mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
-        <translation>2. You choose the exchange file (.qkz) that you exported from the app through the cloud (report export mode).
-
-In both cases a new Ostrel with the existing contents is created on this computer and registered for future automatic synchronizations.</translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Datei auswählen</source>
-        <translation>Choose file</translation>
-    </message>
-    <message>
-        <source>Ostrand (*.qk2 *.qkz)</source>
-        <translation>Ostrel (*.qk2 *.qkz)</translation>
-    </message>
-    <message>
-        <source>Cloud Fehler</source>
-        <translation>Cloud error</translation>
-    </message>
-    <message>
-        <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
-Der Vorgang wird abgebrochen.</source>
-        <translation>You must choose a file from the cloud folder %1.
-The operation is canceled.</translation>
-    </message>
-    <message>
-        <source>Cloud ändern</source>
-        <translation>Change cloud</translation>
-    </message>
-    <message>
-        <source>%1 wird jetzt als Cloud verwendet.
-Sie können die automatische Synchronisation für Ihre Rarovoriv über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
-</source>
-        <translation>%1 is now used as the cloud.
-You can switch on automatic synchronization for your diaries through &apos;Synchronization-&gt;Automatic&apos;.
-</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>

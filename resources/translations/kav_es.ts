@@ -2634,6 +2634,83 @@ Cambie la descripción.</translation>
     </message>
 </context>
 <context>
+    <name>KAVCloudCommands</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>Ha activado la sincronización con un dispositivo móvil para un documento cuya estructura se ha ampliado.
+¡Para garantizar una sincronización sin errores, debe instalar la versión más reciente de la aplicación Ostrano en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
+        <translation>La sincronización automática no está activada para ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
+
+</source>
+        <translation>Puede sincronizar un nuevo Ostrano de otro dispositivo de dos maneras:
+
+1. Elige el archivo Ostrano (.qk2) que subió a la nube con la aplicación (modo de importación y exportación).
+
+</translation>
+    </message>
+    <message>
+        <source>2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Ostrand mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
+        <translation>2. Elige el archivo de intercambio (.qkz) que exportó desde la aplicación a través de la nube (modo de exportación de informes).
+
+En ambos casos se crea en este ordenador un nuevo Ostrano con los contenidos existentes y se registra para futuras sincronizaciones automáticas.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Ostrand (*.qk2 *.qkz)</source>
+        <translation>Ostrano (*.qk2 *.qkz)</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Error de la nube</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Debe elegir un archivo de la carpeta de la nube %1.
+Se cancela la operación.</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Cambiar nube</translation>
+    </message>
+    <message>
+        <source>%1 wird jetzt als Cloud verwendet.
+Sie können die automatische Synchronisation für Ihre Rarovoriv über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+</source>
+        <translation>%1 se utiliza ahora como nube.
+Puede activar la sincronización automática para sus diarios a través de &apos;Sincronización-&gt;Automática&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>KAVCloudFolders</name>
     <message>
         <source>Automatische Synchronisation</source>
@@ -7397,72 +7474,6 @@ konnte nicht ersetzt werden.</source>
     <message>
         <source>Rechtschreibprüfung ein</source>
         <translation>Activar la corrección ortográfica</translation>
-    </message>
-    <message>
-        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
-Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>Ha activado la sincronización con un dispositivo móvil para un documento cuya estructura se ha ampliado.
-¡Para garantizar una sincronización sin errores, debe instalar la versión más reciente de la aplicación Ostrano en el dispositivo móvil!
-</translation>
-    </message>
-    <message>
-        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
-        <translation>La sincronización automática no está activada para ningún archivo.</translation>
-    </message>
-    <message>
-        <source>Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:
-
-1. Sie wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
-
-</source>
-        <translation>Puede sincronizar un nuevo Ostrano de otro dispositivo de dos maneras:
-
-1. Elige el archivo Ostrano (.qk2) que subió a la nube con la aplicación (modo de importación y exportación).
-
-</translation>
-    </message>
-    <message>
-        <source>2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
-
-In beiden Fällen wird auf diesem Computer ein neues Ostrand mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
-        <translation>2. Elige el archivo de intercambio (.qkz) que exportó desde la aplicación a través de la nube (modo de exportación de informes).
-
-En ambos casos se crea en este ordenador un nuevo Ostrano con los contenidos existentes y se registra para futuras sincronizaciones automáticas.</translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Datei auswählen</source>
-        <translation>Seleccionar archivo</translation>
-    </message>
-    <message>
-        <source>Ostrand (*.qk2 *.qkz)</source>
-        <translation>Ostrano (*.qk2 *.qkz)</translation>
-    </message>
-    <message>
-        <source>Cloud Fehler</source>
-        <translation>Error de la nube</translation>
-    </message>
-    <message>
-        <source>Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.
-Der Vorgang wird abgebrochen.</source>
-        <translation>Debe elegir un archivo de la carpeta de la nube %1.
-Se cancela la operación.</translation>
-    </message>
-    <message>
-        <source>Cloud ändern</source>
-        <translation>Cambiar nube</translation>
-    </message>
-    <message>
-        <source>%1 wird jetzt als Cloud verwendet.
-Sie können die automatische Synchronisation für Ihre Rarovoriv über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
-</source>
-        <translation>%1 se utiliza ahora como nube.
-Puede activar la sincronización automática para sus diarios a través de &apos;Sincronización-&gt;Automática&apos;.
-</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>

@@ -1,0 +1,176 @@
+#include "kavcloudcommands.h"
+
+#include "asker.h"
+#include "dialogrunner.h"
+#include "kavautosync.h"
+#include "kavcloudfolders.h"
+#include "kavcloudselectdialog.h"
+#include "kavcloudsync.h"
+#include "kavdocumentlifecycle.h"
+#include "kavexchangecommands.h"
+#include "kavmainwindow.h"
+#include "ovxfiledialogs.h"
+#include "kavsynclistdialog.h"
+#include "kavsyncswitch.h"
+#include "kavwindowsynchost.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const char *const FirstImportIcon = ":/KAVMainWindow/Resources/3 Synch/05-synchronisieren-erstimport.ico";
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+KAVCloudCommands::KAVCloudCommands(KAVMainWindow *window)
+    : KAVWindowCommands(window)
+{
+    connectAction("actionSelectCloud", &KAVCloudCommands::selectCloud);
+    connectAction("actionStartCloudSync", &KAVCloudCommands::switchOn);
+    connectAction("actionStopCloudSync", &KAVCloudCommands::switchOff);
+    connectAction("actionShowCloudSyncFiles", &KAVCloudCommands::showSyncList);
+    connectAction("actionSyncNewCloudFile", &KAVCloudCommands::importNewCloudFile);
+}
+
+KAVAutoSync *KAVCloudCommands::autoSync() const
+{
+    return dynamic_cast<KAVAutoSync *>(window()->cloudSync());
+}
+
+QStringList KAVCloudCommands::commands() const
+{
+    if (!window()->lifecycle() || !autoSync())
+        return QStringList();
+    return {QStringLiteral("actionStartCloudSync"), QStringLiteral("actionStopCloudSync"),
+            QStringLiteral("actionSyncNewCloudFile"), QStringLiteral("actionShowCloudSyncFiles")};
+}
+
+void KAVCloudCommands::switchOn()
+{
+    if (!startCloudSync(false))
+        return;
+    window()->setCloudSyncState(true);
+    if (window()->lifecycle()->isStructureExtended())
+        ovx::warning(window(), tr("Automatische Synchronisation"),
+                     tr("Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, "
+                        "dessen Struktur erweitert wurde.\nUm eine fehlerfreie Synchronisation zu gewährleisten, "
+                        "müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!\n"));
+}
+
+void KAVCloudCommands::switchOff()
+{
+    if (stopCloudSync(true))
+        window()->setCloudSyncState(false);
+}
+
+bool KAVCloudCommands::startCloudSync(bool quiet)
+{
+    KAVAutoSync *sync = autoSync();
+    return sync && window()->lifecycle() && KAVSyncSwitch(*sync, *window()->syncHost()).start(quiet);
+}
+
+bool KAVCloudCommands::stopCloudSync(bool askUser)
+{
+    KAVAutoSync *sync = autoSync();
+    return sync && window()->lifecycle() && KAVSyncSwitch(*sync, *window()->syncHost()).stop(askUser);
+}
+
+void KAVCloudCommands::showSyncList()
+{
+    if (window()->cloudSync()->syncFiles().isEmpty()) {
+        ovx::information(window(), tr("Automatische Synchronisation"),
+                         tr("Die automatische Synchronisation ist für keine Datei eingeschaltet."));
+        return;
+    }
+    KAVSyncListDialog dialog(window());
+    dialog.setMainWindow(window());
+    dialog.setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/3 Synch/06-synchronisieren-liste.ico")));
+    ovx::execDialog(&dialog);
+}
+
+void KAVCloudCommands::importNewCloudFile()
+{
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Question;
+    request.parent = window();
+    request.title = tr("Automatische Synchronisation");
+    request.windowIcon = QString::fromLatin1(FirstImportIcon);
+    request.text = tr("Sie können ein neues Ostrand von einem anderen Gerät über zwei Wege synchronisieren:\n\n1. Sie "
+                      "wählen die Ostranddatei (.qk2), die Sie mit der App in die Cloud hochgeladen haben "
+                      "(Import-Export-Modus).\n\n")
+                   + tr("2. Sie wählen die Austauschdatei (.qkz), die Sie aus der App per Cloud exportiert haben "
+                        "(Bericht-Export-Modus).\n\nIn beiden Fällen wird auf diesem Computer ein neues Ostrand mit "
+                        "den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen "
+                        "angemeldet.");
+    request.buttons = QMessageBox::NoButton;
+    request.customButtons = QStringList{tr("Weiter"), tr("Abbrechen")};
+    request.customRoles = {QMessageBox::AcceptRole, QMessageBox::RejectRole};
+    request.defaultCustomButton = 0;
+    if (ovx::Asker::instance()->ask(request).customButton != 0)
+        return;
+    const QString cloud = window()->cloudFolder(false);
+    if (cloud.isEmpty())
+        return;
+    const QString chosen = ovx::chooseOpenFile(window(), tr("Datei auswählen"), cloud, tr("Ostrand (*.qk2 *.qkz)"),
+                                               ovx::FolderPurpose::None);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo file(chosen);
+    if (file.absolutePath().toUpper() != QDir::fromNativeSeparators(cloud).toUpper()) {
+        ovx::critical(window(), tr("Cloud Fehler"),
+                      tr("Sie müssen eine Datei aus dem Cloud-Ordner %1 wählen.\nDer Vorgang wird abgebrochen.")
+                          .arg(native(cloud)));
+        return;
+    }
+    if (file.suffix() == QLatin1String("qk2"))
+        firstImportFromCloud(file.absoluteFilePath());
+    else if (file.suffix() == QLatin1String("qkz"))
+        window()->exchangeCommands()->importCloudExchangeFile(file.absoluteFilePath(), cloud);
+}
+
+void KAVCloudCommands::firstImportFromCloud(const QString &cloudPath)
+{
+    if (KAVAutoSync *sync = autoSync())
+        KAVSyncSwitch(*sync, *window()->syncHost()).firstImport(cloudPath);
+}
+
+void KAVCloudCommands::selectCloud()
+{
+    const int old = window()->activeCloud();
+    KAVCloudSelectDialog dialog(window()->cloudFolders(), window());
+    if (KAVAutoSync *sync = autoSync())
+        dialog.setMoveFiles([sync](const QString &from, const QString &to) { sync->moveSyncFilesToCloud(from, to); });
+    ovx::execDialog(&dialog);
+    if (window()->activeCloud() != 0)
+        for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
+                                 "actionShowCloudSyncFiles"})
+            window()->form().action(QString::fromLatin1(name))->setVisible(true);
+    if (old != 0 || window()->activeCloud() == 0)
+        return;
+    ovx::AskRequest request;
+    request.icon = QMessageBox::Information;
+    request.parent = window();
+    request.title = tr("Cloud ändern");
+    request.text = tr("%1 wird jetzt als Cloud verwendet.\nSie können die automatische Synchronisation für Ihre "
+                      "Rarovoriv über 'Synchronisation->Automatisch' einschalten.\n")
+                       .arg(window()->activeCloud() == 1 ? QStringLiteral("Dropbox") : QStringLiteral("Google Drive"));
+    request.windowIcon = QStringLiteral(":/KAVMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico");
+    ovx::Asker::instance()->ask(request);
+    // The submenu of the automatic synchronisation opens below its menu, where the user goes on.
+    QMenu *sync = window()->form().menu(QStringLiteral("menuSynchronisation"));
+    QMenu *automatic = window()->form().menu(QStringLiteral("menuCloudSynchronisation"));
+    QMenuBar *menuBar = window()->menuBar();
+    if (sync && automatic && window()->isVisible()) {
+        const QRect item = menuBar->actionGeometry(sync->menuAction());
+        automatic->popup(menuBar->mapToGlobal(item.bottomLeft()));
+    }
+}
