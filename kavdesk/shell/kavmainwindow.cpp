@@ -6,10 +6,9 @@
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kavdropboxauthorizationdialog.h"
-#include "completereditor.h"
 #include "completerlists.h"
+#include "completerstore.h"
 #include "kavcompanyformat.h"
-#include "kavconfigdialogs.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentlifecycle.h"
@@ -25,18 +24,18 @@
 #include "kavexchangesync.h"
 #include "kavwindowsynchost.h"
 #include "kavphotomanagers.h"
+#include "kavphotoservice.h"
 #include "kavreporteditorport.h"
 #include "kavdocumentservice.h"
 #include "kavmasterdataservice.h"
-#include "kavphotoservice.h"
 #include "kavreporteditorservice.h"
 #include "kavservices.h"
+#include "kavsettingscommands.h"
 #include "kavspellingservice.h"
 #include "ovxdates.h"
 #include "ovxrecentfileswriter.h"
 #include "ovxwindowstate.h"
 #include "kavsqltablemodel.h"
-#include "keypresseater.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -137,6 +136,7 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     m_reportCommands->createMailDialog(m_entryList);
     if (services.photos)
         m_photos.reset(services.photos->createPhotoManagers(this));
+    new KAVSettingsCommands(this, m_photos.get());
     if (services.documents)
         m_lifecycle.reset(services.documents->createLifecycle(m_document));
     m_controller.setDocument(m_lifecycle.get());
@@ -282,32 +282,6 @@ void KAVMainWindow::on_actionFileExit_triggered()
     close();
 }
 
-void KAVMainWindow::on_actionFileSizeWarning_triggered()
-{
-    KAVFileSizeConfigDialog dialog(this);
-    dialog.exec();
-}
-
-void KAVMainWindow::on_actionFotos_verkleinern_triggered()
-{
-    KAVFotoConfigDialog dialog(this);
-    dialog.exec();
-}
-
-void KAVMainWindow::on_actionSettingsSketchSize_triggered()
-{
-    if (KAVPhotoService *photos = kavServices().photos)
-        photos->runSketchSizeDialog(this);
-}
-
-void KAVMainWindow::on_actionImagesExport_triggered()
-{
-    if (!m_photos || !documentIsOpen())
-        return;
-    const KAVKeyInputIgnored keys;
-    m_photos->exportImages();
-}
-
 int KAVMainWindow::currentEntryRow() const
 {
     return m_reportEditor ? m_reportEditor->currentRow() : -1;
@@ -316,17 +290,6 @@ int KAVMainWindow::currentEntryRow() const
 int KAVMainWindow::defectPhotoEntryId() const
 {
     return m_photos ? m_photos->shownEntryId() : 0;
-}
-
-void KAVMainWindow::on_actionNumberOfBackups_triggered()
-{
-    KAVBackupConfigDialog dialog(this);
-    dialog.exec();
-}
-
-void KAVMainWindow::on_actionVorschlagtexte_triggered()
-{
-    openWordListEditor();
 }
 
 QString KAVMainWindow::documentPath() const

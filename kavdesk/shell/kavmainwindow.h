@@ -169,13 +169,6 @@ private slots:
     void on_actionFileSave_triggered();
     void on_actionFileSaveAs_triggered();
     void on_actionFileExit_triggered();
-    void on_actionFileSizeWarning_triggered();
-    void on_actionFotos_verkleinern_triggered();
-    void on_actionSettingsSketchSize_triggered();
-    void on_actionImagesExport_triggered();
-    void on_actionNumberOfBackups_triggered();
-    // The word-list editor "Autovervollständigen bearbeiten".
-    void on_actionVorschlagtexte_triggered();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
     void on_actionOpenDemoProject_triggered();
