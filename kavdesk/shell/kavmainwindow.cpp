@@ -191,9 +191,10 @@ bool KAVMainWindow::isCommandAvailable(const QString &name) const
 {
     return availableCommands().contains(name) || (m_lifecycle && documentCommands().contains(name))
            || (m_reportCommands->isReady() && KAVReportCommands::names().contains(name))
-           || m_outputCommands->commands().contains(name) || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
-           || m_helpCommands->commands().contains(name) || m_exchangeCommands->commands().contains(name) || m_mobileCommands->commands().contains(name)
-           || m_reportCommands->mailCommands().contains(name) || name == QLatin1String("actionSelectCloud")
+           || m_reportCommands->mailCommands().contains(name) || m_outputCommands->commands().contains(name)
+           || m_listCommands->commands().contains(name) || m_masterDataCommands->commands().contains(name)
+           || m_helpCommands->commands().contains(name) || m_exchangeCommands->commands().contains(name)
+           || m_mobileCommands->commands().contains(name) || name == QLatin1String("actionSelectCloud")
            || m_cloudCommands->commands().contains(name)
            // The photo management's commands.
            || (name == QLatin1String("actionSettingsSketchSize") && kavServices().photos)

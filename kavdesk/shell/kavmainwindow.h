@@ -1,8 +1,9 @@
 #pragma once
 // The one top-level window of kavdesk: menus, tool bar, docks and status bar around the report
-// editor, the one diary document and the decisions about it. Construction and commands live in
-// kavmainwindow.cpp, the document's lifecycle and the file lists in kavmainwindow_document.cpp,
-// the docks in kavmainwindow_docks.cpp, the report commands in kavmainwindow_reports.cpp.
+// editor, the one diary document and the decisions about it, and which commands are enabled. The
+// commands are groups the window owns, each a KAVWindowCommands with its own header (reports,
+// output, lists, master data, exchange, mobile, cloud, help, settings); the window keeps the
+// file and view commands.
 #include "kavdocumentcontroller.h"
 #include "kavmainwindowform.h"
 
