@@ -6,6 +6,7 @@
 #include "kavaudioplayer.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
@@ -295,8 +296,8 @@ void KAVEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
 int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
 {
     KAVAllEntryTableModel *reports = m_document->models().modelEntryAll();
-    if (!m_document->beginTransaction()) {
-        m_document->rollbackTransaction();
+    if (!m_document->transactions().begin()) {
+        m_document->transactions().rollback();
         showSqlError(this, m_document->connection().lastError());
         return -1;
     }
@@ -328,16 +329,16 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
         ++count;
     }
     if (ok && count > 0)
-        ok = m_document->submitTogether({reports}, &error);
+        ok = m_document->transactions().submitTogether({reports}, &error);
     if (!ok) {
-        m_document->rollbackTransaction();
+        m_document->transactions().rollback();
         // Nothing was deleted: the links the loop emptied come back.
         reports->revertAll();
         reports->fetchAll();
         showSqlError(this, error);
         return -1;
     }
-    if (!m_document->endTransaction()) {
+    if (!m_document->transactions().end()) {
         reports->revertAll();
         reports->select();
         reports->fetchAll();

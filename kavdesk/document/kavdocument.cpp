@@ -5,6 +5,7 @@
 #include "kavdocumentimages.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentmodels.h"
+#include "kavdocumenttransactions.h"
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
 #include "kavreportoperations.h"
@@ -27,6 +28,7 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_photoAlbum(std::make_unique<KAVPhotoAlbumState>())
     , m_attachments(std::make_unique<KAVAttachedDocuments>(*this))
     , m_reports(std::make_unique<KAVReportOperations>(*this))
+    , m_transactions(std::make_unique<KAVDocumentTransactions>(*this))
 {
     g_instance = this;
 }

@@ -7,16 +7,17 @@
 // create or open makes the working copy the document's connection OVXDOC, upgrades and repairs
 // it, builds the master models and emits documentOpened; save writes the working copy back as
 // the diary file; close drops models, connection, working copy and lock file and emits
-// documentClosed. Every write goes through the nesting transaction bracket below.
+// documentClosed. Every write goes through the nesting transaction bracket of transactions().
 //
 // The document owns its parts, each with its own header:
-//   models()      KAVDocumentModels     master models, category models of reports, appending
-//   numbers()     KAVReportNumbers      report numbers and their draft mark
-//   meta()        KAVDocumentMeta       the keys of the meta table
-//   images()      KAVDocumentImages     pictures, dictations and the picture files
-//   photoAlbum()  KAVPhotoAlbumState    the photo album's settings for the layout scripts
-//   attachments() KAVAttachedDocuments  the attached-documents database, loose files, compaction
-//   reports()     KAVReportOperations   locking, deleting and copying reports
+//   models()       KAVDocumentModels       master models, category models of reports, appending
+//   numbers()      KAVReportNumbers        report numbers and their draft mark
+//   meta()         KAVDocumentMeta         the keys of the meta table
+//   images()       KAVDocumentImages       pictures, dictations and the picture files
+//   photoAlbum()   KAVPhotoAlbumState      the photo album's settings for the layout scripts
+//   attachments()  KAVAttachedDocuments    the attached-documents database, loose files, compaction
+//   reports()      KAVReportOperations     locking, deleting and copying reports
+//   transactions() KAVDocumentTransactions the nesting transaction bracket and savepoints
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -30,12 +31,12 @@
 #include <memory>
 
 #include "ovxdocumentlifecycle.h"
-#include "ovxstatementcache.h"
 
 class KAVAttachedDocuments;
 class KAVDocumentImages;
 class KAVDocumentMeta;
 class KAVDocumentModels;
+class KAVDocumentTransactions;
 class KAVDocumentShell;
 class KAVPhotoAlbumState;
 class KAVReportNumbers;
@@ -70,6 +71,7 @@ public:
     KAVPhotoAlbumState &photoAlbum() const { return *m_photoAlbum; }
     KAVAttachedDocuments &attachments() const { return *m_attachments; }
     KAVReportOperations &reports() const { return *m_reports; }
+    KAVDocumentTransactions &transactions() const { return *m_transactions; }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -135,40 +137,13 @@ public:
     // A failed database step in the warning of showDatabaseError, shown on its own.
     void tellDatabaseError(const QString &doing, const QSqlError &error);
 
-    // ---- The connection, transactions and ids (kavdocument_connection.cpp, _ids.cpp,
-    // _operations.cpp) ----
+    // ---- The connection and ids (kavdocument_connection.cpp, _ids.cpp) ----
     // Opens the SQLite file as the connection OVXDOC in exclusive locking mode and makes it
     // the process-wide handle. On failure the connection stays registered on the handle and
     // its lastError tells why. Create, open and save build on it; tests attach prepared files.
     bool openDocumentConnection(const QString &path);
     // Closes and removes OVXDOC and empties the handle; models on it must be gone first.
     static void closeDocumentConnection();
-
-    // The nesting transaction bracket on the document's connection: only the outermost pair
-    // executes "BEGIN EXCLUSIVE TRANSACTION" and "COMMIT TRANSACTION". Each returns false
-    // when the statement it executed failed.
-    bool beginTransaction();
-    bool endTransaction();
-    int transactionDepth() const { return m_transactionDepth; }
-    // Ends a bracket as failed: the outermost level executes "ROLLBACK TRANSACTION", an inner
-    // level leaves it to the outermost endTransaction, which then rolls back and gives false.
-    bool rollbackTransaction();
-    // A savepoint inside the open bracket: what follows it is either kept for the bracket's
-    // commit (release) or taken back alone (rollback to it, which also ends it). Each returns
-    // false when its statement failed, or when no bracket is open.
-    bool setSavepoint(const QString &name);
-    bool releaseSavepoint(const QString &name);
-    bool rollbackToSavepoint(const QString &name);
-    // Runs the work in one bracket of the document's transaction: committed when it succeeds,
-    // rolled back when it (or the BEGIN) fails; inside an open bracket the outermost end decides.
-    // False when the work did not reach the file; error, when given, tells why (a general text
-    // when the work kept no error of its own).
-    bool inTransaction(const std::function<bool()> &work, QSqlError *error = nullptr);
-    // Writes the pending rows of the models in one bracket of the document's transaction, in
-    // the given order: all or none. After the commit every model reads its rows again. After a
-    // failure, which is rolled back, every model keeps its pending rows (models without any are
-    // read again) and error, when given, tells why.
-    bool submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error = nullptr);
 
     // The next id of a table on any connection, or 0 when it cannot be read; a table without
     // counter row continues after its highest id.
@@ -317,13 +292,6 @@ private:
     void offerDatabaseCompaction();
     void writeFactoryCompleterLists();
 
-    // Submits and keeps the model's error for the report of a failed operation.
-    bool submitModel(KAVSqlTableModel *model);
-    // Commits when ok, else rolls back; false when the work did not reach the file.
-    bool finishTransaction(bool ok);
-    // Shows the error kept by the failed operation (a general text when it kept none).
-    void reportOperationError(const QString &functionName, int line);
-
     std::unique_ptr<KAVDocumentModels> m_models;
     std::unique_ptr<KAVReportNumbers> m_numbers;
     std::unique_ptr<KAVDocumentMeta> m_meta;
@@ -331,16 +299,10 @@ private:
     std::unique_ptr<KAVPhotoAlbumState> m_photoAlbum;
     std::unique_ptr<KAVAttachedDocuments> m_attachments;
     std::unique_ptr<KAVReportOperations> m_reports;
+    std::unique_ptr<KAVDocumentTransactions> m_transactions;
     OvxDocumentLifecycle m_lifecycle{this};
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
-
-    QSqlError m_operationError;
-    bool m_rollbackPending = false;
-    int m_transactionDepth = 0;
-    // The statements of drawing ids and of rows written straight, prepared within the outermost
-    // transaction and dropped when it ends (a statement never outlives the connection).
-    OvxStatementCache m_transactionStatements;
 
     bool m_upgraded = false;
     bool m_defectLinkAdded = false;

@@ -1,6 +1,7 @@
 // A new diary: built from the schema in a temporary file with the rows every diary has, opened
 // as the working copy and announced; it gets a real file with its first save.
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
@@ -34,7 +35,7 @@ public:
     explicit TransactionGuard(KAVDocument *document)
         : m_document(document)
     {
-        m_document->beginTransaction();
+        m_document->transactions().begin();
     }
     ~TransactionGuard() { finish(); }
     TransactionGuard(const TransactionGuard &) = delete;
@@ -43,7 +44,7 @@ public:
     void finish()
     {
         if (m_active)
-            m_document->endTransaction();
+            m_document->transactions().end();
         m_active = false;
     }
 

@@ -1,6 +1,8 @@
-// Row ids from the id_generator table and the nesting transaction bracket.
+// Row ids from the id_generator table.
 #include "kavdocument.h"
 
+#include "kavdocumenttransactions.h"
+#include "kavsqlexec.h"
 #include "kavsqltablemodel.h"
 #include "ovxidgenerator.h"
 
@@ -13,84 +15,10 @@
 namespace {
 const QString IdField = QStringLiteral("id");
 
+using KavSql::execLogged;
 using OvxIdGenerator::nextId;
 using OvxIdGenerator::storeCounter;
-
-bool execStatement(QSqlDatabase db, const QString &statement)
-{
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    qDebug("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-    return false;
-}
-
-const QString BeginStatement = QStringLiteral("BEGIN EXCLUSIVE TRANSACTION");
-const QString CommitStatement = QStringLiteral("COMMIT TRANSACTION");
-const QString RollbackStatement = QStringLiteral("ROLLBACK TRANSACTION");
 } // namespace
-
-bool KAVDocument::beginTransaction()
-{
-    bool ok = true;
-    if (m_transactionDepth == 0)
-        ok = execStatement(database(), BeginStatement);
-    ++m_transactionDepth;
-    return ok;
-}
-
-bool KAVDocument::endTransaction()
-{
-    if (m_transactionDepth <= 0) {
-        qDebug("KAVDocument::endTransaction without beginTransaction");
-        return false;
-    }
-    --m_transactionDepth;
-    if (m_transactionDepth > 0)
-        return true;
-    m_transactionStatements.clear();
-    if (m_rollbackPending) {
-        m_rollbackPending = false;
-        execStatement(database(), RollbackStatement);
-        return false;
-    }
-    return execStatement(database(), CommitStatement);
-}
-
-bool KAVDocument::rollbackTransaction()
-{
-    if (m_transactionDepth <= 0) {
-        qDebug("KAVDocument::rollbackTransaction without beginTransaction");
-        return false;
-    }
-    --m_transactionDepth;
-    if (m_transactionDepth > 0) {
-        m_rollbackPending = true;
-        return true;
-    }
-    m_rollbackPending = false;
-    m_transactionStatements.clear();
-    return execStatement(database(), RollbackStatement);
-}
-
-bool KAVDocument::setSavepoint(const QString &name)
-{
-    return m_transactionDepth > 0 && execStatement(database(), QStringLiteral("SAVEPOINT \"%1\"").arg(name));
-}
-
-bool KAVDocument::releaseSavepoint(const QString &name)
-{
-    return m_transactionDepth > 0
-           && execStatement(database(), QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
-}
-
-bool KAVDocument::rollbackToSavepoint(const QString &name)
-{
-    if (m_transactionDepth <= 0)
-        return false;
-    const bool ok = execStatement(database(), QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
-    return execStatement(database(), QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name)) && ok;
-}
 
 int KAVDocument::nextTableId(QSqlDatabase db, const QString &tableName)
 {
@@ -129,35 +57,35 @@ int KAVDocument::drawTableIds(const QString &tableName, int count)
     if (count < 1)
         return 0;
     int id = 0;
-    if (beginTransaction()) {
-        id = nextId(database(), tableName, &m_transactionStatements);
+    if (transactions().begin()) {
+        id = nextId(database(), tableName, &transactions().statements());
         if (id > 0
             && (id > INT_MAX - (count - 1)
-                || !storeCounter(database(), tableName, id + count - 1, &m_transactionStatements)))
+                || !storeCounter(database(), tableName, id + count - 1, &transactions().statements())))
             id = 0;
     }
-    if (!endTransaction())
+    if (!transactions().end())
         id = 0;
     return id;
 }
 
 int KAVDocument::readIdCounter(QSqlDatabase db, const QString &tableName)
 {
-    if (!execStatement(db, BeginStatement))
+    if (!execLogged(db, KavSql::BeginStatement))
         return 0;
     const int id = nextId(db, tableName);
-    if (!execStatement(db, CommitStatement))
+    if (!execLogged(db, KavSql::CommitStatement))
         return 0;
     return id;
 }
 
 bool KAVDocument::writeIdCounter(QSqlDatabase db, const QString &tableName, int newId)
 {
-    if (!execStatement(db, BeginStatement))
+    if (!execLogged(db, KavSql::BeginStatement))
         return false;
     if (!storeCounter(db, tableName, newId)) {
-        execStatement(db, RollbackStatement);
+        execLogged(db, KavSql::RollbackStatement);
         return false;
     }
-    return execStatement(db, CommitStatement);
+    return execLogged(db, KavSql::CommitStatement);
 }

@@ -2,6 +2,7 @@
 // the names and texts of a diary, and once the working copy holds its lock the table check,
 // the schema upgrade, the loose documents, the models and the data repairs.
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentimages.h"
@@ -131,7 +132,7 @@ void KAVDocument::closeConnection()
 {
     if (QSqlDatabase::contains(ConnectionName))
         closeDocumentConnection();
-    m_transactionDepth = 0;
+    transactions().connectionClosed();
 }
 
 bool KAVDocument::readSampleMark(const QString &path, bool *sample)

@@ -4,6 +4,7 @@
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
+#include "kavdocumenttransactions.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavdatarepair.h"
@@ -17,9 +18,10 @@ bool KAVDocument::repairData()
     KAVAllEntryTableModel *reports = models().modelEntryAll();
     if (!reports)
         return false;
-    m_operationError = QSqlError();
+    QSqlError &error = transactions().operationError();
+    error = QSqlError();
     QSqlDatabase db = database();
-    beginTransaction();
+    transactions().begin();
     bool ok = true;
     const bool oldVersion = meta().fileVersionText() == QLatin1String("0.1") || meta().fileVersionText() == QLatin1String("0.0");
     if (oldVersion) {
@@ -36,19 +38,19 @@ bool KAVDocument::repairData()
     }
     // A diary that records its checks was repaired and is as the repairs left it.
     const bool checked = m_checksRecorded;
-    ok = ok && (checked || (KavDataRepair::renumberPhotoPositions(db, &m_operationError) &&
-                            KavDataRepair::copyDefectCompanyToPhotos(db, &m_operationError))) &&
-         (!m_defectLinkAdded || KavDataRepair::linkDefectPhotos(db, &m_operationError)) &&
-         (checked || KavDataRepair::convertDeficienciesText(db, &m_operationError));
+    ok = ok && (checked || (KavDataRepair::renumberPhotoPositions(db, &error) &&
+                            KavDataRepair::copyDefectCompanyToPhotos(db, &error))) &&
+         (!m_defectLinkAdded || KavDataRepair::linkDefectPhotos(db, &error)) &&
+         (checked || KavDataRepair::convertDeficienciesText(db, &error));
     // Recorded with the repairs, so that neither is kept without the other.
-    ok = ok && (checked || !m_entryRowsTidied || KavDataRepair::recordChecks(db, &m_operationError));
-    const bool done = finishTransaction(ok);
+    ok = ok && (checked || !m_entryRowsTidied || KavDataRepair::recordChecks(db, &error));
+    const bool done = transactions().finish(ok);
     // The statements wrote past the models: every model reads its rows again.
     if (!checked || m_defectLinkAdded || !done || oldVersion)
         models().reloadModels(models().entryIdsInUse());
     if (done)
         return true;
     restoreCursor();
-    tellDatabaseError(tr("Die Daten des Dokuments konnten nicht berichtigt werden."), m_operationError);
+    tellDatabaseError(tr("Die Daten des Dokuments konnten nicht berichtigt werden."), error);
     return false;
 }

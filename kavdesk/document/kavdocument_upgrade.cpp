@@ -1,6 +1,7 @@
 // Opening's schema step: the upgrade of kavschemaupgrade.h on the working copy, its marks on
 // the document and its messages.
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 
 #include "kavdocumentshell.h"
 #include "kavschema.h"
@@ -108,7 +109,7 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
     m_upgraded = false;
     m_defectLinkAdded = false;
     m_structureMessageShown = false;
-    if (m_transactionDepth != 0) {
+    if (transactions().depth() != 0) {
         qDebug("KAVDocument::upgradeSchema inside a transaction");
         return false;
     }

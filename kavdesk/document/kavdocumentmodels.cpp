@@ -3,6 +3,7 @@
 #include "kavdocumentmodels.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 
 #include "kavallentrytablemodel.h"
 #include "kavcolumns.h"
@@ -227,7 +228,7 @@ bool KAVDocumentModels::tidyEntryRows()
         return true;
     bool written = true;
     // Like a model's submit, a failed write stops the pass and keeps what was written before.
-    m_document.beginTransaction();
+    m_document.transactions().begin();
     {
         // The field names come from the fixed list above, never from the file.
         QHash<QString, QSqlQuery> updates;
@@ -246,7 +247,7 @@ bool KAVDocumentModels::tidyEntryRows()
             }
         }
     }
-    written = m_document.endTransaction() && written;
+    written = m_document.transactions().end() && written;
     m_modelEntryAll->select();
     return written;
 }

@@ -3,6 +3,7 @@
 #include "kavdocumentmodels.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavallentrytablemodel.h"
 
@@ -337,7 +338,7 @@ int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVaria
                          .arg(m_document.connection().driver()->escapeIdentifier(layout->table, QSqlDriver::TableName),
                               columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     }
-    QSqlQuery *insert = m_document.m_transactionStatements.prepared(m_document.connection(), sql.value());
+    QSqlQuery *insert = m_document.transactions().statements().prepared(m_document.connection(), sql.value());
     if (!insert)
         return 0;
     int position = 0;
@@ -349,8 +350,8 @@ int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVaria
     if (!ok)
         qDebug("SQL-Error: %s", qPrintable(insert->lastError().text()));
     // Outside a transaction nothing drops the statement later.
-    if (m_document.m_transactionDepth == 0)
-        m_document.m_transactionStatements.clear();
+    if (m_document.transactions().depth() == 0)
+        m_document.transactions().statements().clear();
     if (!ok)
         return 0;
     return id;
@@ -365,7 +366,7 @@ void KAVDocumentModels::connectIdGenerator(KAVSqlTableModel *model)
 void KAVDocumentModels::releaseEntryModels()
 {
     m_entryRowLayouts.clear();
-    m_document.m_transactionStatements.clear();
+    m_document.transactions().statements().clear();
     for (auto &models : m_entryModels) {
         qDeleteAll(models);
         models.clear();

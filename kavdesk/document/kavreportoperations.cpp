@@ -3,6 +3,7 @@
 #include "kavreportoperations.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 
@@ -25,16 +26,16 @@ bool KAVReportOperations::setEntryLocked(int row, bool locked)
 {
     if (!m_document.models().modelEntryAll())
         return false;
-    m_document.m_operationError = QSqlError();
+    m_document.transactions().operationError() = QSqlError();
     const int entryId = entryIdOfRow(m_document.models().modelEntryAll(), row);
-    m_document.beginTransaction();
+    m_document.transactions().begin();
     m_document.models().modelEntryAll()->setValueAt(row, LockedField, locked);
     m_document.numbers().updateEntryDraftMark(row);
-    const bool ok = freezeCompaniesOfEntry(row) && m_document.submitModel(m_document.models().modelEntryAll());
-    if (m_document.finishTransaction(ok))
+    const bool ok = freezeCompaniesOfEntry(row) && m_document.transactions().submitModel(m_document.models().modelEntryAll());
+    if (m_document.transactions().finish(ok))
         return true;
     m_document.models().reloadModels({entryId});
-    m_document.reportOperationError(QStringLiteral("setEntryLocked"), __LINE__);
+    m_document.transactions().reportOperationError(QStringLiteral("setEntryLocked"), __LINE__);
     return false;
 }
 
@@ -78,7 +79,7 @@ bool KAVReportOperations::archiveCompanies(QMap<int, int> &companyIds)
             const int copyId = archiveCompany(row, list.list);
             // A copy that did not reach the table leaves its row pending in the list.
             if (list.model->isDirty()) {
-                m_document.m_operationError = list.model->lastError();
+                m_document.transactions().operationError() = list.model->lastError();
                 return false;
             }
             if (copyId >= 0)
@@ -118,7 +119,7 @@ bool KAVReportOperations::replaceCompanyInEntryTables(int row, const QMap<int, i
     for (KAVSqlTableModel *model : m_document.models().companyModelsOfEntry(entryIdOfRow(m_document.models().modelEntryAll(), row))) {
         model->replaceCompanyId(companyIds);
         if (model->isDirty()) {
-            m_document.m_operationError = model->lastError();
+            m_document.transactions().operationError() = model->lastError();
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "kavreportoperations.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 
 #include "kavallentrytablemodel.h"
@@ -33,11 +34,11 @@ int KAVReportOperations::copyEntry(int row)
     KAVAllEntryTableModel *reports = m_document.models().modelEntryAll();
     if (!reports)
         return -1;
-    m_document.m_operationError = QSqlError();
+    m_document.transactions().operationError() = QSqlError();
     const int sourceId = reports->valueAt(row, IdField, Qt::EditRole).toInt();
     int newId = 0;
 
-    m_document.beginTransaction();
+    m_document.transactions().begin();
     const int newRow = m_document.models().appendEntry();
     // A refused append has told the user why; nothing is left to report.
     bool ok = newRow >= 0;
@@ -47,7 +48,7 @@ int KAVReportOperations::copyEntry(int row)
                     QStringLiteral("creation_date"), QStringLiteral("exported_by_app"),
                     QStringLiteral("import_version"), QStringLiteral("locked")});
         newId = reports->valueAt(newRow, IdField, Qt::EditRole).toInt();
-        ok = m_document.submitModel(reports);
+        ok = m_document.transactions().submitModel(reports);
     }
 
     const struct {
@@ -81,9 +82,9 @@ int KAVReportOperations::copyEntry(int row)
             if (ok)
                 copyFields(source, sourceRow, target, targetRow, rowWithheld);
             else
-                m_document.m_operationError = target->lastError();
+                m_document.transactions().operationError() = target->lastError();
         }
-        ok = ok && m_document.submitModel(target);
+        ok = ok && m_document.transactions().submitModel(target);
     }
 
     if (ok) {
@@ -97,7 +98,7 @@ int KAVReportOperations::copyEntry(int row)
             const int workforceRow = m_document.models().appendEntryWorkforce(newId);
             ok = workforceRow >= 0;
             if (!ok) {
-                m_document.m_operationError = workforce->lastError();
+                m_document.transactions().operationError() = workforce->lastError();
                 break;
             }
             copyFields(sourceWorkforce, sourceRow, workforce, workforceRow, {IdField, EntryIdField});
@@ -111,10 +112,10 @@ int KAVReportOperations::copyEntry(int row)
                 if (ok)
                     copyFields(sourceTimes, timeRow, times, newTimeRow, {IdField, WorkforceIdField, EntryIdField});
                 else
-                    m_document.m_operationError = times->lastError();
+                    m_document.transactions().operationError() = times->lastError();
             }
         }
-        ok = ok && m_document.submitModel(workforce) && m_document.submitModel(times);
+        ok = ok && m_document.transactions().submitModel(workforce) && m_document.transactions().submitModel(times);
     }
 
     if (ok) {
@@ -123,14 +124,14 @@ int KAVReportOperations::copyEntry(int row)
         defects->fetchAll();
         for (int defect = 0; defect < defects->rowCount(); ++defect)
             defects->setValueAt(defect, QStringLiteral("image_cnt"), 0);
-        ok = m_document.submitModel(defects);
+        ok = m_document.transactions().submitModel(defects);
     }
 
     // Writing the reports sorted them again: the copy is found by its id.
-    if (m_document.finishTransaction(ok))
+    if (m_document.transactions().finish(ok))
         return reports->rowById(newId);
     m_document.models().reloadModels({sourceId, newId});
     if (newRow >= 0)
-        m_document.reportOperationError(QStringLiteral("copyEntry"), __LINE__);
+        m_document.transactions().reportOperationError(QStringLiteral("copyEntry"), __LINE__);
     return -1;
 }

@@ -2,6 +2,7 @@
 #include "kavreportoperations.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentimages.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentmodels.h"
@@ -20,7 +21,7 @@ bool KAVReportOperations::deleteEntry(int row)
     KAVAllEntryTableModel *reports = m_document.models().modelEntryAll();
     if (!reports)
         return false;
-    m_document.m_operationError = QSqlError();
+    m_document.transactions().operationError() = QSqlError();
     const int entryId = reports->valueAt(row, IdField, Qt::EditRole).toInt();
     m_document.models().ensureEntryModels(entryId);
     const int deletedImages = m_document.images().deletedImageCount();
@@ -29,14 +30,14 @@ bool KAVReportOperations::deleteEntry(int row)
     const auto removeAll = [this](KAVSqlTableModel *model) {
         model->fetchAll();
         model->removeRows(0, model->rowCount());
-        return m_document.submitModel(model);
+        return m_document.transactions().submitModel(model);
     };
     const auto stepFailed = [this](const QString &text) {
-        m_document.m_operationError = QSqlError(QString(), text, QSqlError::StatementError);
+        m_document.transactions().operationError() = QSqlError(QString(), text, QSqlError::StatementError);
         return false;
     };
 
-    m_document.beginTransaction();
+    m_document.transactions().begin();
     bool ok = true;
     for (const KAVDocumentModels::EntryCategory category :
          {KAVDocumentModels::CatAttendee, KAVDocumentModels::CatWorkforce, KAVDocumentModels::CatTimeRecording, KAVDocumentModels::CatDelay, KAVDocumentModels::CatObstruction, KAVDocumentModels::CatDefect, KAVDocumentModels::CatAcceptance, KAVDocumentModels::CatDirective,
@@ -58,7 +59,7 @@ bool KAVReportOperations::deleteEntry(int row)
                 break;
             }
             photos->removeRows(photo, 1);
-            ok = m_document.submitModel(photos);
+            ok = m_document.transactions().submitModel(photos);
             if (ok && users < 2 && !m_document.images().deleteImage(imageId))
                 ok = stepFailed(tr("Das Bild %1 konnte nicht gelöscht werden.").arg(imageId));
         }
@@ -72,12 +73,12 @@ bool KAVReportOperations::deleteEntry(int row)
     }
     if (ok) {
         reports->removeRows(row, 1);
-        ok = m_document.submitModel(reports);
+        ok = m_document.transactions().submitModel(reports);
     }
-    if (!m_document.finishTransaction(ok)) {
+    if (!m_document.transactions().finish(ok)) {
         m_document.images().restoreDeletionCounts(deletedImages, deletedAudios);
         m_document.models().reloadModels({entryId});
-        m_document.reportOperationError(QStringLiteral("deleteEntry"), __LINE__);
+        m_document.transactions().reportOperationError(QStringLiteral("deleteEntry"), __LINE__);
         return false;
     }
     // The documents database is another file: its rows are marked only once the report is

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
@@ -268,12 +269,12 @@ QString KAVScriptDocument::getFreeTempFile(const QString &suffix)
 
 void KAVScriptDocument::beginTransaction()
 {
-    m_document->beginTransaction();
+    m_document->transactions().begin();
 }
 
 void KAVScriptDocument::endTransaction()
 {
-    m_document->endTransaction();
+    m_document->transactions().end();
 }
 
 QString KAVScriptDocument::number2Locale(const QVariant &value)

@@ -1,5 +1,7 @@
 #include "kavsqlexec.h"
 
+#include <QSqlError>
+
 namespace KavSql {
 
 bool execPrepared(QSqlQuery &query, const QString &sql, const QVariantMap &bindings)
@@ -10,5 +12,18 @@ bool execPrepared(QSqlQuery &query, const QString &sql, const QVariantMap &bindi
         query.bindValue(it.key(), it.value());
     return query.exec();
 }
+
+bool execLogged(QSqlDatabase db, const QString &statement)
+{
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    qDebug("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+    return false;
+}
+
+const QString BeginStatement = QStringLiteral("BEGIN EXCLUSIVE TRANSACTION");
+const QString CommitStatement = QStringLiteral("COMMIT TRANSACTION");
+const QString RollbackStatement = QStringLiteral("ROLLBACK TRANSACTION");
 
 } // namespace KavSql

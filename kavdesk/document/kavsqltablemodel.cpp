@@ -1,6 +1,7 @@
 #include "kavsqltablemodel.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -439,7 +440,7 @@ bool KAVSqlTableModel::settleKeptRows()
 bool KAVSqlTableModel::inOneTransaction(const std::function<bool()> &work)
 {
     // Inside an open bracket of the document the outer transaction decides.
-    const bool own = !m_document || m_document->transactionDepth() == 0;
+    const bool own = !m_document || m_document->transactions().depth() == 0;
     const QSqlDatabase db = database();
     bool ok = !own || runStatement(db, QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
     ok = ok && work();

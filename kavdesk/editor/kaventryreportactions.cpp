@@ -4,6 +4,7 @@
 #include "asker.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportoperations.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
@@ -111,8 +112,8 @@ void KAVEntryReportActions::finishReport()
     setWaitCursor();
     // Deleting the dictation and locking are kept or dropped together; without the bracket
     // nothing is written.
-    if (!doc->beginTransaction()) {
-        doc->rollbackTransaction();
+    if (!doc->transactions().begin()) {
+        doc->transactions().rollback();
         restoreCursor();
         reportSqlError(QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
                                  QSqlError::TransactionError),
@@ -132,7 +133,7 @@ void KAVEntryReportActions::finishReport()
     // A failed lock has been reported and has reloaded the models.
     ok = ok && doc->reports().setEntryLocked(row, true);
     if (ok) {
-        if (doc->endTransaction()) {
+        if (doc->transactions().end()) {
             // The diary changed by a click: closing it must ask before this is lost.
             setUserInputModified(true);
         } else {
@@ -142,7 +143,7 @@ void KAVEntryReportActions::finishReport()
             reports()->select();
         }
     } else {
-        doc->rollbackTransaction();
+        doc->transactions().rollback();
         reports()->revertAll();
     }
     restoreCursor();

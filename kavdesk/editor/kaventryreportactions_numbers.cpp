@@ -6,6 +6,7 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavhelpers.h"
@@ -81,7 +82,7 @@ void KAVEntryReportActions::setEntryCounter(int counter)
 bool KAVEntryReportActions::writeProjectAndReports(const char *functionName, int line)
 {
     QSqlError error;
-    if (document()->submitTogether({document()->models().modelKav(), reports()}, &error))
+    if (document()->transactions().submitTogether({document()->models().modelKav(), reports()}, &error))
         return true;
     reportSqlError(error, QStringLiteral("KAVEntryWidget"), QString::fromLatin1(functionName), line);
     // Neither the counter nor the number stays pending once they could not be written.
@@ -107,7 +108,7 @@ int KAVEntryReportActions::appendReport(const char *functionName, int line, cons
     int entryId = 0;
     QSqlError error;
     // The counter, a widening of the numbers and the row go to the file together, or none.
-    const bool written = doc->inTransaction(
+    const bool written = doc->transactions().run(
         [&] {
             appended = doc->models().appendEntry();
             if (appended < 0)
@@ -115,7 +116,7 @@ int KAVEntryReportActions::appendReport(const char *functionName, int line, cons
             entryId = entryIdAt(appended);
             if (step)
                 step(appended);
-            return doc->submitTogether({doc->models().modelKav(), reports()});
+            return doc->transactions().submitTogether({doc->models().modelKav(), reports()});
         },
         &error);
     if (written)

@@ -3,6 +3,7 @@
 #include "kaventrywidget.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
+#include "kavdocumenttransactions.h"
 
 #include "asker.h"
 #include "kavallentrytablemodel.h"
@@ -253,7 +254,7 @@ bool KAVEntryWidget::actionSubmit()
     const QList<KAVSqlTableModel *> models =
         m_currentRow != -1 ? reportModels(currentEntryId()) : QList<KAVSqlTableModel *>{reports};
     QSqlError error;
-    if (!m_document->submitTogether(models, &error)) {
+    if (!m_document->transactions().submitTogether(models, &error)) {
         reportSqlError(error, QStringLiteral("KAVEntryWidget"), QStringLiteral("actionSubmit"), __LINE__);
         // Nothing was written: the edits stay in the form, and the report stays modified.
         m_modified = true;

@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 
@@ -195,7 +196,7 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
 
     QSqlError error;
     bool told = false;
-    const bool ok = document->inTransaction(
+    const bool ok = document->transactions().run(
         [&] {
             if (!keepCompanies) {
                 // New companies continue after every id the file or the diary gave out.

@@ -7,6 +7,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentsdb.h"
@@ -136,8 +137,8 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     // The reports of the file are written in one transaction of the diary, each behind a
     // savepoint: a report that fails or is cancelled is taken back alone. The models keep what
     // was written as pending rows and read the file once the transaction ended.
-    if (!document->beginTransaction()) {
-        document->rollbackTransaction();
+    if (!document->transactions().begin()) {
+        document->transactions().rollback();
         box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
             tr("Die Änderungen konnten nicht in die Datei geschrieben werden."));
         return true;
@@ -266,7 +267,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             refreshWrittenModels(written, newReports);
 
         m_reportRefusal.clear();
-        bool ok = document->setSavepoint(ReportSavepoint);
+        bool ok = document->transactions().setSavepoint(ReportSavepoint);
         const bool savepointSet = ok;
         ok = ok && writeReport(turn, exchangeDb, filePath);
         if (ok && !turn.replacing && turn.askRename)
@@ -301,15 +302,15 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
             remove.bindValue(QStringLiteral(":id"), obsoleteAudioIds.at(i));
             ok = remove.exec();
         }
-        ok = ok && document->releaseSavepoint(ReportSavepoint);
+        ok = ok && document->transactions().releaseSavepoint(ReportSavepoint);
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
             const QString reason =
                 m_reportRefusal.isEmpty() ? ovx::lastFailure(KAVDocument::database()) : m_reportRefusal;
-            if (!savepointSet || !document->rollbackToSavepoint(ReportSavepoint)) {
+            if (!savepointSet || !document->transactions().rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
-                document->rollbackTransaction();
+                document->transactions().rollback();
             }
             reloadReportModels(turn.replacing ? turn.localId : -1);
             if (m_cancelled)
@@ -348,11 +349,11 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
     bool committed = false;
     QString commitFailure;
     if (!transactionLost && damaged) {
-        document->rollbackTransaction();
+        document->transactions().rollback();
     } else if (!transactionLost) {
-        committed = document->endTransaction();
+        committed = document->transactions().end();
         commitFailure = committed ? QString() : ovx::lastFailure(KAVDocument::database());
-        if (!committed && document->transactionDepth() == 0)
+        if (!committed && document->transactions().depth() == 0)
             QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
     if (!committed) {

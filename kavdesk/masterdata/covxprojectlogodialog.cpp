@@ -2,6 +2,7 @@
 
 #include "filechooser.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentimages.h"
 #include "kavhelpers.h"
 #include "kavuserinput.h"
@@ -30,17 +31,17 @@ public:
     void beginTransaction() override
     {
         if (KAVDocument *document = KAVDocument::instance())
-            document->beginTransaction();
+            document->transactions().begin();
     }
     bool endTransaction() override
     {
         KAVDocument *document = KAVDocument::instance();
-        return document && document->endTransaction();
+        return document && document->transactions().end();
     }
     void rollbackTransaction() override
     {
         if (KAVDocument *document = KAVDocument::instance())
-            document->rollbackTransaction();
+            document->transactions().rollback();
     }
     QString chooseLogoFile(QWidget *parent) override
     {

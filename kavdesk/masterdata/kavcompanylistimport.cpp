@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxaddressfile.h"
@@ -77,7 +78,7 @@ bool KAVCompanyListImport::write()
     KAVSqlTableModel *lists[] = {m_document->models().modelCompany1(), m_document->models().modelCompany2()};
     QSqlDatabase db = m_document->connection();
     m_error = QSqlError();
-    if (!m_document->beginTransaction())
+    if (!m_document->transactions().begin())
         fail(db.lastError(), __LINE__);
     bool submitted[2] = {false, false};
     for (int list = 0; list < 2; ++list) {
@@ -100,8 +101,8 @@ bool KAVCompanyListImport::write()
             fail(error, __LINE__);
     }
     if (m_error.isValid()) {
-        m_document->rollbackTransaction();
-    } else if (!m_document->endTransaction()) {
+        m_document->transactions().rollback();
+    } else if (!m_document->transactions().end()) {
         fail(QSqlError(QString(), QStringLiteral("COMMIT failed"), QSqlError::TransactionError), __LINE__);
     }
     const bool ok = !m_error.isValid();

@@ -5,6 +5,7 @@
 #include "dialogrunner.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavimportselectdialog.h"
@@ -263,7 +264,7 @@ bool KAVProjectDataWidget::actionSubmit()
         kav->setValueById(ProjectRowId, field, text);
     };
 
-    m_document->beginTransaction();
+    m_document->transactions().begin();
     bool ok = archiveReferencedRemovals(m_listModel1, -1) && archiveReferencedRemovals(m_listModel2, -2);
     QSqlError error;
     int line = __LINE__;
@@ -301,8 +302,8 @@ bool KAVProjectDataWidget::actionSubmit()
         }
     }
     if (!ok) {
-        m_document->rollbackTransaction();
-    } else if (!m_document->endTransaction()) {
+        m_document->transactions().rollback();
+    } else if (!m_document->transactions().end()) {
         ok = false;
         error = m_document->connection().lastError();
         line = __LINE__;

@@ -2,14 +2,15 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 
 bool kavInDocumentTransaction(KAVDocument *document, const std::function<bool()> &work)
 {
-    const bool begun = document->beginTransaction();
+    const bool begun = document->transactions().begin();
     if (begun && work())
-        return document->endTransaction();
-    document->rollbackTransaction();
+        return document->transactions().end();
+    document->transactions().rollback();
     return false;
 }
 

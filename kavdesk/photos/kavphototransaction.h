@@ -7,7 +7,7 @@
 
 class KAVDocument;
 
-// Runs the work between beginTransaction and endTransaction: committed when the work gives
+// Runs the work in one bracket of the document's transactions: committed when the work gives
 // true, rolled back otherwise. False when the work or the commit failed.
 bool kavInDocumentTransaction(KAVDocument *document, const std::function<bool()> &work);
 

@@ -7,6 +7,7 @@
 #include "asker.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
 #include "kavattacheddocuments.h"
@@ -181,9 +182,9 @@ int KAVMainWindow::deleteUnreferencedImages()
 
     // One statement over one set of referenced ids: the photos' pictures and the two logos
     // (an id of 0 or below refers to nothing). All of it or nothing.
-    if (!m_document->beginTransaction()) {
+    if (!m_document->transactions().begin()) {
         showDatabaseError(this, failed, KAVDocument::database().lastError());
-        m_document->rollbackTransaction();
+        m_document->transactions().rollback();
         return 1;
     }
     QSqlQuery query(KAVDocument::database());
@@ -192,7 +193,7 @@ int KAVMainWindow::deleteUnreferencedImages()
                                    "UNION SELECT logo_image_id FROM kav WHERE logo_image_id > 0 "
                                    "UNION SELECT logo2_image_id FROM kav WHERE logo2_image_id > 0)"))) {
         showDatabaseError(this, failed, query.lastError());
-        m_document->rollbackTransaction();
+        m_document->transactions().rollback();
         return 1;
     }
     QSqlQuery mark(KAVDocument::database());
@@ -201,7 +202,7 @@ int KAVMainWindow::deleteUnreferencedImages()
     mark.bindValue(QStringLiteral(":value"), Done);
     const bool marked = mark.exec();
     const QSqlError markError = mark.lastError();
-    if (!m_document->endTransaction()) {
+    if (!m_document->transactions().end()) {
         showDatabaseError(this, failed, KAVDocument::database().lastError());
         QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
         return 1;

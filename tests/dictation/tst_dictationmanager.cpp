@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentimages.h"
 #include "kaventryselectorwidget4audio.h"
@@ -289,7 +290,7 @@ private slots:
             QCOMPARE(d.stored(id, "progress_audio_id").toInt(), id);
             QCOMPARE(d.reports()->valueAt(d.rowOf(id), "progress_audio_id", Qt::EditRole).toInt(), id);
         }
-        QCOMPARE(d.doc->transactionDepth(), 0);
+        QCOMPARE(d.doc->transactions().depth(), 0);
         QCOMPARE(finished.size(), 0);
     }
 };

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavattacheddocuments.h"
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!doc->models().modelKav()->isDirty());
         QVERIFY(!doc->models().modelCompany1()->isDirty());
         QVERIFY(!doc->models().modelEntryAll()->isDirty());
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(doc->meta().fileVersionText(), QString("0.4"));
     }
 

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(!doc.isSampleDocument());
         QVERIFY(doc.lockFilePath().isEmpty());
         QVERIFY(!doc.attachments().documentsChanged());
-        QCOMPARE(doc.transactionDepth(), 0);
+        QCOMPARE(doc.transactions().depth(), 0);
 
         QStringList properties;
         const QMetaObject *meta = doc.metaObject();

@@ -2,6 +2,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
@@ -230,16 +231,16 @@ private slots:
                                             {"entry_time", from}, {"downtime_reasons", ""}, {"comment", ""},
                                             {"pos", 1}};
         };
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         QCOMPARE(doc->models().insertEntryRow(kind, row("Kran", QTime(7, 30))), 1);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: NOT NULL"));
         QCOMPARE(doc->models().insertEntryRow(kind, row(QVariant(QVariant::String), QTime(8, 0))), 0);
         QCOMPARE(doc->models().insertEntryRow(kind, {{"entry_id", 7}, {"no_such_column", 1}}), 0);
         QCOMPARE(doc->models().insertEntryRow(kind, row("Bagger", QTime(9, 0)), 40), 40);
-        QVERIFY(doc->endTransaction());
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().end());
+        QVERIFY(doc->transactions().begin());
         QCOMPARE(doc->models().insertEntryRow(kind, row("Walze", QTime(10, 0))), 4);
-        QVERIFY(doc->rollbackTransaction());
+        QVERIFY(doc->transactions().rollback());
         QCOMPARE(doc->models().insertEntryRow(kind, row("Walze", QTime(10, 15))), 4);
         QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT id || ' ' || equipment || ' ' || entry_time FROM "
                                                    "entry_equipment ORDER BY id"),

@@ -5,6 +5,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
@@ -204,7 +205,7 @@ private slots:
         const QStringList before = everything(diary);
         doc->models().ensureEntryModels(1);
         QVERIFY(!doc->reports().setEntryLocked(rowOfEntry(doc, 1), true));
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
@@ -273,7 +274,7 @@ private slots:
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);
         QVERIFY(!doc->reports().deleteEntry(rowOfEntry(doc, 1)));
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(everything(diary), before);
         QCOMPARE(doc->images().deletedImageCount(), 0);
         QCOMPARE(doc->images().deletedAudioCount(), 0);
@@ -302,7 +303,7 @@ private slots:
         doc->models().modelEntryAll()->select();
         const int row = doc->reports().copyEntry(rowOfEntry(doc, 1));
         QCOMPARE(row, 2);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(column(diary, "SELECT id || '|' || number || '|' || locked || '|' || inspection_date || '|' || "
                                "env_weather1 || '|' || progress || '|' || quote(progress_audio_id) || '|' || user_id "
                                "FROM entry WHERE id = 3"),
@@ -350,7 +351,7 @@ private slots:
         QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
     }
 
     // A failed category rolls back the whole copy: no report, counters as they were.
@@ -364,7 +365,7 @@ private slots:
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);
         QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(everything(diary), before);
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("injected"));
@@ -386,12 +387,12 @@ private slots:
         QVERIFY(diary.exec("CREATE TRIGGER fail_here BEFORE INSERT ON entry_equipment "
                            "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         const QStringList before = everything(diary);
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         QVERIFY(diary.exec("INSERT INTO meta (key, value) VALUES ('caller', 'x')"));
         QCOMPARE(doc->reports().copyEntry(rowOfEntry(doc, 1)), -1);
-        QCOMPARE(doc->transactionDepth(), 1);
-        QVERIFY(!doc->endTransaction());
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 1);
+        QVERIFY(!doc->transactions().end());
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(everything(diary), before);
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM meta WHERE key = 'caller'"), QStringList({"0"}));
     }

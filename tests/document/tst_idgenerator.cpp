@@ -1,6 +1,7 @@
 // Row ids from the id_generator table and the nesting transaction bracket.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(appendConcern(concerns), 2);
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 2);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM id_generator").toInt(), 1);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QVERIFY(!inTransaction(KAVDocument::database()));
     }
 
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(!concerns->submitAllFetched());
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
         QCOMPARE(asker.asked.size(), 0);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QVERIFY(!inTransaction(KAVDocument::database()));
     }
 
@@ -134,20 +135,20 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         QSqlDatabase db = KAVDocument::database();
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         QVERIFY(inTransaction(db));
-        QVERIFY(doc->beginTransaction());
-        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->transactions().begin());
+        QVERIFY(doc->transactions().end());
         QVERIFY(inTransaction(db));
-        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->transactions().end());
         QVERIFY(!inTransaction(db));
         // An end without a begin leaves the depth at 0; the next begin opens a transaction.
-        QTest::ignoreMessage(QtDebugMsg, "KAVDocument::endTransaction without beginTransaction");
-        QVERIFY(!doc->endTransaction());
-        QCOMPARE(doc->transactionDepth(), 0);
-        QVERIFY(doc->beginTransaction());
+        QTest::ignoreMessage(QtDebugMsg, "KAVDocumentTransactions::end without begin");
+        QVERIFY(!doc->transactions().end());
+        QCOMPARE(doc->transactions().depth(), 0);
+        QVERIFY(doc->transactions().begin());
         QVERIFY(inTransaction(db));
-        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->transactions().end());
     }
 
     // Ids drawn inside an open bracket are committed with it, not one by one.
@@ -156,11 +157,11 @@ private slots:
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         QCOMPARE(appendConcern(concerns), 1);
         QCOMPARE(appendConcern(concerns), 2);
         QVERIFY(inTransaction(KAVDocument::database()));
-        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->transactions().end());
         QVERIFY(!inTransaction(KAVDocument::database()));
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 2);
     }
@@ -178,19 +179,19 @@ private slots:
         QVERIFY(diary.exec("UPDATE id_generator SET id_counter = 2147483600 WHERE id_table = 'entry_photo'"));
         QCOMPARE(doc->drawTableIds("entry_photo", 100), 0);
         QCOMPARE(counterOf(diary, "entry_photo").toInt(), 2147483600);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         // In one bracket: a table without a counter row gets one, then its counter moves on;
         // another table's draws go between.
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         QCOMPARE(doc->drawTableIds("entry_concern", 2), 1);
         QCOMPARE(doc->drawTableId("entry_task"), 1);
         QCOMPARE(doc->drawTableIds("entry_concern", 3), 3);
-        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->transactions().end());
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 5);
         QCOMPARE(counterOf(diary, "entry_task").toInt(), 1);
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         QCOMPARE(doc->drawTableId("entry_concern"), 6);
-        QVERIFY(doc->rollbackTransaction());
+        QVERIFY(doc->transactions().rollback());
         QCOMPARE(doc->drawTableId("entry_concern"), 6);
         QVERIFY(!inTransaction(KAVDocument::database()));
     }

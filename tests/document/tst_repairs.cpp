@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavsqltablemodel.h"
@@ -250,7 +251,7 @@ private slots:
         {
             OpenPass pass(setBased);
             QVERIFY(pass.run());
-            QCOMPARE(pass.doc->transactionDepth(), 0);
+            QCOMPARE(pass.doc->transactions().depth(), 0);
             actual = dumps(KAVDocument::database());
         }
         for (const QString &table : ComparedTables)
@@ -383,7 +384,7 @@ private slots:
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
             QVERIFY(!pass.setUpAndRepair());
-            QCOMPARE(pass.doc->transactionDepth(), 0);
+            QCOMPARE(pass.doc->transactions().depth(), 0);
         }
         QCOMPARE(asker.titles(), QStringList({"Datenbankfehler"}));
         QVERIFY(asker.texts().first().contains("injected"));

@@ -3,6 +3,7 @@
 // that come from another grid, report or program.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
@@ -263,14 +264,14 @@ private slots:
         QVERIFY(drop(concerns, data.get(), Qt::MoveAction, 0, "description"));
         QSqlError error;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: refused"));
-        QVERIFY(!doc->submitTogether({concerns}, &error));
+        QVERIFY(!doc->transactions().submitTogether({concerns}, &error));
         QCOMPARE(positions(diary, "entry_concern"), (QStringList{"201:1", "202:2", "203:3", "204:4"}));
         QCOMPARE(concerns->displayOrder(), (QVector<int>{3, 0, 1, 2}));
         QVERIFY(concerns->isDirty());
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         // The diary takes further changes.
         QVERIFY(diary.exec("DROP TRIGGER refuse"));
-        QVERIFY(doc->submitTogether({concerns}, &error));
+        QVERIFY(doc->transactions().submitTogether({concerns}, &error));
         QCOMPARE(positions(diary, "entry_concern"), (QStringList{"201:2", "202:3", "203:4", "204:1"}));
     }
 

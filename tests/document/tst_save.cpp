@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
 #include "kavuserinput.h"
@@ -436,7 +437,7 @@ private slots:
         QSqlQuery query(KAVDocument::database());
         QVERIFY(query.exec("CREATE TABLE later (kav_id INTEGER REFERENCES kav(id) DEFERRABLE INITIALLY DEFERRED)"));
         QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
-        QVERIFY(d->beginTransaction());
+        QVERIFY(d->transactions().begin());
         QVERIFY(query.exec("INSERT INTO later VALUES (999)"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         QCOMPARE(boxes.titles, QStringList{"Dateifehler"});

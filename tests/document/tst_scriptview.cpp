@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
@@ -92,11 +93,11 @@ private slots:
     {
         ScriptedDiary d;
         QVERIFY(d.doc);
-        d.doc->beginTransaction();
+        d.doc->transactions().begin();
         for (int i = 0; i < 600; ++i)
             d.diary.insert("company", {{"id", 100 + i}, {"category", 2}, {"company", QString("Firma %1").arg(i)},
                                        {"pos", i}});
-        d.doc->endTransaction();
+        d.doc->transactions().end();
         d.doc->models().modelCompany2()->select();
         QCOMPARE(d.eval("document.modelCompany2().rowCount()").toInt32(), 600);
     }

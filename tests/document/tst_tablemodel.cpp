@@ -2,6 +2,7 @@
 // appending, submitting, the company-id and relation operations, and value conversions.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 #include "ovxtest.h"
@@ -333,9 +334,9 @@ private slots:
 
         QSqlError error;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: refused"));
-        QVERIFY(!doc->submitTogether({times, workforce, concerns}, &error));
+        QVERIFY(!doc->transactions().submitTogether({times, workforce, concerns}, &error));
         QVERIFY(error.text().contains("refused"));
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT 'w' || id FROM entry_workforce UNION ALL SELECT 't' || id "
                                                    "|| ':' || ifnull(breaks, '-') FROM entry_time_recording UNION ALL "
                                                    "SELECT 'c' || id || ':' || description FROM entry_concern"),
@@ -349,7 +350,7 @@ private slots:
         QVERIFY(concerns->isPendingInsert(2));
 
         QVERIFY(diary.exec("DROP TRIGGER refuse"));
-        QVERIFY(doc->submitTogether({times, workforce, concerns}, &error));
+        QVERIFY(doc->transactions().submitTogether({times, workforce, concerns}, &error));
         QCOMPARE(ovxtest::columnValues(diary.db(), "SELECT 'w' || id FROM entry_workforce UNION ALL SELECT 't' || id "
                                                    "FROM entry_time_recording UNION ALL SELECT description FROM "
                                                    "entry_concern ORDER BY 1"),
@@ -412,13 +413,13 @@ private slots:
         KAVDocument *doc = nullptr;
         KAVSqlTableModel *model = sampleModel(diary, &doc);
         QVERIFY(model);
-        QVERIFY(doc->beginTransaction());
+        QVERIFY(doc->transactions().begin());
         step.edit(model);
         QVERIFY(model->writePendingRows());
         model->keepWrittenRows();
         if (step.after)
             step.after(model);
-        QVERIFY(doc->endTransaction());
+        QVERIFY(doc->transactions().end());
         const QStringList stored = ovxtest::columnValues(diary.db(), "SELECT * FROM sample");
 
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
@@ -443,12 +444,12 @@ private slots:
             KAVDocument *doc = nullptr;
             KAVSqlTableModel *model = sampleModel(diary, &doc);
             QVERIFY(model);
-            QVERIFY(doc->beginTransaction());
+            QVERIFY(doc->transactions().begin());
             QVERIFY(model->setValueById(20, "label", "zwanzig"));
             QVERIFY(appendSample(model, 60) >= 0 && appendSample(model, 70) >= 0);
             QVERIFY(model->writePendingRows());
             model->keepWrittenRows();
-            QVERIFY(doc->endTransaction());
+            QVERIFY(doc->transactions().end());
             QVERIFY(model->settleKeptRows());
             QCOMPARE(model->valueById(60, "count", Qt::EditRole).toInt(), 7);
 
@@ -463,10 +464,10 @@ private slots:
             QVERIFY(model->removeRows(model->rowById(10), 1));
             QVERIFY(appendSample(model, 80) >= 0);
             if (writing) {
-                QVERIFY(doc->beginTransaction());
+                QVERIFY(doc->transactions().begin());
                 QVERIFY(model->writePendingRows());
                 model->keepWrittenRows();
-                QVERIFY(doc->endTransaction());
+                QVERIFY(doc->transactions().end());
                 QVERIFY(model->settleKeptRows());
             } else {
                 QVERIFY(model->submitAllFetched());

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavschemaupgrade.h"
 #include "kavuserinput.h"
 #include "oldlayouts.h"
@@ -412,7 +413,7 @@ private slots:
             QVERIFY(!pass.upgrade());
             QVERIFY(!pass.doc->isUpgraded());
             QVERIFY(!pass.doc->isStructureExtended());
-            QCOMPARE(pass.doc->transactionDepth(), 0);
+            QCOMPARE(pass.doc->transactions().depth(), 0);
         }
         QCOMPARE(asker.asked.size(), boxes);
         if (boxes) {

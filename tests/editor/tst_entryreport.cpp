@@ -6,6 +6,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavresources.h"
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(asker.asked.first().text.contains("actionSubmit"));
         QCOMPARE(f.stored(Report1, "env_weather1").toString(), QString());
         QCOMPARE(f.diary.scalar("SELECT person_count FROM entry_workforce WHERE id = 101").toInt(), 3);
-        QCOMPARE(f.doc->transactionDepth(), 0);
+        QCOMPARE(f.doc->transactions().depth(), 0);
         QVERIFY(f.form->isModified());
         QCOMPARE(f.widget<QLineEdit>("entrydataEnvWeather1")->text(), QStringLiteral("Regen"));
         QCOMPARE(f.doc->models().modelEntryWorkforce(Report1)->valueById(101, "person_count", Qt::EditRole).toInt(), 9);

@@ -2,6 +2,7 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavuserinput.h"
 #include <QDialog>
 #include "ovxtest.h"
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(d.diary.scalar("SELECT user_id FROM entry WHERE id = 1").toString(), QStringLiteral("AB"));
         QCOMPARE(d.reports()->valueAt(0, "user_id", Qt::EditRole).toString(), QStringLiteral("AB"));
         QVERIFY(!userInputModified());
-        QCOMPARE(d.doc->transactionDepth(), 0);
+        QCOMPARE(d.doc->transactions().depth(), 0);
     }
 
     void inputs_data()

@@ -5,6 +5,7 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentadapter.h"
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(asker.titles().first(), QStringLiteral("Bericht abschließen"));
         QCOMPARE(asker.asked.size(), 2);
         QVERIFY(asker.texts().last().contains(beginRefused ? "nicht in die Datei geschrieben" : "refused"));
-        QCOMPARE(f.doc->transactionDepth(), 0);
+        QCOMPARE(f.doc->transactions().depth(), 0);
         QCOMPARE(f.stored(Report1, "locked").toInt(), 0);
         QCOMPARE(f.stored(Report1, "progress_audio_id").toInt(), 5);
         QCOMPARE(f.diary.scalar("SELECT count(*) FROM audio").toInt(), 1);

@@ -5,6 +5,7 @@
 #include "entryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kaventrynumberdialogs.h"
 #include "kavuserinput.h"
@@ -429,7 +430,7 @@ private slots:
         QVERIFY(asker.asked.first().text.contains("refused"));
         QCOMPARE(d.storedNumbers(), (QStringList{"001", "002", "003"}));
         QCOMPARE(d.storedCounter(), 3);
-        QCOMPARE(d.doc->transactionDepth(), 0);
+        QCOMPARE(d.doc->transactions().depth(), 0);
         QVERIFY(!userInputModified());
         // Nothing waits in the models, and the report shown before is shown again.
         QVERIFY(!d.reports()->isDirty());

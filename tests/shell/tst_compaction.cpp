@@ -7,6 +7,7 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentimages.h"
 #include "kavhelpers.h"
 #include "kavmainwindow.h"
@@ -270,11 +271,11 @@ private slots:
         if (failure == QLatin1String("cleanup"))
             QVERIFY(QSqlQuery(KAVDocument::database()).exec(QStringLiteral("DROP TABLE entry_photo")));
         else
-            QVERIFY(document->beginTransaction());
+            QVERIFY(document->transactions().begin());
         asker.answerCustom(0);
         compactAction(real)->trigger();
         if (failure == QLatin1String("vacuum"))
-            QVERIFY(document->endTransaction());
+            QVERIFY(document->transactions().end());
         QCOMPARE(asker.titles(), titles);
         QCOMPARE(asker.asked.last().text,
                  QStringLiteral("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));

@@ -8,6 +8,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
@@ -910,7 +911,7 @@ private slots:
             QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 1);
         if (grid == "defects")
             QCOMPARE(doc->models().modelEntryPhoto2(Entry)->valueById(601, "relation_id", Qt::EditRole).toInt(), -1);
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
     }
 
     // When the removal cannot be written, neither are its linked data.
@@ -933,7 +934,7 @@ private slots:
         QCOMPARE(linkedData(grid.diary, documents), before);
         QCOMPARE(doc->models().modelEntryTimeRecording(Entry)->rowCount(), 3);
         QVERIFY(workforce->hasLinkedCleanup(301));
-        QCOMPARE(doc->transactionDepth(), 0);
+        QCOMPARE(doc->transactions().depth(), 0);
         // The diary takes further changes.
         workforce->revertAll();
         QVERIFY(workforce->setValueAt(1, "comment", "danach"));

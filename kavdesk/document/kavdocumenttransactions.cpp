@@ -1,0 +1,148 @@
+#include "kavdocumenttransactions.h"
+
+#include "kavdocument.h"
+#include "ovxsqlerror.h"
+#include "kavsqlexec.h"
+#include "kavsqltablemodel.h"
+
+#include <QSqlQuery>
+
+using KavSql::execLogged;
+
+bool KAVDocumentTransactions::begin()
+{
+    bool ok = true;
+    if (m_depth == 0)
+        ok = execLogged(m_document.connection(), KavSql::BeginStatement);
+    ++m_depth;
+    return ok;
+}
+
+bool KAVDocumentTransactions::end()
+{
+    if (m_depth <= 0) {
+        qDebug("KAVDocumentTransactions::end without begin");
+        return false;
+    }
+    --m_depth;
+    if (m_depth > 0)
+        return true;
+    m_statements.clear();
+    if (m_rollbackPending) {
+        m_rollbackPending = false;
+        execLogged(m_document.connection(), KavSql::RollbackStatement);
+        return false;
+    }
+    return execLogged(m_document.connection(), KavSql::CommitStatement);
+}
+
+bool KAVDocumentTransactions::rollback()
+{
+    if (m_depth <= 0) {
+        qDebug("KAVDocumentTransactions::rollback without begin");
+        return false;
+    }
+    --m_depth;
+    if (m_depth > 0) {
+        m_rollbackPending = true;
+        return true;
+    }
+    m_rollbackPending = false;
+    m_statements.clear();
+    return execLogged(m_document.connection(), KavSql::RollbackStatement);
+}
+
+bool KAVDocumentTransactions::setSavepoint(const QString &name)
+{
+    return m_depth > 0 && execLogged(m_document.connection(), QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+}
+
+bool KAVDocumentTransactions::releaseSavepoint(const QString &name)
+{
+    return m_depth > 0 && execLogged(m_document.connection(), QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+}
+
+bool KAVDocumentTransactions::rollbackToSavepoint(const QString &name)
+{
+    if (m_depth <= 0)
+        return false;
+    const QSqlDatabase db = m_document.connection();
+    const bool ok = execLogged(db, QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
+    return execLogged(db, QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name)) && ok;
+}
+
+bool KAVDocumentTransactions::submitModel(KAVSqlTableModel *model)
+{
+    if (model->submitAllFetched())
+        return true;
+    m_operationError = model->lastError();
+    return false;
+}
+
+bool KAVDocumentTransactions::finish(bool ok)
+{
+    if (!ok) {
+        rollback();
+        return false;
+    }
+    if (end())
+        return true;
+    if (m_depth == 0) {
+        // A failed commit can leave the transaction open; nothing of it may stay.
+        QSqlQuery rollback(m_document.connection());
+        rollback.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    if (m_operationError.type() == QSqlError::NoError)
+        m_operationError = QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
+                                     QSqlError::TransactionError);
+    return false;
+}
+
+bool KAVDocumentTransactions::run(const std::function<bool()> &work, QSqlError *error)
+{
+    m_operationError = QSqlError();
+    bool ok = begin();
+    if (!ok)
+        m_operationError = QSqlError(QString(), tr("Die Änderungen konnten nicht in die Datei geschrieben werden."),
+                                     QSqlError::TransactionError);
+    ok = ok && work();
+    ok = finish(ok);
+    if (!ok && m_operationError.type() == QSqlError::NoError)
+        m_operationError = QSqlError(QString(), tr("Ein Schritt der Bearbeitung ist fehlgeschlagen."),
+                                     QSqlError::StatementError);
+    if (error)
+        *error = m_operationError;
+    return ok;
+}
+
+bool KAVDocumentTransactions::submitTogether(const QList<KAVSqlTableModel *> &models, QSqlError *error)
+{
+    const bool ok = run(
+        [this, &models] {
+            for (KAVSqlTableModel *model : models) {
+                if (model && !model->writePendingRows()) {
+                    m_operationError = model->lastError();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
+    for (KAVSqlTableModel *model : models) {
+        // Written models read what the file holds now; after a rollback only those without
+        // pending rows do (a clean-up may have shown them what was taken back).
+        if (model && (ok || !model->isDirty())) {
+            model->select();
+            model->fetchAll();
+        }
+    }
+    return ok;
+}
+
+void KAVDocumentTransactions::reportOperationError(const QString &functionName, int line)
+{
+    if (m_operationError.type() == QSqlError::NoError)
+        m_operationError = QSqlError(QString(), tr("Ein Schritt der Bearbeitung ist fehlgeschlagen."),
+                                     QSqlError::StatementError);
+    reportSqlError(m_document.userPort(), m_operationError, QStringLiteral("KAVDocument"), functionName, line);
+}
