@@ -6,6 +6,7 @@
 #include "kavdocumentmeta.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumenttransactions.h"
+#include "kaveditmarks.h"
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
 #include "kavreportoperations.h"
@@ -29,6 +30,7 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_attachments(std::make_unique<KAVAttachedDocuments>(*this))
     , m_reports(std::make_unique<KAVReportOperations>(*this))
     , m_transactions(std::make_unique<KAVDocumentTransactions>(*this))
+    , m_marks(std::make_unique<KAVEditMarks>())
 {
     g_instance = this;
 }
@@ -63,14 +65,6 @@ QSqlDatabase &KAVDocument::database()
 {
     static QSqlDatabase handle;
     return handle;
-}
-
-void KAVDocument::resetMasterDataChanged()
-{
-    m_masterDataChanged = false;
-    m_companyOrderChanged = false;
-    m_lockedReportArchived = false;
-    m_companyListsEdited = false;
 }
 
 void KAVDocument::addFileToRemove(const QString &path)

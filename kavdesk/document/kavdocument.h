@@ -18,6 +18,7 @@
 //   attachments()  KAVAttachedDocuments    the attached-documents database, loose files, compaction
 //   reports()      KAVReportOperations     locking, deleting and copying reports
 //   transactions() KAVDocumentTransactions the nesting transaction bracket and savepoints
+//   marks()        KAVEditMarks            what was edited since the master data were exported
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -37,6 +38,7 @@ class KAVDocumentImages;
 class KAVDocumentMeta;
 class KAVDocumentModels;
 class KAVDocumentTransactions;
+class KAVEditMarks;
 class KAVDocumentShell;
 class KAVPhotoAlbumState;
 class KAVReportNumbers;
@@ -72,6 +74,7 @@ public:
     KAVAttachedDocuments &attachments() const { return *m_attachments; }
     KAVReportOperations &reports() const { return *m_reports; }
     KAVDocumentTransactions &transactions() const { return *m_transactions; }
+    KAVEditMarks &marks() const { return *m_marks; }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -106,19 +109,6 @@ public:
     // Anything else flushed to the disk now waits behind the working copy's flush.
     bool isFlushingWorkingCopy() const { return m_lifecycle.isFlushingWorkingCopy(); }
     bool isStructureExtended() const { return m_structureExtended; }
-
-    // Marks read by the main window when it saves, compacts or exports master data.
-    bool masterDataChanged() const { return m_masterDataChanged; }
-    void setMasterDataChanged(bool changed = true) { m_masterDataChanged = changed; }
-    bool companyOrderChanged() const { return m_companyOrderChanged; }
-    void setCompanyOrderChanged() { m_companyOrderChanged = true; }
-    bool lockedReportArchived() const { return m_lockedReportArchived; }
-    void setLockedReportArchived() { m_lockedReportArchived = true; }
-    // A company cell or row was edited; the project data dialog's OK turns it into the
-    // master-data mark. Cleared with that mark.
-    bool companyListsEdited() const { return m_companyListsEdited; }
-    void setCompanyListsEdited(bool edited = true) { m_companyListsEdited = edited; }
-    void resetMasterDataChanged();
 
     // A new, empty file named from "ovx_temp.", the milliseconds since system start, a random
     // number and the suffix (none for a null suffix), created exclusively in the process's
@@ -300,6 +290,7 @@ private:
     std::unique_ptr<KAVAttachedDocuments> m_attachments;
     std::unique_ptr<KAVReportOperations> m_reports;
     std::unique_ptr<KAVDocumentTransactions> m_transactions;
+    std::unique_ptr<KAVEditMarks> m_marks;
     OvxDocumentLifecycle m_lifecycle{this};
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
@@ -316,10 +307,6 @@ private:
     // A save's commit of the attached documents failed: it is tried again before anything
     // resets them to the last save.
     bool m_purgePending = false;
-    bool m_masterDataChanged = false;
-    bool m_companyOrderChanged = false;
-    bool m_lockedReportArchived = false;
-    bool m_companyListsEdited = false;
     QStringList m_filesToDelete;
     QStringList m_tempFiles;
 };

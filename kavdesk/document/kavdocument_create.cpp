@@ -1,6 +1,7 @@
 // A new diary: built from the schema in a temporary file with the rows every diary has, opened
 // as the working copy and announced; it gets a real file with its first save.
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentmodels.h"
@@ -135,7 +136,7 @@ bool KAVDocument::create(bool hideSyncButton)
 
     writeFactoryCompleterLists();
     setUserInputModified(false);
-    resetMasterDataChanged();
+    marks().clear();
     attachments().setDocumentsChanged(false);
     if (hideSyncButton && m_shell)
         m_shell->setSynchButtonVisible(false);

@@ -2,6 +2,7 @@
 // the names and texts of a diary, and once the working copy holds its lock the table check,
 // the schema upgrade, the loose documents, the models and the data repairs.
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
@@ -47,7 +48,7 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
     meta().setFileVersionText(QString());
     m_purgePending = false;
     m_filesToDelete.clear();
-    resetMasterDataChanged();
+    marks().clear();
     return m_lifecycle.open(filePath, reportFailure);
 }
 

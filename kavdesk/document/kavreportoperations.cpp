@@ -3,6 +3,7 @@
 #include "kavreportoperations.h"
 
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
@@ -46,7 +47,7 @@ bool KAVReportOperations::freezeCompaniesOfEntry(int row)
     if (!archiveCompanies(companyIds) || !replaceCompanyInEntryTables(row, companyIds))
         return false;
     if (!companyIds.isEmpty())
-        m_document.m_lockedReportArchived = true;
+        m_document.marks().setLockedReportArchived();
     return true;
 }
 

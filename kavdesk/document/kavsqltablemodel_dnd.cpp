@@ -4,6 +4,7 @@
 #include "kavsqltablemodel.h"
 
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "userport.h"
 
 #include <QCoreApplication>
@@ -306,7 +307,7 @@ bool KAVSqlTableModel::dropPhotoMove(const QMimeData *mime, const QModelIndex &p
 bool KAVSqlTableModel::dropRowMove(const QMimeData *mime, const QModelIndex &parent)
 {
     if (m_document && tableName() == Company)
-        m_document->setCompanyOrderChanged();
+        m_document->marks().setCompanyOrderChanged();
     DragPayload payload;
     if (!readPayload(this, mime, payload))
         return false;

@@ -5,6 +5,7 @@
 #include "kavcompanydialog.h"
 #include "kavcompanyformat.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavitemdelegate.h"
@@ -107,7 +108,7 @@ void COvxCompanyComboBox::createEntry(int mode)
     } else {
         setItemData(position, id);
         if (mode != KAVCompanyDialog::PersonOrCompanyMode)
-            m_document->setMasterDataChanged();
+            m_document->marks().setMasterDataChanged();
     }
     setUserInputModified(true);
 }

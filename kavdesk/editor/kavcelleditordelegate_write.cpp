@@ -11,6 +11,7 @@
 #include "kavcompleterlineedit.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmodels.h"
 #include "kavfilefield.h"
 #include "kavspellcheckercompletertextedit.h"
@@ -110,7 +111,7 @@ void KAVCellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
         if (kind == CompanyField) {
             const auto *edit = qobject_cast<QLineEdit *>(editor);
             if (edit && table->document() && edit->text() != index.data(Qt::EditRole).toString())
-                table->document()->setCompanyListsEdited();
+                table->document()->marks().setCompanyListsEdited();
         }
         QStyledItemDelegate::setModelData(editor, model, index);
     }

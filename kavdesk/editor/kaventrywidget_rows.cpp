@@ -4,6 +4,7 @@
 // services in kavServices()); a finished report is changed by none of them.
 #include "kaventrywidget.h"
 #include "kavdocumentmodels.h"
+#include "kaveditmarks.h"
 
 #include "asker.h"
 #include "kavallentrytablemodel.h"
@@ -292,7 +293,7 @@ void KAVEntryWidget::on_pbSynch_clicked()
         }
     }
     if (masterDataIn)
-        m_document->setMasterDataChanged();
+        m_document->marks().setMasterDataChanged();
     m_mainWindow->saveDocument(false, true);
     if (!imported)
         ovx::information(this, title, tr("Es liegen keine Importdateien vor."), QMessageBox::Ok);

@@ -5,6 +5,7 @@
 
 #include "durablefile.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
@@ -178,22 +179,22 @@ void KAVReportSynchronisation::exportMasterDataToDevice(int mode)
 {
     if (mode != 0 && mode != 1)
         return;
-    const bool changed = document->masterDataChanged() || document->companyOrderChanged()
-                         || document->lockedReportArchived();
+    const bool changed = document->marks().masterDataChanged() || document->marks().companyOrderChanged()
+                         || document->marks().lockedReportArchived();
     if (!prepareExport(false, false, changed))
         return;
     if (mode == 0 ? exportMasterDataToSdCard() : exportMasterDataToUsb())
-        document->resetMasterDataChanged();
+        document->marks().clear();
 }
 
 void KAVReportSynchronisation::exportMasterDataByMail()
 {
-    const bool changed = document->masterDataChanged() || document->companyOrderChanged()
-                         || document->lockedReportArchived();
+    const bool changed = document->marks().masterDataChanged() || document->marks().companyOrderChanged()
+                         || document->marks().lockedReportArchived();
     if (!prepareExport(true, false, changed))
         return;
     if (mailMasterData(document->filepath()))
-        document->resetMasterDataChanged();
+        document->marks().clear();
 }
 
 void KAVReportSynchronisation::exportDatabaseByMail()
@@ -201,7 +202,7 @@ void KAVReportSynchronisation::exportDatabaseByMail()
     if (!prepareExport(true, true, userInputModified()))
         return;
     if (m_host && m_host->sendSynchronisationMail(document, document->filepath(), 1))
-        document->resetMasterDataChanged();
+        document->marks().clear();
 }
 
 bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
@@ -287,7 +288,7 @@ void KAVReportSynchronisation::exportDatabaseToDevice(int mode)
     if (!prepareExport(false, true, userInputModified()))
         return;
     if (mode == 0 ? exportDatabaseToSdCard() : exportDatabaseToUsb())
-        document->resetMasterDataChanged();
+        document->marks().clear();
 }
 
 bool KAVReportSynchronisation::exportDatabaseToSdCard()
@@ -343,5 +344,5 @@ void KAVReportSynchronisation::refreshCloudMasterDataFile(const QString &diaryPa
     const QString target = QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') + QFileInfo(diaryPath).completeBaseName()
                                                     + QStringLiteral(".qkm"));
     if (writeMasterDataFileAt(target))
-        document->resetMasterDataChanged();
+        document->marks().clear();
 }

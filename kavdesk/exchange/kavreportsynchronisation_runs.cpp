@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmeta.h"
 #include "kavexchangefilecheck.h"
 #include "kavexchangehost.h"
@@ -278,7 +279,7 @@ KAVReportSynchronisation::FileImportResult KAVReportSynchronisation::importExcha
         if (answer.customButton == 0 && m_host) {
             m_host->refreshEntryWidget();
             if (masterDataChanged)
-                document->setMasterDataChanged(true);
+                document->marks().setMasterDataChanged(true);
             saved = m_host->saveDocument(false, true) == ovx::SaveResult::Saved;
             masterDataChanged = false;
         }

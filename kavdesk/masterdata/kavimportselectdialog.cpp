@@ -5,6 +5,7 @@
 #include "kavcompanyimportdialog.h"
 #include "kavcompanyimportovxdialog.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "ovxfiledialogs.h"
 
 #include <QFileInfo>
@@ -81,7 +82,7 @@ void KAVImportSelectDialog::finish(bool imported)
         reject();
         return;
     }
-    m_document->setMasterDataChanged(true);
+    m_document->marks().setMasterDataChanged(true);
     accept();
 }
 

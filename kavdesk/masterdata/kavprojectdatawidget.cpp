@@ -5,6 +5,7 @@
 #include "dialogrunner.h"
 #include "kavcompanysort.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavhelpers.h"
@@ -317,8 +318,8 @@ bool KAVProjectDataWidget::actionSubmit()
     }
     kav->fetchAll();
 
-    if (m_document->companyListsEdited() || textChanged)
-        m_document->setMasterDataChanged(true);
+    if (m_document->marks().companyListsEdited() || textChanged)
+        m_document->marks().setMasterDataChanged(true);
     const quint64 snapshot = checkBoxSnapshot();
     if (snapshot != m_checkBoxSnapshot)
         setUserInputModified(true);

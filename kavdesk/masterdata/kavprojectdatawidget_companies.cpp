@@ -8,6 +8,7 @@
 #include "kavcompanytableview.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmodels.h"
 #include "kavhelpers.h"
 #include "kavsettingsexchange.h"
@@ -113,7 +114,7 @@ void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()
     ovx::AskerUserPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
-    m_document->setCompanyListsEdited(true);
+    m_document->marks().setCompanyListsEdited(true);
 }
 
 void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
@@ -125,7 +126,7 @@ void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
     ovx::AskerUserPort port(this);
     KAVDocument::showDataProtectionNotice(port);
     setUserInputModified(true);
-    m_document->setCompanyListsEdited(true);
+    m_document->marks().setCompanyListsEdited(true);
 }
 
 void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
@@ -142,13 +143,13 @@ void KAVProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
         m_listModel1->removeRow(selected.first().row());
     }
     setUserInputModified(true);
-    m_document->setCompanyListsEdited(true);
+    m_document->marks().setCompanyListsEdited(true);
 }
 
 void KAVProjectDataWidget::on_tableViewCompanies2_signalButtonDeleteClicked()
 {
     if (m_document)
-        m_document->setCompanyListsEdited(true);
+        m_document->marks().setCompanyListsEdited(true);
 }
 
 bool KAVProjectDataWidget::archiveReferencedRemovals(KAVSqlTableModel *model, int archivedCategory)

@@ -3,6 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
@@ -92,22 +93,22 @@ bool KAVDocumentAdapter::isStructureExtended() const
 
 bool KAVDocumentAdapter::masterDataChanged() const
 {
-    return m_document->masterDataChanged();
+    return m_document->marks().masterDataChanged();
 }
 
 void KAVDocumentAdapter::setMasterDataChanged(bool changed)
 {
-    m_document->setMasterDataChanged(changed);
+    m_document->marks().setMasterDataChanged(changed);
 }
 
 bool KAVDocumentAdapter::companyOrderChanged() const
 {
-    return m_document->companyOrderChanged();
+    return m_document->marks().companyOrderChanged();
 }
 
 bool KAVDocumentAdapter::reportsClosed() const
 {
-    return m_document->lockedReportArchived();
+    return m_document->marks().lockedReportArchived();
 }
 
 bool KAVDocumentAdapter::noFileSizeWarning() const

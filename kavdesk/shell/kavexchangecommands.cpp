@@ -8,6 +8,7 @@
 #include "kavcloudcommands.h"
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
+#include "kaveditmarks.h"
 #include "kavdocument.h"
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
@@ -490,7 +491,7 @@ void KAVExchangeCommands::askMasterDataExport(bool companyOrderChanged, bool rep
     }
     if (answer.checkBoxChecked)
         sync()->removeManualSyncFile(document()->filepath());
-    document()->resetMasterDataChanged();
+    document()->marks().clear();
 }
 
 void KAVExchangeCommands::exportMasterDataToNewFile()
@@ -521,7 +522,7 @@ void KAVExchangeCommands::exportMasterDataToNewFile()
         const QStringList pending = cloud.isEmpty() ? QStringList() : sync()->pendingExchangeFiles(path, cloud);
         if (!pending.isEmpty()) {
             if (sync()->importAllExchangeFiles(cloud, pending))
-                document()->setMasterDataChanged(true);
+                document()->marks().setMasterDataChanged(true);
             window()->updateWindowTitle();
             window()->refreshEntryWidget();
         }

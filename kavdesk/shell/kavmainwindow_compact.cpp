@@ -7,6 +7,7 @@
 #include "asker.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
@@ -149,11 +150,11 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
         if (m_lifecycle)
             m_controller.refreshAfterDecision(false);
         const QString path = m_document->filepath();
-        const bool masterDataChanged = m_document->masterDataChanged() || m_document->companyOrderChanged()
-                                       || m_document->lockedReportArchived();
+        const bool masterDataChanged = m_document->marks().masterDataChanged() || m_document->marks().companyOrderChanged()
+                                       || m_document->marks().lockedReportArchived();
         if (m_sync->isSyncFile(QFileInfo(path).absoluteFilePath()) && masterDataChanged
             && m_controller.writeMasterDataFile())
-            m_document->resetMasterDataChanged();
+            m_document->marks().clear();
     }
 
     closeNotice();

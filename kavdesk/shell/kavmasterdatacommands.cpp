@@ -1,6 +1,7 @@
 #include "kavmasterdatacommands.h"
 
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavmainwindow.h"
 #include "kavmasterdataservice.h"
 #include "kavprintingservice.h"
@@ -65,14 +66,14 @@ void KAVMasterDataCommands::importCompaniesFromDiary()
     if (document()->isValid())
         askForSubmit();
     if (masterData->importCompaniesFromDiary(window(), document()))
-        document()->setMasterDataChanged(true);
+        document()->marks().setMasterDataChanged(true);
 }
 
 void KAVMasterDataCommands::importAddressFile()
 {
     KAVMasterDataService *masterData = kavServices().masterData;
     if (masterData && document() && masterData->importAddressFile(window(), document()))
-        document()->setMasterDataChanged(true);
+        document()->marks().setMasterDataChanged(true);
 }
 
 void KAVMasterDataCommands::exportCompanyList()

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
@@ -174,9 +175,9 @@ private slots:
         KAVDocument *doc = created.doc;
         RecordingShell shell;
         doc->setShell(&shell);
-        doc->setMasterDataChanged();
-        doc->setCompanyOrderChanged();
-        doc->setLockedReportArchived();
+        doc->marks().setMasterDataChanged();
+        doc->marks().setCompanyOrderChanged();
+        doc->marks().setLockedReportArchived();
         doc->attachments().setDocumentsChanged(true);
         const QStringList before = tempEntries();
         QSignalSpy opened(doc, &KAVDocument::documentOpened);
@@ -209,9 +210,9 @@ private slots:
         QVERIFY(tempName.match(imageFolder.fileName()).hasMatch());
 
         QVERIFY(!userInputModified());
-        QVERIFY(!doc->masterDataChanged());
-        QVERIFY(!doc->companyOrderChanged());
-        QVERIFY(!doc->lockedReportArchived());
+        QVERIFY(!doc->marks().masterDataChanged());
+        QVERIFY(!doc->marks().companyOrderChanged());
+        QVERIFY(!doc->marks().lockedReportArchived());
         QVERIFY(!doc->attachments().documentsChanged());
         // Without being asked the synchronisation button is left alone.
         QVERIFY(shell.calls.isEmpty());

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
@@ -184,12 +185,12 @@ private slots:
         doc.images().resetDeletionCount();
         QCOMPARE(doc.images().deletedAudioCount(), 0);
 
-        doc.setMasterDataChanged();
-        doc.setCompanyOrderChanged();
-        doc.setLockedReportArchived();
-        QVERIFY(doc.masterDataChanged() && doc.companyOrderChanged() && doc.lockedReportArchived());
-        doc.resetMasterDataChanged();
-        QVERIFY(!doc.masterDataChanged() && !doc.companyOrderChanged() && !doc.lockedReportArchived());
+        doc.marks().setMasterDataChanged();
+        doc.marks().setCompanyOrderChanged();
+        doc.marks().setLockedReportArchived();
+        QVERIFY(doc.marks().masterDataChanged() && doc.marks().companyOrderChanged() && doc.marks().lockedReportArchived());
+        doc.marks().clear();
+        QVERIFY(!doc.marks().masterDataChanged() && !doc.marks().companyOrderChanged() && !doc.marks().lockedReportArchived());
     }
 
     void dataProtectionNotice_data()

@@ -5,6 +5,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
@@ -162,7 +163,7 @@ private slots:
                  QStringList({"1:6", "2:4"}));
         QCOMPARE(column(diary, "SELECT company_id FROM entry_photo WHERE id = 1"), QStringList({"6"}));
         QCOMPARE(column(diary, "SELECT company_id FROM entry_constructionmaterial"), QStringList({"5"}));
-        QVERIFY(doc->lockedReportArchived());
+        QVERIFY(doc->marks().lockedReportArchived());
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM entry_time_recording WHERE person_type = 'Maurer' AND "
                                "time_from = '07:00:00.000'"),
                  QStringList({"1"}));
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(doc->reports().setEntryLocked(rowOfEntry(doc, 2), true));
         QCOMPARE(column(diary, "SELECT number FROM entry WHERE id = 2"), QStringList({"043"}));
         QCOMPARE(column(diary, "SELECT COUNT(*) FROM company"), QStringList({"4"}));
-        QVERIFY(!doc->lockedReportArchived());
+        QVERIFY(!doc->marks().lockedReportArchived());
     }
 
     // A failed copy of a company rolls the locking back: nothing written, the failure shown.

@@ -3,6 +3,7 @@
 // that come from another grid, report or program.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
@@ -310,7 +311,7 @@ private slots:
         KAVSqlTableModel *persons = doc->models().modelCompany1();
         const std::unique_ptr<QMimeData> data = drag(persons, {0});
         QVERIFY(!drop(persons, data.get(), Qt::MoveAction, -1, "lastname"));
-        QVERIFY(doc->companyOrderChanged());
+        QVERIFY(doc->marks().companyOrderChanged());
         QVERIFY(drop(persons, data.get(), Qt::MoveAction, 2, "lastname"));
         QCOMPARE(persons->displayOrder(), (QVector<int>{1, 2, 0}));
         QVERIFY(persons->submitAllFetched());

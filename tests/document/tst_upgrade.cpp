@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavschemaupgrade.h"
 #include "kavuserinput.h"
@@ -347,7 +348,7 @@ private slots:
             {
                 OpenPass open(path);
                 QVERIFY(open.run());
-                QVERIFY(open.doc->lockedReportArchived());
+                QVERIFY(open.doc->marks().lockedReportArchived());
             }
             QVERIFY(userInputModified());
             QCOMPARE(rows(path, companies), expected);

@@ -9,6 +9,7 @@
 #include "kavcompanyformat.h"
 #include "kavcompleter.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavsqltablemodel.h"
 #include "kavtexteditcombobox.h"
@@ -260,7 +261,7 @@ private slots:
         QCOMPARE(f.stored("company", newId, "category").toInt(), category);
         QCOMPARE(f.stored("company", newId, "lastname").toString(), QString("Neumann"));
         QCOMPARE(f.stored("entry_telephone_notice", 80, "company_id").toInt(), 1);
-        QVERIFY(!f.doc->masterDataChanged());
+        QVERIFY(!f.doc->marks().masterDataChanged());
     }
 
     void newCompanyMarksTheMasterData()
@@ -274,7 +275,7 @@ private slots:
             emit chooser->activated(0);
             QCOMPARE(chooser->currentIndex(), chooser->count() - 1);
         }));
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
         const int id = workforce->valueById(30, "company_id", Qt::EditRole).toInt();
         QCOMPARE(f.stored("company", id, "category").toInt(), 2);
         QCOMPARE(f.stored("company", id, "lastname").toString(), QString("Funke"));

@@ -7,6 +7,7 @@
 #include "kavcompleterlineedit.h"
 #include "kavdateedit.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavfilefield.h"
 #include "kavspellcheckercompletertextedit.h"
 #include "kavsqltablemodel.h"
@@ -466,9 +467,9 @@ private slots:
         KAVSqlTableModel *companies = f.model("companies");
         Grid grid(companies);
         QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(companies, 2, "company"), "Elektro Blitz"));
-        QVERIFY(!f.doc->companyListsEdited());
+        QVERIFY(!f.doc->marks().companyListsEdited());
         QVERIFY(typeIntoCell(grid.delegate, grid.view.get(), cellOf(companies, 2, "company"), "Elektro Funke"));
-        QVERIFY(f.doc->companyListsEdited());
+        QVERIFY(f.doc->marks().companyListsEdited());
         QCOMPARE(companies->valueById(2, "company", Qt::EditRole).toString(), QString("Elektro Funke"));
     }
 

@@ -4,6 +4,7 @@
 #include "exchangetest.h"
 #include "kavexchangehost.h"
 #include "filechooser.h"
+#include "kaveditmarks.h"
 #include "kavsettingsexchange.h"
 #include "ovxtest.h"
 #include "recordinguserport.h"
@@ -166,7 +167,7 @@ private slots:
     void noFileDialogOfItsOwn()
     {
         OpenDiary diary(1000);
-        diary.doc->setMasterDataChanged(true);
+        diary.doc->marks().setMasterDataChanged(true);
         int dialogs = 0;
         ovx::setFileChooser([&](const ovx::FileChoice &) {
             ++dialogs;
@@ -178,7 +179,7 @@ private slots:
         engine.setHost(&host);
         engine.exportMasterDataToDevice(0);
         engine.exportDatabaseToDevice(0);
-        QVERIFY(diary.doc->masterDataChanged());
+        QVERIFY(diary.doc->marks().masterDataChanged());
         QCOMPARE(host.port.asked.size(), 0);
 
         host.port.answer(ovx::BoxButton::Ok);

@@ -8,6 +8,7 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
 #include "kavresources.h"
@@ -150,7 +151,7 @@ private slots:
         OpenDiary diary(1, "diary.qk2");
         fillDiary(diary.fixture);
         diary.reload();
-        diary.doc->setMasterDataChanged(true);
+        diary.doc->marks().setMasterDataChanged(true);
         const QString folder = ovxtest::freshDir("card");
         QStringList starts;
         QString answer;
@@ -164,7 +165,7 @@ private slots:
         engine.setHost(&host);
         // Cancelled: nothing written, the flags stay.
         engine.exportMasterDataToDevice(0);
-        QVERIFY(diary.doc->masterDataChanged());
+        QVERIFY(diary.doc->marks().masterDataChanged());
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir().mkpath(documents);
         answer = folder + "/diary.qkm";
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(host.manual, QStringList({diary.path, diary.path}));
         QVERIFY(QFile::exists(answer));
         QCOMPARE(asker.texts(), QStringList{"Der Stammdaten-Export wurde erfolgreich durchgeführt."});
-        QVERIFY(!diary.doc->masterDataChanged());
+        QVERIFY(!diary.doc->marks().masterDataChanged());
         engine.exportMasterDataToDevice(0);
         QCOMPARE(starts.at(0), QDir::toNativeSeparators(QDir::homePath() + "/diary.qkm"));
         QCOMPARE(starts.at(1), QDir::toNativeSeparators(documents + "/diary.qkm"));
@@ -470,7 +471,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setMasterDataChanged(true);
+        real->document()->marks().setMasterDataChanged(true);
         asker.asked.clear();
         ovxtest::RecordingOpener opener;
         asker.answerCustom(2, true);
@@ -480,7 +481,7 @@ private slots:
         QCOMPARE(asker.asked.first().customButtons, QStringList({"Email", "SD-Karte", "USB", "Abbrechen"}));
         QCOMPARE(asker.asked.first().checkBoxText, QString("manuelle Synchronisation für dieses Dokument ausschalten"));
         QVERIFY(QFile::exists(diary.dir() + "/diary.qkm"));
-        QVERIFY(!real->document()->masterDataChanged());
+        QVERIFY(!real->document()->marks().masterDataChanged());
     }
 };
 

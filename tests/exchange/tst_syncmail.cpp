@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavresources.h"
 #include "kavsynchronisationmaildialog.h"
 #include "kavuserinput.h"
@@ -215,7 +216,7 @@ private slots:
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setMasterDataChanged(true);
+        real->document()->marks().setMasterDataChanged(true);
         QAction *action = real->form().action("actionExportDatabaseByEmail");
         QVERIFY(action->isEnabled());
         asker.asked.clear();
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(results, QStringList{"open"});
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QVERIFY(asker.texts().first().startsWith("Der Versand ist fehlgeschlagen!"));
-        QVERIFY(real->document()->masterDataChanged());
+        QVERIFY(real->document()->marks().masterDataChanged());
 
         handOff.result = ovx::MailHandOff::HandedOver;
         results.clear();
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(handOff.mails.last().attachments.size(), 1);
         QCOMPARE(handOff.mails.last().attachments.first().name, QString("diary.qk2"));
         QCOMPARE(handOff.attachmentContents.last().first(), ovxtest::readFile(diary.path()));
-        QVERIFY(!real->document()->masterDataChanged());
+        QVERIFY(!real->document()->marks().masterDataChanged());
         QCOMPARE(storedRecipients(), QString("a@b.de"));
     }
 
@@ -293,11 +294,11 @@ private slots:
         ovxtest::RecordingMailHandOff handOff;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setMasterDataChanged(true);
+        real->document()->marks().setMasterDataChanged(true);
         // Cancelled: the flags stay.
         ovx::setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
         real->form().action("actionExportMasterDataByEmail")->trigger();
-        QVERIFY(real->document()->masterDataChanged());
+        QVERIFY(real->document()->marks().masterDataChanged());
         QVERIFY(handOff.mails.isEmpty());
 
         sendEveryDialog({});
@@ -319,7 +320,7 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("MAILED_QKM");
-        QVERIFY(!real->document()->masterDataChanged());
+        QVERIFY(!real->document()->marks().masterDataChanged());
         // The temporary file goes with the diary.
         real->closeDocument(false);
         QVERIFY(!QFile::exists(file.path));

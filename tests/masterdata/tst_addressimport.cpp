@@ -10,6 +10,7 @@
 #include "kavcompanyimportselectrecordsdialog.h"
 #include "kavcompanytableview.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmodels.h"
 #include "kavimportselectdialog.h"
 #include "kavmainwindow.h"
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(sight.dialogs, 1);
         QVERIFY2(sight.filter.startsWith(filter), qPrintable(sight.filter));
         QCOMPARE(sight.listed, ovxtest::offeredAddressFiles());
-        QVERIFY(!f.doc->masterDataChanged());
+        QVERIFY(!f.doc->marks().masterDataChanged());
     }
 
     void fileStep()
@@ -270,7 +271,7 @@ private slots:
         }
         QVERIFY2(warning.isEmpty() ? shownWarning.isEmpty() : shownWarning.contains(warning), qPrintable(shownWarning));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
-        QVERIFY(!f.doc->masterDataChanged());
+        QVERIFY(!f.doc->marks().masterDataChanged());
     }
 
     // Ten records from record 2 into the trades list: nine appended, the 20-character postcode
@@ -296,7 +297,7 @@ private slots:
                  (QStringList{"12341", "12342", "1234567890123456", "12344", "", "12346", "12347", "12348", "12349"}));
         QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 AND lastname = 'Kurz'"), QStringList{""});
         QCOMPARE(f.scalar("SELECT type FROM company WHERE lastname = 'Name1'").toString(), QString("Rohbau"));
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
     }
 
     // The last choice of a field wins; the chosen fields show blue in every list.
@@ -414,7 +415,7 @@ private slots:
         };
         runImport(f, addressFile(), script);
         QCOMPARE(asker.texts(), QStringList{"0 Adressen wurden der Firmenliste hinzugefügt."});
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
     }
 
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(asker.texts().first().contains("no trades"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company").toInt(), 3);
         QVERIFY(!f.doc->models().modelCompany1()->isDirty());
-        QVERIFY(!f.doc->masterDataChanged());
+        QVERIFY(!f.doc->marks().masterDataChanged());
     }
 
     // From the project data dialog the import writes the form first, then the addresses it
@@ -493,7 +494,7 @@ private slots:
         QCOMPARE(f.column("SELECT company FROM company WHERE category = 2 ORDER BY pos").value(0), QString("Vorher GmbH"));
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE category = 2").toInt(), 10);
         QCOMPARE(f.doc->models().modelCompany2()->rowCount(), 10);
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
         QVERIFY(userInputModified());
     }
 

@@ -7,6 +7,7 @@
 #include "identity.h"
 #include "kavcompanyimportovxdialog.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmodels.h"
 #include "kavmainwindow.h"
 #include "kavsqltablemodel.h"
@@ -156,7 +157,7 @@ private slots:
         // NULL in the source leaves the empty text of the new row.
         QCOMPARE(f.scalar("SELECT city IS NULL FROM company WHERE company = 'Bau GmbH'").toInt(), 0);
         QCOMPARE(f.scalar("SELECT category FROM company WHERE company = 'Bau GmbH'").toInt(), 2);
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
     }
 
     void nothingChecked()

@@ -8,6 +8,7 @@
 #include "kavcompanytableview.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumentmodels.h"
 #include "kavmainwindow.h"
 #include "kavprojectdatawidget.h"
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(f.kav("address2").toInt(), firm);
         // Participants left without a choice store 0.
         QCOMPARE(f.kav("address1").toInt(), 0);
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
         QVERIFY(f.window->form().widgetEntry->findChild<QLabel *>("labelEntryInfo")->text().contains("Halle 7"));
     }
 
@@ -151,7 +152,7 @@ private slots:
         QFETCH(bool, userInput);
         WindowFixture f;
         f.addCompany(1, {{"lastname", "Meier"}});
-        QVERIFY(!f.doc->masterDataChanged());
+        QVERIFY(!f.doc->marks().masterDataChanged());
         QVERIFY(!userInputModified());
         f.triggerWith("actionSettingsProjectData", [&](QDialog *d) {
             if (change == "footer")
@@ -167,7 +168,7 @@ private slots:
             click(d, "pushButtonOk");
             return d->result();
         });
-        QCOMPARE(f.doc->masterDataChanged(), masterData);
+        QCOMPARE(f.doc->marks().masterDataChanged(), masterData);
         QCOMPARE(userInputModified(), userInput);
     }
 
@@ -373,7 +374,7 @@ private slots:
         QCOMPARE(f.scalar("SELECT category FROM company WHERE id = ?", {named}).toInt(), -list);
         QCOMPARE(f.scalar("SELECT COUNT(*) FROM company WHERE id = ?", {loose}).toInt(), 0);
         QCOMPARE(f.scalar("SELECT company_id FROM entry_attendee").toInt(), named);
-        QVERIFY(f.doc->masterDataChanged());
+        QVERIFY(f.doc->marks().masterDataChanged());
     }
 
     void removingWithoutSelectionAsksNothing()
@@ -386,7 +387,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         QVERIFY(asker.asked.isEmpty());
-        QVERIFY(f.doc->companyListsEdited());
+        QVERIFY(f.doc->marks().companyListsEdited());
     }
 
     // A new person waits in the list until OK; the personal-data notice comes for German users.

@@ -7,6 +7,7 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentimages.h"
 #include "kavhelpers.h"
@@ -335,14 +336,14 @@ private slots:
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync] { return sync; }; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setMasterDataChanged(changed);
+        real->document()->marks().setMasterDataChanged(changed);
         sync->calls.clear();
         asker.answerCustom(0);
         compactAction(real)->trigger();
         QCOMPARE(sync->calls.contains(QStringLiteral("buildMasterDataFile:MD_EXCHANGE_DB")), changed);
         QCOMPARE(QFile::exists(cloud + QStringLiteral("/diary.qkm")), changed);
         QVERIFY(!QFile::exists(cloud + QStringLiteral("/diary.qkm.bck")));
-        QVERIFY(!real->document()->masterDataChanged());
+        QVERIFY(!real->document()->marks().masterDataChanged());
         QCOMPARE(deletionMark(diary.path()), QStringList{"done"});
     }
 
@@ -378,13 +379,13 @@ private slots:
         RealWindow real(
             [sync](ovxtest::FakeDocuments &documents) { documents.onCreateCloudSync = [sync] { return sync; }; });
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setMasterDataChanged(true);
+        real->document()->marks().setMasterDataChanged(true);
         sync->calls.clear();
         real->compactDatabase(false);
         QCOMPARE(asker.titles(), QStringList({Title, Title}));
         QVERIFY(asker.asked.at(1).text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
         QCOMPARE(sync->calls, QStringList{"askMasterDataExport:0,0"});
-        QVERIFY(real->document()->masterDataChanged());
+        QVERIFY(real->document()->marks().masterDataChanged());
         // The working copy is compacted; the diary file waits for the next save.
         QCOMPARE(imageIds(diary.path()).size(), 6);
         QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
