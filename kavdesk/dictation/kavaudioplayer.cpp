@@ -3,6 +3,7 @@
 #include "asker.h"
 #include "kavaudiowidgets.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
 #include "kavmediaplayer.h"
@@ -240,7 +241,7 @@ bool KAVAudioPlayer::openDictation(QAbstractItemModel *model, const QModelIndex 
     if (recording.isEmpty())
         return false;
 
-    const QString path = m_document->tempFileName(QStringLiteral("mp3"));
+    const QString path = m_document->tempFiles().create(QStringLiteral("mp3"));
     if (path.isEmpty())
         return false;
     m_tempFile = path;

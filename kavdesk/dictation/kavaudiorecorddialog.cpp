@@ -4,6 +4,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavaudioplayer.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
 #include "ovxfiledialogs.h"
@@ -144,7 +145,7 @@ void KAVAudioRecordDialog::slotAddAudioRecord()
         return;
     QSettings().setValue(RecordPathKey, QFileInfo(path).absolutePath());
     QByteArray recording;
-    if (m_document->readFile(path, recording) != 0) {
+    if (KAVTempFiles::read(path, recording) != 0) {
         ovx::warning(this, tr("Diktat hinzufügen"),
                      tr("Die Datei %1 konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
         return;

@@ -4,6 +4,7 @@
 #include "kavattacheddocuments.h"
 
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 
 #include "kavdocumentsdb.h"
 #include "ovxhelpers.h"
@@ -149,7 +150,7 @@ bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &mov
                 continue;
             }
             QByteArray content;
-            if (m_document.readFile(item.path, content) < 0) {
+            if (KAVTempFiles::read(item.path, content) < 0) {
                 restoreCursor();
                 ovx::warning(port, tr("Dateifehler"),
                              tr("Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert "

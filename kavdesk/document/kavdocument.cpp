@@ -10,11 +10,11 @@
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
 #include "kavreportoperations.h"
+#include "kavtempfiles.h"
 #include "kavsqltablemodel.h"
 #include "ovxsqlerror.h"
 #include "userport.h"
 
-#include <QFile>
 
 namespace {
 KAVDocument *g_instance = nullptr;
@@ -31,16 +31,13 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_reports(std::make_unique<KAVReportOperations>(*this))
     , m_transactions(std::make_unique<KAVDocumentTransactions>(*this))
     , m_marks(std::make_unique<KAVEditMarks>())
+    , m_tempFiles(std::make_unique<KAVTempFiles>())
 {
     g_instance = this;
 }
 
 KAVDocument::~KAVDocument()
 {
-    for (const QString &path : qAsConst(m_tempFiles))
-        QFile::remove(path);
-    for (const QString &path : qAsConst(m_filesToDelete))
-        QFile::remove(path);
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -65,23 +62,4 @@ QSqlDatabase &KAVDocument::database()
 {
     static QSqlDatabase handle;
     return handle;
-}
-
-void KAVDocument::addFileToRemove(const QString &path)
-{
-    m_filesToDelete.append(path);
-}
-
-int KAVDocument::readFile(const QString &path, QByteArray &data)
-{
-    if (path.isEmpty())
-        return -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return -1;
-    data = bytes;
-    return 0;
 }

@@ -19,6 +19,7 @@
 //   reports()      KAVReportOperations     locking, deleting and copying reports
 //   transactions() KAVDocumentTransactions the nesting transaction bracket and savepoints
 //   marks()        KAVEditMarks            what was edited since the master data were exported
+//   tempFiles()    KAVTempFiles            temporary files, and files that the next save deletes
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -44,6 +45,7 @@ class KAVPhotoAlbumState;
 class KAVReportNumbers;
 class KAVReportOperations;
 class KAVSqlTableModel;
+class KAVTempFiles;
 class QScriptEngine;
 namespace ovx {
 class UserPort;
@@ -75,6 +77,7 @@ public:
     KAVReportOperations &reports() const { return *m_reports; }
     KAVDocumentTransactions &transactions() const { return *m_transactions; }
     KAVEditMarks &marks() const { return *m_marks; }
+    KAVTempFiles &tempFiles() const { return *m_tempFiles; }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -109,17 +112,6 @@ public:
     // Anything else flushed to the disk now waits behind the working copy's flush.
     bool isFlushingWorkingCopy() const { return m_lifecycle.isFlushingWorkingCopy(); }
     bool isStructureExtended() const { return m_structureExtended; }
-
-    // A new, empty file named from "ovx_temp.", the milliseconds since system start, a random
-    // number and the suffix (none for a null suffix), created exclusively in the process's
-    // private temporary folder. Empty only when that folder cannot be used.
-    QString tempFileName(const QString &suffix = QString());
-    // tempFileName, kept to be deleted when the document goes.
-    QString freeTempFile(const QString &suffix = QString());
-    // A temporary file handed to the document, deleted by the next save or close.
-    void addFileToRemove(const QString &path);
-    // 0 after reading the whole file; -1 for an empty path or an unreadable file.
-    int readFile(const QString &path, QByteArray &data);
 
     void showDataProtectionNotice();
     // The same notice through another port (over another window).
@@ -291,6 +283,7 @@ private:
     std::unique_ptr<KAVReportOperations> m_reports;
     std::unique_ptr<KAVDocumentTransactions> m_transactions;
     std::unique_ptr<KAVEditMarks> m_marks;
+    std::unique_ptr<KAVTempFiles> m_tempFiles;
     OvxDocumentLifecycle m_lifecycle{this};
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
@@ -307,6 +300,4 @@ private:
     // A save's commit of the attached documents failed: it is tried again before anything
     // resets them to the last save.
     bool m_purgePending = false;
-    QStringList m_filesToDelete;
-    QStringList m_tempFiles;
 };

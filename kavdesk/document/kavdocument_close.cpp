@@ -2,10 +2,10 @@
 // goes, the document's files to delete too, and the attached-documents database returns to the
 // state of the last save.
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavdocumentimages.h"
 #include "kavattacheddocuments.h"
 
-#include <QFile>
 
 bool KAVDocument::close()
 {
@@ -18,9 +18,8 @@ bool KAVDocument::close()
 
 void KAVDocument::afterClose()
 {
-    for (const QString &path : qAsConst(m_filesToDelete))
-        QFile::remove(path);
-    m_filesToDelete.clear();
+    tempFiles().removeHanded();
+    tempFiles().forgetHanded();
     // Documents whose commit at the last save failed are named by the saved diary: they are
     // committed now, and without that they are not reset.
     if (m_purgePending && KAVAttachedDocuments::purgeDocumentsDatabase(this) == 0)

@@ -1,6 +1,7 @@
 // A new diary: built from the schema in a temporary file with the rows every diary has, opened
 // as the working copy and announced; it gets a real file with its first save.
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavattacheddocuments.h"
@@ -75,10 +76,10 @@ bool KAVDocument::create(bool hideSyncButton)
     if (m_lifecycle.isValid())
         return false;
     m_upgraded = false;
-    m_filesToDelete = QStringList();
+    tempFiles().forgetHanded();
 
     ovx::UserPort &port = userPort();
-    const QString file = tempFileName(QString());
+    const QString file = KAVTempFiles::create(QString());
     if (file.isEmpty()) {
         ovx::critical(port, tr("Datenbankfehler"), tr("Die temporäre Datei konnte nicht angelegt werden."));
         return false;

@@ -2,6 +2,7 @@
 // the names and texts of a diary, and once the working copy holds its lock the table check,
 // the schema upgrade, the loose documents, the models and the data repairs.
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
@@ -47,7 +48,7 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
     // The version of the diary opened before must not steer the repairs of this one.
     meta().setFileVersionText(QString());
     m_purgePending = false;
-    m_filesToDelete.clear();
+    tempFiles().forgetHanded();
     marks().clear();
     return m_lifecycle.open(filePath, reportFailure);
 }
@@ -166,7 +167,7 @@ bool KAVDocument::readSampleMark(const QString &path, bool *sample)
 
 QString KAVDocument::privateCopyName()
 {
-    return freeTempFile(QStringLiteral("qk2"));
+    return tempFiles().createKept(QStringLiteral("qk2"));
 }
 
 void KAVDocument::fileMissing(const QString &path)

@@ -4,6 +4,7 @@
 // database goes along; after the write the attached documents are committed, the settings
 // backed up and the document's temporary files deleted.
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentimages.h"
 #include "kavattacheddocuments.h"
@@ -129,8 +130,7 @@ ovx::SaveResult KAVDocument::afterWrite()
     // committed nothing may reset them (close tries again first). The save has failed then.
     m_purgePending = KAVAttachedDocuments::purgeDocumentsDatabase(this) != 0;
     backupSettings();
-    for (const QString &path : qAsConst(m_filesToDelete))
-        QFile::remove(path);
+    tempFiles().removeHanded();
     return m_purgePending ? ovx::SaveResult::Failed : ovx::SaveResult::Saved;
 }
 

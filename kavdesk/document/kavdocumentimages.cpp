@@ -1,6 +1,7 @@
 #include "kavdocumentimages.h"
 
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 
 #include "kavconstants.h"
 #include "kavsqlexec.h"
@@ -56,7 +57,7 @@ const QString ImageIdKey = QStringLiteral(":id");
 int KAVDocumentImages::insertImageFromFile(const QString &path)
 {
     QByteArray bytes;
-    m_document.readFile(path, bytes);
+    KAVTempFiles::read(path, bytes);
     const QImage image = OvxPicture::readPhoto(bytes, photoSize());
     if (image.isNull())
         return -1;

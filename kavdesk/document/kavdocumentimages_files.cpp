@@ -4,6 +4,7 @@
 #include "kavdocumentimages.h"
 
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 
 #include "ovxoutputfile.h"
 
@@ -22,7 +23,7 @@ QString pictureFileName(bool thumbnail, int imageId)
 
 bool KAVDocumentImages::createImageFolder()
 {
-    const QString path = m_document.tempFileName();
+    const QString path = m_document.tempFiles().create();
     if (path.isEmpty())
         return false;
     QFile::remove(path);

@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavdocumenttransactions.h"
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
@@ -262,7 +263,7 @@ int KAVScriptDocument::appendEntryEquipment(int entry_id) { return m_document->m
 
 QString KAVScriptDocument::getFreeTempFile(const QString &suffix)
 {
-    const QString path = m_document->freeTempFile(suffix);
+    const QString path = m_document->tempFiles().createKept(suffix);
     m_document->photoAlbum().setLastScriptTempFile(path);
     return path;
 }

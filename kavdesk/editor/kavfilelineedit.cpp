@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "ovxfiledialogs.h"
@@ -242,7 +243,7 @@ void KAVFileLineEdit::completer_clicked()
     }
 
     QByteArray content;
-    if (m_owner->readFile(path, content) != 0) {
+    if (KAVTempFiles::read(path, content) != 0) {
         ovx::warning(this, tr("Dokument einfügen"),
                      tr("Die Dokumentdatei %1 konnte nicht geöffnet werden!").arg(QDir::toNativeSeparators(path)));
         finish();
@@ -409,7 +410,7 @@ void KAVFileLineEdit::opener_clicked()
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (m_owner)
-        m_owner->addFileToRemove(path);
+        m_owner->tempFiles().removeLater(path);
 
     if (isExecutableType(path)
         && ovx::warning(this, title,

@@ -5,6 +5,7 @@
 
 #include "durablefile.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kaveditmarks.h"
 #include "kavdocumentsdb.h"
 #include "kavexchangehost.h"
@@ -228,7 +229,7 @@ bool KAVReportSynchronisation::mailMasterData(const QString &diaryPath)
         box(ovx::BoxIcon::Critical, tr("Fehler"), tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
         return false;
     }
-    document->addFileToRemove(tmp);
+    document->tempFiles().removeLater(tmp);
     return m_host && m_host->sendSynchronisationMail(document, tmp, 2);
 }
 

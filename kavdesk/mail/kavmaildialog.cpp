@@ -6,6 +6,7 @@
 #include "dialogrunner.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "kavmailhandoffresult.h"
@@ -553,7 +554,7 @@ bool KAVMailDialog::prepareMail(ovx::MailMessage *message, bool smtpForm, QStrin
 {
     if (!m_document || !m_document->models().modelEntryAll())
         return false;
-    const QString pdf = m_document->freeTempFile(QStringLiteral("pdf"));
+    const QString pdf = m_document->tempFiles().createKept(QStringLiteral("pdf"));
     if (!pdf.isEmpty()) {
         COvxPrintoutReport printout(this, {m_entryId});
         printout.print(COvxPrintout::PdfMode, pdf, false, QString());

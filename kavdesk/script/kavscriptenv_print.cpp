@@ -4,6 +4,7 @@
 
 #include "dialogrunner.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
 #include "ovxfiledialogs.h"
@@ -58,7 +59,7 @@ QString proposedPdfName(int kind, KAVDocument *document, const QList<int> &entry
 // Saves a finished page picture as a temporary file of the document and lists it.
 void savePicture(QPicture &picture, KAVDocument *document, QStringList *pictureFiles)
 {
-    const QString path = document->freeTempFile(QStringLiteral("pic"));
+    const QString path = document->tempFiles().createKept(QStringLiteral("pic"));
     if (path.isEmpty())
         return;
     picture.save(path);

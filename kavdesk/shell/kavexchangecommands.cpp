@@ -9,6 +9,7 @@
 #include "kavcloudfolders.h"
 #include "kavcloudsync.h"
 #include "kaveditmarks.h"
+#include "kavtempfiles.h"
 #include "kavdocument.h"
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
@@ -577,7 +578,7 @@ void KAVExchangeCommands::exportMasterDataToNewFile()
     }
 
     // Built in a temporary file, put in place of the target only when complete.
-    const QString temporary = document()->tempFileName();
+    const QString temporary = document()->tempFiles().create();
     if (temporary.isEmpty()) {
         ovx::critical(window(), tr("Fehler"), tr("Export-Datenbank konnte nicht erstellt werden!"));
         return;

@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavtempfiles.h"
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
@@ -118,8 +119,8 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, pattern);
         KAVDocument doc;
-        const QString first = doc.tempFileName(suffix);
-        const QString second = doc.tempFileName(suffix);
+        const QString first = doc.tempFiles().create(suffix);
+        const QString second = doc.tempFiles().create(suffix);
         QVERIFY(first != second);
         for (const QString &path : {first, second}) {
             const QFileInfo info(path);
@@ -133,16 +134,16 @@ private slots:
                  QFile::Permissions());
     }
 
-    // Files handed out by freeTempFile and handed in by addFileToRemove go with the document.
+    // Files kept by createKept and handed in by removeLater go with the document.
     void temporaryFilesGoWithTheDocument()
     {
         auto *doc = new KAVDocument;
-        const QString kept = doc->freeTempFile("pdf");
-        const QString plain = doc->tempFileName();
+        const QString kept = doc->tempFiles().createKept("pdf");
+        const QString plain = doc->tempFiles().create();
         const QString handed = ovxtest::freshDir() + "/viewed.pdf";
         QVERIFY(ovxtest::writeFile(handed, "x"));
-        doc->addFileToRemove(handed);
-        doc->addFileToRemove(ovxtest::freshDir() + "/missing.pdf");
+        doc->tempFiles().removeLater(handed);
+        doc->tempFiles().removeLater(ovxtest::freshDir() + "/missing.pdf");
         QVERIFY(QFile::exists(kept));
         delete doc;
         QVERIFY(!QFile::exists(kept));
@@ -171,9 +172,8 @@ private slots:
             if (!content.isNull())
                 QVERIFY(ovxtest::writeFile(path, content));
         }
-        KAVDocument doc;
         QByteArray data("unchanged");
-        QCOMPARE(doc.readFile(path, data), result);
+        QCOMPARE(KAVTempFiles::read(path, data), result);
         QCOMPARE(data, result == 0 ? content : QByteArray("unchanged"));
     }
 

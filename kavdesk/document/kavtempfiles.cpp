@@ -1,9 +1,10 @@
 // Temporary files of the document: "ovx_temp." names, created exclusively in the process's
 // private temporary folder so that no other user can take or predict them.
-#include "kavdocument.h"
+#include "kavtempfiles.h"
 
 #include "privatetemp.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <chrono>
 #include <cstdlib>
@@ -31,7 +32,14 @@ QString candidateName(const QString &suffix)
 }
 } // namespace
 
-QString KAVDocument::tempFileName(const QString &suffix)
+KAVTempFiles::~KAVTempFiles()
+{
+    for (const QString &path : qAsConst(m_kept))
+        QFile::remove(path);
+    removeHanded();
+}
+
+QString KAVTempFiles::create(const QString &suffix)
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const QString path = ovx::createPrivateTempFile(candidateName(suffix));
@@ -43,10 +51,35 @@ QString KAVDocument::tempFileName(const QString &suffix)
     return QString();
 }
 
-QString KAVDocument::freeTempFile(const QString &suffix)
+QString KAVTempFiles::createKept(const QString &suffix)
 {
-    const QString path = tempFileName(suffix);
+    const QString path = create(suffix);
     if (!path.isEmpty())
-        m_tempFiles.append(path);
+        m_kept.append(path);
     return path;
+}
+
+void KAVTempFiles::removeLater(const QString &path)
+{
+    m_handed.append(path);
+}
+
+void KAVTempFiles::removeHanded()
+{
+    for (const QString &path : qAsConst(m_handed))
+        QFile::remove(path);
+}
+
+int KAVTempFiles::read(const QString &path, QByteArray &data)
+{
+    if (path.isEmpty())
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return -1;
+    data = bytes;
+    return 0;
 }
