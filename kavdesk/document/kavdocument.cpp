@@ -2,6 +2,7 @@
 
 #include "kavallentrytablemodel.h"
 #include "kavattacheddocuments.h"
+#include "kavdocumentbackups.h"
 #include "kavdocumentimages.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentmodels.h"
@@ -32,6 +33,7 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_transactions(std::make_unique<KAVDocumentTransactions>(*this))
     , m_marks(std::make_unique<KAVEditMarks>())
     , m_tempFiles(std::make_unique<KAVTempFiles>())
+    , m_backups(std::make_unique<KAVDocumentBackups>(*this))
 {
     g_instance = this;
 }

@@ -20,6 +20,7 @@
 //   transactions() KAVDocumentTransactions the nesting transaction bracket and savepoints
 //   marks()        KAVEditMarks            what was edited since the master data were exported
 //   tempFiles()    KAVTempFiles            temporary files, and files that the next save deletes
+//   backups()      KAVDocumentBackups      the diary's backups and the settings backups
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -35,6 +36,7 @@
 #include "ovxdocumentlifecycle.h"
 
 class KAVAttachedDocuments;
+class KAVDocumentBackups;
 class KAVDocumentImages;
 class KAVDocumentMeta;
 class KAVDocumentModels;
@@ -78,6 +80,7 @@ public:
     KAVDocumentTransactions &transactions() const { return *m_transactions; }
     KAVEditMarks &marks() const { return *m_marks; }
     KAVTempFiles &tempFiles() const { return *m_tempFiles; }
+    KAVDocumentBackups &backups() const { return *m_backups; }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -143,7 +146,7 @@ public:
     int drawTableIds(const QString &tableName, int count);
 
     // ---- Creating, opening, saving, closing (kavdocument_create.cpp, _open.cpp, _upgrade.cpp,
-    // _repairs.cpp, _backups.cpp, _save.cpp, _close.cpp, _settingsbackup.cpp) ----
+    // _repairs.cpp, _save.cpp, _close.cpp) ----
     // Writer of one factory word list for completion (the report editor's
     // writeDefaultCompleterList): list index, group, list name, entries in order.
     using CompleterListWriter =
@@ -187,19 +190,6 @@ public:
     // transaction. False after a failure (rolled back, "SQL Error").
     bool repairData();
 
-    // "ok" for an intact database (PRAGMA quick_check), any other text, an empty one included,
-    // for a damaged one.
-    static QString integrityCheck(QSqlDatabase db);
-    // The newest backup of path (index 0 first) that opens and passes the integrity test, or
-    // empty; *count receives the backups found up to where the search stopped. The search
-    // looks at the first max("file/NumberOfBackups", 8) names.
-    static QString findNewestIntactBackup(const QString &path, int *count);
-    // Puts a copy of the backup in the place of the damaged file, which keeps a name with
-    // "ERROR": the copy is made complete beside the file first, so a failed copy changes
-    // nothing (the damaged file is in its place then).
-    static ovx::RestoreResult restoreBackup(const QString &filePath, const QString &backupPath,
-                                            QString &damagedFileNewName, QString &errorText);
-
     // Makes the diary file (newPath empty) or newPath equal to the working copy. Cancelled:
     // refused or cancelled after telling why; Failed: failed after a message, or no diary
     // open. The new file is written and flushed beside the target and renamed over it; the
@@ -212,16 +202,6 @@ public:
     // copy could not be deleted (a message was shown).
     bool close();
 
-    // The twelve rotating settings backups in the program's data folder, newest first:
-    // "OVX-Settings.01.sxf" ... "OVX-Settings.12.sxf".
-    static QString settingsBackupPath(int index);
-    // Rotates the backups and writes the newest through the installed writer; false when the
-    // folder cannot be made (message shown), no writer is installed or the writer failed.
-    bool backupSettings();
-    // The writer of a settings exchange file (path; false when not written), installed once by
-    // the program; until then no settings backup is written and none is rotated.
-    using SettingsFileWriter = std::function<bool(const QString &path)>;
-    static void setSettingsFileWriter(SettingsFileWriter writer);
     // Whether a file or folder may be written: QFileInfo::isWritable unless replaced (tests
     // that run as a user who may write everything).
     using WritableCheck = std::function<bool(const QString &path)>;
@@ -284,6 +264,7 @@ private:
     std::unique_ptr<KAVDocumentTransactions> m_transactions;
     std::unique_ptr<KAVEditMarks> m_marks;
     std::unique_ptr<KAVTempFiles> m_tempFiles;
+    std::unique_ptr<KAVDocumentBackups> m_backups;
     OvxDocumentLifecycle m_lifecycle{this};
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;

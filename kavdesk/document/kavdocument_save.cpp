@@ -4,6 +4,7 @@
 // database goes along; after the write the attached documents are committed, the settings
 // backed up and the document's temporary files deleted.
 #include "kavdocument.h"
+#include "kavdocumentbackups.h"
 #include "kavtempfiles.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentimages.h"
@@ -129,7 +130,7 @@ ovx::SaveResult KAVDocument::afterWrite()
     // Documents added since the last save are named by the saved diary now: until they are
     // committed nothing may reset them (close tries again first). The save has failed then.
     m_purgePending = KAVAttachedDocuments::purgeDocumentsDatabase(this) != 0;
-    backupSettings();
+    backups().backupSettings();
     tempFiles().removeHanded();
     return m_purgePending ? ovx::SaveResult::Failed : ovx::SaveResult::Saved;
 }

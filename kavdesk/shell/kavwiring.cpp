@@ -4,6 +4,7 @@
 #include "kavdatawidgetmapper.h"
 #include "kavdocumentadapter.h"
 #include "kavdocument.h"
+#include "kavdocumentbackups.h"
 #include "kavmainwindow.h"
 #include "kavrichtextedit.h"
 #include "kavsettingsexchange.h"
@@ -39,7 +40,7 @@ bool KAVDesktopSpelling::isActive() const
 void kavWireSubsystems(const QString &programDir)
 {
     KAVDocument::setCompleterListWriter(writeDefaultCompleterList);
-    KAVDocument::setSettingsFileWriter(writeSettingsExchangeFile);
+    KAVDocumentBackups::setSettingsFileWriter(writeSettingsExchangeFile);
     KAVDataWidgetMapper::setRichTextEditorLookup([](QWidget *widget) -> QTextEdit * {
         auto *rich = qobject_cast<KAVRichTextEdit *>(widget);
         return rich ? rich->editor() : nullptr;

@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentbackups.h"
 #include "lifecycle.h"
 #include "ovxdocfiles.h"
 #include "ovxdates.h"
@@ -41,9 +42,9 @@ private slots:
         QTest::newRow("backup 3") << OvxDocFiles::backupPath("D:/Bau/Projekt.qk2", 3) << "D:/Bau/Projekt.qk2.03.bak";
         QTest::newRow("backup 12") << OvxDocFiles::backupPath("D:/Bau/Projekt.qk2", 12) << "D:/Bau/Projekt.qk2.12.bak";
         QTest::newRow("backup of a path with %") << OvxDocFiles::backupPath("/a%2b/P.qk2", 4) << "/a%2b/P.qk2.04.bak";
-        QTest::newRow("settings backup 1") << QFileInfo(KAVDocument::settingsBackupPath(1)).fileName()
+        QTest::newRow("settings backup 1") << QFileInfo(KAVDocumentBackups::settingsBackupPath(1)).fileName()
                                            << "OVX-Settings.01.sxf";
-        QTest::newRow("settings backup 10") << QFileInfo(KAVDocument::settingsBackupPath(10)).fileName()
+        QTest::newRow("settings backup 10") << QFileInfo(KAVDocumentBackups::settingsBackupPath(10)).fileName()
                                             << "OVX-Settings.10.sxf";
     }
     void names()
@@ -129,7 +130,7 @@ private slots:
         const QString path = ovxtest::freshDir() + QStringLiteral("/P.qk2");
         QVERIFY(makeDiary(OvxDocFiles::backupPath(path, index)));
         int count = -1;
-        QCOMPARE(KAVDocument::findNewestIntactBackup(path, &count),
+        QCOMPARE(KAVDocumentBackups::findNewestIntactBackup(path, &count),
                  found ? OvxDocFiles::backupPath(path, index) : QString());
         QCOMPARE(count, found ? 1 : 0);
     }
@@ -161,7 +162,7 @@ private slots:
             }
         }
         int count = -1;
-        QCOMPARE(KAVDocument::findNewestIntactBackup(path, &count),
+        QCOMPARE(KAVDocumentBackups::findNewestIntactBackup(path, &count),
                  expectedIndex < 0 ? QString() : OvxDocFiles::backupPath(path, expectedIndex));
         QCOMPARE(count, expectedCount);
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("BCKTEST")));
@@ -178,7 +179,7 @@ private slots:
 
         QString damagedName = "x";
         QString errorText = "x";
-        QCOMPARE(KAVDocument::restoreBackup(path, backup, damagedName, errorText), ovx::RestoreResult::Restored);
+        QCOMPARE(KAVDocumentBackups::restoreBackup(path, backup, damagedName, errorText), ovx::RestoreResult::Restored);
         QCOMPARE(damagedName, dir + QStringLiteral("/Projekt.ERROR.01.qk2"));
         QVERIFY(errorText.isEmpty());
         QCOMPARE(ovxtest::readFile(damagedName), damagedBytes);
@@ -209,7 +210,7 @@ private slots:
             QVERIFY(makeDiary(path, "damaged"));
         QString damagedName;
         QString errorText;
-        QCOMPARE(KAVDocument::restoreBackup(emptyPath ? QString() : path, dir + QStringLiteral("/missing.bak"),
+        QCOMPARE(KAVDocumentBackups::restoreBackup(emptyPath ? QString() : path, dir + QStringLiteral("/missing.bak"),
                                             damagedName, errorText),
                  expected);
         // A backup that cannot be copied changes nothing: the damaged file stays where it is.
@@ -231,7 +232,7 @@ private:
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
             db.setDatabaseName(path);
             if (db.open())
-                result = KAVDocument::integrityCheck(db);
+                result = KAVDocumentBackups::integrityCheck(db);
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("integrity"));

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentbackups.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentimages.h"
@@ -82,9 +83,9 @@ private slots:
     void init()
     {
         ovxtest::clearSettings();
-        KAVDocument::setSettingsFileWriter(nullptr);
+        KAVDocumentBackups::setSettingsFileWriter(nullptr);
     }
-    void cleanup() { KAVDocument::setSettingsFileWriter(nullptr); }
+    void cleanup() { KAVDocumentBackups::setSettingsFileWriter(nullptr); }
 
     // With five backups the first save shifts all of them; a second touches only P.bak.
     void rotationWithFiveBackups()
@@ -491,7 +492,7 @@ private slots:
     {
         ovxtest::ScriptedAsker asker;
         int written = 0;
-        KAVDocument::setSettingsFileWriter([&written](const QString &path) {
+        KAVDocumentBackups::setSettingsFileWriter([&written](const QString &path) {
             ++written;
             return ovxtest::writeFile(path, "settings");
         });
@@ -508,8 +509,8 @@ private slots:
         QVERIFY(!userInputModified());
         QVERIFY(d->models().modelMeta() && d->models().modelEntryAll());
         QCOMPARE(written, 1);
-        QVERIFY(QFileInfo::exists(KAVDocument::settingsBackupPath(1)));
-        QCOMPARE(QFile::permissions(KAVDocument::settingsBackupPath(1)),
+        QVERIFY(QFileInfo::exists(KAVDocumentBackups::settingsBackupPath(1)));
+        QCOMPARE(QFile::permissions(KAVDocumentBackups::settingsBackupPath(1)),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         // Held again at once: a second connection cannot write the working copy.
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));

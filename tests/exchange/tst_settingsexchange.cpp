@@ -5,6 +5,7 @@
 #include "kavcompanyformat.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentbackups.h"
 #include "kavsettingsexchange.h"
 #include "languagefixture.h"
 #include "ovxtest.h"
@@ -181,16 +182,16 @@ private slots:
         ovxtest::clearSettings();
         QDir(folder()).removeRecursively();
         QFile::remove(folder());
-        KAVDocument::setSettingsFileWriter(writeSettingsExchangeFile);
+        KAVDocumentBackups::setSettingsFileWriter(writeSettingsExchangeFile);
     }
-    void cleanup() { KAVDocument::setSettingsFileWriter(nullptr); }
+    void cleanup() { KAVDocumentBackups::setSettingsFileWriter(nullptr); }
 
     void firstBackupMakesTheFolder()
     {
         KAVDocument document;
-        QVERIFY(document.backupSettings());
+        QVERIFY(document.backups().backupSettings());
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"OVX-Settings.01.sxf"});
-        QCOMPARE(linesOf(KAVDocument::settingsBackupPath(1)).first(), QStringLiteral("$KAV$TOK_ExportCompanylistSettings"));
+        QCOMPARE(linesOf(KAVDocumentBackups::settingsBackupPath(1)).first(), QStringLiteral("$KAV$TOK_ExportCompanylistSettings"));
     }
 
     void twelveRotate()
@@ -198,23 +199,23 @@ private slots:
         KAVDocument document;
         for (int save = 1; save <= 13; ++save) {
             QSettings().setValue(KavKeys::FileSize, save);
-            QVERIFY(document.backupSettings());
+            QVERIFY(document.backups().backupSettings());
         }
         QStringList expected;
         for (int k = 1; k <= 12; ++k)
             expected << QStringLiteral("OVX-Settings.%1.sxf").arg(k, 2, 10, QLatin1Char('0'));
         QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name), expected);
         for (int k = 1; k <= 12; ++k)
-            QCOMPARE(section(linesOf(KAVDocument::settingsBackupPath(k)), "$KAV$FileSize4Warning", 1),
+            QCOMPARE(section(linesOf(KAVDocumentBackups::settingsBackupPath(k)), "$KAV$FileSize4Warning", 1),
                      QStringList{QString::number(14 - k)});
     }
 
     void withoutWriterNothingRotates()
     {
         KAVDocument document;
-        QVERIFY(document.backupSettings());
-        KAVDocument::setSettingsFileWriter(nullptr);
-        QVERIFY(!document.backupSettings());
+        QVERIFY(document.backups().backupSettings());
+        KAVDocumentBackups::setSettingsFileWriter(nullptr);
+        QVERIFY(!document.backups().backupSettings());
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"OVX-Settings.01.sxf"});
     }
 
@@ -223,7 +224,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         QVERIFY(ovxtest::writeFile(folder(), "in the way"));
         KAVDocument document;
-        QVERIFY(!document.backupSettings());
+        QVERIFY(!document.backups().backupSettings());
         QCOMPARE(asker.titles(), QStringList{"Fehler"});
         QCOMPARE(asker.texts(), QStringList{QStringLiteral("Ordner %1 \nzum Speichern der Einstellungen konnte nicht "
                                                            "angelegt werden!")
