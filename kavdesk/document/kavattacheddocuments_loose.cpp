@@ -4,6 +4,7 @@
 #include "kavattacheddocuments.h"
 
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavtempfiles.h"
 
 #include "kavdocumentsdb.h"
@@ -162,7 +163,7 @@ bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &mov
             if (content.isEmpty())
                 continue;
             QSqlError error;
-            const int id = KAVDocument::readIdCounter(connection.database(), DocumentsTable);
+            const int id = KAVTableIds::readIdCounter(connection.database(), DocumentsTable);
             if (id <= 0) {
                 error = QSqlError(QString(), tr("Die nächste Dokumenten-Id konnte nicht gelesen werden."),
                                   QSqlError::StatementError);
@@ -183,7 +184,7 @@ bool KAVAttachedDocuments::moveLooseDocuments(const QString &filePath, bool &mov
                     error = insert.lastError();
             }
             if (error.type() == QSqlError::NoError) {
-                KAVDocument::writeIdCounter(connection.database(), DocumentsTable, id);
+                KAVTableIds::writeIdCounter(connection.database(), DocumentsTable, id);
                 QSqlQuery update(db);
                 update.prepare(QString::fromLatin1(LooseTables[t].update));
                 update.bindValue(QStringLiteral(":documentName"), file.fileName());

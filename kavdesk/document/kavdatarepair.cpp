@@ -1,6 +1,7 @@
 #include "kavdatarepair.h"
 
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavsqlexec.h"
 
 #include <QSqlQuery>
@@ -51,7 +52,7 @@ bool runAll(QSqlDatabase db, QSqlError *error, const QStringList &statements)
 // The id before the first one that the rows to come will take; -1 when it cannot be read.
 int idBase(QSqlDatabase db, QSqlError *error)
 {
-    const int next = KAVDocument::nextTableId(db, ProgressTable);
+    const int next = KAVTableIds::nextTableId(db, ProgressTable);
     if (next > 0)
         return next - 1;
     if (error)
@@ -61,7 +62,7 @@ int idBase(QSqlDatabase db, QSqlError *error)
 
 bool storeCounter(QSqlDatabase db, QSqlError *error, int lastId)
 {
-    if (KAVDocument::storeTableIdCounter(db, ProgressTable, lastId))
+    if (KAVTableIds::storeTableIdCounter(db, ProgressTable, lastId))
         return true;
     if (error)
         *error = QSqlError(QString(), QStringLiteral("id_generator: entry_progress"), QSqlError::StatementError);

@@ -13,6 +13,7 @@
 #include "kavreportoperations.h"
 #include "kavtempfiles.h"
 #include "kavsqltablemodel.h"
+#include "kavtableids.h"
 #include "ovxsqlerror.h"
 #include "userport.h"
 
@@ -34,6 +35,7 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_marks(std::make_unique<KAVEditMarks>())
     , m_tempFiles(std::make_unique<KAVTempFiles>())
     , m_backups(std::make_unique<KAVDocumentBackups>(*this))
+    , m_ids(std::make_unique<KAVTableIds>(*this))
 {
     g_instance = this;
 }

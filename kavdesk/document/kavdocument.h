@@ -21,6 +21,7 @@
 //   marks()        KAVEditMarks            what was edited since the master data were exported
 //   tempFiles()    KAVTempFiles            temporary files, and files that the next save deletes
 //   backups()      KAVDocumentBackups      the diary's backups and the settings backups
+//   ids()          KAVTableIds             row ids from the id generator
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -47,6 +48,7 @@ class KAVPhotoAlbumState;
 class KAVReportNumbers;
 class KAVReportOperations;
 class KAVSqlTableModel;
+class KAVTableIds;
 class KAVTempFiles;
 class QScriptEngine;
 namespace ovx {
@@ -81,6 +83,7 @@ public:
     KAVEditMarks &marks() const { return *m_marks; }
     KAVTempFiles &tempFiles() const { return *m_tempFiles; }
     KAVDocumentBackups &backups() const { return *m_backups; }
+    KAVTableIds &ids() const { return *m_ids; }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -122,28 +125,13 @@ public:
     // A failed database step in the warning of showDatabaseError, shown on its own.
     void tellDatabaseError(const QString &doing, const QSqlError &error);
 
-    // ---- The connection and ids (kavdocument_connection.cpp, _ids.cpp) ----
+    // ---- The connection (kavdocument_connection.cpp) ----
     // Opens the SQLite file as the connection OVXDOC in exclusive locking mode and makes it
     // the process-wide handle. On failure the connection stays registered on the handle and
     // its lastError tells why. Create, open and save build on it; tests attach prepared files.
     bool openDocumentConnection(const QString &path);
     // Closes and removes OVXDOC and empties the handle; models on it must be gone first.
     static void closeDocumentConnection();
-
-    // The next id of a table on any connection, or 0 when it cannot be read; a table without
-    // counter row continues after its highest id.
-    static int readIdCounter(QSqlDatabase db, const QString &tableName);
-    // Stores a used id as the table's counter (creating the row); false on failure.
-    static bool writeIdCounter(QSqlDatabase db, const QString &tableName, int newId);
-    // Inside the caller's transaction: the next id of a table (0 when it cannot be read), and
-    // storing a used id as its counter.
-    static int nextTableId(QSqlDatabase db, const QString &tableName);
-    static bool storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id);
-    // A new id of a table drawn from the id generator in a transaction of its own; 0 when none
-    // could be drawn.
-    int drawTableId(const QString &tableName);
-    // The first of count consecutive new ids, drawn at once; 0 when none could be drawn.
-    int drawTableIds(const QString &tableName, int count);
 
     // ---- Creating, opening, saving, closing (kavdocument_create.cpp, _open.cpp, _upgrade.cpp,
     // _repairs.cpp, _save.cpp, _close.cpp) ----
@@ -219,9 +207,6 @@ signals:
     void checkForSubmit();
     void showUserIds(KAVDocument *document);
 
-private slots:
-    void sqlTableIdGenerator(int row, QSqlRecord &record);
-
 private:
     friend class KAVDocumentModels;
     friend class KAVReportOperations;
@@ -265,6 +250,7 @@ private:
     std::unique_ptr<KAVEditMarks> m_marks;
     std::unique_ptr<KAVTempFiles> m_tempFiles;
     std::unique_ptr<KAVDocumentBackups> m_backups;
+    std::unique_ptr<KAVTableIds> m_ids;
     OvxDocumentLifecycle m_lifecycle{this};
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;

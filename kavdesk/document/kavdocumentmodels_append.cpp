@@ -3,6 +3,7 @@
 #include "kavdocumentmodels.h"
 
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavreportnumbers.h"
 #include "kavallentrytablemodel.h"
 
@@ -366,6 +367,6 @@ int KAVDocumentModels::insertCompanyNow(int category, const QString &company, co
     values.insert(QStringLiteral("company"), company);
     values.insert(QStringLiteral("lastname"), lastname);
     values.insert(PosField, model->maxPos() + 1);
-    values.insert(QStringLiteral("id"), m_document.drawTableId(model->tableName()));
+    values.insert(QStringLiteral("id"), m_document.ids().drawTableId(model->tableName()));
     return model->insertRowNow(values) ? values.value(QStringLiteral("id")).toInt() : -1;
 }

@@ -3,6 +3,7 @@
 #include "kavdocumentmodels.h"
 
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavdocumenttransactions.h"
 #include "kavreportnumbers.h"
 #include "kavallentrytablemodel.h"
@@ -309,7 +310,7 @@ int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVaria
     const int columnCount = layout->kinds.size();
     QVector<QVariant> values(columnCount);
     QByteArray written(columnCount, '\0');
-    values[layout->idColumn] = drawnId > 0 ? drawnId : m_document.drawTableId(layout->table);
+    values[layout->idColumn] = drawnId > 0 ? drawnId : m_document.ids().drawTableId(layout->table);
     written[layout->idColumn] = 1;
     for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
         const auto column = layout->columns.constFind(it.key());
@@ -360,7 +361,8 @@ int KAVDocumentModels::insertEntryRow(int tableKind, const QHash<QString, QVaria
 void KAVDocumentModels::connectIdGenerator(KAVSqlTableModel *model)
 {
     model->setIdFromGenerator(true);
-    QObject::connect(model, &QSqlTableModel::primeInsert, &m_document, &KAVDocument::sqlTableIdGenerator);
+    QObject::connect(model, &QSqlTableModel::primeInsert, &m_document,
+                     [this, model](int, QSqlRecord &record) { m_document.ids().fillNewId(model, record); });
 }
 
 void KAVDocumentModels::releaseEntryModels()

@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavtempfiles.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
@@ -297,7 +298,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
             taken << names.value(0).toString();
         name = uniqueDocumentName(QFileInfo(chosenPath).fileName(), taken);
 
-        id = KAVDocument::nextTableId(db, DocumentsTable);
+        id = KAVTableIds::nextTableId(db, DocumentsTable);
         QSqlQuery insert(db);
         insert.prepare(QStringLiteral("INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
                                       "record_id, status) VALUES (:id, :entry_id, :tablename, :documentname, "
@@ -314,7 +315,7 @@ bool KAVFileLineEdit::storeDocument(const QString &chosenPath, const QByteArray 
             error = db.lastError();
         } else if (!insert.exec()) {
             error = insert.lastError();
-        } else if (!KAVDocument::storeTableIdCounter(db, DocumentsTable, id)) {
+        } else if (!KAVTableIds::storeTableIdCounter(db, DocumentsTable, id)) {
             error = db.lastError();
         } else if (transaction.commit()) {
             setText(name);

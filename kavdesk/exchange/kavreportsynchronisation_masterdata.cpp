@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
@@ -201,8 +202,8 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
             if (!keepCompanies) {
                 // New companies continue after every id the file or the diary gave out.
                 QSqlDatabase diary = KAVDocument::database();
-                const int current = KAVDocument::nextTableId(diary, QStringLiteral("company")) - 1;
-                if (!KAVDocument::storeTableIdCounter(diary, QStringLiteral("company"), qMax(current, highestId))) {
+                const int current = KAVTableIds::nextTableId(diary, QStringLiteral("company")) - 1;
+                if (!KAVTableIds::storeTableIdCounter(diary, QStringLiteral("company"), qMax(current, highestId))) {
                     box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),
                         tr("Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)\nDie Firmenliste "
                            "wurde nicht importiert.\n\n%2")

@@ -5,6 +5,7 @@
 #include "kavreportsynchronisation.h"
 
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
 
@@ -133,7 +134,7 @@ int KAVReportSynchronisation::copyExchangeRows(const RowCopy &copy, int newId, i
     // the order a row at a time would have drawn them.
     int nextRowId = 0;
     if (m_rowsIntoTables && !rows.isEmpty()) {
-        nextRowId = document->drawTableIds(QString::fromLatin1(copy.table), rows.size());
+        nextRowId = document->ids().drawTableIds(QString::fromLatin1(copy.table), rows.size());
         if (nextRowId <= 0)
             return -1;
     }

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavattacheddocuments.h"
 #include "kavdocumentsdb.h"
 #include "kavschema.h"
@@ -56,7 +57,7 @@ public:
         QSqlDatabase &db = connection.database();
         if (!KavDocuments::removeDocumentOfRecord(db, record.table, record.id))
             return false;
-        const int id = KAVDocument::readIdCounter(db, "documents");
+        const int id = KAVTableIds::readIdCounter(db, "documents");
         {
             QSqlQuery insert(db);
             insert.prepare("INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
@@ -72,7 +73,7 @@ public:
             if (!insert.exec())
                 return false;
         }
-        return KAVDocument::writeIdCounter(db, "documents", id);
+        return KAVTableIds::writeIdCounter(db, "documents", id);
     }
 
     int remove(const Record &record)

@@ -1,6 +1,7 @@
 // Row ids from the id_generator table and the nesting transaction bracket.
 #include "diaryfixture.h"
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavsqltablemodel.h"
@@ -172,27 +173,27 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("entry_photo", {{"id", 40}, {"entry_id", 1}, {"pos", 1}});
         KAVDocument *doc = diary.open();
-        QCOMPARE(doc->drawTableIds("entry_photo", 0), 0);
-        QCOMPARE(doc->drawTableIds("entry_photo", 20), 41);
+        QCOMPARE(doc->ids().drawTableIds("entry_photo", 0), 0);
+        QCOMPARE(doc->ids().drawTableIds("entry_photo", 20), 41);
         QCOMPARE(counterOf(diary, "entry_photo").toInt(), 60);
-        QCOMPARE(doc->drawTableId("entry_photo"), 61);
+        QCOMPARE(doc->ids().drawTableId("entry_photo"), 61);
         QVERIFY(diary.exec("UPDATE id_generator SET id_counter = 2147483600 WHERE id_table = 'entry_photo'"));
-        QCOMPARE(doc->drawTableIds("entry_photo", 100), 0);
+        QCOMPARE(doc->ids().drawTableIds("entry_photo", 100), 0);
         QCOMPARE(counterOf(diary, "entry_photo").toInt(), 2147483600);
         QCOMPARE(doc->transactions().depth(), 0);
         // In one bracket: a table without a counter row gets one, then its counter moves on;
         // another table's draws go between.
         QVERIFY(doc->transactions().begin());
-        QCOMPARE(doc->drawTableIds("entry_concern", 2), 1);
-        QCOMPARE(doc->drawTableId("entry_task"), 1);
-        QCOMPARE(doc->drawTableIds("entry_concern", 3), 3);
+        QCOMPARE(doc->ids().drawTableIds("entry_concern", 2), 1);
+        QCOMPARE(doc->ids().drawTableId("entry_task"), 1);
+        QCOMPARE(doc->ids().drawTableIds("entry_concern", 3), 3);
         QVERIFY(doc->transactions().end());
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 5);
         QCOMPARE(counterOf(diary, "entry_task").toInt(), 1);
         QVERIFY(doc->transactions().begin());
-        QCOMPARE(doc->drawTableId("entry_concern"), 6);
+        QCOMPARE(doc->ids().drawTableId("entry_concern"), 6);
         QVERIFY(doc->transactions().rollback());
-        QCOMPARE(doc->drawTableId("entry_concern"), 6);
+        QCOMPARE(doc->ids().drawTableId("entry_concern"), 6);
         QVERIFY(!inTransaction(KAVDocument::database()));
     }
 
@@ -201,22 +202,22 @@ private slots:
     {
         ovxtest::DiaryFixture diary;
         QSqlDatabase db = diary.db();
-        QCOMPARE(KAVDocument::readIdCounter(db, "entry_task"), 1);
-        QVERIFY(KAVDocument::writeIdCounter(db, "entry_task", 1));
+        QCOMPARE(KAVTableIds::readIdCounter(db, "entry_task"), 1);
+        QVERIFY(KAVTableIds::writeIdCounter(db, "entry_task", 1));
         QCOMPARE(counterOf(diary, "entry_task").toInt(), 1);
-        QCOMPARE(KAVDocument::readIdCounter(db, "entry_task"), 2);
-        QVERIFY(KAVDocument::writeIdCounter(db, "entry_task", 2));
+        QCOMPARE(KAVTableIds::readIdCounter(db, "entry_task"), 2);
+        QVERIFY(KAVTableIds::writeIdCounter(db, "entry_task", 2));
         QCOMPARE(counterOf(diary, "entry_task").toInt(), 2);
 
         diary.insert("entry_equipment", {{"id", 7}, {"entry_id", 1}, {"pos", 1}});
-        QCOMPARE(KAVDocument::readIdCounter(db, "entry_equipment"), 8);
-        QVERIFY(KAVDocument::writeIdCounter(db, "entry_equipment", 8));
+        QCOMPARE(KAVTableIds::readIdCounter(db, "entry_equipment"), 8);
+        QVERIFY(KAVTableIds::writeIdCounter(db, "entry_equipment", 8));
         QCOMPARE(counterOf(diary, "entry_equipment").toInt(), 8);
         QVERIFY(!inTransaction(db));
 
         QVERIFY(diary.exec("DROP TABLE id_generator"));
-        QCOMPARE(KAVDocument::readIdCounter(db, "entry_task"), 0);
-        QVERIFY(!KAVDocument::writeIdCounter(db, "entry_task", 3));
+        QCOMPARE(KAVTableIds::readIdCounter(db, "entry_task"), 0);
+        QVERIFY(!KAVTableIds::writeIdCounter(db, "entry_task", 3));
         QVERIFY(!inTransaction(db));
     }
 };

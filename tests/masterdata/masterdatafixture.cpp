@@ -4,6 +4,7 @@
 #include "diaryfixture.h"
 #include "filechooser.h"
 #include "kavdocument.h"
+#include "kavtableids.h"
 #include "kavdocumentmodels.h"
 #include "kaveditorwiring.h"
 #include "kavmainwindow.h"
@@ -109,8 +110,8 @@ QVariant WindowFixture::kav(const char *column)
 
 int WindowFixture::addCompany(int category, const QVariantMap &fields)
 {
-    const int id = KAVDocument::readIdCounter(KAVDocument::database(), QStringLiteral("company"));
-    KAVDocument::writeIdCounter(KAVDocument::database(), QStringLiteral("company"), id);
+    const int id = KAVTableIds::readIdCounter(KAVDocument::database(), QStringLiteral("company"));
+    KAVTableIds::writeIdCounter(KAVDocument::database(), QStringLiteral("company"), id);
     QStringList columns{QStringLiteral("id"), QStringLiteral("category"), QStringLiteral("pos")};
     QVariantList values{id, category, id};
     for (const char *name : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",

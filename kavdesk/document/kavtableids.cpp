@@ -1,6 +1,7 @@
 // Row ids from the id_generator table.
-#include "kavdocument.h"
+#include "kavtableids.h"
 
+#include "kavdocument.h"
 #include "kavdocumenttransactions.h"
 #include "kavsqlexec.h"
 #include "kavsqltablemodel.h"
@@ -9,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <climits>
 
@@ -20,56 +22,53 @@ using OvxIdGenerator::nextId;
 using OvxIdGenerator::storeCounter;
 } // namespace
 
-int KAVDocument::nextTableId(QSqlDatabase db, const QString &tableName)
+int KAVTableIds::nextTableId(QSqlDatabase db, const QString &tableName)
 {
     return nextId(db, tableName);
 }
 
-bool KAVDocument::storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id)
+bool KAVTableIds::storeTableIdCounter(QSqlDatabase db, const QString &tableName, int id)
 {
     return storeCounter(db, tableName, id);
 }
 
-void KAVDocument::sqlTableIdGenerator(int /*row*/, QSqlRecord &record)
+void KAVTableIds::fillNewId(KAVSqlTableModel *model, QSqlRecord &record)
 {
-    auto *model = qobject_cast<KAVSqlTableModel *>(sender());
-    if (!model)
-        return;
     const QVariant current = record.value(IdField);
     if (!current.isNull() && current.toInt() != 0)
         return;
 
     const int id = drawTableId(model->tableName());
-    // Without a drawn id the field stays empty and the model refuses the insert.
     if (id > 0) {
         record.setGenerated(IdField, true);
         record.setValue(IdField, id);
     }
 }
 
-int KAVDocument::drawTableId(const QString &tableName)
+int KAVTableIds::drawTableId(const QString &tableName)
 {
     return drawTableIds(tableName, 1);
 }
 
-int KAVDocument::drawTableIds(const QString &tableName, int count)
+int KAVTableIds::drawTableIds(const QString &tableName, int count)
 {
     if (count < 1)
         return 0;
     int id = 0;
-    if (transactions().begin()) {
-        id = nextId(database(), tableName, &transactions().statements());
+    KAVDocumentTransactions &transactions = m_document.transactions();
+    if (transactions.begin()) {
+        const QSqlDatabase db = m_document.connection();
+        id = nextId(db, tableName, &transactions.statements());
         if (id > 0
-            && (id > INT_MAX - (count - 1)
-                || !storeCounter(database(), tableName, id + count - 1, &transactions().statements())))
+            && (id > INT_MAX - (count - 1) || !storeCounter(db, tableName, id + count - 1, &transactions.statements())))
             id = 0;
     }
-    if (!transactions().end())
+    if (!transactions.end())
         id = 0;
     return id;
 }
 
-int KAVDocument::readIdCounter(QSqlDatabase db, const QString &tableName)
+int KAVTableIds::readIdCounter(QSqlDatabase db, const QString &tableName)
 {
     if (!execLogged(db, KavSql::BeginStatement))
         return 0;
@@ -79,7 +78,7 @@ int KAVDocument::readIdCounter(QSqlDatabase db, const QString &tableName)
     return id;
 }
 
-bool KAVDocument::writeIdCounter(QSqlDatabase db, const QString &tableName, int newId)
+bool KAVTableIds::writeIdCounter(QSqlDatabase db, const QString &tableName, int newId)
 {
     if (!execLogged(db, KavSql::BeginStatement))
         return false;
