@@ -7,6 +7,7 @@
 // open, which recorded that its checks ran (they are not run again). Three rounds, the two taking turns to go first; the medians compared.
 #include "benchsupport.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
 #include "kavschema.h"
@@ -124,12 +125,12 @@ Steps openSteps(const QString &path)
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return steps;
-    const bool upgraded = document.upgradeSchema(path, KAVDocument::tableSchemas());
+    const bool upgraded = document.upgrade().upgradeSchema(path, KAVDocumentUpgrade::tableSchemas());
     steps.upgrade = timer.restart();
     document.models().setupMasterModels();
     document.meta().fileVersion();
     steps.masters = timer.restart();
-    const bool repaired = document.repairData();
+    const bool repaired = document.upgrade().repairData();
     steps.repairs = timer.restart();
     document.models().releaseModels();
     KAVDocument::closeDocumentConnection();

@@ -7,6 +7,7 @@
 #include "kavdocumentmeta.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumenttransactions.h"
+#include "kavdocumentupgrade.h"
 #include "kaveditmarks.h"
 #include "kavphotoalbumstate.h"
 #include "kavreportnumbers.h"
@@ -36,6 +37,7 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_tempFiles(std::make_unique<KAVTempFiles>())
     , m_backups(std::make_unique<KAVDocumentBackups>(*this))
     , m_ids(std::make_unique<KAVTableIds>(*this))
+    , m_upgrade(std::make_unique<KAVDocumentUpgrade>(*this))
 {
     g_instance = this;
 }

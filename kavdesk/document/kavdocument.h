@@ -22,6 +22,7 @@
 //   tempFiles()    KAVTempFiles            temporary files, and files that the next save deletes
 //   backups()      KAVDocumentBackups      the diary's backups and the settings backups
 //   ids()          KAVTableIds             row ids from the id generator
+//   upgrade()      KAVDocumentUpgrade      opening's schema upgrade and data repairs, their marks
 // Operations on the open diary and what the user is told go through the document's user port.
 #include <QHash>
 #include <QObject>
@@ -42,6 +43,7 @@ class KAVDocumentImages;
 class KAVDocumentMeta;
 class KAVDocumentModels;
 class KAVDocumentTransactions;
+class KAVDocumentUpgrade;
 class KAVEditMarks;
 class KAVDocumentShell;
 class KAVPhotoAlbumState;
@@ -84,6 +86,7 @@ public:
     KAVTempFiles &tempFiles() const { return *m_tempFiles; }
     KAVDocumentBackups &backups() const { return *m_backups; }
     KAVTableIds &ids() const { return *m_ids; }
+    KAVDocumentUpgrade &upgrade() const { return *m_upgrade; }
 
     // What the document tells and asks the user, its opening and saving too, goes through this
     // port (not owned; the main window gives its own). Without one: ovx::UserPort::instance().
@@ -117,7 +120,6 @@ public:
     QString lockFilePath() const { return m_lifecycle.lockFilePath(); }
     // Anything else flushed to the disk now waits behind the working copy's flush.
     bool isFlushingWorkingCopy() const { return m_lifecycle.isFlushingWorkingCopy(); }
-    bool isStructureExtended() const { return m_structureExtended; }
 
     void showDataProtectionNotice();
     // The same notice through another port (over another window).
@@ -133,8 +135,8 @@ public:
     // Closes and removes OVXDOC and empties the handle; models on it must be gone first.
     static void closeDocumentConnection();
 
-    // ---- Creating, opening, saving, closing (kavdocument_create.cpp, _open.cpp, _upgrade.cpp,
-    // _repairs.cpp, _save.cpp, _close.cpp) ----
+    // ---- Creating, opening, saving, closing (kavdocument_create.cpp, _open.cpp, _save.cpp,
+    // _close.cpp) ----
     // Writer of one factory word list for completion (the report editor's
     // writeDefaultCompleterList): list index, group, list name, entries in order.
     using CompleterListWriter =
@@ -158,25 +160,6 @@ public:
     // Opening's step once the working copy is ready for the models: the document is valid,
     // not new, not saved, and holds the paths of the diary file and its working copy.
     void markOpened(const QString &filePath, const QString &workingCopyPath);
-
-    // The schema map of the document's connection and the columns of one CREATE TABLE text
-    // (kavschemaupgrade.h has the rules).
-    static QHash<QString, QHash<QString, QString>> tableSchemas();
-    static QHash<QString, QString> tableColumns(const QString &createStatement);
-    // Opening's schema step on the working copy, with the map opening read for its table check
-    // and the diary's path (for the choice of the structure message). All steps run in one
-    // transaction; false after a failure, which is rolled back (a failed statement shows "SQL
-    // Error"; a missing table shows nothing of its own) with the wait cursor off.
-    bool upgradeSchema(const QString &filePath, const QHash<QString, QHash<QString, QString>> &schemas);
-    bool isUpgraded() const { return m_upgraded; }
-    // Cleared by a caller that saves in the current format without the save's own question.
-    void setUpgraded(bool upgraded) { m_upgraded = upgraded; }
-    bool defectLinkAdded() const { return m_defectLinkAdded; }
-    // Opening shows its "older version" message at its end only when this is true.
-    bool olderVersionNoticeDue() const { return m_upgraded && !m_structureMessageShown; }
-    // Opening's data repairs, after the master models and the file version are read, in one
-    // transaction. False after a failure (rolled back, "SQL Error").
-    bool repairData();
 
     // Makes the diary file (newPath empty) or newPath equal to the working copy. Cancelled:
     // refused or cancelled after telling why; Failed: failed after a message, or no diary
@@ -251,19 +234,11 @@ private:
     std::unique_ptr<KAVTempFiles> m_tempFiles;
     std::unique_ptr<KAVDocumentBackups> m_backups;
     std::unique_ptr<KAVTableIds> m_ids;
+    std::unique_ptr<KAVDocumentUpgrade> m_upgrade;
     OvxDocumentLifecycle m_lifecycle{this};
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
 
-    bool m_upgraded = false;
-    bool m_defectLinkAdded = false;
-    // Set when the master models are set up at open: the diary records that its checks ran
-    // and nothing they read changed since (the tidying and the repairs are skipped), and
-    // whether the tidying of the report rows ran to its end.
-    bool m_checksRecorded = false;
-    bool m_entryRowsTidied = false;
-    bool m_structureMessageShown = false;
-    bool m_structureExtended = false;
     // A save's commit of the attached documents failed: it is tried again before anything
     // resets them to the last save.
     bool m_purgePending = false;

@@ -1,6 +1,7 @@
 // A new diary: built from the schema in a temporary file with the rows every diary has, opened
 // as the working copy and announced; it gets a real file with its first save.
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavtempfiles.h"
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
@@ -75,7 +76,7 @@ bool KAVDocument::create(bool hideSyncButton)
 {
     if (m_lifecycle.isValid())
         return false;
-    m_upgraded = false;
+    upgrade().setUpgraded(false);
     tempFiles().forgetHanded();
 
     ovx::UserPort &port = userPort();

@@ -2,6 +2,7 @@
 // the names and texts of a diary, and once the working copy holds its lock the table check,
 // the schema upgrade, the loose documents, the models and the data repairs.
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavtempfiles.h"
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
@@ -44,13 +45,18 @@ bool KAVDocument::open(const QString &filePath, bool &reportFailure)
         reportFailure = true;
         return false;
     }
-    m_structureExtended = false;
+    upgrade().clearStructureExtended();
     // The version of the diary opened before must not steer the repairs of this one.
     meta().setFileVersionText(QString());
     m_purgePending = false;
     tempFiles().forgetHanded();
     marks().clear();
     return m_lifecycle.open(filePath, reportFailure);
+}
+
+void KAVDocument::markOpened(const QString &filePath, const QString &workingCopyPath)
+{
+    m_lifecycle.markOpened(filePath, workingCopyPath);
 }
 
 bool KAVDocument::openMainConnection()
@@ -183,7 +189,7 @@ void KAVDocument::discardLostRun(const QString &path)
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)
 {
-    const QHash<QString, QHash<QString, QString>> schemas = tableSchemas();
+    const QHash<QString, QHash<QString, QString>> schemas = KAVDocumentUpgrade::tableSchemas();
     for (const char *table : {"kav", "entry_photo", "entry_scheduleddelivery"}) {
         if (!schemas.contains(QString::fromLatin1(table))) {
             restoreCursor();
@@ -194,7 +200,7 @@ bool KAVDocument::setUp(const QString &filePath, bool recovered)
     }
     bool moved = false;
     // Both turn the wait cursor off and tell the user themselves.
-    if (!upgradeSchema(filePath, schemas) || !attachments().moveLooseDocuments(filePath, moved))
+    if (!upgrade().upgradeSchema(filePath, schemas) || !attachments().moveLooseDocuments(filePath, moved))
         return false;
 
     models().setupMasterModels();
@@ -211,7 +217,7 @@ bool KAVDocument::setUp(const QString &filePath, bool recovered)
     setUserInputModified(moved || recovered);
     attachments().setDocumentsChanged(false);
     // A failed repair is rolled back and reported; the diary is usable without it.
-    repairData();
+    upgrade().repairData();
     return true;
 }
 
@@ -219,7 +225,7 @@ void KAVDocument::announceOpened(bool recovered)
 {
     if (m_shell)
         m_shell->setSynchButtonVisible(m_shell->isSyncFile(m_lifecycle.filePath()));
-    if (olderVersionNoticeDue())
+    if (upgrade().olderVersionNoticeDue())
         ovx::warning(userPort(), tr("Datei-Warnung"),
                      tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie "
                         "das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das "

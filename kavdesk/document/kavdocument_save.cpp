@@ -4,6 +4,7 @@
 // database goes along; after the write the attached documents are committed, the settings
 // backed up and the document's temporary files deleted.
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavdocumentbackups.h"
 #include "kavtempfiles.h"
 #include "kavdocumentmeta.h"
@@ -50,7 +51,7 @@ ovx::SaveResult KAVDocument::checkSave()
 
 ovx::SaveResult KAVDocument::confirmSave()
 {
-    if (m_upgraded &&
+    if (upgrade().isUpgraded() &&
         ovx::warning(userPort(), tr("Datei-Warnung"),
                      tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nWenn Sie das Dokument "
                         "jetzt speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument "
@@ -137,8 +138,8 @@ ovx::SaveResult KAVDocument::afterWrite()
 
 ovx::SaveResult KAVDocument::afterSave(ovx::SaveResult result)
 {
-    m_upgraded = false;
-    m_structureExtended = false;
+    upgrade().setUpgraded(false);
+    upgrade().clearStructureExtended();
     if (result != ovx::SaveResult::Saved)
         return result;
     if (attachments().documentsChanged())

@@ -3,6 +3,7 @@
 #include "kavdocumentmodels.h"
 
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavdocumenttransactions.h"
 
 #include "kavallentrytablemodel.h"
@@ -173,8 +174,9 @@ void KAVDocumentModels::setupMasterModels()
         m_modelEntryAll = newModel<KAVAllEntryTableModel>(&m_document, KAVSqlTableModel::KindEntryAll, "entry", EntryColumns);
         ready(m_modelEntryAll, true);
         // A diary whose rows were tidied and repaired, unchanged since, is not read for it again.
-        m_document.m_checksRecorded = KavDataRepair::checksRecorded(m_document.connection());
-        m_document.m_entryRowsTidied = m_document.m_checksRecorded || tidyEntryRows();
+        KAVDocumentUpgrade &upgrade = m_document.upgrade();
+        upgrade.setChecksRecorded(KavDataRepair::checksRecorded(m_document.connection()));
+        upgrade.setEntryRowsTidied(upgrade.checksRecorded() || tidyEntryRows());
     }
     if (!m_modelExternalEntryNumber) {
         // Qt's default edit strategy: rows are written when the current row changes.

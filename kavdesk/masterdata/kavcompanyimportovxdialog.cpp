@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "kavcompanylistimport.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavhelpers.h"
 #include "kavsqltablemodel.h"
 #include "kavuserinput.h"
@@ -157,7 +158,7 @@ bool KAVCompanyImportOvxDialog::checkCompanyTable(const QString &connection)
         if (query.exec()) {
             while (query.next()) {
                 if (query.value(0).toString() == QLatin1String("company")) {
-                    names = KAVDocument::tableColumns(query.value(1).toString()).keys();
+                    names = KAVDocumentUpgrade::tableColumns(query.value(1).toString()).keys();
                     break;
                 }
             }

@@ -3,6 +3,7 @@
 #include "kavallentrytablemodel.h"
 #include "kavcloudsync.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kaveditmarks.h"
 #include "kavreportnumbers.h"
 #include "kavdocumentmodels.h"
@@ -78,17 +79,17 @@ QString KAVDocumentAdapter::diaryName() const
 
 bool KAVDocumentAdapter::isEarlierVersion() const
 {
-    return m_document->isUpgraded();
+    return m_document->upgrade().isUpgraded();
 }
 
 void KAVDocumentAdapter::setEarlierVersion(bool earlier)
 {
-    m_document->setUpgraded(earlier);
+    m_document->upgrade().setUpgraded(earlier);
 }
 
 bool KAVDocumentAdapter::isStructureExtended() const
 {
-    return m_document->isStructureExtended();
+    return m_document->upgrade().isStructureExtended();
 }
 
 bool KAVDocumentAdapter::masterDataChanged() const

@@ -1,6 +1,7 @@
 #include "openpass.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
+#include "kavdocumentupgrade.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -26,7 +27,7 @@ OpenPass::~OpenPass()
 
 bool OpenPass::upgrade()
 {
-    return doc->upgradeSchema(path, KAVDocument::tableSchemas());
+    return doc->upgrade().upgradeSchema(path, KAVDocumentUpgrade::tableSchemas());
 }
 
 bool OpenPass::setUpAndRepair()
@@ -34,7 +35,7 @@ bool OpenPass::setUpAndRepair()
     doc->models().setupMasterModels();
     doc->markOpened(path, path);
     doc->meta().fileVersion();
-    return doc->repairData();
+    return doc->upgrade().repairData();
 }
 
 bool OpenPass::run()

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "identity.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavdocumentmeta.h"
 #include "kavdocumentimages.h"
 #include "kavuserinput.h"
@@ -924,7 +925,7 @@ private slots:
         Document d;
         QCOMPARE(d.open(path), opens);
         if (opens) {
-            QVERIFY(KAVDocument::tableSchemas().value(QStringLiteral("entry")).contains(column));
+            QVERIFY(KAVDocumentUpgrade::tableSchemas().value(QStringLiteral("entry")).contains(column));
             QVERIFY(asker.asked.isEmpty());
             return;
         }

@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "kavallentrytablemodel.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
 #include "kavdocumentmeta.h"
@@ -244,7 +245,7 @@ private slots:
             QVERIFY(pass.upgrade());
             pass.doc->models().setupMasterModels();
             pass.doc->meta().fileVersion();
-            repairThroughModels(pass.doc, pass.doc->defectLinkAdded());
+            repairThroughModels(pass.doc, pass.doc->upgrade().defectLinkAdded());
             expected = dumps(KAVDocument::database());
         }
         QMap<QString, QStringList> actual;

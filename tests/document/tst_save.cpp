@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "kavconstants.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kavdocumentbackups.h"
 #include "kavdocumenttransactions.h"
 #include "kavdocumentmodels.h"
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(ovxtest::execSql(path, {QStringLiteral("INSERT INTO meta (key, value) VALUES ('fileversion', '0.1')")}));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(d->isUpgraded());
+        QVERIFY(d->upgrade().isUpgraded());
         const auto fileVersion = [] {
             QSqlQuery query(KAVDocument::database());
             return query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) && query.next()
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(fileVersion(), before);
         asker.answer(QMessageBox::Ok);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
-        QVERIFY(!d->isUpgraded());
+        QVERIFY(!d->upgrade().isUpgraded());
         QVERIFY(fileVersion() != before);
         QCOMPARE(asker.asked.size(), 2);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);

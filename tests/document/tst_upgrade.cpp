@@ -3,6 +3,7 @@
 #include "diaryfixture.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kaveditmarks.h"
 #include "kavdocumenttransactions.h"
 #include "kavschemaupgrade.h"
@@ -178,7 +179,7 @@ private slots:
     {
         QFETCH(QString, statement);
         QFETCH(QStringList, columns);
-        const QHash<QString, QString> result = KAVDocument::tableColumns(statement);
+        const QHash<QString, QString> result = KAVDocumentUpgrade::tableColumns(statement);
         QStringList pairs;
         for (auto it = result.constBegin(); it != result.constEnd(); ++it)
             pairs << it.key() + QLatin1Char('=') + it.value();
@@ -218,10 +219,10 @@ private slots:
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
-            QCOMPARE(pass.doc->isUpgraded(), upgraded);
-            QCOMPARE(pass.doc->isStructureExtended(), structureMessage);
-            QCOMPARE(pass.doc->defectLinkAdded(), defectLink);
-            QCOMPARE(pass.doc->olderVersionNoticeDue(), upgraded && !structureMessage);
+            QCOMPARE(pass.doc->upgrade().isUpgraded(), upgraded);
+            QCOMPARE(pass.doc->upgrade().isStructureExtended(), structureMessage);
+            QCOMPARE(pass.doc->upgrade().defectLinkAdded(), defectLink);
+            QCOMPARE(pass.doc->upgrade().olderVersionNoticeDue(), upgraded && !structureMessage);
         }
         QCOMPARE(asker.asked.size(), structureMessage ? 1 : 0);
         if (structureMessage)
@@ -235,7 +236,7 @@ private slots:
         {
             OpenPass again(path);
             QVERIFY(again.upgrade());
-            QVERIFY(!again.doc->isUpgraded());
+            QVERIFY(!again.doc->upgrade().isUpgraded());
         }
         QCOMPARE(asker.asked.size(), 0);
     }
@@ -377,7 +378,7 @@ private slots:
         {
             OpenPass pass(path);
             QVERIFY(pass.upgrade());
-            QVERIFY(pass.doc->isUpgraded());
+            QVERIFY(pass.doc->upgrade().isUpgraded());
         }
         QCOMPARE(rows(path, all), before);
         QCOMPARE(schemasOf(path).value("entry_progress").value("date"), QString("DATE"));
@@ -412,8 +413,8 @@ private slots:
         {
             OpenPass pass(path);
             QVERIFY(!pass.upgrade());
-            QVERIFY(!pass.doc->isUpgraded());
-            QVERIFY(!pass.doc->isStructureExtended());
+            QVERIFY(!pass.doc->upgrade().isUpgraded());
+            QVERIFY(!pass.doc->upgrade().isStructureExtended());
             QCOMPARE(pass.doc->transactions().depth(), 0);
         }
         QCOMPARE(asker.asked.size(), boxes);

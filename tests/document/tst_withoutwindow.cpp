@@ -2,6 +2,7 @@
 // reaches the port it was given, nothing else shows a box (the test's default asker fails on
 // one), and no widget is made.
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "fixtures.h"
 #include "holdingchild.h"
 #include "lifecycle.h"
@@ -92,7 +93,7 @@ private slots:
         Document d;
         d->setUserPort(&port);
         QVERIFY(d.open(path));
-        QVERIFY(d->isUpgraded());
+        QVERIFY(d->upgrade().isUpgraded());
         // The notice of the extended structure came through the port too.
         QCOMPARE(port.asked.size(), 1);
         QCOMPARE(port.asked.first().title, QStringLiteral("Datei-Warnung"));
@@ -104,13 +105,13 @@ private slots:
         QVERIFY(port.asked.first().text.endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
         QCOMPARE(port.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel);
         QCOMPARE(fileVersion(), QStringLiteral("0.1"));
-        QVERIFY(d->isUpgraded());
+        QVERIFY(d->upgrade().isUpgraded());
 
         port.answer(ovx::BoxButton::Ok);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(port.asked.size(), 2);
         QVERIFY(fileVersion() != QStringLiteral("0.1"));
-        QVERIFY(!d->isUpgraded());
+        QVERIFY(!d->upgrade().isUpgraded());
     }
 
     // A damaged diary: the question which way to go comes through the port, as the box has it,

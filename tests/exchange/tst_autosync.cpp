@@ -8,6 +8,7 @@
 #include "kavsynclistdialog.h"
 #include "kavautosync.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kaveditorwiring.h"
 #include "kavresources.h"
 #include "kavtableview.h"
@@ -588,7 +589,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setUpgraded(true);
+        real->document()->upgrade().setUpgraded(true);
         const QString question = "Das Dokument wurde mit einer früheren Programmversion erstellt.\nUm das Dokument "
                                  "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                                  "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
@@ -597,7 +598,7 @@ private slots:
         asker.answer(QMessageBox::Cancel);
         real->form().action("actionStartCloudSync")->trigger();
         QCOMPARE(asker.texts().value(1), question);
-        QVERIFY(real->document()->isUpgraded());
+        QVERIFY(real->document()->upgrade().isUpgraded());
         QVERIFY(real->cloudSync()->syncFiles().isEmpty());
         QVERIFY(!QFileInfo::exists(cloud + "/diary.qk2"));
 
@@ -609,7 +610,7 @@ private slots:
         QCOMPARE(asker.texts().value(1), question);
         // The save asked no format question of its own.
         QVERIFY(!asker.titles().contains("Datei-Warnung"));
-        QVERIFY(!real->document()->isUpgraded());
+        QVERIFY(!real->document()->upgrade().isUpgraded());
         QCOMPARE(real->cloudSync()->syncFiles(), QStringList{QFileInfo(diary.path()).absoluteFilePath()});
         QVERIFY(QFileInfo::exists(cloud + "/diary.qk2"));
     }

@@ -8,6 +8,7 @@
 #include "filechooser.h"
 #include "fixtures.h"
 #include "kavdocument.h"
+#include "kavdocumentupgrade.h"
 #include "kaveditmarks.h"
 #include "kavexchangehost.h"
 #include "kavfollowupdiary.h"
@@ -436,7 +437,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        real->document()->setUpgraded(true);
+        real->document()->upgrade().setUpgraded(true);
         int chosen = 0;
         ovx::setFileChooser([&](const ovx::FileChoice &) {
             ++chosen;
@@ -451,7 +452,7 @@ private slots:
         real->form().action("actionExportMasterData")->trigger();
         QCOMPARE(asker.texts(), QStringList{question});
         QCOMPARE(chosen, 0);
-        QVERIFY(real->document()->isUpgraded());
+        QVERIFY(real->document()->upgrade().isUpgraded());
         QVERIFY(!QFileInfo::exists(target));
 
         asker.asked.clear();

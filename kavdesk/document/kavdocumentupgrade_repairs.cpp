@@ -1,5 +1,7 @@
 // Opening's data repairs: the companies of locked reports in files of the first versions,
 // then the set-based repairs of kavdatarepair.h, all in one transaction.
+#include "kavdocumentupgrade.h"
+
 #include "kavdocument.h"
 #include "kavreportoperations.h"
 #include "kavdocumentmodels.h"
@@ -13,25 +15,26 @@
 #include "ovxhelpers.h"
 #include "ovxsqlerror.h"
 
-bool KAVDocument::repairData()
+bool KAVDocumentUpgrade::repairData()
 {
-    KAVAllEntryTableModel *reports = models().modelEntryAll();
+    KAVAllEntryTableModel *reports = m_document.models().modelEntryAll();
     if (!reports)
         return false;
-    QSqlError &error = transactions().operationError();
+    QSqlError &error = m_document.transactions().operationError();
     error = QSqlError();
-    QSqlDatabase db = database();
-    transactions().begin();
+    const QSqlDatabase db = m_document.connection();
+    m_document.transactions().begin();
     bool ok = true;
-    const bool oldVersion = meta().fileVersionText() == QLatin1String("0.1") || meta().fileVersionText() == QLatin1String("0.0");
+    const QString version = m_document.meta().fileVersionText();
+    const bool oldVersion = version == QLatin1String("0.1") || version == QLatin1String("0.0");
     if (oldVersion) {
         reports->fetchAll();
         const int count = reports->rowCount();
         for (int row = 0; ok && row < count; ++row) {
             if (!reports->valueAt(row, QStringLiteral("locked"), Qt::EditRole).toBool())
                 continue;
-            models().ensureEntryModels(reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt());
-            ok = m_reports->freezeCompaniesOfEntry(row);
+            m_document.models().ensureEntryModels(reports->valueAt(row, QStringLiteral("id"), Qt::EditRole).toInt());
+            ok = m_document.reports().freezeCompaniesOfEntry(row);
         }
         if (ok)
             setUserInputModified(true);
@@ -44,13 +47,13 @@ bool KAVDocument::repairData()
          (checked || KavDataRepair::convertDeficienciesText(db, &error));
     // Recorded with the repairs, so that neither is kept without the other.
     ok = ok && (checked || !m_entryRowsTidied || KavDataRepair::recordChecks(db, &error));
-    const bool done = transactions().finish(ok);
+    const bool done = m_document.transactions().finish(ok);
     // The statements wrote past the models: every model reads its rows again.
     if (!checked || m_defectLinkAdded || !done || oldVersion)
-        models().reloadModels(models().entryIdsInUse());
+        m_document.models().reloadModels(m_document.models().entryIdsInUse());
     if (done)
         return true;
     restoreCursor();
-    tellDatabaseError(tr("Die Daten des Dokuments konnten nicht berichtigt werden."), error);
+    m_document.tellDatabaseError(tr("Die Daten des Dokuments konnten nicht berichtigt werden."), error);
     return false;
 }

@@ -1,6 +1,9 @@
-// Opening's schema step: the upgrade of kavschemaupgrade.h on the working copy, its marks on
-// the document and its messages.
+// Opening's schema step: the upgrade of kavschemaupgrade.h on the working copy, its marks and
+// its messages.
+#include "kavdocumentupgrade.h"
+
 #include "kavdocument.h"
+#include "kavdocumenttransactions.h"
 #include "kavdocumenttransactions.h"
 
 #include "kavdocumentshell.h"
@@ -58,7 +61,7 @@ OriginalColumns addMissingOriginalColumns(QSqlDatabase db, QString *message)
     QStringList statements;
     for (const QString &table : qAsConst(tables)) {
         if (!present.contains(table)) {
-            *message = KAVDocument::tr("Tabelle %1 fehlt").arg(table);
+            *message = KAVDocumentUpgrade::tr("Tabelle %1 fehlt").arg(table);
             return OriginalColumns::Missing;
         }
         const KavSchemaUpgrade::Columns &columns = created.value(table);
@@ -68,7 +71,7 @@ OriginalColumns addMissingOriginalColumns(QSqlDatabase db, QString *message)
             if (present.value(table).contains(column))
                 continue;
             if (!addableColumn(columns.value(column))) {
-                *message = KAVDocument::tr("Tabelle %1: Spalte %2 fehlt").arg(table, column);
+                *message = KAVDocumentUpgrade::tr("Tabelle %1: Spalte %2 fehlt").arg(table, column);
                 return OriginalColumns::Missing;
             }
             // Table, column and definition come from our own schema resource.
@@ -89,31 +92,27 @@ OriginalColumns addMissingOriginalColumns(QSqlDatabase db, QString *message)
 }
 } // namespace
 
-QHash<QString, QHash<QString, QString>> KAVDocument::tableSchemas()
+QHash<QString, QHash<QString, QString>> KAVDocumentUpgrade::tableSchemas()
 {
-    return KavSchemaUpgrade::tableSchemas(database());
+    return KavSchemaUpgrade::tableSchemas(KAVDocument::database());
 }
 
-QHash<QString, QString> KAVDocument::tableColumns(const QString &createStatement)
+QHash<QString, QString> KAVDocumentUpgrade::tableColumns(const QString &createStatement)
 {
     return KavSchemaUpgrade::tableColumns(createStatement);
 }
 
-void KAVDocument::markOpened(const QString &filePath, const QString &workingCopyPath)
-{
-    m_lifecycle.markOpened(filePath, workingCopyPath);
-}
-
-bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QHash<QString, QString>> &schemas)
+bool KAVDocumentUpgrade::upgradeSchema(const QString &filePath, const QHash<QString, QHash<QString, QString>> &schemas)
 {
     m_upgraded = false;
     m_defectLinkAdded = false;
     m_structureMessageShown = false;
-    if (transactions().depth() != 0) {
-        qDebug("KAVDocument::upgradeSchema inside a transaction");
+    if (m_document.transactions().depth() != 0) {
+        qDebug("KAVDocumentUpgrade::upgradeSchema inside a transaction");
         return false;
     }
-    KavSchemaUpgrade upgrade(database());
+    const QSqlDatabase db = m_document.connection();
+    KavSchemaUpgrade upgrade(db);
     const KavSchemaUpgrade::Result result = upgrade.run(schemas);
     if (result == KavSchemaUpgrade::Result::TableMissing) {
         restoreCursor();
@@ -121,18 +120,18 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
     }
     if (result == KavSchemaUpgrade::Result::StepFailed) {
         restoreCursor();
-        tellDatabaseError(tr("Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden."),
-                          upgrade.error());
+        m_document.tellDatabaseError(tr("Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden."),
+                                     upgrade.error());
         return false;
     }
     QString missingColumn;
-    switch (addMissingOriginalColumns(database(), &missingColumn)) {
+    switch (addMissingOriginalColumns(db, &missingColumn)) {
     case OriginalColumns::Complete:
     case OriginalColumns::Added:
         break;
     case OriginalColumns::Missing:
         restoreCursor();
-        ovx::WithoutWindow port(userPort());
+        ovx::WithoutWindow port(m_document.userPort());
         ovx::warning(port, tr("Datenbankfehler"), missingColumn);
         return false;
     }
@@ -143,7 +142,7 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
 
     restoreCursor();
     m_structureExtended = true;
-    const bool synchronised = m_shell && m_shell->isSyncFile(filePath);
+    const bool synchronised = m_document.shell() && m_document.shell()->isSyncFile(filePath);
     const QString text =
         synchronised
             ? tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie Struktur des "
@@ -157,7 +156,7 @@ bool KAVDocument::upgradeSchema(const QString &filePath, const QHash<QString, QH
                  "Dateiformat gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
                  "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie "
                  "auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!\n");
-    ovx::warning(userPort(), tr("Datei-Warnung"), text);
+    ovx::warning(m_document.userPort(), tr("Datei-Warnung"), text);
     m_structureMessageShown = true;
     setWaitCursor();
     return true;
