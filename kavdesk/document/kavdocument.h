@@ -191,9 +191,6 @@ signals:
     void showUserIds(KAVDocument *document);
 
 private:
-    friend class KAVDocumentModels;
-    friend class KAVReportOperations;
-
     // The diary's side of the shared lifecycle.
     QString extension() const override;
     QString formatVersion() const override;

@@ -3783,18 +3783,6 @@ You will then no longer be able to edit the document with earlier versions of th
 </translation>
     </message>
     <message>
-        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
-        <translation>The changes could not be written to the file.</translation>
-    </message>
-    <message>
-        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
-        <translation>A step of the editing failed.</translation>
-    </message>
-    <message>
-        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
-        <translation>The document&apos;s data could not be corrected.</translation>
-    </message>
-    <message>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
@@ -3859,62 +3847,6 @@ konnte nicht gelöscht werden.</source>
         <translation>The file
 %1
 could not be deleted.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Ordner %1 
-zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
-        <translation>Folder %1 
-for saving the settings could not be created!</translation>
-    </message>
-    <message>
-        <source>Tabelle %1: Spalte %2 fehlt</source>
-        <translation>Table %1: column %2 missing</translation>
-    </message>
-    <message>
-        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
-        <translation>The document could not be converted to the current file format.</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
-Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>You are opening a document that was created with an earlier version of the program.
-The structure of the document is now being extended.
-
-If you save the document, it is saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-Synchronisation with a mobile device is switched on for this document.
-To make sure the synchronisation works without errors, you must install the newest version of the Ostrel app on the mobile device!
-</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>You are opening a document that was created with an earlier version of the program.
-The structure of the document is now being extended.
-
-If you save the document, it is saved in the current file format.
-You will then no longer be able to edit the document with earlier versions of the program.
-
-If you want to synchronise the document with a mobile device, you must install the newest version of the Ostrel app on the mobile device!
-</translation>
     </message>
     <message>
         <source>Adressenliste</source>
@@ -4158,6 +4090,19 @@ If you want to synchronise the document with a mobile device, you must install t
     </message>
 </context>
 <context>
+    <name>KAVDocumentBackups</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>Folder %1 
+for saving the settings could not be created!</translation>
+    </message>
+</context>
+<context>
     <name>KAVDocumentImages</name>
     <message>
         <source>Das Bild ließ sich nicht als JPEG speichern.</source>
@@ -4189,6 +4134,82 @@ Use the number anyway?</translation>
     <message>
         <source>Neue Adressliste</source>
         <translation>New address list</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentTransactions</name>
+    <message>
+        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
+        <translation>The changes could not be written to the file.</translation>
+    </message>
+    <message>
+        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
+        <translation>A step of the editing failed.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentUpgrade</name>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Table %1 missing</translation>
+    </message>
+    <message>
+        <source>Tabelle %1: Spalte %2 fehlt</source>
+        <translation>Table %1: column %2 missing</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
+        <translation>The document could not be converted to the current file format.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+The structure of the document is now being extended.
+
+If you save the document, it is saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Synchronisation with a mobile device is switched on for this document.
+To make sure the synchronisation works without errors, you must install the newest version of the Ostrel app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+The structure of the document is now being extended.
+
+If you save the document, it is saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+If you want to synchronise the document with a mobile device, you must install the newest version of the Ostrel app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
+        <translation>The document&apos;s data could not be corrected.</translation>
     </message>
 </context>
 <context>

@@ -3780,18 +3780,6 @@ Después ya no podrá editar el documento con versiones anteriores del programa.
 </translation>
     </message>
     <message>
-        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
-        <translation>No se han podido escribir los cambios en el archivo.</translation>
-    </message>
-    <message>
-        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
-        <translation>Ha fallado un paso de la edición.</translation>
-    </message>
-    <message>
-        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
-        <translation>No se pudieron corregir los datos del documento.</translation>
-    </message>
-    <message>
         <source>Speichern</source>
         <translation>Guardar</translation>
     </message>
@@ -3856,62 +3844,6 @@ konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el archivo
 %1
 .</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Ordner %1 
-zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
-        <translation>¡No se ha podido crear la carpeta %1 
-para guardar la configuración!</translation>
-    </message>
-    <message>
-        <source>Tabelle %1: Spalte %2 fehlt</source>
-        <translation>Tabla %1: falta la columna %2</translation>
-    </message>
-    <message>
-        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
-        <translation>El documento no se pudo convertir al formato de archivo actual.</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
-Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>Está abriendo un documento creado con una versión anterior del programa.
-Ahora se amplía la estructura del documento.
-
-Si guarda el documento, se guardará en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-Para este documento está activada la sincronización con un dispositivo móvil.
-Para garantizar una sincronización sin errores, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
-</translation>
-    </message>
-    <message>
-        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
-Die Struktur des Dokuments wird jetzt erweitert.
-
-Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
-Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
-
-Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
-</source>
-        <translation>Está abriendo un documento creado con una versión anterior del programa.
-Ahora se amplía la estructura del documento.
-
-Si guarda el documento, se guardará en el formato de archivo actual.
-Después ya no podrá editar el documento con versiones anteriores del programa.
-
-Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
-</translation>
     </message>
     <message>
         <source>Adressenliste</source>
@@ -4155,6 +4087,19 @@ Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la 
     </message>
 </context>
 <context>
+    <name>KAVDocumentBackups</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>¡No se ha podido crear la carpeta %1 
+para guardar la configuración!</translation>
+    </message>
+</context>
+<context>
     <name>KAVDocumentImages</name>
     <message>
         <source>Das Bild ließ sich nicht als JPEG speichern.</source>
@@ -4186,6 +4131,82 @@ Nummer trotzdem vergeben?</source>
     <message>
         <source>Neue Adressliste</source>
         <translation>Nueva lista de direcciones</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentTransactions</name>
+    <message>
+        <source>Die Änderungen konnten nicht in die Datei geschrieben werden.</source>
+        <translation>No se han podido escribir los cambios en el archivo.</translation>
+    </message>
+    <message>
+        <source>Ein Schritt der Bearbeitung ist fehlgeschlagen.</source>
+        <translation>Ha fallado un paso de la edición.</translation>
+    </message>
+</context>
+<context>
+    <name>KAVDocumentUpgrade</name>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Falta la tabla %1</translation>
+    </message>
+    <message>
+        <source>Tabelle %1: Spalte %2 fehlt</source>
+        <translation>Tabla %1: falta la columna %2</translation>
+    </message>
+    <message>
+        <source>Das Dokument konnte nicht in das aktuelle Dateiformat umgestellt werden.</source>
+        <translation>El documento no se pudo convertir al formato de archivo actual.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+Ahora se amplía la estructura del documento.
+
+Si guarda el documento, se guardará en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+Para este documento está activada la sincronización con un dispositivo móvil.
+Para garantizar una sincronización sin errores, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Ostrand-App installieren!
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+Ahora se amplía la estructura del documento.
+
+Si guarda el documento, se guardará en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la versión más reciente de la app Ostrano en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Die Daten des Dokuments konnten nicht berichtigt werden.</source>
+        <translation>No se pudieron corregir los datos del documento.</translation>
     </message>
 </context>
 <context>
