@@ -190,7 +190,7 @@ int main(int argc, char **argv)
         {
             QBitArray flags(3);
             flags.setBit(1);
-            COvxMangelPrintout printout(nullptr, 1);
+            COvxMangelPrintout printout(nullptr, document.connection(), 1);
             printout.read_data(flags, false, QDate(), QDate(), {}, true);
             printout.sortRowsWithDeadline(0, QBitArray(2, true));
             printout.fillImageAlbum(flags, false, QDate(), QDate(), {}, true, true);

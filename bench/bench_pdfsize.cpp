@@ -187,13 +187,13 @@ Figures reportPdf(const QString &folder, int count, const QList<QByteArray> &lan
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return figures;
-    figures.decodeMs = decodeAll(KAVDocument::database(), QStringLiteral("SELECT image FROM image"));
+    figures.decodeMs = decodeAll(document.connection(), QStringLiteral("SELECT image FROM image"));
     const QString pdf = folder + QStringLiteral("/report.pdf");
     QElapsedTimer timer;
     bench::resetPeak();
     timer.start();
     {
-        COvxPrintoutReport printout(nullptr, {1});
+        COvxPrintoutReport printout(nullptr, document.connection(), {1});
         printout.print(COvxPrintout::PdfMode, pdf, false, QString());
     }
     figures.printMs = timer.elapsed();

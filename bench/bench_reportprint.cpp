@@ -121,7 +121,7 @@ int main(int argc, char **argv)
 
     // Decoding every photo once, as the drawing pass must at least do.
     {
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(document.connection());
         query.exec(QStringLiteral("SELECT image FROM image"));
         timer.restart();
         int decoded = 0;
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
         int counted = 0;
         timer.restart();
         {
-            COvxPrintoutReport printout(nullptr, {1});
+            COvxPrintoutReport printout(nullptr, document.connection(), {1});
             printout.print(COvxPrintout::PdfMode, pdf, false, QString());
             counted = printout.page_count;
         }

@@ -1,7 +1,6 @@
 #include "covxcategoryprintouts.h"
 
 #include "covxtexts.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxerrorboxes.h"
 
@@ -41,8 +40,9 @@ QString noFirm(const QString &table)
 }
 } // namespace
 
-COvxCategoryPrintout::COvxCategoryPrintout(QObject *parent, int entryId, int titleText, const char *className)
-    : COvxTablePrintout(parent, entryId, COvxTexts::instance()->text(titleText))
+COvxCategoryPrintout::COvxCategoryPrintout(QObject *parent, const QSqlDatabase &db, int entryId, int titleText,
+                                           const char *className)
+    : COvxTablePrintout(parent, db, entryId, COvxTexts::instance()->text(titleText))
     , m_className(QLatin1String(className))
 {
 }
@@ -87,7 +87,7 @@ bool COvxCategoryPrintout::runStatement(bool withFirm, const QBitArray &flags, b
         sql += QStringLiteral(" AND %1.entry_id=:id").arg(table());
     if (withFirm && bit(flags, 2))
         sql += appendCompanyFilter(table(), companyIds);
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(sql)) {
         if (bit(flags, 0))
             query.bindValue(QStringLiteral(":id"), reportId);
@@ -106,14 +106,14 @@ bool COvxCategoryPrintout::runStatement(bool withFirm, const QBitArray &flags, b
 
 // ---- Obstructions and delays ----------------------------------------------------------------
 
-COvxPrintoutObstructions::COvxPrintoutObstructions(QObject *parent, int entryId)
-    : COvxPrintoutObstructions(parent, entryId, 12, "COvxPrintoutObstructions", 2)
+COvxPrintoutObstructions::COvxPrintoutObstructions(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxPrintoutObstructions(parent, db, entryId, 12, "COvxPrintoutObstructions", 2)
 {
 }
 
-COvxPrintoutObstructions::COvxPrintoutObstructions(QObject *parent, int entryId, int titleText,
+COvxPrintoutObstructions::COvxPrintoutObstructions(QObject *parent, const QSqlDatabase &db, int entryId, int titleText,
                                                    const char *className, int type)
-    : COvxCategoryPrintout(parent, entryId, titleText, className)
+    : COvxCategoryPrintout(parent, db, entryId, titleText, className)
     , m_type(type)
 {
     dateCol = 4;
@@ -121,8 +121,8 @@ COvxPrintoutObstructions::COvxPrintoutObstructions(QObject *parent, int entryId,
     textCol = 1;
 }
 
-COvxPrintoutDelays::COvxPrintoutDelays(QObject *parent, int entryId)
-    : COvxPrintoutObstructions(parent, entryId, 11, "COvxPrintoutDelays", 1)
+COvxPrintoutDelays::COvxPrintoutDelays(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxPrintoutObstructions(parent, db, entryId, 11, "COvxPrintoutDelays", 1)
 {
 }
 
@@ -152,22 +152,22 @@ COvxTablePrintout::Row COvxPrintoutObstructions::makeRow(const QSqlQuery &query,
 
 // ---- Directives and auxiliary services ------------------------------------------------------
 
-COvxPrintoutDirectives::COvxPrintoutDirectives(QObject *parent, int entryId)
-    : COvxPrintoutDirectives(parent, entryId, 18, "COvxPrintoutDirectives", 1)
+COvxPrintoutDirectives::COvxPrintoutDirectives(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxPrintoutDirectives(parent, db, entryId, 18, "COvxPrintoutDirectives", 1)
 {
 }
 
-COvxPrintoutDirectives::COvxPrintoutDirectives(QObject *parent, int entryId, int titleText, const char *className,
-                                               int type)
-    : COvxCategoryPrintout(parent, entryId, titleText, className)
+COvxPrintoutDirectives::COvxPrintoutDirectives(QObject *parent, const QSqlDatabase &db, int entryId, int titleText,
+                                               const char *className, int type)
+    : COvxCategoryPrintout(parent, db, entryId, titleText, className)
     , m_type(type)
 {
     dateCol = 3;
     textCol = 1;
 }
 
-COvxPrintoutAuxiliaryServices::COvxPrintoutAuxiliaryServices(QObject *parent, int entryId)
-    : COvxPrintoutDirectives(parent, entryId, 19, "COvxPrintoutAuxiliaryServices", 2)
+COvxPrintoutAuxiliaryServices::COvxPrintoutAuxiliaryServices(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxPrintoutDirectives(parent, db, entryId, 19, "COvxPrintoutAuxiliaryServices", 2)
 {
 }
 
@@ -195,8 +195,8 @@ COvxTablePrintout::Row COvxPrintoutDirectives::makeRow(const QSqlQuery &query, b
 
 // ---- Materials ------------------------------------------------------------------------------
 
-COvxPrintoutMaterials::COvxPrintoutMaterials(QObject *parent, int entryId)
-    : COvxCategoryPrintout(parent, entryId, 25, "COvxPrintoutMaterials")
+COvxPrintoutMaterials::COvxPrintoutMaterials(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxCategoryPrintout(parent, db, entryId, 25, "COvxPrintoutMaterials")
 {
     dateCol = 3;
     textCol = 1;
@@ -254,8 +254,8 @@ COvxTablePrintout::Row COvxPrintoutMaterials::makeRow(const QSqlQuery &query, bo
 
 // ---- Measures -------------------------------------------------------------------------------
 
-COvxPrintoutMeasures::COvxPrintoutMeasures(QObject *parent, int entryId)
-    : COvxCategoryPrintout(parent, entryId, 21, "COvxPrintoutMeasures")
+COvxPrintoutMeasures::COvxPrintoutMeasures(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxCategoryPrintout(parent, db, entryId, 21, "COvxPrintoutMeasures")
 {
     dateCol = 4;
     textCol = 1;
@@ -299,8 +299,8 @@ COvxTablePrintout::Row COvxPrintoutMeasures::makeRow(const QSqlQuery &query, boo
 
 // ---- Plans and documents --------------------------------------------------------------------
 
-COvxPrintoutDeliveries::COvxPrintoutDeliveries(QObject *parent, int entryId)
-    : COvxCategoryPrintout(parent, entryId, 32, "COvxPrintoutDeliveries")
+COvxPrintoutDeliveries::COvxPrintoutDeliveries(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxCategoryPrintout(parent, db, entryId, 32, "COvxPrintoutDeliveries")
 {
     dateCol = 4;
     textCol = 2;

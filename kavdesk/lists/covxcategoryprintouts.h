@@ -17,7 +17,7 @@ public:
     static QString dateCellText(const QString &label, const QString &isoDate);
 
 protected:
-    COvxCategoryPrintout(QObject *parent, int entryId, int titleText, const char *className);
+    COvxCategoryPrintout(QObject *parent, const QSqlDatabase &db, int entryId, int titleText, const char *className);
     // Statement A (with firm) or B (without), without the appended conditions.
     virtual QString statement(bool withFirm) const = 0;
     virtual QString table() const = 0;
@@ -35,10 +35,11 @@ class COvxPrintoutObstructions : public COvxCategoryPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutObstructions(QObject *parent, int entryId);
+    COvxPrintoutObstructions(QObject *parent, const QSqlDatabase &db, int entryId);
 
 protected:
-    COvxPrintoutObstructions(QObject *parent, int entryId, int titleText, const char *className, int type);
+    COvxPrintoutObstructions(QObject *parent, const QSqlDatabase &db, int entryId, int titleText, const char *className,
+                             int type);
     QString statement(bool withFirm) const override;
     QString table() const override { return QStringLiteral("entry_progress"); }
     Row makeRow(const QSqlQuery &query, bool withFirm) const override;
@@ -50,7 +51,7 @@ class COvxPrintoutDelays : public COvxPrintoutObstructions
 {
     Q_OBJECT
 public:
-    COvxPrintoutDelays(QObject *parent, int entryId);
+    COvxPrintoutDelays(QObject *parent, const QSqlDatabase &db, int entryId);
 
 protected:
     QString deadlineLabel() const override { return tr("Aufarbeitung bis: "); }
@@ -60,10 +61,11 @@ class COvxPrintoutDirectives : public COvxCategoryPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutDirectives(QObject *parent, int entryId);
+    COvxPrintoutDirectives(QObject *parent, const QSqlDatabase &db, int entryId);
 
 protected:
-    COvxPrintoutDirectives(QObject *parent, int entryId, int titleText, const char *className, int type);
+    COvxPrintoutDirectives(QObject *parent, const QSqlDatabase &db, int entryId, int titleText, const char *className,
+                           int type);
     QString statement(bool withFirm) const override;
     QString table() const override { return QStringLiteral("entry_task"); }
     Row makeRow(const QSqlQuery &query, bool withFirm) const override;
@@ -74,14 +76,14 @@ class COvxPrintoutAuxiliaryServices : public COvxPrintoutDirectives
 {
     Q_OBJECT
 public:
-    COvxPrintoutAuxiliaryServices(QObject *parent, int entryId);
+    COvxPrintoutAuxiliaryServices(QObject *parent, const QSqlDatabase &db, int entryId);
 };
 
 class COvxPrintoutMaterials : public COvxCategoryPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutMaterials(QObject *parent, int entryId);
+    COvxPrintoutMaterials(QObject *parent, const QSqlDatabase &db, int entryId);
     // The material cell: material, quantity and unit, process, firm, temperature, conditions,
     // workflow, note and document.
     static QString materialText(const QSqlQuery &query, const QString &company, bool withFirm);
@@ -96,7 +98,7 @@ class COvxPrintoutMeasures : public COvxCategoryPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutMeasures(QObject *parent, int entryId);
+    COvxPrintoutMeasures(QObject *parent, const QSqlDatabase &db, int entryId);
     // "07:30 - 16:00 Uhr"; midnight and unreadable times count as none.
     static QString timeText(const QString &from, const QString &to);
 
@@ -110,7 +112,7 @@ class COvxPrintoutDeliveries : public COvxCategoryPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutDeliveries(QObject *parent, int entryId);
+    COvxPrintoutDeliveries(QObject *parent, const QSqlDatabase &db, int entryId);
 
 protected:
     QString statement(bool withFirm) const override;

@@ -8,8 +8,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-COvxListPrintout::COvxListPrintout(QObject *parent, const QList<int> &reportIds, const QString &titleText)
-    : COvxPrintoutReport(parent, reportIds)
+COvxListPrintout::COvxListPrintout(QObject *parent, const QSqlDatabase &db, const QList<int> &reportIds,
+                                   const QString &titleText)
+    : COvxPrintoutReport(parent, db, reportIds)
 {
     title = titleText;
     // Lists carry no signature field in their page line.

@@ -10,7 +10,7 @@ class COvxListPrintout : public COvxPrintoutReport
 {
     Q_OBJECT
 public:
-    COvxListPrintout(QObject *parent, const QList<int> &reportIds, const QString &title);
+    COvxListPrintout(QObject *parent, const QSqlDatabase &db, const QList<int> &reportIds, const QString &title);
 
     // conjunction + table + ".company_id IN (ids)" with the ids joined by ","; empty without ids.
     static QString companyFilterClause(const QString &conjunction, const QString &table, const QList<int> &ids);

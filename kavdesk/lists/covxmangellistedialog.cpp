@@ -550,11 +550,11 @@ void COvxMangelListeDialog::printList(int mode)
     if (m_kind == TimeRecording || m_kind == Equipment) {
         bool done = false;
         if (m_kind == TimeRecording) {
-            COvxPrintoutTimeRecording printout(this, m_entryId, {});
+            COvxPrintoutTimeRecording printout(this, m_document->connection(), m_entryId, {});
             done = printout.print(toPdf, flags, sortBits, dateFilter, from, to, companyIds, companyListOutput, pdfName,
                                   folder);
         } else {
-            COvxPrintoutEquipment printout(this, m_entryId, {});
+            COvxPrintoutEquipment printout(this, m_document->connection(), m_entryId, {});
             done = printout.print(mode, flags, sortBits, dateFilter, from, to, companyIds, companyListOutput, pdfName,
                                   folder);
         }
@@ -566,7 +566,7 @@ void COvxMangelListeDialog::printList(int mode)
     std::unique_ptr<COvxTablePrintout> printout;
     switch (m_kind) {
     case Defects: {
-        auto *defects = new COvxMangelPrintout(this, m_entryId);
+        auto *defects = new COvxMangelPrintout(this, m_document->connection(), m_entryId);
         printout.reset(defects);
         if (defects->read_data(flags, dateFilter, from, to, companyIds, imagesAsAnnexOutput)) {
             defects->sortRowsWithDeadline(sortKey, sortBits);
@@ -581,25 +581,25 @@ void COvxMangelListeDialog::printList(int mode)
         COvxCategoryPrintout *list = nullptr;
         switch (m_kind) {
         case Obstructions:
-            list = new COvxPrintoutObstructions(this, m_entryId);
+            list = new COvxPrintoutObstructions(this, m_document->connection(), m_entryId);
             break;
         case Delays:
-            list = new COvxPrintoutDelays(this, m_entryId);
+            list = new COvxPrintoutDelays(this, m_document->connection(), m_entryId);
             break;
         case Directives:
-            list = new COvxPrintoutDirectives(this, m_entryId);
+            list = new COvxPrintoutDirectives(this, m_document->connection(), m_entryId);
             break;
         case AuxiliaryServices:
-            list = new COvxPrintoutAuxiliaryServices(this, m_entryId);
+            list = new COvxPrintoutAuxiliaryServices(this, m_document->connection(), m_entryId);
             break;
         case Materials:
-            list = new COvxPrintoutMaterials(this, m_entryId);
+            list = new COvxPrintoutMaterials(this, m_document->connection(), m_entryId);
             break;
         case Measures:
-            list = new COvxPrintoutMeasures(this, m_entryId);
+            list = new COvxPrintoutMeasures(this, m_document->connection(), m_entryId);
             break;
         default:
-            list = new COvxPrintoutDeliveries(this, m_entryId);
+            list = new COvxPrintoutDeliveries(this, m_document->connection(), m_entryId);
             break;
         }
         printout.reset(list);

@@ -1,7 +1,6 @@
 #include "covxmangelprintout.h"
 
 #include "covxtexts.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxerrorboxes.h"
 
@@ -30,8 +29,8 @@ void bindFilters(QSqlQuery &query, int entryId, bool dateFilter, const QDate &fr
 }
 } // namespace
 
-COvxMangelPrintout::COvxMangelPrintout(QObject *parent, int entryId)
-    : COvxTablePrintout(parent, entryId, COvxTexts::instance()->text(14))
+COvxMangelPrintout::COvxMangelPrintout(QObject *parent, const QSqlDatabase &db, int entryId)
+    : COvxTablePrintout(parent, db, entryId, COvxTexts::instance()->text(14))
 {
     dateCol = 4;
     date2Col = 5;
@@ -111,7 +110,7 @@ bool COvxMangelPrintout::read_data(const QBitArray &flags, bool dateFilter, QDat
             sql += QStringLiteral(" AND entry_progress.entry_id=:id");
         if (bit(flags, 2))
             sql += appendCompanyFilter(QStringLiteral("entry_progress"), companyIds);
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         if (query.prepare(sql)) {
             bindFilters(query, reportId, dateFilter, fromDate, toDate);
             if (query.exec()) {
@@ -130,7 +129,7 @@ bool COvxMangelPrintout::read_data(const QBitArray &flags, bool dateFilter, QDat
         sql += dateClause;
         if (current)
             sql += QStringLiteral(" AND id=:id");
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         if (query.prepare(sql)) {
             bindFilters(query, reportId, dateFilter, fromDate, toDate);
             if (query.exec()) {
@@ -161,7 +160,7 @@ bool COvxMangelPrintout::read_data(const QBitArray &flags, bool dateFilter, QDat
         sql += dateClause;
         if (current)
             sql += QStringLiteral(" AND entry_progress.entry_id=:id");
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         if (query.prepare(sql)) {
             bindFilters(query, reportId, dateFilter, fromDate, toDate);
             if (query.exec()) {
@@ -191,7 +190,7 @@ void COvxMangelPrintout::fillImageAlbum(const QBitArray &flags, bool dateFilter,
 void COvxMangelPrintout::addRelatedImagesInfo2Album(int relationId, int position)
 {
     QList<PhotoInfo> photos;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(QStringLiteral("SELECT entry_photo.id, entry_photo.type, image.image_width, "
                                      "image.image_height FROM entry_photo,image ON "
                                      "image.id=entry_photo.photo_image_id WHERE entry_photo.relation_id=:relationId "
@@ -238,7 +237,7 @@ void COvxMangelPrintout::addUnrelatedImagesInfo2Album(const QBitArray &flags, bo
         sql += QStringLiteral(" AND entry_photo.company_id > 0");
     sql += QStringLiteral(" ORDER BY entry.inspection_date, entry_photo.entry_id, entry_photo.pos");
     QList<PhotoInfo> photos;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(sql)) {
         bindFilters(query, reportId, dateFilter, fromDate, toDate);
         if (query.exec()) {

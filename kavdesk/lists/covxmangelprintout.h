@@ -9,7 +9,7 @@ class COvxMangelPrintout : public COvxTablePrintout
 {
     Q_OBJECT
 public:
-    COvxMangelPrintout(QObject *parent, int entryId);
+    COvxMangelPrintout(QObject *parent, const QSqlDatabase &db, int entryId);
 
     bool read_data(const QBitArray &flags, bool dateFilter, QDate fromDate, QDate toDate,
                    const QList<int> &companyIds, bool annex);

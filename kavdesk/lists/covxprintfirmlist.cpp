@@ -1,7 +1,6 @@
 #include "covxprintfirmlist.h"
 
 #include "kavcompanysort.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxerrorboxes.h"
 
@@ -23,8 +22,8 @@ QString joined(const QString &first, const QString &second)
 }
 } // namespace
 
-COvxPrintFirmList::COvxPrintFirmList(QObject *parent)
-    : COvxPrintout(parent, tr("Firmenliste"))
+COvxPrintFirmList::COvxPrintFirmList(QObject *parent, const QSqlDatabase &db)
+    : COvxPrintout(parent, db, tr("Firmenliste"))
 {
     boldFont = body_font;
     boldFont.setWeight(75);
@@ -34,7 +33,7 @@ COvxPrintFirmList::COvxPrintFirmList(QObject *parent)
 bool COvxPrintFirmList::readCategory(int category)
 {
     // The statement's sort column is checked against table company where the sort is stored.
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.exec(kavCompanyListStatement(category))) {
         while (query.next()) {
             QVector<QString> record;

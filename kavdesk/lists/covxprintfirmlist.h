@@ -9,7 +9,7 @@ class COvxPrintFirmList : public COvxPrintout
 {
     Q_OBJECT
 public:
-    explicit COvxPrintFirmList(QObject *parent);
+    explicit COvxPrintFirmList(QObject *parent, const QSqlDatabase &db);
 
     void print(bool separateLists, bool pdf, const QString &pdfName, const QString &folder);
     // Pages and blocks on an open painter after the page layout.

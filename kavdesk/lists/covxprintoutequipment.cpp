@@ -2,7 +2,6 @@
 
 #include "asker.h"
 #include "covxtexts.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxerrorboxes.h"
 
@@ -50,8 +49,9 @@ bool blankRow(const COvxTextBlockList &a, const COvxTextBlockList &b, const COvx
 }
 } // namespace
 
-COvxPrintoutEquipment::COvxPrintoutEquipment(QObject *parent, int entry, const QList<int> &reportIds)
-    : COvxListPrintout(parent, reportIds, QString())
+COvxPrintoutEquipment::COvxPrintoutEquipment(QObject *parent, const QSqlDatabase &db, int entry,
+                                             const QList<int> &reportIds)
+    : COvxListPrintout(parent, db, reportIds, QString())
     , entryId(entry)
 {
 }
@@ -131,7 +131,7 @@ bool COvxPrintoutEquipment::getEquipmentData(COvxSectionColumn &col1, COvxSectio
         sql += withFirm ? QStringLiteral(" ORDER BY entry_equipment.equipment, company.company, entry.inspection_date ")
                         : QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date ");
         sql += direction;
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         if (query.prepare(sql)) {
             bind(query, flags, dateFilterOn, fromDate, toDate);
             if (query.exec()) {
@@ -257,7 +257,7 @@ bool COvxPrintoutEquipment::getEquipmentCompanyData(const QBitArray &flags, cons
         sql += withFirm ? QStringLiteral(" ORDER BY company.company, entry_equipment.equipment, entry.inspection_date ")
                         : QStringLiteral(" ORDER BY entry_equipment.equipment, entry.inspection_date ");
         sql += direction;
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         if (query.prepare(sql)) {
             bind(query, flags, dateFilterOn, fromDate, toDate);
             if (query.exec()) {

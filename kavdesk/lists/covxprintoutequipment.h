@@ -21,7 +21,7 @@ class COvxPrintoutEquipment : public COvxListPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutEquipment(QObject *parent, int entryId, const QList<int> &reportIds);
+    COvxPrintoutEquipment(QObject *parent, const QSqlDatabase &db, int entryId, const QList<int> &reportIds);
 
     bool print(int mode, const QBitArray &flags, const QBitArray &sortBits, bool dateFilterOn, QDate fromDate,
                QDate toDate, const QList<int> &companyIds, int &companyListOutput, const QString &defaultPdfName,

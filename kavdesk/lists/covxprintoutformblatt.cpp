@@ -10,8 +10,8 @@ constexpr int HalfGap = 150;
 const int CaptionTexts[21] = {0, 6, 7, 9, 24, 13, 15, 11, 12, 21, 18, 23, 20, 49, 22, 48, 47, 25, 30, 32, 59};
 } // namespace
 
-COvxPrintoutFormblatt::COvxPrintoutFormblatt(QObject *parent)
-    : COvxPrintout(parent, QString())
+COvxPrintoutFormblatt::COvxPrintoutFormblatt(QObject *parent, const QSqlDatabase &db)
+    : COvxPrintout(parent, db, QString())
 {
     COvxTexts *texts = COvxTexts::instance();
     reportNumberLabel = texts->text(42);

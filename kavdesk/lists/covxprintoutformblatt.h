@@ -8,7 +8,7 @@ class COvxPrintoutFormblatt : public COvxPrintout
 {
     Q_OBJECT
 public:
-    explicit COvxPrintoutFormblatt(QObject *parent);
+    explicit COvxPrintoutFormblatt(QObject *parent, const QSqlDatabase &db);
 
     // Mode 0 printer, any other a PDF file chosen in the save dialog.
     void print(int mode);

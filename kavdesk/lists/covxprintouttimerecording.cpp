@@ -2,7 +2,6 @@
 
 #include "asker.h"
 #include "covxtexts.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxprintsupport.h"
 #include "ovxerrorboxes.h"
@@ -55,8 +54,9 @@ bool blankCell(const COvxTextBlockList &cell)
 }
 } // namespace
 
-COvxPrintoutTimeRecording::COvxPrintoutTimeRecording(QObject *parent, int entryId, const QList<int> &reportIds)
-    : COvxListPrintout(parent, reportIds, QString())
+COvxPrintoutTimeRecording::COvxPrintoutTimeRecording(QObject *parent, const QSqlDatabase &db, int entryId,
+                                                     const QList<int> &reportIds)
+    : COvxListPrintout(parent, db, reportIds, QString())
     , currentEntryId(entryId)
 {
 }
@@ -92,7 +92,7 @@ void COvxPrintoutTimeRecording::getEntries2Print(const QBitArray &selection, con
         sql += QStringLiteral(" WHERE entry.inspection_date BETWEEN :fromDate AND :toDate");
     }
     sql += bit(sort, 1) ? QStringLiteral(" ORDER BY inspection_date ASC") : QStringLiteral(" ORDER BY inspection_date DESC");
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(sql)) {
         if (bit(selection, 0)) {
             query.bindValue(QStringLiteral(":id"), currentEntryId);
@@ -130,7 +130,7 @@ int COvxPrintoutTimeRecording::getTimeRecordingData(int entryId, QList<COvxSecti
     if (bit(selection, 2))
         sql += companyFilterClause(QStringLiteral(" AND "), QStringLiteral("entry_workforce"), companyIds);
     sql += QStringLiteral(" ORDER BY entry_workforce.id, entry_time_recording.id ASC");
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(sql)) {
         query.bindValue(QStringLiteral(":entry_id"), entryId);
         if (query.exec()) {
@@ -209,7 +209,7 @@ int COvxPrintoutTimeRecording::getTimeRecordingData(int entryId, QList<COvxSecti
 
 QDate COvxPrintoutTimeRecording::getInspectionDate(int entryId)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     QDate date;
     if (query.prepare(QStringLiteral("SELECT inspection_date FROM entry WHERE id=:id"))) {
         query.bindValue(QStringLiteral(":id"), entryId);
@@ -244,7 +244,7 @@ void COvxPrintoutTimeRecording::getTimeRecordingCompanyData(const QBitArray &sel
         sql += companyFilterClause(where ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "),
                                    QStringLiteral("entry_workforce"), companyIds);
     sql += QStringLiteral(" ORDER BY company.company ASC");
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(sql)) {
         if (bit(selection, 0)) {
             query.bindValue(QStringLiteral(":id"), currentEntryId);

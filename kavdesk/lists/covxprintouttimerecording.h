@@ -25,7 +25,7 @@ public:
         QString date;
     };
 
-    COvxPrintoutTimeRecording(QObject *parent, int currentEntryId, const QList<int> &reportIds);
+    COvxPrintoutTimeRecording(QObject *parent, const QSqlDatabase &db, int currentEntryId, const QList<int> &reportIds);
 
     bool print(bool pdf, const QBitArray &selection, const QBitArray &sort, bool dateRange, QDate fromDate,
                QDate toDate, const QList<int> &companyIds, int companyListOutput, const QString &pdfName,

@@ -21,8 +21,8 @@ constexpr int SmallestFontSize = 6;
 constexpr int CellFlags = COvxPrintout::WrappedCellFlags;
 } // namespace
 
-COvxTablePrintout::COvxTablePrintout(QObject *parent, int entryId, const QString &titleText)
-    : COvxListPrintout(parent, QList<int>(), titleText)
+COvxTablePrintout::COvxTablePrintout(QObject *parent, const QSqlDatabase &db, int entryId, const QString &titleText)
+    : COvxListPrintout(parent, db, QList<int>(), titleText)
     , reportId(entryId)
 {
     dateCol = date2Col = textCol = idCol = photoCountCol = 0;

@@ -28,7 +28,7 @@ class COvxTablePrintout : public COvxListPrintout
 public:
     using Row = QVector<QString>;
 
-    COvxTablePrintout(QObject *parent, int reportId, const QString &title);
+    COvxTablePrintout(QObject *parent, const QSqlDatabase &db, int reportId, const QString &title);
 
     void printThreeColumnTable(bool toPdf, const QString &fileName, double s0, double s1, double s2,
                                const QString &folder);

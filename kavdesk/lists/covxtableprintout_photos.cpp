@@ -3,7 +3,6 @@
 #include "covxtableprintout.h"
 
 #include "covxtexts.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxpdfjpegs.h"
 #include "ovxphotopages.h"
@@ -20,7 +19,7 @@ const QString PhotoReader = QStringLiteral("COvxPrintoutReport");
 QList<RowPhoto> COvxTablePrintout::readRowThumbnails(int relationId, const QSize &box, bool drawn)
 {
     QList<RowPhoto> thumbnails;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.prepare(QStringLiteral("SELECT image.id, image.thumbnail, image.thumbnail_ct FROM entry_photo, image ON "
                                      "image.id=entry_photo.photo_image_id WHERE entry_photo.relation_id=:id "
                                      "ORDER BY entry_photo.pos ASC"))) {
@@ -218,7 +217,7 @@ bool COvxTablePrintout::getDfcyImage(int photoId, ovx::PhotoSlot &slot, COvxText
         "company.id=entry_photo.company_id))");
     COvxTexts *texts = COvxTexts::instance();
     for (int attempt = 0; attempt < 2 && slot.picture.isNull(); ++attempt) {
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         if (query.prepare(attempt == 0 ? withFirm : withoutFirm)) {
             query.bindValue(QStringLiteral(":id"), photoId);
             if (query.exec() && query.next()) {

@@ -5,6 +5,7 @@
 #include "covxprintout.h"
 #include "covxprintoutformblatt.h"
 #include "dialogrunner.h"
+#include "kavdocument.h"
 #include "kavservices.h"
 
 void KAVListPrintoutProvider::runListPrintout(QWidget *parent, KAVDocument *document, int entryId,
@@ -16,18 +17,18 @@ void KAVListPrintoutProvider::runListPrintout(QWidget *parent, KAVDocument *docu
     ovx::execDialog(&dialog);
 }
 
-void KAVListPrintoutProvider::printCompanyList(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
-                                               const QString &folder)
+void KAVListPrintoutProvider::printCompanyList(QWidget *parent, KAVDocument *document, bool separateLists, bool pdf,
+                                               const QString &pdfName, const QString &folder)
 {
     COvxPrintout::setMessageParent(parent);
-    COvxPrintFirmList printout(parent);
+    COvxPrintFirmList printout(parent, document->connection());
     printout.print(separateLists, pdf, pdfName, folder);
 }
 
-void KAVListPrintoutProvider::printEmptyForm(QWidget *parent)
+void KAVListPrintoutProvider::printEmptyForm(QWidget *parent, KAVDocument *document)
 {
     COvxPrintout::setMessageParent(parent);
-    COvxPrintoutFormblatt printout(parent);
+    COvxPrintoutFormblatt printout(parent, document->connection());
     printout.print(0);
 }
 

@@ -10,9 +10,9 @@ class KAVListPrintoutProvider : public KAVListService
 public:
     void runListPrintout(QWidget *parent, KAVDocument *document, int entryId, KAVListKind listKind,
                          const QString &projectName) override;
-    void printCompanyList(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
+    void printCompanyList(QWidget *parent, KAVDocument *document, bool separateLists, bool pdf, const QString &pdfName,
                           const QString &folder) override;
-    void printEmptyForm(QWidget *parent) override;
+    void printEmptyForm(QWidget *parent, KAVDocument *document) override;
 };
 
 // Registers KAVListPrintoutProvider.

@@ -6,7 +6,6 @@
 #include "covxconfig.h"
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "opener.h"
 #include "ovxfonts.h"
@@ -53,8 +52,9 @@ QString pdfKindKey(int kind)
 }
 } // namespace
 
-COvxPrintout::COvxPrintout(QObject *parent, const QString &titleText)
+COvxPrintout::COvxPrintout(QObject *parent, const QSqlDatabase &db, const QString &titleText)
     : QObject(parent)
+    , diary_db(db)
 {
     title = titleText;
     const COvxConfig *config = COvxConfig::instance();
@@ -123,7 +123,7 @@ bool COvxPrintout::set_pdf_target(const QString &path)
     }
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdf_output->temporaryPath());
-    pdf_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(KAVDocument::database())));
+    pdf_jpegs.reset(new OvxPdfJpegs(OvxPdfJpegs::fromImageTable(database())));
     printer->setResolution(150);
     printer->setPageSize(QPageSize(QPageSize::A4));
     compute_margins();
@@ -349,7 +349,7 @@ void COvxPrintout::clip_to_page(QPainter &painter)
 
 void COvxPrintout::read_page_info()
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (query.exec(QStringLiteral("SELECT * FROM kav")) && query.next()) {
         int logoId = 0;
         int logo2Id = 0;
@@ -366,6 +366,6 @@ void COvxPrintout::read_page_info()
 
 void COvxPrintout::read_image(int imageId, QImage &target)
 {
-    reportSqlError(OvxPageFrame::read_image(KAVDocument::database(), imageId, target), QStringLiteral("COvxPrintout"),
+    reportSqlError(OvxPageFrame::read_image(database(), imageId, target), QStringLiteral("COvxPrintout"),
                    QStringLiteral("read_image"), __LINE__);
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QSqlDatabase>
 #include <QStringList>
 
 #include <memory>
@@ -34,8 +35,11 @@ public:
     enum { PrinterMode = 0, PdfMode = 1, PreviewMode = 2 };
     // Remembered PDF folders (settings group PDFExport) by kind.
     enum { CompanyListPdf = 1, ListPdf = 2, ReportPdf = 3 };
-    COvxPrintout(QObject *parent, const QString &title);
+    // Reads the diary on db (the document's connection), which must stay open while it prints.
+    COvxPrintout(QObject *parent, const QSqlDatabase &db, const QString &title);
     ~COvxPrintout() override;
+
+    QSqlDatabase database() const { return diary_db; }
 
     // Parent of the printouts' message boxes (the main window); none until the program sets it.
     static void setMessageParent(QWidget *parent);
@@ -91,6 +95,8 @@ private:
     // PDF output on the printer for a chosen path, written beside it until complete; false
     // (and the user told) when no file can be made there.
     bool set_pdf_target(const QString &path);
+
+    QSqlDatabase diary_db;
 
     std::unique_ptr<ovx::OutputFile> pdf_output;
 };

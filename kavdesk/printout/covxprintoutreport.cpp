@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QTime>
 
-COvxPrintoutReport::COvxPrintoutReport(QObject *parent, const QList<int> &reportIds)
-    : COvxPrintout(parent, QString())
+COvxPrintoutReport::COvxPrintoutReport(QObject *parent, const QSqlDatabase &db, const QList<int> &reportIds)
+    : COvxPrintout(parent, db, QString())
     , report_ids(reportIds)
 {
     caption_font = body_font;

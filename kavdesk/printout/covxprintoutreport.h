@@ -24,7 +24,7 @@ class COvxPrintoutReport : public COvxPrintout
 {
     Q_OBJECT
 public:
-    COvxPrintoutReport(QObject *parent, const QList<int> &reportIds);
+    COvxPrintoutReport(QObject *parent, const QSqlDatabase &db, const QList<int> &reportIds);
 
     bool prepare_output(int mode, const QString &defaultFolder, const QString &filePath, bool ask, int kind);
     static bool is_table_empty(const COvxSectionColumn &column);

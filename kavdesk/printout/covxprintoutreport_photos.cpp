@@ -5,7 +5,6 @@
 
 #include "covxtexts.h"
 #include "kavcompanyformat.h"
-#include "kavdocument.h"
 #include "kavhelpers.h"
 #include "ovxprintsupport.h"
 #include "ovxerrorboxes.h"
@@ -24,7 +23,7 @@ void COvxPrintoutReport::get_photo_idents(int entryId, COvxPhotoIdentMap maps[5]
     for (QSet<int> &ids : photo_ids)
         ids.clear();
     QList<COvxPhotoIdent> lists[5];
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     bool ok = query.prepare(QStringLiteral(
         "SELECT entry_photo.id, entry_photo.type, image.image_width, image.image_height FROM entry_photo, image "
         "WHERE image.id=entry_photo.photo_image_id AND entry_photo.entry_id=:entry_id "
@@ -75,7 +74,7 @@ bool COvxPrintoutReport::read_photo(int photoId, bool defect, ovx::PhotoSlot &sl
         "company.id=entry_photo.company_id))").arg(defectColumn, defectJoin);
     COvxTexts *texts = COvxTexts::instance();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(database());
         bool ok = query.prepare(attempt == 0 ? withCompany : withoutCompany);
         if (ok) {
             query.bindValue(QStringLiteral(":id"), photoId);

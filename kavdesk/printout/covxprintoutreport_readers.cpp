@@ -4,7 +4,6 @@
 
 #include "covxtexts.h"
 #include "kavcompanyformat.h"
-#include "kavdocument.h"
 #include "kavreportnumbers.h"
 #include "kavhelpers.h"
 #include "kavreportnumber.h"
@@ -132,7 +131,7 @@ QString defectDescription(const QSqlQuery &query)
     return result + description;
 }
 
-void readProgress(int entryId, int type, const QString &reader, Deadline deadline, bool defects,
+void readProgress(const QSqlDatabase &db, int entryId, int type, const QString &reader, Deadline deadline, bool defects,
                   COvxSectionColumn &companies, COvxSectionColumn &descriptions, COvxSectionColumn *deadlines)
 {
     QString columns = QStringLiteral("id, pos, description");
@@ -142,7 +141,7 @@ void readProgress(int entryId, int type, const QString &reader, Deadline deadlin
         columns += QStringLiteral(", roomname, roombook_number, image_cnt");
     const QString condition = QStringLiteral("type=%1").arg(type);
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(db);
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     auto rowCells = [&](const QString &company) {
         QList<COvxTextBlockList> cells{cell(company), cell(defects ? defectDescription(query) : text(query, "description"))};
@@ -169,13 +168,13 @@ void readProgress(int entryId, int type, const QString &reader, Deadline deadlin
 }
 
 // Two-column sections of company and description (tasks, concerns).
-void readCompanyDescription(const QString &table, int entryId, const QString &condition, const QVariantMap &extra,
-                            int format, const QString &reader, COvxSectionColumn &companies,
+void readCompanyDescription(const QSqlDatabase &db, const QString &table, int entryId, const QString &condition,
+                            const QVariantMap &extra, int format, const QString &reader, COvxSectionColumn &companies,
                             COvxSectionColumn &descriptions)
 {
     const QString columns = QStringLiteral("id, pos, description");
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(db);
     QVariantMap values = extra;
     values.insert(QStringLiteral(":entry_id"), entryId);
     if (run(query, companyRows(table, columns, condition), values, reader, __LINE__)) {
@@ -206,41 +205,42 @@ QString hours(double value)
 
 void COvxPrintoutReport::get_acceptance(int entryId, COvxSectionColumn &companies, COvxSectionColumn &descriptions)
 {
-    readProgress(entryId, 3, QStringLiteral("get_acceptance"), Deadline::None, false, companies, descriptions, nullptr);
+    readProgress(database(), entryId, 3, QStringLiteral("get_acceptance"), Deadline::None, false, companies,
+                 descriptions, nullptr);
 }
 
 void COvxPrintoutReport::get_defects(int entryId, COvxSectionColumn &companies, COvxSectionColumn &descriptions,
                                      COvxSectionColumn &deadlines)
 {
-    readProgress(entryId, 4, QStringLiteral("get_defects"), Deadline::Removal, true, companies, descriptions,
-                 &deadlines);
+    readProgress(database(), entryId, 4, QStringLiteral("get_defects"), Deadline::Removal, true, companies,
+                 descriptions, &deadlines);
 }
 
 void COvxPrintoutReport::get_advantage(int entryId, COvxSectionColumn &companies, COvxSectionColumn &descriptions,
                                        COvxSectionColumn &deadlines)
 {
-    readProgress(entryId, 1, QStringLiteral("get_advantage"), Deadline::Recovery, false, companies, descriptions,
-                 &deadlines);
+    readProgress(database(), entryId, 1, QStringLiteral("get_advantage"), Deadline::Recovery, false, companies,
+                 descriptions, &deadlines);
 }
 
 void COvxPrintoutReport::get_invalidities(int entryId, COvxSectionColumn &companies, COvxSectionColumn &descriptions,
                                           COvxSectionColumn &deadlines)
 {
-    readProgress(entryId, 2, QStringLiteral("get_invalidities"), Deadline::Removal, false, companies, descriptions,
-                 &deadlines);
+    readProgress(database(), entryId, 2, QStringLiteral("get_invalidities"), Deadline::Removal, false, companies,
+                 descriptions, &deadlines);
 }
 
 void COvxPrintoutReport::get_tasks(int entryId, int type, COvxSectionColumn &companies,
                                    COvxSectionColumn &descriptions)
 {
-    readCompanyDescription(QStringLiteral("entry_task"), entryId, QStringLiteral("type=:type"),
+    readCompanyDescription(database(), QStringLiteral("entry_task"), entryId, QStringLiteral("type=:type"),
                            {{QStringLiteral(":type"), type}}, 2, QStringLiteral("get_tasks"), companies, descriptions);
 }
 
 void COvxPrintoutReport::get_concerns(int entryId, COvxSectionColumn &companies, COvxSectionColumn &descriptions)
 {
-    readCompanyDescription(QStringLiteral("entry_concern"), entryId, QString(), {}, 1, QStringLiteral("get_concerns"),
-                           companies, descriptions);
+    readCompanyDescription(database(), QStringLiteral("entry_concern"), entryId, QString(), {}, 1,
+                           QStringLiteral("get_concerns"), companies, descriptions);
 }
 
 void COvxPrintoutReport::get_attendee(int entryId, COvxSectionColumn &persons, COvxSectionColumn &comments)
@@ -249,7 +249,7 @@ void COvxPrintoutReport::get_attendee(int entryId, COvxSectionColumn &persons, C
     const QString columns = QStringLiteral("id, pos, comment");
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     auto comment = [&] { return COvxTextBlockList{COvxTextBlock(text(query, "comment"), small_font)}; };
     if (run(query, companyRows(table, columns, QString()), values, QStringLiteral("get_attendee"), __LINE__)) {
         while (query.next())
@@ -269,7 +269,7 @@ void COvxPrintoutReport::get_telephone_notice(int entryId, COvxSectionColumn &co
     const QString columns = QStringLiteral("id, pos, description, time");
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     auto timeCell = [&] {
         QString time = format_time(text(query, "time"));
         if (!time.isEmpty())
@@ -296,7 +296,7 @@ void COvxPrintoutReport::get_documents(int entryId, COvxSectionColumn &documents
     const QString columns = QStringLiteral("id, pos, deliverynumber, deliveryindex, document, deliverydate, comment");
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     auto documentCell = [&] {
         const QString number =
             (text(query, "deliverynumber") + QLatin1Char(' ') + text(query, "deliveryindex")).trimmed();
@@ -329,9 +329,10 @@ QString COvxPrintoutReport::get_photo_reference(const COvxPhotoIdentMap &photos,
 
 namespace {
 // The trimmed text of one column of the report's entry row; false without a row.
-bool entryValue(int entryId, const QString &sql, const char *column, const QString &reader, QVariant &value)
+bool entryValue(const QSqlDatabase &db, int entryId, const QString &sql, const char *column, const QString &reader,
+                QVariant &value)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(db);
     bool found = false;
     if (query.prepare(sql)) {
         query.bindValue(QStringLiteral(":id"), entryId);
@@ -344,10 +345,11 @@ bool entryValue(int entryId, const QString &sql, const char *column, const QStri
     return found;
 }
 
-void entryText(int entryId, const char *column, const QString &reader, COvxSectionColumn &target)
+void entryText(const QSqlDatabase &db, int entryId, const char *column, const QString &reader,
+               COvxSectionColumn &target)
 {
     QVariant value;
-    if (entryValue(entryId, QStringLiteral("SELECT %1 FROM entry WHERE id=:id").arg(QLatin1String(column)), column,
+    if (entryValue(db, entryId, QStringLiteral("SELECT %1 FROM entry WHERE id=:id").arg(QLatin1String(column)), column,
                    reader, value))
         target.append(cell(value.toString().trimmed()));
 }
@@ -355,33 +357,33 @@ void entryText(int entryId, const char *column, const QString &reader, COvxSecti
 
 void COvxPrintoutReport::get_progress(int entryId, COvxSectionColumn &column)
 {
-    entryText(entryId, "progress", QStringLiteral("get_progress"), column);
+    entryText(database(), entryId, "progress", QStringLiteral("get_progress"), column);
 }
 
 void COvxPrintoutReport::get_incidents(int entryId, COvxSectionColumn &column)
 {
-    entryText(entryId, "special_incidents", QStringLiteral("get_incidents"), column);
+    entryText(database(), entryId, "special_incidents", QStringLiteral("get_incidents"), column);
 }
 
 void COvxPrintoutReport::get_interventions(int entryId, COvxSectionColumn &column)
 {
-    entryText(entryId, "interventions", QStringLiteral("get_interventions"), column);
+    entryText(database(), entryId, "interventions", QStringLiteral("get_interventions"), column);
 }
 
 void COvxPrintoutReport::get_tests(int entryId, COvxSectionColumn &column)
 {
-    entryText(entryId, "tests", QStringLiteral("get_tests"), column);
+    entryText(database(), entryId, "tests", QStringLiteral("get_tests"), column);
 }
 
 void COvxPrintoutReport::get_notice(int entryId, COvxSectionColumn &column)
 {
-    entryText(entryId, "notice", QStringLiteral("get_notice"), column);
+    entryText(database(), entryId, "notice", QStringLiteral("get_notice"), column);
 }
 
 void COvxPrintoutReport::get_sample(int entryId, COvxSectionColumn &column)
 {
     QVariant value;
-    if (entryValue(entryId, QStringLiteral("SELECT construction_material_sample FROM entry WHERE id=:id"),
+    if (entryValue(database(), entryId, QStringLiteral("SELECT construction_material_sample FROM entry WHERE id=:id"),
                    "construction_material_sample", QStringLiteral("get_sample"), value))
         column.append(cell(value.toBool() ? COvxTexts::instance()->text(31) : QString()));
 }
@@ -389,22 +391,22 @@ void COvxPrintoutReport::get_sample(int entryId, COvxSectionColumn &column)
 bool COvxPrintoutReport::get_printStatus4Notice(int entryId)
 {
     QVariant value;
-    return entryValue(entryId, QStringLiteral("SELECT print_notice FROM entry WHERE id=:id"), "print_notice",
-                      QStringLiteral("get_printStatus4Notice"), value)
+    return entryValue(database(), entryId, QStringLiteral("SELECT print_notice FROM entry WHERE id=:id"),
+                      "print_notice", QStringLiteral("get_printStatus4Notice"), value)
            && value.toBool();
 }
 
 bool COvxPrintoutReport::get_printStatus4TelephoneNotice(int entryId)
 {
     QVariant value;
-    return entryValue(entryId, QStringLiteral("SELECT print_telephone_notice FROM entry WHERE id=:id"),
+    return entryValue(database(), entryId, QStringLiteral("SELECT print_telephone_notice FROM entry WHERE id=:id"),
                       "print_telephone_notice", QStringLiteral("get_printStatus4TelephoneNotice"), value)
            && value.toBool();
 }
 
 void COvxPrintoutReport::get_weather(int entryId, COvxSectionColumn &column)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (run(query,
             QStringLiteral("SELECT env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity "
                            "FROM entry WHERE id=:id"),
@@ -440,7 +442,7 @@ void COvxPrintoutReport::get_materials(int entryId, COvxSectionColumn &column)
         "id, pos, material, quantity, unit, process, material_temperature, conditions, workflow, note, document");
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     COvxTexts *texts = COvxTexts::instance();
     auto materialCell = [&](bool withCompany) {
         QString quantity = text(query, "quantity");
@@ -499,7 +501,7 @@ void COvxPrintoutReport::get_measures(int entryId, COvxSectionColumn &companies,
     const QString columns = QStringLiteral("id, pos, description, timefrom, timeto, location, kks");
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     auto cells = [&](const QString &company) {
         COvxTextBlockList a{COvxTextBlock(company)};
         const QString location = text(query, "location");
@@ -535,7 +537,7 @@ QString COvxPrintoutReport::get_report_number()
 {
     QString base;
     QString addition;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (run(query, QStringLiteral("SELECT number, user_id, locked FROM entry WHERE id=:id"),
             {{QStringLiteral(":id"), current_report_id}}, QStringLiteral("get_report_number"), __LINE__)
         && query.next()) {
@@ -557,7 +559,7 @@ QString COvxPrintoutReport::get_report_number()
 QString COvxPrintoutReport::get_inspection_datime()
 {
     QString result;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     if (run(query,
             QStringLiteral("SELECT inspection_date, inspection_time_from, inspection_time_to FROM entry WHERE id=:id"),
             {{QStringLiteral(":id"), current_report_id}}, QStringLiteral("get_inspection_datime"), __LINE__)
@@ -597,7 +599,7 @@ void COvxPrintoutReport::get_equipment(int entryId, COvxSectionColumn &a, COvxSe
                                            "downtime, downtime_reasons, comment");
     const QVariantMap values{{QStringLiteral(":entry_id"), entryId}};
     RowMerge merge;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     COvxTexts *texts = COvxTexts::instance();
     const QString hoursWord = tr("Stunden");
     auto cells = [&](bool withCompany) {
@@ -659,7 +661,7 @@ int COvxPrintoutReport::get_workforce(int entryId, QList<COvxSectionColumn> &col
         columns.append(COvxSectionColumn());
     totalHours = 0.0;
     int totalPersons = 0;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(database());
     const QString sql = QStringLiteral(
         "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.person_count, entry_workforce.man_hours, "
         "company.type, company.firstname, company.lastname, company.company, company.street, company.plz, "

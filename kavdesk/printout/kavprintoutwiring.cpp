@@ -7,6 +7,7 @@
 #include "covxprojectlogodialog.h"
 #include "covxtexts.h"
 #include "dialogrunner.h"
+#include "kavdocument.h"
 #include "kavprintpreviewwidget.h"
 #include "kavprinttextseditor.h"
 #include "kavprinttextmodel.h"
@@ -30,11 +31,11 @@ KAVPrintPreviewView *KAVPrintoutProvider::createPreview(QWidget *parent)
     return new KAVPrintPreviewWidget(parent);
 }
 
-void KAVPrintoutProvider::printReports(QWidget *parent, const QList<int> &entryIds, KAVReportOutput output,
-                                       const QString &fileName, const QString &folder)
+void KAVPrintoutProvider::printReports(QWidget *parent, KAVDocument *document, const QList<int> &entryIds,
+                                       KAVReportOutput output, const QString &fileName, const QString &folder)
 {
     COvxPrintout::setMessageParent(parent);
-    COvxPrintoutReport printout(parent, entryIds);
+    COvxPrintoutReport printout(parent, document->connection(), entryIds);
     // The report printout's printer mode is the temporary PDF in the viewer.
     const int mode = output == KAVReportOutput::PdfFile   ? COvxPrintout::PdfMode
                      : output == KAVReportOutput::Preview ? COvxPrintout::PreviewMode

@@ -11,8 +11,8 @@ public:
     void runFontsDialog(QWidget *parent) override;
     void runMarginsDialog(QWidget *parent) override;
     KAVPrintPreviewView *createPreview(QWidget *parent) override;
-    void printReports(QWidget *parent, const QList<int> &entryIds, KAVReportOutput output, const QString &fileName,
-                      const QString &folder) override;
+    void printReports(QWidget *parent, KAVDocument *document, const QList<int> &entryIds, KAVReportOutput output,
+                      const QString &fileName, const QString &folder) override;
     void runPrintTexts(QWidget *parent) override;
 };
 

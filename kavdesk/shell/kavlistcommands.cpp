@@ -92,11 +92,11 @@ void KAVListCommands::printCompanyList()
     if (reportEditor())
         reportEditor()->actionAskForSubmit();
     if (dialog.outputChoice == 0) {
-        lists->printCompanyList(window(), separate, false, QString(), QString());
+        lists->printCompanyList(window(), document(), separate, false, QString(), QString());
         return;
     }
     const QString name = projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf");
-    lists->printCompanyList(window(), separate, true, name, diaryFolder());
+    lists->printCompanyList(window(), document(), separate, true, name, diaryFolder());
 }
 
 void KAVListCommands::printEmptyForm()
@@ -107,7 +107,7 @@ void KAVListCommands::printEmptyForm()
     if (reportEditor())
         reportEditor()->actionAskForSubmit();
     const KAVKeyInputIgnored keys;
-    lists->printEmptyForm(window());
+    lists->printEmptyForm(window(), document());
 }
 
 void KAVListCommands::exportData()

@@ -31,8 +31,8 @@ public:
                                  const QString &projectName) = 0;
     // The company list (persons and firms, as one list or two separated by a page break) to the
     // printer or into a PDF file proposed under the name in the folder.
-    virtual void printCompanyList(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
-                                  const QString &folder) = 0;
-    // The empty report form on the printer.
-    virtual void printEmptyForm(QWidget *parent) = 0;
+    virtual void printCompanyList(QWidget *parent, KAVDocument *document, bool separateLists, bool pdf,
+                                  const QString &pdfName, const QString &folder) = 0;
+    // The empty report form on the printer (its page frame from the document's project row).
+    virtual void printEmptyForm(QWidget *parent, KAVDocument *document) = 0;
 };

@@ -89,7 +89,7 @@ void KAVOutputCommands::printReportRow(int row, KAVReportOutput output)
         fileName = tr("%1 - Bericht %2.pdf").arg(projectName(), document()->numbers().entryNumberWithUserId(row));
         folder = diaryFolder();
     }
-    printing->printReports(window(), {id}, output, fileName, folder);
+    printing->printReports(window(), document(), {id}, output, fileName, folder);
 }
 
 void KAVOutputCommands::outputCurrentReport(KAVReportOutput output)
@@ -240,9 +240,9 @@ void KAVOutputCommands::printReports()
                                    outputKind, pdfName)) {
     case 1:
         if (outputKind == 1)
-            printing->printReports(window(), ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
+            printing->printReports(window(), document(), ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
         else
-            printing->printReports(window(), ids, KAVReportOutput::Viewer, QString(), QString());
+            printing->printReports(window(), document(), ids, KAVReportOutput::Viewer, QString(), QString());
         break;
     case -1:
         ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));

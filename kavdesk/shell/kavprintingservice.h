@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class KAVDocument;
+
 // Where the report printout goes: a temporary PDF in the PDF viewer, a PDF file chosen in a
 // save dialog, the print preview.
 enum class KAVReportOutput { Viewer, PdfFile, Preview };
@@ -30,10 +32,10 @@ public:
     virtual void runMarginsDialog(QWidget *parent) = 0;
     // The content of the print-preview dock, built with the dock as parent.
     virtual KAVPrintPreviewView *createPreview(QWidget *parent) = 0;
-    // The reports (entry ids, printed in this order) to the output; the save dialog of a PDF file
-    // proposes the file name in the folder.
-    virtual void printReports(QWidget *parent, const QList<int> &entryIds, KAVReportOutput output,
-                              const QString &fileName, const QString &folder) = 0;
+    // The reports of the document (entry ids, printed in this order) to the output; the save
+    // dialog of a PDF file proposes the file name in the folder.
+    virtual void printReports(QWidget *parent, KAVDocument *document, const QList<int> &entryIds,
+                              KAVReportOutput output, const QString &fileName, const QString &folder) = 0;
     // The editor of the printout texts, run modally.
     virtual void runPrintTexts(QWidget *parent) = 0;
 };

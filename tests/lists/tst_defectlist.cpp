@@ -63,7 +63,7 @@ private slots:
         diary.defect(entry, " Riss ", {{"roomname", "EG"}, {"roombook_number", "12"}, {"company_id", firm},
                                        {"image_cnt", 3}, {"date", "2024-04-01"}});
         diary.defect(entry, "   ", {{"roomname", "OG"}, {"company_id", firm}});
-        COvxMangelPrintout printout(nullptr, int(entry));
+        COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
         QCOMPARE(printout.title, QString("Mängelliste"));
         QVERIFY(printout.read_data(flags(false, false, false), false, QDate(), QDate(), {}, true));
         QCOMPARE(printout.rows.size(), 1);
@@ -94,7 +94,7 @@ private slots:
         diary.defect(second, "Ohne", {{"company_id", 999}});
         QVERIFY(diary.diary.exec("UPDATE entry SET deficiencies='Notiz' WHERE id=?", {second}));
         auto read = [&](const QBitArray &f, bool dates, QDate from, QDate to, const QList<int> &ids, qint64 id) {
-            COvxMangelPrintout printout(nullptr, int(id));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(id));
             printout.read_data(f, dates, from, to, ids, false);
             QStringList texts = column(printout, 0);
             texts.sort();
@@ -120,7 +120,7 @@ private slots:
         diary.defect(entry, "Spät", {{"company_id", firm}, {"date", "2024-05-01"}});
         QVERIFY(diary.diary.exec("UPDATE entry SET deficiencies='Notiz' WHERE id=?", {entry}));
         for (bool ascending : {true, false}) {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(true, true, false), false, {}, {}, {}, false));
             QBitArray sort(2);
             sort.setBit(1, ascending);
@@ -143,7 +143,7 @@ private slots:
         diary.photo(entry, late, 400, 300);
         diary.photo(entry, 0, 400, 300, {{"company_id", firm}});
         diary.photo(entry, 0, 400, 300, {{"type", 1}});
-        COvxMangelPrintout printout(nullptr, int(entry));
+        COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
         QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
         QBitArray sort(2);
         printout.sortRowsWithDeadline(1, sort);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(printout.relatedPhotos.value(1).size(), 2);
         // Only defect photos (category 2) with a firm; none without one unless wanted.
         QCOMPARE(printout.unrelatedPhotoCount, 1);
-        COvxMangelPrintout off(nullptr, int(entry));
+        COvxMangelPrintout off(nullptr, diary.doc->connection(), int(entry));
         QVERIFY(off.read_data(flags(false, false, false), false, {}, {}, {}, false));
         off.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, false, true);
         QVERIFY(off.relatedPhotos.isEmpty());
@@ -180,7 +180,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/Haus -  Mängelliste.pdf";
         printtest::PdfAnswer answer(path);
         {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
             printout.sortRowsWithDeadline(0, QBitArray(2, true));
             printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
@@ -214,7 +214,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
         {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
             printout.sortRowsWithDeadline(0, QBitArray(2, true));
             printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
@@ -223,9 +223,9 @@ private slots:
         }
         // The thumbnails under the row in their order, then the photos of the annex: each the
         // JPEG stored.
-        const auto stored = [](const char *column) {
+        const auto stored = [&diary](const char *column) {
             QStringList values;
-            QSqlQuery query(KAVDocument::database());
+            QSqlQuery query(diary.doc->connection());
             query.exec(QStringLiteral("SELECT hex(%1) FROM image ORDER BY id").arg(QLatin1String(column)));
             while (query.next())
                 values << query.value(0).toString();
@@ -273,7 +273,7 @@ private slots:
         // apart); the second's has another shape than its photo.
         const QByteArray red = jpeg(160, 120, Qt::red);
         const QByteArray yellow = jpeg(160, 120, Qt::yellow);
-        QSqlQuery photos(KAVDocument::database());
+        QSqlQuery photos(diary.doc->connection());
         QVERIFY(photos.exec("SELECT id, image FROM image ORDER BY id"));
         QList<int> ids;
         QList<QByteArray> stored;
@@ -282,7 +282,7 @@ private slots:
             stored << photos.value(1).toByteArray();
         }
         QCOMPARE(stored.size(), 2);
-        QSqlQuery update(KAVDocument::database());
+        QSqlQuery update(diary.doc->connection());
         update.prepare("UPDATE image SET thumbnail = ?, thumbnail_width = 160, thumbnail_height = 120 WHERE id = ?");
         for (int i = 0; i < 2; ++i) {
             update.addBindValue(i == 0 ? red : yellow);
@@ -295,7 +295,7 @@ private slots:
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
         {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, annex));
             printout.sortRowsWithDeadline(0, QBitArray(2, true));
             printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, annex, true);
@@ -337,7 +337,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/liste.pdf";
         printtest::PdfAnswer answer(path);
         {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
             printout.printFourColumnTable(true, "liste.pdf", .28, .28, .2, .24, diary.diary.dir());
         }

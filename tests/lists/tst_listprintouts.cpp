@@ -63,7 +63,7 @@ private slots:
                                                     {"pos", 1}});
         diary.insert("entry_constructionmaterial", {{"entry_id", entry}, {"material", "Sand"}, {"quantity", 3},
                                                     {"unit", "t"}, {"material_temperature", 0}, {"pos", 2}});
-        COvxPrintoutMaterials list(nullptr, int(entry));
+        COvxPrintoutMaterials list(nullptr, diary.doc->connection(), int(entry));
         QCOMPARE(list.title, QString("Baustoffe:"));
         QVERIFY(list.read_data(flags(false, true, false), false, {}, {}, {}));
         QCOMPARE(list.rows.size(), 2);
@@ -99,7 +99,7 @@ private slots:
                                         {"company_id", firm}, {"date", "2024-02-01"}, {"pos", 1}});
         diary.insert("entry_progress", {{"entry_id", late}, {"type", 2}, {"description", "Zufahrt"}, {"pos", 1}});
         diary.insert("entry_progress", {{"entry_id", late}, {"type", 1}, {"description", "Verzug"}, {"pos", 2}});
-        COvxPrintoutObstructions obstructions(nullptr, int(late));
+        COvxPrintoutObstructions obstructions(nullptr, diary.doc->connection(), int(late));
         QCOMPARE(obstructions.title, QString("Behinderungen:"));
         QVERIFY(obstructions.read_data(flags(false, true, false), true, QDate(2024, 12, 31), QDate(2024, 1, 1), {}));
         QCOMPARE(obstructions.rows.size(), 2);
@@ -112,7 +112,7 @@ private slots:
                                                  {"deliverydate", "2024-01-02"}, {"pos", 1}});
         diary.insert("entry_scheduleddelivery", {{"entry_id", early}, {"deliverynumber", ""}, {"comment", "nur Notiz"},
                                                  {"pos", 2}});
-        COvxPrintoutDeliveries deliveries(nullptr, int(early));
+        COvxPrintoutDeliveries deliveries(nullptr, diary.doc->connection(), int(early));
         QVERIFY(deliveries.read_data(flags(true, true, false), false, {}, {}, {}));
         QCOMPARE(deliveries.rows.size(), 2);
         QCOMPARE(deliveries.rows.at(0).at(0), QString("P-1 b\nDokument: Statik"));
@@ -265,7 +265,7 @@ private slots:
                                          {"downtime", 90}, {"operating_zone", "Nord"}, {"pos", 1}});
         diary.insert("entry_equipment", {{"entry_id", second}, {"equipment", "Kran"}, {"company_id", firm},
                                          {"operating_time", 60}, {"operating_zone", "Nord"}, {"pos", 1}});
-        COvxPrintoutEquipment printout(nullptr, int(first), {});
+        COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(first), {});
         COvxSectionColumn a, b, c;
         QVERIFY(printout.getEquipmentData(a, b, c, flags(false, false, false), ascending(), false, {}, {}, {}));
         QCOMPARE(a.size(), 4);
@@ -303,7 +303,7 @@ private slots:
         printtest::RecordingOpener opener;
         const QString path = ovxtest::freshDir("out") + "/leer.pdf";
         printtest::PdfAnswer answer(path);
-        COvxPrintoutEquipment printout(nullptr, int(entry), {});
+        COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(entry), {});
         int companyList = 1;
         QVERIFY(!printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList, "leer.pdf",
                                 diary.diary.dir()));
@@ -322,18 +322,18 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/fehler.pdf";
         printtest::PdfAnswer answer(path);
         int companyList = 1;
-        COvxPrintoutEquipment equipment(nullptr, int(entry), {});
+        COvxPrintoutEquipment equipment(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!equipment.print(1, flags(false, true, false), ascending(), false, {}, {}, {}, companyList,
                                  "fehler.pdf", diary.diary.dir()));
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(asker.texts().first().contains("getEquipmentData"));
-        COvxPrintoutTimeRecording times(nullptr, int(entry), {});
+        COvxPrintoutTimeRecording times(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!times.print(true, flags(false, true, false), ascending(), false, {}, {}, {}, 1, "fehler.pdf",
                              diary.diary.dir()));
         QVERIFY(asker.texts().last().contains("getTimeRecordingData"));
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(opener.opened.isEmpty());
-        COvxPrintoutMaterials materials(nullptr, int(entry));
+        COvxPrintoutMaterials materials(nullptr, diary.doc->connection(), int(entry));
         QVERIFY(diary.diary.exec("DROP TABLE entry_constructionmaterial"));
         QVERIFY(!materials.read_data(flags(false, true, false), false, {}, {}, {}));
     }
@@ -346,7 +346,7 @@ private slots:
         diary.insert("entry_time_recording", {{"workforce_id", workforce}, {"entry_id", entry}, {"person_count", 2},
                                               {"person_type", "Ein sehr langer Berufsname"}, {"time_from", "07:00"},
                                               {"time_to", "16:00"}, {"breaks", 30}, {"hours", 8.0}, {"pos", 1}});
-        COvxPrintoutTimeRecording printout(nullptr, int(entry), {});
+        COvxPrintoutTimeRecording printout(nullptr, diary.doc->connection(), int(entry), {});
         QList<COvxSectionColumn> columns;
         double hours = 0;
         QCOMPARE(printout.getTimeRecordingData(int(entry), columns, flags(false, false, false), {}, hours), 2);
@@ -369,7 +369,7 @@ private slots:
         QVERIFY(text.contains("Seite 1/2"));
 
         ovxtest::ScriptedAsker asker;
-        COvxPrintoutTimeRecording none(nullptr, int(entry), {});
+        COvxPrintoutTimeRecording none(nullptr, diary.doc->connection(), int(entry), {});
         QVERIFY(!none.print(true, flags(false, false, false), ascending(), true, QDate(2020, 1, 1),
                             QDate(2020, 2, 1), {}, 1, "x.pdf", diary.diary.dir()));
         QCOMPARE(asker.texts(), QStringList{"Der ausgewählte Datumsbereich enthält keine Berichte!"});
@@ -383,7 +383,7 @@ private slots:
     void emptyFormCaptions()
     {
         ListDiary diary;
-        COvxPrintoutFormblatt form(nullptr);
+        COvxPrintoutFormblatt form(nullptr, diary.doc->connection());
         const QStringList expected{"Wetter:", "Anwesende:", "Bau-Besetzung:", "Leistungsstand:",
                                    "Besondere Vorkommnisse:", "Abnahmen:", "Mängel:", "Verzüge:", "Behinderungen:",
                                    "Wichtige Baumaßnahmen:", "Weisungen:", "Eingriffe in Tragwerke:",
@@ -409,7 +409,7 @@ private slots:
         }
         QCOMPARE(drawn, expected);
         // A body too short for one box: heads only, one page more than captions, and an end.
-        COvxPrintoutFormblatt tiny(nullptr);
+        COvxPrintoutFormblatt tiny(nullptr, diary.doc->connection());
         tiny.left_margin = 67;
         tiny.content_width = 1106;
         tiny.content_top = 200;
@@ -427,7 +427,7 @@ private slots:
                                      {"pos", i}});
         diary.firm("Hochbau GmbH", "Rohbau");
         diary.firm("Tiefbau AG", "Erdbau");
-        COvxPrintFirmList list(nullptr);
+        COvxPrintFirmList list(nullptr, diary.doc->connection());
         printtest::RecordingDevice device;
         device.page = &list.page_number;
         QPainter painter(&device);

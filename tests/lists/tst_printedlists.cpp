@@ -103,7 +103,7 @@ private slots:
         const QString equipmentPdf = ovxtest::freshDir("out") + "/geraete.pdf";
         {
             PdfAnswer answer(equipmentPdf);
-            COvxPrintoutEquipment printout(nullptr, int(first), {});
+            COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(first), {});
             int companyList = 0;
             QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                    "geraete.pdf", diary.diary.dir()));
@@ -113,7 +113,7 @@ private slots:
         const QString timesPdf = ovxtest::freshDir("times") + "/stunden.pdf";
         {
             PdfAnswer answer(timesPdf);
-            COvxPrintoutTimeRecording printout(nullptr, int(first), {});
+            COvxPrintoutTimeRecording printout(nullptr, diary.doc->connection(), int(first), {});
             QVERIFY(printout.print(true, flags(false, false, false), ascending(), false, {}, {}, {}, 0, "stunden.pdf",
                                    diary.diary.dir()));
         }
@@ -137,7 +137,7 @@ private slots:
         RecordingOpener opener;
         const QString path = ovxtest::freshDir("out") + "/stunden.pdf";
         PdfAnswer answer(path);
-        COvxPrintoutTimeRecording printout(nullptr, int(first), {});
+        COvxPrintoutTimeRecording printout(nullptr, diary.doc->connection(), int(first), {});
         QVERIFY(printout.print(true, flags(false, false, false), ascending(), false, {}, {}, {}, 0, "stunden.pdf",
                                diary.diary.dir()));
         const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
@@ -181,7 +181,7 @@ private slots:
         const QString equipment = ovxtest::freshDir("out") + "/geraete.pdf";
         {
             PdfAnswer answer(equipment);
-            COvxPrintoutEquipment printout(nullptr, int(first), {});
+            COvxPrintoutEquipment printout(nullptr, diary.doc->connection(), int(first), {});
             int companyList = 1;
             QVERIFY(printout.print(1, flags(false, false, false), ascending(), false, {}, {}, {}, companyList,
                                    "geraete.pdf", diary.diary.dir()));
@@ -189,7 +189,7 @@ private slots:
         const QString times = ovxtest::freshDir("times") + "/stunden.pdf";
         {
             PdfAnswer answer(times);
-            COvxPrintoutTimeRecording printout(nullptr, int(first), {});
+            COvxPrintoutTimeRecording printout(nullptr, diary.doc->connection(), int(first), {});
             QVERIFY(printout.print(true, flags(false, false, false), ascending(), false, {}, {}, {}, 1, "stunden.pdf",
                                    diary.diary.dir()));
         }
@@ -220,7 +220,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/firmen.pdf";
         {
             PdfAnswer answer(path);
-            COvxPrintFirmList list(nullptr);
+            COvxPrintFirmList list(nullptr, diary.doc->connection());
             list.print(false, true, "firmen.pdf", diary.diary.dir());
         }
         const QStringList labels{"Telefon:", "Telefax:", "Handy:", "E-mail:"};
@@ -241,7 +241,7 @@ private slots:
 
         // The rules under the bands, on a recording device: each above the ascent of the line
         // that follows it.
-        COvxPrintFirmList list(nullptr);
+        COvxPrintFirmList list(nullptr, diary.doc->connection());
         RecordingDevice device;
         device.page = &list.page_number;
         QPainter painter(&device);
@@ -286,13 +286,13 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/liste.pdf";
         PdfAnswer answer(path);
         {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
             printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
             printout.printFourColumnTable(true, "liste.pdf", .28, .28, .2, .24, diary.diary.dir());
         }
         QCOMPARE(opener.opened, QStringList(path));
-        const QString wrong = ovxtest::photosNotAsStored(path, KAVDocument::database(), 2);
+        const QString wrong = ovxtest::photosNotAsStored(path, diary.doc->connection(), 2);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
@@ -311,7 +311,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/liste.pdf";
         PdfAnswer answer(path);
         {
-            COvxMangelPrintout printout(nullptr, int(entry));
+            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
             QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
             printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
             printout.printFourColumnTable(true, "liste.pdf", .28, .28, .2, .24, diary.diary.dir());

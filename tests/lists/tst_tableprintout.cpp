@@ -2,6 +2,7 @@
 // messages, rows continued over pages, rows with photos, the sorts and the annex grouping.
 #include "covxtableprintout.h"
 #include "listfixture.h"
+#include "kavdocument.h"
 #include "ovxtest.h"
 #include "scriptedasker.h"
 
@@ -13,8 +14,8 @@ namespace {
 struct Table : COvxTablePrintout {
     using COvxTablePrintout::drawing;
 
-    Table()
-        : COvxTablePrintout(nullptr, 0, QStringLiteral("Liste"))
+    explicit Table(const QSqlDatabase &db)
+        : COvxTablePrintout(nullptr, db, 0, QStringLiteral("Liste"))
     {
     }
     void add(const QStringList &cells)
@@ -144,7 +145,7 @@ private slots:
     {
         ListDiary diary;
         ovxtest::ScriptedAsker asker;
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         table.add({"Riss in der Wand", "Hochbau GmbH", "Erfasst am", "Beseitigung"});
         const qreal size = table.body_font.pointSizeF();
@@ -158,7 +159,7 @@ private slots:
     {
         ListDiary diary;
         ovxtest::ScriptedAsker asker;
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         const QString word = wordFittingTwoPointsSmaller(table, recorder.painter);
         QVERIFY(!word.isEmpty());
@@ -177,7 +178,7 @@ private slots:
     {
         ListDiary diary;
         ovxtest::ScriptedAsker asker;
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         const QString word(400, QLatin1Char('W'));
         table.add({word, "b", "c"});
@@ -191,7 +192,7 @@ private slots:
     void continuedRowKeepsItsParagraphs()
     {
         ListDiary diary;
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         QStringList paragraphs;
         for (int i = 1; i <= 120; ++i)
@@ -215,7 +216,7 @@ private slots:
     void paragraphTallerThanAPageMakesProgress()
     {
         ListDiary diary;
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         QStringList words;
         for (int i = 0; i < 4000; ++i)
@@ -243,7 +244,7 @@ private slots:
         const qint64 entry = diary.report("2024-03-15");
         const qint64 defect = diary.defect(entry, "Riss", {{"image_cnt", 1}});
         diary.photo(entry, defect, 100, 100);
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         COvxTablePrintout::idCol = 3;
         COvxTablePrintout::photoCountCol = 4;
@@ -311,7 +312,7 @@ private slots:
         QFETCH(QStringList, input);
         QFETCH(QString, order);
         ListDiary diary;
-        Table table;
+        Table table(diary.doc->connection());
         COvxTablePrintout::textCol = 1;
         COvxTablePrintout::dateCol = 2;
         COvxTablePrintout::date2Col = 3;
@@ -325,7 +326,7 @@ private slots:
     void sortRowsByDateOrCompany()
     {
         ListDiary diary;
-        Table table;
+        Table table(diary.doc->connection());
         COvxTablePrintout::textCol = 1;
         COvxTablePrintout::dateCol = 2;
         table.rows = rows({"A|b|2024-03-01|", "B|a|2024-03-02|", "C|c|2024-02-01|"});
@@ -358,7 +359,7 @@ private slots:
         QFETCH(QString, orientations);
         QFETCH(QList<int>, codes);
         ListDiary diary;
-        Table table;
+        Table table(diary.doc->connection());
         QList<PhotoInfo> photos;
         int id = 0;
         for (const QChar c : orientations) {
@@ -388,7 +389,7 @@ private slots:
             related << PhotoInfo{int(diary.photo(entry, defect, 400, 300, {{"company_id", firm}})), 2, 400, 300};
         for (int i = 0; i < 2; ++i)
             unrelated << PhotoInfo{int(diary.photo(entry, 0, 400, 300, {{"caption", "Nordseite"}})), 2, 400, 300};
-        Table table;
+        Table table(diary.doc->connection());
         Recorder recorder(table);
         table.relatedPhotos.insert(0, related);
         table.relatedPhotoCount = 3;

@@ -3,6 +3,7 @@
 // and page widths, and for the layouts that used to lose or misplace text.
 #include "covxconfig.h"
 #include "covxprintoutreport.h"
+#include "kavdocument.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
 #include "scriptedasker.h"
@@ -135,7 +136,7 @@ private slots:
             sources << fillGenerated(diary, id, make, points);
         }
         const QString path = ovxtest::freshDir() + QStringLiteral("/generated.pdf");
-        COvxPrintoutReport printout(nullptr, ids);
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), ids);
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QString faults = checkPrintedWords(path, sources, leftMm, rightMm);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
@@ -163,7 +164,7 @@ private slots:
         PrintDiary diary;
         const qint64 id = addReport(diary, "001", {{"inspection_time_from", from}, {"inspection_time_to", to}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/zeiten.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QString text = pdfText(path);
         const int date = text.indexOf(QStringLiteral("15.03.2024"));
@@ -193,7 +194,7 @@ private slots:
         diary.insert("entry_concern", {{"entry_id", id}, {"description", name + " fehlt"}, {"company_id", firm},
                                        {"pos", 1}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/abnahme.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QStringList outside = wordsOutside(path, 15, 15);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
@@ -224,7 +225,7 @@ private slots:
                                          {"caption", name}, {"date", "2024-03-15"}});
         }
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         QCOMPARE(pdfPages(path), 2);
         const QStringList outside = wordsOutside(path, 15, 15);
@@ -254,7 +255,7 @@ private slots:
                                          {"date", "2024-03-15"}});
         }
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
         QVERIFY(pages.size() >= 3);
@@ -300,7 +301,7 @@ private slots:
         const QString second = make.text(30, 30, false);
         diary.diary.exec("UPDATE entry SET progress=? WHERE id=?", {html(paragraph + QLatin1Char('\n') + second), id});
         const QString path = ovxtest::freshDir() + QStringLiteral("/absatz.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         // Every page holds text of the field, down to the last lines of its body.
         const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
@@ -357,7 +358,7 @@ private slots:
         diary.insert("entry_photo", {{"entry_id", id}, {"pos", ++pos}, {"type", 2}, {"photo_image_id", small},
                                      {"date", "2024-03-15"}});
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QList<int> resolutions = ovxtest::pdfImageResolutions(path);
         QCOMPARE(resolutions.size(), orientations.size() + 1);
@@ -388,7 +389,7 @@ private slots:
             diary.diary.exec("UPDATE company SET company=? WHERE id=?", {word, firm});
             diary.diary.exec("UPDATE entry_progress SET description=? WHERE id=?", {word, defect});
             const QString path = ovxtest::freshDir() + QStringLiteral("/mangel.pdf");
-            COvxPrintoutReport printout(nullptr, {int(first)});
+            COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(first)});
             printout.print(COvxPrintout::PdfMode, path, false, QString());
             double height = 0;
             for (const ovxtest::PdfWord &found : ovxtest::pdfWords(path).value(0).words) {
@@ -420,7 +421,7 @@ private slots:
 
         for (int run = 0; run < 2; ++run) {
             const QString path = ovxtest::freshDir() + QStringLiteral("/zwei.pdf");
-            COvxPrintoutReport printout(nullptr, {int(first), int(second)});
+            COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(first), int(second)});
             printout.print(COvxPrintout::PdfMode, path, false, QString());
             const QList<ovxtest::PdfPage> pages = ovxtest::pdfWords(path);
             QVERIFY(pages.size() >= 3);

@@ -5,6 +5,7 @@
 #include "covxprintpreview.h"
 #include "dialogrunner.h"
 #include "filechooser.h"
+#include "kavdocument.h"
 #include "ovxtest.h"
 #include "printfixture.h"
 #include "ovxprintsupport.h"
@@ -25,8 +26,8 @@ namespace {
 class TrivialPrintout : public COvxPrintout
 {
 public:
-    explicit TrivialPrintout(const QString &title = QStringLiteral("Probedruck"))
-        : COvxPrintout(nullptr, title)
+    explicit TrivialPrintout(const QSqlDatabase &db, const QString &title = QStringLiteral("Probedruck"))
+        : COvxPrintout(nullptr, db, title)
     {
     }
     bool run(int mode, const QString &path, bool ask, int pages = 1)
@@ -73,7 +74,7 @@ private slots:
         PrintDiary diary;
         RecordingOpener opener;
         const QString path = ovxtest::freshDir() + QStringLiteral("/probe");
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         QVERIFY(printout.run(COvxPrintout::PdfMode, path, false));
         QCOMPARE(printout.resolution, 150);
         QCOMPARE(printout.pdf_file, path + QStringLiteral(".pdf"));
@@ -97,7 +98,7 @@ private slots:
         RecordingOpener opener;
         const QString dir = ovxtest::freshDir();
         PdfAnswer answer(dir + QStringLiteral("/Bericht.PDF"));
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         QVERIFY(printout.run(COvxPrintout::PdfMode, QStringLiteral("Vorschlag.pdf"), true, 2));
         QCOMPARE(answer.startPaths.size(), 1);
         QVERIFY(answer.startPaths.first().endsWith(QStringLiteral("Vorschlag.pdf")));
@@ -110,7 +111,7 @@ private slots:
     {
         PrintDiary diary;
         PdfAnswer answer{QString()};
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         QVERIFY(!printout.run(COvxPrintout::PdfMode, QStringLiteral("x.pdf"), true));
     }
 
@@ -121,7 +122,7 @@ private slots:
         // A folder of that name cannot be replaced by the PDF.
         const QString target = ovxtest::freshDir() + QStringLiteral("/locked.pdf");
         QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         QVERIFY(!printout.run(COvxPrintout::PdfMode, target, false));
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QVERIFY(asker.texts().first().contains(QStringLiteral("existiert bereits und kann nicht überschrieben werden")));
@@ -140,7 +141,7 @@ private slots:
             ++asked;
             return asked == 1 ? dir + QStringLiteral("/locked.pdf") : dir + QStringLiteral("/frei.pdf");
         });
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         printout.set_output_mode(COvxPrintout::PdfMode);
         QVERIFY(printout.create_printer());
         QVERIFY(printout.choose_pdf_file(QStringLiteral("a.pdf"), true, COvxPrintout::ReportPdf, dir));
@@ -156,7 +157,7 @@ private slots:
         QStringList texts;
         QStringList files;
         {
-            TrivialPrintout printout;
+            TrivialPrintout printout(diary.doc->connection());
             ovx::setDialogRunner([&](QDialog *dialog) {
                 auto *preview = qobject_cast<COvxPrintPreview *>(dialog);
                 files = printout.preview_files;
@@ -208,7 +209,7 @@ private slots:
         const qint64 logo = diary.insertImage(200, 100);
         QVERIFY(diary.diary.exec("UPDATE kav SET logo_image_id=?, logo_align=?, logo2_image_id=?, logo2_align=?",
                                  {logo, align1, logo, align2}));
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         QCOMPARE(printout.logo1_align, align1);
         QCOMPARE(printout.logo2_align, moved);
         QCOMPARE(printout.logo1.size(), QSize(200, 100));
@@ -219,7 +220,7 @@ private slots:
         PrintDiary diary;
         const qint64 logo = diary.insertImage(100, 100);
         QVERIFY(diary.diary.exec("UPDATE kav SET logo_image_id=?, logo_align=1", {logo}));
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         printout.set_output_mode(COvxPrintout::PreviewMode);
         QVERIFY(printout.create_printer());
         QVERIFY(printout.setup_output(QString(), false));
@@ -266,7 +267,7 @@ private slots:
         QPainter painter(&image);
         painter.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
         PrintDiary diary;
-        TrivialPrintout printout;
+        TrivialPrintout printout(diary.doc->connection());
         const int width = printout.single_line_text_rect(painter, QStringLiteral("Wort Wort")).width();
         const QString text = QStringLiteral("Wort Wort Überlangeswortohneende Wort");
         const QStringList lines = printout.split_text_to_width(painter, width, text);

@@ -1,6 +1,7 @@
 // The daily report's readers, layout primitives, tables, rich text and photo pages on a
 // recording paint device, where the geometry of every text and picture can be checked.
 #include "covxprintoutreport.h"
+#include "kavdocument.h"
 #include "ovxtest.h"
 #include "reportfixture.h"
 #include "scriptedasker.h"
@@ -20,8 +21,8 @@ struct Layout : COvxPrintoutReport {
     using COvxPrintoutReport::line_spacing;
     using COvxPrintoutReport::wrap_anywhere;
 
-    explicit Layout(int id)
-        : COvxPrintoutReport(nullptr, {id})
+    Layout(const QSqlDatabase &db, int id)
+        : COvxPrintoutReport(nullptr, db, {id})
     {
         current_report_id = id;
         device.page = &page_number;
@@ -90,7 +91,7 @@ private slots:
         PrintDiary diary;
         const qint64 id = addReport(diary, "001", {{"env_weather2", "bewölkt"}, {"env_temperature", "12"},
                                                    {"env_time", "10:00"}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxSectionColumn column;
         layout.get_weather(id, column);
         QCOMPARE(layout.texts(column), QStringList{"bewölkt, Temperatur: 12°C  um 10:00 Uhr"});
@@ -103,8 +104,9 @@ private slots:
         // language; a locked report none.
         const qint64 id = addReport(diary, "012 (borrador)", {{"user_id", "AB"}, {"inspection_time_from", "00:00"}});
         const qint64 locked = addReport(diary, "013 (Entwurf)", {{"locked", 1}});
-        QCOMPARE(Layout(locked).get_report_number().trimmed(), QStringLiteral("Baubericht-Nr.: 013"));
-        Layout layout(id);
+        QCOMPARE(Layout(diary.doc->connection(), locked).get_report_number().trimmed(),
+                 QStringLiteral("Baubericht-Nr.: 013"));
+        Layout layout(diary.doc->connection(), id);
         QCOMPARE(layout.get_report_number(), QStringLiteral("Baubericht-Nr.: 012-AB (Entwurf)"));
         QCOMPARE(layout.get_inspection_datime(), QStringLiteral("Freitag, 15.03.2024 16:00"));
         QVERIFY(!layout.textsWith(QStringLiteral("Baubericht-Nr.: 012-AB (Entwurf)")).isEmpty());
@@ -119,7 +121,7 @@ private slots:
         diary.insert("entry_constructionmaterial", {{"entry_id", id}, {"material", "Beton"}, {"quantity", 12},
                                                     {"unit", "m³"}, {"material_temperature", 0}, {"pos", 1},
                                                     {"document", "LS-7"}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxSectionColumn column;
         layout.get_materials(id, column);
         QCOMPARE(layout.texts(column), (QStringList{"Beton, 12 m³.|Dokument: LS-7",
@@ -136,7 +138,7 @@ private slots:
                                         {"company_id", company}});
         diary.insert("entry_progress", {{"entry_id", id}, {"type", 3}, {"description", "gelöscht"}, {"pos", 0},
                                         {"company_id", 999}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxSectionColumn companies, descriptions;
         layout.get_acceptance(id, companies, descriptions);
         QCOMPARE(layout.texts(descriptions), (QStringList{"gelöscht", "mit", "ohne"}));
@@ -152,7 +154,7 @@ private slots:
                                         {"date", "2015-02-28"}});
         diary.insert("entry_progress", {{"entry_id", id}, {"type", 4}, {"description", ""}, {"pos", 2},
                                         {"roombook_number", "R-13"}, {"date", "2015-02-30"}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxSectionColumn a, b, c;
         layout.get_defects(id, a, b, c);
         QCOMPARE(layout.texts(b), (QStringList{"EG Flur (R-12) - 2 Bilder im Anhang\nRiss im Putz", "R-13"}));
@@ -165,7 +167,7 @@ private slots:
         const qint64 id = addReport(diary, "001");
         diary.insert("entry_equipment", {{"entry_id", id}, {"equipment", "Bagger"}, {"operating_time", 90},
                                          {"downtime", 120}, {"entry_time", "00:00"}, {"pos", 1}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxSectionColumn a, b, c;
         int operating = 0, downtime = 0;
         layout.get_equipment(id, a, b, c, operating, downtime);
@@ -186,7 +188,7 @@ private slots:
         diary.insert("entry_time_recording", {{"entry_id", id}, {"workforce_id", workforce}, {"person_count", 2},
                                               {"person_type", "Helfer mit einem sehr langen Namen"}, {"hours", 6.0},
                                               {"pos", 2}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         QList<COvxSectionColumn> columns;
         double hours = 0;
         QCOMPARE(layout.get_workforce(id, columns, hours), 5);
@@ -207,7 +209,7 @@ private slots:
     {
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         layout.painter.setFont(layout.body_font);
         const int lh = layout.line_spacing;
         layout.cursor_y = layout.page_bottom - lh - lh / 2;
@@ -222,7 +224,7 @@ private slots:
     {
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         layout.painter.setFont(layout.body_font);
         const int lh = layout.line_spacing;
         const int x = layout.left_margin + layout.caption_width + layout.gap;
@@ -242,7 +244,7 @@ private slots:
     {
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         const QString paragraph = QStringLiteral("Wort") + QStringLiteral(" Langer Absatz ohne Umbruch").repeated(600);
         QVERIFY(layout.draw_one_column_section(layout.painter, {COvxTextBlock("Lang:")}, {cell(paragraph)}));
         QVERIFY(layout.page_number >= 3);
@@ -260,7 +262,7 @@ private slots:
     {
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
         COvxSectionColumn a{cell(word)}, b{cell("Beschreibung")}, c{cell("Frist")};
         QCOMPARE(layout.draw_three_column_section(layout.painter, "Mängel:", QString(), a, b, c, 0.2, 0.6, 0.2),
@@ -301,7 +303,7 @@ private slots:
     {
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         ovxtest::ScriptedAsker asker;
         const int j = layout.content_width - layout.gap - layout.caption_width - 2 * layout.gap;
         // Three words that fit together only a little smaller than the body font.
@@ -339,7 +341,7 @@ private slots:
         const qint64 id = addReport(diary, "001");
         const QString file = ovxtest::freshDir() + QStringLiteral("/geheim.png");
         QImage(40, 40, QImage::Format_RGB32).save(file);
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         const QString html = QStringLiteral("<html><body style=\" font-family:'Times'; font-size:14pt;\">"
                                             "<p style=\"line-height:150%; font-size:14pt;\"><b>fett</b> Text"
                                             "<img src=\"file://%1\"/><img src=\"%1\"/>"
@@ -358,7 +360,7 @@ private slots:
     {
         PrintDiary diary;
         const qint64 id = addReport(diary, "001");
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         const int before = layout.cursor_y;
         QVERIFY(!layout.draw_rich_text_section(layout.painter, {COvxTextBlock("Leistungsstand:")},
                                                {cell("<html><body><p>   </p></body></html>")}));
@@ -404,7 +406,7 @@ private slots:
             photos << diary.insert("entry_photo", {{"entry_id", id}, {"pos", pos}, {"type", 1},
                                                    {"photo_image_id", image}, {"date", "2024-03-15"}});
         }
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxPhotoIdentMap maps[5];
         layout.get_photo_idents(id, maps);
         QCOMPARE(maps[0].value(1).size(), 3);
@@ -430,7 +432,7 @@ private slots:
         for (int pos : {1, 2})
             diary.insert("entry_photo", {{"entry_id", id}, {"pos", pos}, {"type", 1},
                                          {"photo_image_id", pos == 1 ? bad : good}, {"date", "2024-03-15"}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxPhotoIdentMap maps[5];
         layout.get_photo_idents(id, maps);
         layout.print_photo_section(layout.painter, maps[0], QStringLiteral("Bilder zum Leistungsstand"));
@@ -446,7 +448,7 @@ private slots:
         const qint64 image = diary.insertImage(200, 2000);
         diary.insert("entry_photo", {{"entry_id", id}, {"pos", 1}, {"type", 1}, {"photo_image_id", image},
                                      {"date", "2024-03-15"}});
-        Layout layout(id);
+        Layout layout(diary.doc->connection(), id);
         COvxPhotoIdentMap maps[5];
         layout.get_photo_idents(id, maps);
         layout.print_photo_section(layout.painter, maps[0], QStringLiteral("Bilder zum Leistungsstand"));

@@ -82,7 +82,7 @@ private slots:
         addPhoto(diary, three, 1, 1, 400, 300);
         addPhoto(diary, three, 2, 1, 300, 400);
         const QString path = ovxtest::freshDir() + QStringLiteral("/drei.pdf");
-        COvxPrintoutReport printout(nullptr, {int(two), int(one), int(three)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(two), int(one), int(three)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         QCOMPARE(pdfPages(path), 6);
         const QStringList expected{"Seite 1/2", "Seite 2/2", "Seite 1/1", "Seite 1/3", "Seite 2/3", "Seite 3/3"};
@@ -107,11 +107,11 @@ private slots:
         addPhoto(diary, id, 3, 1, 4000, 3000);
         const QString path = ovxtest::freshDir() + QStringLiteral("/fotos.pdf");
         {
-            COvxPrintoutReport printout(nullptr, {int(id)});
+            COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
             printout.print(COvxPrintout::PdfMode, path, false, QString());
         }
         QCOMPARE(pdfPages(path), 3);
-        const QString wrong = ovxtest::photosNotAsStored(path, KAVDocument::database(), 2);
+        const QString wrong = ovxtest::photosNotAsStored(path, diary.doc->connection(), 2);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
@@ -121,7 +121,7 @@ private slots:
         const qint64 id = addReport(diary, "012 (Nachtrag)", {{"user_id", "AB"}});
         fillEverySection(diary, id);
         const QString path = ovxtest::freshDir() + QStringLiteral("/alle.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QString text = pdfText(path).simplified();
         const QStringList captions{"Wetter:", "Anwesende:", "Bau-Besetzung:", "Leistungsstand:",
@@ -148,7 +148,7 @@ private slots:
         const qint64 id = addReport(diary, "001", {{"print_notice", 0}, {"print_telephone_notice", 0}});
         fillEverySection(diary, id);
         const QString path = ovxtest::freshDir() + QStringLiteral("/ohne.pdf");
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PdfMode, path, false, QString());
         const QString text = pdfText(path).simplified();
         QVERIFY(text.contains(QStringLiteral("Prüfungen / Messungen:")));
@@ -163,7 +163,7 @@ private slots:
         RecordingOpener opener;
         const qint64 id = addReport(diary, "001");
         {
-            COvxPrintoutReport printout(nullptr, {int(id)});
+            COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
             printout.print(COvxPrintout::PrinterMode, QString(), false, QString());
         }
         QVERIFY(opener.opened.isEmpty());
@@ -185,7 +185,7 @@ private slots:
             }
             return int(QDialog::Accepted);
         });
-        COvxPrintoutReport printout(nullptr, {int(id)});
+        COvxPrintoutReport printout(nullptr, diary.doc->connection(), {int(id)});
         printout.print(COvxPrintout::PreviewMode, QString(), false, QString());
         QCOMPARE(shown, QStringLiteral("Seite 1/2"));
         QCOMPARE(printout.page_count, 2);

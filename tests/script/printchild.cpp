@@ -42,7 +42,7 @@ int main(int argc, char **argv)
         document.models().setupMasterModels();
         std::unique_ptr<COvxPrintoutReport> report;
         if (mode == QLatin1String("report"))
-            report = std::make_unique<COvxPrintoutReport>(nullptr, ids);
+            report = std::make_unique<COvxPrintoutReport>(nullptr, document.connection(), ids);
         say("ready");
         int c;
         while ((c = std::fgetc(stdin)) != EOF && c != '\n') {

@@ -120,8 +120,8 @@ struct FakePrinting : RegisteredFake<KAVPrintingService> {
     void runFontsDialog(QWidget *) override {}
     void runMarginsDialog(QWidget *) override {}
     KAVPrintPreviewView *createPreview(QWidget *) override { return nullptr; }
-    void printReports(QWidget *parent, const QList<int> &entryIds, KAVReportOutput output, const QString &fileName,
-                      const QString &folder) override
+    void printReports(QWidget *parent, KAVDocument *, const QList<int> &entryIds, KAVReportOutput output,
+                      const QString &fileName, const QString &folder) override
     {
         if (onPrintReports)
             onPrintReports(parent, entryIds, output, fileName, folder);
@@ -142,13 +142,13 @@ struct FakeLists : RegisteredFake<KAVListService> {
         if (onRunListPrintout)
             onRunListPrintout(parent, document, entryId, listKind, projectName);
     }
-    void printCompanyList(QWidget *parent, bool separateLists, bool pdf, const QString &pdfName,
+    void printCompanyList(QWidget *parent, KAVDocument *, bool separateLists, bool pdf, const QString &pdfName,
                           const QString &folder) override
     {
         if (onPrintCompanyList)
             onPrintCompanyList(parent, separateLists, pdf, pdfName, folder);
     }
-    void printEmptyForm(QWidget *) override {}
+    void printEmptyForm(QWidget *, KAVDocument *) override {}
 };
 
 struct FakePhotos : RegisteredFake<KAVPhotoService> {
