@@ -221,7 +221,7 @@ int main(int argc, char **argv)
             options.sortFlags.setBit(1, mode.ascending);
             options.proposedFileName = QStringLiteral("Bench - Mängel.csv");
             timer.restart();
-            if (!kavRunCsvExport(2, nullptr, 1, options))
+            if (!kavRunCsvExport(2, nullptr, document.connection(), 1, options))
                 return 1;
             exports << timer.elapsed();
             firstParts << beforeDialog;

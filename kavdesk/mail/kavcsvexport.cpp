@@ -3,7 +3,6 @@
 #include "asker.h"
 #include "covxlistprintout.h"
 #include "covxprintoutequipment.h"
-#include "kavdocument.h"
 #include "kavfiledialogs.h"
 #include "ovxfiledialogs.h"
 #include "kavhelpers.h"
@@ -189,9 +188,10 @@ struct KAVCDataExport::CellTexts {
     QString dateFormat = ovx::shortDateFormat();
 };
 
-KAVCDataExport::KAVCDataExport(QObject *parent, int id, const KAVCsvWriterSpec &spec)
+KAVCDataExport::KAVCDataExport(QObject *parent, const QSqlDatabase &db, int id, const KAVCsvWriterSpec &spec)
     : QObject(parent)
     , entryId(id)
+    , m_db(db)
     , m_spec(spec)
 {
     datePosition = spec.datePosition;
@@ -460,7 +460,7 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
     CellTexts made;
     if (withCompany && !readCompanyTexts(&made))
         return false;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (query.prepare(sql)) {
         if (bit(options.filter, 0))
@@ -493,7 +493,7 @@ bool KAVCDataExport::readRows(bool withCompany, const Options &options, bool *ca
 
 bool KAVCDataExport::readCompanyTexts(CellTexts *made) const
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (query.exec(QStringLiteral("SELECT id, type, firstname, lastname, company, street, plz, city, telephone, "
                                   "telefax, mobile, email FROM company"))) {

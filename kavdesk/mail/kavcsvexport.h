@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
 
@@ -99,7 +100,8 @@ public:
     QStringList headerTitles() const;
 
 protected:
-    KAVCDataExport(QObject *parent, int entryId, const KAVCsvWriterSpec &spec);
+    // Reads the rows on db, the document's connection.
+    KAVCDataExport(QObject *parent, const QSqlDatabase &db, int entryId, const KAVCsvWriterSpec &spec);
     // The whole export; false when a query failed or the file could not be written.
     bool exportRows(const Options &options);
 
@@ -123,6 +125,7 @@ private:
     int askEncoding(const QString &characters) const;
     bool writeFile(const QString &path, const QByteArray &bytes) const;
 
+    QSqlDatabase m_db;
     const KAVCsvWriterSpec &m_spec;
     // The day of each date cell made while reading (the lowest number for no date), so that
     // sorting need not read the texts back.
@@ -160,7 +163,7 @@ class KAVCDataExport4Acceptances : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Acceptances(QObject *parent, int entryId);
+    KAVCDataExport4Acceptances(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -171,7 +174,7 @@ class KAVCDataExport4Attendees : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Attendees(QObject *parent, int entryId);
+    KAVCDataExport4Attendees(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -182,7 +185,7 @@ class KAVCDataExport4AuxiliaryServices : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4AuxiliaryServices(QObject *parent, int entryId);
+    KAVCDataExport4AuxiliaryServices(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -193,7 +196,7 @@ class KAVCDataExport4Concerns : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Concerns(QObject *parent, int entryId);
+    KAVCDataExport4Concerns(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -204,7 +207,7 @@ class KAVCDataExport4Deficiencies : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Deficiencies(QObject *parent, int entryId);
+    KAVCDataExport4Deficiencies(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -215,7 +218,7 @@ class KAVCDataExport4Delays : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Delays(QObject *parent, int entryId);
+    KAVCDataExport4Delays(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -226,7 +229,7 @@ class KAVCDataExport4Deliveries : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Deliveries(QObject *parent, int entryId);
+    KAVCDataExport4Deliveries(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -237,7 +240,7 @@ class KAVCDataExport4Directives : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Directives(QObject *parent, int entryId);
+    KAVCDataExport4Directives(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -248,7 +251,7 @@ class KAVCDataExport4Equipment : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Equipment(QObject *parent, int entryId);
+    KAVCDataExport4Equipment(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -259,7 +262,7 @@ class KAVCDataExport4Material : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Material(QObject *parent, int entryId);
+    KAVCDataExport4Material(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -270,7 +273,7 @@ class KAVCDataExport4Measures : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Measures(QObject *parent, int entryId);
+    KAVCDataExport4Measures(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -281,7 +284,7 @@ class KAVCDataExport4Obstructions : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4Obstructions(QObject *parent, int entryId);
+    KAVCDataExport4Obstructions(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -292,7 +295,7 @@ class KAVCDataExport4TelephoneNotices : public KAVCDataExport
 {
     Q_OBJECT
 public:
-    KAVCDataExport4TelephoneNotices(QObject *parent, int entryId);
+    KAVCDataExport4TelephoneNotices(QObject *parent, const QSqlDatabase &db, int entryId);
     static const KAVCsvWriterSpec &spec();
     bool writeData2File(const QBitArray &filter, bool dateFilter, QDate fromDate, QDate toDate,
                         const QList<int> &companyIds, int sortMode, const QBitArray &sortFlags,
@@ -300,6 +303,7 @@ public:
 };
 
 // The writer of a category index (0 "Abnahmen" to 12 "Geräte und Maschinen", in the order of
-// the export dialog) runs one export; false for an index outside 0 to 12, a failed query or
-// an unwritten file.
-bool kavRunCsvExport(int category, QObject *parent, int entryId, const KAVCDataExport::Options &options);
+// the export dialog) runs one export on db; false for an index outside 0 to 12, a failed query
+// or an unwritten file.
+bool kavRunCsvExport(int category, QObject *parent, const QSqlDatabase &db, int entryId,
+                     const KAVCDataExport::Options &options);

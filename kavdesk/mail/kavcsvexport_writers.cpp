@@ -19,8 +19,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Acceptances::spec()
     return spec;
 }
 
-KAVCDataExport4Acceptances::KAVCDataExport4Acceptances(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Acceptances::KAVCDataExport4Acceptances(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -48,8 +48,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Attendees::spec()
     return spec;
 }
 
-KAVCDataExport4Attendees::KAVCDataExport4Attendees(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Attendees::KAVCDataExport4Attendees(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -77,8 +77,8 @@ const KAVCsvWriterSpec &KAVCDataExport4AuxiliaryServices::spec()
     return spec;
 }
 
-KAVCDataExport4AuxiliaryServices::KAVCDataExport4AuxiliaryServices(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4AuxiliaryServices::KAVCDataExport4AuxiliaryServices(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -106,8 +106,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Concerns::spec()
     return spec;
 }
 
-KAVCDataExport4Concerns::KAVCDataExport4Concerns(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Concerns::KAVCDataExport4Concerns(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -143,8 +143,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Deficiencies::spec()
     return spec;
 }
 
-KAVCDataExport4Deficiencies::KAVCDataExport4Deficiencies(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Deficiencies::KAVCDataExport4Deficiencies(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -178,8 +178,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Delays::spec()
     return spec;
 }
 
-KAVCDataExport4Delays::KAVCDataExport4Delays(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Delays::KAVCDataExport4Delays(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -215,8 +215,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Deliveries::spec()
     return spec;
 }
 
-KAVCDataExport4Deliveries::KAVCDataExport4Deliveries(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Deliveries::KAVCDataExport4Deliveries(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -244,8 +244,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Directives::spec()
     return spec;
 }
 
-KAVCDataExport4Directives::KAVCDataExport4Directives(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Directives::KAVCDataExport4Directives(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -287,8 +287,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Equipment::spec()
     return spec;
 }
 
-KAVCDataExport4Equipment::KAVCDataExport4Equipment(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Equipment::KAVCDataExport4Equipment(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -332,8 +332,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Material::spec()
     return spec;
 }
 
-KAVCDataExport4Material::KAVCDataExport4Material(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Material::KAVCDataExport4Material(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -369,8 +369,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Measures::spec()
     return spec;
 }
 
-KAVCDataExport4Measures::KAVCDataExport4Measures(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Measures::KAVCDataExport4Measures(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -400,8 +400,8 @@ const KAVCsvWriterSpec &KAVCDataExport4Obstructions::spec()
     return spec;
 }
 
-KAVCDataExport4Obstructions::KAVCDataExport4Obstructions(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4Obstructions::KAVCDataExport4Obstructions(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -431,8 +431,8 @@ const KAVCsvWriterSpec &KAVCDataExport4TelephoneNotices::spec()
     return spec;
 }
 
-KAVCDataExport4TelephoneNotices::KAVCDataExport4TelephoneNotices(QObject *parent, int entryId)
-    : KAVCDataExport(parent, entryId, spec())
+KAVCDataExport4TelephoneNotices::KAVCDataExport4TelephoneNotices(QObject *parent, const QSqlDatabase &db, int entryId)
+    : KAVCDataExport(parent, db, entryId, spec())
 {
 }
 
@@ -446,43 +446,44 @@ bool KAVCDataExport4TelephoneNotices::writeData2File(const QBitArray &filter, bo
 namespace
 {
 template <typename Writer>
-bool runWriter(QObject *parent, int entryId, const KAVCDataExport::Options &o)
+bool runWriter(QObject *parent, const QSqlDatabase &db, int entryId, const KAVCDataExport::Options &o)
 {
-    Writer writer(parent, entryId);
+    Writer writer(parent, db, entryId);
     return writer.writeData2File(o.filter, o.dateFilter, o.fromDate, o.toDate, o.companyIds, o.sortMode, o.sortFlags,
                                  o.proposedFileName);
 }
 } // namespace
 
-bool kavRunCsvExport(int category, QObject *parent, int entryId, const KAVCDataExport::Options &options)
+bool kavRunCsvExport(int category, QObject *parent, const QSqlDatabase &db, int entryId,
+                     const KAVCDataExport::Options &options)
 {
     switch (category) {
     case 0:
-        return runWriter<KAVCDataExport4Acceptances>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Acceptances>(parent, db, entryId, options);
     case 1:
-        return runWriter<KAVCDataExport4Attendees>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Attendees>(parent, db, entryId, options);
     case 2:
-        return runWriter<KAVCDataExport4Deficiencies>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Deficiencies>(parent, db, entryId, options);
     case 3:
-        return runWriter<KAVCDataExport4Delays>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Delays>(parent, db, entryId, options);
     case 4:
-        return runWriter<KAVCDataExport4Obstructions>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Obstructions>(parent, db, entryId, options);
     case 5:
-        return runWriter<KAVCDataExport4Measures>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Measures>(parent, db, entryId, options);
     case 6:
-        return runWriter<KAVCDataExport4Directives>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Directives>(parent, db, entryId, options);
     case 7:
-        return runWriter<KAVCDataExport4AuxiliaryServices>(parent, entryId, options);
+        return runWriter<KAVCDataExport4AuxiliaryServices>(parent, db, entryId, options);
     case 8:
-        return runWriter<KAVCDataExport4TelephoneNotices>(parent, entryId, options);
+        return runWriter<KAVCDataExport4TelephoneNotices>(parent, db, entryId, options);
     case 9:
-        return runWriter<KAVCDataExport4Concerns>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Concerns>(parent, db, entryId, options);
     case 10:
-        return runWriter<KAVCDataExport4Material>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Material>(parent, db, entryId, options);
     case 11:
-        return runWriter<KAVCDataExport4Deliveries>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Deliveries>(parent, db, entryId, options);
     case 12:
-        return runWriter<KAVCDataExport4Equipment>(parent, entryId, options);
+        return runWriter<KAVCDataExport4Equipment>(parent, db, entryId, options);
     default:
         return false;
     }

@@ -93,9 +93,10 @@ QString selectionKey(int kind)
 }
 } // namespace
 
-KAVCDataExportDialog::KAVCDataExportDialog(QWidget *parent, int entryId, int tableIndex, KAVDocument *)
+KAVCDataExportDialog::KAVCDataExportDialog(QWidget *parent, int entryId, int tableIndex, KAVDocument *document)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_entryId(entryId)
+    , m_document(document)
 {
     const QIcon icon(QStringLiteral(":/KAVMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico"));
     setWindowTitle(tr("Tabellen exportieren"));
@@ -294,7 +295,7 @@ void KAVCDataExportDialog::populateCompanyList()
     QString sql = QStringLiteral("SELECT id,type,company FROM company WHERE");
     sql += kind == 1 ? QStringLiteral(" category=1")
                      : kind == 2 ? QStringLiteral(" category=2") : QStringLiteral(" (category=1 OR category=2)");
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     if (query.exec(sql)) {
         while (query.next())
             addFirmListItem(companyList, query.value(0).toInt(), query.value(1).toString(),
@@ -449,5 +450,5 @@ void KAVCDataExportDialog::exportDataClicked()
     else
         options.sortMode = 2;
     options.proposedFileName = proposedFileName();
-    kavRunCsvExport(m_category, this, m_entryId, options);
+    kavRunCsvExport(m_category, this, m_document->connection(), m_entryId, options);
 }

@@ -18,8 +18,8 @@ class KAVCDataExportDialog : public QDialog
     Q_OBJECT
 public:
     // tableIndex -1 takes the category stored under selectedTable (0 without one). The rows are
-    // read from the open diary's connection.
-    KAVCDataExportDialog(QWidget *parent, int entryId, int tableIndex, KAVDocument *document = nullptr);
+    // read from the document's connection.
+    KAVCDataExportDialog(QWidget *parent, int entryId, int tableIndex, KAVDocument *document);
 
     // The first part of the proposed file name.
     QString projectName;
@@ -79,6 +79,7 @@ private:
     void saveSettings();
 
     int m_entryId;
+    KAVDocument *m_document;
     int m_category = 0;
     int m_listKind = 0;
 };

@@ -132,7 +132,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(2, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> records = ovxtest::csvRecords(path);
         QCOMPARE(records.size(), 3);
         // Each line ends with ";", so Python reads one more, empty field.
@@ -164,7 +164,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
-        QVERIFY(kavRunCsvExport(2, nullptr, 1, options));
+        QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), 1, options));
         QCOMPARE(asker.texts(), QStringList{"Es wurden 30008 Datensätze exportiert."});
         const QList<QStringList> records = ovxtest::csvRecords(path);
         QCOMPARE(records.size(), 1 + defects);
@@ -217,7 +217,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
-        QVERIFY(kavRunCsvExport(0, nullptr, int(r1), options));
+        QVERIFY(kavRunCsvExport(0, nullptr, d.doc->connection(), int(r1), options));
 
         const QByteArray expected = windows1252("Baubericht;Erfassungsdatum;Beschreibung;Firma;\r\n"
                                                 "001;14.05.2024;Abnahme Keller;Hochbau GmbH (Rohbau);\r\n"
@@ -254,7 +254,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/geraete.csv";
         SaveAnswer save(path);
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(12, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(12, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0), QString("Baubericht;Erfassungsdatum;Gerät;Einsatzbereich;Firma;Zugang;Abgang;Einsatzzeit;"
                                          "Stillstand;Stillstandsgründe;Notiz")
@@ -281,7 +281,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/baustoffe.csv";
         SaveAnswer save(path);
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(10, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(10, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(column(path, 2), QStringList({"Beton", "Kies", "Sand"}));
         QCOMPARE(column(path, 3), QStringList({"12", "12,50", ""}));
         QCOMPARE(column(path, 7), QStringList({"5", "0", "0"}));
@@ -310,7 +310,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/maengel.csv";
         SaveAnswer save(path);
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(2, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0), QString("Baubericht;Erfassungsdatum;Beschreibung;Raumname;Raumbuch-Nr.;Firma;"
                                          "Beseitigung;Bilderanzahl")
@@ -364,7 +364,7 @@ private slots:
         options.sortMode = mode;
         options.sortFlags.setBit(0, mode == 0);
         options.sortFlags.setBit(1, ascending);
-        QVERIFY(kavRunCsvExport(2, nullptr, int(jan1), options));
+        QVERIFY(kavRunCsvExport(2, nullptr, d.doc->connection(), int(jan1), options));
         QCOMPARE(column(path, 2), order);
     }
 
@@ -428,7 +428,7 @@ private slots:
         options.dateFilter = from.isValid();
         options.fromDate = from;
         options.toDate = to;
-        QVERIFY(kavRunCsvExport(3, nullptr, int(reports[report]), options));
+        QVERIFY(kavRunCsvExport(3, nullptr, d.doc->connection(), int(reports[report]), options));
         QCOMPARE(column(path, 2), rows);
     }
 
@@ -440,7 +440,7 @@ private slots:
         const QString dir = ovxtest::freshDir("out");
         SaveAnswer save(dir + "/weisungen.csv");
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(6, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(6, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.texts(), QStringList{"Die Auswahl enthält keine Datensätze."});
         QCOMPARE(asker.titles(), QStringList{"Datenexport der Tabelle 'Weisungen'"});
         QVERIFY(save.starts.isEmpty());
@@ -454,7 +454,7 @@ private slots:
         d.row("entry_concern", {{"entry_id", r1}, {"description", "Bedenken"}, {"company_id", d.company("Alpha")}});
         SaveAnswer save{QString()};
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(save.starts.size(), 1);
         QVERIFY(asker.asked.isEmpty());
     }
@@ -484,7 +484,7 @@ private slots:
         QVERIFY(ovxtest::useLanguage(locale, catalogue));
         bool done = false;
         const ovxtest::FileDialogSight sight = ovxtest::watchFileDialog(
-            folder, 1, [&] { done = kavRunCsvExport(9, nullptr, int(r1), allReports()); });
+            folder, 1, [&] { done = kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()); });
         ovxtest::removeTranslators();
         QVERIFY(done);
         QCOMPARE(sight.dialogs, 1);
@@ -507,20 +507,20 @@ private slots:
         {
             ovxtest::ScriptedAsker asker;
             asker.answerCustom(1);
-            QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+            QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
             QCOMPARE(asker.texts(), QStringList{question});
             QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"), QByteArray(10000, 'x'));
         }
         ovxtest::ScriptedAsker asker;
         asker.answerCustom(0);
-        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.texts(), QStringList({question, "Es wurden 1 Datensätze exportiert."}));
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"bedenken.csv"});
         QCOMPARE(ovxtest::readFile(dir + "/bedenken.csv"),
                  QByteArray("Baubericht;Erfassungsdatum;Beschreibung;Firma;\r\n001;14.05.2024;Bedenken;Alpha;\r\n"));
 
         save.answer = dir + "/Bedenken.CSV";
-        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(ovxtest::filesIn(dir), QStringList({"Bedenken.CSV", "bedenken.csv"}));
     }
 
@@ -564,7 +564,7 @@ private slots:
         });
         typist.start(20);
         ovxtest::RealBoxes boxes({{ovxtest::RealBoxes::Click, replace ? "&Yes" : "&No"}});
-        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         typist.stop();
         QCOMPARE(boxes.texts.value(0), QString("defects.csv already exists.\nDo you want to replace it?"));
         QCOMPARE(ovxtest::filesIn(dir), QStringList{"defects.csv"});
@@ -589,7 +589,7 @@ private slots:
         QVERIFY(QDir(dir).mkpath("schon da.csv/inhalt"));
         SaveAnswer save(dir + "/schon da.csv");
         ovxtest::ScriptedAsker asker;
-        QVERIFY(!kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.titles(), QStringList{"Dateifehler"});
         QVERIFY2(asker.texts().value(0).startsWith("Die Datei " + QDir::toNativeSeparators(dir + "/schon da.csv")
                                                    + " konnte nicht geschrieben werden."),
@@ -631,7 +631,7 @@ private slots:
         asker.answerCustom(answer);
         KAVCDataExport::Options options = allReports();
         options.filter.setBit(1, true);
-        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), options));
+        QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), options));
         QCOMPARE(asker.texts(), messages);
         if (content.isEmpty())
             QCOMPARE(ovxtest::filesIn(dir), QStringList());
@@ -678,7 +678,7 @@ private slots:
         options.filter.setBit(1, true);
         options.sortMode = 0;
         options.sortFlags.setBit(1, true);
-        QVERIFY(kavRunCsvExport(9, nullptr, int(r1), options));
+        QVERIFY(kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), options));
         QCOMPARE(asker.asked.size(), answer >= 0 ? 2 : 1);
         QCOMPARE(ovxtest::readFile(path), content);
     }
@@ -690,7 +690,7 @@ private slots:
         QVERIFY(d.diary.exec("ALTER TABLE entry_concern RENAME TO concern_old"));
         SaveAnswer save(ovxtest::freshDir("out") + "/bedenken.csv");
         ovxtest::ScriptedAsker asker;
-        QVERIFY(!kavRunCsvExport(9, nullptr, int(r1), allReports()));
+        QVERIFY(!kavRunCsvExport(9, nullptr, d.doc->connection(), int(r1), allReports()));
         QCOMPARE(asker.asked.size(), 1);
         QCOMPARE(asker.asked.first().icon, QMessageBox::Critical);
         QVERIFY(asker.texts().first().contains("Class name: KAVCDataExport4Concerns"));
@@ -733,7 +733,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/kategorie.csv";
         SaveAnswer save(path);
         ovxtest::ScriptedAsker asker;
-        QVERIFY(kavRunCsvExport(category, nullptr, int(r1), allReports()));
+        QVERIFY(kavRunCsvExport(category, nullptr, d.doc->connection(), int(r1), allReports()));
         const QList<QStringList> lines = csvLines(path);
         QCOMPARE(lines.value(0).join(';'), header);
         QCOMPARE(lines.size(), 2);
@@ -744,7 +744,7 @@ private slots:
             QCOMPARE(lines.value(1).value(4), QString("10:45"));
         if (category == 11)
             QCOMPARE(lines.value(1).value(4), QString("01.05.2024"));
-        QVERIFY(!kavRunCsvExport(13, nullptr, int(r1), allReports()));
+        QVERIFY(!kavRunCsvExport(13, nullptr, d.doc->connection(), int(r1), allReports()));
     }
 };
 
@@ -991,7 +991,7 @@ private slots:
         QVERIFY(shown.isEmpty());
 
         QVERIFY(window.document()->create(false));
-        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         window.document()->models().modelKav()->select();
         action->trigger();
         QCOMPARE(shown, QStringList({"KAVCDataExportDialog", "Halle 3"}));

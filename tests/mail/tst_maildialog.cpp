@@ -34,10 +34,10 @@
 using namespace csvtest;
 
 namespace {
-QStringList rows(const QString &sql)
+QStringList rows(const QSqlDatabase &db, const QString &sql)
 {
     QStringList result;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(db);
     if (!query.exec(sql))
         return {"error: " + query.lastError().text()};
     while (query.next()) {
@@ -49,9 +49,9 @@ QStringList rows(const QString &sql)
     return result;
 }
 
-QStringList entryMarks()
+QStringList entryMarks(const QSqlDatabase &db)
 {
-    return rows("SELECT active, bcc, type, lastname, company, email FROM addresslist_item ORDER BY id");
+    return rows(db, "SELECT active, bcc, type, lastname, company, email FROM addresslist_item ORDER BY id");
 }
 
 template <typename T> T *child(QDialog &dialog, const char *name)
@@ -94,10 +94,11 @@ private slots:
             QCOMPARE(dialog.currentAddresslistId(), -1);
         }
         QCOMPARE(asker.titles(), QStringList({"Adressliste hinzugefügt", "Adressliste hinzugefügt"}));
-        QCOMPARE(rows("SELECT name FROM addresslist"), QStringList{"Neue Adressliste"});
+        QCOMPARE(rows(diary.doc->connection(), "SELECT name FROM addresslist"), QStringList{"Neue Adressliste"});
         // The first entry of a list receives the mail directly, the others hidden.
-        QCOMPARE(entryMarks(), QStringList({"1,0,,,,", "0,1,,,,", "0,1,,,,"}));
-        QCOMPARE(rows("SELECT email_subject FROM kav WHERE id = 1"), QStringList{"Bericht $Nummer"});
+        QCOMPARE(entryMarks(diary.doc->connection()), QStringList({"1,0,,,,", "0,1,,,,", "0,1,,,,"}));
+        QCOMPARE(rows(diary.doc->connection(), "SELECT email_subject FROM kav WHERE id = 1"),
+                 QStringList{"Bericht $Nummer"});
 
         // Removing the list asks, removes its entries, and "Abbrechen" brings both back.
         auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
@@ -107,13 +108,13 @@ private slots:
         dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
         QCOMPARE(asker.titles().last(), QString("Eintrag entfernen"));
         dialog.on_pushButtonCancel_clicked();
-        QCOMPARE(rows("SELECT count(*) FROM addresslist_item"), QStringList{"3"});
+        QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"3"});
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
         asker.answer(QMessageBox::Yes);
         dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
         dialog.on_pushButtonClose_clicked();
-        QCOMPARE(rows("SELECT count(*) FROM addresslist"), QStringList{"0"});
-        QCOMPARE(rows("SELECT count(*) FROM addresslist_item"), QStringList{"0"});
+        QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist"), QStringList{"0"});
+        QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"0"});
 
         dialog.slotDocumentClosed(diary.doc);
         QVERIFY(!dialog.isEnabled());
@@ -139,8 +140,9 @@ private slots:
         diary.doc->models().modelAddresslistItem(list)->setValueAt(1, "email", "neu@elektro.example");
         dialog.on_pushButtonImportCompanies_clicked();
         dialog.on_pushButtonClose_clicked();
-        QCOMPARE(entryMarks(), QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
-                                            "0,1,Elektro,,Elektro Nord,"}));
+        QCOMPARE(entryMarks(diary.doc->connection()),
+                 QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
+                              "0,1,Elektro,,Elektro Nord,"}));
     }
 };
 
@@ -254,7 +256,7 @@ private slots:
         const QString visible = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(visible.contains("12"), qPrintable(visible));
         // Sent means stored: the list, its entries and the options.
-        QCOMPARE(rows("SELECT count(*) FROM addresslist_item"), QStringList{"5"});
+        QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"5"});
         QVERIFY(QSettings().value("MailDialog/AttachDocuments").toBool());
     }
 
@@ -351,7 +353,7 @@ private slots:
         QAction *action = window.form().action("actionEntrySendAsEmail");
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create(false));
-        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         ovxtest::ScriptedAsker asker;
         QStringList shown;
         ovx::setDialogRunner([&](QDialog *dialog) {

@@ -215,7 +215,7 @@ private slots:
         kavWireDataExport();
         KAVMainWindow window;
         QVERIFY(window.document()->create(false));
-        QVERIFY(QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1"));
+        QVERIFY(QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1"));
         const QString path = ovxtest::freshDir("templates") + "/endless.xml";
         QVERIFY(ovxtest::writeFile(path, smallTemplate("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
                                                        "SELECT count(*) AS n FROM r",
@@ -243,8 +243,8 @@ private slots:
         QCOMPARE(boxes.titles, QStringList{"Fehler bei Berichtsvorlage"});
         QCOMPARE(boxes.texts, QStringList{message});
         QCOMPARE(printDialogs, 0);
-        QVERIFY(QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 4' WHERE id = 1"));
-        QSqlQuery name(KAVDocument::database());
+        QVERIFY(QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 4' WHERE id = 1"));
+        QSqlQuery name(window.document()->connection());
         QVERIFY(name.exec("SELECT name FROM kav WHERE id = 1") && name.next());
         QCOMPARE(name.value(0).toString(), QString("Halle 4"));
     }
@@ -303,7 +303,7 @@ private slots:
         QAction *action = window.form().action("actionProjektdatenblatt");
         QVERIFY(action->isEnabled());
         QVERIFY(window.document()->create(false));
-        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         window.document()->models().modelKav()->select();
         QCOMPARE(window.document()->save(dir + "/Halle 3.qk2"), ovx::SaveResult::Saved);
         ovx::setDialogRunner([](QDialog *dialog) {
@@ -394,7 +394,7 @@ private slots:
         kavWireDataExport();
         KAVMainWindow window;
         QVERIFY(window.document()->create(false));
-        QSqlQuery(KAVDocument::database()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
+        QSqlQuery(window.document()->connection()).exec("UPDATE kav SET name = 'Halle 3' WHERE id = 1");
         QAction *action = window.form().action("actionEigene_Berichte");
         QVERIFY(action->isEnabled());
         QCOMPARE(action->text(), QString("Eigene Berichte..."));
