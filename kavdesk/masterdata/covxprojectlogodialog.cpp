@@ -21,28 +21,19 @@ const QString LogoFolderKey = QStringLiteral("Logo/logo directory");
 class KavLogoStore : public OvxLogoStore
 {
 public:
-    QSqlDatabase database() const override { return KAVDocument::database(); }
+    explicit KavLogoStore(KAVDocument &document)
+        : m_document(document)
+    {
+    }
+    QSqlDatabase database() const override { return m_document.connection(); }
     QString logoTable() const override { return QStringLiteral("kav"); }
     int insertImage(const QImage &picture, QSqlError *error) override
     {
-        KAVDocument *document = KAVDocument::instance();
-        return document ? document->images().insertImageWithinPhotoSize(picture, error) : -1;
+        return m_document.images().insertImageWithinPhotoSize(picture, error);
     }
-    void beginTransaction() override
-    {
-        if (KAVDocument *document = KAVDocument::instance())
-            document->transactions().begin();
-    }
-    bool endTransaction() override
-    {
-        KAVDocument *document = KAVDocument::instance();
-        return document && document->transactions().end();
-    }
-    void rollbackTransaction() override
-    {
-        if (KAVDocument *document = KAVDocument::instance())
-            document->transactions().rollback();
-    }
+    void beginTransaction() override { m_document.transactions().begin(); }
+    bool endTransaction() override { return m_document.transactions().end(); }
+    void rollbackTransaction() override { m_document.transactions().rollback(); }
     QString chooseLogoFile(QWidget *parent) override
     {
         const QString file = ovx::getOpenFileName(parent, QCoreApplication::translate("COvxProjectLogoPanel", "Logo auswählen"),
@@ -58,6 +49,9 @@ public:
         reportSqlError(error, QStringLiteral("COvxProjectLogoPanel"), operation, line);
     }
     void markModified() override { setUserInputModified(true); }
+
+private:
+    KAVDocument &m_document;
 };
 } // namespace
 
@@ -68,8 +62,8 @@ std::function<void(const QString &)> COvxProjectLogoDialog::setLogoFolder = [](c
     QSettings().setValue(LogoFolderKey, folder);
 };
 
-COvxProjectLogoDialog::COvxProjectLogoDialog(QWidget *parent)
-    : OvxLogoDialog(std::make_unique<KavLogoStore>(), parent)
+COvxProjectLogoDialog::COvxProjectLogoDialog(KAVDocument &document, QWidget *parent)
+    : OvxLogoDialog(std::make_unique<KavLogoStore>(document), parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/4 Stammdaten/07-stammdaten-logo.ico")));
     findChild<QPushButton *>(QStringLiteral("pbOk"))->setIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-ok.png")));

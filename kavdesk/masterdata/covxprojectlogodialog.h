@@ -1,10 +1,12 @@
 #pragma once
-// kavdesk's project logos: the shared logo dialog over the open diary (its one row of table kav,
+// kavdesk's project logos: the shared logo dialog over a document's diary (its one row of table kav,
 // pictures within the photo size), the file dialog starting in the print configuration's logo
 // folder.
 #include "ovxlogodialog.h"
 
 #include <functional>
+
+class KAVDocument;
 
 using COvxProjectLogoPanel = OvxLogoPanel;
 
@@ -12,7 +14,8 @@ class COvxProjectLogoDialog : public OvxLogoDialog
 {
     Q_OBJECT
 public:
-    explicit COvxProjectLogoDialog(QWidget *parent = nullptr);
+    // The logos of the document's diary, which must stay open while the dialog runs.
+    explicit COvxProjectLogoDialog(KAVDocument &document, QWidget *parent = nullptr);
 
     // The folder the logo file dialog starts in and remembers: the print configuration's, which
     // the program installs; without it the settings key "Logo/logo directory" (default the

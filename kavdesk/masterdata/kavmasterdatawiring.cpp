@@ -40,9 +40,9 @@ KAVProjectDataView *KAVMasterDataProvider::createProjectData(KAVMainWindow *wind
     return dialog;
 }
 
-void KAVMasterDataProvider::runProjectLogos(QWidget *parent)
+void KAVMasterDataProvider::runProjectLogos(QWidget *parent, KAVDocument *document)
 {
-    COvxProjectLogoDialog dialog(parent);
+    COvxProjectLogoDialog dialog(*document, parent);
     ovx::execDialog(&dialog);
 }
 

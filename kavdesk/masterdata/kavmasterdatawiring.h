@@ -9,7 +9,7 @@ class KAVMasterDataProvider : public KAVMasterDataService
 {
 public:
     KAVProjectDataView *createProjectData(KAVMainWindow *window) override;
-    void runProjectLogos(QWidget *parent) override;
+    void runProjectLogos(QWidget *parent, KAVDocument *document) override;
     bool importCompaniesFromDiary(QWidget *parent, KAVDocument *document) override;
     bool importAddressFile(QWidget *parent, KAVDocument *document) override;
     void exportCompanyList(KAVDocument *document) override;

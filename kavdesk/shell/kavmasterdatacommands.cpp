@@ -55,7 +55,7 @@ void KAVMasterDataCommands::runProjectLogos()
 {
     KAVMasterDataService *masterData = kavServices().masterData;
     if (masterData && document() && document()->isValid())
-        masterData->runProjectLogos(window());
+        masterData->runProjectLogos(window(), document());
 }
 
 void KAVMasterDataCommands::importCompaniesFromDiary()

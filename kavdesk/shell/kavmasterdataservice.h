@@ -23,8 +23,8 @@ public:
     virtual ~KAVMasterDataService();
     // The project data dialog, built once with the window as parent; run with exec.
     virtual KAVProjectDataView *createProjectData(KAVMainWindow *window) = 0;
-    // The dialog of the two project logos, run modally on the open diary.
-    virtual void runProjectLogos(QWidget *parent) = 0;
+    // The dialog of the two project logos, run modally on the document's open diary.
+    virtual void runProjectLogos(QWidget *parent, KAVDocument *document) = 0;
     // The address imports into the company lists (from another diary, from an address file),
     // each asking for its file; true when addresses were imported and written.
     virtual bool importCompaniesFromDiary(QWidget *parent, KAVDocument *document) = 0;
