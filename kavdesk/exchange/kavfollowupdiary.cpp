@@ -102,10 +102,10 @@ bool KAVFollowUpDiary::copyTableRows(QSqlDatabase source, QSqlDatabase target, c
     return true;
 }
 
-QString KAVFollowUpDiary::exportedToPath(bool &found, ovx::UserPort &port)
+QString KAVFollowUpDiary::exportedToPath(KAVDocument *document, bool &found, ovx::UserPort &port)
 {
     found = false;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document->connection());
     if (!query.prepare(QStringLiteral("SELECT key, value FROM meta WHERE key=:key"))) {
         sqlError(port, query.lastError());
         return QString();
@@ -124,10 +124,10 @@ QString KAVFollowUpDiary::exportedToPath(bool &found, ovx::UserPort &port)
 bool KAVFollowUpDiary::markExportedTo(KAVDocument *document, const QString &targetPath, ovx::UserPort &port)
 {
     bool found = false;
-    exportedToPath(found, port);
+    exportedToPath(document, found, port);
     if (found)
         return true;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document->connection());
     if (!run(port, query, QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :value)"),
              {{QStringLiteral(":key"), ExportedToKey}, {QStringLiteral(":value"), targetPath}}))
         return false;
@@ -140,7 +140,7 @@ bool KAVFollowUpDiary::markExportedTo(KAVDocument *document, const QString &targ
 
 bool KAVFollowUpDiary::build(KAVDocument *document, QSqlDatabase target, ovx::UserPort &port)
 {
-    QSqlDatabase source = KAVDocument::database();
+    QSqlDatabase source = document->connection();
     if (!target.open())
         return notCreated(port);
     QSqlQuery(target).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));

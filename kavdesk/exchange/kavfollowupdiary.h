@@ -26,9 +26,9 @@ public:
     static bool copyTableRows(QSqlDatabase source, QSqlDatabase target, const QString &table,
                               const QString &condition = QString(),
                               ovx::UserPort &port = *ovx::UserPort::instance());
-    // Meta "exportedTo" of the open diary; found tells whether the key exists. A failed query
-    // shows "SQL Error" and gives a null text.
-    static QString exportedToPath(bool &found, ovx::UserPort &port = *ovx::UserPort::instance());
+    // Meta "exportedTo" of the document's open diary; found tells whether the key exists. A
+    // failed query shows "SQL Error" and gives a null text.
+    static QString exportedToPath(KAVDocument *document, bool &found, ovx::UserPort &port = *ovx::UserPort::instance());
     // Writes meta "exportedTo" into the open diary's working copy when it has none yet.
     static bool markExportedTo(KAVDocument *document, const QString &targetPath,
                                ovx::UserPort &port = *ovx::UserPort::instance());

@@ -304,7 +304,7 @@ KAVReportSynchronisation::CreationCheck KAVReportSynchronisation::exchangeCreati
 
 QString KAVReportSynchronisation::mailRecipientsOfFile()
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document->connection());
     if (!query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key")))
         return QString();
     query.bindValue(QStringLiteral(":key"), QStringLiteral("synchronisationMailRecipients"));

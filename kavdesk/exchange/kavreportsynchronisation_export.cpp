@@ -69,7 +69,7 @@ bool KAVReportSynchronisation::buildMasterDataFile(QSqlDatabase db)
         return false;
     }
 
-    QSqlDatabase source = KAVDocument::database();
+    QSqlDatabase source = document->connection();
     if (!db.transaction())
         return notCreated();
     if (!writeFileVersionMeta(db) || !writeDatabaseNameMeta(db, QFileInfo(document->filepath()).fileName()))

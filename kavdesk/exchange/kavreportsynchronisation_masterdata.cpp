@@ -25,10 +25,10 @@ const char *const ProjectTexts[] = {"name",        "headline_left", "headline_ce
                                     "footer_left", "footer_center", "footer_right"};
 
 // Company ids that rows of the diary's reports name.
-QSet<int> referencedCompanies()
+QSet<int> referencedCompanies(const QSqlDatabase &db)
 {
     QSet<int> ids;
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(db);
     const QString sql = QStringLiteral(
         "SELECT company_id FROM entry_attendee UNION SELECT company_id FROM entry_workforce UNION "
         "SELECT company_id FROM entry_progress UNION SELECT company_id FROM entry_photo UNION "
@@ -161,7 +161,7 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
         }
 
         // The list is replaced; a company that a report names and the file lacks stays.
-        const QSet<int> referenced = referencedCompanies();
+        const QSet<int> referenced = referencedCompanies(document->connection());
         for (KAVSqlTableModel *model : {persons, firms}) {
             model->fetchAll();
             for (int row = model->rowCount() - 1; row >= 0; --row) {
@@ -201,7 +201,7 @@ KAVReportSynchronisation::MasterDataImport KAVReportSynchronisation::importMaste
         [&] {
             if (!keepCompanies) {
                 // New companies continue after every id the file or the diary gave out.
-                QSqlDatabase diary = KAVDocument::database();
+                QSqlDatabase diary = document->connection();
                 const int current = KAVTableIds::nextTableId(diary, QStringLiteral("company")) - 1;
                 if (!KAVTableIds::storeTableIdCounter(diary, QStringLiteral("company"), qMax(current, highestId))) {
                     box(ovx::BoxIcon::Critical, tr("Datenbankfehler"),

@@ -231,7 +231,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         // Deleted in the diary: only a report that came from the diary (which gives none a
         // creation time) and whose id the diary has given out before.
         if (!turn.creation.isValid()) {
-            QSqlQuery counter(KAVDocument::database());
+            QSqlQuery counter(document->connection());
             if (counter.exec(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'"))
                 && counter.next() && counter.value(1).toInt() >= turn.exchangeId && reports->rowById(turn.exchangeId) < 0) {
                 record(turn.number, QString(), QString(), false, KAVReportSynchronisationResult::Status::SkippedDeleted);
@@ -291,13 +291,13 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
                 ok = false;
         }
         for (int i = 0; ok && i < obsoleteImageIds.size(); ++i) {
-            QSqlQuery remove(KAVDocument::database());
+            QSqlQuery remove(document->connection());
             remove.prepare(QStringLiteral("DELETE FROM image WHERE id = :id"));
             remove.bindValue(QStringLiteral(":id"), obsoleteImageIds.at(i));
             ok = remove.exec();
         }
         for (int i = 0; ok && i < obsoleteAudioIds.size(); ++i) {
-            QSqlQuery remove(KAVDocument::database());
+            QSqlQuery remove(document->connection());
             remove.prepare(QStringLiteral("DELETE FROM audio WHERE id = :id"));
             remove.bindValue(QStringLiteral(":id"), obsoleteAudioIds.at(i));
             ok = remove.exec();
@@ -306,7 +306,7 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         if (!ok) {
             // The statement that failed was the last one; going back would replace its message.
             const QString reason =
-                m_reportRefusal.isEmpty() ? ovx::lastFailure(KAVDocument::database()) : m_reportRefusal;
+                m_reportRefusal.isEmpty() ? ovx::lastFailure(document->connection()) : m_reportRefusal;
             if (!savepointSet || !document->transactions().rollbackToSavepoint(ReportSavepoint)) {
                 // Without a savepoint to go back to, nothing of the file's transaction can stay.
                 transactionLost = true;
@@ -352,9 +352,9 @@ bool KAVReportSynchronisation::importReports(QSqlDatabase exchangeDb, const QStr
         document->transactions().rollback();
     } else if (!transactionLost) {
         committed = document->transactions().end();
-        commitFailure = committed ? QString() : ovx::lastFailure(KAVDocument::database());
+        commitFailure = committed ? QString() : ovx::lastFailure(document->connection());
         if (!committed && document->transactions().depth() == 0)
-            QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+            QSqlQuery(document->connection()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     }
     if (!committed) {
         for (const int index : qAsConst(importedHere)) {
@@ -534,7 +534,7 @@ void KAVReportSynchronisation::removeReplacedReport(ReportTurn &turn)
         for (int row = model->rowCount() - 1; row >= 0; --row) {
             const int imageId = model->valueAt(row, PhotoImageField, Qt::EditRole).toInt();
             // A picture that a photo of another report shows stays.
-            QSqlQuery users(KAVDocument::database());
+            QSqlQuery users(document->connection());
             users.prepare(QStringLiteral("SELECT count(*) FROM entry_photo WHERE photo_image_id = :image AND entry_id <> :entry"));
             users.bindValue(QStringLiteral(":image"), imageId);
             users.bindValue(QStringLiteral(":entry"), localId);

@@ -409,7 +409,7 @@ int KAVReportSynchronisation::importImages(int exchangeId, QSqlDatabase exchange
         return -1;
     }
     QSqlQuery &query = *found;
-    QSqlQuery insert(KAVDocument::database());
+    QSqlQuery insert(document->connection());
     insert.prepare(QStringLiteral(
         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, thumbnail_width, "
         "thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, :thumbnail, :thumbnail_ct, "
@@ -454,7 +454,7 @@ int KAVReportSynchronisation::importAudio(int exchangeAudioId, QSqlDatabase exch
     const QVariant recording = query.value(QStringLiteral("recording"));
     const QDate date = query.value(QStringLiteral("recording_date")).toDate();
     const QTime time = query.value(QStringLiteral("recording_time")).toTime();
-    QSqlQuery insert(KAVDocument::database());
+    QSqlQuery insert(document->connection());
     insert.prepare(QStringLiteral("INSERT INTO audio (recording, recording_date, recording_time, recording_status) "
                                   "VALUES (:recording, :recording_date, :recording_time, :recording_status)"));
     insert.bindValue(QStringLiteral(":recording"), recording.isNull() ? QByteArray("") : recording.toByteArray());

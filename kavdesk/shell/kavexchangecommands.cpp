@@ -546,7 +546,7 @@ void KAVExchangeCommands::exportMasterDataToNewFile()
         }
     }
     bool exportedBefore = false;
-    const QString earlier = KAVFollowUpDiary::exportedToPath(exportedBefore, exchangeHost()->userPort());
+    const QString earlier = KAVFollowUpDiary::exportedToPath(document(), exportedBefore, exchangeHost()->userPort());
     if (exportedBefore
         && ovx::question(window(), tr("Hinweis"),
                          tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport der Stammdaten "

@@ -218,8 +218,8 @@ private slots:
         else
             QVERIFY(boxes.texts.first().startsWith("Folgende Bauberichte wurden"));
         QVERIFY2(boxes.texts.last().startsWith(second), qPrintable(boxes.texts.last()));
-        const auto count = [](const QString &sql) {
-            QSqlQuery query(KAVDocument::database());
+        const auto count = [&real](const QString &sql) {
+            QSqlQuery query(real->document()->connection());
             return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
         };
         QCOMPARE(count("SELECT COUNT(*) FROM entry"), reportsAfter);

@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(ovxtest::quickCheck(target), QString("ok"));
         // The old diary is marked only by the window, once the new file is in place.
         bool found = true;
-        KAVFollowUpDiary::exportedToPath(found);
+        KAVFollowUpDiary::exportedToPath(diary.doc, found);
         QVERIFY(!found);
     }
 
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Erste.qk2"));
         QVERIFY(KAVFollowUpDiary::markExportedTo(diary.doc, "/neu/Zweite.qk2"));
         bool found = false;
-        QCOMPARE(KAVFollowUpDiary::exportedToPath(found), QString("/neu/Erste.qk2"));
+        QCOMPARE(KAVFollowUpDiary::exportedToPath(diary.doc, found), QString("/neu/Erste.qk2"));
         QVERIFY(found);
     }
 
@@ -340,10 +340,10 @@ private slots:
             db.setDatabaseName(target);
             QVERIFY(db.open());
             ovxtest::ScriptedAsker asker;
-            QVERIFY(KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "image"));
-            QVERIFY(KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "kav"));
-            QVERIFY(!KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "nosuchtable"));
-            QVERIFY(KAVFollowUpDiary::copyTableRows(KAVDocument::database(), db, "company", "WHERE category > 5"));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "image"));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "kav"));
+            QVERIFY(!KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "nosuchtable"));
+            QVERIFY(KAVFollowUpDiary::copyTableRows(diary.doc->connection(), db, "company", "WHERE category > 5"));
             QCOMPARE(asker.texts(), QStringList());
             db.close();
         }

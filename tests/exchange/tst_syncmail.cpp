@@ -28,9 +28,9 @@
 using shelltest::RealWindow;
 
 namespace {
-QString storedRecipients()
+QString storedRecipients(KAVDocument *document)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document->connection());
     query.exec("SELECT value FROM meta WHERE key = 'synchronisationMailRecipients'");
     QStringList values;
     while (query.next())
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(handOff.mails.isEmpty());
         QCOMPARE(dialog.recipientsField()->text(), QString("kein-empfaenger"));
-        QCOMPARE(storedRecipients(), QString());
+        QCOMPARE(storedRecipients(diary.document()), QString());
     }
 
     // No mail program set up: the user is told so, the dialog stays open.
@@ -159,7 +159,7 @@ private slots:
                 KAVSynchronisationMailDialog dialog(diary.document(), diary.path(), 1, nullptr);
                 dialog.recipientsField()->setText(typed);
                 dialog.slotSendButton();
-                QCOMPARE(storedRecipients(), typed);
+                QCOMPARE(storedRecipients(diary.document()), typed);
             }
             QVERIFY(userInputModified());
             KAVSynchronisationMailDialog again(diary.document(), diary.path(), 2, nullptr);
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(handOff.mails.last().attachments.first().name, QString("diary.qk2"));
         QCOMPARE(handOff.attachmentContents.last().first(), ovxtest::readFile(diary.path()));
         QVERIFY(!real->document()->marks().masterDataChanged());
-        QCOMPARE(storedRecipients(), QString("a@b.de"));
+        QCOMPARE(storedRecipients(real->document()), QString("a@b.de"));
     }
 
     // The mail of the diary export names the time of the export with the date's whole year, in

@@ -194,7 +194,7 @@ bool KAVSynchronisationMailDialog::checkMailRecipients()
 bool KAVSynchronisationMailDialog::storeMailRecipients()
 {
     // One row per diary, whether it was there before or not.
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES ('synchronisationMailRecipients', :recipients) "
                                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
     query.bindValue(QStringLiteral(":recipients"), m_recipients->text());
