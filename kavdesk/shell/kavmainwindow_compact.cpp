@@ -124,7 +124,7 @@ void KAVMainWindow::compactDatabase(bool saveAfter)
         return;
     }
     {
-        QSqlQuery vacuum(KAVDocument::database());
+        QSqlQuery vacuum(m_document->connection());
         if (!vacuum.exec(QStringLiteral("VACUUM"))) {
             closeNotice();
             restoreCursor();
@@ -184,11 +184,11 @@ int KAVMainWindow::deleteUnreferencedImages()
     // One statement over one set of referenced ids: the photos' pictures and the two logos
     // (an id of 0 or below refers to nothing). All of it or nothing.
     if (!m_document->transactions().begin()) {
-        showDatabaseError(this, failed, KAVDocument::database().lastError());
+        showDatabaseError(this, failed, m_document->connection().lastError());
         m_document->transactions().rollback();
         return 1;
     }
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(m_document->connection());
     if (!query.exec(QStringLiteral("DELETE FROM image WHERE id NOT IN ("
                                    "SELECT photo_image_id FROM entry_photo WHERE photo_image_id IS NOT NULL "
                                    "UNION SELECT logo_image_id FROM kav WHERE logo_image_id > 0 "
@@ -197,15 +197,15 @@ int KAVMainWindow::deleteUnreferencedImages()
         m_document->transactions().rollback();
         return 1;
     }
-    QSqlQuery mark(KAVDocument::database());
+    QSqlQuery mark(m_document->connection());
     mark.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (:key, :value)"));
     mark.bindValue(QStringLiteral(":key"), ImageDeletionKey);
     mark.bindValue(QStringLiteral(":value"), Done);
     const bool marked = mark.exec();
     const QSqlError markError = mark.lastError();
     if (!m_document->transactions().end()) {
-        showDatabaseError(this, failed, KAVDocument::database().lastError());
-        QSqlQuery(KAVDocument::database()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+        showDatabaseError(this, failed, m_document->connection().lastError());
+        QSqlQuery(m_document->connection()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
         return 1;
     }
     if (!marked)

@@ -416,7 +416,7 @@ private:
 
     bool sampleMark()
     {
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(m_document.connection());
         query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (:key, :value)"));
         query.bindValue(QStringLiteral(":key"), QStringLiteral("isdp"));
         query.bindValue(QStringLiteral(":value"), QStringLiteral("42"));

@@ -230,7 +230,9 @@ QString KAVSearchIndex::shownForm(const QString &text)
 
 qint64 KAVSearchIndex::changeCount() const
 {
-    QSqlQuery query(KAVDocument::database());
+    if (!m_document)
+        return -2;
+    QSqlQuery query(m_document->connection());
     return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -2;
 }
 
@@ -250,7 +252,7 @@ bool KAVSearchIndex::load()
         indexOfId.insert(report.id, m_reports.size());
         m_reports.append(report);
     }
-    QSqlDatabase db = KAVDocument::database();
+    QSqlDatabase db = m_document->connection();
     ValueTexts texts;
     const auto valueOf = [](const ValueTexts::Texts &converted) { return Value{converted.shown, converted.alternate}; };
 

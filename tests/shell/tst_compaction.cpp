@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(imageIds(diary.path() + QStringLiteral(".bak")).size(), 6);
 
         // Once done, pictures are not looked at again.
-        QVERIFY(QSqlQuery(KAVDocument::database())
+        QVERIFY(QSqlQuery(real->document()->connection())
                     .exec(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, "
                                          "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
                                          "(8, x'00', 'image/jpeg', 1, 1, x'00', 'image/jpeg', 1, 1)")));
@@ -185,7 +185,7 @@ private slots:
         compactAction(real)->trigger();
         QCOMPARE(asker.asked.size(), 1);
         QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
-        QSqlQuery count(KAVDocument::database());
+        QSqlQuery count(real->document()->connection());
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM image")) && count.next());
         QCOMPARE(count.value(0).toInt(), 6);
     }
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(makeDiary(diary));
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
-        QVERIFY(QSqlQuery(KAVDocument::database())
+        QVERIFY(QSqlQuery(real->document()->connection())
                     .exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('content', 'changed')")));
         setUserInputModified(true);
         asker.answerCustom(0);
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         KAVDocument *document = real->document();
         if (failure == QLatin1String("cleanup"))
-            QVERIFY(QSqlQuery(KAVDocument::database()).exec(QStringLiteral("DROP TABLE entry_photo")));
+            QVERIFY(QSqlQuery(real->document()->connection()).exec(QStringLiteral("DROP TABLE entry_photo")));
         else
             QVERIFY(document->transactions().begin());
         asker.answerCustom(0);
@@ -389,7 +389,7 @@ private slots:
         // The working copy is compacted; the diary file waits for the next save.
         QCOMPARE(imageIds(diary.path()).size(), 6);
         QVERIFY(!QFile::exists(diary.path() + QStringLiteral(".bak")));
-        QSqlQuery count(KAVDocument::database());
+        QSqlQuery count(real->document()->connection());
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM image")) && count.next());
         QCOMPARE(count.value(0).toInt(), 4);
     }
