@@ -243,7 +243,7 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
                 steps << Step{"back in the main window", timer.lap()};
                 ovx::setDialogRunner({});
-                QSqlQuery query(KAVDocument::database());
+                QSqlQuery query(window.document()->connection());
                 query.exec(QStringLiteral("SELECT COUNT(*) FROM company WHERE category = 2"));
                 stored = query.next() ? query.value(0).toInt() : -1;
                 query.finish();

@@ -154,7 +154,7 @@ int main(int argc, char **argv)
                 ok = ok && reopened;
                 if (!reopened)
                     return;
-                QSqlQuery(KAVDocument::database())
+                QSqlQuery(document.connection())
                     .exec(QStringLiteral("UPDATE meta SET value = 'first %1' WHERE key = 'content'").arg(round));
                 writer.start();
                 timer.restart();
@@ -163,7 +163,7 @@ int main(int argc, char **argv)
                 writer.stop();
                 out << "save right after opening " << firstSaves.last() << " ms, peak " << bench::peakMB() << " MB"
                     << (saved ? "" : " FAILED") << "\n";
-                QSqlQuery(KAVDocument::database())
+                QSqlQuery(document.connection())
                     .exec(QStringLiteral("UPDATE meta SET value = 'again %1' WHERE key = 'content'").arg(round));
                 prepare();
                 writer.start();

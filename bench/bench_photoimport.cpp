@@ -154,7 +154,7 @@ int main(int argc, char **argv)
         timer.restart();
         manager.findChild<QAbstractButton *>(QStringLiteral("toolButtonAddImages"))->click();
         importSeconds = timer.restart() / 1000.0;
-        QSqlQuery stored(KAVDocument::database());
+        QSqlQuery stored(document.connection());
         stored.exec(QStringLiteral("SELECT count(*) FROM entry_photo"));
         stored.next();
         out << "import into the diary: " << importSeconds << " s (" << stored.value(0).toInt() << " photos stored; "

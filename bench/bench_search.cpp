@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     const double word = milliseconds([&] { index.search("Wand", false, true); });
     int sqlHits = -1;
     const double sql = milliseconds([&] {
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(document.connection());
         query.prepare("SELECT COUNT(*) FROM (SELECT id FROM entry WHERE progress LIKE ? OR notice LIKE ? "
                       "OR deficiencies LIKE ? UNION SELECT entry_id FROM entry_progress WHERE description LIKE ? "
                       "UNION SELECT entry_id FROM entry_task WHERE description LIKE ? "

@@ -76,7 +76,7 @@ public:
     QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QString::fromLatin1(name)); }
     QVariant value(const QString &sql) const
     {
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(window->document()->connection());
         return query.exec(sql) && query.next() ? query.value(0) : QVariant();
     }
     QVariant reportValue(const char *field) const

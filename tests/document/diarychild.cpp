@@ -35,9 +35,9 @@ using ovxtest::say;
 
 namespace {
 // The value as the meta key "content" of the open diary's working copy.
-bool writeContent(const char *value)
+bool writeContent(const KAVDocument &document, const char *value)
 {
-    QSqlQuery update(KAVDocument::database());
+    QSqlQuery update(document.connection());
     update.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
     update.addBindValue(QString::fromLocal8Bit(value));
     return update.exec();
@@ -60,11 +60,10 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("limit") && argc > 4) {
         KAVDocument document;
         bool reportFailure = true;
-        const ovxtest::ChildDocument child{
-            [&](const QString &file) { return document.open(file, reportFailure); },
-            [&](const QString &newPath) { return document.save(newPath); },
-            [&] { return document.isValid(); }, [&] { document.close(); },
-            [] { return KAVDocument::database(); }};
+        const ovxtest::ChildDocument child{[&](const QString &file) { return document.open(file, reportFailure); },
+                                           [&](const QString &newPath) { return document.save(newPath); },
+                                           [&] { return document.isValid(); }, [&] { document.close(); },
+                                           [&] { return document.connection(); }};
         result = ovxtest::runUnderSizeLimit(argc, argv, child);
         document.models().releaseModels();
         ovx::Asker::setInstance(nullptr);
@@ -83,13 +82,13 @@ int main(int argc, char **argv)
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("write") && argc > 3) {
-            if (!writeContent(argv[3]))
+            if (!writeContent(document, argv[3]))
                 return 4;
             say("written");
             while (std::fgetc(stdin) != EOF) {
             }
         } else if (mode == QLatin1String("save") && argc > 3) {
-            if (!writeContent(argv[3]))
+            if (!writeContent(document, argv[3]))
                 return 4;
             if (argc > 4 && QLatin1String(argv[4]) == QLatin1String("stop")) {
                 OvxDocStore::setDroppedBackupTakenHook([](const QString &) {

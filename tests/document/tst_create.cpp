@@ -69,23 +69,23 @@ public:
     KAVDocument *doc;
 };
 
-QSqlQuery run(const QString &sql)
+QSqlQuery run(const KAVDocument *document, const QString &sql)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document->connection());
     if (!query.exec(sql))
         qWarning("%s failed", qPrintable(sql));
     return query;
 }
 
-QVariant scalar(const QString &sql)
+QVariant scalar(const KAVDocument *document, const QString &sql)
 {
-    QSqlQuery query = run(sql);
+    QSqlQuery query = run(document, sql);
     return query.next() ? query.value(0) : QVariant();
 }
 
-QStringList column(const QString &sql)
+QStringList column(const KAVDocument *document, const QString &sql)
 {
-    return ovxtest::columnValues(KAVDocument::database(), sql);
+    return ovxtest::columnValues(document->connection(), sql);
 }
 
 QStringList tempEntries()
@@ -114,10 +114,10 @@ private slots:
         KAVDocument *doc = created.doc;
         QVERIFY(doc->create(false));
 
-        QCOMPARE(column("SELECT key || '=' || value FROM meta ORDER BY key"),
+        QCOMPARE(column(doc, "SELECT key || '=' || value FROM meta ORDER BY key"),
                  QStringList({"documentImport=noAction", "fileversion=0.4"}));
-        QCOMPARE(scalar("SELECT COUNT(*) FROM kav").toInt(), 1);
-        QSqlQuery kav = run("SELECT * FROM kav");
+        QCOMPARE(scalar(doc, "SELECT COUNT(*) FROM kav").toInt(), 1);
+        QSqlQuery kav = run(doc, "SELECT * FROM kav");
         QVERIFY(kav.next());
         const QSqlRecord project = kav.record();
         const QVariantMap expected{
@@ -145,20 +145,21 @@ private slots:
         QVERIFY(project.value("logo_image_id").isNull());
         QCOMPARE(project.value("createdate").toDateTime().date(), QDate::currentDate());
 
-        QCOMPARE(column("SELECT category || ':' || type || ':' || pos || ':' || firstname || lastname || company || "
+        QCOMPARE(column(doc,
+                        "SELECT category || ':' || type || ':' || pos || ':' || firstname || lastname || company || "
                         "street || plz || city || telephone || telefax || mobile || email FROM company ORDER BY pos"),
                  QStringList({"1:Bauherr:1:", "1:Bauleitung:2:", "1:Architekt:3:"}));
-        QCOMPARE(column("SELECT number FROM entry"), QStringList({"001"}));
-        QCOMPARE(scalar("SELECT locked FROM entry").toInt(), 0);
-        QCOMPARE(column("SELECT id_table || '=' || id_counter FROM id_generator ORDER BY id_table"),
+        QCOMPARE(column(doc, "SELECT number FROM entry"), QStringList({"001"}));
+        QCOMPARE(scalar(doc, "SELECT locked FROM entry").toInt(), 0);
+        QCOMPARE(column(doc, "SELECT id_table || '=' || id_counter FROM id_generator ORDER BY id_table"),
                  QStringList({"company=3", "entry=1", "kav=1"}));
         for (const char *table : {"image", "addresslist", "addresslist_item", "external_entry_number", "entry_attendee",
                                   "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo",
                                   "entry_task", "entry_constructionmeasure", "entry_constructionmaterial",
                                   "entry_scheduleddelivery", "entry_telephone_notice", "entry_concern",
                                   "entry_equipment", "audio"})
-            QVERIFY2(scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt() == 0, table);
-        QCOMPARE(scalar("PRAGMA integrity_check").toString(), QString("ok"));
+            QVERIFY2(scalar(doc, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt() == 0, table);
+        QCOMPARE(scalar(doc, "PRAGMA integrity_check").toString(), QString("ok"));
 
         // Everything is written; the models hold nothing pending.
         QVERIFY(!doc->models().modelMeta()->isDirty());
@@ -239,7 +240,7 @@ private slots:
         QVERIFY(g_writtenLists.isEmpty());
         QVERIFY(shell.calls.isEmpty());
         QVERIFY(userInputModified());
-        QCOMPARE(scalar("SELECT COUNT(*) FROM entry").toInt(), 1);
+        QCOMPARE(scalar(doc, "SELECT COUNT(*) FROM entry").toInt(), 1);
     }
 
     void hidesSyncButton()

@@ -273,7 +273,7 @@ private slots:
     {
         ReportForm form;
         QVERIFY(form.mapper.setCurrentRow(0));
-        auto *other = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, form.doc, KAVDocument::database());
+        auto *other = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, form.doc, form.doc->connection());
         other->setEditStrategy(QSqlTableModel::OnManualSubmit);
         other->setTable("entry");
         QVERIFY(other->select());

@@ -285,7 +285,7 @@ class TestAllEntryModel : public QObject
 private:
     static KAVAllEntryTableModel *reportsModel(KAVDocument *doc)
     {
-        auto *model = new KAVAllEntryTableModel(KAVSqlTableModel::KindEntryAll, doc, KAVDocument::database());
+        auto *model = new KAVAllEntryTableModel(KAVSqlTableModel::KindEntryAll, doc, doc->connection());
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
         model->setTable("entry");
         model->select();

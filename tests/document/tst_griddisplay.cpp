@@ -111,7 +111,7 @@ bool announced(const QSignalSpy &headers, int row)
 // A model over a table of its own, with one column kind.
 KAVSqlTableModel *sampleModel(KAVDocument *doc, const QString &field, int kind)
 {
-    auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, doc, KAVDocument::database());
+    auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, doc, doc->connection());
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable("sample");
     model->setColumnKind(field, kind);

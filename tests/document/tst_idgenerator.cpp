@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 2);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM id_generator").toInt(), 1);
         QCOMPARE(doc->transactions().depth(), 0);
-        QVERIFY(!inTransaction(KAVDocument::database()));
+        QVERIFY(!inTransaction(doc->connection()));
     }
 
     void appendedIdIsKept()
@@ -88,7 +88,7 @@ private slots:
         diary.insert("id_generator", {{"id_table", "entry_concern"}, {"id_counter", 3}});
         KAVDocument *doc = diary.open();
         KAVSqlTableModel *concerns = doc->models().modelEntryConcern(1);
-        QSqlRecord record = KAVDocument::database().record("entry_concern");
+        QSqlRecord record = doc->connection().record("entry_concern");
         record.setValue("id", preset);
         emit concerns->primeInsert(0, record);
         QCOMPARE(record.value("id").toInt(), expected);
@@ -128,14 +128,14 @@ private slots:
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 0);
         QCOMPARE(asker.asked.size(), 0);
         QCOMPARE(doc->transactions().depth(), 0);
-        QVERIFY(!inTransaction(KAVDocument::database()));
+        QVERIFY(!inTransaction(doc->connection()));
     }
 
     void nestedBracket()
     {
         ovxtest::DiaryFixture diary;
         KAVDocument *doc = diary.open();
-        QSqlDatabase db = KAVDocument::database();
+        QSqlDatabase db = doc->connection();
         QVERIFY(doc->transactions().begin());
         QVERIFY(inTransaction(db));
         QVERIFY(doc->transactions().begin());
@@ -161,9 +161,9 @@ private slots:
         QVERIFY(doc->transactions().begin());
         QCOMPARE(appendConcern(concerns), 1);
         QCOMPARE(appendConcern(concerns), 2);
-        QVERIFY(inTransaction(KAVDocument::database()));
+        QVERIFY(inTransaction(doc->connection()));
         QVERIFY(doc->transactions().end());
-        QVERIFY(!inTransaction(KAVDocument::database()));
+        QVERIFY(!inTransaction(doc->connection()));
         QCOMPARE(counterOf(diary, "entry_concern").toInt(), 2);
     }
 
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(doc->ids().drawTableId("entry_concern"), 6);
         QVERIFY(doc->transactions().rollback());
         QCOMPARE(doc->ids().drawTableId("entry_concern"), 6);
-        QVERIFY(!inTransaction(KAVDocument::database()));
+        QVERIFY(!inTransaction(doc->connection()));
     }
 
     // The pair used for the documents table of the attached-documents database.

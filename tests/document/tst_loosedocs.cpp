@@ -65,9 +65,9 @@ bool sparseFile(const QString &path, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
-QString metaKey()
+QString metaKey(const KAVDocument &document)
 {
-    return ovxtest::columnValues(KAVDocument::database(),
+    return ovxtest::columnValues(document.connection(),
                                  QStringLiteral("SELECT value FROM meta WHERE key = 'documentImport'"))
         .join(QLatin1Char(','));
 }
@@ -99,13 +99,13 @@ private slots:
         QVERIFY(sparseFile(diary.file("plan_00017.pdf"), size));
         Document d;
         QVERIFY(d.open(diary.path));
-        QCOMPARE(metaKey(), QStringLiteral("done"));
+        QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
         QCOMPARE(userInputModified(), moved);
         QVERIFY(!d->attachments().documentsChanged());
         if (moved) {
             QVERIFY(asker.asked.isEmpty());
             QCOMPARE(diary.rows(), QStringList{QStringLiteral("1|entry_constructionmaterial|plan_00017.pdf|%1|1|1").arg(size)});
-            QCOMPARE(ovxtest::columnValues(KAVDocument::database(), "SELECT document FROM entry_constructionmaterial"),
+            QCOMPARE(ovxtest::columnValues(d.doc->connection(), "SELECT document FROM entry_constructionmaterial"),
                      QStringList{"plan_00017.pdf"});
         } else {
             QCOMPARE(asker.titles(), QStringList{"Dokument importieren"});
@@ -134,7 +134,7 @@ private slots:
                                                 .arg(diary.file("a_00001.pdf"), diary.file("b_00002.pdf"),
                                                      diary.file("c_00003.pdf"))});
         QCOMPARE(diary.rows(), QStringList{"2|entry_scheduleddelivery|d_00004.pdf|8|104|1"});
-        QCOMPARE(metaKey(), QStringLiteral("done"));
+        QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
     }
 
     // Only plain file names of the folder are read: nothing outside it, whatever the name says.
@@ -159,10 +159,11 @@ private slots:
                                  .arg(diary.files, diary.file("link_00003.pdf"))});
         QCOMPARE(diary.rows(), QStringList({"1|entry_constructionmaterial|ok_00004.pdf|4|5|1",
                                             "1|entry_constructionmaterial|Plan..Rev_00005.pdf|4|6|1"}));
-        QCOMPARE(ovxtest::columnValues(KAVDocument::database(), "SELECT document FROM entry_constructionmaterial ORDER BY id"),
-                 QStringList({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf",
-                              "Plan..Rev_00005.pdf"}));
-        QCOMPARE(metaKey(), QStringLiteral("done"));
+        QCOMPARE(
+            ovxtest::columnValues(d.doc->connection(), "SELECT document FROM entry_constructionmaterial ORDER BY id"),
+            QStringList({"../out_00001.pdf", "sub/in_00002.pdf", "link_00003.pdf", "plan.pdf", "ok_00004.pdf",
+                         "Plan..Rev_00005.pdf"}));
+        QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
     }
 
     void keyStopsTheMove_data()
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(ovxtest::writeFile(diary.file("a_00001.pdf"), "x"));
         Document d;
         QVERIFY(d.open(diary.path));
-        QCOMPARE(metaKey(), key);
+        QCOMPARE(metaKey(*d.doc), key);
         QVERIFY(!QFileInfo::exists(diary.documents()));
         QVERIFY(!userInputModified());
     }
@@ -191,7 +192,7 @@ private slots:
         LooseDiary diary({});
         Document d;
         QVERIFY(d.open(diary.path));
-        QCOMPARE(metaKey(), QStringLiteral("done"));
+        QCOMPARE(metaKey(*d.doc), QStringLiteral("done"));
         QVERIFY(!userInputModified());
         QVERIFY(!QFileInfo::exists(diary.documents()));
         QVERIFY(asker.asked.isEmpty());

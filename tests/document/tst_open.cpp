@@ -83,9 +83,9 @@ QString movedAsideText(const QString &aside)
         .arg(aside);
 }
 
-QString firstValue(const QString &sql)
+QString firstValue(const KAVDocument &document, const QString &sql)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document.connection());
     return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
 }
 
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!userInputModified());
         QCOMPARE(connections(), QStringList{"OVXDOC"});
         QVERIFY(QFileInfo(d->images().imageFolder()).isDir());
-        QCOMPARE(openContent(), QStringLiteral("old"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
         // The working copy is held: nobody else writes it; the diary file itself is untouched.
         QVERIFY(!writableByOthers(d->filepathWorkingCopy()));
         QCOMPARE(ovxtest::readFile(path), before);
@@ -418,7 +418,7 @@ private slots:
 
         Document d;
         QVERIFY(d.open(path));
-        QCOMPARE(openContent(), expected);
+        QCOMPARE(openContent(*d.doc), expected);
         if (damaged)
             QCOMPARE(asker.texts(), QStringList{movedAsideText(dir + QStringLiteral("/L.WORKINGCOPY-ERROR.qk2"))});
         else
@@ -533,7 +533,7 @@ private slots:
         Document d;
         QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
         QCOMPARE(asker.texts(), QStringList{movedAsideText(aside)});
-        QCOMPARE(openContent(), QStringLiteral("old"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
         QCOMPARE(ovxtest::readFile(aside), truncated);
         QVERIFY(d->close());
         QCOMPARE(filesIn(dir), QStringList({"T.WORKINGCOPY-ERROR.qk2", "T.qk2"}));
@@ -564,10 +564,10 @@ private slots:
             QVERIFY2(d.open(path), qPrintable(asker.texts().join('|')));
             QVERIFY2(asker.asked.isEmpty(), qPrintable(asker.texts().join('|')));
             // The log's commit is there; the dead writer's half transaction is not.
-            QCOMPARE(openContent(), wal ? QStringLiteral("committed") : QStringLiteral("old"));
-            QCOMPARE(firstValue(QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7")),
+            QCOMPARE(openContent(*d.doc), wal ? QStringLiteral("committed") : QStringLiteral("old"));
+            QCOMPARE(firstValue(*d.doc, QStringLiteral("SELECT count(*) FROM audio WHERE recording_status = 7")),
                      QStringLiteral("0"));
-            QVERIFY(setOpenContent("saved"));
+            QVERIFY(setOpenContent(*d.doc, "saved"));
             QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
             for (const QString &side : sides) {
                 QVERIFY(!QFileInfo::exists(path + side));
@@ -587,7 +587,7 @@ private slots:
         QCOMPARE(contentOf(path), QStringLiteral("saved"));
         Document again;
         QVERIFY(again.open(path));
-        QCOMPARE(openContent(), QStringLiteral("saved"));
+        QCOMPARE(openContent(*again.doc), QStringLiteral("saved"));
     }
 
     // Opening checks the diary itself while it copies it only when its bytes are all there is:
@@ -672,7 +672,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(QFile::permissions(d->filepathWorkingCopy()), diary);
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         QCOMPARE(QFile::permissions(d->filepathWorkingCopy() + QStringLiteral("-journal")), diary);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(QFile::permissions(path), diary);
@@ -736,7 +736,7 @@ private slots:
                  QStringLiteral("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
                                 "beschädigte Datei wurde umbenannt in %1/P.ERROR.qk2.")
                      .arg(dir));
-        QCOMPARE(openContent(), QStringLiteral("backup01"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("backup01"));
         QCOMPARE(contentOf(path), QStringLiteral("backup01"));
         QCOMPARE(ovxtest::readFile(dir + QStringLiteral("/P.ERROR.qk2")), damagedBytes);
         QCOMPARE(contentOf(path + QStringLiteral(".01.bak")), QStringLiteral("backup01"));
@@ -800,7 +800,7 @@ private slots:
         asker.answerCustom(1);
         Document d;
         QVERIFY(d.open(path));
-        QCOMPARE(openContent(), QStringLiteral("broken"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("broken"));
         QCOMPARE(asker.asked.at(0).customButtons, QStringList({"Abbrechen", "Beschädigte Datei öffnen"}));
     }
 
@@ -823,7 +823,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".workingcopy")));
         QCOMPARE(lifecycle::filesIn(dir), QStringList{"Muster.qk2"});
         QVERIFY(asker.asked.isEmpty());
-        QCOMPARE(openContent(), QStringLiteral("old"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
 
         QCOMPARE(d->save(QString()), ovx::SaveResult::Cancelled);
         QCOMPARE(asker.texts().last(), QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
@@ -1041,7 +1041,7 @@ private slots:
         QCOMPARE(d->lockFilePath(), dir + QStringLiteral("/real/D.udf"));
         QCOMPARE(QDir(dir + QStringLiteral("/links")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"link.qk2"});
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(contentOf(link), QStringLiteral("new"));
@@ -1133,7 +1133,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QCOMPARE(asker.texts(), QStringList{Recovery});
-        QCOMPARE(openContent(), QStringLiteral("unsaved"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("unsaved"));
         QVERIFY(d->close());
         QVERIFY(!pending);
     }
@@ -1171,7 +1171,7 @@ private slots:
             ovxtest::ScriptedAsker asker;
             Document d;
             QVERIFY2(d.open(path), qPrintable(asker.texts().join('|') + filesIn(dir).join(',')));
-            QCOMPARE(openContent(), QStringLiteral("old"));
+            QCOMPARE(openContent(*d.doc), QStringLiteral("old"));
             QVERIFY(d->close());
             QCOMPARE(filesIn(dir), QStringList{"K.qk2"});
         }

@@ -246,14 +246,14 @@ private slots:
             pass.doc->models().setupMasterModels();
             pass.doc->meta().fileVersion();
             repairThroughModels(pass.doc, pass.doc->upgrade().defectLinkAdded());
-            expected = dumps(KAVDocument::database());
+            expected = dumps(pass.doc->connection());
         }
         QMap<QString, QStringList> actual;
         {
             OpenPass pass(setBased);
             QVERIFY(pass.run());
             QCOMPARE(pass.doc->transactions().depth(), 0);
-            actual = dumps(KAVDocument::database());
+            actual = dumps(pass.doc->connection());
         }
         for (const QString &table : ComparedTables)
             QCOMPARE(actual.value(table), expected.value(table));

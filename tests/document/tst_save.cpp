@@ -99,7 +99,7 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
 
-        QVERIFY(setOpenContent("v1"));
+        QVERIFY(setOpenContent(*d.doc, "v1"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(contentOf(path), QStringLiteral("v1"));
@@ -113,7 +113,7 @@ private slots:
         QList<QByteArray> numbered;
         for (int i = 1; i <= 4; ++i)
             numbered << ovxtest::readFile(backup(path, i));
-        QVERIFY(setOpenContent("v2"));
+        QVERIFY(setOpenContent(*d.doc, "v2"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(contentOf(path), QStringLiteral("v2"));
         QCOMPARE(ovxtest::readFile(backup(path, 0)), first);
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(makeDiary(path, "v0") && addBulk(path));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("v1"));
+        QVERIFY(setOpenContent(*d.doc, "v1"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         const QString kept = dir + QStringLiteral("/kept.qk2");
         if (secondName)
@@ -149,7 +149,7 @@ private slots:
         const ino_t droppedFile = fileOf(backup(path, 0));
         const ino_t previousFile = fileOf(path);
 
-        QVERIFY(setOpenContent("v2"));
+        QVERIFY(setOpenContent(*d.doc, "v2"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
         QCOMPARE(contentOf(path), QStringLiteral("v2"));
@@ -188,7 +188,7 @@ private slots:
         const QByteArray original = ovxtest::readFile(path);
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("v1"));
+        QVERIFY(setOpenContent(*d.doc, "v1"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(contentOf(path), QStringLiteral("v1"));
         for (int i = 0; i < expected.size(); ++i)
@@ -229,8 +229,8 @@ private slots:
         Document d;
         QVERIFY(d.open(path));
         QVERIFY(d->upgrade().isUpgraded());
-        const auto fileVersion = [] {
-            QSqlQuery query(KAVDocument::database());
+        const auto fileVersion = [&d] {
+            QSqlQuery query(d.doc->connection());
             return query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) && query.next()
                        ? query.value(0).toString()
                        : QStringLiteral("(none)");
@@ -272,7 +272,7 @@ private slots:
             QVERIFY(ovxtest::writeFile(backup(path, 0) + QStringLiteral("/keep"), "x"));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         if (workingCopyLost)
             QVERIFY(QFile::remove(d->filepathWorkingCopy()));
         const QByteArray before = ovxtest::readFile(path);
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(QFileInfo(backup(path, 0)).isDir());
         // The document works on as before, on its unsaved working copy.
         QVERIFY(d->isValid());
-        QCOMPARE(openContent(), QStringLiteral("new"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("new"));
         QVERIFY(d->models().modelMeta());
         QCOMPARE(filesIn(dir), QStringList({"P.qk2", "P.qk2.workingcopy", "P.udf"}));
     }
@@ -311,7 +311,7 @@ private slots:
         const QByteArray original = ovxtest::readFile(path);
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
 
         QCOMPARE(d->save(target), ovx::SaveResult::Saved);
         QVERIFY(asker.asked.isEmpty());
@@ -374,7 +374,7 @@ private slots:
         QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/Haus.qkb"), {"kept:0", "pending:1"}));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         const QStringList files = filesIn(dir);
         const QString full = dir + QLatin1Char('/') + target;
         QSignalSpy closed(d.doc, &KAVDocument::documentClosed);
@@ -386,7 +386,7 @@ private slots:
                                                 .arg(full)});
         QCOMPARE(closed.count(), 0);
         QCOMPARE(d->filepath(), path);
-        QCOMPARE(openContent(), QStringLiteral("new"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("new"));
         QCOMPARE(filesIn(dir), files);
         QCOMPARE(documentNames(dir + QStringLiteral("/Haus.qkb")), QStringList({"kept:0", "pending:1"}));
         // Closing without saving loses only the unsaved edit.
@@ -407,7 +407,7 @@ private slots:
                                                             "RAISE(ABORT, 'commit refused'); END")}));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         QCOMPARE(d->save(QString()), ovx::SaveResult::Failed);
         // Said through the one path of database errors: what was being done, then the reason.
         QCOMPARE(asker.titles(), QStringList{"Datenbankfehler"});
@@ -435,8 +435,8 @@ private slots:
         QVERIFY(makeDiary(path, "old"));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("new"));
-        QSqlQuery query(KAVDocument::database());
+        QVERIFY(setOpenContent(*d.doc, "new"));
+        QSqlQuery query(d.doc->connection());
         QVERIFY(query.exec("CREATE TABLE later (kav_id INTEGER REFERENCES kav(id) DEFERRABLE INITIALLY DEFERRED)"));
         QVERIFY(query.exec("PRAGMA foreign_keys = ON"));
         QVERIFY(d->transactions().begin());
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(makeDiary(path, "old") && makeDocuments(dir + QStringLiteral("/P.qkb"), {"kept:0"}));
         Document d;
         QVERIFY(d.open(path));
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         QCOMPARE(d->save(dir + QStringLiteral("/./P.qk2")), ovx::SaveResult::Saved);
         QCOMPARE(contentOf(path), QStringLiteral("new"));
         QCOMPARE(contentOf(backup(path, 0)), QStringLiteral("old"));
@@ -630,7 +630,7 @@ private slots:
                 ovxtest::ScriptedAsker asker;
                 Document d;
                 QVERIFY2(d.open(path), qPrintable(asker.texts().join(QLatin1Char('|')) + filesIn(dir).join(',')));
-                const QString opened = openContent();
+                const QString opened = openContent(*d.doc);
                 QVERIFY2(opened == before || opened == QString::number(round), qPrintable(opened));
                 QVERIFY(d->close());
             }

@@ -17,7 +17,7 @@ namespace {
 // A model over a whole table, set up the way the document sets up its models.
 KAVSqlTableModel *tableModel(KAVDocument *doc, const QString &table, int kind = KAVSqlTableModel::KindMeta)
 {
-    auto *model = new KAVSqlTableModel(kind, doc, KAVDocument::database());
+    auto *model = new KAVSqlTableModel(kind, doc, doc->connection());
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     model->setTable(table);
     model->select();
@@ -589,7 +589,7 @@ private slots:
                            "count INTEGER, amount REAL, stamp DATETIME, label TEXT)"));
         diary.insert("sample", {{"id", 1}});
         KAVDocument *doc = diary.open();
-        auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, doc, KAVDocument::database());
+        auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindMeta, doc, doc->connection());
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
         model->setTable("sample");
         model->setColumnKind(field, kind);
@@ -618,7 +618,7 @@ private slots:
         ovxtest::DiaryFixture diary;
         diary.insert("entry_concern", {{"entry_id", 1}, {"description", "x"}, {"pos", 1}});
         KAVDocument *doc = diary.open();
-        auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindConcerns, doc, KAVDocument::database());
+        auto *model = new KAVSqlTableModel(KAVSqlTableModel::KindConcerns, doc, doc->connection());
         model->setTable("entry_concern");
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
         model->select();

@@ -100,7 +100,7 @@ private slots:
         KAVDocument *doc = fixture.open();
         QVERIFY(doc);
         doc->models().setupMasterModels();
-        const QStringList actual = openpass::dumpTable(KAVDocument::database(), QStringLiteral("entry"));
+        const QStringList actual = openpass::dumpTable(doc->connection(), QStringLiteral("entry"));
         QCOMPARE(actual.size(), rows.size() * 40);
         QCOMPARE(actual, expected);
         // The diary keeps the number alone; the mark is the language's, when shown.
@@ -111,9 +111,9 @@ private slots:
 
         // A tidy diary is read, not written.
         doc->models().releaseModels();
-        const int before = totalChanges(KAVDocument::database());
+        const int before = totalChanges(doc->connection());
         doc->models().setupMasterModels();
-        QCOMPARE(totalChanges(KAVDocument::database()), before);
+        QCOMPARE(totalChanges(doc->connection()), before);
         doc->models().releaseModels();
     }
 };

@@ -17,9 +17,9 @@
 using namespace lifecycle;
 
 namespace {
-QString fileVersion()
+QString fileVersion(const KAVDocument &document)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document.connection());
     return query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'")) && query.next()
                ? query.value(0).toString()
                : QStringLiteral("(none)");
@@ -104,13 +104,13 @@ private slots:
         QCOMPARE(port.asked.size(), 1);
         QVERIFY(port.asked.first().text.endsWith(QLatin1String("\n\nVorgang fortsetzen?")));
         QCOMPARE(port.asked.first().buttons, ovx::BoxButtons(ovx::BoxButton::Ok) | ovx::BoxButton::Cancel);
-        QCOMPARE(fileVersion(), QStringLiteral("0.1"));
+        QCOMPARE(fileVersion(*d.doc), QStringLiteral("0.1"));
         QVERIFY(d->upgrade().isUpgraded());
 
         port.answer(ovx::BoxButton::Ok);
         QCOMPARE(d->save(QString()), ovx::SaveResult::Saved);
         QCOMPARE(port.asked.size(), 2);
-        QVERIFY(fileVersion() != QStringLiteral("0.1"));
+        QVERIFY(fileVersion(*d.doc) != QStringLiteral("0.1"));
         QVERIFY(!d->upgrade().isUpgraded());
     }
 
@@ -127,7 +127,7 @@ private slots:
         Document d;
         d->setUserPort(&port);
         QVERIFY(d.open(path));
-        QCOMPARE(openContent(), QStringLiteral("backup"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("backup"));
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/P.ERROR.qk2")));
         QCOMPARE(port.asked.size(), 2);
         const ovx::Message &question = port.asked.at(0);
@@ -195,7 +195,7 @@ private slots:
         d->setUserPort(&port);
         QVERIFY(d.open(path));
         QVERIFY(port.asked.isEmpty());
-        QVERIFY(setOpenContent("new"));
+        QVERIFY(setOpenContent(*d.doc, "new"));
         const QStringList files = filesIn(dir);
         WritableScope readOnly([path](const QString &p) { return p != path; });
 
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(contentOf(path), QStringLiteral("old"));
         QCOMPARE(contentOf(dir + QStringLiteral("/Neu.qk2")), QStringLiteral("theirs"));
         QVERIFY(d->isValid());
-        QCOMPARE(openContent(), QStringLiteral("new"));
+        QCOMPARE(openContent(*d.doc), QStringLiteral("new"));
     }
 };
 

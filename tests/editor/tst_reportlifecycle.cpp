@@ -333,7 +333,7 @@ private slots:
         auto *form = qobject_cast<KAVEntryWidget *>(window.form().widgetEntry);
         QVERIFY(window.document()->isValid() || window.document()->create(false));
         KAVDocument *doc = window.document();
-        QVERIFY(QSqlQuery(KAVDocument::database())
+        QVERIFY(QSqlQuery(doc->connection())
                     .exec("CREATE TRIGGER refuse BEFORE INSERT ON entry_concern "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const int entryId = form->currentEntryId();

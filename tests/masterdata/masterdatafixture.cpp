@@ -79,7 +79,7 @@ void WindowFixture::triggerWith(const char *action, const std::function<int(QDia
 
 QVariant WindowFixture::scalar(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(doc->connection());
     if (!run(query, sql, values) || !query.next())
         return QVariant();
     return query.value(0);
@@ -87,7 +87,7 @@ QVariant WindowFixture::scalar(const QString &sql, const QVariantList &values)
 
 QStringList WindowFixture::column(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(doc->connection());
     QStringList texts;
     if (!run(query, sql, values))
         return texts;
@@ -98,7 +98,7 @@ QStringList WindowFixture::column(const QString &sql, const QVariantList &values
 
 bool WindowFixture::exec(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(doc->connection());
     return run(query, sql, values);
 }
 
@@ -110,8 +110,8 @@ QVariant WindowFixture::kav(const char *column)
 
 int WindowFixture::addCompany(int category, const QVariantMap &fields)
 {
-    const int id = KAVTableIds::readIdCounter(KAVDocument::database(), QStringLiteral("company"));
-    KAVTableIds::writeIdCounter(KAVDocument::database(), QStringLiteral("company"), id);
+    const int id = KAVTableIds::readIdCounter(doc->connection(), QStringLiteral("company"));
+    KAVTableIds::writeIdCounter(doc->connection(), QStringLiteral("company"), id);
     QStringList columns{QStringLiteral("id"), QStringLiteral("category"), QStringLiteral("pos")};
     QVariantList values{id, category, id};
     for (const char *name : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",

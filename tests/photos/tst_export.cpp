@@ -274,7 +274,7 @@ private slots:
         });
         photos->click();
         QCOMPARE(runs, 1);
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(doc->connection());
         QVERIFY(query.exec("SELECT count(*) FROM entry_photo WHERE type = 4"));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 2);

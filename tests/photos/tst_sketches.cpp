@@ -264,7 +264,7 @@ private slots:
         });
         sketch->click();
         QCOMPARE(editedSize, QSize(900, 700));
-        QSqlQuery query(KAVDocument::database());
+        QSqlQuery query(doc->connection());
         QVERIFY(query.exec("SELECT type, caption, photo_image_id FROM entry_photo"));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 3);

@@ -96,7 +96,7 @@ DiaryFixture::~DiaryFixture()
 QSqlDatabase DiaryFixture::db()
 {
     if (m_document)
-        return KAVDocument::database();
+        return m_document->connection();
     if (!QSqlDatabase::contains(m_ownConnection)) {
         QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_ownConnection);
         own.setDatabaseName(m_path);
@@ -188,7 +188,7 @@ KAVDocument *DiaryFixture::open()
     auto *document = new KAVDocument(nullptr);
     if (!document->openDocumentConnection(m_path)) {
         qWarning("fixture: cannot attach %s: %s", qPrintable(m_path),
-                 qPrintable(KAVDocument::database().lastError().text()));
+                 qPrintable(document->connection().lastError().text()));
         delete document;
         KAVDocument::closeDocumentConnection();
         return nullptr;

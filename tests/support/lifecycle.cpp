@@ -57,14 +57,15 @@ QString contentOf(const QString &path)
     });
 }
 
-QString openContent()
+QString openContent(const KAVDocument &document)
 {
-    return firstValue(KAVDocument::database(), QStringLiteral("SELECT value FROM meta WHERE key = 'content'"));
+    QSqlDatabase db = document.connection();
+    return firstValue(db, QStringLiteral("SELECT value FROM meta WHERE key = 'content'"));
 }
 
-bool setOpenContent(const QString &content)
+bool setOpenContent(const KAVDocument &document, const QString &content)
 {
-    QSqlQuery query(KAVDocument::database());
+    QSqlQuery query(document.connection());
     query.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'content'"));
     query.addBindValue(content);
     return query.exec() && query.numRowsAffected() == 1;

@@ -18,8 +18,8 @@ bool makeDiary(const QString &path, const QString &content = QStringLiteral("old
 // The marker of a diary file (read on its own connection); empty when unreadable.
 QString contentOf(const QString &path);
 // The marker as the open document's working copy holds it, and a new one written there.
-QString openContent();
-bool setOpenContent(const QString &content);
+QString openContent(const KAVDocument &document);
+bool setOpenContent(const KAVDocument &document, const QString &content);
 // PRAGMA quick_check on the file, on its own read-only connection.
 QString quickCheck(const QString &path);
 // Fills table audio with rows until the file spans many pages, so that damage hits data.
