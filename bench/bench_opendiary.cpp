@@ -125,7 +125,7 @@ Steps openSteps(const QString &path)
     KAVDocument document;
     if (!document.openDocumentConnection(path))
         return steps;
-    const bool upgraded = document.upgrade().upgradeSchema(path, KAVDocumentUpgrade::tableSchemas());
+    const bool upgraded = document.upgrade().upgradeSchema(path, document.upgrade().tableSchemas());
     steps.upgrade = timer.restart();
     document.models().setupMasterModels();
     document.meta().fileVersion();

@@ -18,11 +18,6 @@
 #include "ovxsqlerror.h"
 #include "userport.h"
 
-
-namespace {
-KAVDocument *g_instance = nullptr;
-}
-
 KAVDocument::KAVDocument(QObject *parent)
     : QObject(parent)
     , m_models(std::make_unique<KAVDocumentModels>(*this))
@@ -39,13 +34,10 @@ KAVDocument::KAVDocument(QObject *parent)
     , m_ids(std::make_unique<KAVTableIds>(*this))
     , m_upgrade(std::make_unique<KAVDocumentUpgrade>(*this))
 {
-    g_instance = this;
 }
 
 KAVDocument::~KAVDocument()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
 }
 
 ovx::UserPort &KAVDocument::userPort() const
@@ -57,15 +49,4 @@ void KAVDocument::tellDatabaseError(const QString &doing, const QSqlError &error
 {
     ovx::WithoutWindow port(userPort());
     showDatabaseError(port, doing, error);
-}
-
-KAVDocument *KAVDocument::instance()
-{
-    return g_instance;
-}
-
-QSqlDatabase &KAVDocument::database()
-{
-    static QSqlDatabase handle;
-    return handle;
 }

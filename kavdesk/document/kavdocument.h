@@ -96,13 +96,6 @@ public:
     void setShell(KAVDocumentShell *shell) { m_shell = shell; }
     KAVDocumentShell *shell() const { return m_shell; }
 
-    // The document created last (the main window's); null before and after it.
-    static KAVDocument *instance();
-    // The process-wide handle of the working copy's connection; empty while none is open.
-    // Callers that hold a document use connection(). Still used by the printouts (printout,
-    // lists), the CSV export (mail), the logo dialog (masterdata), the exchange engine, the
-    // shell's compaction, sample project and search index, the benches and the tests.
-    static QSqlDatabase &database();
     // The connection to this document's working copy (OVXDOC); invalid while none is open.
     QSqlDatabase connection() const override;
 
@@ -129,10 +122,11 @@ public:
 
     // ---- The connection (kavdocument_connection.cpp) ----
     // Opens the SQLite file as the connection OVXDOC in exclusive locking mode and makes it
-    // the process-wide handle. On failure the connection stays registered on the handle and
-    // its lastError tells why. Create, open and save build on it; tests attach prepared files.
+    // the document's connection. On failure the connection stays the document's and its
+    // lastError tells why. Create, open and save build on it; tests attach prepared files.
     bool openDocumentConnection(const QString &path);
-    // Closes and removes OVXDOC and empties the handle; models on it must be gone first.
+    // Closes and removes OVXDOC; models on it must be gone first, and a document that holds it
+    // lets it go through its own close.
     static void closeDocumentConnection();
 
     // ---- Creating, opening, saving, closing (kavdocument_create.cpp, _open.cpp, _save.cpp,
@@ -233,6 +227,7 @@ private:
     std::unique_ptr<KAVTableIds> m_ids;
     std::unique_ptr<KAVDocumentUpgrade> m_upgrade;
     OvxDocumentLifecycle m_lifecycle{this};
+    QSqlDatabase m_connection;
     KAVDocumentShell *m_shell = nullptr;
     ovx::UserPort *m_userPort = nullptr;
 

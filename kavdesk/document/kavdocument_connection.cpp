@@ -7,21 +7,22 @@ const QString KAVDocument::ConnectionName = QStringLiteral("OVXDOC");
 
 bool KAVDocument::openDocumentConnection(const QString &path)
 {
+    m_connection = QSqlDatabase();
     if (QSqlDatabase::contains(ConnectionName))
         closeDocumentConnection();
-    QSqlDatabase &db = database();
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
-    db.setDatabaseName(path);
-    if (!db.open())
+    m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+    m_connection.setDatabaseName(path);
+    if (!m_connection.open())
         return false;
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    QSqlQuery(m_connection).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     return true;
 }
 
 void KAVDocument::closeDocumentConnection()
 {
-    QSqlDatabase &db = database();
-    db.close();
-    db = QSqlDatabase();
+    {
+        QSqlDatabase db = QSqlDatabase::database(ConnectionName, false);
+        db.close();
+    }
     QSqlDatabase::removeDatabase(ConnectionName);
 }

@@ -86,12 +86,12 @@ bool KAVDocument::create(bool hideSyncButton)
         return false;
     }
     if (!openDocumentConnection(file)) {
-        ovx::critical(port, tr("Datenbankfehler"), database().lastError().text());
+        ovx::critical(port, tr("Datenbankfehler"), connection().lastError().text());
         return false;
     }
 
     TransactionGuard transaction(this);
-    if (KavSchema::runScript(database(), KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok) {
+    if (KavSchema::runScript(connection(), KavSchema::DiaryCreateScript) != KavSchema::ScriptResult::Ok) {
         ovx::critical(port, tr("interner Fehler"), tr("Datenbank-Initialisierung fehlgeschlagen."));
         return false;
     }

@@ -133,11 +133,12 @@ bool KAVDocument::openConnection(const QString &path)
 
 QSqlDatabase KAVDocument::connection() const
 {
-    return database();
+    return m_connection;
 }
 
 void KAVDocument::closeConnection()
 {
+    m_connection = QSqlDatabase();
     if (QSqlDatabase::contains(ConnectionName))
         closeDocumentConnection();
     transactions().connectionClosed();
@@ -146,8 +147,7 @@ void KAVDocument::closeConnection()
 bool KAVDocument::readSampleMark(const QString &path, bool *sample)
 {
     *sample = false;
-    QSqlDatabase &db = database();
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SampleTestConnection);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SampleTestConnection);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     const bool opened = db.open();
@@ -189,7 +189,7 @@ void KAVDocument::discardLostRun(const QString &path)
 
 bool KAVDocument::setUp(const QString &filePath, bool recovered)
 {
-    const QHash<QString, QHash<QString, QString>> schemas = KAVDocumentUpgrade::tableSchemas();
+    const QHash<QString, QHash<QString, QString>> schemas = upgrade().tableSchemas();
     for (const char *table : {"kav", "entry_photo", "entry_scheduleddelivery"}) {
         if (!schemas.contains(QString::fromLatin1(table))) {
             restoreCursor();

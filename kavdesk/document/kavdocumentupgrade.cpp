@@ -92,9 +92,9 @@ OriginalColumns addMissingOriginalColumns(QSqlDatabase db, QString *message)
 }
 } // namespace
 
-QHash<QString, QHash<QString, QString>> KAVDocumentUpgrade::tableSchemas()
+QHash<QString, QHash<QString, QString>> KAVDocumentUpgrade::tableSchemas() const
 {
-    return KavSchemaUpgrade::tableSchemas(KAVDocument::database());
+    return KavSchemaUpgrade::tableSchemas(m_document.connection());
 }
 
 QHash<QString, QString> KAVDocumentUpgrade::tableColumns(const QString &createStatement)

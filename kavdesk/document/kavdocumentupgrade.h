@@ -20,7 +20,7 @@ public:
     KAVDocumentUpgrade &operator=(const KAVDocumentUpgrade &) = delete;
 
     // The schema map of the document's connection and the columns of one CREATE TABLE text.
-    static QHash<QString, QHash<QString, QString>> tableSchemas();
+    QHash<QString, QHash<QString, QString>> tableSchemas() const;
     static QHash<QString, QString> tableColumns(const QString &createStatement);
     // Opening's schema step on the working copy, with the map opening read for its table check
     // and the diary's path (for the choice of the structure message). All steps run in one

@@ -27,7 +27,7 @@ OpenPass::~OpenPass()
 
 bool OpenPass::upgrade()
 {
-    return doc->upgrade().upgradeSchema(path, KAVDocumentUpgrade::tableSchemas());
+    return doc->upgrade().upgradeSchema(path, doc->upgrade().tableSchemas());
 }
 
 bool OpenPass::setUpAndRepair()

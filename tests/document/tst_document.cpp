@@ -93,19 +93,6 @@ private slots:
                                            "checkForSubmit()", "showUserIds(KAVDocument*)"}));
     }
 
-    void instancePointer()
-    {
-        auto *first = new KAVDocument;
-        QCOMPARE(KAVDocument::instance(), first);
-        {
-            KAVDocument second;
-            QCOMPARE(KAVDocument::instance(), &second);
-        }
-        QCOMPARE(KAVDocument::instance(), nullptr);
-        delete first;
-        QCOMPARE(KAVDocument::instance(), nullptr);
-    }
-
     void tempFileName_data()
     {
         QTest::addColumn<QString>("suffix");
@@ -245,33 +232,39 @@ private slots:
         QCOMPARE(asker.asked.size(), 2);
     }
 
+    // The connection is the document's own: another document has none.
     void documentConnection()
     {
         ovxtest::DiaryFixture diary;
-        KAVDocument doc;
-        QVERIFY(doc.openDocumentConnection(diary.path()));
-        QSqlDatabase &db = KAVDocument::database();
-        QCOMPARE(db.connectionName(), QString("OVXDOC"));
-        QVERIFY(db.isOpen());
-        QCOMPARE(db.databaseName(), diary.path());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("PRAGMA locking_mode"));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toString(), QString("exclusive"));
-        query.finish();
+        {
+            KAVDocument doc;
+            QVERIFY(!doc.connection().isValid());
+            QVERIFY(doc.openDocumentConnection(diary.path()));
+            KAVDocument other;
+            QVERIFY(!other.connection().isValid());
+            QSqlDatabase db = doc.connection();
+            QCOMPARE(db.connectionName(), QString("OVXDOC"));
+            QVERIFY(db.isOpen());
+            QCOMPARE(db.databaseName(), diary.path());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("PRAGMA locking_mode"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("exclusive"));
+        }
         KAVDocument::closeDocumentConnection();
         QVERIFY(!QSqlDatabase::contains("OVXDOC"));
-        QVERIFY(!KAVDocument::database().isValid());
     }
 
-    // A connection that does not open stays registered on the handle with its error.
+    // A connection that does not open stays registered as the document's, with its error.
     void documentConnectionFailure()
     {
-        KAVDocument doc;
         const QString folder = ovxtest::freshDir();
-        QVERIFY(!doc.openDocumentConnection(folder + "/missing/diary.qk2"));
-        QVERIFY(QSqlDatabase::contains("OVXDOC"));
-        QVERIFY(KAVDocument::database().lastError().isValid());
+        {
+            KAVDocument doc;
+            QVERIFY(!doc.openDocumentConnection(folder + "/missing/diary.qk2"));
+            QVERIFY(QSqlDatabase::contains("OVXDOC"));
+            QVERIFY(doc.connection().lastError().isValid());
+        }
         QVERIFY(!QFile::exists(folder + "/missing/diary.qk2"));
         KAVDocument::closeDocumentConnection();
         QVERIFY(!QSqlDatabase::contains("OVXDOC"));

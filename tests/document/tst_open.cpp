@@ -925,7 +925,7 @@ private slots:
         Document d;
         QCOMPARE(d.open(path), opens);
         if (opens) {
-            QVERIFY(KAVDocumentUpgrade::tableSchemas().value(QStringLiteral("entry")).contains(column));
+            QVERIFY(d->upgrade().tableSchemas().value(QStringLiteral("entry")).contains(column));
             QVERIFY(asker.asked.isEmpty());
             return;
         }
