@@ -281,7 +281,7 @@ bool KAVSearchIndex::load()
             Report &report = m_reports[index];
             for (int i = 0; i < columns.size(); ++i)
                 report.values[columns.at(i).first].append(valueOf(texts.textsOf(query.value(i + 2), columns.at(i).second)));
-            report.values[5].append({query.value(sampleColumn).toInt() != 0 ? sample : QString()});
+            report.values[5].append({query.value(sampleColumn).toInt() != 0 ? sample : QString(), QString(), -1});
         }
     }
 
