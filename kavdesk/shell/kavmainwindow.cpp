@@ -109,7 +109,22 @@ KAVMainWindow::KAVMainWindow(QWidget *parent, Qt::WindowFlags flags)
     for (const char *name : {"actionStartCloudSync", "actionStopCloudSync", "actionSyncNewCloudFile",
                              "actionShowCloudSyncFiles"})
         m_form.action(QString::fromLatin1(name))->setVisible(activeCloud() != 0);
-    QMetaObject::connectSlotsByName(this);
+    const std::pair<const char *, void (KAVMainWindow::*)()> windowCommands[] = {
+        {"actionFileNew", &KAVMainWindow::newFile},
+        {"actionFileOpen", &KAVMainWindow::openFile},
+        {"actionFileSave", &KAVMainWindow::saveFile},
+        {"actionFileSaveAs", &KAVMainWindow::saveFileAs},
+        {"actionFileExit", &KAVMainWindow::exitProgram},
+        {"actionOpenDemoProject", &KAVMainWindow::openSampleProject},
+        {"actionCompactDB", &KAVMainWindow::compactDiary},
+        {"actionViewToolbar", &KAVMainWindow::toggleToolbar},
+        {"actionViewStatusbar", &KAVMainWindow::toggleStatusbar},
+        {"actionViewEntryList", &KAVMainWindow::toggleReportList},
+        {"actionEntrySearchByDate", &KAVMainWindow::toggleReportCalendar},
+        {"actionSettingsSearch", &KAVMainWindow::showSearch},
+    };
+    for (const auto &command : windowCommands)
+        connect(m_form.action(QString::fromLatin1(command.first)), &QAction::triggered, this, command.second);
 
     createDocks();
 
@@ -278,7 +293,7 @@ void KAVMainWindow::updateStatusBar()
     statusBar()->showMessage(ovx::shortDateTimeText(QDateTime::currentDateTime()));
 }
 
-void KAVMainWindow::on_actionFileExit_triggered()
+void KAVMainWindow::exitProgram()
 {
     close();
 }

@@ -165,23 +165,23 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void on_actionFileNew_triggered();
-    void on_actionFileOpen_triggered();
-    void on_actionFileSave_triggered();
-    void on_actionFileSaveAs_triggered();
-    void on_actionFileExit_triggered();
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void exitProgram();
     void slot_actionRecentFile_triggered();
     void slot_actionSyncFile_triggered();
-    void on_actionOpenDemoProject_triggered();
-    void on_actionCompactDB_triggered();
+    void openSampleProject();
+    void compactDiary();
 
     // View commands: each toggles; the two docks remember their state.
-    void on_actionViewToolbar_triggered();
-    void on_actionViewStatusbar_triggered();
-    void on_actionViewEntryList_triggered();
-    void on_actionEntrySearchByDate_triggered();
+    void toggleToolbar();
+    void toggleStatusbar();
+    void toggleReportList();
+    void toggleReportCalendar();
     // The search dock, and the preview of a search hit in the print-preview dock.
-    void on_actionSettingsSearch_triggered();
+    void showSearch();
     void slot_dockWidgetSearch_entryClicked(int entry_id, const QString &text, bool caseSensitive, bool wholeWord);
     // The docks' close buttons and toggle actions; the first closing shows how to bring a dock
     // back.

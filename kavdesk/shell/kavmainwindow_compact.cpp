@@ -47,7 +47,7 @@ ovx::AskAnswer askCompaction(QWidget *parent, QMessageBox::Icon icon, const QStr
 }
 } // namespace
 
-void KAVMainWindow::on_actionCompactDB_triggered()
+void KAVMainWindow::compactDiary()
 {
     if (!m_lifecycle || !documentIsOpen())
         return;

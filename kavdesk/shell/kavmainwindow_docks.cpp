@@ -144,12 +144,12 @@ bool KAVMainWindow::documentIsOpen() const
     return m_lifecycle ? m_lifecycle->isValid() : m_document->isValid();
 }
 
-void KAVMainWindow::on_actionViewToolbar_triggered()
+void KAVMainWindow::toggleToolbar()
 {
     m_form.mainToolBar->setVisible(m_form.mainToolBar->isHidden());
 }
 
-void KAVMainWindow::on_actionViewStatusbar_triggered()
+void KAVMainWindow::toggleStatusbar()
 {
     m_form.statusBar->setVisible(m_form.statusBar->isHidden());
 }
@@ -161,12 +161,12 @@ void KAVMainWindow::toggleDock(QDockWidget *dock, const QString &key)
     QSettings().setValue(key, show);
 }
 
-void KAVMainWindow::on_actionViewEntryList_triggered()
+void KAVMainWindow::toggleReportList()
 {
     toggleDock(m_dockEntryList, EntryListKey);
 }
 
-void KAVMainWindow::on_actionEntrySearchByDate_triggered()
+void KAVMainWindow::toggleReportCalendar()
 {
     toggleDock(m_dockEntryDate, EntryDateKey);
 }
@@ -236,7 +236,7 @@ void KAVMainWindow::slot_scriptEnv_scriptErrorOccurred(const QString &file, int 
                   QMessageBox::Ok);
 }
 
-void KAVMainWindow::on_actionSettingsSearch_triggered()
+void KAVMainWindow::showSearch()
 {
     m_dockSearch->setVisible(m_dockSearch->isHidden());
 }

@@ -60,22 +60,22 @@ void KAVMainWindow::openStartDocument(const KAVStartDocument &start)
         m_helpCommands->scheduleStartPage();
 }
 
-void KAVMainWindow::on_actionFileNew_triggered()
+void KAVMainWindow::newFile()
 {
     m_controller.fileNew();
 }
 
-void KAVMainWindow::on_actionFileOpen_triggered()
+void KAVMainWindow::openFile()
 {
     m_controller.fileOpen();
 }
 
-void KAVMainWindow::on_actionFileSave_triggered()
+void KAVMainWindow::saveFile()
 {
     m_controller.fileSave();
 }
 
-void KAVMainWindow::on_actionFileSaveAs_triggered()
+void KAVMainWindow::saveFileAs()
 {
     m_controller.fileSaveAs();
 }

@@ -19,7 +19,7 @@ QString KAVMainWindow::sampleProjectPath(const QString &programDir, QLocale::Lan
     return QString();
 }
 
-void KAVMainWindow::on_actionOpenDemoProject_triggered()
+void KAVMainWindow::openSampleProject()
 {
     if (!m_lifecycle)
         return;
