@@ -130,6 +130,22 @@ private slots:
         QCOMPARE(storedRecipients(diary.document()), QString());
     }
 
+    // Without a diary the recipients are not kept, and the mail goes out all the same.
+    void withoutDiary()
+    {
+        ovxtest::DiaryFixture diary;
+        QVERIFY(diary.open());
+        ovxtest::ScriptedAsker asker;
+        ovxtest::RecordingMailHandOff handOff;
+        KAVSynchronisationMailDialog dialog(nullptr, diary.path(), 1, nullptr);
+        dialog.recipientsField()->setText("x@y.de");
+        dialog.slotSendButton();
+        QVERIFY(asker.asked.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(handOff.mails.size(), 1);
+        QCOMPARE(storedRecipients(diary.document()), QString());
+    }
+
     // No mail program set up: the user is told so, the dialog stays open.
     void noMailProgramSetUpIsTold()
     {

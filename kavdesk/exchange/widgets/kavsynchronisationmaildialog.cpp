@@ -193,6 +193,9 @@ bool KAVSynchronisationMailDialog::checkMailRecipients()
 
 bool KAVSynchronisationMailDialog::storeMailRecipients()
 {
+    // Without a diary there is nowhere to keep them; the mail still goes out.
+    if (!m_document)
+        return false;
     // One row per diary, whether it was there before or not.
     QSqlQuery query(m_document->connection());
     query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES ('synchronisationMailRecipients', :recipients) "
