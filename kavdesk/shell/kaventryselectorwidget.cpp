@@ -2,23 +2,34 @@
 
 #include "ui_kaventryselectorwidget.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
-KAVEntrySelectorWidget::KAVEntrySelectorWidget(int purpose, QWidget *parent)
+KAVEntrySelectorWidget::KAVEntrySelectorWidget(KAVReportChooserPurpose purpose, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_ui(new Ui::KAVEntrySelectorWidgetClass)
 {
     m_ui->setupUi(this);
-    const bool printing = purpose == 0;
-    if (purpose == 0)
-        setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/02-drucken-baubericht.ico")));
-    else if (purpose == 1)
-        setWindowIcon(QIcon(QStringLiteral(":/KAVMainWindow/Resources/7 Ansicht/05-ansicht-fotoalbum.ico")));
+    const bool printing = purpose == KAVReportChooserPurpose::Output;
+    setWindowIcon(QIcon(printing ? QStringLiteral(":/KAVMainWindow/Resources/2 Drucken/02-drucken-baubericht.ico")
+                                 : QStringLiteral(":/KAVMainWindow/Resources/7 Ansicht/05-ansicht-fotoalbum.ico")));
     m_ui->pushButtonPDF->setVisible(printing);
     m_ui->pushButtonPrint->setVisible(printing);
     m_ui->pushButtonOk->setVisible(!printing);
-    connect(m_ui->lineEditEntry5From, &QLineEdit::textEdited, this, &KAVEntrySelectorWidget::slot_entryNumberEdited);
-    connect(m_ui->lineEditEntry5To, &QLineEdit::textEdited, this, &KAVEntrySelectorWidget::slot_entryNumberEdited);
+    connect(m_ui->pushButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->pushButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->pushButtonPrint, &QPushButton::clicked, this, [this] {
+        pdfRequested = false;
+        accept();
+    });
+    connect(m_ui->pushButtonPDF, &QPushButton::clicked, this, [this] {
+        pdfRequested = true;
+        accept();
+    });
+    // A number the user types chooses the range.
+    for (QLineEdit *number : {m_ui->lineEditEntry5From, m_ui->lineEditEntry5To})
+        connect(number, &QLineEdit::textEdited, this, [this] { setSelectionMode(KAVReportChoice::NumberRange); });
 }
 
 KAVEntrySelectorWidget::~KAVEntrySelectorWidget() = default;
@@ -28,27 +39,32 @@ void KAVEntrySelectorWidget::setInfoText(const QString &text)
     m_ui->label->setText(text);
 }
 
-void KAVEntrySelectorWidget::setSelectionMode(int mode)
+// In the order of KAVReportChoice after None.
+QList<QRadioButton *> KAVEntrySelectorWidget::choiceButtons() const
 {
-    const QList<QRadioButton *> buttons{m_ui->radioButtonEntry1, m_ui->radioButtonEntry2, m_ui->radioButtonEntry3,
-                                        m_ui->radioButtonEntry4, m_ui->radioButtonEntry5};
+    return {m_ui->radioButtonEntry1, m_ui->radioButtonEntry2, m_ui->radioButtonEntry3, m_ui->radioButtonEntry4,
+            m_ui->radioButtonEntry5};
+}
+
+void KAVEntrySelectorWidget::setSelectionMode(KAVReportChoice mode)
+{
+    const QList<QRadioButton *> buttons = choiceButtons();
     // Exclusive buttons cannot all be unchecked while they are exclusive.
     for (QRadioButton *button : buttons)
         button->setAutoExclusive(false);
     for (int i = 0; i < buttons.size(); ++i)
-        buttons.at(i)->setChecked(i + 1 == mode);
+        buttons.at(i)->setChecked(i + 1 == int(mode));
     for (QRadioButton *button : buttons)
         button->setAutoExclusive(true);
 }
 
-int KAVEntrySelectorWidget::selectionMode() const
+KAVReportChoice KAVEntrySelectorWidget::selectionMode() const
 {
-    const QList<QRadioButton *> buttons{m_ui->radioButtonEntry1, m_ui->radioButtonEntry2, m_ui->radioButtonEntry3,
-                                        m_ui->radioButtonEntry4, m_ui->radioButtonEntry5};
+    const QList<QRadioButton *> buttons = choiceButtons();
     for (int i = 0; i < buttons.size(); ++i)
         if (buttons.at(i)->isChecked())
-            return i + 1;
-    return 0;
+            return KAVReportChoice(i + 1);
+    return KAVReportChoice::None;
 }
 
 void KAVEntrySelectorWidget::setFromNumberText(const QString &text)
@@ -69,31 +85,4 @@ QString KAVEntrySelectorWidget::fromNumberText() const
 QString KAVEntrySelectorWidget::toNumberText() const
 {
     return m_ui->lineEditEntry5To->text();
-}
-
-void KAVEntrySelectorWidget::on_pushButtonOk_clicked()
-{
-    accept();
-}
-
-void KAVEntrySelectorWidget::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
-void KAVEntrySelectorWidget::on_pushButtonPrint_clicked()
-{
-    pdfRequested = false;
-    accept();
-}
-
-void KAVEntrySelectorWidget::on_pushButtonPDF_clicked()
-{
-    pdfRequested = true;
-    accept();
-}
-
-void KAVEntrySelectorWidget::slot_entryNumberEdited()
-{
-    setSelectionMode(5);
 }

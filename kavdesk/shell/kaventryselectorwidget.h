@@ -4,27 +4,35 @@
 // It only records the choice; the main window fills it in and reads it back.
 #include <QDialog>
 
+#include <QList>
+
 #include <memory>
+
+class QRadioButton;
 
 namespace Ui {
 class KAVEntrySelectorWidgetClass;
 }
 
+// Which reports the chooser covers.
+enum class KAVReportChoice { None, All, Finished, Drafts, Current, NumberRange };
+
+// What the chosen reports are for: printing or PDF ("PDF speichern", "Drucken", "Abbrechen"),
+// or the photo album ("OK", "Abbrechen").
+enum class KAVReportChooserPurpose { Output, PhotoAlbum };
+
 class KAVEntrySelectorWidget : public QDialog
 {
     Q_OBJECT
 public:
-    // Purpose 0 printing or PDF ("PDF speichern", "Drucken", "Abbrechen"), 1 the photo album
-    // ("OK", "Abbrechen"); any other value shows "OK" and "Abbrechen" without a window icon.
-    KAVEntrySelectorWidget(int purpose, QWidget *parent);
+    KAVEntrySelectorWidget(KAVReportChooserPurpose purpose, QWidget *parent);
     ~KAVEntrySelectorWidget() override;
 
     void setInfoText(const QString &text);
-    // 1 all, 2 all finished, 3 all drafts, 4 the current report, 5 a number range; any other
-    // value checks none.
-    void setSelectionMode(int mode);
-    // The checked mode, 0 when none is.
-    int selectionMode() const;
+    // None checks no choice.
+    void setSelectionMode(KAVReportChoice mode);
+    // The checked choice, None when none is.
+    KAVReportChoice selectionMode() const;
     void setFromNumberText(const QString &text);
     void setToNumberText(const QString &text);
     QString fromNumberText() const;
@@ -33,14 +41,8 @@ public:
     // Set by "PDF speichern", cleared by "Drucken"; "OK" leaves it.
     bool pdfRequested = false;
 
-private slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_pushButtonPrint_clicked();
-    void on_pushButtonPDF_clicked();
-    // The user typed a number: the range is chosen.
-    void slot_entryNumberEdited();
-
 private:
+    QList<QRadioButton *> choiceButtons() const;
+
     std::unique_ptr<Ui::KAVEntrySelectorWidgetClass> m_ui;
 };

@@ -19,7 +19,6 @@
 #include <QMultiMap>
 
 namespace {
-enum Choice { AllReports = 1, FinishedReports = 2, Drafts = 3, CurrentReport = 4, NumberRange = 5 };
 
 // The number text without its leading zeros, one character kept ("007" shows as 7, "000" as 0).
 QString withoutLeadingZeros(const QString &text)
@@ -106,12 +105,14 @@ void KAVOutputCommands::outputCurrentReport(KAVReportOutput output)
     printReportRow(row, output);
 }
 
-int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText,
-                                          int purpose, int &outputKind, QString &pdfFileName)
+KAVOutputCommands::ReportSelection KAVOutputCommands::selectReportsForOutput(KAVReportChoice initialChoice,
+                                                                           const QString &infoText,
+                                                                           KAVReportChooserPurpose purpose)
 {
+    ReportSelection selection;
     KAVAllEntryTableModel *reports = document()->models().modelEntryAll();
     if (!reports)
-        return 0;
+        return selection;
     KAVEntrySelectorWidget chooser(purpose, window());
     chooser.setInfoText(infoText);
     reports->fetchAll();
@@ -125,18 +126,17 @@ int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialC
         if (number > highest)
             highest = number;
     }
-    chooser.setSelectionMode(initialChoice >= AllReports && initialChoice <= NumberRange ? initialChoice
-                                                                                         : CurrentReport);
+    chooser.setSelectionMode(initialChoice == KAVReportChoice::None ? KAVReportChoice::Current : initialChoice);
     chooser.setFromNumberText(withoutLeadingZeros(lowest));
     chooser.setToNumberText(withoutLeadingZeros(highest));
     if (ovx::execDialog(&chooser) != QDialog::Accepted)
-        return 0;
-    outputKind = purpose == 0 && chooser.pdfRequested ? 1 : 0;
+        return selection;
+    selection.pdf = purpose == KAVReportChooserPurpose::Output && chooser.pdfRequested;
 
     const int width = rowCount > 0 ? document()->numbers().entryNumberDigitCount(0) : 0;
     const QString from = padToWidth(chooser.fromNumberText(), width);
     const QString to = padToWidth(chooser.toNumberText(), width);
-    const int choice = chooser.selectionMode();
+    const KAVReportChoice choice = chooser.selectionMode();
     const int current = currentReportRow();
     const QString idField = QStringLiteral("id");
     const QString userIdField = QStringLiteral("user_id");
@@ -145,24 +145,24 @@ int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialC
     for (int row = 0; row < rowCount; ++row) {
         bool take = false;
         switch (choice) {
-        case AllReports:
+        case KAVReportChoice::All:
             take = true;
             break;
-        case FinishedReports:
+        case KAVReportChoice::Finished:
             take = reports->valueAt(row, QStringLiteral("locked")).toInt() == 1;
             break;
-        case Drafts:
+        case KAVReportChoice::Drafts:
             take = reports->valueAt(row, QStringLiteral("locked")).toInt() == 0;
             break;
-        case CurrentReport:
+        case KAVReportChoice::Current:
             take = row == current;
             break;
-        case NumberRange: {
+        case KAVReportChoice::NumberRange: {
             const QString number = document()->numbers().entryNumberText(row);
             take = number >= from && number <= to;
             break;
         }
-        default:
+        case KAVReportChoice::None:
             break;
         }
         if (take)
@@ -170,10 +170,11 @@ int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialC
                           reports->valueAt(row, idField).toInt());
     }
 
-    if (outputKind == 1) {
+    if (selection.pdf) {
+        QString &pdfFileName = selection.pdfFileName;
         const QString project = projectName();
         switch (choice) {
-        case AllReports: {
+        case KAVReportChoice::All: {
             QString first;
             QString last;
             if (rowCount > 0) {
@@ -191,17 +192,17 @@ int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialC
             pdfFileName = tr("%1 - Berichte %2-%3.pdf").arg(project, first, last);
             break;
         }
-        case FinishedReports:
+        case KAVReportChoice::Finished:
             pdfFileName = tr("%1 - geschlossene Berichte.pdf").arg(project);
             break;
-        case Drafts:
+        case KAVReportChoice::Drafts:
             pdfFileName = tr("%1 - Entwürfe.pdf").arg(project);
             break;
-        case CurrentReport:
+        case KAVReportChoice::Current:
             pdfFileName = tr("%1 - Bericht %2.pdf")
                               .arg(project, current >= 0 ? document()->numbers().entryNumberWithUserId(current) : QString());
             break;
-        case NumberRange: {
+        case KAVReportChoice::NumberRange: {
             QString fromUser;
             QString toUser;
             for (int row = 0; row < rowCount; ++row) {
@@ -215,16 +216,18 @@ int KAVOutputCommands::selectReportsForOutput(QList<int> &entryIds, int initialC
                 tr("%1 - Berichte %2-%3.pdf").arg(project, withAuthor(from, fromUser), withAuthor(to, toUser));
             break;
         }
-        default:
+        case KAVReportChoice::None:
             break;
         }
     }
-    entryIds.clear();
-    if (chosen.isEmpty())
-        return -1;
+    if (chosen.isEmpty()) {
+        selection.result = ReportSelection::Result::NoneMatched;
+        return selection;
+    }
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
-        entryIds.append(it.value());
-    return 1;
+        selection.entryIds.append(it.value());
+    selection.result = ReportSelection::Result::Chosen;
+    return selection;
 }
 
 void KAVOutputCommands::printReports()
@@ -233,21 +236,20 @@ void KAVOutputCommands::printReports()
     if (!printing || !documentIsOpen() || !askForSubmit())
         return;
     const KAVKeyInputIgnored keys;
-    QList<int> ids;
-    int outputKind = 0;
-    QString pdfName;
-    switch (selectReportsForOutput(ids, CurrentReport, tr("Bitte wählen Sie hier die Bautagesberichte aus:"), 0,
-                                   outputKind, pdfName)) {
-    case 1:
-        if (outputKind == 1)
-            printing->printReports(window(), document(), ids, KAVReportOutput::PdfFile, pdfName, diaryFolder());
+    const ReportSelection chosen = selectReportsForOutput(
+        KAVReportChoice::Current, tr("Bitte wählen Sie hier die Bautagesberichte aus:"), KAVReportChooserPurpose::Output);
+    switch (chosen.result) {
+    case ReportSelection::Result::Chosen:
+        if (chosen.pdf)
+            printing->printReports(window(), document(), chosen.entryIds, KAVReportOutput::PdfFile, chosen.pdfFileName,
+                                   diaryFolder());
         else
-            printing->printReports(window(), document(), ids, KAVReportOutput::Viewer, QString(), QString());
+            printing->printReports(window(), document(), chosen.entryIds, KAVReportOutput::Viewer, QString(), QString());
         break;
-    case -1:
+    case ReportSelection::Result::NoneMatched:
         ovx::warning(window(), tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
         break;
-    default:
+    case ReportSelection::Result::Cancelled:
         break;
     }
 }
@@ -318,18 +320,18 @@ void KAVOutputCommands::uploadPhotoAlbum()
     if (reportCount == 1) {
         ids << reports->valueAt(0, QStringLiteral("id")).toInt();
     } else {
-        int outputKind = 0;
-        QString pdfName;
-        switch (selectReportsForOutput(
-            ids, CurrentReport,
+        const ReportSelection chosen = selectReportsForOutput(
+            KAVReportChoice::Current,
             tr("Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen."),
-            1, outputKind, pdfName)) {
-        case 0:
+            KAVReportChooserPurpose::PhotoAlbum);
+        switch (chosen.result) {
+        case ReportSelection::Result::Cancelled:
             return;
-        case -1:
+        case ReportSelection::Result::NoneMatched:
             ovx::warning(window(), tr("Fotoalbum hochladen"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
             return;
-        default:
+        case ReportSelection::Result::Chosen:
+            ids = chosen.entryIds;
             break;
         }
     }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 enum class KAVReportOutput;
+enum class KAVReportChoice;
+enum class KAVReportChooserPurpose;
 
 class KAVOutputCommands : public KAVWindowCommands
 {
@@ -21,13 +23,19 @@ public:
     // The commands whose subsystem is there.
     QStringList commands() const;
 
-    // The report chooser for an output: purpose 0 printing or PDF, 1 the photo album;
-    // initialChoice 1 all, 2 finished, 3 drafts, 4 the current report, 5 a number range (another
-    // value: 4). 1 when reports were chosen (entryIds in the order of their numbers; with
-    // outputKind 1, a PDF, pdfFileName the proposed name), -1 when the choice matched none, 0 when
-    // the chooser was cancelled.
-    int selectReportsForOutput(QList<int> &entryIds, int initialChoice, const QString &infoText, int purpose,
-                               int &outputKind, QString &pdfFileName);
+    // What the report chooser answered.
+    struct ReportSelection {
+        enum class Result { Cancelled, Chosen, NoneMatched };
+        Result result = Result::Cancelled;
+        // Chosen: the reports' ids in the order of their numbers.
+        QList<int> entryIds;
+        // "PDF speichern" was chosen; pdfFileName is the proposed name.
+        bool pdf = false;
+        QString pdfFileName;
+    };
+    // The report chooser for an output, starting at initialChoice (None: the current report).
+    ReportSelection selectReportsForOutput(KAVReportChoice initialChoice, const QString &infoText,
+                                           KAVReportChooserPurpose purpose);
 
     // The report shown in the editor (after its edits are submitted) as PDF, in the preview or
     // in the viewer; a warning without one.

@@ -274,7 +274,7 @@ private slots:
         // "Baubericht" with the current report as a PDF.
         ovx::setDialogRunner([](QDialog *dialog) {
             auto *chooser = qobject_cast<KAVEntrySelectorWidget *>(dialog);
-            if (!chooser || chooser->selectionMode() != 4)
+            if (!chooser || chooser->selectionMode() != KAVReportChoice::Current)
                 return int(QDialog::Rejected);
             chooser->findChild<QPushButton *>("pushButtonPDF")->click();
             return chooser->result();

@@ -253,7 +253,7 @@ private slots:
             auto *chooser = qobject_cast<KAVEntrySelectorWidget *>(dialog);
             if (!chooser)
                 return int(QDialog::Rejected);
-            chooser->setSelectionMode(1);
+            chooser->setSelectionMode(KAVReportChoice::All);
             chooser->findChild<QPushButton *>("pushButtonPDF")->click();
             return chooser->result();
         });

@@ -53,14 +53,14 @@ QPushButton *pushButton(QDialog *dialog, const char *name)
 
 // How the chooser is answered; what it was shown is recorded.
 struct ChooserAnswer {
-    int mode = 1;
+    KAVReportChoice mode = KAVReportChoice::All;
     QString from;
     QString to;
     bool pdf = false;
     bool accept = true;
     QString shownFrom;
     QString shownTo;
-    int shownMode = -1;
+    KAVReportChoice shownMode = KAVReportChoice::None;
     int runs = 0;
 
     ChooserAnswer()
@@ -87,10 +87,18 @@ struct ChooserAnswer {
     ~ChooserAnswer() { ovx::setDialogRunner({}); }
 };
 
+using Selection = KAVOutputCommands::ReportSelection;
+using Result = Selection::Result;
+constexpr KAVReportChooserPurpose Output = KAVReportChooserPurpose::Output;
+
 // ids of the reports: 1 "012" MB, 2 "003", 3 "007 (Entwurf)" KL, 4 "001" MB, 5 "003" X.
 const QList<Report> MixedReports{{"012", 1, "MB"}, {"003", 1, ""}, {"007 (Entwurf)", 0, "KL"}, {"001", 1, "MB"},
                                  {"003", 1, "X"}};
 } // namespace
+
+Q_DECLARE_METATYPE(KAVReportChoice)
+Q_DECLARE_METATYPE(KAVReportChooserPurpose)
+Q_DECLARE_METATYPE(Result)
 
 class TestReportChooser : public QObject
 {
@@ -100,24 +108,24 @@ private slots:
 
     void buttons_data()
     {
-        QTest::addColumn<int>("purpose");
+        QTest::addColumn<KAVReportChooserPurpose>("purpose");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("pdf");
-        QTest::newRow("PDF") << 0 << "pushButtonPDF" << 1 << true;
-        QTest::newRow("print") << 0 << "pushButtonPrint" << 1 << false;
-        QTest::newRow("cancel") << 0 << "pushButtonCancel" << 0 << false;
-        QTest::newRow("album OK") << 1 << "pushButtonOk" << 1 << false;
+        QTest::newRow("PDF") << KAVReportChooserPurpose::Output << "pushButtonPDF" << 1 << true;
+        QTest::newRow("print") << KAVReportChooserPurpose::Output << "pushButtonPrint" << 1 << false;
+        QTest::newRow("cancel") << KAVReportChooserPurpose::Output << "pushButtonCancel" << 0 << false;
+        QTest::newRow("album OK") << KAVReportChooserPurpose::PhotoAlbum << "pushButtonOk" << 1 << false;
     }
     void buttons()
     {
-        QFETCH(int, purpose);
+        QFETCH(KAVReportChooserPurpose, purpose);
         QFETCH(QString, button);
         QFETCH(int, result);
         QFETCH(bool, pdf);
         KAVEntrySelectorWidget chooser(purpose, nullptr);
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Bautagesberichte auswählen"));
-        const bool printing = purpose == 0;
+        const bool printing = purpose == KAVReportChooserPurpose::Output;
         QCOMPARE(pushButton(&chooser, "pushButtonPDF")->isVisibleTo(&chooser), printing);
         QCOMPARE(pushButton(&chooser, "pushButtonPrint")->isVisibleTo(&chooser), printing);
         QCOMPARE(pushButton(&chooser, "pushButtonOk")->isVisibleTo(&chooser), !printing);
@@ -129,17 +137,17 @@ private slots:
 
     void modes()
     {
-        KAVEntrySelectorWidget chooser(0, nullptr);
-        chooser.setSelectionMode(3);
-        QCOMPARE(chooser.selectionMode(), 3);
-        chooser.setSelectionMode(7);
-        QCOMPARE(chooser.selectionMode(), 0);
-        chooser.setSelectionMode(3);
+        KAVEntrySelectorWidget chooser(KAVReportChooserPurpose::Output, nullptr);
+        chooser.setSelectionMode(KAVReportChoice::Drafts);
+        QCOMPARE(chooser.selectionMode(), KAVReportChoice::Drafts);
+        chooser.setSelectionMode(KAVReportChoice::None);
+        QCOMPARE(chooser.selectionMode(), KAVReportChoice::None);
+        chooser.setSelectionMode(KAVReportChoice::Drafts);
         // A number set by the program keeps the choice; one typed chooses the range.
         chooser.setToNumberText(QStringLiteral("4"));
-        QCOMPARE(chooser.selectionMode(), 3);
+        QCOMPARE(chooser.selectionMode(), KAVReportChoice::Drafts);
         QTest::keyClicks(chooser.findChild<QLineEdit *>(QStringLiteral("lineEditEntry5To")), QStringLiteral("2"));
-        QCOMPARE(chooser.selectionMode(), 5);
+        QCOMPARE(chooser.selectionMode(), KAVReportChoice::NumberRange);
         QCOMPARE(chooser.toNumberText(), QStringLiteral("42"));
     }
 
@@ -200,35 +208,35 @@ private slots:
 
     void selection_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<KAVReportChoice>("mode");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("pdf");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<Result>("result");
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QString>("pdfName");
         // Ordered by number; of the two reports 003 the later one in the model comes first.
-        QTest::newRow("all") << 1 << "" << "" << false << 1 << QList<int>{4, 5, 2, 3, 1} << "";
+        QTest::newRow("all") << KAVReportChoice::All << "" << "" << false << Result::Chosen << QList<int>{4, 5, 2, 3, 1} << "";
         // The model's last report sorts before its first: the two swap, each with its author.
-        QTest::newRow("all as PDF") << 1 << "" << "" << true << 1 << QList<int>{4, 5, 2, 3, 1}
+        QTest::newRow("all as PDF") << KAVReportChoice::All << "" << "" << true << Result::Chosen << QList<int>{4, 5, 2, 3, 1}
                                     << "Neubau - Berichte 003-X-012-MB.pdf";
-        QTest::newRow("finished") << 2 << "" << "" << true << 1 << QList<int>{4, 5, 2, 1}
+        QTest::newRow("finished") << KAVReportChoice::Finished << "" << "" << true << Result::Chosen << QList<int>{4, 5, 2, 1}
                                   << "Neubau - geschlossene Berichte.pdf";
-        QTest::newRow("drafts") << 3 << "" << "" << true << 1 << QList<int>{3} << "Neubau - Entwürfe.pdf";
+        QTest::newRow("drafts") << KAVReportChoice::Drafts << "" << "" << true << Result::Chosen << QList<int>{3} << "Neubau - Entwürfe.pdf";
         // "3" and "7" are compared as 003 and 007; the author of the last report numbered 003.
-        QTest::newRow("range") << 5 << "3" << "7" << true << 1 << QList<int>{5, 2, 3}
+        QTest::newRow("range") << KAVReportChoice::NumberRange << "3" << "7" << true << Result::Chosen << QList<int>{5, 2, 3}
                                << "Neubau - Berichte 003-X-007-KL.pdf";
-        QTest::newRow("range without authors") << 5 << "4" << "6" << true << -1 << QList<int>{}
+        QTest::newRow("range without authors") << KAVReportChoice::NumberRange << "4" << "6" << true << Result::NoneMatched << QList<int>{}
                                                << "Neubau - Berichte 004-006.pdf";
-        QTest::newRow("no current report") << 4 << "" << "" << false << -1 << QList<int>{} << "";
+        QTest::newRow("no current report") << KAVReportChoice::Current << "" << "" << false << Result::NoneMatched << QList<int>{} << "";
     }
     void selection()
     {
-        QFETCH(int, mode);
+        QFETCH(KAVReportChoice, mode);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, pdf);
-        QFETCH(int, result);
+        QFETCH(Result, result);
         QFETCH(QList<int>, ids);
         QFETCH(QString, pdfName);
         ovxtest::ScriptedAsker asker;
@@ -242,17 +250,16 @@ private slots:
         answer.from = from.isEmpty() ? QString() : from;
         answer.to = to.isEmpty() ? QString() : to;
         answer.pdf = pdf;
-        QList<int> chosen{99};
-        int kind = -1;
-        QString name;
-        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 7, QStringLiteral("Welche?"), 0, kind, name), result);
-        QCOMPARE(answer.shownMode, 4);
+        // Without an initial choice the chooser starts at the current report.
+        const Selection chosen =
+            real->outputCommands()->selectReportsForOutput(KAVReportChoice::None, QStringLiteral("Welche?"), Output);
+        QCOMPARE(chosen.result, result);
+        QCOMPARE(answer.shownMode, KAVReportChoice::Current);
         QCOMPARE(answer.shownFrom, QStringLiteral("1"));
         QCOMPARE(answer.shownTo, QStringLiteral("12"));
-        QCOMPARE(kind, pdf ? 1 : 0);
-        if (result == 1)
-            QCOMPARE(chosen, ids);
-        QCOMPARE(name, pdfName);
+        QCOMPARE(chosen.pdf, pdf);
+        QCOMPARE(chosen.entryIds, ids);
+        QCOMPARE(chosen.pdfFileName, pdfName);
         QVERIFY(asker.asked.isEmpty());
     }
 
@@ -265,16 +272,14 @@ private slots:
         RealWindow real;
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
         ChooserAnswer answer;
-        answer.mode = 5;
+        answer.mode = KAVReportChoice::NumberRange;
         answer.from = QStringLiteral("7");
         answer.to = QStringLiteral("12");
-        QList<int> chosen;
-        int kind = -1;
-        QString name;
-        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 5, QString(), 0, kind, name), 1);
+        Selection chosen = real->outputCommands()->selectReportsForOutput(KAVReportChoice::NumberRange, QString(), Output);
+        QCOMPARE(chosen.result, Result::Chosen);
         QCOMPARE(answer.shownFrom, QStringLiteral("0"));
         QCOMPARE(answer.shownTo, QStringLiteral("100"));
-        QCOMPARE(chosen, (QList<int>{3, 2}));
+        QCOMPARE(chosen.entryIds, (QList<int>{3, 2}));
 
         // The photo album's chooser has no output buttons and asks for no PDF.
         ovx::setDialogRunner([](QDialog *dialog) {
@@ -284,13 +289,17 @@ private slots:
             pushButton(chooser, "pushButtonOk")->click();
             return chooser->result();
         });
-        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 1, QString(), 1, kind, name), 1);
-        QCOMPARE(kind, 0);
-        QCOMPARE(chosen, (QList<int>{4, 3, 2, 1}));
+        chosen = real->outputCommands()->selectReportsForOutput(KAVReportChoice::All, QString(),
+                                                                KAVReportChooserPurpose::PhotoAlbum);
+        QCOMPARE(chosen.result, Result::Chosen);
+        QVERIFY(!chosen.pdf);
+        QCOMPARE(chosen.entryIds, (QList<int>{4, 3, 2, 1}));
 
         ChooserAnswer cancel;
         cancel.accept = false;
-        QCOMPARE(real->outputCommands()->selectReportsForOutput(chosen, 1, QString(), 0, kind, name), 0);
+        chosen = real->outputCommands()->selectReportsForOutput(KAVReportChoice::All, QString(), Output);
+        QCOMPARE(chosen.result, Result::Cancelled);
+        QVERIFY(chosen.entryIds.isEmpty());
     }
 
     // "Baubericht" in the print menu and on the tool bar: the chosen reports to the printout.
@@ -318,7 +327,7 @@ private slots:
         QCOMPARE(real->openDocument(diary.path(), false, true), ovx::OpenResult::Opened);
 
         ChooserAnswer answer;
-        answer.mode = 5;
+        answer.mode = KAVReportChoice::NumberRange;
         answer.from = QStringLiteral("1");
         answer.to = QStringLiteral("3");
         answer.pdf = true;
