@@ -51,7 +51,6 @@ KAVEntrySelectorWidget4Audio::KAVEntrySelectorWidget4Audio(KAVDocument *document
     , m_currentRow(currentRow)
 {
     setupUi();
-    QMetaObject::connectSlotsByName(this);
     connect(m_from, &QLineEdit::textEdited, this, &KAVEntrySelectorWidget4Audio::slot_entryNumberEdited);
     connect(m_to, &QLineEdit::textEdited, this, &KAVEntrySelectorWidget4Audio::slot_entryNumberEdited);
     fillNumberFields();
@@ -124,6 +123,9 @@ void KAVEntrySelectorWidget4Audio::setupUi()
                                    tr("Schließen"), this);
     cancel->setObjectName(QStringLiteral("pbCancel"));
     cancel->setAutoDefault(false);
+    connect(exportButton, &QPushButton::clicked, this, &KAVEntrySelectorWidget4Audio::exportDictations);
+    connect(deleteButton, &QPushButton::clicked, this, &KAVEntrySelectorWidget4Audio::deleteDictations);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(exportButton);
     buttons->addWidget(deleteButton);
     buttons->addWidget(cancel);
@@ -211,12 +213,7 @@ bool KAVEntrySelectorWidget4Audio::warnWithoutReports(const QList<int> &rows)
     return true;
 }
 
-void KAVEntrySelectorWidget4Audio::on_pbCancel_clicked()
-{
-    reject();
-}
-
-void KAVEntrySelectorWidget4Audio::on_pbExportDictations_clicked()
+void KAVEntrySelectorWidget4Audio::exportDictations()
 {
     const QList<int> rows = chooseReports();
     if (!m_document || warnWithoutReports(rows))
@@ -348,7 +345,7 @@ int KAVEntrySelectorWidget4Audio::deleteChosen(const QList<int> &rows)
     return count;
 }
 
-void KAVEntrySelectorWidget4Audio::on_pbDeleteDictations_clicked()
+void KAVEntrySelectorWidget4Audio::deleteDictations()
 {
     const QList<int> rows = chooseReports();
     if (!m_document || warnWithoutReports(rows))

@@ -36,9 +36,8 @@ public:
     QLineEdit *toField() const { return m_to; }
 
 private slots:
-    void on_pbCancel_clicked();
-    void on_pbExportDictations_clicked();
-    void on_pbDeleteDictations_clicked();
+    void exportDictations();
+    void deleteDictations();
     void slot_entryNumberEdited();
 
 private:

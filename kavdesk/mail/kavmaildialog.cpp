@@ -90,7 +90,16 @@ KAVMailDialog::KAVMailDialog(QWidget *parent)
     : KAVMailView(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setupForm();
-    QMetaObject::connectSlotsByName(this);
+    connect(m_revertMailContent, &QPushButton::clicked, this, &KAVMailDialog::askRevertMailContent);
+    connect(m_lists, &QAbstractItemView::clicked, this, &KAVMailDialog::showAddresslist);
+    connect(m_lists, &KAVTableView::signalButtonAddClicked, this, &KAVMailDialog::addAddresslist);
+    connect(m_lists, &KAVTableView::signalButtonDeleteClicked, this, &KAVMailDialog::removeAddresslist);
+    connect(m_entries, &KAVTableView::signalButtonAddClicked, this, &KAVMailDialog::addRecipient);
+    connect(m_importCompanies, &QPushButton::clicked, this, &KAVMailDialog::importCompanies);
+    connect(m_attachDocuments, &QCheckBox::toggled, m_listDocumentNames, &QWidget::setEnabled);
+    connect(m_send, &QPushButton::clicked, this, &KAVMailDialog::saveAndSend);
+    connect(m_close, &QPushButton::clicked, this, &KAVMailDialog::saveAndClose);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     setEnabled(false);
     m_lists->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                              | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -293,7 +302,7 @@ void KAVMailDialog::revertMailContent()
                             "festgehaltenen Aufgaben.\n\nMit freundlichen Grüßen\n\nDie Bauleitung"));
 }
 
-void KAVMailDialog::on_pushButtonRevertMailContent_clicked()
+void KAVMailDialog::askRevertMailContent()
 {
     if (ovx::question(this, tr("E-Mail zurücksetzen"),
                       tr("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?"),
@@ -302,7 +311,7 @@ void KAVMailDialog::on_pushButtonRevertMailContent_clicked()
         revertMailContent();
 }
 
-void KAVMailDialog::on_tableViewAddresslist_clicked(const QModelIndex &index)
+void KAVMailDialog::showAddresslist(const QModelIndex &index)
 {
     if (!m_document || !index.isValid())
         return;
@@ -327,7 +336,7 @@ int KAVMailDialog::appendEntry(int addresslistId)
     return m_document->models().appendAddresslistItem(addresslistId, first, !first);
 }
 
-void KAVMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
+void KAVMailDialog::addAddresslist()
 {
     if (!m_document)
         return;
@@ -338,15 +347,15 @@ void KAVMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
     m_lists->selectionModel()->clearSelection();
     m_lists->selectionModel()->select(index, QItemSelectionModel::Select);
     m_lists->setCurrentIndex(index);
-    on_tableViewAddresslist_clicked(index);
+    showAddresslist(index);
     if (ovx::question(this, tr("Adressliste hinzugefügt"),
                       tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
                       QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::No)
-        on_pushButtonImportCompanies_clicked();
+        importCompanies();
 }
 
-void KAVMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()
+void KAVMailDialog::removeAddresslist()
 {
     if (!m_document || !m_lists->selectionModel())
         return;
@@ -366,13 +375,13 @@ void KAVMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()
     resetEntriesTable();
 }
 
-void KAVMailDialog::on_tableViewAddresslistItem_signalButtonAddClicked()
+void KAVMailDialog::addRecipient()
 {
     if (m_document && m_addresslistId != -1)
         appendEntry(m_addresslistId);
 }
 
-void KAVMailDialog::on_pushButtonImportCompanies_clicked()
+void KAVMailDialog::importCompanies()
 {
     if (!m_document || m_addresslistId == -1)
         return;
@@ -401,11 +410,6 @@ void KAVMailDialog::on_pushButtonImportCompanies_clicked()
     }
 }
 
-void KAVMailDialog::on_cbAttachDocuments_stateChanged(int state)
-{
-    m_listDocumentNames->setEnabled(state == Qt::Checked);
-}
-
 void KAVMailDialog::storeOptions()
 {
     QSettings settings;
@@ -416,15 +420,10 @@ void KAVMailDialog::storeOptions()
     settings.setValue(SmtpKey, m_sendViaSmtp->isChecked());
 }
 
-void KAVMailDialog::on_pushButtonClose_clicked()
+void KAVMailDialog::saveAndClose()
 {
     accept();
     storeOptions();
-}
-
-void KAVMailDialog::on_pushButtonCancel_clicked()
-{
-    reject();
 }
 
 void KAVMailDialog::collectDocumentNames()
@@ -466,7 +465,7 @@ int KAVMailDialog::exec()
     return ovx::execDialog(this, [this] { return QDialog::exec(); });
 }
 
-void KAVMailDialog::on_pushButtonSend_clicked()
+void KAVMailDialog::saveAndSend()
 {
     if (!m_document)
         return;

@@ -75,16 +75,20 @@ public slots:
     void actionRevert();
     void actionSubmit();
     void revertMailContent();
-    void on_pushButtonImportCompanies_clicked();
-    void on_tableViewAddresslist_clicked(const QModelIndex &index);
-    void on_tableViewAddresslist_signalButtonAddClicked();
-    void on_tableViewAddresslist_signalButtonDeleteClicked();
-    void on_tableViewAddresslistItem_signalButtonAddClicked();
-    void on_pushButtonRevertMailContent_clicked();
-    void on_pushButtonClose_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_pushButtonSend_clicked();
-    void on_cbAttachDocuments_stateChanged(int state);
+    // Adds the companies not yet in the chosen address list to it.
+    void importCompanies();
+    // Shows the entries of the address list in the index's row.
+    void showAddresslist(const QModelIndex &index);
+    // Adds an address list, chooses it and offers to fill it with the companies.
+    void addAddresslist();
+    // Removes the chosen address list and its entries after asking.
+    void removeAddresslist();
+    // Adds an entry to the chosen address list.
+    void addRecipient();
+    // Asks, then puts back the standard subject and text.
+    void askRevertMailContent();
+    void saveAndClose();
+    void saveAndSend();
     void slot_SmtpError(SmtpClient::SmtpError error);
 
 private:

@@ -115,13 +115,18 @@ KAVImageExportSelectorDialog::KAVImageExportSelectorDialog(QWidget *parent)
     layout->addWidget(formats);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(button(this, "pbExportFolder", tr("Export-Ordner wählen")));
+    QPushButton *folder = button(this, "pbExportFolder", tr("Export-Ordner wählen"));
+    QPushButton *ok = button(this, "pbOk", tr("OK"), QStringLiteral("icon-allgemein-ok.png"));
+    QPushButton *cancel = button(this, "pbCancel", tr("Abbrechen"), QStringLiteral("icon-allgemein-cancel.png"));
+    buttons->addWidget(folder);
     buttons->addStretch();
-    buttons->addWidget(button(this, "pbOk", tr("OK"), QStringLiteral("icon-allgemein-ok.png")));
-    buttons->addWidget(button(this, "pbCancel", tr("Abbrechen"), QStringLiteral("icon-allgemein-cancel.png")));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    QMetaObject::connectSlotsByName(this);
+    connect(folder, &QPushButton::clicked, this, &KAVImageExportSelectorDialog::chooseExportFolder);
+    connect(ok, &QPushButton::clicked, this, &KAVImageExportSelectorDialog::acceptChoice);
+    connect(cancel, &QPushButton::clicked, this, &KAVImageExportSelectorDialog::cancel);
     connect(m_range, &QRadioButton::toggled, this, &KAVImageExportSelectorDialog::slotEntriesByRangeToggled);
 }
 
@@ -179,7 +184,7 @@ void KAVImageExportSelectorDialog::collectEntryIds()
     }
 }
 
-void KAVImageExportSelectorDialog::on_pbOk_clicked()
+void KAVImageExportSelectorDialog::acceptChoice()
 {
     const QString title = tr("Bilder-Export");
     collectEntryIds();
@@ -194,9 +199,9 @@ void KAVImageExportSelectorDialog::on_pbOk_clicked()
         return;
     }
     if (m_folder.isEmpty())
-        on_pbExportFolder_clicked();
+        chooseExportFolder();
     if (m_folder.isEmpty()) {
-        on_pbCancel_clicked();
+        cancel();
         return;
     }
     m_format = 0;
@@ -207,7 +212,7 @@ void KAVImageExportSelectorDialog::on_pbOk_clicked()
     accept();
 }
 
-void KAVImageExportSelectorDialog::on_pbCancel_clicked()
+void KAVImageExportSelectorDialog::cancel()
 {
     m_entryIds.clear();
     m_categories.fill(false);
@@ -216,7 +221,7 @@ void KAVImageExportSelectorDialog::on_pbCancel_clicked()
     reject();
 }
 
-void KAVImageExportSelectorDialog::on_pbExportFolder_clicked()
+void KAVImageExportSelectorDialog::chooseExportFolder()
 {
     if (!m_document)
         return;
@@ -248,12 +253,13 @@ KAVImageFileFormatDialog::KAVImageFileFormatDialog(QWidget *parent)
     m_formats.first()->setChecked(true);
     auto *row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(button(this, "pushButtonOK", tr("OK"), QStringLiteral("icon-allgemein-ok.png")));
+    QPushButton *ok = button(this, "pushButtonOK", tr("OK"), QStringLiteral("icon-allgemein-ok.png"));
+    connect(ok, &QPushButton::clicked, this, &KAVImageFileFormatDialog::acceptFormat);
+    row->addWidget(ok);
     layout->addLayout(row);
-    QMetaObject::connectSlotsByName(this);
 }
 
-void KAVImageFileFormatDialog::on_pushButtonOK_clicked()
+void KAVImageFileFormatDialog::acceptFormat()
 {
     for (int i = 0; i < m_formats.size(); ++i) {
         if (m_formats.at(i)->isChecked())

@@ -26,9 +26,11 @@ public:
     int fileFormat() const { return m_format; }
 
 private slots:
-    void on_pbExportFolder_clicked();
-    void on_pbCancel_clicked();
-    void on_pbOk_clicked();
+    void chooseExportFolder();
+    // Forgets the choice and closes.
+    void cancel();
+    // Takes the choice, asking for the folder when none was chosen; warns when nothing is.
+    void acceptChoice();
     void slotEntriesByRangeToggled(bool checked);
 
 private:
@@ -59,7 +61,7 @@ public:
     int fileFormat() const { return m_format; }
 
 private slots:
-    void on_pushButtonOK_clicked();
+    void acceptFormat();
 
 private:
     QList<QRadioButton *> m_formats;

@@ -136,9 +136,9 @@ void KAVImageManagerWidget::setUpForm()
     QToolButton *folder = toolButton(this, "toolButtonAddFolder", tr("Ordner hinzufügen"));
     QToolButton *remove = toolButton(this, "toolButtonRemoveImages", tr("Bilder entfernen"));
     QToolButton *removeAll = toolButton(this, "toolButtonRemoveAll", tr("Alle Bilder entfernen"));
-    QToolButton *exportImages = toolButton(this, "toolButtonExportImages", tr("Bilder exportieren"));
-    exportImages->setFocusPolicy(Qt::TabFocus);
-    for (QToolButton *button : {add, folder, remove, removeAll, exportImages})
+    QToolButton *exportButton = toolButton(this, "toolButtonExportImages", tr("Bilder exportieren"));
+    exportButton->setFocusPolicy(Qt::TabFocus);
+    for (QToolButton *button : {add, folder, remove, removeAll, exportButton})
         tools->addWidget(button);
     tools->addStretch();
     grid->addLayout(tools, 5, 0);
@@ -160,7 +160,17 @@ void KAVImageManagerWidget::setUpForm()
     buttons->addWidget(ok);
     grid->addLayout(buttons, 5, 1);
 
-    QMetaObject::connectSlotsByName(this);
+    connect(m_assignButton, &QPushButton::clicked, this, &KAVImageManagerWidget::assignImagesToDefect);
+    connect(m_grid, &QAbstractItemView::clicked, this, &KAVImageManagerWidget::showClickedImage);
+    connect(add, &QToolButton::clicked, this, &KAVImageManagerWidget::addImages);
+    connect(folder, &QToolButton::clicked, this, &KAVImageManagerWidget::addFolder);
+    connect(remove, &QToolButton::clicked, this, &KAVImageManagerWidget::removeImages);
+    connect(removeAll, &QToolButton::clicked, this, &KAVImageManagerWidget::removeAllImages);
+    connect(exportButton, &QToolButton::clicked, this, &KAVImageManagerWidget::exportImages);
+    connect(m_editorButton, &QPushButton::clicked, this, &KAVImageManagerWidget::startPhotoEditor);
+    connect(photoSize, &QPushButton::clicked, this, &KAVImageManagerWidget::choosePhotoSize);
+    connect(sketchSize, &QPushButton::clicked, this, &KAVImageManagerWidget::chooseSketchSize);
+    connect(ok, &QPushButton::clicked, this, &KAVImageManagerWidget::finish);
     // The buttons' texts stay whole in the fonts installed here.
     resize(size().expandedTo(sizeHint()));
 }
@@ -361,7 +371,7 @@ void KAVImageManagerWidget::rowChanged(const QModelIndex &, const QModelIndex &c
     enableEditorButton(true);
 }
 
-void KAVImageManagerWidget::on_tableViewImages_clicked(const QModelIndex &index)
+void KAVImageManagerWidget::showClickedImage(const QModelIndex &index)
 {
     const int row = modelRow(index);
     if (row < 0 || !m_model)
@@ -496,7 +506,7 @@ void KAVImageManagerWidget::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-void KAVImageManagerWidget::on_pushButtonStartPhotoEditor_clicked()
+void KAVImageManagerWidget::startPhotoEditor()
 {
     if (m_picture.isNull() || !m_document || m_readOnly)
         return;
@@ -509,13 +519,13 @@ void KAVImageManagerWidget::on_pushButtonStartPhotoEditor_clicked()
         enableEditorButton(true);
 }
 
-void KAVImageManagerWidget::on_pushButtonEinstellungen_clicked()
+void KAVImageManagerWidget::choosePhotoSize()
 {
     KAVFotoConfigDialog dialog(this);
     ovx::execDialog(&dialog);
 }
 
-void KAVImageManagerWidget::on_pushButtonSketchSize_clicked()
+void KAVImageManagerWidget::chooseSketchSize()
 {
     KAVSketchSizeDialog dialog(this);
     ovx::execDialog(&dialog);
@@ -571,7 +581,7 @@ void KAVImageManagerWidget::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete) {
         if (!m_readOnly)
-            on_toolButtonRemoveImages_clicked();
+            removeImages();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -583,7 +593,7 @@ void KAVImageManagerWidget::resizeEvent(QResizeEvent *event)
     rescaleColumns();
 }
 
-void KAVImageManagerWidget::on_pushButtonOk_clicked()
+void KAVImageManagerWidget::finish()
 {
     setWindowState(Qt::WindowNoState);
     saveSizes();

@@ -87,14 +87,14 @@ public slots:
     void slot_rotateImageLeft();
     void slot_rotateImageRight();
     void slot_flipImage();
-    void on_toolButtonAddImages_clicked();
-    void on_toolButtonAddFolder_clicked();
-    void on_toolButtonRemoveImages_clicked();
-    void on_toolButtonRemoveAll_clicked();
-    void on_toolButtonExportImages_clicked();
-    void on_pushButtonStartPhotoEditor_clicked();
-    void on_pbAssignImages2Deficiency_clicked();
-    void on_pushButtonOk_clicked();
+    void addImages();
+    void addFolder();
+    void removeImages();
+    void removeAllImages();
+    void exportImages();
+    void startPhotoEditor();
+    void assignImagesToDefect();
+    void finish();
 
 protected slots:
     void actionRevert();
@@ -111,9 +111,9 @@ protected:
 
 private slots:
     void update_header();
-    void on_pushButtonEinstellungen_clicked();
-    void on_pushButtonSketchSize_clicked();
-    void on_tableViewImages_clicked(const QModelIndex &index);
+    void choosePhotoSize();
+    void chooseSketchSize();
+    void showClickedImage(const QModelIndex &index);
     void saveResizedSizes(int logicalIndex, int oldSize, int newSize);
 
 private:

@@ -45,7 +45,7 @@ QString KAVImageManagerWidget::checkExportFilePath(const QString &path, const QS
                                     Qt::CaseSensitive);
 }
 
-void KAVImageManagerWidget::on_toolButtonExportImages_clicked()
+void KAVImageManagerWidget::exportImages()
 {
     if (!m_document || !m_model)
         return;

@@ -76,7 +76,7 @@ QStringList kavPhotoFilesOfFolder(const QString &folder)
     return files;
 }
 
-void KAVImageManagerWidget::on_toolButtonAddImages_clicked()
+void KAVImageManagerWidget::addImages()
 {
     if (!m_model || !m_document || m_readOnly)
         return;
@@ -87,7 +87,7 @@ void KAVImageManagerWidget::on_toolButtonAddImages_clicked()
     importFiles(files, true);
 }
 
-void KAVImageManagerWidget::on_toolButtonAddFolder_clicked()
+void KAVImageManagerWidget::addFolder()
 {
     if (!m_model || !m_document || m_readOnly)
         return;

@@ -73,7 +73,7 @@ bool KAVImageManagerWidget::removeRows(const QList<int> &rows)
     return false;
 }
 
-void KAVImageManagerWidget::on_toolButtonRemoveImages_clicked()
+void KAVImageManagerWidget::removeImages()
 {
     if (!m_model || !m_document || m_readOnly)
         return;
@@ -103,7 +103,7 @@ void KAVImageManagerWidget::on_toolButtonRemoveImages_clicked()
     restoreCursor();
 }
 
-void KAVImageManagerWidget::on_toolButtonRemoveAll_clicked()
+void KAVImageManagerWidget::removeAllImages()
 {
     if (!m_model || !m_document || m_readOnly)
         return;
@@ -122,7 +122,7 @@ void KAVImageManagerWidget::on_toolButtonRemoveAll_clicked()
     restoreCursor();
 }
 
-void KAVImageManagerWidget::on_pbAssignImages2Deficiency_clicked()
+void KAVImageManagerWidget::assignImagesToDefect()
 {
     if (m_readOnly)
         return;

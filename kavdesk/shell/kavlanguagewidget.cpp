@@ -47,7 +47,6 @@ KAVLanguageWidget::KAVLanguageWidget(QWidget *parent)
     : OvxLanguageDialog(LanguageKey, KavKeys::ReopenFilename, true, parent)
 {
     setupUi();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void KAVLanguageWidget::setMainWindow(KAVMainWindow *mainWindow)
@@ -101,18 +100,10 @@ void KAVLanguageWidget::setupUi()
     auto *cancel = new QPushButton(QIcon(QStringLiteral(":/KAVMainWindow/Resources/icon-allgemein-cancel.png")),
                                    formText(QT_TRANSLATE_NOOP("KAVLanguageWidgetClass", "Abbrechen")), this);
     cancel->setObjectName(QStringLiteral("pushButtonCancel"));
+    connect(ok, &QPushButton::clicked, this, &KAVLanguageWidget::acceptAndOfferRestart);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     setChoices(choices);
-}
-
-void KAVLanguageWidget::on_pushButtonOk_clicked()
-{
-    acceptAndOfferRestart();
-}
-
-void KAVLanguageWidget::on_pushButtonCancel_clicked()
-{
-    reject();
 }

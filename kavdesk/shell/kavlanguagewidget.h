@@ -14,10 +14,6 @@ public:
     // The window whose diary a restart closes and reopens; without one OK asks nothing.
     void setMainWindow(KAVMainWindow *mainWindow);
 
-private slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-
 private:
     void setupUi();
 };

@@ -76,7 +76,8 @@ KAVSearchWidget::KAVSearchWidget(QWidget *parent)
     top->addWidget(resultBox);
 
     connect(m_wholeWord, &QCheckBox::toggled, m_case, &QWidget::setDisabled);
-    QMetaObject::connectSlotsByName(this);
+    connect(m_search, &QPushButton::clicked, this, &KAVSearchWidget::search);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &KAVSearchWidget::openResult);
     setEnabled(false);
 }
 
@@ -101,7 +102,7 @@ void KAVSearchWidget::slotDocumentClosed(KAVDocument *)
     m_index.reset();
 }
 
-void KAVSearchWidget::on_pushButtonSearch_clicked()
+void KAVSearchWidget::search()
 {
     m_tree->clear();
     const QString text = m_text->text();
@@ -138,15 +139,11 @@ void KAVSearchWidget::on_pushButtonSearch_clicked()
     m_tree->addTopLevelItems(items);
 }
 
-void KAVSearchWidget::on_treeWidgetResult_itemDoubleClicked(QTreeWidgetItem *item, int column)
+void KAVSearchWidget::openResult(QTreeWidgetItem *item, int column)
 {
     if (!item || column == -1)
         return;
     // The preview marks a date typed with a two-digit year where it shows it.
     emit entryClicked(item->data(0, Qt::UserRole).toInt(), KAVSearchIndex::shownForm(m_text->text()),
                       m_case->isChecked(), m_wholeWord->isChecked());
-}
-
-void KAVSearchWidget::on_treeWidgetResult_itemClicked(QTreeWidgetItem *, int)
-{
 }

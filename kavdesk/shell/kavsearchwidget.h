@@ -39,9 +39,10 @@ signals:
     void entryClicked(int entry_id, const QString &searchText, bool caseSensitive, bool wholeWord);
 
 private slots:
-    void on_pushButtonSearch_clicked();
-    void on_treeWidgetResult_itemDoubleClicked(QTreeWidgetItem *item, int column);
-    void on_treeWidgetResult_itemClicked(QTreeWidgetItem *item, int column);
+    // Lists the reports holding the search text.
+    void search();
+    // Asks for the preview of the result's report.
+    void openResult(QTreeWidgetItem *item, int column);
 
 private:
     KAVDocument *m_document = nullptr;

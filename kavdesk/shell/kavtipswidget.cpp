@@ -45,7 +45,10 @@ KAVTipsWidget::KAVTipsWidget(QWidget *parent, bool welcomeMode)
         m_currentTip = settings.value(LastShownKey, -1).toInt();
         m_tips = tipTexts();
     }
-    QMetaObject::connectSlotsByName(this);
+    // After the stored choice is shown, so that showing it stores nothing.
+    connect(m_checkBoxShowTips, &QCheckBox::toggled, this, &KAVTipsWidget::storeShowAtStart);
+    connect(m_pushButtonNext, &QPushButton::clicked, this, &KAVTipsWidget::showNext);
+    connect(m_pushButtonClose, &QPushButton::clicked, this, &QDialog::accept);
     showNextTip();
     // The check box and the buttons stay whole in every language: the dialog is at least as
     // wide as its bottom row needs.
@@ -140,7 +143,7 @@ QString KAVTipsWidget::settingsKey() const
     return m_welcomeMode ? WelcomeKey : TipsKey;
 }
 
-void KAVTipsWidget::on_pushButtonNext_clicked()
+void KAVTipsWidget::showNext()
 {
     if (!m_welcomeMode) {
         showNextTip();
@@ -151,18 +154,11 @@ void KAVTipsWidget::on_pushButtonNext_clicked()
         m_links.showTips();
 }
 
-void KAVTipsWidget::on_pushButtonClose_clicked()
-{
-    accept();
-}
-
-void KAVTipsWidget::on_checkBoxShowTips_stateChanged(int state)
+void KAVTipsWidget::storeShowAtStart(bool show)
 {
     QSettings settings;
-    const bool stored = settings.value(settingsKey(), false).toBool();
-    const bool ticked = state != Qt::Unchecked;
-    if (ticked != stored)
-        settings.setValue(settingsKey(), ticked);
+    if (show != settings.value(settingsKey(), false).toBool())
+        settings.setValue(settingsKey(), show);
 }
 
 void KAVTipsWidget::slot_anchorClicked(const QUrl &url)

@@ -45,9 +45,10 @@ public:
     static QString wrapped(const QString &text, bool welcomeMode);
 
 private slots:
-    void on_pushButtonNext_clicked();
-    void on_pushButtonClose_clicked();
-    void on_checkBoxShowTips_stateChanged(int state);
+    // Tips: the next tip; welcome: closes and shows the tips.
+    void showNext();
+    // Stores whether the dialog shows at start.
+    void storeShowAtStart(bool show);
     void slot_anchorClicked(const QUrl &url);
 
 private:

@@ -91,7 +91,7 @@ int makeAddressList(KAVMailDialog &dialog, KAVDocument *doc, const QList<QString
 {
     ovxtest::ScriptedAsker asker;
     asker.answer(QMessageBox::No);
-    dialog.on_tableViewAddresslist_signalButtonAddClicked();
+    dialog.addAddresslist();
     const int list = dialog.currentAddresslistId();
     KAVSqlTableModel *items = doc->models().modelAddresslistItem(list);
     for (const QStringList &entry : entries) {

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QSqlError>
@@ -77,19 +78,20 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "lineEditMailSubject")->text(),
                  QString("$Projektname, Bautagesbericht $Nummer vom $Datum"));
         auto *entries = child<KAVAdressTableView>(dialog, "tableViewAddresslistItem");
+        auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
         QVERIFY(!entries->isEnabled());
 
         for (int turn = 0; turn < 2; ++turn) {
             asker.answer(QMessageBox::No);
-            dialog.on_tableViewAddresslist_signalButtonAddClicked();
+            emit lists->signalButtonAddClicked();
             QVERIFY(entries->isEnabled());
             for (int i = 0; i < 3; ++i)
-                dialog.on_tableViewAddresslistItem_signalButtonAddClicked();
+                emit entries->signalButtonAddClicked();
             child<QLineEdit>(dialog, "lineEditMailSubject")->setText("Bericht $Nummer");
             if (turn == 0)
-                dialog.on_pushButtonCancel_clicked();
+                child<QPushButton>(dialog, "pushButtonCancel")->click();
             else
-                dialog.on_pushButtonClose_clicked();
+                child<QPushButton>(dialog, "pushButtonClose")->click();
             QVERIFY(!entries->isEnabled());
             QCOMPARE(dialog.currentAddresslistId(), -1);
         }
@@ -101,18 +103,17 @@ private slots:
                  QStringList{"Bericht $Nummer"});
 
         // Removing the list asks, removes its entries, and "Abbrechen" brings both back.
-        auto *lists = child<KAVAdressTableView>(dialog, "tableViewAddresslist");
         const QModelIndex name = lists->model()->index(0, diary.doc->models().modelAddresslist()->fieldIndex("name"));
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
         asker.answer(QMessageBox::Yes);
-        dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
+        emit lists->signalButtonDeleteClicked();
         QCOMPARE(asker.titles().last(), QString("Eintrag entfernen"));
-        dialog.on_pushButtonCancel_clicked();
+        child<QPushButton>(dialog, "pushButtonCancel")->click();
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"3"});
         lists->selectionModel()->select(name, QItemSelectionModel::Select);
         asker.answer(QMessageBox::Yes);
-        dialog.on_tableViewAddresslist_signalButtonDeleteClicked();
-        dialog.on_pushButtonClose_clicked();
+        emit lists->signalButtonDeleteClicked();
+        child<QPushButton>(dialog, "pushButtonClose")->click();
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist"), QStringList{"0"});
         QCOMPARE(rows(diary.doc->connection(), "SELECT count(*) FROM addresslist_item"), QStringList{"0"});
 
@@ -134,12 +135,12 @@ private slots:
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         asker.answer(QMessageBox::Yes);
-        dialog.on_tableViewAddresslist_signalButtonAddClicked();
-        dialog.on_pushButtonImportCompanies_clicked();
+        emit child<KAVAdressTableView>(dialog, "tableViewAddresslist")->signalButtonAddClicked();
+        child<QPushButton>(dialog, "pushButtonImportCompanies")->click();
         const int list = dialog.currentAddresslistId();
         diary.doc->models().modelAddresslistItem(list)->setValueAt(1, "email", "neu@elektro.example");
-        dialog.on_pushButtonImportCompanies_clicked();
-        dialog.on_pushButtonClose_clicked();
+        child<QPushButton>(dialog, "pushButtonImportCompanies")->click();
+        child<QPushButton>(dialog, "pushButtonClose")->click();
         QCOMPARE(entryMarks(diary.doc->connection()),
                  QStringList({"1,0,Bauleiter,Maier,,maier@bau.example", "0,1,Elektro,,Elektro Nord,neu@elektro.example",
                               "0,1,Elektro,,Elektro Nord,"}));
@@ -176,11 +177,11 @@ private slots:
         diary.doc->models().setupMasterModels();
         dialog.slotDocumentOpened(diary.doc);
         dialog.setEntryId(int(report));
-        dialog.on_pushButtonSend_clicked();
+        child<QPushButton>(dialog, "pushButtonSend")->click();
         QCOMPARE(asker.texts(), QStringList{"Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!"});
         makeAddressList(dialog, diary.doc, entries);
         asker.asked.clear();
-        dialog.on_pushButtonSend_clicked();
+        child<QPushButton>(dialog, "pushButtonSend")->click();
         QCOMPARE(asker.titles(), QStringList{"Hinweis"});
         QCOMPARE(asker.texts(), QStringList{warning});
         QVERIFY(handOff.mails.isEmpty());
@@ -222,7 +223,7 @@ private slots:
                       {"0", "1", "", "", "", "still@ohne-an.example"},
                       {"1", "0", "Leer", "", "", ""},
                       {"0", "0", "Aus", "", "", "aus@example.com"}});
-            static_cast<KAVMailDialog *>(run)->on_pushButtonSend_clicked();
+            static_cast<KAVMailDialog *>(run)->saveAndSend();
             return run->result();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -275,7 +276,7 @@ private slots:
             hidden << QString::number(child<QCheckBox>(dialog, "cbAttachDocuments")->isHidden())
                    << QString::number(child<QCheckBox>(dialog, "cbListDocumentNames")->isHidden());
             makeAddressList(dialog, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
-            static_cast<KAVMailDialog *>(run)->on_pushButtonClose_clicked();
+            static_cast<KAVMailDialog *>(run)->saveAndClose();
             return run->result();
         });
         dialog.exec();

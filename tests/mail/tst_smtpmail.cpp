@@ -77,7 +77,7 @@ struct SmtpSend {
             if (!mail)
                 return int(QDialog::Rejected);
             makeAddressList(*mail, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
-            mail->on_pushButtonSend_clicked();
+            mail->saveAndSend();
             return mail->result();
         });
         const int result = dialog.exec();
@@ -159,7 +159,7 @@ private slots:
                       {"1", "1", "", "Elektro Nord", "", "nord@elektro.example"},
                       {"0", "1", "", "", "", "still@ohne-an.example"},
                       {"0", "0", "Aus", "", "", "aus@example.com"}});
-            mail->on_pushButtonSend_clicked();
+            mail->saveAndSend();
             return mail->result();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -245,7 +245,7 @@ private slots:
             }
             auto *mail = qobject_cast<KAVMailDialog *>(run);
             makeAddressList(*mail, diary.doc, {{"1", "0", "Maier", "", "", "maier@bau.example"}});
-            mail->on_pushButtonSend_clicked();
+            mail->saveAndSend();
             return mail->result();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));

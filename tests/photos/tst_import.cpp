@@ -334,7 +334,7 @@ private slots:
         ovxtest::ScriptedAsker asker;
         m->grid()->clearSelection();
         QVERIFY(!m->findChild<QPushButton *>("pbAssignImages2Deficiency")->isEnabled());
-        m->on_pbAssignImages2Deficiency_clicked();
+        m->assignImagesToDefect();
         QCOMPARE(asker.texts().last(), QStringLiteral("Sie haben kein Bild ausgewählt!"));
         m->assignImagesToDeficiency({0}, false);
         QVERIFY(asker.texts().last().startsWith("Sie können die ausgewählten Bilder keinem Mangel zuordnen"));
