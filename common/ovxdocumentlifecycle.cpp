@@ -784,11 +784,17 @@ ovx::SaveResult OvxDocumentLifecycle::save(const QString &requestedPath)
     m_valid = false;
     m_kind->tearDown(true);
     // A transaction still open is committed; one that cannot be leaves the file as it was.
-    QSqlDatabase db = m_kind->connection();
-    const bool commitFailed = ovx::inTransaction(db) && !db.commit();
-    const QString commitFailure = commitFailed ? db.lastError().text() : QString();
-    if (commitFailed)
-        db.rollback();
+    // The handle goes before the connection is closed, which would find it still in use.
+    bool commitFailed = false;
+    QString commitFailure;
+    {
+        QSqlDatabase db = m_kind->connection();
+        commitFailed = ovx::inTransaction(db) && !db.commit();
+        if (commitFailed) {
+            commitFailure = db.lastError().text();
+            db.rollback();
+        }
+    }
     closeFlushGate();
     m_kind->closeConnection();
     // The open's flush of the working copy is done before saving moves its lock file.

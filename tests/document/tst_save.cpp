@@ -472,6 +472,32 @@ private slots:
         QCOMPARE(d->filepath(), path);
     }
 
+    // Saving closes the connection with no handle on it left over, which would leave queries on
+    // that handle silently failing; Qt warns of such a handle.
+    void saveLeavesNoHandleOnTheClosedConnection()
+    {
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg)
+                    warnings << message;
+            });
+        ovxtest::ScriptedAsker asker;
+        const QString dir = ovxtest::freshDir();
+        const QString path = dir + QStringLiteral("/P.qk2");
+        QVERIFY(makeDiary(path, "old"));
+        {
+            Document d;
+            QVERIFY(d.open(path));
+            QVERIFY(setOpenContent(*d.doc, "new"));
+            QCOMPARE(d->save(path), ovx::SaveResult::Saved);
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(contentOf(path), QStringLiteral("new"));
+        QCOMPARE(warnings.filter(QStringLiteral("still in use")), QStringList());
+    }
+
     void newDiarySavedUnderName()
     {
         ovxtest::ScriptedAsker asker;
