@@ -29,6 +29,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <memory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -180,8 +182,9 @@ int main(int argc, char **argv)
     qint64 peak = 0;
     qint64 base = 0;
     const auto printList = [&](const QString &diary) -> qint64 {
-        KAVDocument document;
-        if (!document.openDocumentConnection(diary))
+        // The document goes before its connection is closed.
+        auto document = std::make_unique<KAVDocument>();
+        if (!document->openDocumentConnection(diary))
             return -1;
         QFile::remove(pdf);
         base = bench::residentMB();
@@ -190,7 +193,7 @@ int main(int argc, char **argv)
         {
             QBitArray flags(3);
             flags.setBit(1);
-            COvxMangelPrintout printout(nullptr, document.connection(), 1);
+            COvxMangelPrintout printout(nullptr, document->connection(), 1);
             printout.read_data(flags, false, QDate(), QDate(), {}, true);
             printout.sortRowsWithDeadline(0, QBitArray(2, true));
             printout.fillImageAlbum(flags, false, QDate(), QDate(), {}, true, true);
@@ -206,6 +209,7 @@ int main(int argc, char **argv)
         }
         const qint64 ms = timer.elapsed();
         peak = bench::peakMB();
+        document.reset();
         KAVDocument::closeDocumentConnection();
         return ms;
     };
