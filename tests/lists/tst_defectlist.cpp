@@ -8,7 +8,6 @@
 #include "scriptedasker.h"
 
 #include <QBitArray>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -24,6 +23,20 @@ QStringList column(const COvxTablePrintout &printout, int cell)
     for (const auto &row : printout.rows)
         result << row.value(cell);
     return result;
+}
+
+// The report's defect list as a PDF under its name in the diary's folder, by deadline, with the
+// photos under their rows and, when asked for, the annex of every photo.
+bool printPhotoList(ListDiary &diary, qint64 entry, bool annex, const QString &fileName)
+{
+    COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
+    if (!printout.read_data(flags(false, false, false), false, {}, {}, {}, annex))
+        return false;
+    printout.sortRowsWithDeadline(0, QBitArray(2, true));
+    printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, annex, true);
+    printout.printRowImages = true;
+    printout.printFourColumnTable(true, fileName, .28, .28, .2, .24, diary.diary.dir());
+    return true;
 }
 } // namespace
 
@@ -179,14 +192,7 @@ private slots:
         diary.photo(entry, 0, 300, 400, {{"company_id", firm}});
         const QString path = ovxtest::freshDir("out") + "/Haus -  Mängelliste.pdf";
         printtest::PdfAnswer answer(path);
-        {
-            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
-            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
-            printout.sortRowsWithDeadline(0, QBitArray(2, true));
-            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
-            printout.printRowImages = true;
-            printout.printFourColumnTable(true, "Haus -  Mängelliste.pdf", .28, .28, .2, .24, diary.diary.dir());
-        }
+        QVERIFY(printPhotoList(diary, entry, true, "Haus -  Mängelliste.pdf"));
         QVERIFY(QFileInfo::exists(path));
         const int pages = printtest::pdfPages(path);
         QVERIFY(pages >= 3);
@@ -213,14 +219,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/Liste.pdf";
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
-        {
-            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
-            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, true));
-            printout.sortRowsWithDeadline(0, QBitArray(2, true));
-            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, true, true);
-            printout.printRowImages = true;
-            printout.printFourColumnTable(true, "Liste.pdf", .28, .28, .2, .24, diary.diary.dir());
-        }
+        QVERIFY(printPhotoList(diary, entry, true, "Liste.pdf"));
         // The thumbnails under the row in their order, then the photos of the annex: each the
         // JPEG stored.
         const auto stored = [&diary](const char *column) {
@@ -254,15 +253,6 @@ private slots:
     void listShowsTheAnnexPhotoOfAThumbnail()
     {
         QFETCH(bool, annex);
-        const auto jpeg = [](int width, int height, Qt::GlobalColor colour) {
-            QImage image(width, height, QImage::Format_RGB32);
-            image.fill(colour);
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "JPEG");
-            return bytes;
-        };
         ListDiary diary;
         const qint64 firm = diary.firm("Hochbau GmbH", "Rohbau");
         const qint64 entry = diary.report("2024-03-15");
@@ -271,8 +261,8 @@ private slots:
         diary.photo(entry, defect, 300, 400, {{"pos", 2}});
         // The first photo's thumbnail is that photo made smaller (in another colour, to tell them
         // apart); the second's has another shape than its photo.
-        const QByteArray red = jpeg(160, 120, Qt::red);
-        const QByteArray yellow = jpeg(160, 120, Qt::yellow);
+        const QByteArray red = ovxtest::solidJpeg(160, 120, Qt::red);
+        const QByteArray yellow = ovxtest::solidJpeg(160, 120, Qt::yellow);
         QSqlQuery photos(diary.doc->connection());
         QVERIFY(photos.exec("SELECT id, image FROM image ORDER BY id"));
         QList<int> ids;
@@ -294,14 +284,7 @@ private slots:
         const QString path = ovxtest::freshDir("out") + "/Liste.pdf";
         printtest::PdfAnswer answer(path);
         printtest::RecordingOpener opener;
-        {
-            COvxMangelPrintout printout(nullptr, diary.doc->connection(), int(entry));
-            QVERIFY(printout.read_data(flags(false, false, false), false, {}, {}, {}, annex));
-            printout.sortRowsWithDeadline(0, QBitArray(2, true));
-            printout.fillImageAlbum(flags(false, false, false), false, {}, {}, {}, annex, true);
-            printout.printRowImages = true;
-            printout.printFourColumnTable(true, "Liste.pdf", .28, .28, .2, .24, diary.diary.dir());
-        }
+        QVERIFY(printPhotoList(diary, entry, annex, "Liste.pdf"));
         QCOMPARE(opener.opened, QStringList{path});
         QCOMPARE(QProcess::execute("qpdf", {"--check", path}), 0);
         // With the annex the list shows the first photo itself, which the PDF holds once; the

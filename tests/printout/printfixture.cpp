@@ -7,7 +7,6 @@
 #include "ovxprintsupport.h"
 #include "ovxtest.h"
 
-#include <QBuffer>
 #include <QDialog>
 #include <QImage>
 #include <QLocale>
@@ -53,12 +52,7 @@ PrintDiary::PrintDiary(const QVariantMap &kav)
 
 qint64 PrintDiary::insertImage(int width, int height, Qt::GlobalColor colour)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    const QByteArray bytes = ovxtest::solidJpeg(width, height, colour);
     return diary.insert(QStringLiteral("image"), {{"image", bytes},
                                                  {"image_ct", "image/jpeg"},
                                                  {"image_width", width},

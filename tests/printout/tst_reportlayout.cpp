@@ -6,7 +6,6 @@
 #include "reportfixture.h"
 #include "scriptedasker.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -67,13 +66,7 @@ struct Layout : COvxPrintoutReport {
 
 QByteArray jpeg(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
+    return ovxtest::solidJpeg(width, height, Qt::gray);
 }
 
 COvxTextBlockList cell(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "ovxtest.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -127,6 +128,17 @@ QImage markedPicture(int width, int height)
     QPainter painter(&image);
     painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
     return image;
+}
+
+QByteArray solidJpeg(int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
 }
 
 QByteArray jpegWithExif(const QByteArray &jpeg, int orientation, const QString &dateTimeOriginal, bool bigEndian)

@@ -34,6 +34,8 @@ bool damageTable(const QString &path, const QString &table);
 
 // A white picture whose top-left quarter is red, so that a turn shows where that corner went.
 QImage markedPicture(int width, int height);
+// A picture of one colour as JPEG bytes, at the writer's default quality.
+QByteArray solidJpeg(int width, int height, Qt::GlobalColor colour);
 
 // The JPEG with an EXIF block right after its start marker, as cameras write it: IFD 0 with the
 // Orientation (0 leaves it out) and, for a non-empty text, the EXIF directory with
