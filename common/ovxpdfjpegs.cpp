@@ -4,14 +4,21 @@
 
 #include <QFile>
 #include <QHash>
+#include <QThread>
+#include <QtConcurrent>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtEndian>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+
+#include <jpeglib.h>
 
 namespace {
 // A placeholder is a one-bit image one row high whose bits hold the nonce of the job and the
@@ -64,6 +71,106 @@ int exifOrientation(const uchar *segment, int length)
         return u16(entry + 8);
     }
     return 1;
+}
+
+// libjpeg reports errors by calling back; the recoding leaves through a jump, and counts warnings.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf leave;
+};
+
+[[noreturn]] void leaveRecoding(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors *>(info->err)->leave, 1);
+}
+
+void countWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        ++info->err->num_warnings;
+}
+
+// Output into a buffer of fixed size: a recoding that does not fit is no smaller, and ends.
+struct FixedDestination {
+    jpeg_destination_mgr manager;
+    JOCTET *data;
+    size_t capacity;
+    size_t used;
+};
+
+void startDestination(j_compress_ptr info)
+{
+    auto *destination = reinterpret_cast<FixedDestination *>(info->dest);
+    destination->manager.next_output_byte = destination->data;
+    destination->manager.free_in_buffer = destination->capacity;
+}
+
+boolean destinationFull(j_compress_ptr info)
+{
+    leaveRecoding(reinterpret_cast<j_common_ptr>(info));
+}
+
+void endDestination(j_compress_ptr info)
+{
+    auto *destination = reinterpret_cast<FixedDestination *>(info->dest);
+    destination->used = destination->capacity - destination->manager.free_in_buffer;
+}
+
+// Recodes the coefficients of the JPEG in data into output, which it may fill up to capacity;
+// the length written, 0 when the JPEG did not read cleanly or the recoding did not fit. No
+// object with a destructor lives in this frame: libjpeg's errors jump back into it.
+size_t recodeCoefficients(const uchar *data, size_t length, uchar *output, size_t capacity)
+{
+    jpeg_decompress_struct in;
+    jpeg_compress_struct out;
+    JpegErrors errors;
+    FixedDestination destination;
+    std::memset(&in, 0, sizeof in);
+    std::memset(&out, 0, sizeof out);
+    std::memset(&destination, 0, sizeof destination);
+    in.err = out.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveRecoding;
+    errors.manager.emit_message = countWarning;
+    destination.manager.init_destination = startDestination;
+    destination.manager.empty_output_buffer = destinationFull;
+    destination.manager.term_destination = endDestination;
+    destination.data = output;
+    destination.capacity = capacity;
+    if (setjmp(errors.leave)) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        return 0;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    jpeg_mem_src(&in, data, static_cast<unsigned long>(length));
+    jpeg_save_markers(&in, JPEG_COM, 0xFFFF);
+    for (int marker = JPEG_APP0; marker <= JPEG_APP0 + 15; ++marker)
+        jpeg_save_markers(&in, marker, 0xFFFF);
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr *coefficients = jpeg_read_coefficients(&in);
+    // Starting the output resets the count of warnings: damaged input ends here.
+    if (errors.manager.num_warnings != 0)
+        std::longjmp(errors.leave, 1);
+    jpeg_copy_critical_parameters(&in, &out);
+    out.optimize_coding = TRUE;
+    out.write_JFIF_header = in.saw_JFIF_marker;
+    out.write_Adobe_marker = FALSE;
+    out.dest = &destination.manager;
+    jpeg_write_coefficients(&out, coefficients);
+    for (jpeg_saved_marker_ptr marker = in.marker_list; marker; marker = marker->next) {
+        // The JFIF header is written anew, with the density it had.
+        const bool jfif = marker->marker == JPEG_APP0 && marker->data_length >= 5
+                          && std::memcmp(marker->data, "JFIF\0", 5) == 0;
+        if (!(jfif && out.write_JFIF_header))
+            jpeg_write_marker(&out, marker->marker, marker->data, marker->data_length);
+    }
+    jpeg_finish_compress(&out);
+    jpeg_finish_decompress(&in);
+    const bool clean = errors.manager.num_warnings == 0;
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    return clean ? destination.used : 0;
 }
 
 // Whether a thumbnail is its photo made smaller: the photo scaled into it fills it to the pixel.
@@ -181,6 +288,23 @@ bool OvxPdfJpegs::inspect(const QByteArray &bytes, JpegInfo *info)
         pos += 2 + length;
     }
     return false;
+}
+
+QByteArray OvxPdfJpegs::compactCoding(const QByteArray &jpeg)
+{
+    JpegInfo before;
+    if (!inspect(jpeg, &before))
+        return jpeg;
+    QByteArray recoded(jpeg.size(), Qt::Uninitialized);
+    const size_t length = recodeCoefficients(reinterpret_cast<const uchar *>(jpeg.constData()), size_t(jpeg.size()),
+                                             reinterpret_cast<uchar *>(recoded.data()), size_t(recoded.size()));
+    if (length == 0 || length >= size_t(jpeg.size()))
+        return jpeg;
+    recoded.truncate(int(length));
+    JpegInfo after;
+    if (!inspect(recoded, &after) || after.size != before.size || after.components != before.components)
+        return jpeg;
+    return recoded;
 }
 
 OvxPdfJpegs::Fetch OvxPdfJpegs::fromImageTable(QSqlDatabase db)
@@ -377,6 +501,36 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
             photoObjects.insert(m_entries.at(index).imageId, {objects.at(i).number, m_entries.at(index).info.size});
     }
 
+    // A thumbnail of a photo the PDF holds as it is shows that photo: the bytes go in once.
+    const auto shownPhoto = [&](const Entry &entry) {
+        const auto photo = entry.thumbnail ? photoObjects.constFind(entry.imageId) : photoObjects.constEnd();
+        return photo != photoObjects.constEnd() && sameShape(entry.info.size, photo->size) ? photo
+                                                                                            : photoObjects.constEnd();
+    };
+    // The stored JPEGs in the order they are written, recoded on other threads a few ahead of the
+    // writing, so that memory stays bounded whatever their number.
+    QVector<int> storedOrder;
+    for (int i = 0; i < objects.size(); ++i) {
+        if (placeholderOf.at(i) >= 0 && shownPhoto(m_entries.at(placeholderOf.at(i))) == photoObjects.constEnd())
+            storedOrder.append(i);
+    }
+    std::deque<QFuture<QByteArray>> coding;
+    int fetched = 0;
+    const size_t ahead = size_t(2 * qMax(1, QThread::idealThreadCount()));
+    const auto codeAhead = [&](QString *changed) {
+        while (coding.size() < ahead && fetched < storedOrder.size()) {
+            const Entry &entry = m_entries.at(placeholderOf.at(storedOrder.at(fetched++)));
+            const QByteArray stored = m_fetch(entry.imageId, entry.thumbnail);
+            JpegInfo info;
+            if (!inspect(stored, &info) || info.size != entry.info.size || info.components != entry.info.components) {
+                *changed = QStringLiteral("picture %1 changed").arg(entry.imageId);
+                return false;
+            }
+            coding.push_back(QtConcurrent::run(&OvxPdfJpegs::compactCoding, stored));
+        }
+        return true;
+    };
+
     ovx::OutputFile file(target);
     if (!file.open() || !file.device())
         return fail(file.errorString());
@@ -397,9 +551,8 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
             continue;
         }
         const Entry &entry = m_entries.at(index);
-        // A thumbnail of a photo the PDF holds as it is shows that photo: the bytes go in once.
-        const auto photo = entry.thumbnail ? photoObjects.constFind(entry.imageId) : photoObjects.constEnd();
-        if (photo != photoObjects.constEnd() && sameShape(entry.info.size, photo->size)) {
+        const auto photo = shownPhoto(entry);
+        if (photo != photoObjects.constEnd()) {
             const QByteArray content = "/Im0 Do";
             ok = writeAll(out, QByteArray::number(object.number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Form\n"
                                    "/BBox [0 0 1 1]\n/Resources << /XObject << /Im0 "
@@ -408,10 +561,12 @@ bool OvxPdfJpegs::rewrite(const QString &source, const QString &target, QString 
                                    + "\nendstream\nendobj\n");
             continue;
         }
-        const QByteArray jpeg = m_fetch(entry.imageId, entry.thumbnail);
-        JpegInfo info;
-        if (!inspect(jpeg, &info) || info.size != entry.info.size || info.components != entry.info.components)
-            return fail(QStringLiteral("picture %1 changed").arg(entry.imageId));
+        QString changed;
+        if (!codeAhead(&changed))
+            return fail(changed);
+        const QByteArray jpeg = coding.front().result();
+        coding.pop_front();
+        const JpegInfo &info = entry.info;
         const QByteArray dict = QByteArray::number(object.number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
                                 + QByteArray::number(info.size.width()) + "\n/Height "
                                 + QByteArray::number(info.size.height()) + "\n/BitsPerComponent 8\n/ColorSpace "

@@ -1,8 +1,9 @@
 #pragma once
-// Stored JPEG pictures that go into a PDF printout as their own bytes instead of being decoded
-// and compressed anew: while painting, a small placeholder image stands for each of them; after
-// the painter has finished, the PDF is copied once, streaming, with every placeholder's image
-// object replaced by one that holds the stored JPEG, and a new cross-reference table.
+// Stored JPEG pictures that go into a PDF printout as they are stored, at most recoded without
+// loss, instead of being decoded and compressed anew: while painting, a small placeholder image
+// stands for each of them; after the painter has finished, the PDF is copied once, streaming,
+// with every placeholder's image object replaced by one that holds the stored JPEG, and a new
+// cross-reference table.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -24,6 +25,10 @@ public:
     // progressive, 8 bits, one (grey) or three (YCbCr) components, no Adobe colour marker, no
     // EXIF orientation other than the normal one, every segment complete up to the end marker.
     static bool inspect(const QByteArray &bytes, JpegInfo *info);
+    // The same JPEG coded with Huffman tables made for it, as a PDF holds it: every coefficient,
+    // table and marker kept, so it decodes to the same pixels, in fewer bytes. The bytes as given
+    // when they are not such a JPEG, do not read without a warning or would not get smaller.
+    static QByteArray compactCoding(const QByteArray &jpeg);
 
     // The stored bytes of a picture at the rewrite: an image row id, its thumbnail or its
     // picture.
@@ -46,7 +51,7 @@ public:
     int placeholders() const { return m_entries.size(); }
 
     // Writes the PDF source to target (atomically, through a file beside it) with the stored
-    // JPEGs in place of the drawn placeholders; a thumbnail whose photo also went in as its JPEG
+    // JPEGs (compactly coded) in place of the drawn placeholders; a thumbnail whose photo also went in as its JPEG
     // shows that photo, scaled into the thumbnail's place, instead of bytes of its own. False with a message in error when the source
     // is not a PDF as the painter writes it or a stored picture changed; target is then untouched.
     bool rewrite(const QString &source, const QString &target, QString *error) const;

@@ -221,22 +221,20 @@ private slots:
         printtest::RecordingOpener opener;
         QVERIFY(printPhotoList(diary, entry, true, "Liste.pdf"));
         // The thumbnails under the row in their order, then the photos of the annex: each the
-        // JPEG stored.
+        // JPEG stored, recoded without loss.
         const auto stored = [&diary](const char *column) {
-            QStringList values;
+            QList<QByteArray> values;
             QSqlQuery query(diary.doc->connection());
-            query.exec(QStringLiteral("SELECT hex(%1) FROM image ORDER BY id").arg(QLatin1String(column)));
+            query.exec(QStringLiteral("SELECT %1 FROM image ORDER BY id").arg(QLatin1String(column)));
             while (query.next())
-                values << query.value(0).toString();
+                values << query.value(0).toByteArray();
             return values;
         };
-        QStringList streams;
-        for (const QByteArray &stream : ovxtest::pdfJpegStreams(path))
-            streams << QString::fromLatin1(stream.toHex().toUpper());
-        QCOMPARE(streams.mid(0, 2), stored("thumbnail").mid(0, 2));
-        QStringList annex = streams.mid(2);
+        const QList<QByteArray> streams = ovxtest::pdfJpegStreams(path);
+        QCOMPARE(ovxtest::jpegsNotAsStored(streams.mid(0, 2), stored("thumbnail").mid(0, 2)), QString());
+        QStringList annex = ovxtest::picturesOf(streams.mid(2));
         annex.sort();
-        QStringList photos = stored("image");
+        QStringList photos = ovxtest::picturesOf(stored("image"));
         photos.sort();
         QCOMPARE(annex, photos);
         const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
@@ -291,10 +289,10 @@ private slots:
         // thumbnail of another shape stays.
         const QList<QByteArray> streams = ovxtest::pdfJpegStreams(path);
         if (annex) {
-            QCOMPARE(streams, (QList<QByteArray>{stored.at(0), yellow, stored.at(0), stored.at(1)}));
+            QCOMPARE(ovxtest::jpegsNotAsStored(streams, {stored.at(0), yellow, stored.at(0), stored.at(1)}), QString());
             QCOMPARE(ovxtest::readFile(path).count("/Subtype /Image"), 3);
         } else {
-            QCOMPARE(streams, (QList<QByteArray>{red, yellow}));
+            QCOMPARE(ovxtest::jpegsNotAsStored(streams, {red, yellow}), QString());
         }
         // What the reader sees in the list: the photo's colour, or the thumbnail's without annex.
         const QImage page = ovxtest::pdfPageImage(path, 1, 50);

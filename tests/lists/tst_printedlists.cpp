@@ -272,8 +272,8 @@ private slots:
         QCOMPARE(rules, 3);
     }
 
-    // The annex holds each stored JPEG as it is; one of camera size is reduced to about 300 dpi
-    // of its place.
+    // The annex holds each stored JPEG as stored, recoded without loss; one of camera size is
+    // reduced to about 300 dpi of its place.
     void annexPhotosGoInAsStored()
     {
         ListDiary diary;

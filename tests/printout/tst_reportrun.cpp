@@ -96,8 +96,8 @@ private slots:
                 pdfText(path, 1).contains(QStringLiteral("Unterschrift Bauleitung")));
     }
 
-    // A stored JPEG goes into the PDF as it is; one of camera size is reduced to about
-    // 300 dpi of its place.
+    // A stored JPEG goes into the PDF as stored, recoded without loss; one of camera size is
+    // reduced to about 300 dpi of its place.
     void photosGoInAsStored()
     {
         PrintDiary diary;

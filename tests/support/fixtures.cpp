@@ -3,6 +3,7 @@
 #include "ovxtest.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -428,6 +429,46 @@ QList<QByteArray> pdfJpegStreams(const QString &path)
     return streams;
 }
 
+QString pictureOf(const QByteArray &jpeg)
+{
+    QImage image;
+    if (!image.loadFromData(jpeg, "JPEG"))
+        return QString();
+    image = image.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        digest.addData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+    return QStringLiteral("%1x%2 %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(QString::fromLatin1(digest.result().toHex()));
+}
+
+QStringList picturesOf(const QList<QByteArray> &jpegs)
+{
+    QStringList pictures;
+    for (const QByteArray &jpeg : jpegs)
+        pictures << pictureOf(jpeg);
+    return pictures;
+}
+
+QString jpegsNotAsStored(const QList<QByteArray> &streams, const QList<QByteArray> &stored)
+{
+    if (streams.size() != stored.size())
+        return QStringLiteral("%1 JPEGs, %2 stored").arg(streams.size()).arg(stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        const QString picture = pictureOf(stored.at(i));
+        if (picture.isEmpty() || pictureOf(streams.at(i)) != picture)
+            return QStringLiteral("JPEG %1 shows another picture than the stored one").arg(i + 1);
+        if (streams.at(i).size() > stored.at(i).size())
+            return QStringLiteral("JPEG %1 has %2 bytes, the stored one %3")
+                .arg(i + 1)
+                .arg(streams.at(i).size())
+                .arg(stored.at(i).size());
+    }
+    return QString();
+}
+
 QString photosNotAsStored(const QString &pdf, const QSqlDatabase &db, int passed)
 {
     QList<QByteArray> stored;
@@ -443,11 +484,12 @@ QString photosNotAsStored(const QString &pdf, const QSqlDatabase &db, int passed
             .arg(streams.size())
             .arg(images.size())
             .arg(stored.size());
-    for (int i = 0; i < stored.size(); ++i) {
-        if (i < passed && streams.at(i) != stored.at(i))
-            return QStringLiteral("photo %1 not as stored").arg(i + 1);
+    const QString wrong = jpegsNotAsStored(streams.mid(0, passed), stored.mid(0, passed));
+    if (!wrong.isEmpty())
+        return wrong;
+    for (int i = passed; i < stored.size(); ++i) {
         const int width = images.at(i).size.width();
-        if (i >= passed && (streams.contains(stored.at(i)) || width <= 1000 || width >= 2200))
+        if (width <= 1000 || width >= 2200)
             return QStringLiteral("photo %1 not reduced to print size (%2 pixels wide)").arg(i + 1).arg(width);
     }
     if (QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}) != 0)

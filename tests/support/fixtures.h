@@ -85,8 +85,15 @@ struct PdfImage {
 QList<PdfImage> pdfImages(const QString &path);
 // The streams of the PDF's JPEG pictures in order, by pdfimages -j.
 QList<QByteArray> pdfJpegStreams(const QString &path);
+// What a JPEG shows: its decoded size and a digest of its decoded pixels ("" when it does not
+// decode). A JPEG recoded without loss shows the same.
+QString pictureOf(const QByteArray &jpeg);
+QStringList picturesOf(const QList<QByteArray> &jpegs);
+// Where JPEG streams of a PDF are not the stored JPEGs in the same order, each the same picture
+// in at most as many bytes; empty when they are.
+QString jpegsNotAsStored(const QList<QByteArray> &streams, const QList<QByteArray> &stored);
 // What is wrong with the photos of a PDF printed from the pictures of the table "image" of db
-// (in id order): the first `passed` must be in it as stored, each further one reduced to about
+// (in id order): the first `passed` must be in it as stored (jpegsNotAsStored), each further one reduced to about
 // 300 dpi of an A4 page (1000 to 2200 pixels wide), and qpdf must accept the file. Empty when
 // all holds.
 QString photosNotAsStored(const QString &pdf, const QSqlDatabase &db, int passed);

@@ -1,6 +1,6 @@
-// The pictures of the defect list PDF: stored JPEGs that go in as they are, the ones that are
-// decoded and drawn anew, and a PDF that stays valid and complete, read back through poppler
-// and qpdf.
+// The pictures of the defect list PDF: stored JPEGs that go in as stored (recoded without loss),
+// the ones that are decoded and drawn anew, and a PDF that stays valid and complete, read back
+// through poppler and qpdf.
 #include "defectprintfixture.h"
 #include "dialogrunner.h"
 #include "fixtures.h"
@@ -8,6 +8,7 @@
 #include "recordingopener.h"
 #include "scriptedasker.h"
 #include "filechooser.h"
+#include "ovxexif.h"
 #include "ovxpdfjpegs.h"
 #include "woxprintdefects.h"
 #include "woxproject.h"
@@ -205,6 +206,42 @@ private slots:
         }
     }
 
+    void compactCodingKeepsThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("recoded");
+        const QByteArray colour = jpegOf(gradient(320, 240));
+        QTest::newRow("baseline colour") << colour << true;
+        QTest::newRow("grey") << jpegOf(gradient(240, 320, QImage::Format_Grayscale8)) << true;
+        QTest::newRow("with EXIF") << ovxtest::jpegWithExif(colour, 1, "2024:05:17 10:00:00") << true;
+        // Not a JPEG that passes, or one that does not read without a warning: left as it is.
+        QTest::newRow("turned") << ovxtest::jpegWithExif(colour, 6, "2024:05:17 10:00:00") << false;
+        QTest::newRow("scan cut short") << colour.left(colour.size() / 2) + "\xff\xd9" << false;
+        QTest::newRow("cut off") << colour.left(colour.size() / 2) << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+    void compactCodingKeepsThePicture()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, recoded);
+        const QByteArray coded = OvxPdfJpegs::compactCoding(bytes);
+        if (!recoded) {
+            QCOMPARE(coded, bytes);
+            return;
+        }
+        QVERIFY(coded.size() < bytes.size());
+        QVERIFY(!ovxtest::pictureOf(bytes).isEmpty());
+        QCOMPARE(ovxtest::pictureOf(coded), ovxtest::pictureOf(bytes));
+        OvxPdfJpegs::JpegInfo before;
+        OvxPdfJpegs::JpegInfo after;
+        QVERIFY(OvxPdfJpegs::inspect(bytes, &before));
+        QVERIFY(OvxPdfJpegs::inspect(coded, &after));
+        QCOMPARE(after.size, before.size);
+        QCOMPARE(after.components, before.components);
+        // The markers stay: the EXIF block with its capture time.
+        QCOMPARE(OvxExif::dateTimeOriginal(coded), OvxExif::dateTimeOriginal(bytes));
+    }
+
     void storedJpegsGoInAsTheyAre()
     {
         Window w;
@@ -224,9 +261,10 @@ private slots:
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList(QStringLiteral("liste.pdf")));
 
         // The list shows the photos of the annex in place of their thumbnails (the grey photo too,
-        // stored with a colour thumbnail of its shape), each stored JPEG as it is and held once.
+        // stored with a colour thumbnail of its shape), each stored JPEG recoded without loss and
+        // held once.
         const QList<QByteArray> photos = storedPictures("image");
-        QCOMPARE(ovxtest::pdfJpegStreams(path), photos + photos);
+        QCOMPARE(ovxtest::jpegsNotAsStored(ovxtest::pdfJpegStreams(path), photos + photos), QString());
         QCOMPARE(ovxtest::readFile(path).count("/Subtype /Image"), photos.size());
         const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
         QCOMPARE(images.size(), 2 * photos.size());
@@ -324,7 +362,7 @@ private slots:
         // The thumbnail passes; the photo is drawn from its decoding at the decoded size.
         const QList<QByteArray> streams = ovxtest::pdfJpegStreams(path);
         QCOMPARE(streams.size(), 2);
-        QCOMPARE(streams.at(0), storedPictures("thumbnail").value(0));
+        QCOMPARE(ovxtest::jpegsNotAsStored({streams.at(0)}, {storedPictures("thumbnail").value(0)}), QString());
         QVERIFY(streams.at(1) != bytes);
         const QList<ovxtest::PdfImage> images = ovxtest::pdfImages(path);
         QCOMPARE(images.size(), 2);
