@@ -4,11 +4,11 @@
 
 #include <QFile>
 #include <QHash>
-#include <QThread>
-#include <QtConcurrent>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
 #include <algorithm>

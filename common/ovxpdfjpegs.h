@@ -51,9 +51,11 @@ public:
     int placeholders() const { return m_entries.size(); }
 
     // Writes the PDF source to target (atomically, through a file beside it) with the stored
-    // JPEGs (compactly coded) in place of the drawn placeholders; a thumbnail whose photo also went in as its JPEG
-    // shows that photo, scaled into the thumbnail's place, instead of bytes of its own. False with a message in error when the source
-    // is not a PDF as the painter writes it or a stored picture changed; target is then untouched.
+    // JPEGs (recoded by compactCoding, on the thread pool) in place of the drawn placeholders; a
+    // thumbnail whose photo also went in as its JPEG shows that photo, scaled into the
+    // thumbnail's place, instead of bytes of its own. False with a message in error when the
+    // source is not a PDF as the painter writes it or a stored picture changed; target is then
+    // untouched.
     bool rewrite(const QString &source, const QString &target, QString *error) const;
 
 private:
