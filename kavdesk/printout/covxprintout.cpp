@@ -318,7 +318,11 @@ void COvxPrintout::finish_output(bool complete)
             output->discard();
             pdf_file.clear();
         } else if (jpegs && jpegs->placeholders() > 0) {
-            if (!jpegs->rewrite(output->temporaryPath(), pdf_file, &error)) {
+            // Recoding the photos of a long list takes seconds.
+            setWaitCursor();
+            const bool written = jpegs->rewrite(output->temporaryPath(), pdf_file, &error);
+            restoreCursor();
+            if (!written) {
                 qWarning("COvxPrintout: %s", qPrintable(error));
                 ovx::critical(messageParent(), tr("Dateifehler"),
                               tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdf_file)));
