@@ -93,9 +93,9 @@ QStringList picturesOf(const QList<QByteArray> &jpegs);
 // in at most as many bytes; empty when they are.
 QString jpegsNotAsStored(const QList<QByteArray> &streams, const QList<QByteArray> &stored);
 // What is wrong with the photos of a PDF printed from the pictures of the table "image" of db
-// (in id order): the first `passed` must be in it as stored (jpegsNotAsStored), each further one reduced to about
-// 300 dpi of an A4 page (1000 to 2200 pixels wide), and qpdf must accept the file. Empty when
-// all holds.
+// (in id order): the first `passed` must be in it as stored (jpegsNotAsStored), each further
+// one reduced to about 300 dpi of an A4 page (1000 to 2200 pixels wide), and qpdf must accept
+// the file. Empty when all holds.
 QString photosNotAsStored(const QString &pdf, const QSqlDatabase &db, int passed);
 
 // An HTML file's text as Python's html.parser reads it: the character data of the body in
