@@ -30,6 +30,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -616,6 +617,8 @@ private slots:
         Window w;
         setProjectRow(w.project(), {{"projectname", "Schule Nord"}});
         addDefects(w.project(), 5);
+        const int stained = addDefect(w.project(), {{"number", "2001"}, {"description", "Fleck an der Decke"}});
+        addPhoto(w.project(), stained, 400, 300, QStringLiteral("Decke"));
         const QString path = ovxtest::freshDir() + QStringLiteral("/menu.pdf");
         SaveAnswers save({path});
         ovxtest::RecordingOpener opener;
@@ -624,6 +627,7 @@ private slots:
             auto *filter = qobject_cast<WOXFilterDialog *>(dialog);
             if (!filter)
                 return int(QDialog::Rejected);
+            filter->findChild<QCheckBox *>(QStringLiteral("cbPrintPhotosAsAnnex"))->setChecked(true);
             filter->findChild<QPushButton *>(QStringLiteral("pbPDF"))->click();
             filterResult = filter->result();
             return filterResult;
@@ -637,6 +641,18 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Riss im Putz 5")));
         QCOMPARE(text.contains(QStringLiteral("Beschreibung:")), detailed);
         QCOMPARE(text.contains(QStringLiteral("Erfasst am:")), detailed);
+        // The photo's stored JPEGs are in the PDF as stored, recoded without loss.
+        QSqlQuery stored(projectDatabase());
+        QVERIFY(stored.exec(QStringLiteral("SELECT image, thumbnail FROM image")));
+        QVERIFY(stored.next());
+        const QStringList pictures = ovxtest::picturesOf({stored.value(0).toByteArray(), stored.value(1).toByteArray()});
+        const QList<QByteArray> streams = ovxtest::pdfJpegStreams(path);
+        QVERIFY(!streams.isEmpty());
+        for (const QByteArray &stream : streams) {
+            const int index = pictures.indexOf(ovxtest::pictureOf(stream));
+            QVERIFY2(index >= 0, "a stored picture");
+            QVERIFY(stream.size() < stored.value(index).toByteArray().size());
+        }
     }
 
     // Mend: a list printed for one firm shows on its plan annex only that firm's markers and
