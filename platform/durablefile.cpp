@@ -4,13 +4,16 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +119,135 @@ bool kernelCopy(int in, int out, WriteBehind &behind, qint64 *offset, bool *unsu
     }
 }
 
+// Reads up to size bytes at offset, fewer only at the end of the file; -1 on a failure.
+qint64 readAt(int fd, char *data, qint64 size, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size_t(size - done), offset + done);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        done += got;
+    }
+    return done;
+}
+
+qint64 systemPageSize()
+{
+    static const qint64 size = qMax<qint64>(::sysconf(_SC_PAGESIZE), 1);
+    return size;
+}
+
+// Which pages of fd from offset (a multiple of the page size) on, size bytes, are in memory:
+// one byte for each, bit 0 set when it is; found without reading the file, none where the
+// system cannot tell.
+void pagesInMemory(int fd, qint64 offset, qint64 size, std::vector<unsigned char> *resident)
+{
+    const qint64 page = systemPageSize();
+    resident->assign(size_t((size + page - 1) / page), 0);
+    if (size <= 0)
+        return;
+    void *mapped = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, offset);
+    if (mapped == MAP_FAILED)
+        return;
+    if (::mincore(mapped, size_t(size), resident->data()) != 0)
+        std::fill(resident->begin(), resident->end(), 0);
+    ::munmap(mapped, size_t(size));
+}
+
+bool writeAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        offset += written;
+        size -= written;
+    }
+    return true;
+}
+
+constexpr qint64 ComparedPage = 4096;
+constexpr qint64 CompareChunk = 4 << 20;
+// Comparing stops once more than half of what was compared differed, past this much: writing
+// every byte is then cheaper than reading the old ones first.
+constexpr qint64 CompareAtLeast = 32 << 20;
+
+enum class Overwrite { Done, Failed, Diverged };
+
+// Writes over out only the pages of in that differ from out's: a file taking the next version
+// of the same document (a backup of it) keeps the pages that did not change, and its flush
+// writes only those that did. Diverged (with *offset where comparing stopped) when most of
+// what was compared differed or was not in memory.
+Overwrite writeChangedPages(int in, int out, WriteBehind &behind, qint64 *offset)
+{
+    struct stat info;
+    if (::fstat(out, &info) != 0)
+        return Overwrite::Failed;
+    const qint64 oldSize = info.st_size;
+    const qint64 page = systemPageSize();
+    QByteArray fresh(int(CompareChunk), Qt::Uninitialized);
+    QByteArray old(int(CompareChunk), Qt::Uninitialized);
+    std::vector<unsigned char> known;
+    qint64 differing = 0;
+    for (;;) {
+        const qint64 got = readAt(in, fresh.data(), CompareChunk, *offset);
+        if (got < 0)
+            return Overwrite::Failed;
+        if (got == 0)
+            return Overwrite::Done;
+        // Old pages are compared only where they are in memory: reading them from the disk
+        // would cost about as much as writing the new ones. Those not in memory, past the old
+        // end or failing to read are written.
+        const qint64 comparable = qBound<qint64>(0, oldSize - *offset, got);
+        pagesInMemory(out, *offset, comparable, &known);
+        for (size_t first = 0; first < known.size();) {
+            size_t end = first;
+            while (end < known.size() && (known[end] & 1))
+                ++end;
+            if (end > first) {
+                const qint64 from = qint64(first) * page;
+                const qint64 length = qMin(qint64(end) * page, comparable) - from;
+                if (readAt(out, old.data() + from, length, *offset + from) != length)
+                    std::fill(known.begin() + qint64(first), known.begin() + qint64(end), 0);
+            }
+            first = qMax(end, first + 1);
+        }
+        // Runs of differing pages are written as one.
+        qint64 run = -1;
+        const auto writeRun = [&](qint64 end) {
+            differing += end - run;
+            const bool written = writeAt(out, fresh.constData() + run, end - run, *offset + run);
+            run = -1;
+            return written;
+        };
+        for (qint64 at = 0; at < got; at += ComparedPage) {
+            const qint64 length = qMin(ComparedPage, got - at);
+            const bool differs = at + length > comparable || !(known[size_t(at / page)] & 1)
+                                 || std::memcmp(fresh.constData() + at, old.constData() + at, size_t(length)) != 0;
+            if (differs && run < 0)
+                run = at;
+            else if (!differs && run >= 0 && !writeRun(at))
+                return Overwrite::Failed;
+        }
+        if (run >= 0 && !writeRun(got))
+            return Overwrite::Failed;
+        behind.written(*offset, got);
+        *offset += got;
+        if (*offset >= CompareAtLeast && differing * 2 > *offset)
+            return Overwrite::Diverged;
+    }
+}
+
 bool bufferCopy(int in, int out, WriteBehind &behind, qint64 *offset)
 {
     QByteArray buffer(int(ChunkSize), Qt::Uninitialized);
@@ -171,7 +303,7 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
         return false;
     }
     const int out = ::open(QFile::encodeName(target).constData(),
-                           O_WRONLY | O_CLOEXEC | (overwrite ? O_NOFOLLOW | O_NONBLOCK : O_CREAT), 0666);
+                           O_CLOEXEC | (overwrite ? O_RDWR | O_NOFOLLOW | O_NONBLOCK : O_WRONLY | O_CREAT), 0666);
     if (out < 0) {
         setError(errorText, systemError(errno));
         ::close(in);
@@ -200,7 +332,15 @@ bool copyContent(const QString &source, const QString &target, Flush flush, QStr
     WriteBehind behind(out, flush != Flush::None);
     qint64 offset = 0;
     bool ok = cloneWhole(in, out, &offset);
-    if (!ok) {
+    bool copyRest = !ok;
+    if (copyRest && overwrite) {
+        const Overwrite result = writeChangedPages(in, out, behind, &offset);
+        ok = result == Overwrite::Done;
+        // From where comparing stopped, the rest is copied as into a fresh file.
+        copyRest = result == Overwrite::Diverged && ::lseek(in, offset, SEEK_SET) == offset
+                   && ::lseek(out, offset, SEEK_SET) == offset;
+    }
+    if (copyRest) {
         bool unsupported = false;
         ok = kernelCopy(in, out, behind, &offset, &unsupported);
         if (!ok && unsupported)

@@ -24,8 +24,9 @@ bool copyFileContent(const QString &source, const QString &target, bool sync, QS
 
 // Copies the bytes of source over those of the existing regular file target (not followed if
 // a link), which is then cut to source's size, takes source's permission bits and is flushed to
-// the disk: the file's blocks take the new bytes, none is freed and taken again. False on any
-// failure; target then holds a mix.
+// the disk: the file's blocks take the new bytes, none is freed and taken again. Pages that
+// already hold their new bytes (target an older version of the same document) are compared,
+// not written. False on any failure; target then holds a mix.
 bool overwriteFileContent(const QString &source, const QString &target, QString *errorText = nullptr);
 
 // copyFileContent whose writing to the disk is started but not waited for: a later syncFile

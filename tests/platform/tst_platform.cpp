@@ -16,6 +16,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 class TestIdentity : public QObject
 {
     Q_OBJECT
@@ -138,6 +141,26 @@ QByteArray readBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
+
+// Bytes this process handed to write calls so far; -1 where the system does not count them.
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+QByteArray patternBytes(int size, int seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * seed + i / 4096);
+    return bytes;
+}
 } // namespace
 
 class TestDurableFile : public QObject
@@ -178,6 +201,72 @@ private slots:
             QCOMPARE(readBytes(target), bytes);
             QCOMPARE(QFile::permissions(target), QFile::permissions(source));
         }
+    }
+
+    // A file taking a new version over an old one (a backup becoming the saved file) holds the
+    // new bytes, whatever it held; only the pages that differ are written again.
+    void overwriteWritesOnlyChangedPages_data()
+    {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<QList<int>>("changedPages");
+        QTest::addColumn<bool>("unrelated");
+        QTest::addColumn<bool>("notInMemory");
+        QTest::addColumn<qint64>("expectWritten"); // -1: not counted
+        const int page = 4096;
+        const int size = 10 << 20;
+        QTest::newRow("same bytes") << size << size << QList<int>() << false << false << qint64(0);
+        QTest::newRow("scattered pages, partial last page")
+            << size + 1000 << size + 1000 << QList<int>({0, 1, 2, 700, 1500, 2560}) << false << false
+            << qint64(5 * page + 1000);
+        QTest::newRow("a run across the reading chunks")
+            << size << size << QList<int>({1020, 1021, 1022, 1023, 1024, 1025}) << false << false
+            << qint64(6 * page);
+        QTest::newRow("old file longer") << size + 5000 << size << QList<int>({3}) << false << false << qint64(page);
+        QTest::newRow("old file shorter, mid-page")
+            << size / 2 + 100 << size << QList<int>() << false << false << qint64(size / 2);
+        QTest::newRow("empty old file") << 0 << size << QList<int>() << false << false << qint64(size);
+        QTest::newRow("empty new version") << size << 0 << QList<int>() << false << false << qint64(0);
+        QTest::newRow("unrelated old file")
+            << (40 << 20) << (40 << 20) + 10 << QList<int>() << true << false << qint64(-1);
+        // Its pages are written, not read from the disk to be compared.
+        QTest::newRow("old file not in memory")
+            << (40 << 20) << (40 << 20) << QList<int>({5, 6000}) << false << true << qint64(-1);
+    }
+    void overwriteWritesOnlyChangedPages()
+    {
+        QFETCH(int, oldSize);
+        QFETCH(int, newSize);
+        QFETCH(QList<int>, changedPages);
+        QFETCH(bool, unrelated);
+        QFETCH(bool, notInMemory);
+        QFETCH(qint64, expectWritten);
+        const QString dir = ovxtest::freshDir();
+        const QString source = dir + QStringLiteral("/new");
+        const QString target = dir + QStringLiteral("/old");
+        const QByteArray bytes = patternBytes(newSize, 7);
+        QByteArray before = unrelated ? patternBytes(oldSize, 13) : patternBytes(qMax(oldSize, newSize), 7).left(oldSize);
+        for (const int changed : changedPages)
+            before[changed * 4096] = char(~before.at(changed * 4096));
+        QVERIFY(writeBytes(source, bytes));
+        QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(writeBytes(target, before));
+        if (notInMemory) {
+            const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::fdatasync(fd), 0);
+            QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+            ::close(fd);
+        }
+
+        const qint64 writtenBefore = bytesWritten();
+        const bool overwritten = ovx::overwriteFileContent(source, target);
+        const qint64 written = bytesWritten() - writtenBefore;
+        QVERIFY(overwritten);
+        QCOMPARE(readBytes(target), bytes);
+        QCOMPARE(QFile::permissions(target), QFile::permissions(source));
+        if (expectWritten >= 0 && writtenBefore >= 0)
+            QCOMPARE(written, expectWritten);
     }
 };
 
