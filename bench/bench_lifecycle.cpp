@@ -6,9 +6,11 @@
 // The diary is generated in the folder, which is deleted at the end. Prints milliseconds and
 // the peak resident memory of the program while it opens and saves, and each step's ratio to
 // its baseline: cp + quick_check for opening, cp + a sync of the copy for saving (a save
-// flushes the file to the disk). Both saves are compared with that plain cp + sync: a save
+// flushes the file to the disk). Every save is compared with that plain cp + sync: a save
 // right after an open also waits for what the open left to be written, as the user's does,
-// which is the program's own cost. Program and baseline alternate which goes first; before each
+// which is the program's own cost. A save writes over the backup it drops only the pages that
+// differ from those of it in memory: two more saves find that backup's pages not in memory,
+// and in memory but with nothing in common with the diary. Program and baseline alternate which goes first; before each
 // timed step but that save a file of the diary's size is written and removed and everything is
 // synced, so that both find the memory and the disk alike. Every step but the very first open
 // (which tidies every report) is taken three times and its median compared.
@@ -19,6 +21,7 @@
 #include "kavconstants.h"
 #include "kavdocument.h"
 #include "kavdocumentmodels.h"
+#include "ovxdocfiles.h"
 #include "benchdiary.h"
 #include "benchsupport.h"
 
@@ -142,6 +145,8 @@ int main(int argc, char **argv)
             QList<qint64> opens;
             QList<qint64> firstSaves;
             QList<qint64> saves;
+            QList<qint64> coldSaves;
+            QList<qint64> unlikeSaves;
             // Open, save at once (the save waits for what the open left to write, as the user
             // would), then save again; each save rotates the backups.
             const auto program = [&](int round) {
@@ -174,6 +179,30 @@ int main(int argc, char **argv)
                 out << "save (repeated) " << saves.last() << " ms, peak " << bench::peakMB() << " MB"
                     << (savedAgain ? "" : " FAILED") << "\n";
                 ok = ok && saved && savedAgain;
+                // A save writes over the backup it drops only what differs from the diary: again
+                // with that backup's pages not in memory, and with a backup in memory that has no
+                // page in common with the diary (every page written).
+                const QString backup = OvxDocFiles::backupPath(path, 0);
+                for (const bool unlike : {false, true}) {
+                    QSqlQuery(document.connection())
+                        .exec(QStringLiteral("UPDATE meta SET value = 'over %1 %2' WHERE key = 'content'")
+                                  .arg(round)
+                                  .arg(unlike));
+                    if (unlike && !bench::overwriteWithJunk(backup))
+                        ok = false;
+                    prepare();
+                    if (!unlike)
+                        bench::dropFromMemory(backup);
+                    writer.start();
+                    timer.restart();
+                    const bool savedOver = document.save(QString()) == ovx::SaveResult::Saved;
+                    (unlike ? unlikeSaves : coldSaves) << timer.elapsed();
+                    writer.stop();
+                    out << (unlike ? "save over a backup unlike the diary " : "save over a backup not in memory ")
+                        << (unlike ? unlikeSaves : coldSaves).last() << " ms, peak " << bench::peakMB() << " MB"
+                        << (savedOver ? "" : " FAILED") << "\n";
+                    ok = ok && savedOver;
+                }
                 document.close();
                 out.flush();
             };
@@ -193,7 +222,10 @@ int main(int argc, char **argv)
             out << "ratios (medians of " << Rounds << "): first open " << bench::ratio(open, openBaseline) << ", open "
                 << bench::ratio(bench::median(opens), openBaseline) << " (to cp + quick_check " << openBaseline
                 << " ms); save right after opening " << bench::ratio(bench::median(firstSaves), saveBaseline)
-                << ", repeated save " << bench::ratio(bench::median(saves), saveBaseline) << " (to cp + sync "
+                << ", repeated save " << bench::ratio(bench::median(saves), saveBaseline)
+                << ", save over a backup not in memory " << bench::ratio(bench::median(coldSaves), saveBaseline)
+                << ", save over a backup unlike the diary " << bench::ratio(bench::median(unlikeSaves), saveBaseline)
+                << " (to cp + sync "
                 << saveBaseline << " ms)" << (competing ? ", another program writing to the disk meanwhile" : "")
                 << "\n";
         }

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bench {
@@ -228,6 +229,34 @@ inline void sameMemoryState(const QString &folder, qint64 bytes)
     }
     ::sync();
 }
+// Overwrites every byte of an existing file in place with bytes no diary holds.
+inline bool overwriteWithJunk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0;
+    const QByteArray block(1 << 20, 'z');
+    for (qint64 done = 0; ok && done < info.st_size;) {
+        const ssize_t written = ::write(fd, block.constData(), size_t(qMin<qint64>(block.size(), info.st_size - done)));
+        ok = written > 0;
+        done += written;
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// Drops a file's pages from memory (after a sync), so that the next read comes from the disk.
+inline void dropFromMemory(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 // Another program writing to the same disk: the timing program run again as a child
 // ("<program> --competing-writer-child <file>") that writes the file in passes of 512 MB, each cut
 // back to nothing first and flushed at its end, until it is ended. The disk holds at most one
