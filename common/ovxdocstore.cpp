@@ -178,7 +178,8 @@ std::function<void(const QString &)> g_droppedBackupTaken;
 
 // The backup that keeping target as the newest one drops, when its file can take the new
 // content in place of a fresh one: a regular file of ours with no other name (which would see
-// the change) that we may write. Empty when there is none.
+// the change) that we may read and write (its pages are compared with the new ones). Empty
+// when there is none.
 QString droppedBackup(const QString &target, int backups, bool rotate)
 {
     if (backups < 1 || !QFileInfo::exists(target))
@@ -187,7 +188,7 @@ QString droppedBackup(const QString &target, int backups, bool rotate)
     struct stat info;
     const QByteArray encoded = QFile::encodeName(name);
     if (::lstat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
-        || info.st_uid != ::geteuid() || ::access(encoded.constData(), W_OK) != 0)
+        || info.st_uid != ::geteuid() || ::access(encoded.constData(), R_OK | W_OK) != 0)
         return QString();
     return name;
 }
