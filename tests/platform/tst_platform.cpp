@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<QList<int>>("changedPages");
         QTest::addColumn<bool>("unrelated");
         QTest::addColumn<bool>("notInMemory");
-        QTest::addColumn<qint64>("expectWritten"); // -1: not counted
+        QTest::addColumn<qint64>("expectWritten"); // at most; -1: not counted
         const int page = 4096;
         const int size = 10 << 20;
         QTest::newRow("same bytes") << size << size << QList<int>() << false << false << qint64(0);
@@ -265,8 +265,9 @@ private slots:
         QVERIFY(overwritten);
         QCOMPARE(readBytes(target), bytes);
         QCOMPARE(QFile::permissions(target), QFile::permissions(source));
+        // Fewer where the file system shares blocks instead of copying them.
         if (expectWritten >= 0 && writtenBefore >= 0)
-            QCOMPARE(written, expectWritten);
+            QVERIFY2(written <= expectWritten, qPrintable(QString::number(written)));
     }
 };
 
