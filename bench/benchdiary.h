@@ -209,6 +209,19 @@ inline qint64 runTimed(const QString &program, const QStringList &arguments, QBy
     return timer.elapsed();
 }
 
+// Writes bytes copies of fill from the descriptor's position on; false when a write failed.
+inline bool writeFill(int fd, qint64 bytes, char fill)
+{
+    const QByteArray block(1 << 20, fill);
+    for (qint64 done = 0; done < bytes;) {
+        const ssize_t written = ::write(fd, block.constData(), size_t(qMin<qint64>(block.size(), bytes - done)));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // Puts every timed step into the same state of the memory and the disk: a file of the given
 // size is written beside and removed (what the step before took of the page cache is taken and
 // freed alike), and nothing is left waiting to be written.
@@ -217,18 +230,13 @@ inline void sameMemoryState(const QString &folder, qint64 bytes)
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("/.memory-state"));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        const QByteArray block(1 << 20, 'x');
-        for (qint64 done = 0; done < bytes;) {
-            const ssize_t written = ::write(fd, block.constData(), size_t(qMin<qint64>(block.size(), bytes - done)));
-            if (written <= 0)
-                break;
-            done += written;
-        }
+        writeFill(fd, bytes, 'x');
         ::close(fd);
         ::unlink(path.constData());
     }
     ::sync();
 }
+
 // Overwrites every byte of an existing file in place with bytes no diary holds.
 inline bool overwriteWithJunk(const QString &path)
 {
@@ -236,13 +244,7 @@ inline bool overwriteWithJunk(const QString &path)
     if (fd < 0)
         return false;
     struct stat info;
-    bool ok = ::fstat(fd, &info) == 0;
-    const QByteArray block(1 << 20, 'z');
-    for (qint64 done = 0; ok && done < info.st_size;) {
-        const ssize_t written = ::write(fd, block.constData(), size_t(qMin<qint64>(block.size(), info.st_size - done)));
-        ok = written > 0;
-        done += written;
-    }
+    const bool ok = ::fstat(fd, &info) == 0 && writeFill(fd, info.st_size, 'z');
     return ::close(fd) == 0 && ok;
 }
 

@@ -1,6 +1,7 @@
 #include "asker.h"
 #include "askeruserport.h"
 #include "durablefile.h"
+#include "fixtures.h"
 #include "identity.h"
 #include "ovxtest.h"
 #include "privatetemp.h"
@@ -142,18 +143,6 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// Bytes this process handed to write calls so far; -1 where the system does not count them.
-qint64 bytesWritten()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
 QByteArray patternBytes(int size, int seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -184,9 +173,7 @@ private slots:
         QFETCH(qint64, sourceSize);
         const QString dir = ovxtest::freshDir();
         const QString source = dir + QStringLiteral("/source");
-        QByteArray bytes(int(sourceSize), Qt::Uninitialized);
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char(i * 7 + i / 4096);
+        const QByteArray bytes = patternBytes(int(sourceSize), 7);
         QVERIFY(writeBytes(source, bytes));
         QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QString target = dir + QStringLiteral("/target");
@@ -259,9 +246,9 @@ private slots:
             ::close(fd);
         }
 
-        const qint64 writtenBefore = bytesWritten();
+        const qint64 writtenBefore = ovxtest::bytesWritten();
         const bool overwritten = ovx::overwriteFileContent(source, target);
-        const qint64 written = bytesWritten() - writtenBefore;
+        const qint64 written = ovxtest::bytesWritten() - writtenBefore;
         QVERIFY(overwritten);
         QCOMPARE(readBytes(target), bytes);
         QCOMPARE(QFile::permissions(target), QFile::permissions(source));

@@ -122,6 +122,17 @@ bool damageTable(const QString &path, const QString &table)
     return file.write(QByteArray(200, '\xff')) == 200;
 }
 
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 QImage markedPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);

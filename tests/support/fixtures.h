@@ -32,6 +32,10 @@ QStringList filesIn(const QString &folder);
 // stay readable.
 bool damageTable(const QString &path, const QString &table);
 
+// Bytes this process has handed to write calls so far (wchar of /proc/self/io); -1 where the
+// system does not count them.
+qint64 bytesWritten();
+
 // A white picture whose top-left quarter is red, so that a turn shows where that corner went.
 QImage markedPicture(int width, int height);
 // A picture of one colour as JPEG bytes, at the writer's default quality.
