@@ -16,7 +16,9 @@
 #include "kavreportcommands.h"
 #include "kavoutputcommands.h"
 #include "fakeservices.h"
+#include "fixtures.h"
 #include "kavuserinput.h"
+#include "ovxdocfiles.h"
 #include "ovxevents.h"
 #include "kavtableview.h"
 #include "ovxtest.h"
@@ -27,6 +29,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
@@ -426,27 +429,51 @@ private slots:
         QTRY_COMPARE(d->form->currentEntryId(), 3);
         QCOMPARE(weather->text(), QString("sonnig und windig"));
         // The file as another reader sees it.
-        QProcess reader;
-        reader.start("python3", {"-c",
-                                 "import sqlite3, sys\n"
-                                 "for row in sqlite3.connect(sys.argv[1]).execute("
-                                 "'SELECT id, env_weather1 FROM entry ORDER BY id'):\n"
-                                 "    print('%d=%s' % row)",
-                                 d->doc->filepath()});
-        QVERIFY(reader.waitForFinished(60000));
-        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+        QCOMPARE(weatherAsRead(d->doc->filepath()), (QStringList{"1=sonnig", "2=sonnig", "3=sonnig und windig"}));
+    }
+
+    // Saving again writes over the backup the save before left only the pages that changed:
+    // the diary (with a photo of some megabytes) holds the new text, its backup the text
+    // before, and the save wrote far fewer bytes than the diary has.
+    void savingAgainWritesWhatChanged()
+    {
+        std::unique_ptr<WindowDiary> d = sortedByDate([](ovxtest::DiaryFixture &diary) {
+            diary.insert("image", {{"id", 1}, {"image", QByteArray(3000000, 'x')}, {"image_ct", "image/jpeg"},
+                                   {"thumbnail", QByteArray(10, 't')}});
+        });
+        QVERIFY(d && d->isValid());
+        auto *weather = d->form->findChild<QLineEdit *>(QStringLiteral("entrydataEnvWeather1"));
+        QVERIFY(weather);
+        const auto typeAndSave = [&](const QString &text) {
+            QTest::mouseClick(weather, Qt::LeftButton);
+            QTRY_VERIFY(weather->hasFocus());
+            QTest::keyClick(weather, Qt::Key_End);
+            QTest::keyClicks(weather, text);
+            d->action("actionFileSave")->trigger();
+        };
+        typeAndSave(" und windig");
+        const qint64 writtenBefore = ovxtest::bytesWritten();
+        typeAndSave(" und kalt");
+        const qint64 written = ovxtest::bytesWritten() - writtenBefore;
+
+        const QString path = d->doc->filepath();
+        QCOMPARE(weatherAsRead(path), (QStringList{"1=sonnig", "2=sonnig", "3=sonnig und windig und kalt"}));
+        QCOMPARE(weatherAsRead(OvxDocFiles::backupPath(path, 0)),
                  (QStringList{"1=sonnig", "2=sonnig", "3=sonnig und windig"}));
+        if (writtenBefore >= 0)
+            QVERIFY2(written < QFileInfo(path).size() / 2,
+                     qPrintable(QStringLiteral("%1 of %2 bytes").arg(written).arg(QFileInfo(path).size())));
     }
 
 private:
     // A shown window on a diary of three drafts whose numbers and dates run in different
     // orders (003 of 5 May, 002 of 1 May, 001 of 10 May), its report list sorted by a click
-    // on "Datum".
-    static std::unique_ptr<WindowDiary> sortedByDate()
+    // on "Datum". more adds to the diary.
+    static std::unique_ptr<WindowDiary> sortedByDate(const std::function<void(ovxtest::DiaryFixture &)> &more = {})
     {
         // The window saves through the program's own document lifecycle.
         ovxtest::RealDocuments documents;
-        auto d = std::make_unique<WindowDiary>([](ovxtest::DiaryFixture &diary) {
+        auto d = std::make_unique<WindowDiary>([&more](ovxtest::DiaryFixture &diary) {
             const struct {
                 int id;
                 const char *number;
@@ -458,6 +485,8 @@ private:
                                        {"user_id", ""}, {"inspection_date", report.date},
                                        {"env_weather1", "sonnig"}});
             diary.insert("id_generator", {{"id_table", "entry"}, {"id_counter", 3}});
+            if (more)
+                more(diary);
         });
         if (!d->isValid())
             return nullptr;
@@ -482,6 +511,20 @@ private:
         if (byDate != (header->sortIndicatorOrder() == Qt::AscendingOrder ? QList<int>{2, 3, 1} : QList<int>{1, 3, 2}))
             return nullptr;
         return d;
+    }
+    // Each report's weather as Python's sqlite3 reads it from the file: "<id>=<weather>".
+    static QStringList weatherAsRead(const QString &path)
+    {
+        QProcess reader;
+        reader.start("python3", {"-c",
+                                 "import sqlite3, sys\n"
+                                 "for row in sqlite3.connect(sys.argv[1]).execute("
+                                 "'SELECT id, env_weather1 FROM entry ORDER BY id'):\n"
+                                 "    print('%d=%s' % row)",
+                                 path});
+        if (!reader.waitForFinished(60000))
+            return {QStringLiteral("(python3 did not finish)")};
+        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
     static KAVTableView *reportList(const WindowDiary &d)
     {
