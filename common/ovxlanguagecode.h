@@ -21,6 +21,8 @@ enum : int {
 };
 } // namespace LanguageCode
 
+// German and the user-made German translation: what either program shows German users only
+// (the personal-data notice) asks this.
 constexpr bool isGerman(int code)
 {
     return code == LanguageCode::German || code == LanguageCode::GermanUser;

@@ -209,6 +209,7 @@ private slots:
         QTest::addColumn<bool>("dontShow");
         QTest::addColumn<bool>("shown");
         QTest::newRow("German") << 42 << false << true;
+        QTest::newRow("user-made German") << 53 << false << true;
         QTest::newRow("English") << 31 << false << false;
         QTest::newRow("German, turned off") << 42 << true << false;
     }

@@ -240,7 +240,7 @@ void WOXProject::setAutomaticImportMode(int mode)
 void WOXProject::showDataProtectionNotice()
 {
     QSettings settings;
-    if (ovx::storedLanguageCode(settings, WoxKeys::Language) != ovx::LanguageCode::German)
+    if (!ovx::isGerman(ovx::storedLanguageCode(settings, WoxKeys::Language)))
         return;
     if (settings.value(WoxKeys::DontShowDataProtectionMsg, false).toBool())
         return;
