@@ -50,10 +50,10 @@ QString withPdfSuffix(const QString &path)
     return path + QStringLiteral(".pdf");
 }
 
-void showPdfFileError(QWidget *parent, const QString &path, const char *translationContext)
+void showPdfFileError(QWidget *parent, const QString &path)
 {
-    critical(parent, QCoreApplication::translate(translationContext, "Dateifehler"),
-             QCoreApplication::translate(translationContext,
+    critical(parent, QCoreApplication::translate("OvxPrintSupport", "Dateifehler"),
+             QCoreApplication::translate("OvxPrintSupport",
                                          "Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\n"
                                          "Überprüfen Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte "
                                          "für die Datei.")
@@ -62,7 +62,7 @@ void showPdfFileError(QWidget *parent, const QString &path, const char *translat
 }
 
 QString choosePdfPath(const std::function<QString(const QString &)> &ask, const QString &start,
-                      QWidget *errorParent, const char *translationContext)
+                      QWidget *errorParent)
 {
     QString proposed = start;
     while (true) {
@@ -72,7 +72,7 @@ QString choosePdfPath(const std::function<QString(const QString &)> &ask, const 
         path = withPdfSuffix(path);
         if (isReplaceableFile(path))
             return path;
-        showPdfFileError(errorParent, path, translationContext);
+        showPdfFileError(errorParent, path);
         proposed = path;
     }
 }

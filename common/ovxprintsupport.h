@@ -25,16 +25,15 @@ QString pdfDefaultFolder(const QString &callerFolder);
 QString joinFolderAndFileName(const QString &folder, const QString &fileName);
 // ".pdf" appended unless the suffix is "pdf" in any case.
 QString withPdfSuffix(const QString &path);
-// The critical box for a PDF that exists and cannot be replaced; title and text are
-// translated in the caller's context.
-void showPdfFileError(QWidget *parent, const QString &path, const char *translationContext);
+// The critical box for a PDF that exists and cannot be replaced.
+void showPdfFileError(QWidget *parent, const QString &path);
 
 // Asks for a PDF path (through ask, starting at the path) until one is chosen that a new file
 // may take: ".pdf" is appended unless the suffix is "pdf" in any case, and an old file that
 // cannot be replaced (ovx::isReplaceableFile) is shown with showPdfFileError and proposed again.
 // The old file stays until the new one is complete. Empty when cancelled.
 QString choosePdfPath(const std::function<QString(const QString &start)> &ask, const QString &start,
-                      QWidget *errorParent, const char *translationContext);
+                      QWidget *errorParent);
 
 // Processes events while the printer is active, at most timeoutMs milliseconds.
 void waitForPrinter(QPrinter *printer, int timeoutMs = 30000);

@@ -30,7 +30,8 @@ int execDialog(QDialog *dialog, const std::function<int()> &modal)
 QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title)
 {
     QColorDialog dialog(initial, parent);
-    dialog.setWindowTitle(title);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     if (execDialog(&dialog) != QDialog::Accepted)
         return QColor();
     return dialog.currentColor();

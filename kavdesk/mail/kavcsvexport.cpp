@@ -404,6 +404,7 @@ QWidget *KAVCDataExport::parentWidget() const
 
 QString KAVCDataExport::tr2(const char *source) const
 {
+    // translation context: each writer's spec marks its texts for its class name.
     return QCoreApplication::translate(m_spec.className, source);
 }
 

@@ -161,7 +161,7 @@ bool COvxPrintout::setup_output(const QString &filePath, bool ask)
             return false;
         path = ovx::withPdfSuffix(path);
         if (!ovx::isReplaceableFile(path)) {
-            ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
+            ovx::showPdfFileError(messageParent(), path);
             return false;
         }
         return set_pdf_target(path);
@@ -200,7 +200,7 @@ bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, int kind, 
         const QString filter = tr("Pdf files (*.pdf)");
         path = ovx::choosePdfPath(
             [&](const QString &proposed) { return ovx::askPdfFileName(nullptr, caption, proposed, filter); }, start,
-            messageParent(), "COvxPrintout");
+            messageParent());
         open_pdf_when_done = true;
         if (path.isEmpty())
             return false;
@@ -212,7 +212,7 @@ bool COvxPrintout::choose_pdf_file(const QString &filePath, bool ask, int kind, 
             return false;
         path = ovx::withPdfSuffix(QFileInfo(filePath).absoluteFilePath());
         if (!ovx::isReplaceableFile(path)) {
-            ovx::showPdfFileError(messageParent(), path, "COvxPrintout");
+            ovx::showPdfFileError(messageParent(), path);
             return false;
         }
     }

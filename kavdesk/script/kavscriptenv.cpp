@@ -145,6 +145,7 @@ QScriptValue KAVScriptEnv::scriptTr(QScriptContext *context, QScriptEngine *engi
     // Source texts and disambiguations are handed over as UTF-8, as the translator reads them.
     const QByteArray source = context->argument(0).toString().toUtf8();
     const QByteArray disambiguation = count == 2 ? context->argument(1).toString().toUtf8() : QByteArray();
+    // translation context: the texts of the layout scripts (scripts/*.js), which lupdate does not read.
     QString text = QCoreApplication::translate("Scripts", source.constData(),
                                                count == 2 ? disambiguation.constData() : nullptr);
     const QString edited = printTextMap().value(text);

@@ -4,6 +4,7 @@
 #include "kavrichtextedit.h"
 #include "kavrichtexteditdialog.h"
 #include "kavspellcheckercompletertextedit.h"
+#include "languagefixture.h"
 #include "ovxstate.h"
 #include "ovxwindowstate.h"
 #include "ovxtest.h"
@@ -102,7 +103,11 @@ private slots:
         ovxtest::clearSettings();
         QSettings().setValue(QStringLiteral("language"), 42);
     }
-    void cleanup() { ovx::setDialogRunner({}); }
+    void cleanup()
+    {
+        ovx::setDialogRunner({});
+        ovxtest::removeTranslators();
+    }
 
     void toolBarActions_data()
     {
@@ -280,6 +285,31 @@ private slots:
         const QTextCharFormat typing = field.editor()->currentCharFormat();
         button(field, "btnForegroundColor")->click();
         QCOMPARE(field.editor()->currentCharFormat(), typing);
+    }
+
+    // The text colour's chooser keeps Qt's own title, in the program's language.
+    void colourDialogTitle_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Farbauswahl";
+        QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "Select Color";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "Selecciona color";
+    }
+    void colourDialogTitle()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, title);
+        QVERIFY(ovxtest::useLanguage(locale, QStringLiteral("qtBase_") + locale.name()));
+        QString shown;
+        ovx::setDialogRunner([&shown](QDialog *dialog) {
+            shown = dialog->windowTitle();
+            dialog->reject();
+            return dialog->result();
+        });
+        KAVRichTextEdit field;
+        button(field, "btnForegroundColor")->click();
+        QCOMPARE(shown, title);
     }
 
     void numberedListFromBulletList()

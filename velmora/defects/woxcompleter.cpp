@@ -20,8 +20,8 @@ QString trDialog(const char *text)
 }
 
 // The four factory lists, by column id of table defect: type, room name, room-book number,
-// priority; translated in the given context.
-QStringList factoryWords(int columnId, QString (*tr)(const char *))
+// priority; translated in the context they are marked for.
+QStringList factoryWords(int columnId)
 {
     QStringList words;
     switch (columnId) {
@@ -30,24 +30,24 @@ QStringList factoryWords(int columnId, QString (*tr)(const char *))
                               QT_TRANSLATE_NOOP("WOXCompleter", "Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "Mangelfolgeschaden"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "Mangel im Bestand")})
-            words << tr(w);
+            words << trCompleter(w);
         break;
     case 7:
         for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "Büro"), QT_TRANSLATE_NOOP("WOXCompleter", "Küche"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "WC"), QT_TRANSLATE_NOOP("WOXCompleter", "Flur"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "Treppenhaus"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "Zimmer")})
-            words << tr(w);
+            words << trCompleter(w);
         break;
     case 8:
         for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "UG-001"), QT_TRANSLATE_NOOP("WOXCompleter", "EG-001"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "OG-001"), QT_TRANSLATE_NOOP("WOXCompleter", "DG-001")})
-            words << tr(w);
+            words << trCompleter(w);
         break;
     case 12:
         for (const char *w : {QT_TRANSLATE_NOOP("WOXCompleter", "Hoch"), QT_TRANSLATE_NOOP("WOXCompleter", "Normal"),
                               QT_TRANSLATE_NOOP("WOXCompleter", "Niedrig")})
-            words << tr(w);
+            words << trCompleter(w);
         break;
     default:
         break;
@@ -81,7 +81,7 @@ const CompleterProfile &woxCompleterProfile()
 
 QStringList woxFactoryCompleterList(int tableId, int columnId)
 {
-    return tableId == 2 ? factoryWords(columnId, trCompleter) : QStringList();
+    return tableId == 2 ? factoryWords(columnId) : QStringList();
 }
 
 void woxWriteDefaultCompleterList(const QString &table, const QString &column, const QStringList &values)
@@ -102,10 +102,10 @@ void woxResetCompleterLists()
         settings.setValue(QStringLiteral("init"), 1);
     }
     const QString defects = trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Mängel"));
-    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Raumname")), factoryWords(7, trDialog));
-    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Raumbuch-Nr.")), factoryWords(8, trDialog));
-    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Typ")), factoryWords(4, trDialog));
-    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Priorität")), factoryWords(12, trDialog));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Raumname")), factoryWords(7));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Raumbuch-Nr.")), factoryWords(8));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Typ")), factoryWords(4));
+    woxWriteDefaultCompleterList(defects, trDialog(QT_TRANSLATE_NOOP("WOXCompleterDialog", "Priorität")), factoryWords(12));
 }
 
 void woxOpenWordListEditor()

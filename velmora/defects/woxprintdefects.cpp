@@ -168,13 +168,13 @@ bool WOXPrintDefects::savePdf(bool ask)
                 setWaitCursor();
                 return path;
             },
-            proposed, ovxMainWindow(), "WOXPrintDefects");
+            proposed, ovxMainWindow());
         m_openPdfAfterWriting = true;
     } else {
         chosen = ovx::withPdfSuffix(proposed);
         m_openPdfAfterWriting = false;
         if (!ovx::isReplaceableFile(chosen)) {
-            ovx::showPdfFileError(ovxMainWindow(), chosen, "WOXPrintDefects");
+            ovx::showPdfFileError(ovxMainWindow(), chosen);
             chosen.clear();
         }
     }

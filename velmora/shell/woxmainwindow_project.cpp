@@ -28,7 +28,10 @@
 #include <QToolTip>
 
 namespace {
-const QString ProjectFilter = QStringLiteral("Fendrix Projekt (*.fxp)");
+QString projectFilter()
+{
+    return WOXMainWindow::tr("Fendrix Projekt (*.fxp)");
+}
 
 QString native(const QString &path)
 {
@@ -132,7 +135,7 @@ ovx::OpenResult WOXMainWindow::openProjectFile(const QString &requestedPath, boo
     }
     QString path = requestedPath;
     if (path.isNull())
-        path = ovx::chooseOpenFile(this, tr("Projekt öffnen"), QString(), ProjectFilter,
+        path = ovx::chooseOpenFile(this, tr("Projekt öffnen"), QString(), projectFilter(),
                                    ovx::FolderPurpose::ProjectOpen);
     // A cancelled dialog keeps the project that is open.
     if (path.isEmpty())
@@ -160,7 +163,7 @@ QString WOXMainWindow::askProjectSaveName()
         name = model->fieldData(0, QStringLiteral("projectname")).toString();
     const QString proposal = OvxDocumentLifecycle::saveNameProposal(name, m_project->filepath(), tr("Neues Projekt"),
                                                                     WOXProject::fileExtension());
-    const QString chosen = ovx::chooseSaveFile(this, tr("Datei speichern"), proposal, ProjectFilter,
+    const QString chosen = ovx::chooseSaveFile(this, tr("Datei speichern"), proposal, projectFilter(),
                                                ovx::FolderPurpose::ProjectSave);
     return OvxDocumentLifecycle::withExtension(chosen, WOXProject::fileExtension());
 }
